@@ -1,0 +1,42 @@
+# The object library `resources`: resources/<folder>/<file> becomes ":/<folder>/<file>", and the files of
+# resources/translations/<language>/ are joined into ":/translations/i18n_<language>.qm".
+# Programs link the objects themselves, so no linker can drop their registration.
+
+set(resource_root ${PROJECT_SOURCE_DIR}/resources)
+set(resource_output ${PROJECT_BINARY_DIR}/resources)
+add_library(resources OBJECT)
+
+# Compiles the files (the remaining arguments), named by their paths below `root`.
+function(add_resource_files name root)
+    set(entries "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${root} OUTPUT_VARIABLE alias)
+        string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    set(stem ${resource_output}/${name})
+    file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource>\n${entries}</qresource></RCC>\n" @ONLY)
+    # Format 1 holds no file times, which would defeat the compiler cache.
+    add_custom_command(OUTPUT ${stem}.cpp
+        COMMAND Qt5::rcc --format-version 1 --name ${name} --output ${stem}.cpp ${stem}.qrc
+        DEPENDS ${stem}.qrc ${ARGN})
+    target_sources(resources PRIVATE ${stem}.cpp)
+endfunction()
+
+file(GLOB resource_folders CONFIGURE_DEPENDS RELATIVE ${resource_root} ${resource_root}/*)
+list(REMOVE_ITEM resource_folders translations)
+foreach(folder IN LISTS resource_folders)
+    if(IS_DIRECTORY ${resource_root}/${folder})
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${resource_root}/${folder}/*)
+        add_resource_files(${folder} ${resource_root} ${files})
+    endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${resource_output}/translations)
+file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${resource_root}/translations ${resource_root}/translations/*)
+foreach(language IN LISTS languages)
+    file(GLOB texts CONFIGURE_DEPENDS ${resource_root}/translations/${language}/*.ts)
+    set(catalogue ${resource_output}/translations/i18n_${language}.qm)
+    add_custom_command(OUTPUT ${catalogue} COMMAND Qt5::lrelease -silent ${texts} -qm ${catalogue} DEPENDS ${texts})
+    list(APPEND catalogues ${catalogue})
+endforeach()
+add_resource_files(translations ${resource_output} ${catalogues})

@@ -1,0 +1,52 @@
+/// The surroundings of a test process: its private home, the real test data and the outside tools that judge us.
+#pragma once
+
+#include "support/common/qt_printers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace support {
+
+/// Points settings and application data at a temporary folder while it lives, and picks the off-screen platform
+/// when there is no display. Construct it before the application object.
+class IsolatedHome {
+public:
+    IsolatedHome();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+/// Gives the application object its names, the English texts and the "C" number format, as the program does.
+void prepareApplication();
+
+/// `relative` inside the checkout.
+QString sourcePath(const QString& relative);
+
+/// `relative` inside the folder named by TOLLVIK_TEST_DATA, or an empty string when that is not set.
+QString testDataPath(const QString& relative = {});
+
+/// These throw when they fail.
+QByteArray fileBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+struct ToolResult {
+    int exitCode = -1; ///< -1 when the tool crashed or did not start.
+    QString output;
+    QString errors;
+};
+
+ToolResult runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+/// Runs `script` (source text) in the Python that has GDAL, Avro, ezdxf and NumPy.
+ToolResult runPython(const QString& script, const QStringList& arguments = {});
+
+} // namespace support
+
+/// Reports the test as skipped on a machine without the real photographs and files.
+#define SKIP_WITHOUT_TEST_DATA()                                                                                       \
+    if (support::testDataPath().isEmpty())                                                                             \
+    GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set"
