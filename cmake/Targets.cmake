@@ -11,6 +11,9 @@ function(add_precompiled_header name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE Qt5::Gui Eigen3::Eigen TBB::tbb)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # A precompiled header differs from checkout to checkout, so ccache hashes this description in its place.
+    set(versions ${Qt5_VERSION} ${Eigen3_VERSION} ${TBB_VERSION} ${GTest_VERSION})
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN} ${versions}")
 endfunction()
 
 set(common_headers <algorithm> <array> <atomic> <chrono> <cmath> <filesystem> <fstream> <functional> <map> <memory>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
-<context><name>QObject</name>
-  <message><source>stopped</source><translation>Stopped</translation></message>
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Process stopped by user</translation></message>
 </context>
 </TS>

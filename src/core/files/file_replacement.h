@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+/// Replaces a file so that no failure, stop, full disk or power cut can damage the one that is there.
+///
+///     FileReplacement replacement(path);
+///     write(replacement.temporaryPath());     // and close it, and check it
+///     if (!replacement.commit()) ...
+///
+/// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. A symbolic link
+/// is followed, and the old file's permissions are kept. A device or pipe cannot be replaced and is written directly.
+class FileReplacement {
+public:
+    explicit FileReplacement(const QString& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    /// An unused name beside the target, with the target's suffix. The caller creates the file.
+    const QString& temporaryPath() const { return m_temporary; }
+
+    /// Forces the closed temporary file to the disk and renames it over the target in one step.
+    [[nodiscard]] bool commit();
+
+private:
+    QString m_target;
+    QString m_temporary;
+};

@@ -1,0 +1,242 @@
+#include "core/progress/approximator.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+using std::chrono::milliseconds;
+
+namespace Approximator {
+namespace {
+
+constexpr milliseconds kReportInterval{200};
+
+milliseconds scaled(milliseconds time, double factor) {
+    constexpr double kLongest = 1e15;
+    return milliseconds(static_cast<std::int64_t>(std::min(static_cast<double>(time.count()) * factor, kLongest)));
+}
+
+double constantFactor(const Keys&) {
+    return 1;
+}
+
+} // namespace
+
+void Keys::setValue(int key, const QVariant& value) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_values[key] = value;
+    }
+    Q_EMIT changed();
+}
+
+QVariant Keys::value(int key) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? QVariant() : found->second;
+}
+
+Base::Base(Keys& keys) : m_keys(keys) {
+    connect(&keys, &Keys::changed, this, &Base::keysChanged);
+}
+
+void Base::setStatus(const QString& message) {
+    Q_EMIT statusChanged(false, message);
+}
+
+std::shared_ptr<Stepper> Proxy::stepper(std::uint64_t total) {
+    markCast();
+    auto node = std::make_shared<Stepper>(keys(), total);
+    relay(*node);
+    return node;
+}
+
+std::shared_ptr<Main> Proxy::main(std::size_t parts) {
+    markCast();
+    auto node = std::make_shared<Main>(keys());
+    node->split(parts);
+    relay(*node);
+    return node;
+}
+
+std::shared_ptr<Main> Proxy::main(std::initializer_list<double> weights) {
+    auto node = main(weights.size());
+    for (std::size_t index = 0; const double weight : weights)
+        node->setPart(index++, weight);
+    return node;
+}
+
+std::shared_ptr<Stepper> Proxy::toStepper(std::uint64_t total) {
+    if (!m_stepper)
+        m_stepper = stepper(total);
+    return m_stepper;
+}
+
+std::shared_ptr<Main> Proxy::toMain(std::size_t parts) {
+    if (!m_main)
+        m_main = main(parts);
+    return m_main;
+}
+
+void Proxy::finish() {
+    const auto node = toStepper(1);
+    checkHalt();
+    node->advance();
+}
+
+void Proxy::markCast() {
+    if (std::exchange(m_cast, true))
+        throw std::runtime_error("Approximator mutliple cast");
+}
+
+void Proxy::relay(const Base& node) {
+    connect(&node, &Base::progressChanged, this, &Base::progressChanged, Qt::DirectConnection);
+    connect(&node, &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
+}
+
+Stepper::Stepper(Keys& keys, std::uint64_t total) : Base(keys), m_total(total) {}
+
+Stepper::~Stepper() {
+    keys().halter().wait();
+    if (keys().halter().isStopped())
+        return;
+    try {
+        if (current() != m_total)
+            qDebug() << "Stepper non-finished destruct (" << current() << "/" << m_total << ")";
+        m_counted = m_total = std::max<std::uint64_t>(m_total, 1);
+        report();
+    } catch (...) {
+        // A receiver's failure must not leave a destructor.
+    }
+}
+
+void Stepper::advance(std::uint64_t steps) {
+    steps = std::min(steps, m_total);
+    const std::uint64_t before = m_counted.fetch_add(steps, std::memory_order_relaxed);
+    if (before < m_total && (steps >= m_total - before || claimDueReport()))
+        report();
+}
+
+void Stepper::report() {
+    // Reading the count under the lock keeps the reports in order.
+    const std::lock_guard lock(m_reportMutex);
+    const auto now = Clock::now();
+    const double progress = m_total > 0 ? static_cast<double>(current()) / static_cast<double>(m_total) : 0;
+    if (!std::exchange(m_completed, progress == 1))
+        m_elapsed = std::chrono::duration_cast<milliseconds>(now - m_start);
+    m_lastReport = now;
+    Q_EMIT progressChanged(progress, m_elapsed, scaled(m_elapsed, progress > 0 ? (1 - progress) / progress : 0));
+}
+
+std::uint64_t Stepper::current() const {
+    return std::min(m_counted.load(std::memory_order_relaxed), m_total);
+}
+
+bool Stepper::claimDueReport() {
+    const auto now = Clock::now();
+    auto last = m_lastReport.load(std::memory_order_relaxed);
+    return now - last >= kReportInterval && m_lastReport.compare_exchange_strong(last, now);
+}
+
+Main::~Main() {
+    while (!m_parts.empty())
+        removeLastPart();
+}
+
+void Main::split(std::size_t parts) {
+    const std::lock_guard lock(m_mutex);
+    while (m_parts.size() > parts)
+        removeLastPart();
+    while (m_parts.size() < parts)
+        addPart();
+    updateTotals();
+}
+
+void Main::setPart(std::size_t index, double weight, WeightFunction function, const QString& name) {
+    const std::lock_guard lock(m_mutex);
+    Part& part = m_parts.at(index);
+    part.weight = weight;
+    part.function = std::move(function);
+    if (!name.isNull())
+        part.name = name;
+    updateTotals();
+}
+
+void Main::setPart(std::size_t index, double weight, const QString& name) {
+    setPart(index, weight, constantFactor, name);
+}
+
+Proxy& Main::part(std::size_t index) const {
+    return *m_parts.at(index).proxy;
+}
+
+void Main::keysChanged() {
+    const std::lock_guard lock(m_mutex);
+    updateTotals();
+    reportEstimate();
+}
+
+void Main::addPart() {
+    auto proxy = std::make_unique<Proxy>(keys());
+    const auto onProgress = [this, index = m_parts.size()](double progress, milliseconds elapsed,
+                                                           milliseconds remaining) {
+        onPartProgress(index, {progress > 0, progress, elapsed, remaining});
+    };
+    connect(proxy.get(), &Base::progressChanged, this, onProgress, Qt::DirectConnection);
+    connect(proxy.get(), &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
+    m_parts.push_back({.function = constantFactor, .proxy = std::move(proxy)});
+}
+
+void Main::removeLastPart() {
+    m_parts.back().proxy->disconnect(this);
+    m_parts.pop_back();
+}
+
+void Main::onPartProgress(std::size_t index, PartState state) {
+    const std::lock_guard lock(m_mutex);
+    state.started |= m_parts[index].state.started;
+    m_parts[index].state = state;
+    reportEstimate();
+}
+
+double Main::weightOf(const Part& part) const {
+    return part.weight * part.function(keys());
+}
+
+void Main::updateTotals() {
+    m_totalWeight = 0;
+    for (const Part& part : m_parts)
+        m_totalWeight += weightOf(part);
+}
+
+Main::PartState Main::estimate() const {
+    PartState sum;
+    double startedWeight = 0;
+    double doneWeight = 0;
+    for (const Part& part : m_parts) {
+        if (!part.state.started)
+            continue;
+        const double weight = weightOf(part);
+        startedWeight += weight;
+        doneWeight += weight * part.state.progress;
+        sum.elapsed += part.state.elapsed;
+        sum.remaining += part.state.remaining;
+    }
+    if (!(startedWeight > 0 && m_totalWeight > 0))
+        return sum;
+
+    // A waiting part is charged the time per unit of weight that the started ones need.
+    const double timePerWeight = static_cast<double>((sum.elapsed + sum.remaining).count()) / startedWeight;
+    for (const Part& part : m_parts)
+        if (!part.state.started)
+            sum.remaining += scaled(milliseconds(1), weightOf(part) * timePerWeight);
+    sum.progress = std::min(1.0, doneWeight / m_totalWeight);
+    return sum;
+}
+
+void Main::reportEstimate() {
+    const PartState sum = estimate();
+    Q_EMIT progressChanged(sum.progress, sum.elapsed, sum.remaining);
+}
+
+} // namespace Approximator

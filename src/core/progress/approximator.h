@@ -1,0 +1,201 @@
+/// The progress tree of a long job.
+///
+/// A step receives a `Proxy` and casts it once: into a `Stepper` when it counts units, or into a `Main` when it has
+/// weighted sub-steps, each of which receives a proxy in turn. Reports travel up to the root in the reporting thread.
+///
+///     const auto parts = progress.main({0.7, 0.3});
+///     matchImages(parts->part(0));
+///     const auto stepper = parts->part(1).stepper(pairs.size());
+///     tbb::parallel_for_each(pairs, [&](const Pair& pair) {
+///         stepper->checkHalt();
+///         verify(pair);
+///         stepper->advance();
+///     });
+///
+/// Stepping, reporting and the halt check are safe from any number of threads. Casting and splitting are not.
+#pragma once
+
+#include "core/progress/approximator_halter.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
+
+namespace Approximator {
+
+class Main;
+class Stepper;
+
+/// What all nodes of one tree share: the job's halter and the inputs of its weight functions. Outlives the nodes.
+class Keys : public QObject {
+    Q_OBJECT
+
+public:
+    void setValue(int key, const QVariant& value);
+    /// Invalid when the key was never set.
+    QVariant value(int key) const;
+
+    ApproximatorHalter& halter() { return m_halter; }
+    const ApproximatorHalter& halter() const { return m_halter; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<int, QVariant> m_values;
+    ApproximatorHalter m_halter;
+};
+
+/// A factor on a part's weight. Evaluated on every report, so it must be cheap.
+using WeightFunction = std::function<double(const Keys&)>;
+
+class Base : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Base(Keys& keys);
+
+    Keys& keys() const { return m_keys; }
+    /// See `ApproximatorHalter::check`.
+    bool checkHalt() const { return m_keys.halter().check(); }
+    void setStatus(const QString& message);
+
+Q_SIGNALS:
+    void progressChanged(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
+    void statusChanged(bool is_err, QString msg);
+
+protected Q_SLOTS:
+    virtual void keysChanged() {}
+
+private:
+    Keys& m_keys;
+};
+
+/// The place of one step in the tree. A second cast throws `std::runtime_error`.
+class Proxy : public Base {
+public:
+    using Base::Base;
+
+    /// The caller owns the node alone; releasing a stepper completes it.
+    std::shared_ptr<Stepper> stepper(std::uint64_t total);
+    std::shared_ptr<Main> main(std::size_t parts);
+    std::shared_ptr<Main> main(std::initializer_list<double> weights);
+
+    /// The proxy keeps the node too, and later calls return it again whatever their argument.
+    std::shared_ptr<Stepper> toStepper(std::uint64_t total);
+    std::shared_ptr<Main> toMain(std::size_t parts);
+
+    /// Checks for a halt and counts one step; closes a part that has nothing to do.
+    void finish();
+
+private:
+    void markCast();
+    void relay(const Base& node);
+
+    bool m_cast = false;
+    std::shared_ptr<Stepper> m_stepper;
+    std::shared_ptr<Main> m_main;
+};
+
+/// Counts steps towards a total. Reports at most every 0.2 s, and always on reaching the total.
+class Stepper : public Base {
+    Q_OBJECT
+
+public:
+    Stepper(Keys& keys, std::uint64_t total);
+    /// Reports completion, unless the job was stopped.
+    ~Stepper() override;
+
+    /// Does not check for a halt.
+    void advance(std::uint64_t steps = 1);
+    void report();
+
+    std::uint64_t current() const;
+    std::uint64_t total() const { return m_total; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool claimDueReport();
+
+    std::uint64_t m_total;
+    const Clock::time_point m_start = Clock::now();
+    std::atomic<Clock::time_point> m_lastReport = m_start;
+    std::mutex m_reportMutex;
+    std::chrono::milliseconds m_elapsed{0};
+    bool m_completed = false;
+    /// On a cache line of its own, being the only member that every step writes. May overshoot the total.
+    alignas(64) std::atomic<std::uint64_t> m_counted = 0;
+};
+
+/// Combines the reports of weighted parts. Only the ratios of the weights matter; each starts as 1.
+class Main : public Base {
+    Q_OBJECT
+
+public:
+    using Base::Base;
+    ~Main() override;
+
+    void split(std::size_t parts);
+    /// A null name keeps the old one.
+    void setPart(std::size_t index, double weight, WeightFunction function, const QString& name = {});
+    void setPart(std::size_t index, double weight, const QString& name = {});
+    Proxy& part(std::size_t index) const;
+
+protected Q_SLOTS:
+    void keysChanged() override;
+
+private:
+    struct PartState {
+        bool started = false;
+        double progress = 0;
+        std::chrono::milliseconds elapsed{0};
+        std::chrono::milliseconds remaining{0};
+    };
+
+    struct Part {
+        double weight = 1;
+        WeightFunction function;
+        QString name;
+        std::unique_ptr<Proxy> proxy;
+        PartState state;
+    };
+
+    void addPart();
+    void removeLastPart();
+    void onPartProgress(std::size_t index, PartState state);
+    double weightOf(const Part& part) const;
+    void updateTotals();
+    PartState estimate() const;
+    void reportEstimate();
+
+    std::recursive_mutex m_mutex;
+    std::vector<Part> m_parts;
+    double m_totalWeight = 0;
+};
+
+namespace detail {
+struct OwnKeys {
+    Keys ownKeys;
+};
+} // namespace detail
+
+/// A root proxy with keys of its own, for running a step outside any visible job, and for tests.
+class Root : private detail::OwnKeys, public Proxy {
+public:
+    Root() : Proxy(ownKeys) {}
+};
+
+} // namespace Approximator

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <Eigen/Core>
+
+/// The angles, in degrees, of `rotation` = Rx(first) · Ry(second) · Rz(third). Returns the second, which lies in
+/// [-90, 90].
+double rotationToEulerAngles(const Eigen::Matrix3d& rotation, double& first, double& second, double& third);

@@ -1,0 +1,55 @@
+/// The program's own options. Any thread may read them; only the settings dialog writes them.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+#include <QUuid>
+
+#include <map>
+
+struct ApplicationSettings {
+    struct GpuEntry {
+        QString displayName;
+        bool enabled = true;
+    };
+
+    bool autosave = true;
+    bool usageReporting = false;
+    QString clientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    int decimalPlacesCad = 3;
+    /// By device key. A device without an entry counts as enabled.
+    std::map<QString, GpuEntry> gpus;
+    int bundleAdjustmentMaxThreads = QThread::idealThreadCount();
+    int bundleAdjustmentMaxFeatures = 20000;
+    /// 1 normal, 2 high, 3 ultra.
+    int bundleAdjustmentDetectLevel = 1;
+    int reconstructionMaxThreads = QThread::idealThreadCount();
+
+    /// The process-wide record, loaded on first use.
+    static ApplicationSettings& instance();
+
+    /// What is not stored keeps its value. The client id is stored at once, so that it lasts.
+    void load();
+    void save() const;
+};
+
+namespace MorOptions {
+
+/// The length unit in which coordinates are shown.
+struct Unit {
+    enum System { METRIC = 0, IMPERIAL = 1 };
+
+    System system = METRIC;
+    /// The unit's length in metres.
+    double factor = 1.0;
+
+    /// The process-wide record, loaded on first use. A saved unit takes effect at the next start.
+    static Unit& instance();
+    static Unit load();
+    static void save(const Unit& unit);
+};
+
+} // namespace MorOptions
+
+Q_DECLARE_METATYPE(MorOptions::Unit::System)
