@@ -1,0 +1,107 @@
+#include "crs/cs_handler.h"
+
+#include "crs/crs.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void throwInvalidAxis() {
+    throw std::logic_error("Invalid axis id");
+}
+
+CsHandler::Axis displayedAxis(const MorvaneCRS::Axis& axis) {
+    return CsHandler::makeAxis(axis.name(), axis.abbreviation(), axis.unitSymbol(), axis.unitFactor(), axis.sign());
+}
+
+CsHandler::Axis heightAxisBeside(const MorvaneCRS::Axis& horizontal) {
+    const bool inMetres = horizontal.isAngular();
+    return CsHandler::makeAxis("Ellipsoidal height", "H", inMetres ? "m" : horizontal.unitSymbol(),
+                               inMetres ? 1 : horizontal.unitFactor(), 1);
+}
+
+} // namespace
+
+CsHandler::CsHandler(const std::array<Axis, 3>& axes, bool swapped) : m_axes(axes), m_swapped(swapped) {}
+
+CsHandler::CsHandler(const CsHandler& other) : CsHandler(other.m_axes, other.m_swapped) {}
+
+CsHandler::Axis CsHandler::makeAxis(const QString& name, const QString& abbreviation, const QString& unitSymbol,
+                                    double unitFactor, double sign) {
+    const QString label = name == abbreviation ? name : QStringLiteral("%1 %2").arg(name, abbreviation);
+    return {label, name, abbreviation, unitSymbol, unitFactor, sign};
+}
+
+CsHandler CsHandler::fromUnit(const QString& unitSymbol, double unitFactor) {
+    const auto axis = [&](const char* name) { return makeAxis(name, name, unitSymbol, unitFactor, 1); };
+    return {{axis("X"), axis("Y"), axis("Z")}, false};
+}
+
+CsHandler CsHandler::fromCrs(const MorvaneCRS& crs, const CsHandler& fallback) {
+    const std::vector<MorvaneCRS::Axis> axes = crs.axes();
+    if (axes.size() < 2)
+        return fallback;
+    const Axis height = axes.size() > 2 ? displayedAxis(axes[2]) : heightAxisBeside(axes[0]);
+    return {{displayedAxis(axes[0]), displayedAxis(axes[1]), height}, MorvaneCRS::Axis::isNorthFirst(axes[0], axes[1])};
+}
+
+const CsHandler& CsHandler::metric() {
+    static const CsHandler handler = fromUnit("m", 1);
+    return handler;
+}
+
+std::shared_ptr<CsHandler> CsHandler::makeShared() const {
+    return std::make_shared<CsHandler>(*this);
+}
+
+CsHandler CsHandler::normalized() const {
+    std::array<Axis, 3> axes = m_axes;
+    for (Axis& axis : axes)
+        axis.sign = 1;
+    if (m_swapped)
+        std::swap(axes[0], axes[1]);
+    return {axes, false};
+}
+
+void CsHandler::swap(CsHandler& other) {
+    std::swap(m_axes, other.m_axes);
+    std::swap(m_swapped, other.m_swapped);
+    Q_EMIT changed();
+}
+
+const CsHandler::Axis& CsHandler::axis(int id) const {
+    if (id < 1 || id > 3)
+        throwInvalidAxis();
+    return m_axes[id - 1];
+}
+
+double CsHandler::toAxis(int id, double x, double y, double z) const {
+    switch (id) {
+    case 1:
+        return toAxis1(x, y);
+    case 2:
+        return toAxis2(x, y);
+    case 3:
+        return toAxis3(x, y, z);
+    }
+    throwInvalidAxis();
+}
+
+void CsHandler::fromAxis(int id, double value, double& x, double& y, double& z) const {
+    switch (id) {
+    case 1:
+        return fromAxis1(value, x, y);
+    case 2:
+        return fromAxis2(value, x, y);
+    case 3:
+        return fromAxis3(value, x, y, z);
+    }
+    throwInvalidAxis();
+}
+
+void CsHandler::fromAxes(double& first, double& second, double& third) const {
+    const std::array displayed = {first, second, third};
+    fromAxis1(displayed[0], first, second);
+    fromAxis2(displayed[1], first, second);
+    fromAxis3(displayed[2], first, second, third);
+}
