@@ -1,0 +1,146 @@
+#include "container/frame_stream.h"
+
+#include "core/progress/approximator.h"
+#include "core/tr_exception.h"
+
+#include <QCryptographicHash>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <fcntl.h>
+
+namespace MorvaneAvro {
+
+namespace {
+
+constexpr std::size_t kBatchSize = 10 * 1024 * 1024;
+static_assert(kBatchSize % kFrameSize == 0);
+
+std::size_t frameCount(std::size_t batchSize) {
+    return (batchSize + kFrameSize - 1) / kFrameSize;
+}
+
+std::span<std::uint8_t> frameOf(std::span<std::uint8_t> batch, std::size_t index) {
+    return batch.subspan(index * kFrameSize, std::min(kFrameSize, batch.size() - index * kFrameSize));
+}
+
+QByteArray digestOfPayload(avro::Bytes frame) {
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size() - kDigestSize));
+    return hash.result();
+}
+
+void seal(std::span<std::uint8_t> frame) {
+    std::memcpy(frame.last(kDigestSize).data(), digestOfPayload(frame).constData(), kDigestSize);
+}
+
+bool isSound(avro::Bytes frame) {
+    return frame.size() >= kDigestSize &&
+           std::memcmp(frame.last(kDigestSize).data(), digestOfPayload(frame).constData(), kDigestSize) == 0;
+}
+
+void reportBatch(Approximator::Stepper* stepper, std::size_t size) {
+    if (!stepper)
+        return;
+    stepper->checkHalt();
+    stepper->advance(size);
+}
+
+} // namespace
+
+void throwFileError(const char* key) {
+    throw tr_exception("AvroTrException", key);
+}
+
+FrameOutputStream::FrameOutputStream(const QString& path, std::uint64_t expectedSize, Approximator::Proxy* progress)
+    : m_file(path), m_batch(std::make_unique_for_overwrite<std::uint8_t[]>(kBatchSize)) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_cannot_write"));
+    if (progress)
+        m_stepper = progress->toStepper(expectedSize);
+}
+
+void FrameOutputStream::write(avro::Bytes bytes) {
+    while (!bytes.empty()) {
+        const std::size_t size = std::min(bytes.size(), kPayloadSize - m_used % kFrameSize);
+        std::memcpy(m_batch.get() + m_used, bytes.data(), size);
+        bytes = bytes.subspan(size);
+        m_used += size;
+        if (m_used % kFrameSize == kPayloadSize)
+            m_used += kDigestSize;
+        if (m_used == kBatchSize)
+            writeBatch(kBatchSize);
+    }
+}
+
+void FrameOutputStream::writeBatch(std::size_t size) {
+    const std::span batch(m_batch.get(), size);
+    tbb::parallel_for(std::size_t(0), frameCount(size), [&](std::size_t i) { seal(frameOf(batch, i)); });
+
+    const qint64 offset = m_file.pos();
+    const auto length = static_cast<qint64>(size);
+    if (m_file.write(reinterpret_cast<const char*>(batch.data()), length) != length)
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+#ifdef Q_OS_LINUX
+    // The disk works while the next batch is encoded, which leaves little for the final sync to wait for.
+    sync_file_range(m_file.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
+#endif
+    m_used = 0;
+    reportBatch(m_stepper.get(), size);
+}
+
+void FrameOutputStream::close() {
+    if (!m_file.isOpen())
+        return;
+    // The last frame is always a short one, if need be with an empty payload.
+    writeBatch(m_used + kDigestSize);
+    m_file.close();
+    if (m_file.error() != QFile::NoError)
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+    if (m_stepper)
+        m_stepper->advance(m_stepper->total() - m_stepper->current());
+}
+
+FrameInputStream::FrameInputStream(const QString& path, Approximator::Proxy* progress) : m_file(path) {
+    if (!m_file.exists())
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_non_existent"));
+    if (!m_file.open(QIODevice::ReadOnly))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_cannot_read"));
+    m_fileSize = m_file.size();
+    if (progress)
+        m_stepper = progress->toStepper(m_fileSize);
+}
+
+QByteArray FrameInputStream::peek(int size) {
+    return m_file.peek(size);
+}
+
+void FrameInputStream::readBatch() {
+    m_batch.resize(std::min<std::uint64_t>(kBatchSize, bytesLeft()));
+    const auto length = static_cast<qint64>(m_batch.size());
+    if (length > 0 && m_file.read(reinterpret_cast<char*>(m_batch.data()), length) != length)
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_read_failed"));
+    reportBatch(m_stepper.get(), m_batch.size());
+
+    m_frameIsSound.resize(frameCount(m_batch.size()));
+    tbb::parallel_for(std::size_t(0), m_frameIsSound.size(),
+                      [&](std::size_t i) { m_frameIsSound[i] = isSound(frameOf(m_batch, i)); });
+    m_nextFrame = 0;
+}
+
+avro::Bytes FrameInputStream::next() {
+    if (m_lastFrameRead)
+        return {};
+    if (m_nextFrame == m_frameIsSound.size())
+        readBatch();
+    if (m_batch.empty() || !m_frameIsSound[m_nextFrame])
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
+    const avro::Bytes frame = frameOf(m_batch, m_nextFrame++);
+    m_consumed += frame.size();
+    m_lastFrameRead = frame.size() < kFrameSize;
+    return frame.first(frame.size() - kDigestSize);
+}
+
+} // namespace MorvaneAvro

@@ -1,0 +1,68 @@
+#include "support/container/container_oracle.h"
+
+#include "support/common/environment.h"
+
+#include <QCryptographicHash>
+
+namespace support {
+
+namespace {
+
+constexpr int kPayload = 8176;
+constexpr int kFrame = 8192;
+
+constexpr const char* kPrelude = R"(
+import avro.io, avro.schema, hashlib, io, json, sys
+args = sys.argv[1:]
+MAGIC = b'qvs\x01'
+METADATA = avro.schema.parse('{"type": "map", "values": "bytes"}')
+
+def read(path):
+    file = open(path, 'rb').read()
+    frames = [file[i:i + 8192] for i in range(0, len(file), 8192)]
+    assert all(hashlib.md5(frame[:-16]).digest() == frame[-16:] for frame in frames)
+    stream = io.BytesIO(b''.join(frame[:-16] for frame in frames))
+    assert stream.read(4) == MAGIC
+    decoder = avro.io.BinaryDecoder(stream)
+    text = avro.io.DatumReader(METADATA).read(decoder)['morvane.schema'].decode()
+    datum = avro.io.DatumReader(avro.schema.parse(text)).read(decoder)
+    assert stream.read() == b''
+    return json.loads(text), datum
+
+def write(path, schema, datum):
+    stream = io.BytesIO()
+    stream.write(MAGIC)
+    encoder = avro.io.BinaryEncoder(stream)
+    text = json.dumps(schema)
+    avro.io.DatumWriter(METADATA).write({'morvane.schema': text.encode(), 'unknown': b'ignored'}, encoder)
+    avro.io.DatumWriter(avro.schema.parse(text)).write(datum, encoder)
+    data = stream.getvalue()
+    payloads = [data[i:i + 8176] for i in range(0, len(data), 8176)]
+    with open(path, 'wb') as file:
+        file.write(b''.join(payload + hashlib.md5(payload).digest() for payload in payloads))
+)";
+
+} // namespace
+
+QString judgeWithAvro(const QString& script, const QStringList& arguments) {
+    const ToolResult result = runPython(kPrelude + script, arguments);
+    return result.exitCode == 0 ? QString() : "Python failed: " + result.errors.right(4000);
+}
+
+QByteArray framed(const QByteArray& stream) {
+    QByteArray file;
+    for (int start = 0; start <= stream.size(); start += kPayload) {
+        const QByteArray payload = stream.mid(start, kPayload);
+        file += payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+    }
+    return file;
+}
+
+QByteArray unframed(const QByteArray& file) {
+    QByteArray stream;
+    for (int start = 0; start < file.size(); start += kFrame)
+        stream += file.mid(start, kFrame).chopped(kFrame - kPayload);
+    return stream;
+}
+
+} // namespace support
