@@ -1,4 +1,4 @@
-# The object library `resources`: resources/<folder>/<file> becomes ":/<folder>/<file>", and the files of
+# The object library `resources`: resources/<path> becomes ":/<path>", and the files of
 # resources/translations/<language>/ are joined into ":/translations/i18n_<language>.qm".
 # Programs link the objects themselves, so no linker can drop their registration.
 
@@ -30,6 +30,8 @@ foreach(folder IN LISTS resource_folders)
         add_resource_files(${folder} ${resource_root} ${files})
     endif()
 endforeach()
+file(GLOB loose_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${resource_root}/*)
+add_resource_files(loose_files ${resource_root} ${loose_files})
 
 file(MAKE_DIRECTORY ${resource_output}/translations)
 file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${resource_root}/translations ${resource_root}/translations/*)

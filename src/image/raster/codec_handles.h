@@ -1,0 +1,94 @@
+/// Owning handles on the JPEG and PNG codecs, for images that are read or written row by row, from the top.
+///
+/// Whatever goes wrong inside a codec ends in a `CodecError`, after which the handle is only good for destruction.
+/// A handle neither owns nor closes its file.
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+class CodecError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JpegReader {
+public:
+    /// Both read the header. Data that ends early is an error when the missing rows are read.
+    explicit JpegReader(const QByteArray& bytes);
+    explicit JpegReader(std::FILE* file);
+    ~JpegReader();
+
+    QSize size() const;
+    /// Whether rows come as red, green and blue; otherwise they are grey or of four inks.
+    bool isRgb() const;
+    int channelCount() const;
+
+    /// `row` has room for `size().width() * channelCount()` bytes.
+    void readRow(std::uint8_t* row);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_private;
+};
+
+class JpegWriter {
+public:
+    static constexpr int kLongestSide = 65500;
+    static constexpr int kDefaultQuality = 75;
+
+    /// Begins a baseline file whose rows are red, green and blue.
+    JpegWriter(std::FILE* file, QSize size, int quality = kDefaultQuality);
+    ~JpegWriter();
+
+    void writeRow(const std::uint8_t* row);
+    /// Completes and flushes the file after the last row.
+    void finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_private;
+};
+
+class PngReader {
+public:
+    /// Both read the header.
+    explicit PngReader(const QByteArray& bytes);
+    explicit PngReader(std::FILE* file);
+    ~PngReader();
+
+    QSize size() const;
+    /// Whether the file holds one byte of grey a pixel.
+    bool isGrey8() const;
+    /// Before the first row: has any kind of file come as 8-bit red, green, blue and alpha.
+    void expandToRgba();
+
+    /// Rows come as they are stored unless they were expanded. An interlaced file is held in memory whole.
+    void readRow(std::uint8_t* row);
+    /// Checks the rest of the file after the last row.
+    void finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_private;
+};
+
+class PngWriter {
+public:
+    /// Begins a file whose rows are 8-bit red, green, blue and, if asked for, alpha. `compressionLevel` is 0 to 9.
+    PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel);
+    ~PngWriter();
+
+    void writeRow(const std::uint8_t* row);
+    /// Completes and flushes the file after the last row.
+    void finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_private;
+};

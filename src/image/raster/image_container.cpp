@@ -1,0 +1,170 @@
+#include "image/raster/image_container.h"
+
+#include "image/raster/codec_handles.h"
+#include "image/raster/image_conversion.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kJpegQuality = 98;
+constexpr int kRgbaBytes = 4;
+
+QByteArray imageFormatOfReader(const QImageReader& reader) {
+    const QByteArray format = reader.format().toUpper();
+    return format == "JPEG" ? "JPG" : format;
+}
+
+/// The alpha values as the indices of an image with a grey palette, which Qt writes as a grey PNG.
+QImage alphaPlaneImage(const QImage& image) {
+    QImage plane = image.convertToFormat(QImage::Format_Alpha8);
+    plane.reinterpretAsFormat(QImage::Format_Indexed8);
+    plane.setColorTable(ImageUtils::greyColorTable());
+    return plane;
+}
+
+/// Moves the three-byte pixels at the start of `row` to their four-byte places.
+void spreadToRgba(uchar* row, int width) {
+    for (int x = width - 1; x >= 0; --x) {
+        const uchar rgba[kRgbaBytes] = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 255};
+        std::copy_n(rgba, kRgbaBytes, row + kRgbaBytes * x);
+    }
+}
+
+QImage decodeColors(const CompressedRgbaImageContainer::Component& colors, bool withAlpha) {
+    JpegReader reader(colors.bytes());
+    if (!reader.isRgb())
+        throw std::logic_error("RGB component format invalid");
+    if (reader.size() != colors.size())
+        throw std::logic_error("RGB component size invalid");
+
+    QImage image(colors.size(), withAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (image.isNull())
+        throw std::logic_error("Image not initialized");
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(image.scanLine(y));
+        if (withAlpha)
+            spreadToRgba(image.scanLine(y), image.width());
+    }
+    return image;
+}
+
+void decodeAlpha(const QByteArray& bytes, QImage& image) {
+    if (image.isNull())
+        throw std::logic_error("Image not initialized");
+    PngReader reader(bytes);
+    if (!reader.isGrey8())
+        throw std::logic_error("Alpha component format invalid");
+    if (reader.size() != image.size())
+        throw std::logic_error("Alpha component size invalid");
+
+    std::vector<std::uint8_t> alphas(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(alphas.data());
+        uchar* row = image.scanLine(y);
+        for (size_t x = 0; x < alphas.size(); ++x)
+            row[kRgbaBytes * x + 3] = alphas[x];
+    }
+    reader.finish();
+}
+
+} // namespace
+
+std::unique_ptr<AbstractImageContainer> BlankImageContainer::clone() const {
+    return std::make_unique<BlankImageContainer>(*this);
+}
+
+bool BlankImageContainer::hasAlpha() const {
+    return QImage(1, 1, m_format).hasAlphaChannel();
+}
+
+bool BlankImageContainer::setImage(const QImage& image) {
+    m_size = image.size();
+    m_format = image.format();
+    return true;
+}
+
+QImage BlankImageContainer::toImage() const {
+    QImage image(m_size, m_format);
+    image.fill(0);
+    return image;
+}
+
+std::unique_ptr<AbstractImageContainer> UncompressedImageContainer::clone() const {
+    return std::make_unique<UncompressedImageContainer>(*this);
+}
+
+bool UncompressedImageContainer::setImage(const QImage& image) {
+    m_image = image.copy();
+    return isValid();
+}
+
+bool CompressedRgbaImageContainer::Component::setImage(const QImage& image) {
+    clear();
+    if (image.isNull())
+        return false;
+    QBuffer buffer;
+    QImageWriter writer(&buffer, m_format);
+    if (m_format == "JPG")
+        writer.setQuality(kJpegQuality);
+    if (!writer.write(image))
+        return false;
+    m_bytes = buffer.data();
+    m_bytes.squeeze();
+    m_size = image.size();
+    return true;
+}
+
+bool CompressedRgbaImageContainer::Component::loadBytes(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        return false;
+    if (imageFormatOfReader(reader) != m_format)
+        return setImage(reader.read());
+
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return false;
+    // A deep copy, since the caller's array may only wrap a buffer.
+    m_bytes = QByteArray(bytes.constData(), bytes.size());
+    m_size = size;
+    return true;
+}
+
+void CompressedRgbaImageContainer::Component::clear() {
+    m_bytes.clear();
+    m_size = {0, 0};
+}
+
+std::unique_ptr<AbstractImageContainer> CompressedRgbaImageContainer::clone() const {
+    return std::make_unique<CompressedRgbaImageContainer>(*this);
+}
+
+bool CompressedRgbaImageContainer::setImage(const QImage& image) {
+    m_alpha.clear();
+    const bool alphaStored = !image.hasAlphaChannel() || m_alpha.setImage(alphaPlaneImage(image));
+    if (alphaStored && m_rgb.setImage(image.convertToFormat(QImage::Format_RGB888)))
+        return true;
+    m_rgb.clear();
+    m_alpha.clear();
+    return false;
+}
+
+QImage CompressedRgbaImageContainer::toImage() const {
+    QImage image;
+    if (isValid()) {
+        if (hasAlpha() && m_alpha.size() != m_rgb.size())
+            throw std::runtime_error("RGB and Alpha components differ in size");
+        image = decodeColors(m_rgb, hasAlpha());
+    }
+    if (hasAlpha())
+        decodeAlpha(m_alpha.bytes(), image);
+    return image;
+}

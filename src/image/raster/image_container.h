@@ -1,0 +1,111 @@
+/// Holders of orthophoto tiles, X-ray images and textures, which hide whether the pixels are compressed.
+/// Any number of threads may call the const operations at once.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+class AbstractImageContainer {
+public:
+    virtual ~AbstractImageContainer() = default;
+
+    virtual std::unique_ptr<AbstractImageContainer> clone() const = 0;
+    virtual bool isValid() const = 0;
+    bool isNull() const { return !isValid(); }
+    virtual bool hasAlpha() const = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    QSize size() const { return {width(), height()}; }
+
+    /// False when the image could not be stored, which leaves the container empty.
+    virtual bool setImage(const QImage& image) = 0;
+    virtual QImage toImage() const = 0;
+};
+
+/// Keeps size and format only; its pixels are all zero.
+class BlankImageContainer final : public AbstractImageContainer {
+public:
+    explicit BlankImageContainer(QSize size = {0, 0}, QImage::Format format = QImage::Format_Invalid)
+        : m_size(size), m_format(format) {}
+
+    std::unique_ptr<AbstractImageContainer> clone() const override;
+    bool isValid() const override { return !m_size.isNull(); }
+    bool hasAlpha() const override;
+    int width() const override { return m_size.width(); }
+    int height() const override { return m_size.height(); }
+    bool setImage(const QImage& image) override;
+    QImage toImage() const override;
+
+private:
+    QSize m_size;
+    QImage::Format m_format;
+};
+
+class UncompressedImageContainer final : public AbstractImageContainer {
+public:
+    /// Like `setImage` it copies the pixels, since an image may only wrap memory that is about to go.
+    explicit UncompressedImageContainer(const QImage& image = {}) : m_image(image.copy()) {}
+
+    std::unique_ptr<AbstractImageContainer> clone() const override;
+    bool isValid() const override { return !m_image.isNull(); }
+    bool hasAlpha() const override { return m_image.hasAlphaChannel(); }
+    int width() const override { return m_image.width(); }
+    int height() const override { return m_image.height(); }
+    bool setImage(const QImage& image) override;
+    QImage toImage() const override { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+/// Keeps the colours as a JPEG, which ends at 65,500 pixels a side, and the alpha channel without loss as a grey PNG.
+/// This is the form in which the project file stores images.
+class CompressedRgbaImageContainer final : public AbstractImageContainer {
+public:
+    /// One encoded image of a fixed format.
+    class Component {
+    public:
+        explicit Component(QByteArray format) : m_format(std::move(format)) {}
+
+        const QByteArray& bytes() const { return m_bytes; }
+        const QByteArray& format() const { return m_format; } ///< "JPG" or "PNG".
+        QSize size() const { return m_size; }
+        bool isValid() const { return !m_bytes.isEmpty() && !m_size.isEmpty(); }
+
+        /// False, and empty afterwards, when the image is null or cannot be encoded.
+        bool setImage(const QImage& image);
+        /// Keeps bytes of the own format as they are and re-encodes others. False when they hold no image.
+        bool loadBytes(const QByteArray& bytes);
+        void clear();
+
+    private:
+        QByteArray m_format;
+        QByteArray m_bytes;
+        QSize m_size{0, 0};
+    };
+
+    CompressedRgbaImageContainer() = default;
+    explicit CompressedRgbaImageContainer(const QImage& image) { setImage(image); }
+
+    const Component& rgb() const { return m_rgb; }
+    const Component& alpha() const { return m_alpha; }
+    bool loadRgbBytes(const QByteArray& bytes) { return m_rgb.loadBytes(bytes); }
+    bool loadAlphaBytes(const QByteArray& bytes) { return m_alpha.loadBytes(bytes); }
+
+    std::unique_ptr<AbstractImageContainer> clone() const override;
+    bool isValid() const override { return m_rgb.isValid(); }
+    bool hasAlpha() const override { return m_alpha.isValid(); }
+    int width() const override { return m_rgb.size().width(); }
+    int height() const override { return m_rgb.size().height(); }
+    bool setImage(const QImage& image) override;
+    /// `Format_RGBA8888` with alpha, else `Format_RGB888`; null when empty. Throws when the bytes are damaged or the
+    /// components do not belong together.
+    QImage toImage() const override;
+
+private:
+    Component m_rgb{"JPG"};
+    Component m_alpha{"PNG"};
+};

@@ -1,0 +1,108 @@
+#include "image/raster/codec_guard.h"
+#include "image/raster/codec_handles.h"
+
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+namespace {
+
+void raiseError(j_common_ptr codec) {
+    char message[JMSG_LENGTH_MAX];
+    codec->err->format_message(codec, message);
+    static_cast<CodecGuard*>(codec->client_data)->fail(message);
+}
+
+/// libjpeg only warns when the data of the pixels runs out or makes no sense, and makes up the rest of the image.
+void raiseOnLostPixels(j_common_ptr codec, int) {
+    const int code = codec->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
+        raiseError(codec);
+}
+
+template <class Codec>
+struct JpegHandle {
+    JpegHandle() {
+        codec.err = jpeg_std_error(&errors);
+        codec.client_data = &guard;
+        errors.error_exit = raiseError;
+        errors.emit_message = raiseOnLostPixels;
+    }
+    ~JpegHandle() { jpeg_destroy(reinterpret_cast<j_common_ptr>(&codec)); }
+
+    CodecGuard guard;
+    jpeg_error_mgr errors{};
+    Codec codec{};
+};
+
+} // namespace
+
+struct JpegReader::Private : JpegHandle<jpeg_decompress_struct> {
+    template <class SetSource>
+    void open(const SetSource& setSource) {
+        guard.run([&] {
+            jpeg_create_decompress(&codec);
+            setSource();
+            jpeg_read_header(&codec, TRUE);
+            jpeg_start_decompress(&codec);
+        });
+    }
+
+    QByteArray bytes;
+};
+
+JpegReader::JpegReader(const QByteArray& bytes) : m_private(std::make_unique<Private>()) {
+    m_private->bytes = bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(m_private->bytes.constData());
+    m_private->open([&] { jpeg_mem_src(&m_private->codec, data, bytes.size()); });
+}
+
+JpegReader::JpegReader(std::FILE* file) : m_private(std::make_unique<Private>()) {
+    m_private->open([&] { jpeg_stdio_src(&m_private->codec, file); });
+}
+
+JpegReader::~JpegReader() = default;
+
+QSize JpegReader::size() const {
+    return {int(m_private->codec.output_width), int(m_private->codec.output_height)};
+}
+
+bool JpegReader::isRgb() const {
+    return m_private->codec.out_color_space == JCS_RGB && channelCount() == 3;
+}
+
+int JpegReader::channelCount() const {
+    return m_private->codec.output_components;
+}
+
+void JpegReader::readRow(std::uint8_t* row) {
+    m_private->guard.run([&] { jpeg_read_scanlines(&m_private->codec, &row, 1); });
+}
+
+struct JpegWriter::Private : JpegHandle<jpeg_compress_struct> {};
+
+JpegWriter::JpegWriter(std::FILE* file, QSize size, int quality) : m_private(std::make_unique<Private>()) {
+    jpeg_compress_struct& codec = m_private->codec;
+    m_private->guard.run([&] {
+        jpeg_create_compress(&codec);
+        jpeg_stdio_dest(&codec, file);
+        codec.image_width = size.width();
+        codec.image_height = size.height();
+        codec.input_components = 3;
+        codec.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&codec);
+        jpeg_set_quality(&codec, quality, TRUE);
+        jpeg_start_compress(&codec, TRUE);
+    });
+}
+
+JpegWriter::~JpegWriter() = default;
+
+void JpegWriter::writeRow(const std::uint8_t* row) {
+    auto* samples = const_cast<JSAMPLE*>(row);
+    m_private->guard.run([&] { jpeg_write_scanlines(&m_private->codec, &samples, 1); });
+}
+
+void JpegWriter::finish() {
+    m_private->guard.run([&] { jpeg_finish_compress(&m_private->codec); });
+}

@@ -1,0 +1,76 @@
+/// Ground control points: what was surveyed in the field, and where the photographs see it.
+#pragma once
+
+#include <Eigen/Core>
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+
+/// The kind of printed target that marks a point. Sizes are in project units.
+class AbstractGCPParameters {
+public:
+    enum class Kind { Circle = 0, SquareTag = 1, AprilTag = 2, ManualTag = 3 };
+
+    virtual ~AbstractGCPParameters() = default;
+    virtual Kind kind() const = 0;
+    virtual std::unique_ptr<AbstractGCPParameters> clone() const = 0;
+};
+
+template <typename Derived, AbstractGCPParameters::Kind kKind>
+class GCPParametersOfKind : public AbstractGCPParameters {
+public:
+    Kind kind() const final { return kKind; }
+    std::unique_ptr<AbstractGCPParameters> clone() const final {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+struct CircleGCPParameters final : GCPParametersOfKind<CircleGCPParameters, AbstractGCPParameters::Kind::Circle> {
+    static constexpr double kDefaultDiameter = 0.27;
+    explicit CircleGCPParameters(double diameter = kDefaultDiameter) : diameter(diameter) {}
+    double diameter;
+};
+
+struct SquareTagGCPParameters final
+    : GCPParametersOfKind<SquareTagGCPParameters, AbstractGCPParameters::Kind::SquareTag> {
+    explicit SquareTagGCPParameters(double size = 0) : size(size) {}
+    double size;
+};
+
+struct AprilTagGCPParameters final : GCPParametersOfKind<AprilTagGCPParameters, AbstractGCPParameters::Kind::AprilTag> {
+};
+
+struct ManualTagGCPParameters final
+    : GCPParametersOfKind<ManualTagGCPParameters, AbstractGCPParameters::Kind::ManualTag> {};
+
+/// How a target is found: by the user, in a window around a predicted pixel, or anywhere in an image.
+enum class GcpDetectionKind { Manual = 0, SemiAutomatic = 1, Automatic = 2 };
+enum class GcpDetectorType { AprilTag = 0, Square = 1, Circle = 2, None = 3 };
+
+/// A surveyed point.
+struct BundleGroundControlPointPrior {
+    Eigen::Vector3d position = Eigen::Vector3d::Zero();
+    QString name;
+    bool control = true; ///< False for a check point, which takes no part in the adjustment.
+    /// May be null. Copies of a prior share it, so it is replaced and never changed.
+    std::shared_ptr<const AbstractGCPParameters> parameters;
+
+    GcpDetectionKind detectionKind() const;
+    GcpDetectorType detectorType() const;
+};
+
+struct BundleGroundControlPointObservation {
+    Eigen::Vector2d position = Eigen::Vector2d::Zero(); ///< In pixels.
+    bool enabled = true;
+    bool automatic = false; ///< Set by the program and not by the user.
+};
+
+/// A point as the photographs see it.
+struct BundleGroundControlPoint {
+    /// NaN until the point is triangulated.
+    Eigen::Vector3d position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    std::map<std::uint64_t, BundleGroundControlPointObservation> observations; ///< By view id.
+};
