@@ -1,0 +1,14 @@
+#include "compute/scoped_timer.h"
+
+#include <iostream>
+
+namespace compute {
+
+ScopedTimer::ScopedTimer(std::string name) : m_name(std::move(name)) {}
+
+ScopedTimer::~ScopedTimer() {
+    const auto elapsed = std::chrono::steady_clock::now() - m_start;
+    std::cout << "timer: " << m_name << " duration: " << elapsed / std::chrono::milliseconds(1) << "ms" << std::endl;
+}
+
+} // namespace compute

@@ -1,0 +1,206 @@
+#include "stereo/fusion/depthmap_filter.h"
+
+#include "compute/for_each.h"
+#include "stereo/errors.h"
+#include "stereo/fusion/view_pipeline.h"
+#include "stereo/workspace/map_files.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stereo {
+namespace {
+
+using LoadedView = std::shared_ptr<const SrcView>;
+
+constexpr unsigned char kKept = 255;
+
+/// A view to be filtered. `reference` is null when it could not be loaded.
+struct Neighbourhood {
+    int id = 0;
+    LoadedView reference;
+    std::vector<LoadedView> sources;
+};
+
+/// Shares loaded views between the neighbourhoods in flight, and keeps those of the last one for the next, which
+/// mostly needs the same. One thread uses it at a time.
+class SmartCache {
+public:
+    SmartCache(const Workspace& workspace, bool geometric, int maxSourceViews)
+        : m_workspace(workspace), m_geometric(geometric), m_maxSourceViews(std::max(maxSourceViews, 0)),
+          m_views(workspace.views.size()) {}
+
+    Neighbourhood acquireWithSources(int id) {
+        LoadedView reference = acquire(id);
+        if (!reference)
+            return {id};
+        const std::vector<int>& sourceIds = m_workspace.views[id].sources;
+        std::vector<LoadedView> sources(std::min(sourceIds.size(), m_maxSourceViews));
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            sources[i] = m_views.at(sourceIds[i]).lock();
+        m_last = {};
+        compute::forEachOnHost(std::ssize(sources), [&](std::int64_t i) {
+            if (!sources[i])
+                sources[i] = load(sourceIds[i]);
+        });
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            m_views[sourceIds[i]] = sources[i];
+        std::erase(sources, nullptr);
+        m_last = {id, std::move(reference), std::move(sources)};
+        return m_last;
+    }
+
+private:
+    LoadedView acquire(int id) {
+        LoadedView view = m_views[id].lock();
+        if (!view)
+            m_views[id] = view = load(id);
+        return view;
+    }
+
+    LoadedView load(int id) const {
+        auto view = makeSrcView(m_workspace.views[id]);
+        const bool loaded = m_workspace.load(id, m_geometric, {.color = true, .depth = true, .normal = true}, *view);
+        return loaded ? view : nullptr;
+    }
+
+    const Workspace& m_workspace;
+    bool m_geometric;
+    std::size_t m_maxSourceViews;
+    std::vector<std::weak_ptr<const SrcView>> m_views;
+    Neighbourhood m_last;
+};
+
+/// The square of a distance that weighs the channels roughly as the eye does.
+float squaredColorDistance(const RGBColor& a, const RGBColor& b) {
+    const auto squared = [](int difference) { return float(difference * difference); };
+    const float red = float(a.r + b.r) * 0.5f;
+    return (red / 256 + 2) * squared(a.r - b.r) + 4 * squared(a.g - b.g) + ((255 - red) / 256 + 2) * squared(a.b - b.b);
+}
+
+/// Rounds a position that is not negative, with halves going up.
+int nearestPixel(float position) {
+    return int(double(position) + 0.5);
+}
+
+/// The search for pixels that confirm a pixel. It keeps its scratch from call to call, so each task has its own.
+class ConsistencyTest {
+public:
+    ConsistencyTest(const DepthmapFilter& limits, const Neighbourhood& views)
+        : m_limits(limits), m_reference(*views.reference), m_sources(views.sources),
+          m_minNormalCosine(std::cos(limits.maxNormalAngle)) {}
+
+    /// Breadth first: the pixel's own point is projected into every source, then the point of each confirming pixel.
+    bool checkPixel(int x, int y) {
+        if (m_reference.depth(y, x) == 0)
+            return false;
+        const Observation observation = {{float(x), float(y)},
+                                         m_reference.unprojectPixel(x, y),
+                                         m_reference.rotateNormalBack(m_reference.normal(y, x)),
+                                         m_reference.color(y, x)};
+        m_points.assign(1, observation.point);
+        m_visited.clear();
+        for (std::size_t next = 0; next < m_points.size() && !isConfirmed(); ++next)
+            for (std::size_t source = 0; source < m_sources.size() && !isConfirmed(); ++source)
+                visit(observation, source, m_points[next]);
+        return isConfirmed();
+    }
+
+private:
+    struct Observation {
+        Eigen::Vector2f pixel;
+        Eigen::Vector3f point;
+        Eigen::Vector3f normal;
+        RGBColor color;
+    };
+
+    static constexpr std::int64_t kNoPixel = -1;
+
+    bool isConfirmed() const { return std::ssize(m_points) - 1 >= m_limits.minConsistentViews; }
+
+    void visit(const Observation& observation, std::size_t sourceIndex, Eigen::Vector3f point) {
+        const SrcView& source = *m_sources[sourceIndex];
+        float depth = 0;
+        const Eigen::Vector2f projection = source.project(point, &depth);
+        if (!source.canInterpolate(projection, depth)) {
+            m_visited.push_back(kNoPixel);
+            return;
+        }
+        const int x = nearestPixel(projection.x());
+        const int y = nearestPixel(projection.y());
+        if (isFirstVisit(sourceIndex, std::int64_t(y) * source.width + x) && agrees(observation, source, x, y))
+            m_points.push_back(source.unprojectPixel(x, y));
+    }
+
+    bool isFirstVisit(std::size_t sourceIndex, std::int64_t pixel) {
+        bool first = true;
+        for (std::size_t i = sourceIndex; i < m_visited.size(); i += m_sources.size())
+            first &= m_visited[i] != pixel;
+        m_visited.push_back(pixel);
+        return first;
+    }
+
+    bool agrees(const Observation& observation, const SrcView& source, int x, int y) const {
+        const float depth = source.depth(y, x);
+        return depth != 0 &&
+               m_limits.maxDepthRatioError > std::abs(source.depthOf(observation.point) - depth) / depth &&
+               m_limits.maxColorError * m_limits.maxColorError >
+                   squaredColorDistance(observation.color, source.color(y, x)) &&
+               std::max(source.rotateNormalBack(source.normal(y, x)).dot(observation.normal), -1.0f) >=
+                   m_minNormalCosine &&
+               m_limits.maxReprojectionError * m_limits.maxReprojectionError >
+                   (m_reference.project(source.unprojectPixel(x, y)) - observation.pixel).squaredNorm();
+    }
+
+    const DepthmapFilter& m_limits;
+    const SrcView& m_reference;
+    const std::vector<LoadedView>& m_sources;
+    float m_minNormalCosine;
+    std::vector<Eigen::Vector3f> m_points; ///< The pixel's own point, then those of the confirming pixels.
+    std::vector<std::int64_t> m_visited;   ///< For each point projected so far, its pixel in each source.
+};
+
+struct ViewMask {
+    int id = 0;
+    Image<unsigned char> mask; ///< Empty when the view could not be loaded.
+};
+
+ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views) {
+    if (!views.reference)
+        return {views.id};
+    Image<unsigned char> mask(views.reference->width, views.reference->height);
+    compute::forEachOnHost(mask.height(), [&](std::int64_t y) {
+        ConsistencyTest test(limits, views);
+        for (int x = 0; x < mask.width(); ++x)
+            mask(int(y), x) = test.checkPixel(x, int(y)) ? kKept : 0;
+    });
+    return {views.id, std::move(mask)};
+}
+
+} // namespace
+
+DepthmapFilter::DepthmapFilter(std::shared_ptr<Workspace> workspace) : m_workspace(std::move(workspace)) {}
+
+void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
+    if (progress)
+        progress->setTotalSteps(int(m_workspace->views.size()));
+    SmartCache cache(*m_workspace, geometric, maxSourceViews);
+
+    const auto acquire = [&](int id) { return cache.acquireWithSources(id); };
+    const auto check = [&](const Neighbourhood& views) {
+        const ProgressIncrementor step(progress);
+        return computeMask(*this, views);
+    };
+    const auto write = [&](const ViewMask& view) {
+        const std::string path = m_workspace->maskPath(view.id, geometric);
+        if (!view.mask.empty() && !writeMap(path, view.mask))
+            throw IOError("Failed writing file: " + path);
+    };
+    constexpr auto kSerial = tbb::filter_mode::serial_in_order;
+    tbb::parallel_pipeline(std::max<std::size_t>(maxTokens, 1),
+                           viewIds(m_workspace->views.size()) & tbb::make_filter<int, Neighbourhood>(kSerial, acquire) &
+                               tbb::make_filter<Neighbourhood, ViewMask>(kSerial, check) &
+                               tbb::make_filter<ViewMask, void>(kSerial, write));
+}
+
+} // namespace stereo

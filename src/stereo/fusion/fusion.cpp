@@ -1,0 +1,75 @@
+#include "stereo/fusion/fusion.h"
+
+#include "compute/for_each.h"
+#include "stereo/errors.h"
+#include "stereo/fusion/out_of_core_octree.h"
+#include "stereo/fusion/view_pipeline.h"
+#include "stereo/workspace/pixel_footprint.h"
+
+#include <iostream>
+
+namespace stereo {
+namespace {
+
+using PointRows = std::vector<std::vector<CompressedPoint>>;
+
+std::vector<CompressedPoint> pointsOfRow(const SrcView& view, int y) {
+    std::vector<CompressedPoint> points;
+    points.reserve(view.width - std::count(view.depth.row(y), view.depth.row(y) + view.width, 0.0f));
+    for (int x = 0; x < view.width; ++x) {
+        const float depth = view.depth(y, x);
+        if (depth == 0)
+            continue;
+        const Eigen::Vector3f position = view.unprojectPixel(x, y);
+        if (!position.allFinite())
+            continue;
+        const Eigen::Vector3f& normal = view.normal(y, x);
+        const float footprint = pixelFootprint(view, {float(x), float(y)}, normal, depth);
+        points.push_back(toCompressed({position, view.rotateNormalBack(normal), footprint, kNoView, view.color(y, x)}));
+    }
+    return points;
+}
+
+PointRows pointsOf(const std::shared_ptr<SrcView>& view) {
+    PointRows rows(view ? view->height : 0);
+    compute::forEachOnHost(std::ssize(rows), [&](std::int64_t y) { rows[y] = pointsOfRow(*view, int(y)); });
+    return rows;
+}
+
+} // namespace
+
+Fusion::Fusion(std::shared_ptr<Workspace> workspace, std::string folder)
+    : m_workspace(std::move(workspace)), m_folder(std::move(folder)) {}
+
+std::shared_ptr<SrcView> Fusion::loadView(int id, bool geometric) const {
+    auto view = makeSrcView(m_workspace->views[id]);
+    if (m_workspace->load(id, geometric, {.mask = applyMask, .color = true, .depth = true, .normal = true}, *view))
+        return view;
+    std::cerr << "Failed to load view (" + m_workspace->depthMapPath(id, geometric) + ")\n";
+    return nullptr;
+}
+
+void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eigen::Vector3f& sceneMin,
+                 const Eigen::Vector3f& sceneMax, AbstractProgress* progress) const {
+    if (progress)
+        progress->setTotalSteps(int(m_workspace->views.size()));
+    OutOfCoreOctree tree(m_folder, sceneMin, sceneMax);
+
+    const auto convert = [&](int id) { return pointsOf(loadView(id, geometric)); };
+    const auto insert = [&](const PointRows& rows) {
+        const ProgressIncrementor step(progress);
+        for (const auto& row : rows)
+            tree.insert(row);
+    };
+    tbb::parallel_pipeline(std::max(maxTokens, 1),
+                           viewIds(m_workspace->views.size()) &
+                               tbb::make_filter<int, PointRows>(tbb::filter_mode::parallel, convert) &
+                               tbb::make_filter<PointRows, void>(tbb::filter_mode::serial_in_order, insert));
+
+    if (!tree.flushAll())
+        throw IOError("Error flushing to files");
+    std::cout << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << std::endl;
+    leafFiles = tree.leafFiles();
+}
+
+} // namespace stereo
