@@ -59,14 +59,13 @@ template <class T, int CHANNELS = 1>
 class PitchMemory {
 public:
     PitchMemory() = default;
-    PitchMemory(const Device& device, std::size_t width, std::size_t height, Fill fill = Fill::Undefined)
-        requires(CHANNELS > 0)
+    PitchMemory(const Device& device, std::size_t width, std::size_t height,
+                Fill fill = Fill::Undefined) requires(CHANNELS > 0)
         : m_width(width), m_height(height), m_channels(CHANNELS) {
         initializeMemory(device, fill);
     }
     PitchMemory(const Device& device, std::size_t width, std::size_t height, std::size_t channels,
-                Fill fill = Fill::Undefined)
-        requires(CHANNELS == 0)
+                Fill fill = Fill::Undefined) requires(CHANNELS == 0)
         : m_width(width), m_height(height), m_channels(channels) {
         if (channels == 0)
             throw std::runtime_error("Invalid number of channels");

@@ -70,7 +70,8 @@ void walkLine(Eigen::Vector2i at, Eigen::Vector2i finish, const Canvas& image, V
     visit(at.x(), at.y());
 }
 
-/// Andres' circle. Calls `visit(column, top, bottom)` for each pair of pixels that mirror each other in the centre's row.
+/// Andres' circle. Calls `visit(column, top, bottom)` for each pair of pixels that mirror each other in the centre's
+/// row.
 template <class Visit>
 void walkCircle(int x, int y, int radius, const Canvas& image, Visit visit) {
     const bool cornerInside = image.contains(y + radius, x + radius) || image.contains(y + radius, x - radius) ||

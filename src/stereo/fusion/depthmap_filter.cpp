@@ -27,7 +27,9 @@ struct Neighbourhood {
 class SmartCache {
 public:
     SmartCache(const Workspace& workspace, bool geometric, int maxSourceViews)
-        : m_workspace(workspace), m_geometric(geometric), m_maxSourceViews(std::max(maxSourceViews, 0)),
+        : m_workspace(workspace),
+          m_geometric(geometric),
+          m_maxSourceViews(std::max(maxSourceViews, 0)),
           m_views(workspace.views.size()) {}
 
     Neighbourhood acquireWithSources(int id) {
@@ -87,7 +89,9 @@ int nearestPixel(float position) {
 class ConsistencyTest {
 public:
     ConsistencyTest(const DepthmapFilter& limits, const Neighbourhood& views)
-        : m_limits(limits), m_reference(*views.reference), m_sources(views.sources),
+        : m_limits(limits),
+          m_reference(*views.reference),
+          m_sources(views.sources),
           m_minNormalCosine(std::cos(limits.maxNormalAngle)) {}
 
     /// Breadth first: the pixel's own point is projected into every source, then the point of each confirming pixel.
