@@ -1,0 +1,92 @@
+#include "core/files/file_io.h"
+#include "core/files/file_replacement.h"
+#include "core/files/names.h"
+#include "core/progress/approximator.h"
+#include "support/common/environment.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace support;
+
+namespace {
+
+struct Files : testing::Test {
+    QStringList entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("šite %1.qvx");
+    Approximator::Root progress;
+};
+
+} // namespace
+
+TEST_F(Files, SeveralChunksComeBackUnchanged) {
+    std::vector<char> written(3'000'001);
+    std::ranges::generate(written, std::minstd_rand());
+    ASSERT_TRUE(writeFileWithHalt(path, written.data(), written.size(), progress));
+    std::vector<char> read;
+    ASSERT_TRUE(readFile(path, read));
+    EXPECT_TRUE(read == written);
+    EXPECT_FALSE(readFile(folder.filePath("missing"), read));
+}
+
+TEST_F(Files, AFileShorterThanItsStatedSizeFails) {
+    // Files under /sys claim a whole page and hold a few bytes.
+    const QString shortFile = "/sys/devices/system/cpu/online";
+    if (QFileInfo(shortFile).size() < 1000)
+        GTEST_SKIP() << "no such file here";
+    std::vector<char> read;
+    EXPECT_FALSE(readFile(shortFile, read));
+}
+
+TEST_F(Files, FailedWritesAreReported) {
+    EXPECT_FALSE(writeFile("/dev/full", "a few bytes that only the flush delivers"));
+    EXPECT_FALSE(writeFile(folder.filePath("no/such/folder"), "x"));
+    EXPECT_FALSE(writeImageFile(folder.filePath("a.unknown"), QImage(2, 2, QImage::Format_RGB32), progress));
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(Files, AReplacementTouchesTheOldFileOnlyOnCommit) {
+    writeBytes(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const auto permissions = QFile::permissions(path);
+    {
+        const FileReplacement abandoned(path);
+        writeBytes(abandoned.temporaryPath(), "half");
+    }
+    EXPECT_FALSE(FileReplacement(path).commit());
+    EXPECT_EQ(fileBytes(path), "old");
+    EXPECT_EQ(entries().size(), 1);
+
+    const QString link = folder.filePath("link.qvx");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(writeFile(link, "new"));
+    EXPECT_EQ(fileBytes(path), "new");
+    EXPECT_EQ(QFile::permissions(path), permissions);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(entries().size(), 2);
+}
+
+TEST_F(Files, FreeNamesSurvivePlaceMarkersInTheName) {
+    EXPECT_EQ(QvUtils::makeFileName(path, " (%1)"), path);
+    writeBytes(path, "");
+    writeBytes(folder.filePath("šite %1 (1).qvx"), "");
+    EXPECT_EQ(QvUtils::makeFileName(path, " (%1)"), folder.filePath("šite %1 (2).qvx"));
+    EXPECT_THROW(QvUtils::makeFileName(path, "copy"), std::logic_error);
+}
+
+TEST(Names, AreNumberedAndCleaned) {
+    for (const auto& [name, next] : {std::pair{"Point009", "Point010"}, {"P99", "P100"}, {"abc", "abc1"}, {"", "1"}})
+        EXPECT_EQ(QvUtils::nextNumberedName(name), next);
+
+    const QStringList taken{"Cloud", "Cloud (1)", "Cloud (4)", "50%2"};
+    const auto isFree = [&](const QString& name) { return !taken.contains(name); };
+    for (const auto& [name, unique] :
+         {std::pair{"Mesh", "Mesh"}, {"Cloud", "Cloud (2)"}, {"Cloud (4)", "Cloud (5)"}, {"50%2", "50%2 (1)"}})
+        EXPECT_EQ(UniqueNameGenerator().generate(isFree, name), unique);
+
+    EXPECT_EQ(QvUtils::sanitizeFileName(R"(a\/:*?"<>|b)", '-'), "a---------b");
+    EXPECT_EQ(QString("A:B\t‘’'\\").replace(invalidNameCharacters(), "_"), "A_B__’'_");
+}

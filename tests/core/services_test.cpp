@@ -1,0 +1,129 @@
+#include "core/platform/external_process.h"
+#include "core/platform/system.h"
+#include "core/progress/approximator_halter.h"
+#include "core/promise.h"
+#include "core/rotation_angles.h"
+#include "core/settings/application_settings.h"
+#include "core/settings/recent_projects.h"
+#include "core/text.h"
+#include "core/timing.h"
+#include "support/common/environment.h"
+
+#include <Eigen/Geometry>
+#include <QPointer>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace std::chrono_literals;
+
+TEST(Settings, EverythingSavedIsThereAtTheNextStart) {
+    ApplicationSettings first;
+    first.load();
+    ApplicationSettings second;
+    second.load();
+    EXPECT_EQ(second.clientId, first.clientId);
+
+    first.bundleAdjustmentMaxFeatures = 1234;
+    first.gpus["00c0ffee"] = {"Card (8GiB)", false};
+    first.save();
+    second.load();
+    EXPECT_EQ(second.bundleAdjustmentMaxFeatures, 1234);
+    EXPECT_EQ(second.gpus.at("00c0ffee").displayName, "Card (8GiB)");
+    EXPECT_FALSE(second.gpus.at("00c0ffee").enabled);
+}
+
+TEST(Settings, FeetNeedAPositiveFactor) {
+    using MorOptions::Unit;
+    Unit::save({Unit::IMPERIAL, 1200.0 / 3937});
+    EXPECT_EQ(Unit::load().factor, 1200.0 / 3937);
+    QSettings().remove("unit_conversion");
+    EXPECT_EQ(Unit::load().system, Unit::METRIC);
+    EXPECT_EQ(Unit::load().factor, 1);
+}
+
+TEST(Settings, RecentProjectsAreListedOnceNewestFirst) {
+    for (int i = 0; i < 12; ++i)
+        QvUtils::addRecentProject(QString::number(i));
+    QvUtils::addRecentProject("0");
+    QvUtils::removeRecentProject("11");
+    EXPECT_EQ(QvUtils::recentProjects().join(' '), "0 10 9 8 7 6 5 4 3 2 1");
+    EXPECT_EQ(QvUtils::recentProjects(2).join(' '), "0 10");
+}
+
+TEST(Text, DurationsAndExponents) {
+    EXPECT_EQ(QvUtils::formatDuration(-3s), "0s");
+    EXPECT_EQ(QvUtils::formatDuration(59'900ms), "59s");
+    EXPECT_EQ(QvUtils::formatDuration(125s), "2m 5s");
+    EXPECT_EQ(QvUtils::formatDuration(1h), "1h 0m 0s");
+    EXPECT_EQ(QvUtils::superscriptNumber(-230), "⁻²³⁰");
+}
+
+TEST(Text, ALocaleGuardActsOnItsOwnThreadOnly) {
+    const LocaleGuard outer(LC_ALL, "C.UTF-8");
+    {
+        const LocaleGuard inner(LC_CTYPE, "C");
+        EXPECT_EQ(MB_CUR_MAX, 1u);
+        EXPECT_EQ(std::async(std::launch::async, [] { return uselocale(nullptr); }).get(), LC_GLOBAL_LOCALE);
+    }
+    EXPECT_GT(MB_CUR_MAX, 1u);
+}
+
+TEST(Timing, TheReportLinesUp) {
+    std::ostringstream text;
+    printTimingReport({.steps = {{"matching", 10'000}, {"io", 530}}, .total = 10'000}, "run", text);
+    EXPECT_EQ(text.str(), "\n--- Timing report (run):\n"
+                          "   TOTAL: 100.0 % (10.00 seconds)\n"
+                          " UNKNOWN:   0.0 % (-0.53 seconds)\n"
+                          "      io:   5.3 % ( 0.53 seconds)\n"
+                          "matching: 100.0 % (10.00 seconds)\n\n");
+}
+
+TEST(RotationAngles, UndoTheProductOfThreeTurns) {
+    const auto turn = [](double degrees, int axis) {
+        return Eigen::AngleAxisd(degrees * EIGEN_PI / 180, Eigen::Vector3d::Unit(axis));
+    };
+    Eigen::Vector3d angles;
+    rotationToEulerAngles((turn(170, 0) * turn(-40, 1) * turn(30, 2)).matrix(), angles[0], angles[1], angles[2]);
+    EXPECT_TRUE(angles.isApprox(Eigen::Vector3d(170, -40, 30)));
+}
+
+TEST(MainThread, RunsTheFunctionAndRethrowsInTheCaller) {
+    QThread* ranOn = nullptr;
+    const auto failing = [&] {
+        ranOn = QThread::currentThread();
+        throw std::domain_error("failed");
+    };
+    auto worker = std::async(std::launch::async, [&] { runInMainThread(failing); });
+    while (worker.wait_for(1ms) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_THROW(worker.get(), std::domain_error);
+    EXPECT_EQ(ranOn, QThread::currentThread());
+    EXPECT_THROW(runInMainThread(failing), std::domain_error);
+}
+
+TEST(Promise, FinishesOnceFromTheEventLoopAndDeletesItself) {
+    const QPointer promise = new Promise;
+    promise->reject("refused");
+    promise->resolve(1);
+    QStringList heard;
+    QObject::connect(promise, qOverload<QString>(&Promise::error), [&](const QString& text) { heard << text; });
+    QObject::connect(promise, &Promise::finished, [&] { heard << "finished"; });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(heard.join(' '), "refused finished");
+    EXPECT_TRUE(promise.isNull());
+}
+
+TEST(ExternalProcess, ReportsHowItEnded) {
+    const QTemporaryDir folder;
+    const QDir work(folder.filePath("work"));
+    EXPECT_EQ(runExternalProcess("/bin/sh", {"-c", "touch here; exit 3"}, work), 3);
+    EXPECT_TRUE(work.exists("here"));
+    EXPECT_THROW(runExternalProcess("no-such-program", {}, work), std::runtime_error);
+
+    ApproximatorHalter halter;
+    halter.stop();
+    EXPECT_EQ(runExternalProcess("/bin/sleep", {"1000"}, work, nullptr, nullptr, &halter), kProcessCrashed);
+}
