@@ -1,0 +1,193 @@
+#include "project/images/image_set.h"
+
+#include "core/progress/approximator.h"
+#include "image/metadata/metadata_reader.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+void moveToMainThread(QObject& object) {
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        object.moveToThread(application->thread());
+}
+
+std::optional<ImageMetadata::Tags> tagsIfReadable(const QString& path) {
+    try {
+        return readImageMetadataFromFile(path);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+/// By the path relative to `base`.
+std::map<QString, ImageMetadata::Tags> readTags(QStringList files, const QDir& base, Approximator::Proxy& progress) {
+    files.sort(Qt::CaseInsensitive);
+    const auto stepper = progress.toStepper(files.size());
+    std::map<QString, ImageMetadata::Tags> tagsByPath;
+    for (const QString& file : files) {
+        stepper->checkHalt();
+        const QString path = QFileInfo(file).absoluteFilePath();
+        if (auto tags = tagsIfReadable(path))
+            tagsByPath[base.relativeFilePath(path)] = std::move(*tags);
+        stepper->advance();
+    }
+    return tagsByPath;
+}
+
+} // namespace
+
+MorvaneImageSet::MorvaneImageSet() {
+    moveToMainThread(*m_bundle);
+    connect(m_bundle.get(), &Bundle::bundleChanged, this, &MorvaneImageSet::bundleChanged);
+    connect(m_bundle.get(), &Bundle::bundleRenderChanged, this, &MorvaneImageSet::bundleRenderedChanged);
+    connect(m_bundle.get(), &Bundle::posesPriorChanged, this, &MorvaneImageSet::telemetryChanged);
+}
+
+void MorvaneImageSet::assignBundle(const Bundle& source, bool keepBackup) {
+    m_bundle->copyFrom(source);
+    if (!keepBackup)
+        return;
+    auto backup = std::make_shared<Bundle>();
+    backup->copyFrom(source);
+    moveToMainThread(*backup);
+    m_bundleBackup = std::move(backup);
+}
+
+void MorvaneImageSet::resetOrientation() {
+    if (m_bundleBackup) {
+        // With camera models of its own, so that a later adjustment leaves the backup alone.
+        Bundle restored;
+        restored.copyFrom(*m_bundleBackup);
+        m_bundle->intrinsics = std::move(restored.intrinsics);
+        m_bundle->poses = std::move(restored.poses);
+        m_bundle->ground_control_points = std::move(restored.ground_control_points);
+        m_bundle->landmarks = std::move(restored.landmarks);
+    }
+    for (auto& [id, point] : m_bundle->ground_control_points)
+        point.position.setConstant(std::numeric_limits<double>::quiet_NaN());
+    Q_EMIT m_bundle->bundleChanged();
+    Q_EMIT rawFilesModelChanged();
+}
+
+void MorvaneImageSet::loadMetadata(const QStringList& files, Approximator::Proxy& progress,
+                                   std::set<std::uint64_t>* uncalibratedCameras) {
+    m_bundle->clear();
+    m_bundleBackup.reset();
+    m_metadata.clear();
+    if (!files.isEmpty())
+        setBaseDirectory(QDir::current().relativeFilePath(QFileInfo(files.front()).absolutePath()));
+
+    auto tagsByView = m_bundle->addImages(readTags(files, baseDirectory(), progress), uncalibratedCameras);
+    syncMetadataWithViews();
+    for (auto& [viewId, tags] : tagsByView)
+        metadata(viewId)->setTags(std::move(tags));
+    Q_EMIT rawFilesModelChanged();
+}
+
+void MorvaneImageSet::loadImages(const QDir& folder, Approximator::Proxy& progress) {
+    QStringList files = folder.entryList({"*.jpg", "*.jpeg"}, QDir::Files, QDir::Unsorted);
+    for (QString& file : files)
+        file = folder.absoluteFilePath(file);
+    loadMetadata(files, progress);
+}
+
+void MorvaneImageSet::loadMissingMetadata(Approximator::Proxy& progress) {
+    const auto stepper = progress.toStepper(m_metadata.size());
+    std::map<std::uint64_t, std::optional<ImageMetadata::Tags>> tagsByView;
+    for (const auto& [viewId, entry] : m_metadata) {
+        if (!entry->tags()) {
+            stepper->checkHalt();
+            tagsByView[viewId] = tagsIfReadable(imagePath(viewId));
+        }
+        stepper->advance();
+    }
+    for (auto& [viewId, tags] : tagsByView)
+        metadata(viewId)->setTags(std::move(tags));
+}
+
+void MorvaneImageSet::listenTo(const ImageMetadata& metadata) {
+    connect(&metadata, &ImageMetadata::metadataChanged, this, &MorvaneImageSet::metadataChanged, Qt::UniqueConnection);
+}
+
+void MorvaneImageSet::setAllMetadata(MetadataMap metadata) {
+    m_metadata = std::move(metadata);
+    syncMetadataWithViews();
+}
+
+void MorvaneImageSet::syncMetadataWithViews() {
+    for (const auto& [viewId, view] : m_bundle->views)
+        if (ImageMetadata::Ptr& entry = m_metadata[viewId]; !entry)
+            entry = std::make_shared<ImageMetadata>(viewId);
+    for (const auto& [viewId, entry] : m_metadata) {
+        moveToMainThread(*entry);
+        listenTo(*entry);
+    }
+}
+
+bool MorvaneImageSet::isMetadataComplete() const {
+    return std::ranges::all_of(m_metadata, [](const auto& entry) { return entry.second->tags().has_value(); });
+}
+
+QString MorvaneImageSet::imagePath(std::uint64_t viewId) const {
+    return QDir::cleanPath(baseDirectory().absoluteFilePath(m_bundle->views.at(viewId).image_path));
+}
+
+QString MorvaneImageSet::imageName(std::uint64_t viewId) const {
+    const auto view = m_bundle->views.find(viewId);
+    return view == m_bundle->views.end() ? QString() : QFileInfo(view->second.image_path).completeBaseName();
+}
+
+QStringList MorvaneImageSet::imagePaths() const {
+    QStringList paths;
+    for (const auto& [viewId, view] : m_bundle->views)
+        paths << view.image_path;
+    return paths;
+}
+
+QSize MorvaneImageSet::averageImageSize() const {
+    QSizeF sum(0, 0);
+    int count = 0;
+    for (const auto& [viewId, view] : m_bundle->views) {
+        const auto camera = m_bundle->intrinsics_prior.find(view.id_intrinsic);
+        if (camera != m_bundle->intrinsics_prior.end()) {
+            sum += camera->second.image_size;
+            ++count;
+        }
+    }
+    return count > 0 ? (sum / count).toSize() : QSize();
+}
+
+void MorvaneImageSet::setImagesEnabled(const std::vector<std::uint64_t>& viewIds, bool enabled) {
+    for (const std::uint64_t viewId : viewIds) {
+        ImageMetadata& entry = *m_metadata.at(viewId);
+        entry.disconnect(this);
+        entry.setEnabled(enabled);
+        listenTo(entry);
+    }
+    Q_EMIT metadataChanged();
+}
+
+void MorvaneImageSet::setAllImagesEnabled(bool enabled) {
+    std::vector<std::uint64_t> viewIds;
+    for (const auto& [viewId, entry] : m_metadata)
+        viewIds.push_back(viewId);
+    setImagesEnabled(viewIds, enabled);
+}
+
+std::uint64_t MorvaneImageSet::enabledImageCount() const {
+    return std::ranges::count_if(m_metadata, [](const auto& entry) { return entry.second->isEnabled(); });
+}
+
+MorvaneImageSet::Ptr MorvaneImageSet::clone(bool withLandmarks, bool withPriors) const {
+    auto copy = std::make_shared<MorvaneImageSet>();
+    copy->m_basePath = m_basePath;
+    const QSignalBlocker nobodyListensYet(*copy->m_bundle);
+    copy->m_bundle->copyFrom(*m_bundle->clone(withLandmarks, withPriors));
+    for (const auto& [viewId, entry] : m_metadata)
+        copy->listenTo(*(copy->m_metadata[viewId] = std::make_shared<ImageMetadata>(*entry)));
+    return copy;
+}
