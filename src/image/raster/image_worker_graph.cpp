@@ -5,6 +5,7 @@
 #include "image/scene/bundle.h"
 #include "multiview/image/image_io.h"
 
+#include <QDir>
 #include <QSemaphore>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -86,7 +87,7 @@ std::vector<std::uint64_t> ImageWorkerGraphBase::imageIds(const Bundle& bundle) 
     return ids;
 }
 
-void ImageWorkerGraphBase::run(const Bundle& bundle, Approximator::Proxy* progress) const {
+void ImageWorkerGraphBase::run(const Bundle& bundle, const QDir& baseFolder, Approximator::Proxy* progress) const {
     const std::vector<std::uint64_t> ids = imageIds(bundle);
     Approximator::Root unobserved;
     const auto stepper = (progress ? *progress : unobserved).toStepper(ids.size());
@@ -102,7 +103,7 @@ void ImageWorkerGraphBase::run(const Bundle& bundle, Approximator::Proxy* progre
         stepper->checkHalt();
         file.viewId = *next++;
         const View& view = bundle.views.at(file.viewId);
-        if (!readFile(pathOf ? pathOf(file.viewId) : view.image_path, file.bytes))
+        if (!readFile(baseFolder.filePath(view.image_path), file.bytes))
             file.bytes.clear();
         return file;
     };

@@ -4,12 +4,10 @@
 ///     ImageWorkerGraph<multiview::GreyImage> graph;
 ///     graph.workerConcurrency = kUnlimitedConcurrency;
 ///     graph.worker = [&](WorkerInputMessage<multiview::GreyImage>& input) { detect(input.viewId, input.image); };
-///     graph.run(bundle, &progress);
+///     graph.run(bundle, imageFolder, &progress);
 #pragma once
 
 #include "multiview/image/image.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +17,7 @@
 #include <vector>
 
 class Bundle;
+class QDir;
 
 namespace Approximator {
 class Proxy;
@@ -56,15 +55,14 @@ public:
     unsigned workerConcurrency = 1;
     /// The most photographs between the reader and the end of the worker. 0 stands for three for each thread.
     std::size_t inFlightLimit = 0;
-    /// The file of a view, where that is not its `image_path` as it stands.
-    std::function<QString(std::uint64_t viewId)> pathOf;
 
     /// Exactly these views, in this order; without a list, all views in the order of their ids.
     void setImageIds(std::optional<std::vector<std::uint64_t>> ids) { m_imageIds = std::move(ids); }
 
     /// Returns when every photograph has passed the worker. Those that cannot be read or decoded are passed over and
     /// count no step. Throws what the worker throws, `StopError`, and `std::out_of_range` for an id without a view.
-    void run(const Bundle& bundle, Approximator::Proxy* progress = nullptr) const;
+    /// The views' paths are relative to `baseFolder`.
+    void run(const Bundle& bundle, const QDir& baseFolder, Approximator::Proxy* progress = nullptr) const;
 
 protected:
     using Work = std::function<void()>;

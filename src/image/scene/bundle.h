@@ -28,7 +28,7 @@ inline constexpr std::uint64_t kUndefinedId = std::numeric_limits<std::uint64_t>
 
 /// One photograph.
 struct View {
-    QString image_path;
+    QString image_path; ///< Relative to the base folder of the image set.
     std::uint64_t id_view = kUndefinedId;
     std::uint64_t id_pose = kUndefinedId;
     std::uint64_t id_intrinsic = kUndefinedId;
