@@ -42,3 +42,12 @@ foreach(language IN LISTS languages)
     list(APPEND catalogues ${catalogue})
 endforeach()
 add_resource_files(translations ${resource_output} ${catalogues})
+
+# The built-in EPSG database is a selection from PROJ's.
+set(epsg_generator ${PROJECT_SOURCE_DIR}/tools/generate_epsg_db.py)
+set(epsg_database ${resource_output}/coordsys/epsg-db)
+file(MAKE_DIRECTORY ${resource_output}/coordsys)
+add_custom_command(OUTPUT ${epsg_database}
+    COMMAND ${TOLLVIK_PYTHON} ${epsg_generator} ${TOLLVIK_PROJ_DATA}/proj.db ${epsg_database}
+    DEPENDS ${epsg_generator} ${TOLLVIK_PROJ_DATA}/proj.db)
+add_resource_files(coordsys ${resource_output} ${epsg_database})

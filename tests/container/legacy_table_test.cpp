@@ -1,4 +1,4 @@
-#include "container/legacy_table.h"
+#include "core/legacy_table.h"
 #include "support/common/qt_printers.h"
 #include "support/container/legacy_table_builder.h"
 

@@ -9,7 +9,17 @@
 namespace crs {
 
 QString unitSymbol(int code) {
-    static const std::map<int, const char*> symbols = {{-1, "?"}, {1025, "mm"}, {1033, "cm"}, {9001, "m"}, {9002, "ft"}, {9003, "ftUS"}, {9005, "ftCla"}, {9014, "ftm"}, {9030, "nmi"}, {9031, "GLM"}, {9033, "chUS"}, {9034, "lkUS"}, {9035, "miUS"}, {9036, "km"}, {9037, "ydCla"}, {9038, "chCla"}, {9039, "lkCla"}, {9040, "ydSe"}, {9041, "ftSe"}, {9042, "chSe"}, {9043, "lkSe"}, {9050, "ydBnA"}, {9051, "ftBnA"}, {9052, "chBnA"}, {9053, "lkBnA"}, {9060, "ydBnB"}, {9061, "ftBnB"}, {9062, "chBnB"}, {9063, "lkBnB"}, {9080, "ftInd"}, {9084, "ydInd"}, {9094, "ftGC"}, {9096, "yd"}, {9097, "ch"}, {9098, "lk"}, {9101, "rad"}, {9102, "deg"}, {9103, "min"}, {9104, "sec"}, {9105, "gr"}, {9108, "DMSH"}, {9109, "µrad"}, {9110, "DDD.MMSSsss"}, {9113, "cc"}, {9122, "deg"}, {9201, ""}, {9202, "ppm"}, {9301, "chSe(T)"}};
+    static const std::map<int, const char*> symbols = {
+        {-1, "?"},       {1025, "mm"},    {1033, "cm"},          {9001, "m"},     {9002, "ft"},
+        {9003, "ftUS"},  {9005, "ftCla"}, {9014, "ftm"},         {9030, "nmi"},   {9031, "GLM"},
+        {9033, "chUS"},  {9034, "lkUS"},  {9035, "miUS"},        {9036, "km"},    {9037, "ydCla"},
+        {9038, "chCla"}, {9039, "lkCla"}, {9040, "ydSe"},        {9041, "ftSe"},  {9042, "chSe"},
+        {9043, "lkSe"},  {9050, "ydBnA"}, {9051, "ftBnA"},       {9052, "chBnA"}, {9053, "lkBnA"},
+        {9060, "ydBnB"}, {9061, "ftBnB"}, {9062, "chBnB"},       {9063, "lkBnB"}, {9080, "ftInd"},
+        {9084, "ydInd"}, {9094, "ftGC"},  {9096, "yd"},          {9097, "ch"},    {9098, "lk"},
+        {9101, "rad"},   {9102, "deg"},   {9103, "min"},         {9104, "sec"},   {9105, "gr"},
+        {9108, "DMSH"},  {9109, "µrad"},  {9110, "DDD.MMSSsss"}, {9113, "cc"},    {9122, "deg"},
+        {9201, ""},      {9202, "ppm"},   {9301, "chSe(T)"}};
     const auto found = symbols.find(code);
     if (found != symbols.end())
         return QString::fromUtf8(found->second);

@@ -18,8 +18,8 @@ void convertToDegrees(std::initializer_list<double*> angles) {
 
 ScaledOriginProjection::ScaledOriginProjection(int methodCode, const QString& methodName, Parameters parameters)
     : ProjectionMethod(methodCode, methodName) {
-    assignParameters(parameters,
-                     {&latitudeOfNaturalOrigin, &longitudeOfNaturalOrigin, &scaleFactor, &falseEasting, &falseNorthing});
+    assignParameters(
+        parameters, {&latitudeOfNaturalOrigin, &longitudeOfNaturalOrigin, &scaleFactor, &falseEasting, &falseNorthing});
     convertToDegrees({&latitudeOfNaturalOrigin, &longitudeOfNaturalOrigin});
 }
 

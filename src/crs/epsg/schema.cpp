@@ -147,7 +147,8 @@ FieldRange parameterFields(ProjectionType type) {
 
 void verify(const LegacyTable& root) {
     Fields vectors;
-    for (Kind kind : {Unit, Axis, Ellipsoid, Meridian, Area, Datum, System, Single, Concatenated, Geographic, Projected})
+    for (Kind kind :
+         {Unit, Axis, Ellipsoid, Meridian, Area, Datum, System, Single, Concatenated, Geographic, Projected})
         vectors.push_back(vectorOf(kind));
     Verifier().verifyFields(root, vectors);
 }

@@ -1,7 +1,7 @@
 #include "image/camera/calibration_file.h"
 
 #include "container/data_file.h"
-#include "container/legacy_table.h"
+#include "core/legacy_table.h"
 #include "image/camera/calibration_registry.h"
 #include "image/camera/camera_codecs.h"
 #include "image/camera/pinhole.h"

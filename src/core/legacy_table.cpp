@@ -1,4 +1,4 @@
-#include "container/legacy_table.h"
+#include "core/legacy_table.h"
 
 namespace {
 

@@ -36,6 +36,9 @@ public:
     /// A vector of tables; empty when absent.
     std::vector<LegacyTable> tables(int field) const;
 
+    /// Where the table starts in the buffer, which tells whether two references lead to the same table.
+    std::uint64_t position() const { return m_table; }
+
 private:
     LegacyTable(QByteArray buffer, std::uint64_t reference);
 
