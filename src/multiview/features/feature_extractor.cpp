@@ -21,11 +21,12 @@ constexpr int kMinOctaveSide = 8;
 constexpr int kMaxOrientations = 4;
 constexpr float kDescriptorGain = 512;
 
-/// Six blurred levels, five differences, two planes of gradients for five levels, and one of scratch.
-constexpr int kScaleSpacePlanes = 22;
+/// Of the first octave's size: six blurred levels, five differences, six planes of gradients, one of scratch, and
+/// the image itself.
+constexpr int kScaleSpacePlanes = 19;
 
-using SiftFilter = std::unique_ptr<VlSiftFilt, decltype(&vl_sift_delete)>;
 using RawDescriptor = std::array<float, kDescriptorLength>;
+using HaltCheck = std::function<void()>;
 
 int firstOctave(FeaturesLevel level) {
     return level == FeaturesLevel::Extreme ? -1 : 0;
@@ -33,27 +34,6 @@ int firstOctave(FeaturesLevel level) {
 
 double peakThreshold(FeaturesLevel level) {
     return level == FeaturesLevel::High || level == FeaturesLevel::Extreme ? 0.01 : 0.04;
-}
-
-int octavesThatFit(const GreyImage& image, FeaturesLevel level) {
-    int octaves = 0;
-    int side = std::min(image.width(), image.height()) << -firstOctave(level);
-    for (; octaves < kOctaves && side >= kMinOctaveSide; side /= 2)
-        ++octaves;
-    return octaves;
-}
-
-SiftFilter makeFilter(const GreyImage& image, int octaves, FeaturesLevel level) {
-    // Making a filter rewrites a table that all filters share.
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    SiftFilter filter(vl_sift_new(image.width(), image.height(), octaves, kLevelsPerOctave, firstOctave(level)),
-                      vl_sift_delete);
-    if (!filter->temp || !filter->octave || !filter->dog || !filter->grad)
-        throw std::bad_alloc();
-    vl_sift_set_edge_thresh(filter.get(), kEdgeThreshold);
-    vl_sift_set_peak_thresh(filter.get(), peakThreshold(level) / kLevelsPerOctave);
-    return filter;
 }
 
 /// The Euclidean distance of these is the Hellinger distance of the histograms.
@@ -67,36 +47,122 @@ Descriptor rootDescriptor(const RawDescriptor& histogram) {
     return descriptor;
 }
 
-void describeOctave(VlSiftFilt* filter, Regions& regions) {
-    vl_sift_detect(filter);
-    for (const VlSiftKeypoint& point : std::span(vl_sift_get_keypoints(filter), vl_sift_get_nkeypoints(filter))) {
-        double angles[kMaxOrientations];
-        const int count = vl_sift_calc_keypoint_orientations(filter, angles, &point);
-        for (const double angle : std::span(angles, count)) {
-            RawDescriptor histogram{};
-            vl_sift_calc_keypoint_descriptor(filter, histogram.data(), &point, angle);
-            regions.features.push_back({point.x, point.y, point.sigma, float(angle)});
-            regions.descriptors.push_back(rootDescriptor(histogram));
+/// One octave of the scale space and the features found in it. Octaves are objects of their own so that the first,
+/// which holds three quarters of the features, can wait with its descriptors until the filter has seen them all.
+class Octave {
+public:
+    /// The first octave.
+    Octave(const GreyImage& image, FeaturesLevel level) : m_level(level) {
+        const FloatImage unit = mapPixels(image, [](std::uint8_t grey) { return grey / 255.0f; });
+        allocate(unit, firstOctave(level));
+        vl_sift_process_first_octave(m_sift.get(), unit.data());
+    }
+
+    /// The octave above this one, or nothing when it would be too small.
+    std::optional<Octave> next() const {
+        const int width = vl_sift_get_octave_width(m_sift.get());
+        FloatImage half(width / 2, vl_sift_get_octave_height(m_sift.get()) / 2);
+        if (std::min(half.width(), half.height()) < kMinOctaveSide)
+            return std::nullopt;
+        const float* twiceBlurred = vl_sift_get_octave(m_sift.get(), m_sift->s_min + kLevelsPerOctave);
+        for (int y = 0; y < half.height(); ++y) {
+            for (int x = 0; x < half.width(); ++x)
+                half(y, x) = twiceBlurred[2 * (std::ptrdiff_t(y) * width + x)];
+        }
+        return Octave(half, m_level, std::ldexp(m_pixelSize, m_sift->o_min + 1));
+    }
+
+    std::vector<PointFeature> detect(const HaltCheck& haltCheck) {
+        haltCheck();
+        vl_sift_detect(m_sift.get());
+        std::vector<PointFeature> features;
+        for (const VlSiftKeypoint& point : std::span(m_sift->keys, m_sift->nkeys)) {
+            haltCheck();
+            double angles[kMaxOrientations];
+            for (const double angle :
+                 std::span(angles, vl_sift_calc_keypoint_orientations(m_sift.get(), angles, &point))) {
+                m_found.emplace_back(&point, angle);
+                features.push_back(
+                    {point.x * m_pixelSize, point.y * m_pixelSize, point.sigma * m_pixelSize, float(angle)});
+            }
+        }
+        return features;
+    }
+
+    /// `feature` is an index into the result of `detect`.
+    Descriptor describe(Index feature) {
+        RawDescriptor histogram{};
+        vl_sift_calc_keypoint_descriptor(m_sift.get(), histogram.data(), m_found[feature].first,
+                                         m_found[feature].second);
+        return rootDescriptor(histogram);
+    }
+
+private:
+    Octave(const FloatImage& blurred, FeaturesLevel level, float pixelSize) : m_level(level), m_pixelSize(pixelSize) {
+        allocate(blurred, 0);
+        // The image has the blur of the lowest level already; declaring at least that much makes VLFeat add none.
+        m_sift->sigman = m_sift->sigma0;
+        vl_sift_process_first_octave(m_sift.get(), blurred.data());
+    }
+
+    void allocate(const FloatImage& image, int octave) {
+        // Making a filter rewrites a table that all filters share.
+        static std::mutex mutex;
+        const std::lock_guard lock(mutex);
+        m_sift.reset(vl_sift_new(image.width(), image.height(), 1, kLevelsPerOctave, octave));
+        if (!m_sift->temp || !m_sift->octave || !m_sift->dog || !m_sift->grad)
+            throw std::bad_alloc();
+        vl_sift_set_edge_thresh(m_sift.get(), kEdgeThreshold);
+        vl_sift_set_peak_thresh(m_sift.get(), peakThreshold(m_level) / kLevelsPerOctave);
+    }
+
+    FeaturesLevel m_level;
+    float m_pixelSize = 1; ///< Of the image that VLFeat was given, in pixels of the photograph.
+    std::unique_ptr<VlSiftFilt, decltype(&vl_sift_delete)> m_sift{nullptr, vl_sift_delete};
+    std::vector<std::pair<const VlSiftKeypoint*, double>> m_found;
+};
+
+Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
+    Regions regions;
+    std::optional<Octave> octave;
+    for (int i = 1; i < kOctaves; ++i) {
+        haltCheck();
+        octave = (octave ? *octave : first).next();
+        if (!octave)
+            break;
+        const std::vector<PointFeature> features = octave->detect(haltCheck);
+        for (Index feature = 0; feature < features.size(); ++feature) {
+            haltCheck();
+            regions.features.push_back(features[feature]);
+            regions.descriptors.push_back(octave->describe(feature));
         }
     }
+    return regions;
 }
 
-int startFirstOctave(VlSiftFilt* filter, const GreyImage& image) {
-    const FloatImage unit = mapPixels(image, [](std::uint8_t grey) { return grey / 255.0f; });
-    return vl_sift_process_first_octave(filter, unit.data());
+std::vector<Index> indicesUpTo(std::size_t count) {
+    std::vector<Index> indices(count);
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
 }
 
 } // namespace
 
 Regions FeatureExtractorCPU::extract(const GreyImage& image) {
+    if (std::min(image.width(), image.height()) < kMinOctaveSide)
+        return {};
+    Octave first(image, m_level);
+    const Regions coarse = describeOctavesAbove(first, m_haltCheck);
+    std::vector<PointFeature> features = first.detect(m_haltCheck);
+    const std::size_t fineCount = features.size();
+    features.insert(features.end(), coarse.features.begin(), coarse.features.end());
+
     Regions regions;
-    const int octaves = octavesThatFit(image, m_level);
-    if (octaves == 0)
-        return regions;
-    const SiftFilter filter = makeFilter(image, octaves, m_level);
-    for (int status = startFirstOctave(filter.get(), image); status != VL_ERR_EOF;
-         status = vl_sift_process_next_octave(filter.get()))
-        describeOctave(filter.get(), regions);
+    for (const Index i : m_filter ? m_filter->select(features) : indicesUpTo(features.size())) {
+        m_haltCheck();
+        regions.features.push_back(features[i]);
+        regions.descriptors.push_back(i < fineCount ? first.describe(i) : coarse.descriptors[i - fineCount]);
+    }
     return regions;
 }
 

@@ -4,6 +4,8 @@
 #include "multiview/features/regions.h"
 #include "multiview/image/image.h"
 
+#include <functional>
+
 namespace multiview {
 
 /// The numbers are those of the settings. Any other number acts as `Normal`.
@@ -11,6 +13,14 @@ enum class FeaturesLevel {
     Normal = 1,
     High = 2,    ///< Also features of a quarter of the contrast.
     Extreme = 3, ///< As `High`, on the image at twice its size.
+};
+
+/// Thins the features of an image. It is asked before the descriptors are computed, which is most of the work.
+class AbstractFeatureFilter {
+public:
+    virtual ~AbstractFeatureFilter() = default;
+    /// The indices of the features to keep, in the order they are to have.
+    virtual std::vector<Index> select(std::span<const PointFeature> features) const = 0;
 };
 
 /// One object serves one thread at a time.
@@ -23,7 +33,11 @@ public:
 /// Root SIFT on one core. Throws `std::bad_alloc` when the scale space does not fit in memory.
 class FeatureExtractorCPU final : public AbstractFeatureExtractor {
 public:
-    explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal) : m_level(level) {}
+    /// `filter` must outlive the extractor. `haltCheck` is called often; it may block, and throws to end the work.
+    explicit FeatureExtractorCPU(
+        FeaturesLevel level = FeaturesLevel::Normal, const AbstractFeatureFilter* filter = nullptr,
+        std::function<void()> haltCheck = [] {})
+        : m_level(level), m_filter(filter), m_haltCheck(std::move(haltCheck)) {}
 
     Regions extract(const GreyImage& image) override;
 
@@ -32,6 +46,8 @@ public:
 
 private:
     FeaturesLevel m_level;
+    const AbstractFeatureFilter* m_filter;
+    std::function<void()> m_haltCheck;
 };
 
 } // namespace multiview

@@ -1,9 +1,8 @@
 #include "multiview/image/image_io.h"
 
 #include "core/files/file_io.h"
+#include "core/progress/approximator.h"
 #include "multiview/image/codecs.h"
-
-#include <QSaveFile>
 
 #include <limits>
 #include <string_view>
@@ -159,9 +158,8 @@ std::optional<Image<Pixel>> loadImage(const QString& path) {
 template <class Pixel>
 bool saveImage(const QString& path, const Image<Pixel>& image, int jpegQuality) {
     const std::vector<char> bytes = encodeImage(image, imageFormatOf(path), jpegQuality);
-    QSaveFile file(path);
-    return !bytes.empty() && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
+    Approximator::Root unobserved;
+    return !bytes.empty() && writeFileWithHalt(path, bytes.data(), bytes.size(), unobserved);
 }
 
 bool readImage(const QString& path, RgbImage& image) {

@@ -1,0 +1,84 @@
+// Features, matching and verification of two neighbouring 9 megapixel photographs, on one core.
+#include "multiview/features/feature_extractor.h"
+#include "multiview/image/image_io.h"
+#include "multiview/matching/descriptor_matching.h"
+#include "multiview/solvers/relative_pose.h"
+#include "support/common/environment.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace multiview {
+namespace {
+
+constexpr std::size_t kFeatures = 20000;
+constexpr float kRatio = 0.75f;
+
+bool hasData(benchmark::State& state) {
+    if (support::testDataPath().isEmpty())
+        state.SkipWithError("TOLLVIK_TEST_DATA is not set");
+    return !state.error_occurred();
+}
+
+Regions extract(int number) {
+    const QString path = support::testDataPath(QString("beach/photos/DJI_00%1.JPG").arg(number));
+    return FeatureExtractorCPU().extract(loadImage<std::uint8_t>(path).value());
+}
+
+/// The coarsest features, which come last.
+Regions trimmed(Regions regions) {
+    const auto surplus = std::ptrdiff_t(regions.size() - std::min(regions.size(), kFeatures));
+    regions.features.erase(regions.features.begin(), regions.features.begin() + surplus);
+    regions.descriptors.erase(regions.descriptors.begin(), regions.descriptors.begin() + surplus);
+    return regions;
+}
+
+const std::array<HashedRegions, 2>& neighbours() {
+    static const auto pair = [] {
+        const Regions first = trimmed(extract(19));
+        const MeanDescriptor centre = meanDescriptor(first.descriptors);
+        return std::array{HashedRegions(first, centre), HashedRegions(trimmed(extract(20)), centre)};
+    }();
+    return pair;
+}
+
+void extractFeatures(benchmark::State& state) {
+    if (!hasData(state))
+        return;
+    for (auto _ : state)
+        state.counters["features"] = double(extract(19).size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void matchPair(benchmark::State& state) {
+    if (!hasData(state))
+        return;
+    const auto& [first, second] = neighbours();
+    for (auto _ : state)
+        state.counters["matches"] = double(matchHashed(first, second, kRatio).size());
+    state.counters["features"] = double(first.regions().size());
+}
+
+void verifyPair(benchmark::State& state) {
+    if (!hasData(state))
+        return;
+    const auto& [first, second] = neighbours();
+    std::vector<Vec2> inFirst, inSecond;
+    for (const auto& [a, b] : matchHashed(first, second, kRatio)) {
+        inFirst.push_back(first.regions().features[a].position());
+        inSecond.push_back(second.regions().features[b].position());
+    }
+    const Pinhole_Intrinsic camera(4000, 2250, 2286, 1999.5, 1124.5);
+    for (auto _ : state)
+        state.counters["verified"] =
+            double(estimateRelativePose(camera, camera, inFirst, inSecond, {4}).value().inliers.size());
+}
+
+BENCHMARK(extractFeatures)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(verifyPair)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace multiview

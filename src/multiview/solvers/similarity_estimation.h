@@ -1,0 +1,14 @@
+#pragma once
+
+#include "multiview/camera/similarity3.h"
+
+#include <optional>
+#include <span>
+
+namespace multiview {
+
+/// The similarity that takes `from[i]` to `to[i]`, when up to half of the pairs are wrong: found by least median of
+/// squares and fitted to the pairs that agree with it. Nothing for fewer than three pairs, or for points on one line.
+std::optional<Similarity3> estimateSimilarity(std::span<const Vec3> from, std::span<const Vec3> to);
+
+} // namespace multiview
