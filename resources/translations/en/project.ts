@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Never classified</translation></message>
+  <message><source>unassigned</source><translation>Unassigned</translation></message>
+  <message><source>ground</source><translation>Ground</translation></message>
+  <message><source>low_vegetation</source><translation>Low Vegetation</translation></message>
+  <message><source>medium_vegetation</source><translation>Medium Vegetation</translation></message>
+  <message><source>high_vegetation</source><translation>High Vegetation</translation></message>
+  <message><source>building</source><translation>Building</translation></message>
+  <message><source>low_point</source><translation>Low Point</translation></message>
+  <message><source>water</source><translation>Water</translation></message>
+  <message><source>rail</source><translation>Rail</translation></message>
+  <message><source>road_surface</source><translation>Road Surface</translation></message>
+  <message><source>wire_guard</source><translation>Wire - Guard</translation></message>
+  <message><source>wire_conductor</source><translation>Wire - Conductor</translation></message>
+  <message><source>transmission_tower</source><translation>Transmission Tower</translation></message>
+  <message><source>wire_structure_connector</source><translation>Wire - Structure Connector</translation></message>
+  <message><source>bridge_deck</source><translation>Bridge Deck</translation></message>
+  <message><source>high_noise</source><translation>High Noise</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Contour Lines</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Default</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>New profile</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>profile_distance</source><translation>distance</translation></message>
+  <message><source>volume_name</source><translation>Volume</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>New volume</translation></message>
+</context>
+</TS>
