@@ -1,0 +1,374 @@
+#include "sfm/adjustment/bundle_adjustment.h"
+
+#include "sfm/adjustment/cost_functions.h"
+#include "sfm/adjustment/residual_functors.h"
+#include "sfm/scene/filters.h"
+#include "sfm/scene/statistics.h"
+
+#include <ceres/loss_function.h>
+#include <ceres/manifold.h>
+#include <ceres/problem.h>
+#include <ceres/solver.h>
+#include <omp.h>
+
+#include <exception>
+#include <iostream>
+
+namespace multiview::sfm {
+namespace {
+
+constexpr int kMaximumIterations = 500;
+constexpr std::size_t kFewestPriorsReported = 4;
+
+/// The order in which the Schur solvers eliminate the blocks.
+enum EliminationGroup { kLandmarkGroup, kCameraGroup, kPoseGroup };
+
+using PoseBlock = Eigen::Matrix<double, pose_block::kSize, 1>;
+
+Vec3 angleAxisVector(const Mat3& rotation) {
+    Vec3 vector;
+    ceres::RotationMatrixToAngleAxis(rotation.data(), vector.data());
+    return vector;
+}
+
+Mat3 rotationMatrix(const double* angleAxis) {
+    Mat3 rotation;
+    ceres::AngleAxisToRotationMatrix(angleAxis, rotation.data());
+    return rotation;
+}
+
+PoseBlock toBlock(const Pose3& pose) {
+    const auto& motion = pose.motion();
+    PoseBlock block;
+    block << angleAxisVector(pose.rotation()), pose.center(),
+        angleAxisVector(Eigen::AngleAxisd(motion.rate, motion.axis).toRotationMatrix()), motion.velocity;
+    return block;
+}
+
+Pose3 fromBlock(const PoseBlock& block) {
+    Pose3 pose(rotationMatrix(&block[pose_block::kRotation]), block.segment<3>(pose_block::kCenter));
+    const Eigen::AngleAxisd turn(rotationMatrix(&block[pose_block::kAngularMotion]));
+    pose.motion() = {turn.axis(), turn.angle(), block.segment<3>(pose_block::kVelocity)};
+    return pose;
+}
+
+bool isSupported(const IntrinsicBase& camera) {
+    const IntrinsicType type = camera.typeId();
+    return (type >= IntrinsicType::Pinhole && type <= IntrinsicType::Fisheye) || type == IntrinsicType::Spherical;
+}
+
+/// The oriented views on which the prior `inUse` is switched on.
+std::vector<const ViewPriors*> viewsWithPrior(const SfM_Data& scene, bool ViewPriors::*inUse) {
+    std::vector<const ViewPriors*> views;
+    for (const auto& [id, view] : scene.views) {
+        const auto* priors = dynamic_cast<const ViewPriors*>(view.get());
+        if (priors && priors->*inUse && hasPoseAndIntrinsic(scene, priors))
+            views.push_back(priors);
+    }
+    return views;
+}
+
+std::vector<double> centerPriorErrors(const SfM_Data& scene) {
+    std::vector<double> errors;
+    for (const ViewPriors* view : viewsWithPrior(scene, &ViewPriors::use_pose_center_prior)) {
+        const Pose3& pose = poseOfView(scene, *view);
+        const Vec3 leverArm = pose.rotation().transpose() * view->relative_pose.center();
+        errors.push_back((pose.center() - view->center + leverArm).norm());
+    }
+    return errors;
+}
+
+void printCenterPriorFit(const std::vector<double>& before, const std::vector<double>& after) {
+    if (after.size() < kFewestPriorsReported)
+        return;
+    std::cout << "Pose prior statistics (user units):\n - Starting median fitting error: " << medianOf(before)
+              << "\n - Final fitting error:";
+    printValueSummary(after);
+}
+
+void printSolverSummary(const SfM_Data& scene, const ceres::Solver::Summary& summary, bool withPriors) {
+    std::cout << "\nBundle Adjustment statistics (approximated RMSE):\n #views: " << scene.views.size()
+              << "\n #poses: " << scene.poses.size() << "\n #intrinsics: " << scene.intrinsics.size()
+              << "\n #tracks: " << scene.structure.size() << "\n #residuals: " << summary.num_residuals
+              << "\n Initial RMSE: " << std::sqrt(summary.initial_cost / summary.num_residuals)
+              << "\n Final RMSE: " << std::sqrt(summary.final_cost / summary.num_residuals)
+              << "\n Time (s): " << summary.total_time_in_seconds << "\n"
+              << std::endl;
+    if (withPriors)
+        std::cout << "Usable motion priors: 1" << std::endl;
+}
+
+/// Keeps a scene moved to its first camera. The solver's tolerance is relative to the size of the parameters, so at
+/// map coordinates it would stop centimetres short.
+class LocalOrigin {
+public:
+    explicit LocalOrigin(SfM_Data& scene)
+        : m_scene(scene), m_origin(scene.poses.empty() ? Vec3::Zero() : scene.poses.begin()->second.center()) {
+        moveOriginTo(m_origin);
+    }
+    ~LocalOrigin() { moveOriginTo(-m_origin); }
+    LocalOrigin(const LocalOrigin&) = delete;
+    LocalOrigin& operator=(const LocalOrigin&) = delete;
+
+private:
+    void moveOriginTo(const Vec3& point) {
+        transformScene({Pose3(Mat3::Identity(), point), 1}, m_scene, true);
+    }
+
+    SfM_Data& m_scene;
+    Vec3 m_origin;
+};
+
+/// Carries an exception of the halt check around the solver, which must not be unwound.
+class HaltCallback final : public ceres::IterationCallback {
+public:
+    explicit HaltCallback(const HaltCheck& check) : m_check(check) {}
+
+    ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
+        try {
+            if (m_check)
+                m_check();
+            return ceres::SOLVER_CONTINUE;
+        } catch (...) {
+            m_error = std::current_exception();
+            return ceres::SOLVER_ABORT;
+        }
+    }
+
+    void rethrow() const {
+        if (m_error)
+            std::rethrow_exception(m_error);
+    }
+
+private:
+    const HaltCheck& m_check;
+    std::exception_ptr m_error;
+};
+
+/// One solve. Poses and cameras are adjusted as copies, landmarks in place.
+class AdjustmentProblem {
+public:
+    AdjustmentProblem(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options)
+        : m_scene(scene), m_settings(settings), m_options(options),
+          m_observationLoss(std::pow(1 / (2 * settings.observationSigma), 2)), m_priorLoss(settings.priorCauchyScale),
+          m_problem(problemOptions()) {}
+
+    bool build() {
+        addPoses();
+        addCameras();
+        if (!addLandmarks())
+            return false;
+        if (m_options.useGcps)
+            addControlPoints();
+        if (m_options.usePosePriors)
+            addCenterPriors();
+        addMotionPriors();
+        return true;
+    }
+
+    ceres::Solver::Summary solve() {
+        ceres::Solver::Options options = solverOptions();
+        HaltCallback halt(m_settings.haltCheck);
+        options.callbacks.push_back(&halt);
+        ceres::Solver::Summary summary;
+        ceres::Solve(options, &m_problem, &summary);
+        halt.rethrow();
+        return summary;
+    }
+
+    void storeSolution() {
+        if (m_options.extrinsicMode != kExtrinsicsFixed)
+            for (const auto& [id, block] : m_poses)
+                m_scene.poses.at(id) = fromBlock(block);
+        if (m_options.intrinsicMode != kIntrinsicsFixed)
+            for (const auto& [id, block] : m_cameras)
+                m_scene.intrinsics.at(id)->setParameters(block);
+    }
+
+private:
+    enum class Term { Added, CameraHasNoBlock, UnsupportedCamera };
+
+    static ceres::Problem::Options problemOptions() {
+        ceres::Problem::Options options;
+        options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+        return options;
+    }
+
+    void addPoses() {
+        for (const auto& [id, pose] : m_scene.poses) {
+            double* block = (m_poses[id] = toBlock(pose)).data();
+            m_problem.AddParameterBlock(block, pose_block::kSize);
+            m_ordering.AddElementToGroup(block, kPoseGroup);
+            if (m_options.extrinsicMode == kExtrinsicsFixed)
+                m_problem.SetParameterBlockConstant(block);
+            else
+                m_problem.SetManifold(block, makePoseParameterization(m_options.extrinsicMode).release());
+        }
+    }
+
+    void addCameras() {
+        for (const auto& [id, camera] : m_scene.intrinsics) {
+            if (!isSupported(*camera)) {
+                std::cerr << "Unsupported camera type." << std::endl;
+                continue;
+            }
+            std::vector<double>& block = m_cameras[id] = camera->parameters();
+            if (block.empty())
+                continue;
+            m_problem.AddParameterBlock(block.data(), int(block.size()));
+            m_ordering.AddElementToGroup(block.data(), kCameraGroup);
+            const std::vector<int> constant = camera->constantParameterIndices(m_options.intrinsicMode);
+            if (constant.size() == block.size())
+                m_problem.SetParameterBlockConstant(block.data());
+            else if (!constant.empty())
+                m_problem.SetManifold(block.data(), new ceres::SubsetManifold(int(block.size()), constant));
+        }
+    }
+
+    Term addReprojection(Vec3& point, Index viewId, const Vec2& pixel, double scale, double sigma,
+                         ceres::LossFunction* loss) {
+        const View& view = *m_scene.views.at(viewId);
+        auto cost = makeReprojectionCostFunction(*m_scene.intrinsics.at(view.id_intrinsic), pixel.data(), scale, sigma);
+        if (!cost)
+            return Term::UnsupportedCamera;
+        std::vector<double>& camera = m_cameras.at(view.id_intrinsic);
+        if (camera.empty())
+            return Term::CameraHasNoBlock;
+        double* pose = m_poses.at(view.id_pose).data();
+        m_problem.AddResidualBlock(cost.release(), loss, camera.data(), pose, point.data());
+        return Term::Added;
+    }
+
+    bool addLandmarks() {
+        ceres::LossFunction* loss = m_settings.useHuberLoss ? &m_observationLoss : nullptr;
+        for (auto& [id, landmark] : m_scene.structure) {
+            for (const auto& [viewId, observation] : landmark.observations)
+                if (addReprojection(landmark.X, viewId, observation.x, observation.scale, m_settings.observationSigma,
+                                    loss) == Term::UnsupportedCamera) {
+                    std::cerr << "Cannot create a CostFunction for this camera model." << std::endl;
+                    return false;
+                }
+            finishPoint(landmark.X, m_options.refineStructure);
+        }
+        return true;
+    }
+
+    void addControlPoints() {
+        for (auto& [id, point] : m_scene.control_points) {
+            if (point.observations.empty())
+                std::cerr << "Cannot use this GCP id: " << id << ". There is not linked image observation."
+                          << std::endl;
+            for (const auto& [viewId, observation] : point.observations)
+                if (addReprojection(point.X, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
+                    std::cout << "Using GCP " << id << " on image " << viewId << std::endl;
+            finishPoint(point.X, false);
+        }
+    }
+
+    void finishPoint(Vec3& point, bool isFree) {
+        if (!m_problem.HasParameterBlock(point.data()))
+            return;
+        m_ordering.AddElementToGroup(point.data(), kLandmarkGroup);
+        if (!isFree)
+            m_problem.SetParameterBlockConstant(point.data());
+    }
+
+    void addCenterPriors() {
+        ceres::LossFunction* loss = m_settings.priorCauchyScale > 0 ? &m_priorLoss : nullptr;
+        for (const ViewPriors* view : viewsWithPrior(m_scene, &ViewPriors::use_pose_center_prior))
+            m_problem.AddResidualBlock(
+                makeCenterPriorCostFunction(view->center, view->relative_pose.center(), view->center_weight).release(),
+                loss, m_poses.at(view->id_pose).data());
+    }
+
+    void addMotionPriors() {
+        for (const ViewPriors* view : viewsWithPrior(m_scene, &ViewPriors::use_motion_prior))
+            m_problem.AddResidualBlock(makeMotionPriorCostFunction(view->motion_velocity, view->motion_weight).release(),
+                                       nullptr, m_poses.at(view->id_pose).data());
+    }
+
+    ceres::Solver::Options solverOptions() const {
+        ceres::Solver::Options options;
+        options.max_num_iterations = kMaximumIterations;
+        options.use_nonmonotonic_steps = true;
+        options.num_threads = m_settings.threadCount;
+        options.parameter_tolerance = m_settings.parameterTolerance;
+        options.linear_solver_type = ceres::LinearSolverType(m_settings.linearSolverType);
+        options.preconditioner_type = ceres::PreconditionerType(m_settings.preconditionerType);
+        options.sparse_linear_algebra_library_type = ceres::SparseLinearAlgebraLibraryType(m_settings.sparseLibraryType);
+        options.linear_solver_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
+        options.use_inner_iterations = true;
+        options.inner_iteration_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
+        options.inner_iteration_ordering->Reverse();
+        options.logging_type = ceres::SILENT;
+        options.minimizer_progress_to_stdout = m_settings.verbose;
+        return options;
+    }
+
+    SfM_Data& m_scene;
+    const CeresSolverSettings& m_settings;
+    const RefinementOptions& m_options;
+    std::map<Index, PoseBlock> m_poses;
+    std::map<Index, std::vector<double>> m_cameras;
+    ceres::HuberLoss m_observationLoss;
+    ceres::CauchyLoss m_priorLoss;
+    ceres::ParameterBlockOrdering m_ordering;
+    ceres::Problem m_problem;
+};
+
+bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options) {
+    const LocalOrigin origin(scene);
+    AdjustmentProblem problem(scene, settings, options);
+    if (!problem.build())
+        return false;
+    if (settings.verbose) {
+        std::cout << "stats before:\n";
+        printReprojectionStatistics(scene);
+    }
+
+    const ceres::Solver::Summary summary = problem.solve();
+    if (settings.printFullReport)
+        std::cout << summary.FullReport() << std::endl;
+    if (!summary.IsSolutionUsable()) {
+        std::cout << "Bundle Adjustment failed." << std::endl;
+        return false;
+    }
+
+    problem.storeSolution();
+    if (settings.verbose) {
+        printSolverSummary(scene, summary, options.usePosePriors);
+        std::cout << "stats after:\n";
+        printReprojectionStatistics(scene);
+    }
+    return true;
+}
+
+} // namespace
+
+CeresSolverSettings::CeresSolverSettings(bool verbose, bool multithreaded)
+    : verbose(verbose), threadCount(multithreaded ? omp_get_max_threads() : 1), linearSolverType(ceres::DENSE_SCHUR),
+      preconditionerType(ceres::JACOBI), sparseLibraryType(ceres::NO_SPARSE) {
+    for (const auto library : {ceres::SUITE_SPARSE, ceres::CX_SPARSE, ceres::EIGEN_SPARSE})
+        if (ceres::IsSparseLinearAlgebraLibraryTypeAvailable(library)) {
+            sparseLibraryType = library;
+            linearSolverType = ceres::SPARSE_SCHUR;
+            break;
+        }
+}
+
+void CeresSolverSettings::useDenseSolver() {
+    linearSolverType = ceres::DENSE_SCHUR;
+}
+
+Bundle_Adjustment_Ceres::Bundle_Adjustment_Ceres(CeresSolverSettings settings) : m_settings(std::move(settings)) {}
+
+bool Bundle_Adjustment_Ceres::adjust(SfM_Data& scene, const RefinementOptions& options) {
+    const std::vector<double> startingErrors = centerPriorErrors(scene);
+    if (!adjustAtLocalOrigin(scene, m_settings, options))
+        return false;
+    if (options.usePosePriors)
+        printCenterPriorFit(startingErrors, centerPriorErrors(scene));
+    return true;
+}
+
+} // namespace multiview::sfm

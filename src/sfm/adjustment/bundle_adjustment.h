@@ -1,0 +1,72 @@
+/// Bundle adjustment: refines the poses, cameras and landmarks of a scene so that the landmarks reproject onto their
+/// observations, optionally held by ground control points and telemetry. It writes its figures to standard output.
+#pragma once
+
+#include "sfm/scene/sfm_data.h"
+
+#include <functional>
+
+namespace multiview::sfm {
+
+/// Which parts of the poses are free; the bits combine. `kExtrinsicsFixed` counts only when it stands alone.
+enum ExtrinsicMode : int {
+    kExtrinsicsFixed = 1,
+    kAdjustRotation = 2,
+    kAdjustCenter = 4,
+    kAdjustAngularMotion = 8,
+    kAdjustLinearMotion = 16, ///< The horizontal velocity. The vertical one is never free.
+    kAdjustPose = kAdjustRotation | kAdjustCenter,
+};
+
+struct RefinementOptions {
+    int intrinsicMode = kAdjustAllIntrinsics; ///< Bits of `IntrinsicMode`.
+    int extrinsicMode = kAdjustPose; ///< Bits of `ExtrinsicMode`.
+    bool refineStructure = true;
+    double gcpWeight = 0; ///< The standard deviation of a GCP's observations in pixels; 0 leaves them unweighted.
+    bool useGcps = false;
+    bool usePosePriors = false; ///< The centre priors. Motion priors apply in any case.
+};
+
+/// Called at safe points of long work, from any thread. It may block to pause the work, and throws to end it.
+using HaltCheck = std::function<void()>;
+
+struct CeresSolverSettings {
+    /// Picks the sparse Schur solver when Ceres has a sparse library.
+    explicit CeresSolverSettings(bool verbose = true, bool multithreaded = true);
+
+    /// The faster solver while there are few poses.
+    void useDenseSolver();
+
+    bool verbose;
+    int threadCount;
+    bool printFullReport = false;
+    int linearSolverType;   ///< A ceres::LinearSolverType.
+    int preconditionerType; ///< A ceres::PreconditionerType.
+    int sparseLibraryType;  ///< A ceres::SparseLinearAlgebraLibraryType.
+    double parameterTolerance = 1e-8;
+    bool useHuberLoss = true;
+    double observationSigma = 1; ///< Of landmark observations, as a multiple of their scale.
+    double priorCauchyScale = 1; ///< The centre priors have no robust loss at 0.
+    HaltCheck haltCheck;         ///< Optional; called after every iteration.
+};
+
+class Bundle_Adjustment {
+public:
+    virtual ~Bundle_Adjustment() = default;
+
+    /// Refines `scene` in place, at any size of coordinates. On false its poses and cameras are as they were.
+    /// Throws std::out_of_range for an observation whose view, camera or pose is missing.
+    virtual bool adjust(SfM_Data& scene, const RefinementOptions& options) = 0;
+};
+
+class Bundle_Adjustment_Ceres final : public Bundle_Adjustment {
+public:
+    explicit Bundle_Adjustment_Ceres(CeresSolverSettings settings = CeresSolverSettings());
+
+    bool adjust(SfM_Data& scene, const RefinementOptions& options) override;
+
+private:
+    CeresSolverSettings m_settings;
+};
+
+} // namespace multiview::sfm

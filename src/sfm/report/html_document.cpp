@@ -1,0 +1,97 @@
+#include "sfm/report/html_document.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <iomanip>
+
+namespace htmlDocument {
+namespace {
+
+constexpr const char* kChartStyleSheet = "distrib/jsxgraph.css";
+constexpr const char* kChartScript = "ajax/libs/jsxgraph/0.93/jsxgraphcore.js";
+constexpr const char* kReportStyleSheet = "style.css";
+constexpr double kViewportMargin = 0.2;
+
+std::string styleSheetLink(const std::string& address) {
+    return R"(<link rel="stylesheet" type="text/css" href=")" + address + R"(" />)";
+}
+
+std::string scriptElement(const std::string& address) {
+    return R"(<script type="text/javascript" src=")" + address + R"("></script>)";
+}
+
+template <class Number>
+void declareList(std::ostream& text, std::uint64_t variable, std::span<const Number> values) {
+    text << "var data" << variable << "= [";
+    for (const Number value : values)
+        text << double(value) << ',';
+    text << "];\n";
+}
+
+void declarePoint(std::ostream& text, std::uint64_t variable, double x, double y) {
+    text << "var p" << variable << " = board.create('point',[" << x << ',' << y << "], {fixed:true});\n";
+}
+
+} // namespace
+
+std::string htmlMarkup(const std::string& tag, const std::string& text) {
+    return '<' + tag + '>' + text + "</" + tag + ">\n";
+}
+
+std::string htmlEscape(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped().toStdString();
+}
+
+htmlDocumentStream::htmlDocumentStream(const std::string& title) {
+    pushInfo(htmlMarkup("head", '\n' + styleSheetLink(kChartStyleSheet) + '\n' + styleSheetLink(kReportStyleSheet) +
+                                    scriptElement(kChartScript) + '\n' + htmlMarkup("title", title)));
+}
+
+std::string htmlDocumentStream::getDoc() const {
+    return htmlMarkup("html", m_body.str());
+}
+
+Viewport autoViewport(std::span<const double> xs, std::span<const std::uint64_t> ys) {
+    if (xs.empty() || xs.size() != ys.size())
+        return {};
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [bottom, top] = std::ranges::minmax(ys);
+    const double xMargin = kViewportMargin * (right - left);
+    const double yMargin = kViewportMargin * double(top - bottom);
+    return {left - xMargin, right + xMargin, double(bottom) - yMargin, double(top) + yMargin};
+}
+
+JSXGraphWrapper::JSXGraphWrapper(const std::string& name, int width, int height) {
+    m_text << "\n<div id=\"" << name << R"(" class="jxgbox" style="width:)" << width << "px; height:" << height
+           << "px;\"></div>\n<script type=\"text/javascript\">\nvar board = JXG.JSXGraph.initBoard('" << name
+           << "', {boundingbox: [-10, 10, 10, -10], axis:true,showCopyright:false});\nboard.suspendUpdate();\n";
+}
+
+void JSXGraphWrapper::addLine(double x0, double y0, double x1, double y1, const std::string& color) {
+    const std::uint64_t from = m_variables++;
+    const std::uint64_t to = m_variables++;
+    declarePoint(m_text, from, x0, y0);
+    declarePoint(m_text, to, x1, y1);
+    m_text << "var li = board.create('line',[p" << from << ",p" << to << "], {strokeColor:'" << color
+           << "',strokeWidth:2});\n";
+}
+
+void JSXGraphWrapper::addXYChart(std::span<const double> xs, std::span<const std::uint64_t> ys,
+                                 const std::string& style) {
+    const std::uint64_t xList = m_variables++;
+    const std::uint64_t yList = m_variables++;
+    m_text << std::fixed << std::setprecision(5);
+    declareList(m_text, xList, xs);
+    declareList(m_text, yList, ys);
+    const std::string lists = "[ data" + std::to_string(xList) + ",data" + std::to_string(yList) + ']';
+    m_text << "board.createElement('chart', " << lists << ", {chartStyle:'" << style << "',labels:" << lists << "});\n";
+}
+
+std::string JSXGraphWrapper::finish(const Viewport& viewport) {
+    m_text << "board.unsuspendUpdate();\nboard.setBoundingBox([" << viewport.xMin << ',' << viewport.yMax << ','
+           << viewport.xMax << ',' << viewport.yMin << "]);\n</script>\n";
+    return m_text.str();
+}
+
+} // namespace htmlDocument

@@ -1,0 +1,56 @@
+/// The HTML report of an engine, with charts that the JSXGraph library draws in the browser.
+/// The report names that library by a relative path; nothing of it is shipped or fetched.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <sstream>
+#include <string>
+
+namespace htmlDocument {
+
+/// `text` is markup itself: pass what comes from outside through `htmlEscape`.
+std::string htmlMarkup(const std::string& tag, const std::string& text);
+std::string htmlEscape(const std::string& text);
+
+class htmlDocumentStream {
+public:
+    explicit htmlDocumentStream(const std::string& title);
+
+    /// Appends the pieces as a stream writes them.
+    template <class... Pieces>
+    void pushInfo(const Pieces&... pieces) {
+        (m_body << ... << pieces);
+    }
+
+    std::string getDoc() const;
+
+private:
+    std::ostringstream m_body;
+};
+
+struct Viewport {
+    double xMin = 0;
+    double xMax = 0;
+    double yMin = 0;
+    double yMax = 0;
+};
+
+/// The bounding box with a fifth added on every side; all zero unless the lists are equally long and not empty.
+Viewport autoViewport(std::span<const double> xs, std::span<const std::uint64_t> ys);
+
+/// The script of one chart: construct it, draw, and take the text from `finish`.
+class JSXGraphWrapper {
+public:
+    JSXGraphWrapper(const std::string& name, int width, int height);
+
+    void addLine(double x0, double y0, double x1, double y1, const std::string& color);
+    void addXYChart(std::span<const double> xs, std::span<const std::uint64_t> ys, const std::string& style);
+    std::string finish(const Viewport& viewport);
+
+private:
+    std::ostringstream m_text;
+    std::uint64_t m_variables = 0;
+};
+
+} // namespace htmlDocument

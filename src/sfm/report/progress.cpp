@@ -1,0 +1,48 @@
+#include "sfm/report/progress.h"
+
+#include <algorithm>
+#include <ostream>
+
+void C_Progress::reset(std::uint32_t expected, const std::string&) {
+    m_count = m_nextTickCount = m_ticks = 0;
+    m_expected = std::max(expected, 1U);
+}
+
+std::uint32_t C_Progress::operator+=(std::uint32_t steps) {
+    const std::uint32_t count = m_count += steps;
+    if (count >= m_nextTickCount)
+        tick();
+    return count;
+}
+
+void C_Progress::tick() {
+    m_nextTickCount = std::uint32_t(double(m_ticks) / kTicks * m_expected);
+}
+
+C_Progress_display::C_Progress_display(std::uint32_t expected, std::ostream& stream, const std::string& message)
+    : m_stream(stream) {
+    reset(expected, message);
+}
+
+void C_Progress_display::reset(std::uint32_t expected, const std::string& message) {
+    C_Progress::reset(expected, message);
+    if (!message.empty())
+        m_message = message;
+    m_stream << m_message << "0%   10   20   30   40   50   60   70   80   90   100%\n"
+             << "|----|----|----|----|----|----|----|----|----|----|" << std::endl;
+}
+
+void C_Progress_display::tick() {
+    const std::lock_guard lock(m_mutex);
+    // Threads that passed the same mark queue up here, and the first of them draws for all.
+    const std::uint32_t count = m_count;
+    if (m_ticks > kTicks || count < m_nextTickCount)
+        return;
+
+    const bool finished = count >= m_expected;
+    const auto owed = std::max<std::uint32_t>(m_ticks + 1, std::uint32_t(double(count) / m_expected * kTicks));
+    const std::uint32_t ticks = finished ? kTicks + 1 : std::min(owed, kTicks);
+    m_stream << std::string(ticks - m_ticks, '*') << (finished ? "\n" : "") << std::flush;
+    m_ticks = ticks;
+    C_Progress::tick();
+}
