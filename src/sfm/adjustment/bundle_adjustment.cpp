@@ -5,6 +5,7 @@
 #include "sfm/scene/filters.h"
 #include "sfm/scene/statistics.h"
 
+#include <ceres/cost_function.h>
 #include <ceres/loss_function.h>
 #include <ceres/manifold.h>
 #include <ceres/problem.h>

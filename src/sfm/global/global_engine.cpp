@@ -1,0 +1,266 @@
+#include "sfm/global/global_engine.h"
+
+#include "sfm/engine/structure.h"
+#include "sfm/export/output_file.h"
+#include "sfm/export/scene_export.h"
+#include "sfm/global/triplets.h"
+#include "sfm/graph/view_graph.h"
+#include "sfm/report/histogram.h"
+#include "sfm/scene/filters.h"
+#include "sfm/scene/statistics.h"
+
+#include <QElapsedTimer>
+#include <QtMath>
+
+#include <iostream>
+
+namespace multiview::sfm {
+namespace {
+
+using Engine = GlobalSfMReconstructionEngine_RelativeMotions;
+
+constexpr unsigned kShortestTrack = 3;
+constexpr unsigned kFewestObservationsOfPose = 12;
+
+bool fail(const char* message) {
+    std::cerr << "GlobalSfM:: " << message << std::endl;
+    return false;
+}
+
+double secondsOf(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) * 1e-9;
+}
+
+template <class Value>
+std::vector<Pair> keysOf(const std::map<Pair, Value>& map) {
+    std::vector<Pair> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+void printRotationHistogram(const std::vector<double>& residuals, double end) {
+    constexpr std::size_t kBins = 20;
+    Histogram histogram(0, end, kBins);
+    histogram.add(residuals);
+    std::cout << "\nRelative/Global degree rotations residual errors {0," << end << "}:\n"
+              << histogram.toString() << std::endl;
+}
+
+void printRotationResiduals(const std::vector<RelativeRotation>& relatives, const std::map<Index, Mat3>& rotations) {
+    constexpr double kEndOfDetail = 5;
+    std::vector<double> residuals;
+    for (const auto& [i, j, Rij, weight] : relatives)
+        if (rotations.contains(i) && rotations.contains(j)) {
+            const double trace = (rotations.at(j).transpose() * Rij * rotations.at(i)).trace();
+            residuals.push_back(qRadiansToDegrees(std::acos(std::clamp(trace / 3, -1.0, 1.0))));
+        }
+    if (residuals.empty())
+        return;
+    printRotationHistogram(residuals, std::ranges::max(residuals));
+    printRotationHistogram(residuals, kEndOfDetail);
+    std::cout << "\nStatistics about global rotation evaluation:" << std::endl;
+    printValueSummary(residuals);
+}
+
+/// The numbers that frame a listing of the pose motions tell a reader of the log which pass it follows.
+struct MotionListing {
+    int opening;
+    int closing;
+    const char* gap;
+};
+constexpr MotionListing kBeforeAdjustment = {425, 432, ""};
+constexpr MotionListing kAfterCenters = {455, 462, " "};
+constexpr MotionListing kAfterPoses = {478, 485, " "};
+constexpr MotionListing kAfterCameras = {508, 515, ""};
+constexpr MotionListing kAfterAdjustment = {573, 580, " "};
+
+void printTraceLine(int marker) {
+    std::cout << "<<<<<<<<<<<<<<<<<< multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions::Adjust: " << marker
+              << " >>>>>>>>>>>>>>>>>>>>>" << std::endl;
+}
+
+void printMotions(const SfM_Data& scene, const MotionListing& listing) {
+    printTraceLine(listing.opening);
+    for (const auto& [id, pose] : scene.poses)
+        if (const Pose3::Motion& motion = pose.motion(); motion.isMoving() || !motion.axis.isApprox(Vec3::UnitX()))
+            std::cout << "pose motion - translation:" << listing.gap << motion.velocity.norm() << " -> "
+                      << motion.velocity << "\npose motion - rotation   :" << listing.gap
+                      << qRadiansToDegrees(motion.rate) << '\n';
+    printTraceLine(listing.closing);
+}
+
+} // namespace
+
+Engine::GlobalSfMReconstructionEngine_RelativeMotions(SfM_Data scene, std::string outputFolder, std::string reportFile)
+    : ReconstructionEngine(std::move(scene), std::move(outputFolder), std::move(reportFile),
+                           "GlobalReconstructionEngine SFM report.", "GlobalSfMReconstructionEngine_RelativeMotions") {}
+
+bool Engine::Process(C_Progress* progress) {
+    if (!keepWellConnectedViews())
+        return false;
+    finishStage(progress);
+
+    RelativePoses relatives = computeRelativeRotations();
+    finishStage(progress);
+
+    const std::map<Index, Mat3> rotations = computeGlobalRotations(relatives);
+    if (rotations.empty())
+        return fail("Rotation Averaging failure!");
+    finishStage(progress);
+
+    PairWiseMatches tripletMatches = computeGlobalTranslations(std::exchange(relatives, {}), rotations);
+    if (tripletMatches.empty())
+        return fail("Translation Averaging failure!");
+    finishStage(progress);
+
+    if (!computeInitialStructure(std::exchange(tripletMatches, {})))
+        return fail("Cannot initialize an initial structure!");
+    finishStage(progress);
+
+    if (!Adjust() || !isReconstructed())
+        return fail("Non-linear adjustment failure!");
+    reportStatistics();
+    return true;
+}
+
+RelativePoses Engine::computeRelativeRotations() {
+    RelativePoses relatives = estimateRelativePoses(m_scene, *m_features, m_matches->pairwiseMatches, haltCheck);
+    exportGraph("global_relative_rotation_view_graph", keysOf(m_matches->pairwiseMatches), GraphUse::FileOnly);
+    exportGraph("global_relative_rotation_pose_graph", keysOf(relatives), GraphUse::ShownInReport);
+    return relatives;
+}
+
+std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
+    if (relatives.empty())
+        return {};
+    std::vector<RelativeRotation> list;
+    for (const auto& [poses, relative] : relatives)
+        list.push_back({poses.first, poses.second, relative.pose.rotation()});
+    std::cout << '\n'
+              << kRule << "\n Global rotations computation: \n  #relative rotations: " << list.size()
+              << "\n  #global rotations: " << buildIndexedGraph(pairsOf(list)).ids.size() << std::endl;
+
+    QElapsedTimer timer;
+    timer.start();
+    const GlobalRotations found = averageRotations(m_rotationMethod, list);
+    std::cout << "Found #global_rotations: " << found.rotations.size() << "\nTiming: " << secondsOf(timer) << " seconds"
+              << std::endl;
+    if (found.rotations.empty())
+        return {};
+
+    printRotationResiduals(list, found.rotations);
+    exportGraph("global_relative_rotation_pose_graph_final", found.usedPairs, GraphUse::ShownInReport);
+    std::erase_if(relatives, [&](const auto& entry) { return !std::ranges::binary_search(found.usedPairs, entry.first); });
+    return found.rotations;
+}
+
+PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives,
+                                                  const std::map<Index, Mat3>& rotations) {
+    QElapsedTimer timer;
+    timer.start();
+    ValidatedTriplets triplets = estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+    const std::map<Index, Vec3> centers = averageTranslations(m_translationMethod, triplets.shapes);
+    std::cout << '\n'
+              << kRule << "\n Global translations computation: \n  #triplets: " << triplets.shapes.size()
+              << "\n  #global translations: " << centers.size() << "\nTiming: " << secondsOf(timer) << " seconds"
+              << std::endl;
+
+    for (const auto& [pose, center] : centers)
+        m_scene.poses[pose] = Pose3(rotations.at(pose), center);
+    saveSnapshot("cameraPath_translation_averaging", ScenePart::EXTRINSICS);
+    return centers.empty() ? PairWiseMatches() : std::move(triplets.matches);
+}
+
+bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
+    const Tracks tracks(tripletMatches, kShortestTrack);
+    Landmarks landmarks = landmarksOfTracks(tracks, *m_features);
+    landmarks.merge(m_scene.structure);
+    m_scene.structure = std::move(landmarks);
+    printTrackStatistics(tracks);
+
+    const std::size_t count = m_scene.structure.size();
+    QElapsedTimer timer;
+    timer.start();
+    triangulateSceneBlind(m_scene);
+    std::cout << "\n#removed tracks (invalid triangulation): " << count - m_scene.structure.size()
+              << "\n\n  Triangulation took (s): " << secondsOf(timer) << std::endl;
+    saveStructureSnapshot("initial_structure");
+    return !m_scene.structure.empty();
+}
+
+bool Engine::Adjust() {
+    printMotions(m_scene, kBeforeAdjustment);
+    refineInSteps();
+    removeOutliers();
+    const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose);
+    if (adjusted)
+        saveStructureSnapshot("structure_04_outlier_removed");
+    printMotions(m_scene, kAfterAdjustment);
+    return adjusted;
+}
+
+bool Engine::adjustPass(int intrinsicMode, int extrinsicMode) {
+    return Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
+}
+
+void Engine::refineInSteps() {
+    if (!adjustPass(kIntrinsicsFixed, kAdjustCenter))
+        return;
+    saveStructureSnapshot("structure_00_refine_T_Xi");
+    printMotions(m_scene, kAfterCenters);
+
+    if (!adjustPass(kIntrinsicsFixed, kAdjustPose))
+        return;
+    if (m_report)
+        printMotions(m_scene, kAfterPoses);
+    saveStructureSnapshot("structure_01_refine_RT_Xi");
+
+    if (intrinsicsRefinement == kIntrinsicsFixed || !adjustPass(intrinsicsRefinement, kAdjustPose))
+        return;
+    if (m_report)
+        printMotions(m_scene, kAfterCameras);
+    saveStructureSnapshot("structure_02_refine_KRT_Xi");
+}
+
+void Engine::removeOutliers() {
+    std::cout << "Outlier removal (remaining #points):\n\t initial structure size #3DPoints: "
+              << m_scene.structure.size();
+    removeObservationsWithLargeResidual(m_scene, kLargestResidual);
+    std::cout << "\n\t\t pixel residual filter  #3DPoints: " << m_scene.structure.size();
+    removeTracksWithSmallAngle(m_scene, kSmallestRayAngle);
+    std::cout << "\n\t\t angular filter         #3DPoints: " << m_scene.structure.size() << std::endl;
+    saveStructureSnapshot("structure_03_outlier_removed");
+
+    if (removeUnstablePosesAndObservations(m_scene, kFewestObservationsOfPose, kShortestTrack))
+        std::cout << "Point_cloud cleaning:\n\t #3DPoints: " << m_scene.structure.size() << '\n';
+}
+
+void Engine::exportGraph(const std::string& name, const std::vector<Pair>& pairs, GraphUse use) {
+    if (!m_report || m_outputFolder.empty())
+        return;
+    const std::string path = joinPath(m_outputFolder, name);
+    writeOutputFile(path, [&](std::ostream& stream) { writeDotGraph(buildIndexedGraph(pairs), stream); });
+    if (use == GraphUse::ShownInReport)
+        m_report->pushInfo("<br>", name, "<br><img src=\"", htmlDocument::htmlEscape(path), ".svg\" height=\"600\">\n");
+}
+
+void Engine::saveSnapshot(const std::string& name, unsigned parts) const {
+    if (m_report)
+        saveScene(m_scene, joinPath(folderOfPath(m_reportFile), name + ".ply"), parts);
+}
+
+void Engine::saveStructureSnapshot(const std::string& name) const {
+    saveSnapshot(name, ScenePart::EXTRINSICS | ScenePart::STRUCTURE);
+}
+
+void Engine::reportStatistics() {
+    if (m_report)
+        m_report->pushInfo("<hr>", htmlDocument::htmlMarkup("h1", "Structure from Motion statistics."), kRule,
+                           "<br>-- View count: ", m_scene.views.size(),
+                           "<br>-- Intrinsic count: ", m_scene.intrinsics.size(),
+                           "<br>-- Pose count: ", m_scene.poses.size(), "<br>-- Track count: ", m_scene.structure.size(),
+                           "<br>", kRule, "<br>");
+}
+
+} // namespace multiview::sfm

@@ -1,0 +1,47 @@
+/// Orients all views at once: relative poses, then rotations, then centres, then landmarks, then bundle adjustment.
+///
+/// It needs triangles of matched views, so a single pair or a pure chain of pairs cannot be oriented. The result is in
+/// an arbitrary frame and scale. `Process` resets its progress five times.
+#pragma once
+
+#include "sfm/engine/reconstruction_engine.h"
+#include "sfm/global/relative_poses.h"
+#include "sfm/global/rotation_averaging.h"
+#include "sfm/global/translation_averaging.h"
+
+namespace multiview::sfm {
+
+class GlobalSfMReconstructionEngine_RelativeMotions final : public ReconstructionEngine {
+public:
+    /// Without a report file it writes no files at all.
+    GlobalSfMReconstructionEngine_RelativeMotions(SfM_Data scene, std::string outputFolder, std::string reportFile = {});
+
+    void setRotationAveragingMethod(RotationAveragingMethod method) { m_rotationMethod = method; }
+    void setTranslationAveragingMethod(TranslationAveragingMethod method) { m_translationMethod = method; }
+
+    bool Process(C_Progress* progress) override;
+
+private:
+    RelativePoses computeRelativeRotations();
+    /// Empty on failure. Drops from `relatives` the pairs that disagree with the result.
+    std::map<Index, Mat3> computeGlobalRotations(RelativePoses& relatives);
+    /// Stores the poses, and returns the matches that they were found from; none on failure.
+    PairWiseMatches computeGlobalTranslations(const RelativePoses& relatives, const std::map<Index, Mat3>& rotations);
+    bool computeInitialStructure(const PairWiseMatches& tripletMatches);
+
+    bool Adjust();
+    bool adjustPass(int intrinsicMode, int extrinsicMode);
+    void refineInSteps();
+    void removeOutliers();
+
+    enum class GraphUse { FileOnly, ShownInReport };
+    void exportGraph(const std::string& name, const std::vector<Pair>& pairs, GraphUse use);
+    void saveSnapshot(const std::string& name, unsigned parts) const;
+    void saveStructureSnapshot(const std::string& name) const;
+    void reportStatistics();
+
+    RotationAveragingMethod m_rotationMethod = RotationAveragingMethod::L2;
+    TranslationAveragingMethod m_translationMethod = TranslationAveragingMethod::L1;
+};
+
+} // namespace multiview::sfm

@@ -1,0 +1,20 @@
+/// The first stage of the global engine: a relative pose for every pair of poses that matches join.
+#pragma once
+
+#include "sfm/adjustment/bundle_adjustment.h"
+#include "sfm/engine/pair_pose.h"
+
+namespace multiview::sfm {
+
+struct RelativePose : PairPose {
+    Pair views; ///< In the order of their pose ids.
+};
+
+/// By the two pose ids, the smaller first.
+using RelativePoses = std::map<Pair, RelativePose>;
+
+/// Of several views that share a pose, only the first takes part.
+RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provider& features,
+                                    const PairWiseMatches& matches, const HaltCheck& haltCheck);
+
+} // namespace multiview::sfm
