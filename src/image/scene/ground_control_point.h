@@ -54,7 +54,7 @@ enum class GcpDetectorType { AprilTag = 0, Square = 1, Circle = 2, None = 3 };
 struct BundleGroundControlPointPrior {
     Eigen::Vector3d position = Eigen::Vector3d::Zero();
     QString name;
-    bool control = true; ///< False for a check point, which takes no part in the adjustment.
+    bool control = false; ///< True for a validation point, which takes no part in the adjustment.
     /// May be null. Copies of a prior share it, so it is replaced and never changed.
     std::shared_ptr<const AbstractGCPParameters> parameters;
 

@@ -112,9 +112,7 @@ public:
     LocalOrigin& operator=(const LocalOrigin&) = delete;
 
 private:
-    void moveOriginTo(const Vec3& point) {
-        transformScene({Pose3(Mat3::Identity(), point), 1}, m_scene, true);
-    }
+    void moveOriginTo(const Vec3& point) { transformScene({Pose3(Mat3::Identity(), point), 1}, m_scene, true); }
 
     SfM_Data& m_scene;
     Vec3 m_origin;
@@ -150,8 +148,11 @@ private:
 class AdjustmentProblem {
 public:
     AdjustmentProblem(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options)
-        : m_scene(scene), m_settings(settings), m_options(options),
-          m_observationLoss(std::pow(1 / (2 * settings.observationSigma), 2)), m_priorLoss(settings.priorCauchyScale),
+        : m_scene(scene),
+          m_settings(settings),
+          m_options(options),
+          m_observationLoss(std::pow(1 / (2 * settings.observationSigma), 2)),
+          m_priorLoss(settings.priorCauchyScale),
           m_problem(problemOptions()) {}
 
     bool build() {
@@ -284,8 +285,9 @@ private:
 
     void addMotionPriors() {
         for (const ViewPriors* view : viewsWithPrior(m_scene, &ViewPriors::use_motion_prior))
-            m_problem.AddResidualBlock(makeMotionPriorCostFunction(view->motion_velocity, view->motion_weight).release(),
-                                       nullptr, m_poses.at(view->id_pose).data());
+            m_problem.AddResidualBlock(
+                makeMotionPriorCostFunction(view->motion_velocity, view->motion_weight).release(), nullptr,
+                m_poses.at(view->id_pose).data());
     }
 
     ceres::Solver::Options solverOptions() const {
@@ -296,7 +298,8 @@ private:
         options.parameter_tolerance = m_settings.parameterTolerance;
         options.linear_solver_type = ceres::LinearSolverType(m_settings.linearSolverType);
         options.preconditioner_type = ceres::PreconditionerType(m_settings.preconditionerType);
-        options.sparse_linear_algebra_library_type = ceres::SparseLinearAlgebraLibraryType(m_settings.sparseLibraryType);
+        options.sparse_linear_algebra_library_type =
+            ceres::SparseLinearAlgebraLibraryType(m_settings.sparseLibraryType);
         options.linear_solver_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
         options.use_inner_iterations = true;
         options.inner_iteration_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
@@ -347,8 +350,11 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
 } // namespace
 
 CeresSolverSettings::CeresSolverSettings(bool verbose, bool multithreaded)
-    : verbose(verbose), threadCount(multithreaded ? omp_get_max_threads() : 1), linearSolverType(ceres::DENSE_SCHUR),
-      preconditionerType(ceres::JACOBI), sparseLibraryType(ceres::NO_SPARSE) {
+    : verbose(verbose),
+      threadCount(multithreaded ? omp_get_max_threads() : 1),
+      linearSolverType(ceres::DENSE_SCHUR),
+      preconditionerType(ceres::JACOBI),
+      sparseLibraryType(ceres::NO_SPARSE) {
     for (const auto library : {ceres::SUITE_SPARSE, ceres::CX_SPARSE, ceres::EIGEN_SPARSE})
         if (ceres::IsSparseLinearAlgebraLibraryTypeAvailable(library)) {
             sparseLibraryType = library;

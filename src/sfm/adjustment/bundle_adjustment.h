@@ -20,7 +20,7 @@ enum ExtrinsicMode : int {
 
 struct RefinementOptions {
     int intrinsicMode = kAdjustAllIntrinsics; ///< Bits of `IntrinsicMode`.
-    int extrinsicMode = kAdjustPose; ///< Bits of `ExtrinsicMode`.
+    int extrinsicMode = kAdjustPose;          ///< Bits of `ExtrinsicMode`.
     bool refineStructure = true;
     double gcpWeight = 0; ///< The standard deviation of a GCP's observations in pixels; 0 leaves them unweighted.
     bool useGcps = false;

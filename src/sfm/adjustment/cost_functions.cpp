@@ -124,8 +124,8 @@ std::unique_ptr<ceres::CostFunction> makeWeighted(const Functor& functor,
         new Weighted{functor, deviations.cwiseInverse()});
 }
 
-std::unique_ptr<ceres::CostFunction> makeSphericalCostFunction(const IntrinsicBase& camera,
-                                                               const double* pixel, double scale, double sigma) {
+std::unique_ptr<ceres::CostFunction> makeSphericalCostFunction(const IntrinsicBase& camera, const double* pixel,
+                                                               double scale, double sigma) {
     return makeWeighted<2, pose_block::kSize, 3>(
         ResidualErrorFunctor_Intrinsic_Spherical{pixel, scale, camera.width(), camera.height()}, {sigma, sigma});
 }
@@ -157,14 +157,12 @@ std::unique_ptr<ceres::CostFunction> makeReprojectionCostFunction(const Intrinsi
     }
 }
 
-std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& priorCenter,
-                                                                 const Vec3& centerOffset,
+std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& priorCenter, const Vec3& centerOffset,
                                                                  const Vec3& precision) {
     return makeWeighted<3, pose_block::kSize>(PoseCenterConstraintCostFunction{priorCenter, centerOffset}, precision);
 }
 
-std::unique_ptr<ceres::CostFunction> makeMotionPriorCostFunction(const Vec3& priorVelocity,
-                                                                 const Vec3& precision) {
+std::unique_ptr<ceres::CostFunction> makeMotionPriorCostFunction(const Vec3& priorVelocity, const Vec3& precision) {
     return makeWeighted<3, pose_block::kSize>(PoseCenterMotionConstraint{priorVelocity}, precision);
 }
 

@@ -19,11 +19,9 @@ std::unique_ptr<ceres::CostFunction> makeReprojectionCostFunction(const Intrinsi
                                                                   double sigma);
 
 /// Both are over a pose block. `precision` is a standard deviation for each axis.
-std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& priorCenter,
-                                                                 const Vec3& centerOffset,
+std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& priorCenter, const Vec3& centerOffset,
                                                                  const Vec3& precision);
-std::unique_ptr<ceres::CostFunction> makeMotionPriorCostFunction(const Vec3& priorVelocity,
-                                                                 const Vec3& precision);
+std::unique_ptr<ceres::CostFunction> makeMotionPriorCostFunction(const Vec3& priorVelocity, const Vec3& precision);
 
 /// Holds constant the entries of a pose block that the `ExtrinsicMode` bits do not free.
 std::unique_ptr<ceres::Manifold> makePoseParameterization(int extrinsicMode);

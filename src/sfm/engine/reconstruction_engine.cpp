@@ -18,8 +18,8 @@ ReconstructionEngine::ReconstructionEngine(SfM_Data scene, std::string outputFol
     : m_scene(std::move(scene)), m_outputFolder(std::move(outputFolder)), m_reportFile(std::move(reportFile)) {
     if (!m_reportFile.empty())
         m_report.emplace(reportTitle)
-            .pushInfo(htmlDocument::htmlMarkup("h1", reportHeading), "<hr>Dataset info:Views count: ",
-                      m_scene.views.size(), "<br>");
+            .pushInfo(htmlDocument::htmlMarkup("h1", reportHeading),
+                      "<hr>Dataset info:Views count: ", m_scene.views.size(), "<br>");
 }
 
 ReconstructionEngine::~ReconstructionEngine() {

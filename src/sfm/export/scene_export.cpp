@@ -35,7 +35,8 @@ std::vector<Vertex> plyVertices(const SfM_Data& scene, unsigned parts) {
         for (const auto& [id, view] : scene.views) {
             if (hasPoseAndIntrinsic(scene, view.get()))
                 vertices.push_back({poseOfView(scene, *view).center(), kCameraColor});
-            if (const auto* priors = dynamic_cast<const ViewPriors*>(view.get()); priors && priors->use_pose_center_prior)
+            if (const auto* priors = dynamic_cast<const ViewPriors*>(view.get());
+                priors && priors->use_pose_center_prior)
                 vertices.push_back({priors->center, kPriorColor});
         }
     if (parts & ScenePart::STRUCTURE)

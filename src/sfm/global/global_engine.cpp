@@ -151,7 +151,8 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
 
     printRotationResiduals(list, found.rotations);
     exportGraph("global_relative_rotation_pose_graph_final", found.usedPairs, GraphUse::ShownInReport);
-    std::erase_if(relatives, [&](const auto& entry) { return !std::ranges::binary_search(found.usedPairs, entry.first); });
+    std::erase_if(relatives,
+                  [&](const auto& entry) { return !std::ranges::binary_search(found.usedPairs, entry.first); });
     return found.rotations;
 }
 
@@ -259,8 +260,8 @@ void Engine::reportStatistics() {
         m_report->pushInfo("<hr>", htmlDocument::htmlMarkup("h1", "Structure from Motion statistics."), kRule,
                            "<br>-- View count: ", m_scene.views.size(),
                            "<br>-- Intrinsic count: ", m_scene.intrinsics.size(),
-                           "<br>-- Pose count: ", m_scene.poses.size(), "<br>-- Track count: ", m_scene.structure.size(),
-                           "<br>", kRule, "<br>");
+                           "<br>-- Pose count: ", m_scene.poses.size(),
+                           "<br>-- Track count: ", m_scene.structure.size(), "<br>", kRule, "<br>");
 }
 
 } // namespace multiview::sfm

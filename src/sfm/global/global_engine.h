@@ -14,7 +14,8 @@ namespace multiview::sfm {
 class GlobalSfMReconstructionEngine_RelativeMotions final : public ReconstructionEngine {
 public:
     /// Without a report file it writes no files at all.
-    GlobalSfMReconstructionEngine_RelativeMotions(SfM_Data scene, std::string outputFolder, std::string reportFile = {});
+    GlobalSfMReconstructionEngine_RelativeMotions(SfM_Data scene, std::string outputFolder,
+                                                  std::string reportFile = {});
 
     void setRotationAveragingMethod(RotationAveragingMethod method) { m_rotationMethod = method; }
     void setTranslationAveragingMethod(TranslationAveragingMethod method) { m_translationMethod = method; }

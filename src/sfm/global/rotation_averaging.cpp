@@ -86,7 +86,8 @@ std::vector<Quaterniond> solveChordal(const IndexedGraph& graph, const Relatives
     Eigen::SparseMatrix<double> lowerNormal(size, size);
     lowerNormal.setFromTriplets(entries.begin(), entries.end());
     const Eigen::MatrixXd firstIsIdentity = Eigen::MatrixXd::Identity(size, 3);
-    const Eigen::MatrixXd stacked = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>(lowerNormal).solve(firstIsIdentity);
+    const Eigen::MatrixXd stacked =
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>(lowerNormal).solve(firstIsIdentity);
 
     std::vector<Quaterniond> rotations;
     for (Eigen::Index row = 0; row < size; row += 3)

@@ -86,7 +86,8 @@ public:
         Mat3 centers;
         centers << Vec3::Zero(), solution->head<3>(), solution->tail<3>();
         centers.colwise() -= Vec3(centers.rowwise().mean());
-        const auto inFront = std::ranges::count_if(points, [&](Index i) { return m_points[i].depths(centers).sum() > 0; });
+        const auto inFront =
+            std::ranges::count_if(points, [&](Index i) { return m_points[i].depths(centers).sum() > 0; });
         return {(2 * inFront >= std::ssize(points) ? 1 : -1) * centers.normalized()};
     }
 

@@ -79,7 +79,8 @@ public:
         std::map<std::size_t, std::set<Index>> posesOfSet;
         for (const MeasuredTriplet& triplet : m_triplets)
             posesOfSet[m_edgeSets.find(triplet.edge)].insert(triplet.shape.poses.begin(), triplet.shape.poses.end());
-        const auto largest = std::ranges::max_element(posesOfSet, {}, [](const auto& set) { return set.second.size(); });
+        const auto largest =
+            std::ranges::max_element(posesOfSet, {}, [](const auto& set) { return set.second.size(); });
 
         ValidatedTriplets result;
         for (const MeasuredTriplet& triplet : m_triplets)
@@ -108,7 +109,8 @@ private:
         return triangles;
     }
 
-    std::vector<std::array<Index, 3>> commonFeatures(const Triangle& triangle, const std::array<Index, 3>& views) const {
+    std::vector<std::array<Index, 3>> commonFeatures(const Triangle& triangle,
+                                                     const std::array<Index, 3>& views) const {
         PairWiseMatches matches;
         for (const Index edge : triangle.edges)
             matches.emplace(m_edges[edge]->views, m_edges[edge]->inliers);

@@ -56,11 +56,11 @@ std::size_t removeTracksWithSmallAngle(SfM_Data& scene, double minimumAngle) {
 }
 
 std::size_t removeObservationsWithLargeResidual(SfM_Data& scene, double maximumResidual, unsigned minimumTrackLength) {
-    return removeObservationsIf(scene, minimumTrackLength,
-                                [&](const Vec3& point, Index viewId, const Observation& observation) {
-                                    const double residual = posedCamera(scene, viewId).residual(point, observation.x).norm();
-                                    return std::isnan(residual) || residual > maximumResidual;
-                                });
+    return removeObservationsIf(
+        scene, minimumTrackLength, [&](const Vec3& point, Index viewId, const Observation& observation) {
+            const double residual = posedCamera(scene, viewId).residual(point, observation.x).norm();
+            return std::isnan(residual) || residual > maximumResidual;
+        });
 }
 
 bool removeUnstablePoses(SfM_Data& scene, unsigned minimumPerPose) {

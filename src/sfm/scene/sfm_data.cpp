@@ -2,12 +2,18 @@
 
 namespace multiview::sfm {
 
-View::View(std::string imagePath, Index viewId, Index intrinsicId, Index poseId, std::uint32_t width, std::uint32_t height)
-    : image_path(std::move(imagePath)), id_view(viewId), id_intrinsic(intrinsicId), id_pose(poseId), width(width),
+View::View(std::string imagePath, Index viewId, Index intrinsicId, Index poseId, std::uint32_t width,
+           std::uint32_t height)
+    : image_path(std::move(imagePath)),
+      id_view(viewId),
+      id_intrinsic(intrinsicId),
+      id_pose(poseId),
+      width(width),
       height(height) {}
 
 bool hasPoseAndIntrinsic(const SfM_Data& scene, const View* view) {
-    return view && view->id_pose != kUndefinedIndex && scene.poses.contains(view->id_pose) && findIntrinsic(scene, *view);
+    return view && view->id_pose != kUndefinedIndex && scene.poses.contains(view->id_pose) &&
+           findIntrinsic(scene, *view);
 }
 
 std::set<Index> viewsWithPoseAndIntrinsic(const SfM_Data& scene) {

@@ -17,7 +17,8 @@ namespace multiview::sfm {
 
 struct View {
     explicit View(std::string imagePath = {}, Index viewId = kUndefinedIndex, Index intrinsicId = kUndefinedIndex,
-                  Index poseId = kUndefinedIndex, std::uint32_t width = kUndefinedIndex, std::uint32_t height = kUndefinedIndex);
+                  Index poseId = kUndefinedIndex, std::uint32_t width = kUndefinedIndex,
+                  std::uint32_t height = kUndefinedIndex);
     virtual ~View() = default;
 
     std::string image_path; ///< Relative to the scene's `root_path`.

@@ -41,7 +41,8 @@ ReprojectionErrorStats ReprojectionErrorSum::stats() const {
 ReprojectionErrorSum sumReprojectionErrors(const SfM_Data& scene) {
     std::map<Index, std::optional<PosedCamera>> cameras;
     for (const auto& [id, view] : scene.views)
-        cameras.emplace(id, hasPoseAndIntrinsic(scene, view.get()) ? std::optional(posedCamera(scene, id)) : std::nullopt);
+        cameras.emplace(id,
+                        hasPoseAndIntrinsic(scene, view.get()) ? std::optional(posedCamera(scene, id)) : std::nullopt);
 
     ReprojectionErrorSum sum;
     for (const auto& [id, landmark] : scene.structure)

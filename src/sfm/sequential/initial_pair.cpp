@@ -68,7 +68,8 @@ std::optional<Pair> Engine::selectInitialPair() const {
     C_Progress_display bar(std::uint32_t(candidates.size()), std::cout, "Automatic selection of an initial pair:\n");
     tbb::parallel_for_each(candidates, [&](Candidate& candidate) {
         haltCheck();
-        const std::optional<double> angle = medianRayAngle(std::minmax(candidate.second.first, candidate.second.second));
+        const std::optional<double> angle =
+            medianRayAngle(std::minmax(candidate.second.first, candidate.second.second));
         if (angle && *angle > kNarrowestAngle && *angle < kWidestAngle)
             candidate.first = angle;
         ++bar;

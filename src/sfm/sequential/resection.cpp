@@ -78,7 +78,8 @@ bool Resection::refine(IntrinsicType unknownCameraType) {
 
     CeresSolverSettings settings(false, false);
     settings.useDenseSolver();
-    if (!Bundle_Adjustment_Ceres(settings).adjust(single, {.intrinsicMode = kIntrinsicsFixed, .refineStructure = false}))
+    if (!Bundle_Adjustment_Ceres(settings).adjust(single,
+                                                  {.intrinsicMode = kIntrinsicsFixed, .refineStructure = false}))
         return false;
     m_pose = single.poses.at(0);
     return true;

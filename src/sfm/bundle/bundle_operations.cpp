@@ -1,0 +1,192 @@
+#include "sfm/bundle/bundle_operations.h"
+
+#include "multiview/solvers/similarity_estimation.h"
+#include "multiview/solvers/triangulation.h"
+#include "sfm/adjustment/bundle_adjustment.h"
+#include "sfm/bundle/scene_conversion.h"
+
+#include <QRectF>
+
+#include <iostream>
+
+namespace {
+
+namespace sfm = multiview::sfm;
+using multiview::Pose3;
+using multiview::Similarity3;
+using multiview::Vec3;
+
+/// A flight is a straight line when its width is small against both its length and the errors of its telemetry.
+constexpr double kLineWidthInLengths = 0.02;
+constexpr double kLineWidthInErrors = 5;
+
+/// Cameras, and the same cameras as the telemetry has them.
+struct PriorPairs {
+    std::vector<Vec3> centers, priorCenters;
+    Vec3 viewing = Vec3::Zero(), priorViewing = Vec3::Zero(); ///< The sums of the optical axes.
+};
+
+PriorPairs collectPriorPairs(const Bundle& bundle) {
+    PriorPairs pairs;
+    for (const auto& [id, view] : bundle.views) {
+        const auto prior = bundle.poses_prior.find(view.id_pose);
+        if (prior == bundle.poses_prior.end() || !bundle.isPoseAndIntrinsicDefined(view))
+            continue;
+        const Pose3& pose = bundle.poses.at(view.id_pose);
+        pairs.centers.push_back(pose.center());
+        pairs.priorCenters.push_back(prior->second.center());
+        pairs.viewing += pose.rotation().row(2);
+        pairs.priorViewing += prior->second.rotation().row(2);
+    }
+    return pairs;
+}
+
+/// The line in the scene along which the cameras stand, if `similarity` is free to turn about it.
+std::optional<Eigen::ParametrizedLine<double, 3>> undeterminedAxis(const PriorPairs& pairs,
+                                                                   const Similarity3& similarity) {
+    const auto farthestFrom = [&](const Vec3& point) {
+        return std::ranges::max(pairs.centers, {}, [&](const Vec3& center) { return (center - point).norm(); });
+    };
+    const Vec3 start = farthestFrom(pairs.centers.front()), end = farthestFrom(start);
+    const auto line = Eigen::ParametrizedLine<double, 3>::Through(start, end);
+
+    double width = 0;
+    std::vector<double> errors;
+    for (std::size_t i = 0; i < pairs.centers.size(); ++i) {
+        width = std::max(width, line.distance(pairs.centers[i]));
+        errors.push_back((similarity(pairs.centers[i]) - pairs.priorCenters[i]).norm() / similarity.scale);
+    }
+    if (width < kLineWidthInLengths * (end - start).norm() && width < kLineWidthInErrors * sfm::medianOf(errors))
+        return line;
+    return std::nullopt;
+}
+
+Similarity3 settleRoll(const PriorPairs& pairs, const Similarity3& similarity) {
+    const auto axis = undeterminedAxis(pairs, similarity);
+    if (!axis)
+        return similarity;
+    const Vec3& along = axis->direction();
+    const Vec3 from = along.cross(pairs.viewing);
+    const Vec3 to = along.cross(similarity.pose.rotation().transpose() * pairs.priorViewing);
+    const Eigen::Matrix3d roll = Eigen::AngleAxisd(std::atan2(from.cross(to).dot(along), from.dot(to)), along).matrix();
+    const Pose3 aboutAxis(roll, axis->origin() - roll.transpose() * axis->origin());
+    return {similarity.pose.compose(aboutAxis), similarity.scale};
+}
+
+/// The views that measured the point, with the point as their only landmark.
+sfm::SfM_Data sceneOfPoint(const Bundle& bundle, const BundleGroundControlPoint& point) {
+    sfm::Landmark landmark;
+    std::set<std::uint64_t> views;
+    for (const auto& [viewId, observation] : point.observations)
+        if (observation.enabled && bundle.isViewOriented(viewId)) {
+            views.insert(viewId);
+            landmark.observations[multiview::Index(viewId)] = {observation.position};
+        }
+    sfm::SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle, {.viewFilter = views});
+    scene.structure[0] = std::move(landmark);
+    return scene;
+}
+
+std::optional<Vec3> intersectRays(const sfm::SfM_Data& scene, const sfm::Observations& observations) {
+    if (observations.size() < 2)
+        return std::nullopt;
+    std::vector<Pose3> poses;
+    std::vector<Vec3> bearings;
+    for (const auto& [viewId, observation] : observations) {
+        const sfm::PosedCamera view = sfm::posedCamera(scene, viewId);
+        poses.push_back(view.pose.poseAt(view.camera.timeOfPixel(observation.x)));
+        bearings.push_back(view.camera.bearingOfObserved(observation.x));
+    }
+    const std::optional<Vec3> point = multiview::triangulateFromBearings(poses, bearings);
+    if (!point) {
+        std::cout << "Failed triangulating point!" << std::endl;
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        if (!multiview::pointInFront(bearings[i], poses[i], *point) || !(poses[i].apply(*point).z() > 0))
+            return std::nullopt;
+    return point;
+}
+
+bool hasGuessedDistortion(const CameraModel& camera) {
+    const std::span<const double> coefficients = camera.parameters().subspan(3);
+    return !coefficients.empty() && std::ranges::all_of(coefficients, [](double value) { return value == 0; });
+}
+
+template <class Prior>
+QRectF horizontalExtent(const Bundle::ById<Prior>& priors) {
+    Eigen::AlignedBox2d box;
+    for (const auto& [id, prior] : priors)
+        box.extend(prior.position.template head<2>());
+    return {QPointF(box.min().x(), box.min().y()), QPointF(box.max().x(), box.max().y())};
+}
+
+} // namespace
+
+bool alignToPosePriors(Bundle& bundle) {
+    const PriorPairs pairs = collectPriorPairs(bundle);
+    const std::optional<Similarity3> found = multiview::estimateSimilarity(pairs.centers, pairs.priorCenters);
+    if (!found)
+        return false;
+    const Similarity3 similarity = settleRoll(pairs, *found);
+    bundle.applySimilarity(similarity.pose, similarity.scale);
+    return true;
+}
+
+bool triangulateGcp(const Bundle& bundle, BundleGroundControlPoint& point) {
+    sfm::SfM_Data scene = sceneOfPoint(bundle, point);
+    sfm::Landmark& landmark = scene.structure.at(0);
+    const std::optional<Vec3> start = intersectRays(scene, landmark.observations);
+    point.position = landmark.X = start.value_or(Vec3::Constant(std::numeric_limits<double>::quiet_NaN()));
+    if (!start)
+        return false;
+
+    sfm::CeresSolverSettings settings(false, false);
+    settings.useDenseSolver();
+    if (!sfm::Bundle_Adjustment_Ceres(settings).adjust(
+            scene, {.intrinsicMode = multiview::kIntrinsicsFixed, .extrinsicMode = sfm::kExtrinsicsFixed}))
+        return false;
+    point.position = landmark.X;
+    return true;
+}
+
+bool isCameraModelOveradjusted(const Bundle& bundle) {
+    for (const auto& [id, prior] : bundle.intrinsics_prior) {
+        const auto adjusted = bundle.intrinsics.find(id);
+        if (adjusted == bundle.intrinsics.end() || !adjusted->second.camera || !prior.camera ||
+            hasGuessedDistortion(*prior.camera))
+            continue;
+        const double focal = adjusted->second.camera->parameters().front();
+        if (std::abs(prior.camera->parameters().front() - focal) / focal > kOveradjustedFocalChange)
+            return true;
+    }
+    return false;
+}
+
+bool arePriorExtentsMisaligned(const Bundle::ById<BundleGroundControlPointPrior>& gcpPriors,
+                               const Bundle::ById<BundlePosePrior>& posePriors, bool local) {
+    if (local || gcpPriors.empty() || posePriors.empty())
+        return false;
+    const QRectF ground = horizontalExtent(gcpPriors), flight = horizontalExtent(posePriors);
+    if (ground.isNull() && flight.isNull())
+        return ground != flight;
+    if (ground.isNull())
+        return !flight.contains(ground.center());
+    if (flight.isNull())
+        return !ground.contains(flight.center());
+    return !ground.intersects(flight);
+}
+
+bool isPriorDataMisaligned(const Bundle& bundle) {
+    return arePriorExtentsMisaligned(bundle.ground_control_points_prior, bundle.poses_prior, bundle.local);
+}
+
+sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {
+    const sfm::SfM_Data cameras = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
+    sfm::ReprojectionErrorSum sum;
+    for (const auto& [id, landmark] : bundle.landmarks)
+        for (const auto& [viewId, seen] : landmark.observations)
+            sum.add(
+                sfm::posedCamera(cameras, multiview::Index(viewId)).residualInMotion(landmark.position, seen.position));
+    return sum.stats();
+}

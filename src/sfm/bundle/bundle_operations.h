@@ -1,0 +1,29 @@
+/// What orientation and georeferencing do to a `Bundle` in common, and the checks that the window shows afterwards.
+/// None of these emits a signal.
+#pragma once
+
+#include "image/scene/bundle.h"
+#include "sfm/scene/statistics.h"
+
+/// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
+/// straight line, the telemetry's viewing directions settle the turn about it. False, with nothing changed, when fewer
+/// than three oriented views have a prior or no transform is found.
+bool alignToPosePriors(Bundle& bundle);
+
+/// Sets the position of `point` from its enabled observations in oriented views. It becomes NaN, and the result false,
+/// when there are fewer than two, or when they meet behind a camera. Cheap enough to call after every edit.
+bool triangulateGcp(const Bundle& bundle, BundleGroundControlPoint& point);
+
+/// The change of the focal length, as a share of the adjusted one, above which a camera counts as over-adjusted.
+inline constexpr double kOveradjustedFocalChange = 0.05;
+
+/// Priors whose distortion coefficients are all zero were only guessed, and do not count.
+bool isCameraModelOveradjusted(const Bundle& bundle);
+
+/// Whether the ground control points and the telemetry cover different ground. Never in a `local` frame.
+bool arePriorExtentsMisaligned(const Bundle::ById<BundleGroundControlPointPrior>& gcpPriors,
+                               const Bundle::ById<BundlePosePrior>& posePriors, bool local);
+bool isPriorDataMisaligned(const Bundle& bundle);
+
+/// Over all landmark observations. Throws std::out_of_range for one whose view is not oriented.
+multiview::sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle);
