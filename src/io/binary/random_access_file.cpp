@@ -1,0 +1,26 @@
+#include "io/binary/random_access_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace io {
+
+RandomAccessFile::RandomAccessFile(const QString& path) : m_file(openFileWide(path, "rb")) {
+    struct stat status {};
+    m_size = m_file && fstat(fileno(m_file.get()), &status) == 0 ? status.st_size : 0;
+}
+
+Bytes RandomAccessFile::read(std::uint64_t offset, std::uint64_t count) const {
+    if (offset > m_size || count > m_size - offset)
+        throw DamagedFile("The file ends early");
+    Bytes bytes(count);
+    for (std::uint64_t done = 0; done < count;) {
+        const ssize_t got = pread(fileno(m_file.get()), bytes.data() + done, count - done, offset + done);
+        if (got <= 0)
+            throw DamagedFile("The file cannot be read");
+        done += got;
+    }
+    return bytes;
+}
+
+} // namespace io

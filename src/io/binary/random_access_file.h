@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/files/file_io.h"
+#include "io/binary/little_endian.h"
+
+#include <stdexcept>
+
+namespace io {
+
+/// A file's content contradicts its format, or ends early.
+struct DamagedFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A file may be sound, but is of a version or variant that cannot be read.
+struct UnsupportedFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A file that any number of threads read at once, each at its own offset.
+class RandomAccessFile {
+public:
+    explicit RandomAccessFile(const QString& path);
+
+    bool isOpen() const { return m_file != nullptr; }
+    std::uint64_t size() const { return m_size; }
+
+    /// Throws `DamagedFile`, before allocating anything, when the range is not inside the file.
+    Bytes read(std::uint64_t offset, std::uint64_t count) const;
+
+private:
+    FileHandle m_file;
+    std::uint64_t m_size;
+};
+
+} // namespace io

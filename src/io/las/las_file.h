@@ -1,0 +1,75 @@
+/// LAS 1.0 to 1.4 and LAZ files, as blocks of plain points. Coordinates are in the file's own unit.
+#pragma once
+
+#include "io/binary/random_access_file.h"
+#include "io/las/laz/chunks.h"
+
+#include <Eigen/Core>
+
+#include <functional>
+#include <optional>
+
+namespace las {
+
+struct Header {
+    int pointFormat = 2;
+    std::uint64_t pointCount = 0;
+    Eigen::Vector3d scale = Eigen::Vector3d::Ones();
+    Eigen::Vector3d offset = Eigen::Vector3d::Zero();
+    /// GPS times are adjusted standard times; otherwise they are seconds in the week.
+    bool standardGpsTime = false;
+
+    const RecordFormat& format() const { return kRecordFormats[pointFormat]; }
+
+    Eigen::Vector3d coordinatesOf(const Point& point) const {
+        return Eigen::Map<const Eigen::Vector3i>(point.position.data()).cast<double>().cwiseProduct(scale) + offset;
+    }
+};
+
+/// Compression is recognised by content. Throws `io::DamagedFile` and `io::UnsupportedFile`.
+class Reader {
+public:
+    explicit Reader(const QString& path);
+
+    const Header& header() const { return m_header; }
+    /// The header's count, or fewer where the size of the file makes that doubtful: safe to reserve.
+    std::uint64_t plausiblePointCount() const { return std::min(m_header.pointCount, m_file.size()); }
+
+    /// The blocks hold the header's number of points, in order, and none is empty.
+    std::size_t blockCount() const { return m_blocks.size(); }
+    /// Safe from many threads at once.
+    std::vector<Point> readBlock(std::size_t index) const;
+
+private:
+    struct Block {
+        std::uint64_t offset;
+        std::uint64_t bytes;
+        std::uint32_t points;
+    };
+
+    void readCompression(std::uint64_t firstRecord, std::uint32_t recordCount);
+    void listPlainBlocks(std::uint64_t start);
+    void listChunks(std::uint64_t start);
+
+    io::RandomAccessFile m_file;
+    Header m_header;
+    int m_recordLength = 0;
+    std::optional<laz::Layout> m_compression;
+    std::vector<Block> m_blocks;
+};
+
+struct WriteOptions {
+    bool compressed = false;
+    QString systemIdentifier;
+    QString generatingSoftware;
+};
+
+/// Fills `points` with the points from the index `first` on. Called from many threads at once.
+using PointSource = std::function<void(std::uint64_t first, std::span<Point> points)>;
+
+/// Writes version 1.2, in a point format from 0 to 3, into a stream that can seek. False when a write fails or there
+/// are more points than that version can count.
+[[nodiscard]] bool write(std::FILE* stream, const Header& header, const WriteOptions& options,
+                         const PointSource& source);
+
+} // namespace las

@@ -1,0 +1,50 @@
+/// The point records of LAS files, formats 0 to 10.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace las {
+
+/// The fields that the program uses. What a format lacks is 0.
+struct Point {
+    /// In steps of the header's scale from its offset.
+    std::array<std::int32_t, 3> position{};
+    std::array<std::uint16_t, 3> color{};
+    std::uint16_t intensity = 0;
+    /// The first return is 1.
+    std::uint8_t returnNumber = 0;
+    std::uint8_t returnCount = 0;
+    std::uint8_t classification = 0;
+    double gpsTime = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+/// Where a point format keeps its fields; an offset of 0 means that it has no such field.
+struct RecordFormat {
+    /// Without the extra bytes that a file may add.
+    std::uint8_t length;
+    std::uint8_t gpsTimeOffset;
+    std::uint8_t colorOffset;
+    /// From format 6 on, returns take four bits and the class a whole byte.
+    bool extended;
+
+    Point unpack(const std::uint8_t* record) const;
+    /// For the formats up to 5, into zeroed bytes. Returns are capped at 7; a class above 31 becomes 0.
+    void pack(const Point& point, std::uint8_t* record) const;
+};
+
+inline constexpr std::array<RecordFormat, 11> kRecordFormats{{{20, 0, 0, false},
+                                                              {28, 20, 0, false},
+                                                              {26, 0, 20, false},
+                                                              {34, 20, 28, false},
+                                                              {57, 20, 0, false},
+                                                              {63, 20, 28, false},
+                                                              {30, 22, 0, true},
+                                                              {36, 22, 30, true},
+                                                              {38, 22, 30, true},
+                                                              {59, 22, 0, true},
+                                                              {67, 22, 30, true}}};
+
+} // namespace las

@@ -1,0 +1,160 @@
+#include "io/las/las_file.h"
+#include "scan_decoders.h"
+#include "support/common/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace support;
+
+namespace {
+
+std::vector<las::Point> readAll(const QString& path) {
+    const las::Reader reader(path);
+    std::vector<las::Point> points;
+    for (std::size_t block = 0; block < reader.blockCount(); ++block)
+        std::ranges::copy(reader.readBlock(block), std::back_inserter(points));
+    return points;
+}
+
+bool writeAll(const QString& path, const std::vector<las::Point>& points, int format, bool compressed) {
+    FileHandle file = openFileWide(path, "wb");
+    const auto source = [&](std::uint64_t first, std::span<las::Point> block) {
+        std::copy_n(&points[first], block.size(), block.begin());
+    };
+    return las::write(file.get(), {.pointFormat = format, .pointCount = points.size()}, {.compressed = compressed},
+                      source) &&
+           closeFileHandle(file);
+}
+
+testing::AssertionResult samePoints(const std::vector<las::Point>& actual, const std::vector<las::Point>& expected) {
+    if (!expected.empty() && actual == expected)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual.size() << " points for " << expected.size() << ", equal up to "
+                                       << std::ranges::mismatch(actual, expected).in1 - actual.begin();
+}
+
+/// Steps of every width, greys and colours, and times that repeat, run, jump and interleave.
+std::vector<las::Point> awkwardPoints(std::size_t count) {
+    std::mt19937 random(1);
+    const auto anyWidth = [&] { return std::uint32_t(random() >> random() % 32) * (random() % 2 ? 1 : -1); };
+    std::array<double, 6> clocks{1e5, 2e5, 3e5, 4e5, -7, 0};
+    std::vector<las::Point> points(count);
+    las::Point point;
+    for (std::size_t clock = 0; las::Point & next : points) {
+        for (std::int32_t& coordinate : point.position)
+            coordinate = coordinate + (random() % 500 ? anyWidth() : 1u << 31);
+        point.intensity += random() % 3 ? anyWidth() : 0;
+        point.returnNumber = random() % 8;
+        point.returnCount = random() % 8;
+        point.classification = random() % 4 ? point.classification : random() % 32;
+        point.color[random() % 3] += anyWidth();
+        if (random() % 9 == 0)
+            point.color.fill(point.color[0]);
+        clock = random() % 40 ? clock : random() % clocks.size();
+        point.gpsTime = clocks[clock] += 1e-5 * std::array{0, 1, 1, 1, 1, 1, 3, 40, 900, -2, -50}[random() % 11];
+        next = point;
+    }
+    return points;
+}
+
+} // namespace
+
+TEST(LasCodec, CompressedSamplesEqualTheirPlainTwins) {
+    SKIP_WITHOUT_TEST_DATA();
+    for (const auto& [laz, las] :
+         {std::pair{"simple.laz", "simple.las"}, {"1_4_w_evlr.laz", "1_4_w_evlr.las"}, {"extra.laz", "extrabytes.las"}})
+        EXPECT_TRUE(samePoints(readAll(testDataPath("las/") + laz), readAll(testDataPath("las/") + las))) << laz;
+    EXPECT_THROW(readAll(testDataPath("las/fullwave.laz")), io::UnsupportedFile);
+}
+
+TEST(LasCodec, SamplesEqualTheIndependentDecoder) {
+    SKIP_WITHOUT_TEST_DATA();
+    SKIP_WITHOUT_DECODERS();
+    for (const char* name : {"las/simple.laz", "las/extra.laz", "las/1_4_w_evlr.laz", "las/simple.copc.laz",
+                             "las/autzen_trim.laz", "beach/reference.laz"})
+        EXPECT_TRUE(samePoints(readAll(testDataPath(name)), decodeLazIndependently(testDataPath(name)))) << name;
+}
+
+TEST(LasCodec, WhatWeWriteComesBackAcrossChunkBorders) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("cloud");
+    for (const std::size_t count : {1, 50'000, 100'001})
+        for (const bool compressed : {false, true}) {
+            const auto points = awkwardPoints(count);
+            ASSERT_TRUE(writeAll(path, points, 3, compressed));
+            EXPECT_TRUE(samePoints(readAll(path), points)) << count;
+        }
+    ASSERT_TRUE(writeAll(path, {}, 2, true));
+    EXPECT_TRUE(readAll(path).empty());
+}
+
+TEST(LasCodec, TheIndependentDecoderReadsOurLaz) {
+    SKIP_WITHOUT_DECODERS();
+    const QTemporaryDir folder;
+    auto points = awkwardPoints(120'000);
+    for (const int format : {3, 2}) {
+        ASSERT_TRUE(writeAll(folder.filePath("a.laz"), points, format, true));
+        EXPECT_TRUE(samePoints(decodeLazIndependently(folder.filePath("a.laz")), points)) << format;
+        for (las::Point& point : points)
+            point.gpsTime = 0;
+    }
+}
+
+// Any bytes are a valid stream, and random ones reach what no sample does: all four scanner channels and every pair
+// of return number and count.
+TEST(LasCodec, RandomLayersDecodeAsInTheIndependentDecoder) {
+    SKIP_WITHOUT_DECODERS();
+    constexpr std::uint32_t kPoints = 30'000;
+    constexpr std::uint32_t kLayerBytes = 20 * kPoints;
+    const QTemporaryDir folder;
+    for (const int format : {6, 7, 8}) {
+        const laz::Layout layout{format, las::kRecordFormats[format].length + 1, kPoints};
+        const int layers = format + 4;
+        io::Bytes chunk(layout.recordLength, 0x21);
+        io::appendLittle<std::uint32_t>(chunk, kPoints);
+        for (int layer = 0; layer < layers; ++layer)
+            io::appendLittle<std::uint32_t>(chunk, kLayerBytes);
+        std::generate_n(std::back_inserter(chunk), layers * kLayerBytes, std::mt19937(format));
+
+        const io::Bytes description = layout.serialize();
+        io::Bytes file{'L', 'A', 'S', 'F'};
+        file.resize(375 + 54);
+        file[24] = 1;
+        file[25] = 4;
+        io::storeLittle<std::uint16_t>(&file[94], 375);
+        io::storeLittle<std::uint32_t>(&file[96], file.size() + description.size());
+        file[100] = 1;
+        file[104] = format | laz::kCompressedFlag;
+        file[105] = layout.recordLength;
+        io::storeLittle<std::uint64_t>(&file[247], kPoints);
+        std::ranges::copy(laz::kRecordUser, &file[375 + 2]);
+        io::storeLittle<std::uint16_t>(&file[375 + 18], laz::kRecordId);
+        file[375 + 20] = description.size();
+        std::ranges::copy(description, std::back_inserter(file));
+        io::appendLittle<std::uint64_t>(file, file.size() + 8 + chunk.size());
+        std::ranges::copy(chunk, std::back_inserter(file));
+        std::ranges::copy(laz::writeChunkTable({{{kPoints, std::uint32_t(chunk.size())}}}), std::back_inserter(file));
+
+        const QString path = folder.filePath("random.laz");
+        writeBytes(path, QByteArray(reinterpret_cast<const char*>(file.data()), file.size()));
+        auto ours = readAll(path);
+        auto theirs = decodeLazIndependently(path);
+        for (auto* points : {&ours, &theirs})
+            for (las::Point& point : *points)
+                point.gpsTime = std::isnan(point.gpsTime) ? 0 : point.gpsTime;
+        EXPECT_TRUE(samePoints(ours, theirs)) << format;
+    }
+}
+
+TEST(LasCodec, DamagedFilesFailCleanly) {
+    SKIP_WITHOUT_TEST_DATA();
+    for (const char* name : {"las/simple1_4.las", "las/extra.laz", "las/simple.copc.laz"}) {
+        forEachMutatedFile(testDataPath(name), 300, readAll);
+        const QTemporaryDir folder;
+        const QByteArray whole = fileBytes(testDataPath(name));
+        writeBytes(folder.filePath("cut"), whole.left(whole.size() / 2));
+        EXPECT_THROW(readAll(folder.filePath("cut")), io::DamagedFile) << name;
+    }
+}
