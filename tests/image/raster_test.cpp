@@ -1,0 +1,196 @@
+#include "core/files/file_io.h"
+#include "image/raster/codec_handles.h"
+#include "image/raster/color_correction.h"
+#include "image/raster/image_container.h"
+#include "image/raster/image_conversion.h"
+#include "image/raster/tiff_handler.h"
+#include "support/common/environment.h"
+
+#include <QBuffer>
+#include <gmock/gmock.h>
+#include <opencv2/core.hpp>
+
+using testing::ThrowsMessage;
+
+namespace {
+
+/// Smooth in colour and rough in alpha, with rows that need padding.
+QImage sample(QImage::Format format, QSize size = {101, 67}) {
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(2 * x, 3 * y, 200 - x, (37 * x + 11 * y) % 256));
+    return image.convertToFormat(format);
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+double colorPsnr(const QImage& a, const QImage& b) {
+    return cv::PSNR(ZAZ::QImageToCvMat(a.convertToFormat(QImage::Format_RGB888)),
+                    ZAZ::QImageToCvMat(b.convertToFormat(QImage::Format_RGB888)));
+}
+
+template <class Writer>
+void writeRows(Writer&& writer, const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        writer.writeRow(image.constScanLine(y));
+    writer.finish();
+}
+
+template <class Reader>
+QImage readRows(Reader&& reader, QImage::Format format) {
+    QImage image(reader.size(), format);
+    for (int y = 0; y < image.height(); ++y)
+        reader.readRow(image.scanLine(y));
+    return image;
+}
+
+TEST(CompressedContainer, KeepsAlphaExactlyAndColourClosely) {
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA8888, QImage::Format_RGB888}) {
+        const QImage original = sample(format);
+        const auto container = CompressedRgbaImageContainer(original).clone();
+        const QImage restored = container->toImage();
+        EXPECT_EQ(container->size(), original.size());
+        EXPECT_EQ(restored.format(), original.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        EXPECT_GT(colorPsnr(restored, original), 40);
+        EXPECT_EQ(restored.convertToFormat(QImage::Format_Alpha8), original.convertToFormat(QImage::Format_Alpha8));
+    }
+}
+
+TEST(CompressedContainer, FailureToStoreLeavesItEmpty) {
+    QImage tooWide(JpegWriter::kLongestSide + 1, 1, QImage::Format_ARGB32);
+    tooWide.fill(0);
+    for (const QImage& image : {QImage(), tooWide}) {
+        CompressedRgbaImageContainer container(sample(QImage::Format_ARGB32));
+        EXPECT_FALSE(container.setImage(image));
+        EXPECT_TRUE(container.isNull() && !container.hasAlpha() && container.toImage().isNull());
+    }
+}
+
+TEST(CompressedContainer, LoadsItsOwnFormatUnchangedAndReencodesOthers) {
+    const QImage image = sample(QImage::Format_RGB888);
+    CompressedRgbaImageContainer container;
+    EXPECT_FALSE(container.loadRgbBytes("no image"));
+    EXPECT_FALSE(container.loadRgbBytes(encoded(image, "JPG").left(40)));
+    ASSERT_TRUE(container.loadRgbBytes(encoded(image, "JPG")));
+    EXPECT_EQ(container.rgb().bytes(), encoded(image, "JPG"));
+    ASSERT_TRUE(container.loadRgbBytes(encoded(image, "PNG")));
+    EXPECT_TRUE(container.rgb().bytes().startsWith("\xFF\xD8"));
+    EXPECT_GT(colorPsnr(container.toImage(), image), 40);
+}
+
+TEST(CompressedContainer, DamagedOrMismatchedComponentsThrow) {
+    const CompressedRgbaImageContainer sound(sample(QImage::Format_ARGB32));
+    const QByteArray rgb = sound.rgb().bytes();
+    const QByteArray alpha = sound.alpha().bytes();
+    const std::tuple<QByteArray, QByteArray, std::string> cases[] = {
+        {rgb.chopped(500), alpha, "Premature end of JPEG file"},
+        {rgb.chopped(500) + "\xFF\xD9", alpha, "Corrupt JPEG data: premature end of data segment"},
+        {rgb, alpha.chopped(30), "Read error in read_data_fn"},
+        {{}, alpha, "Image not initialized"},
+        {encoded(sample(QImage::Format_Grayscale8), "JPG"), {}, "RGB component format invalid"},
+        {rgb, encoded(sample(QImage::Format_RGB888), "PNG"), "Alpha component format invalid"},
+        {rgb, encoded(sample(QImage::Format_Grayscale8, {9, 9}), "PNG"), "RGB and Alpha components differ in size"},
+    };
+    for (const auto& [colors, alphas, message] : cases) {
+        CompressedRgbaImageContainer container;
+        container.loadRgbBytes(colors);
+        container.loadAlphaBytes(alphas);
+        EXPECT_THAT([&] { container.toImage(); }, ThrowsMessage<std::exception>(message));
+    }
+}
+
+TEST(PlainContainers, BlankIsZeroAndUncompressedOwnsItsPixels) {
+    EXPECT_TRUE(BlankImageContainer().isNull());
+    const BlankImageContainer blank({5, 4}, QImage::Format_ARGB32);
+    EXPECT_TRUE(blank.hasAlpha());
+    EXPECT_EQ(cv::norm(ZAZ::QImageToCvMat(blank.clone()->toImage())), 0);
+
+    QRgb pixel = qRgb(1, 2, 3);
+    const UncompressedImageContainer plain(QImage(reinterpret_cast<uchar*>(&pixel), 1, 1, QImage::Format_RGB32));
+    pixel = 0;
+    EXPECT_EQ(plain.toImage().pixel(0, 0), qRgb(1, 2, 3));
+}
+
+class CodecHandles : public testing::Test {
+protected:
+    QTemporaryDir m_folder;
+    QString m_path = m_folder.filePath("slika č");
+};
+
+TEST_F(CodecHandles, FilesAgreeWithQt) {
+    const QImage rgb = sample(QImage::Format_RGB888);
+    writeRows(JpegWriter(openFileWide(m_path, "wb").get(), rgb.size(), 95), rgb);
+    EXPECT_GT(colorPsnr(QImage(m_path), rgb), 40);
+    EXPECT_GT(colorPsnr(readRows(JpegReader(openFileWide(m_path, "rb").get()), rgb.format()), rgb), 40);
+
+    const QImage rgba = sample(QImage::Format_RGBA8888);
+    writeRows(PngWriter(openFileWide(m_path, "wb").get(), rgba.size(), true, 4), rgba);
+    EXPECT_EQ(QImage(m_path).convertToFormat(rgba.format()), rgba);
+    EXPECT_EQ(readRows(PngReader(openFileWide(m_path, "rb").get()), rgba.format()), rgba);
+}
+
+TEST_F(CodecHandles, InterlacedSixteenBitGreyComesAsRgba) {
+    // Two by two pixels of the levels 0x1000, 0x2000, 0x3000 and 0x4000.
+    PngReader reader(QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACEAAAAAFwSr4tAAAAE0lEQVR4nGMQYGBQYGAwYHBgAAACywChmxq8RgAAAABJRU5ErkJggg=="));
+    reader.expandToRgba();
+    const QImage image = readRows(reader, QImage::Format_RGBA8888);
+    reader.finish();
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0x20, 0x20, 0x20));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(0x30, 0x30, 0x30));
+}
+
+TEST_F(CodecHandles, GarbageAndAFullDiskThrow) {
+    for (const QByteArray bytes : {"", "\xFF\xD8\xFF garbage", "\x89PNG\r\n\x1A\n garbage"}) {
+        EXPECT_THROW(JpegReader{bytes}, CodecError);
+        EXPECT_THROW(PngReader{bytes}, CodecError);
+    }
+    const QImage rgb = sample(QImage::Format_RGB888);
+    EXPECT_THROW(writeRows(JpegWriter(openFileWide("/dev/full", "wb").get(), rgb.size()), rgb), CodecError);
+    EXPECT_THROW(writeRows(PngWriter(openFileWide("/dev/full", "wb").get(), rgb.size(), false, 4), rgb), CodecError);
+    EXPECT_THROW(JpegWriter(openFileWide(m_path, "wb").get(), {JpegWriter::kLongestSide + 1, 1}), CodecError);
+}
+
+TEST_F(CodecHandles, TiffOpensOnlyWhatIsThere) {
+    EXPECT_FALSE(TIFFHandler(m_path, true, "r").isOpen());
+    const TIFFHandler written(m_path, true, "w8");
+    EXPECT_TRUE(written.isOpen() && written.geoKeys());
+}
+
+TEST(ImageConversion, MatricesAreBlueGreenRedAndConvertBack) {
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA8888, QImage::Format_RGB888}) {
+        const QImage image = sample(format);
+        const cv::Mat matrix = ZAZ::QImageToCvMat(image, true);
+        EXPECT_EQ(*matrix.ptr<cv::Vec3b>(2, 5), cv::Vec3b(195, 6, 10));
+        EXPECT_EQ(ImageUtils::cvMatToQImage(matrix).convertToFormat(format), image);
+    }
+    const cv::Mat grey = (cv::Mat_<uchar>(2, 3) << 1, 2, 3, 4, 5, 6);
+    EXPECT_EQ(ImageUtils::cvMatToQImage(grey.colRange(1, 3)).pixel(0, 1), qRgb(5, 5, 5));
+    EXPECT_TRUE(ImageUtils::cvMatToQImage(cv::Mat(2, 2, CV_32F)).isNull());
+    EXPECT_THROW(ZAZ::QImageToCvMat(sample(QImage::Format_Grayscale8), true), std::runtime_error);
+
+    const QImage shared = sample(QImage::Format_ARGB32);
+    EXPECT_EQ(ZAZ::QImageToCvMat(shared, false).data, shared.constBits());
+    EXPECT_NE(ZAZ::QImageToCvMat(shared, true).data, shared.constBits());
+}
+
+TEST(ColorCorrection, WorksOnLinearColours) {
+    const ColorCorrection corrections{{{1, {.offset = 0.5, .gain = 0}},
+                                       {2, {.gain = 100, .rotation = {0, 1, 0, 0}}},
+                                       {3, {.gain = 0.5, .rotation = {0.5, 0.5, 0.5, 0.5}}}}};
+    const std::pair<int, multiview::RGBColor> cases[] = {{1, {186, 186, 186}}, {2, {255, 0, 0}}, {3, {36, 145, 72}}};
+    multiview::RgbImage image;
+    for (const auto& [view, expected] : cases) {
+        image = {2, 1, {200, 100, 50}};
+        corrections.apply(view, image);
+        EXPECT_EQ(image(0, 1), expected) << view;
+    }
+    EXPECT_THROW(corrections.apply(4, image), std::out_of_range);
+}
+
+} // namespace
