@@ -169,13 +169,13 @@ public:
 
     std::uint32_t raw(int count, std::uint32_t = 0) {
         if (count > kMostRawBits) {
-            const std::uint32_t low = raw(16);
+            const std::uint16_t low = raw(16);
             return raw(count - 16) << 16 | low;
         }
         const std::uint32_t unit = m_length >> count;
         const std::uint32_t value = m_value / unit;
         narrow(value * unit, unit);
-        return value & ((1u << count) - 1);
+        return value;
     }
 
 private:
