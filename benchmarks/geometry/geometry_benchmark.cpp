@@ -88,7 +88,7 @@ void holeFilling(benchmark::State& state) {
     for (auto _ : state)
         Interpolation::interpolate(heights, mask, -std::numeric_limits<double>::infinity());
 }
-BENCHMARK(holeFilling)->ArgName("side")->Arg(300)->Arg(1000)->Apply(runOnce);
+BENCHMARK(holeFilling)->ArgName("side")->Arg(300)->Arg(700)->Apply(runOnce);
 
 void robustPlaneOfSevenPoints(benchmark::State& state) {
     support::Dice dice;

@@ -102,11 +102,18 @@ TEST(Delaunay, SkipsDuplicatesAndSplitsSegmentsAtPoints) {
     EXPECT_LT(edges.rbegin()->first, 49u);
 }
 
-TEST(Delaunay, ALaterSegmentReplacesOneThatItCrosses) {
-    const Points points = lattice(6, 1);
-    const auto triangles = triangulate(points, std::vector<Segment>{{0, 29}, {5, 24}});
-    EXPECT_EQ(triangles.size(), 50u);
-    EXPECT_TRUE(checkedEdges(points, triangles).contains({5, 24}));
+TEST(Delaunay, ALaterSegmentReplacesThoseThatItCrosses) {
+    support::Dice dice;
+    for (int run = 0; run < 500; ++run) {
+        Points points = lattice(7, 1);
+        std::generate_n(std::back_inserter(points), 30, [&] { return kSite + QPointF(3, 3) + dice.point(2.5); });
+        std::vector<Segment> segments(20);
+        std::ranges::generate(segments, [&] { return Segment{dice.between(0, 79), dice.between(0, 79)}; });
+        segments.emplace_back(49, 50);
+        const auto triangles = triangulate(points, segments);
+        ASSERT_EQ(triangles.size(), 72u + 2 * 30) << run;
+        ASSERT_TRUE(checkedEdges(points, triangles).contains(segments.back())) << run;
+    }
 }
 
 TEST(Delaunay, DegenerateInputGivesNoTriangles) {

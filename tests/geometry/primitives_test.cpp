@@ -55,6 +55,12 @@ TEST(Planar, SegmentsAndLines) {
     EXPECT_EQ(segmentDirection(dot, false), QPointF());
 }
 
+TEST(Planar, AnEdgeThatIsLevelWithinRoundingStillCounts) {
+    const QPolygonF steps = QVector<QPointF>{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 1 + 1e-15}, {0, 1 - 1e-15}};
+    EXPECT_TRUE(ringContains(steps, {3, 1}));
+    EXPECT_FALSE(ringContains(steps, {5, 1}));
+}
+
 TEST(Planar, TrianglesOverlapWhenTheyTouch) {
     const Triangle2D base = {{{0, 0}, {4, 0}, {0, 4}}};
     const std::pair<Triangle2D, bool> cases[] = {

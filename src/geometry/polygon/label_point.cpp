@@ -18,7 +18,7 @@ double signedDistanceToOutline(const QPointF& point, const QPolygonF& polygon) {
     double distance = std::numeric_limits<double>::infinity();
     for (int i = 0; i < polygon.size(); ++i)
         distance = std::min(distance, pointToSegmentDistance(point, {polygon[i], polygon[(i + 1) % polygon.size()]}));
-    return polygon.containsPoint(point, Qt::OddEvenFill) ? distance : -distance;
+    return ringContains(polygon, point) ? distance : -distance;
 }
 
 struct LabelCell {

@@ -55,7 +55,8 @@ void PolygonGraph::addEdge(std::size_t a, std::size_t b) {
 }
 
 bool PolygonGraph::samePoint(const QPointF& a, const QPointF& b) {
-    return qFuzzyCompare(float(a.x()), float(b.x())) && qFuzzyCompare(float(a.y()), float(b.y()));
+    const auto same = [](double s, double t) { return qFuzzyIsNull(s - t) || qFuzzyCompare(float(s), float(t)); };
+    return same(a.x(), b.x()) && same(a.y(), b.y());
 }
 
 bool PolygonGraph::liesOnSegment(const QPointF& point, const QLineF& segment) {
@@ -104,7 +105,7 @@ std::optional<std::size_t> PolygonGraph::addCrossingOf(const Edge& edge) {
             areParallel(segment, line(other)))
             continue;
         const std::size_t vertex = addVertex(crossing);
-        // On an axis the relative tolerance is zero, and rounding hides that the crossing lies on the other edge.
+        // On an axis the relative tolerance vanishes, and rounding may hide that the crossing lies on the other edge.
         if (m_edges[i] == other && divides(vertex, other))
             splitEdge(i, vertex);
         if (divides(vertex, edge))

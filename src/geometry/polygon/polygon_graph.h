@@ -26,7 +26,7 @@ public:
     /// Adds the edge in pieces between the vertices on it and its crossings with other edges.
     void addEdge(std::size_t a, std::size_t b);
 
-    /// Equal within 1e-5 of each coordinate.
+    /// Equal within 1e-5 of each coordinate, or within 1e-12 near an axis.
     static bool samePoint(const QPointF& a, const QPointF& b);
     static bool liesOnSegment(const QPointF& point, const QLineF& segment);
 

@@ -39,7 +39,7 @@ void appendConstrained(const QPolygonF& piece, QVector<Triangle2D>& triangles) {
         return QPointF(point.x(), point.y());
     };
     for (const auto& [a, b, c] : triangulation.triangulate())
-        if (local.containsPoint((at(a) + at(b) + at(c)) / 3, Qt::OddEvenFill))
+        if (ringContains(local, (at(a) + at(b) + at(c)) / 3))
             triangles.append({origin + at(a), origin + at(b), origin + at(c)});
 }
 

@@ -45,6 +45,16 @@ double signedArea(const QPolygonF& ring) {
     return sum / 2;
 }
 
+bool ringContains(const QPolygonF& ring, const QPointF& point) {
+    bool inside = false;
+    for (int i = 0, before = ring.size() - 1; i < ring.size(); before = i++) {
+        const bool endsAbove = ring[i].y() > point.y();
+        if (endsAbove != (ring[before].y() > point.y()))
+            inside ^= endsAbove == (doubleSignedArea(ring[before], ring[i], point) > 0);
+    }
+    return inside;
+}
+
 double clockwiseAngle(const QPointF& from, const QPointF& to) {
     const double angle = -std::atan2(cross(from, to), QPointF::dotProduct(from, to));
     return angle > 0 ? angle : angle + 2 * std::numbers::pi;

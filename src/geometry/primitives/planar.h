@@ -18,6 +18,10 @@ inline double doubleSignedArea(const QPointF& a, const QPointF& b, const QPointF
 /// The area of an open or closed ring, positive when it is counter-clockwise. Accurate at map coordinates.
 double signedArea(const QPolygonF& ring);
 
+/// The odd-even rule for an open or closed ring. QPolygonF::containsPoint skips edges that are level within rounding,
+/// and so misjudges points at their height, however far from them.
+bool ringContains(const QPolygonF& ring, const QPointF& point);
+
 /// The angle in (0, 2 pi] by which `from` must turn clockwise to point along `to`.
 double clockwiseAngle(const QPointF& from, const QPointF& to);
 

@@ -44,10 +44,10 @@ void DelaunayMesh::insertVertex(Index vertex) {
 
 void DelaunayMesh::insertSegment(Index from, Index to) {
     while (from != to) {
-        std::deque<VertexPair> crossed;
-        const Index reached = findCrossedEdges(from, to, crossed);
-        restoreDelaunay(flipOutOfTheWay(std::move(crossed), from, reached));
-        from = reached;
+        const Cavity cavity = findCavity(from, to);
+        if (!cavity.triangles.empty())
+            restoreDelaunay(refill(cavity));
+        from = cavity.left.back();
     }
 }
 
@@ -91,13 +91,18 @@ Index DelaunayMesh::locate(Index vertex) const {
     return edge - edge % 3;
 }
 
-/// Turns around the lower vertex, which is never one of the enclosing triangle.
+/// Turns around both ends at once, since one may be the centre of a large fan. There is no full turn around a vertex
+/// of the enclosing triangle, which only the higher one can be.
 Index DelaunayMesh::findEdge(const VertexPair& ends) const {
     const auto [low, high] = std::minmax(ends.first, ends.second);
-    Index edge = m_outgoing[low];
-    while (end(edge) != high)
-        edge = nextAroundStart(edge);
-    return edge;
+    Index forward = m_outgoing[low];
+    Index backward = m_outgoing[high];
+    while (end(forward) != high && end(backward) != low) {
+        forward = nextAroundStart(forward);
+        if (nextAroundStart(backward) != kNone)
+            backward = nextAroundStart(backward);
+    }
+    return end(forward) == high ? forward : backward;
 }
 
 /// Of four points on one circle the last gets the diagonal, so the result is that of inserting in index order.
@@ -126,42 +131,74 @@ DelaunayMesh::VertexPair DelaunayMesh::flip(Index edge) {
     return {left, right};
 }
 
-/// Follows the segment up to the first vertex on it, and returns that vertex.
-Index DelaunayMesh::findCrossedEdges(Index from, Index to, std::deque<VertexPair>& crossed) const {
+/// Follows the segment up to the first vertex on it.
+DelaunayMesh::Cavity DelaunayMesh::findCavity(Index from, Index to) const {
     Index edge = m_outgoing[from];
     while (side(from, to, end(edge)) > 0 || side(from, to, apex(edge)) <= 0)
         edge = nextAroundStart(edge);
     if (side(from, to, end(edge)) == 0)
-        return end(edge);
-    for (edge = next(edge);;) {
-        crossed.emplace_back(start(edge), end(edge));
-        const Index beyond = m_twins[edge];
+        return {.left = {from, end(edge)}};
+
+    Cavity cavity{{edge}, {from, apex(edge)}, {from, end(edge)}};
+    for (Index crossed = next(edge); cavity.left.back() != cavity.right.back();) {
+        const Index beyond = m_twins[crossed];
         const int apexSide = side(from, to, apex(beyond));
-        if (apexSide == 0)
-            return apex(beyond);
-        edge = apexSide > 0 ? next(beyond) : previous(beyond);
+        cavity.triangles.push_back(beyond);
+        if (apexSide >= 0)
+            cavity.left.push_back(apex(beyond));
+        if (apexSide <= 0)
+            cavity.right.push_back(apex(beyond));
+        crossed = apexSide > 0 ? next(beyond) : previous(beyond);
     }
+    std::ranges::reverse(cavity.right);
+    return cavity;
 }
 
-/// Returns the edges that replace the crossed ones, without the segment itself.
-std::vector<DelaunayMesh::VertexPair> DelaunayMesh::flipOutOfTheWay(std::deque<VertexPair> crossed, Index from,
-                                                                    Index to) {
-    std::vector<VertexPair> replacements;
-    for (; !crossed.empty(); crossed.pop_front()) {
-        const Index edge = findEdge(crossed.front());
-        const Index left = apex(edge), right = apex(m_twins[edge]);
-        const bool isConvex = side(left, right, start(edge)) * side(left, right, end(edge)) < 0;
-        if (!isConvex) {
-            crossed.push_back(crossed.front());
-            continue;
+/// Unlinks the triangles and returns the half-edges that face them from outside.
+DelaunayMesh::EdgeMap DelaunayMesh::detach(const std::vector<Index>& triangles) {
+    std::vector<Index> neighbours;
+    for (const Index first : triangles) {
+        for (const Index edge : {first, next(first), previous(first)}) {
+            m_starts[edge] = kNone;
+            neighbours.push_back(std::exchange(m_twins[edge], kNone));
         }
-        const VertexPair diagonal = flip(edge);
-        if (side(from, to, left) * side(from, to, right) < 0)
-            crossed.push_back(diagonal);
-        else if (std::minmax(left, right) != std::minmax(from, to))
-            replacements.push_back(diagonal);
     }
-    return replacements;
+    EdgeMap facing;
+    for (const Index edge : neighbours)
+        if (edge != kNone && start(edge) != kNone)
+            facing[{start(edge), end(edge)}] = edge;
+    return facing;
+}
+
+/// Every vertex of a side can see the segment, so cutting off convex corners in one scan triangulates that side.
+/// Returns the new edges, without the segment itself.
+std::vector<DelaunayMesh::VertexPair> DelaunayMesh::refill(const Cavity& cavity) {
+    EdgeMap unpaired = detach(cavity.triangles);
+    auto freeSlot = cavity.triangles.begin();
+    const auto addTriangle = [&](Index a, Index b, Index c) {
+        const Index first = *freeSlot++;
+        setTriangle(first, a, b, c);
+        for (const Index edge : {first, next(first), previous(first)}) {
+            if (const auto twin = unpaired.extract({end(edge), start(edge)}))
+                link(edge, twin.mapped());
+            else
+                unpaired[{start(edge), end(edge)}] = edge;
+        }
+    };
+
+    std::vector<VertexPair> diagonals;
+    for (const std::vector<Index>* chain : {&cavity.left, &cavity.right}) {
+        std::vector<Index> open;
+        for (const Index vertex : *chain) {
+            for (; open.size() >= 2 && side(open.end()[-2], vertex, open.back()) > 0; open.pop_back()) {
+                addTriangle(open.end()[-2], vertex, open.back());
+                diagonals.emplace_back(open.end()[-2], vertex);
+            }
+            open.push_back(vertex);
+        }
+        diagonals.pop_back();
+    }
+    return diagonals;
 }
 
 /// Flips only these edges, so that earlier segments stay.

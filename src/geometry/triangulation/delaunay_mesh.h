@@ -3,7 +3,7 @@
 #include "geometry/triangulation/delaunay.h"
 
 #include <cstdint>
-#include <deque>
+#include <map>
 
 namespace algorithms::delaunay {
 
@@ -26,7 +26,15 @@ public:
 
 private:
     using VertexPair = std::pair<Index, Index>;
+    using EdgeMap = std::map<VertexPair, Index>;
     static constexpr Index kNone = std::numeric_limits<Index>::max();
+
+    /// The triangles that a segment crosses, and the vertices around them, clockwise and with the segment's ends.
+    struct Cavity {
+        std::vector<Index> triangles; ///< One half-edge of each.
+        std::vector<Index> left;      ///< From the segment's start to its end.
+        std::vector<Index> right;     ///< And back.
+    };
 
     static Index next(Index edge) { return edge % 3 == 2 ? edge - 2 : edge + 1; }
     static Index previous(Index edge) { return edge % 3 == 0 ? edge + 2 : edge - 1; }
@@ -43,8 +51,9 @@ private:
     bool isIllegal(Index edge) const;
     VertexPair flip(Index edge);
 
-    Index findCrossedEdges(Index from, Index to, std::deque<VertexPair>& crossed) const;
-    std::vector<VertexPair> flipOutOfTheWay(std::deque<VertexPair> crossed, Index from, Index to);
+    Cavity findCavity(Index from, Index to) const;
+    EdgeMap detach(const std::vector<Index>& triangles);
+    std::vector<VertexPair> refill(const Cavity& cavity);
     void restoreDelaunay(std::vector<VertexPair> edges);
 
     std::vector<QPointF> m_points;
