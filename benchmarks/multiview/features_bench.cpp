@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <numeric>
+
 namespace multiview {
 namespace {
 
@@ -20,24 +22,26 @@ bool hasData(benchmark::State& state) {
     return !state.error_occurred();
 }
 
+/// The coarsest features come last.
+struct CoarsestFeatures final : AbstractFeatureFilter {
+    std::vector<Index> select(std::span<const PointFeature> features) const override {
+        std::vector<Index> kept(std::min(features.size(), kFeatures));
+        std::iota(kept.begin(), kept.end(), Index(features.size() - kept.size()));
+        return kept;
+    }
+};
+
 Regions extract(int number) {
     const QString path = support::testDataPath(QString("beach/photos/DJI_00%1.JPG").arg(number));
-    return FeatureExtractorCPU().extract(loadImage<std::uint8_t>(path).value());
-}
-
-/// The coarsest features, which come last.
-Regions trimmed(Regions regions) {
-    const auto surplus = std::ptrdiff_t(regions.size() - std::min(regions.size(), kFeatures));
-    regions.features.erase(regions.features.begin(), regions.features.begin() + surplus);
-    regions.descriptors.erase(regions.descriptors.begin(), regions.descriptors.begin() + surplus);
-    return regions;
+    const CoarsestFeatures filter;
+    return FeatureExtractorCPU(FeaturesLevel::Normal, &filter).extract(loadImage<std::uint8_t>(path).value());
 }
 
 const std::array<HashedRegions, 2>& neighbours() {
     static const auto pair = [] {
-        const Regions first = trimmed(extract(19));
+        const Regions first = extract(19);
         const MeanDescriptor centre = meanDescriptor(first.descriptors);
-        return std::array{HashedRegions(first, centre), HashedRegions(trimmed(extract(20)), centre)};
+        return std::array{HashedRegions(first, centre), HashedRegions(extract(20), centre)};
     }();
     return pair;
 }

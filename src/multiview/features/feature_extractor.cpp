@@ -4,6 +4,8 @@ extern "C" {
 #include <vl/sift.h>
 }
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -34,6 +36,15 @@ int firstOctave(FeaturesLevel level) {
 
 double peakThreshold(FeaturesLevel level) {
     return level == FeaturesLevel::High || level == FeaturesLevel::Extreme ? 0.01 : 0.04;
+}
+
+/// A scale space is touched once, and faulting it in by small pages takes a sixth of the whole extraction.
+void preferHugePages(float* planes, std::size_t count) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    void* start = planes;
+    std::size_t bytes = count * sizeof(float);
+    if (std::align(kHugePage, kHugePage, start, bytes))
+        madvise(start, bytes - bytes % kHugePage, MADV_HUGEPAGE);
 }
 
 /// The Euclidean distance of these is the Hellinger distance of the histograms.
@@ -112,6 +123,11 @@ private:
         m_sift.reset(vl_sift_new(image.width(), image.height(), 1, kLevelsPerOctave, octave));
         if (!m_sift->temp || !m_sift->octave || !m_sift->dog || !m_sift->grad)
             throw std::bad_alloc();
+        const std::size_t plane = std::size_t(image.width()) * image.height() << -2 * octave;
+        preferHugePages(m_sift->temp, plane);
+        preferHugePages(m_sift->octave, plane * (kLevelsPerOctave + 3));
+        preferHugePages(m_sift->dog, plane * (kLevelsPerOctave + 2));
+        preferHugePages(m_sift->grad, plane * kLevelsPerOctave * 2);
         vl_sift_set_edge_thresh(m_sift.get(), kEdgeThreshold);
         vl_sift_set_peak_thresh(m_sift.get(), peakThreshold(m_level) / kLevelsPerOctave);
     }

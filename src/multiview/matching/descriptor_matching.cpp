@@ -121,7 +121,7 @@ struct TwoNearest {
             second = std::min(second, distance);
     }
 
-    bool isDistinct(float ratio) const { return second != kNoDistance && nearest < ratio * ratio * float(second); }
+    bool isDistinct(double squaredRatio) const { return second != kNoDistance && nearest < squaredRatio * second; }
 };
 
 /// The few candidates with the smallest Hamming distance, each once.
@@ -181,6 +181,18 @@ WITH_WIDE_VERSION TwoNearest searchAll(const std::vector<Descriptor>& descriptor
     return result;
 }
 
+/// Fills `ofFirst` and `ofSecond`, computing each distance once.
+WITH_WIDE_VERSION void searchBothWays(std::span<const Descriptor> first, std::span<const Descriptor> second,
+                                      TwoNearest* ofFirst, TwoNearest* ofSecond) {
+    for (Index a = 0; a < first.size(); ++a) {
+        for (Index b = 0; b < second.size(); ++b) {
+            const int distance = squaredDistance(first[a], second[b]);
+            ofFirst[a].offer(b, distance);
+            ofSecond[b].offer(a, distance);
+        }
+    }
+}
+
 void dropCoincident(IndexMatches& matches, const Regions& first, const Regions& second) {
     const auto positions = [&](const IndexMatch& match) {
         const PointFeature& a = first.features[match.first];
@@ -198,7 +210,7 @@ IndexMatches matchDistinct(const Regions& first, const Regions& second, float di
     std::vector<TwoNearest> chosenBy(first.size());
     for (Index query = 0; query < second.size(); ++query) {
         const TwoNearest found = search(query);
-        if (found.isDistinct(distanceRatio))
+        if (found.isDistinct(distanceRatio * distanceRatio))
             chosenBy[found.feature].offer(query, found.nearest);
     }
     IndexMatches matches;
@@ -235,6 +247,19 @@ IndexMatches matchHashed(const HashedRegions& first, const HashedRegions& second
 IndexMatches matchBruteForce(const Regions& first, const Regions& second, float distanceRatio) {
     return matchDistinct(first, second, distanceRatio,
                          [&](Index query) { return searchAll(first.descriptors, second.descriptors[query]); });
+}
+
+IndexMatches matchMutually(std::span<const Descriptor> first, std::span<const Descriptor> second, double squaredRatio) {
+    std::vector<TwoNearest> ofFirst(first.size());
+    std::vector<TwoNearest> ofSecond(second.size());
+    searchBothWays(first, second, ofFirst.data(), ofSecond.data());
+    IndexMatches matches;
+    for (Index a = 0; a < first.size(); ++a) {
+        const Index b = ofFirst[a].feature;
+        if (ofFirst[a].isDistinct(squaredRatio) && ofSecond[b].isDistinct(squaredRatio) && ofSecond[b].feature == a)
+            matches.push_back({a, b});
+    }
+    return matches;
 }
 
 } // namespace multiview

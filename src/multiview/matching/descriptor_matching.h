@@ -57,4 +57,8 @@ IndexMatches matchHashed(const HashedRegions& first, const HashedRegions& second
 /// Exact, in time proportional to the product of the two counts.
 IndexMatches matchBruteForce(const Regions& first, const Regions& second, float distanceRatio);
 
+/// Another rule, for a few hundred descriptors: the exact pairs that are each other's nearest and, seen from both
+/// sides, have a SQUARED distance below `squaredRatio` times that of the second nearest.
+IndexMatches matchMutually(std::span<const Descriptor> first, std::span<const Descriptor> second, double squaredRatio);
+
 } // namespace multiview

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Running feature extraction</translation></message>
+  <message><source>selecting_pairs</source><translation>Selecting pairs for feature matching</translation></message>
+  <message><source>running_image_matching</source><translation>Running image matching</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Running bundle adjustment</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Running telemetry orientation</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Bundle adjustment finished successfully</translation></message>
+  <message><source>need_more_images</source><translation>Need more images for reconstruction</translation></message>
+  <message><source>no_overlapping_images</source><translation>No two images could be matched. The images must be readable and overlap each other.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Failed cleaning working folder</translation></message>
+  <message><source>failed_writing_features</source><translation>Failed writing features to %1</translation></message>
+</context>
+</TS>

@@ -1,0 +1,89 @@
+#include "orientation/features/feature_extraction_engine.h"
+
+#include "core/files/file_io.h"
+#include "core/platform/system.h"
+#include "core/progress/approximator.h"
+#include "core/timing.h"
+#include "multiview/image/image_io.h"
+#include "orientation/features/bin_feature_filter.h"
+#include "project/images/image_set.h"
+
+#include <tbb/parallel_pipeline.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr double kUsableShareOfMemory = 0.75;
+
+struct Photograph {
+    std::uint64_t viewId = 0;
+    std::vector<char> bytes; ///< None when the file cannot be read.
+};
+
+Photograph readPhotograph(const MorvaneImageSet& images, std::uint64_t viewId) {
+    Photograph photograph{viewId};
+    if (!readFile(images.imagePath(viewId), photograph.bytes))
+        photograph.bytes.clear();
+    return photograph;
+}
+
+std::optional<multiview::GreyImage> decodeGrey(const std::vector<char>& bytes) {
+    if (!std::string_view(bytes.data(), bytes.size()).starts_with("\xFF\xD8\xFF"))
+        return std::nullopt;
+    const auto colour = multiview::decodeImage<multiview::RGBColor>(bytes);
+    return colour ? std::optional(multiview::toGrey(*colour)) : std::nullopt;
+}
+
+} // namespace
+
+std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) const {
+    const multiview::FeatureExtractorCPU extractor(m_level);
+    const Bundle& bundle = *m_images.bundle();
+    std::uint64_t largest = 1;
+    for (const std::uint64_t id : enabledViewIds(m_images)) {
+        if (const auto camera = bundle.cameraModel(bundle.views.at(id).id_intrinsic))
+            largest = std::max(largest, extractor.workingMemory(camera->width(), camera->height()));
+    }
+    const auto fitting = std::uint64_t(kUsableShareOfMemory * double(freeMemory)) / largest;
+    return std::max<std::uint64_t>(1, std::min(m_threadCount + m_gpuDevices.size(), fitting));
+}
+
+void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
+    const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
+    const auto stepper = progress.toStepper(viewIds.size());
+    const BinFeatureExtractorFilter filter(m_maxFeatures);
+    const auto checkHalt = [&] { stepper->checkHalt(); };
+
+    std::size_t next = 0;
+    const auto read = [&](tbb::flow_control& flow) {
+        if (next == viewIds.size()) {
+            flow.stop();
+            return Photograph();
+        }
+        checkHalt();
+        std::cout << "processing view: " << next << '/' << viewIds.size() << std::endl;
+        return readPhotograph(m_images, viewIds[next++]);
+    };
+    const auto extract = [&](const Photograph& photograph) {
+        const std::optional<multiview::GreyImage> grey = decodeGrey(photograph.bytes);
+        if (!grey) {
+            std::cout << "decoding [error]: " + std::to_string(photograph.viewId) + '\n' << std::flush;
+            return;
+        }
+        checkHalt();
+        m_store.save(photograph.viewId, multiview::FeatureExtractorCPU(m_level, &filter, checkHalt).extract(*grey));
+        stepper->advance();
+    };
+
+    QvUtils::TimingList timings;
+    QvUtils::addTimingMark(timings, "[start] feature extraction");
+    tbb::parallel_pipeline(extractorCount(availableMemoryBytes()),
+                           tbb::make_filter<void, Photograph>(tbb::filter_mode::serial_in_order, read) &
+                               tbb::make_filter<Photograph, void>(tbb::filter_mode::parallel, extract));
+    QvUtils::addTimingMark(timings, "[end] feature extraction");
+    QvUtils::logTimings(timings);
+    checkHalt();
+}
