@@ -28,8 +28,8 @@ void MorvaneAvro::encodeCameraModel(avro::Encoder& encoder, const std::shared_pt
 
 void MorvaneAvro::decodeCameraModel(avro::Decoder& decoder, std::shared_ptr<CameraModel>& model) {
     model.reset();
-    const std::size_t branch = decoder.decodeUnionIndex();
-    if (branch == 0 || branch > kBranches.size())
+    const std::size_t branch = avro::decodeBranch(decoder, kBranches.size() + 1);
+    if (branch == 0)
         return;
     const IntrinsicType type = kBranches[branch - 1];
     const auto size = avro::decoded<QSize>(decoder);

@@ -6,7 +6,7 @@
 
 namespace MorvaneAvro {
 
-/// The record "BundleCamera". A decoded model has its intrinsic; a kind that we do not know gives no model.
+/// The record "BundleCamera". A decoded model has its intrinsic.
 void encodeCameraModel(avro::Encoder& encoder, const std::shared_ptr<CameraModel>& model);
 void decodeCameraModel(avro::Decoder& decoder, std::shared_ptr<CameraModel>& model);
 
