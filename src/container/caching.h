@@ -1,8 +1,10 @@
-/// References from one stored object to another: the encoder and decoder of a file remember the place of each
-/// registered object in its list. A reference can only point to a list that comes earlier in the file.
+/// References from a stored object to another one, and to a folder. The encoder and decoder of a file remember the
+/// place of each registered object in its list, so a reference can only point to a list that comes earlier.
 #pragma once
 
 #include "container/codec.h"
+
+#include <QDir>
 
 #include <stdexcept>
 #include <typeindex>
@@ -33,7 +35,12 @@ public:
         avro::encodeOptional(*this, found == m_indices.end() ? nullptr : &found->second);
     }
 
+    /// Folders are stored relative to this absolute one, so that they can be moved together with the file.
+    void setBaseFolder(const QDir& folder) { m_baseFolder = folder; }
+    void encodeFolder(const QDir& folder) { avro::encode(*this, m_baseFolder.relativeFilePath(folder.absolutePath())); }
+
 private:
+    QDir m_baseFolder;
     std::map<std::pair<std::type_index, const void*>, std::uint64_t> m_indices;
 };
 
@@ -62,7 +69,14 @@ public:
         return found == m_objects.end() ? nullptr : static_cast<T*>(found->second);
     }
 
+    void setBaseFolder(const QDir& folder) { m_baseFolder = folder; }
+    /// Absolute. The file may come from a system that separates with backslashes.
+    QDir decodeFolder() {
+        return QDir::cleanPath(m_baseFolder.absoluteFilePath(avro::decoded<QString>(*this).replace('\\', '/')));
+    }
+
 private:
+    QDir m_baseFolder;
     std::map<std::pair<std::type_index, std::uint64_t>, void*> m_objects;
 };
 

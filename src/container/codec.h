@@ -38,6 +38,15 @@ void encode(Encoder& encoder, const Values&... values);
 template <class... Values>
 void decode(Decoder& decoder, Values&... values);
 
+/// The same for the result of `std::tie`, so that one list of fields serves both directions.
+void encodeFields(Encoder& encoder, const auto& tied) {
+    std::apply([&](const auto&... fields) { encode(encoder, fields...); }, tied);
+}
+
+void decodeFields(Decoder& decoder, const auto& tied) {
+    std::apply([&](auto&... fields) { decode(decoder, fields...); }, tied);
+}
+
 namespace detail {
 
 template <class T>
@@ -48,7 +57,7 @@ concept PlainRecord = requires(T& value) {
 template <class T>
 void encodeOne(Encoder& encoder, const T& value) {
     if constexpr (PlainRecord<T>)
-        std::apply([&](const auto&... fields) { encode(encoder, fields...); }, Codec<T>::fields(value));
+        encodeFields(encoder, Codec<T>::fields(value));
     else
         Codec<T>::encode(encoder, value);
 }
@@ -56,7 +65,7 @@ void encodeOne(Encoder& encoder, const T& value) {
 template <class T>
 void decodeOne(Decoder& decoder, T& value) {
     if constexpr (PlainRecord<T>)
-        std::apply([&](auto&... fields) { decode(decoder, fields...); }, Codec<T>::fields(value));
+        decodeFields(decoder, Codec<T>::fields(value));
     else
         Codec<T>::decode(decoder, value);
 }
@@ -121,7 +130,9 @@ template <>
 struct Codec<std::int32_t> : detail::PrimitiveCodec<std::int32_t, &Encoder::encodeInt, &Decoder::decodeInt> {};
 template <>
 struct Codec<std::int64_t> : detail::PrimitiveCodec<std::int64_t, &Encoder::encodeLong, &Decoder::decodeLong> {};
-/// A long of the same bits.
+/// An int and a long of the same bits.
+template <>
+struct Codec<std::uint32_t> : detail::PrimitiveCodec<std::uint32_t, &Encoder::encodeInt, &Decoder::decodeInt> {};
 template <>
 struct Codec<std::uint64_t> : detail::PrimitiveCodec<std::uint64_t, &Encoder::encodeLong, &Decoder::decodeLong> {};
 template <>
@@ -217,13 +228,19 @@ struct Codec<std::optional<T>> {
     }
 };
 
-/// An element of a list of objects: never null, and read into a new object.
+/// An element of a list of objects, which is never null.
+template <class T>
+const T& listedObject(const std::shared_ptr<T>& object) {
+    if (!object)
+        throw Exception("Shared pointer within vector cannot be uninitialized");
+    return *object;
+}
+
+/// The object itself; it is read into a new one.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
     static void encode(Encoder& encoder, const std::shared_ptr<T>& object) {
-        if (!object)
-            throw Exception("Shared pointer within vector cannot be uninitialized");
-        avro::encode(encoder, *object);
+        avro::encode(encoder, listedObject(object));
     }
     static void decode(Decoder& decoder, std::shared_ptr<T>& object) {
         object = std::make_shared<T>();

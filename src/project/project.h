@@ -15,6 +15,10 @@
 #include "project/views/external_view.h"
 #include "project/views/xray.h"
 
+namespace Approximator {
+class Proxy;
+}
+
 /// Owns the data objects and repeats their signals as its own. The bool of a signal asks the views to bring the new
 /// content into view. No list holds a null pointer.
 ///
@@ -45,6 +49,23 @@ public:
     /// Invalid for a project in local coordinates.
     const MorvaneCRS& projection() const { return m_projection; }
     void setProjection(const MorvaneCRS& crs);
+
+    // The project file (".qvx"). A job may call these from its worker while nobody changes the project; `progress` may
+    // be null. They throw `tr_exception`, `std::runtime_error` or `StopError`, and have then changed neither a file nor
+    // the current directory. On success the current directory is the folder of this project's images.
+
+    /// The new project belongs to the main thread.
+    static Ptr load(const QString& path, Approximator::Proxy* progress = nullptr);
+    /// Names the project after its file, and saves. Throws `std::logic_error` when it has no file yet.
+    void save(Approximator::Proxy* progress = nullptr);
+    /// Makes `path` the project's file, and saves.
+    void setFilePath(const QString& path, Approximator::Proxy* progress = nullptr);
+    /// Writes a copy; the project keeps its name and its file.
+    void saveAs(const QString& path, Approximator::Proxy* progress = nullptr);
+
+    /// Makes `base` the process's current directory, and the image folders (the orthophotos' too) relative to it. They
+    /// keep their place, or with `reset` become `base` itself. When it cannot be entered they are held as absolute.
+    void rebasePaths(const QDir& base, bool reset);
 
     // Contents, in display order
 

@@ -7,6 +7,7 @@
 #include "project/views/xray.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 
@@ -14,6 +15,15 @@ template <class Pointer>
 void handOverIfPresent(const Pointer& object) {
     if (object)
         handOverToMainThread(*object);
+}
+
+/// Copies of a scene share camera models, so some may belong to a third thread, which alone can move them.
+void handOverScene(Bundle& scene) {
+    handOverToMainThread(scene);
+    for (const auto* cameras : {&scene.intrinsics, &scene.intrinsics_prior})
+        for (const auto& [id, record] : *cameras)
+            if (record.camera && record.camera->thread() == QThread::currentThread())
+                handOverToMainThread(*record.camera);
 }
 
 } // namespace
@@ -38,8 +48,9 @@ void handOverToMainThread(MorvaneExternalViewGroup& group) {
 
 void handOverToMainThread(MorvaneImageSet& images) {
     handOverToMainThread(static_cast<QObject&>(images));
-    handOverIfPresent(images.bundle());
-    handOverIfPresent(images.bundleBackup());
+    handOverScene(*images.bundle());
+    if (images.hasBundleBackup())
+        handOverScene(*images.bundleBackup());
     for (const auto& [viewId, metadata] : images.allMetadata())
         handOverIfPresent(metadata);
 }

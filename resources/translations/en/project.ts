@@ -1,5 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>File corrupt</translation></message>
+  <message><source>error_no_file</source><translation>File does not exist</translation></message>
+  <message><source>load_error_read</source><translation>Could not read file</translation></message>
+</context>
 <context><name>ClassificationCode</name>
   <message><source>na</source><translation>Never classified</translation></message>
   <message><source>unassigned</source><translation>Unassigned</translation></message>
@@ -29,6 +34,8 @@
   <message><source>new_profile</source><translation>New profile</translation></message>
 </context>
 <context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>File does not exist</translation></message>
+  <message><source>save_error_write</source><translation>Could not write file</translation></message>
   <message><source>profile_distance</source><translation>distance</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
 </context>

@@ -2,18 +2,11 @@
 
 #include "core/progress/approximator.h"
 #include "image/metadata/metadata_reader.h"
-
-#include <QCoreApplication>
-#include <QThread>
+#include "project/thread_affinity.h"
 
 #include <algorithm>
 
 namespace {
-
-void moveToMainThread(QObject& object) {
-    if (const QCoreApplication* application = QCoreApplication::instance())
-        object.moveToThread(application->thread());
-}
 
 std::optional<ImageMetadata::Tags> tagsIfReadable(const QString& path) {
     try {
@@ -41,7 +34,7 @@ std::map<QString, ImageMetadata::Tags> readTags(QStringList files, const QDir& b
 } // namespace
 
 MorvaneImageSet::MorvaneImageSet() {
-    moveToMainThread(*m_bundle);
+    handOverToMainThread(*m_bundle);
     connect(m_bundle.get(), &Bundle::bundleChanged, this, &MorvaneImageSet::bundleChanged);
     connect(m_bundle.get(), &Bundle::bundleRenderChanged, this, &MorvaneImageSet::bundleRenderedChanged);
     connect(m_bundle.get(), &Bundle::posesPriorChanged, this, &MorvaneImageSet::telemetryChanged);
@@ -53,7 +46,7 @@ void MorvaneImageSet::assignBundle(const Bundle& source, bool keepBackup) {
         return;
     auto backup = std::make_shared<Bundle>();
     backup->copyFrom(source);
-    moveToMainThread(*backup);
+    handOverToMainThread(*backup);
     m_bundleBackup = std::move(backup);
 }
 
@@ -123,7 +116,7 @@ void MorvaneImageSet::syncMetadataWithViews() {
         if (ImageMetadata::Ptr& entry = m_metadata[viewId]; !entry)
             entry = std::make_shared<ImageMetadata>(viewId);
     for (const auto& [viewId, entry] : m_metadata) {
-        moveToMainThread(*entry);
+        handOverToMainThread(*entry);
         listenTo(*entry);
     }
 }

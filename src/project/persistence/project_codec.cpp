@@ -1,0 +1,109 @@
+#include "project/persistence/object_codecs.h"
+
+#include "container/caching.h"
+#include "project/project.h"
+
+using namespace MorvaneAvro;
+
+namespace avro {
+
+namespace {
+
+std::optional<int> numberOf(const QString& code) {
+    bool converts = false;
+    const int number = code.toInt(&converts);
+    return converts ? std::optional(number) : std::nullopt;
+}
+
+QString codeOf(std::optional<int> number) {
+    return number > 0 ? QString::number(*number) : QString();
+}
+
+void encodePointClouds(CachingEncoder& encoder, const MorvanePointCloud::Vector& clouds) {
+    encode(encoder, clouds);
+    for (std::size_t i = 0; i < clouds.size(); ++i)
+        encoder.registerObject(clouds[i].get(), i);
+}
+
+void encodeMeshes(Encoder& encoder, const MorvaneMesh::Vector& meshes) {
+    std::vector<MorvaneMeshCloud::Ptr> grids;
+    MorvaneMesh::Vector others;
+    for (const MorvaneMesh::Ptr& mesh : meshes) {
+        if (auto grid = std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
+            grids.push_back(std::move(grid));
+        else
+            others.push_back(mesh);
+    }
+    encode(encoder, grids, others);
+}
+
+template <class Object>
+void insertEach(Decoder& decoder, MorvaneProject& project, auto insert) {
+    decoder.decodeArray([&] { (project.*insert)(decoded<std::shared_ptr<Object>>(decoder)); });
+}
+
+void decodePointClouds(CachingDecoder& decoder, MorvaneProject& project) {
+    insertEach<MorvanePointCloud>(decoder, project, &MorvaneProject::insertPointCloud);
+    for (std::size_t i = 0; i < project.pointClouds().size(); ++i)
+        decoder.registerObject(i, project.pointClouds()[i].get());
+}
+
+void decodeLegacyCrs(Decoder& decoder, MorvaneProject& project) {
+    const auto codes = decoded<std::optional<std::pair<std::optional<int>, std::optional<int>>>>(decoder);
+    if (codes)
+        project.setProjection(MorvaneCRS::Legacy{codeOf(codes->first), codeOf(codes->second)}.toCrs());
+}
+
+/// It replaces the CRS of the older codes, unless it cannot be read.
+void decodeWktCrs(Decoder& decoder, MorvaneProject& project) {
+    if (!decodePresence(decoder))
+        return;
+    if (const MorvaneCRS crs = MorvaneCRS::fromUserInput(decoded<QString>(decoder)); crs.isValid())
+        project.setProjection(crs);
+}
+
+void encodeLegacyCrs(Encoder& encoder, const MorvaneCRS& crs) {
+    const auto codes = crs.legacy();
+    encoder.encodeUnionIndex(codes ? 1 : 0);
+    if (codes)
+        encode(encoder, numberOf(codes->crsCode), numberOf(codes->transformationCode));
+}
+
+void encodeWktCrs(Encoder& encoder, const MorvaneCRS& crs) {
+    encode(encoder, crs.isValid() ? std::optional(crs.toWkt(MorvaneCRS::WKTConvention::Wkt2_2019)) : std::nullopt);
+}
+
+} // namespace
+
+void Codec<MorvaneProject>::encode(Encoder& encoder, const MorvaneProject& project) {
+    avro::encode(encoder, project.name());
+    encodeLegacyCrs(encoder, project.projection());
+    avro::encode(encoder, *project.imageSet());
+    encodePointClouds(CachingEncoder::from(encoder), project.pointClouds());
+    encodeMeshes(encoder, project.meshes());
+    avro::encode(encoder, project.dofs(), project.profiles(), project.contourLines(), project.volumes(),
+                 *project.geometryData(), project.cameraPaths(), project.xrays());
+    encodeWktCrs(encoder, project.projection());
+    avro::encode(encoder, project.externalViewGroups());
+}
+
+void Codec<MorvaneProject>::decode(Decoder& decoder, MorvaneProject& project) {
+    project.setName(decoded<QString>(decoder));
+    decodeLegacyCrs(decoder, project);
+    avro::decode(decoder, *project.imageSet());
+    decodePointClouds(CachingDecoder::from(decoder), project);
+    insertEach<MorvaneMeshCloud>(decoder, project, &MorvaneProject::insertMesh);
+    insertEach<MorvaneMesh>(decoder, project, &MorvaneProject::insertMesh);
+    insertEach<MorvaneDOF>(decoder, project, &MorvaneProject::insertDOF);
+    insertEach<MorvaneProfile>(decoder, project, &MorvaneProject::insertProfile);
+    project.updateProfileCounters();
+    insertEach<MorvaneContourLines>(decoder, project, &MorvaneProject::insertContourLines);
+    insertEach<MorvaneVolume>(decoder, project, &MorvaneProject::insertVolume);
+    avro::decode(decoder, *project.geometryData());
+    insertEach<CameraPath>(decoder, project, &MorvaneProject::insertCameraPath);
+    insertEach<MorvaneXray>(decoder, project, &MorvaneProject::insertXray);
+    decodeWktCrs(decoder, project);
+    insertEach<MorvaneExternalViewGroup>(decoder, project, &MorvaneProject::insertExternalViewGroup);
+}
+
+} // namespace avro

@@ -1,0 +1,188 @@
+#include "core/progress/approximator.h"
+#include "core/tr_exception.h"
+#include "project/project.h"
+#include "support/common/environment.h"
+
+#include <QScopeGuard>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace testing;
+using support::fileBytes;
+
+namespace {
+
+constexpr rlim_t kMegabyte = 1 << 20;
+
+auto failsWith(const char* key) {
+    return ThrowsMessage<tr_exception>(StrEq(key));
+}
+
+/// Until the result goes, no file can grow beyond `size`. Without `onExcess` such a write merely fails.
+auto limitFileSize(rlim_t size, void (*onExcess)(int) = SIG_IGN) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{size, before.rlim_max};
+    std::signal(SIGXFSZ, onExcess);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+/// An open project with one photograph in site/photos and an orthophoto of those in site/older, saved in site/work.
+class ProjectFile : public Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"site/photos", "site/older", "site/work"})
+            QDir(folder.path()).mkpath(name);
+        support::writeBytes(folder.filePath("site/photos/a.jpg"), "pixels");
+        project.rebasePaths(folder.filePath("site/photos"), true);
+        project.imageSet()->bundle()->views[0].image_path = "a.jpg";
+        project.imageSet()->syncMetadataWithViews();
+
+        const auto data = std::make_shared<MorvaneDOF::Data>();
+        data->imageSet = std::make_shared<MorvaneImageSet>();
+        data->imageSet->setBaseDirectory(QDir("../older"));
+        for (int sharing = 0; sharing < 2; ++sharing)
+            project.insertDOF(MorvaneDOF::create({{std::make_unique<CompressedRgbaImageContainer>(), {}, data}}, {}));
+        project.setFilePath(file);
+        saved = fileBytes(file);
+    }
+    void TearDown() override { QDir::setCurrent(startFolder); }
+
+    /// It fills three batches of the file.
+    void addLargeCloud() {
+        const auto cloud = std::make_shared<MorvanePointCloud>();
+        cloud->storedPoints().resize(1'400'000);
+        cloud->resetHistory();
+        project.insertPointCloud(cloud);
+    }
+
+    void expectFolders(const MorvaneProject& open, const QString& site) const {
+        EXPECT_EQ(open.imageSet()->imagePath(0), folder.filePath(site + "/photos/a.jpg"));
+        for (const MorvaneDOF::Ptr& orthophoto : open.dofs())
+            EXPECT_EQ(orthophoto->tileData()->imageSet->baseDirectory().absolutePath(),
+                      folder.filePath(site + "/older"));
+    }
+
+    void expectNothingChanged() const {
+        EXPECT_TRUE(fileBytes(file) == saved);
+        EXPECT_EQ(QDir(folder.filePath("site/work")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"quarry.v2.qvx"});
+        EXPECT_EQ(QDir::currentPath(), folder.filePath("site/photos"));
+        expectFolders(project, "site");
+    }
+
+    QString startFolder = QDir::currentPath();
+    QTemporaryDir folder;
+    QString file = folder.filePath("site/work/quarry.v2.qvx");
+    MorvaneProject project;
+    QByteArray saved;
+};
+
+} // namespace
+
+TEST_F(ProjectFile, AMovedSiteFindsItsImagesAlsoByARelativePath) {
+    EXPECT_EQ(project.name(), "quarry.v2");
+    expectNothingChanged();
+    QDir::setCurrent(folder.path());
+    ASSERT_TRUE(QDir().rename("site", "moved"));
+    ASSERT_TRUE(QDir().rename("moved/work/quarry.v2.qvx", "moved/work/QUARRY.QVX"));
+
+    const MorvaneProject::Ptr loaded = MorvaneProject::load("moved/work/QUARRY.QVX");
+    EXPECT_EQ(loaded->filePath(), folder.filePath("moved/work/QUARRY.QVX"));
+    EXPECT_EQ(QDir::currentPath(), folder.filePath("moved/photos"));
+    expectFolders(*loaded, "moved");
+
+    loaded->setFilePath("../copy.qvx");
+    EXPECT_EQ(loaded->filePath(), folder.filePath("moved/copy.qvx"));
+    expectFolders(*MorvaneProject::load(loaded->filePath()), "moved");
+}
+
+TEST_F(ProjectFile, SymbolicLinksDoNotMisleadTheRelativeFolders) {
+    ASSERT_TRUE(QFile::link(folder.filePath("site/work"), folder.filePath("shortcut")));
+    ASSERT_TRUE(QFile::link(file, folder.filePath("link.qvx")));
+    for (const char* path : {"shortcut/quarry.v2.qvx", "link.qvx"}) {
+        project.saveAs(folder.filePath(path));
+        expectNothingChanged();
+        expectFolders(*MorvaneProject::load(folder.filePath(path)), "site");
+    }
+}
+
+TEST_F(ProjectFile, AnUnpluggedImageFolderIsRemembered) {
+    QDir::setCurrent(folder.path());
+    QDir(folder.filePath("site/photos")).removeRecursively();
+    const MorvaneProject::Ptr loaded = MorvaneProject::load(file);
+    expectFolders(*loaded, "site");
+    loaded->save();
+    EXPECT_TRUE(fileBytes(file) == saved);
+}
+
+TEST_F(ProjectFile, AFullDiskLeavesTheOldFile) {
+    addLargeCloud();
+    for (const rlim_t size : {kMegabyte, 15 * kMegabyte, 21 * kMegabyte}) {
+        const auto limit = limitFileSize(size);
+        EXPECT_THAT([&] { project.save(); }, failsWith("file_write_failed"));
+        expectNothingChanged();
+    }
+}
+
+TEST_F(ProjectFile, AStopInTheLastOrAnEarlierBatchLeavesTheOldFile) {
+    for (int round = 0; round < 2; ++round) {
+        Approximator::Root progress;
+        progress.keys().halter().stop();
+        EXPECT_THROW(project.save(&progress), StopError);
+        expectNothingChanged();
+        addLargeCloud();
+    }
+}
+
+TEST_F(ProjectFile, AKilledSaveLeavesTheOldFile) {
+    addLargeCloud();
+    // The child runs this test anew, so it gets its own temporary folders: they lie in ours, whose file it attacks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString victim = QDir::temp().filePath("site/work/quarry.v2.qvx");
+    const QByteArray temporaryFolder = QDir::tempPath().toLocal8Bit();
+    qputenv("TMPDIR", folder.path().toLocal8Bit());
+    const auto saveUntilKilled = [&] {
+        const auto limit = limitFileSize(15 * kMegabyte, [](int) { std::raise(SIGKILL); });
+        project.saveAs(victim);
+    };
+    EXPECT_EXIT(saveUntilKilled(), KilledBySignal(SIGKILL), "");
+    qputenv("TMPDIR", temporaryFolder);
+    EXPECT_TRUE(fileBytes(file) == saved);
+}
+
+TEST_F(ProjectFile, RefusedSavesChangeNothing) {
+    EXPECT_THROW(MorvaneProject().save(), std::logic_error);
+    EXPECT_THAT([&] { project.saveAs(file + ".txt"); },
+                ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
+    EXPECT_THAT([&] { project.saveAs(folder.filePath("absent/a.qvx")); }, failsWith("file_cannot_write"));
+    QDir().mkpath(folder.filePath("site/work/folder.qvx"));
+    EXPECT_THAT([&] { project.saveAs(folder.filePath("site/work/folder.qvx")); }, failsWith("save_error_write"));
+
+    const auto broken = std::make_shared<MorvaneMesh>();
+    broken->triangles().push_back({0, 1, 2});
+    project.insertMesh(broken);
+    EXPECT_THAT([&] { project.save(); }, failsWith("data_encoding_failed"));
+    expectNothingChanged();
+}
+
+TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectUsable) {
+    const auto loading = [&](const QString& name, const QByteArray& bytes) {
+        support::writeBytes(folder.filePath(name), bytes);
+        return [path = folder.filePath(name)] { MorvaneProject::load(path); };
+    };
+    EXPECT_THAT([] { MorvaneProject::load("absent.qvx"); },
+                ThrowsMessage<std::runtime_error>(StrEq("File does not exist")));
+    EXPECT_THAT(loading("other.txt", saved), ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
+    EXPECT_THAT(loading("cut.qvx", saved.chopped(5)), failsWith("file_corrupt"));
+    EXPECT_THAT(loading("text.qvx", "Just some text"), failsWith("data_decoding_failed"));
+    Approximator::Root progress;
+    progress.keys().halter().stop();
+    EXPECT_THROW(MorvaneProject::load(file, &progress), StopError);
+
+    project.save();
+    expectNothingChanged();
+}
