@@ -110,6 +110,13 @@ void MorvaneProject::manipulateMeshes(Manipulation type, double a, double b, dou
     announceMeshes();
 }
 
+void MorvaneProject::flattenMeshClouds() {
+    for (const auto& mesh : renderedMeshes())
+        if (auto* dsm = qobject_cast<MorvaneMeshCloud*>(mesh.get()))
+            dsm->flatten();
+    announceMeshes();
+}
+
 void MorvaneProject::undoPointClouds(const MorvanePointCloud::Vector& clouds) {
     if (const HistoryChange change = stepHistory(clouds, &MorvaneCloud::undoAndNotify); change.any)
         announcePointClouds(change.rendered);

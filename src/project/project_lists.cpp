@@ -295,7 +295,7 @@ void MorvaneProject::removeProfiles(MorvaneProfile::Vector profiles) {
             Q_EMIT profileRenderedChanged(false);
         Q_EMIT profileModelChanged(false);
     });
-    m_profileNumber = static_cast<int>(m_profiles.size());
+    runInMainThread([this] { m_profileNumber = static_cast<int>(m_profiles.size()); });
 }
 
 // Contour lines

@@ -1,6 +1,7 @@
 /// The project's triangle mesh.
 #pragma once
 
+#include "geometry/mesh/triangle_indices.h"
 #include "image/raster/image_container.h"
 #include "project/cloud/cloud.h"
 
@@ -17,7 +18,7 @@ public:
     using Ptr = std::shared_ptr<MorvaneMesh>;
     using Vector = std::vector<Ptr>;
     /// Three indices, of vertices (counter-clockwise seen from outside) or of texture coordinates.
-    using Triangle = std::array<std::uint32_t, 3>;
+    using Triangle = TriangleIndices;
     using Triangles = std::vector<Triangle>;
 
     struct Uv {

@@ -82,3 +82,17 @@ void weldMeshVertices(MorvaneCloud::Points& vertices, Triangles& triangles) {
 void weldMeshUvs(std::vector<MorvaneMesh::Uv>& uvs, Triangles& triangleUvIds) {
     weld(uvs, triangleUvIds);
 }
+
+MorvaneMesh::Ptr extractComponents(const MorvaneMesh& mesh, const MeshVertexTriangles& index,
+                                   std::span<const MeshVertexTriangles::Component> components) {
+    MeshVertexTriangles::Selection selection = index.selectComponents(components);
+    auto result = std::make_shared<MorvaneMesh>();
+    result->setName(mesh.name());
+    result->setOrigin(mesh.origin());
+    result->triangles() = std::move(selection.triangles);
+    result->storedPoints().reserve(selection.vertices.size());
+    for (const std::uint32_t id : selection.vertices)
+        result->addPoint(mesh.point(id));
+    result->resetHistory();
+    return result;
+}

@@ -1,5 +1,6 @@
 #include "project/mesh/mesh_cloud.h"
 
+#include "geometry/grid/interpolation.h"
 #include "project/mesh/mesh_cleanup.h"
 
 #include <cmath>
@@ -78,6 +79,31 @@ void MorvaneMeshCloud::rebuildGrid() {
         throw std::bad_alloc();
     shiftOrigin(origin() + Eigen::Vector3d(box.min().x(), box.min().y(), 0));
     fillGridFromVertices(static_cast<Eigen::Index>(lastRow + 1), static_cast<Eigen::Index>(lastColumn + 1));
+}
+
+void MorvaneMeshCloud::flatten() {
+    constexpr double kSelected = std::numeric_limits<double>::infinity();
+    const auto forEachSelectedNode = [this](auto visit) {
+        for (PointXYZRGBL& vertex : shownPoints())
+            if (double* height = vertex.isSelected() ? nodeOf(vertex) : nullptr)
+                visit(vertex, *height);
+    };
+    forEachSelectedNode([](PointXYZRGBL&, double& height) { height = kSelected; });
+
+    Eigen::MatrixXi labels;
+    std::vector<HoleRegion> regions;
+    labelRegions(m_grid, kSelected, labels, regions);
+    for (const HoleRegion& region : regions)
+        Interpolation::interpolateRegion(m_grid, labels, region, kNoData, Interpolation::ALL, true);
+
+    // A region without unselected neighbours has nothing to span a membrane from, and stays as it was.
+    forEachSelectedNode([](PointXYZRGBL& vertex, double& height) {
+        if (height == kSelected)
+            height = vertex.z;
+        else
+            vertex.z = static_cast<float>(height);
+    });
+    Q_EMIT cloudModelChanged();
 }
 
 void MorvaneMeshCloud::keepPoints(std::span<const std::size_t> indices) {
