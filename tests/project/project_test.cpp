@@ -128,10 +128,9 @@ TEST_F(Project, AJobsResultsEnterTheListsOnTheMainThread) {
     });
     EXPECT_EQ(announcedOn, mainThread);
     EXPECT_THAT(each(project.renderedVolumes(), &MorvaneVolume::name), ElementsAre("New volume", "Volume 2"));
-    const std::vector<QObject*> objects{project.volumes()[1]->meshDiff.get(), loaded.get(),
-                                        loaded->xrays()[0]->view(1)->orthophoto().get(),
-                                        loaded->profiles()[0]->points3d.get(),
-                                        loaded->externalViewGroups()[0]->views()[0].get()};
+    const std::vector<QObject*> objects{
+        project.volumes()[1]->meshDiff.get(), loaded.get(), loaded->xrays()[0]->view(1)->orthophoto().get(),
+        loaded->profiles()[0]->points3d.get(), loaded->externalViewGroups()[0]->views()[0].get()};
     EXPECT_THAT(each(objects, &QObject::thread), testing::Each(mainThread));
 }
 
