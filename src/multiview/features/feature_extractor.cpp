@@ -1,10 +1,10 @@
 #include "multiview/features/feature_extractor.h"
 
+#include "core/platform/huge_pages.h"
+
 extern "C" {
 #include <vl/sift.h>
 }
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,15 +36,6 @@ int firstOctave(FeaturesLevel level) {
 
 double peakThreshold(FeaturesLevel level) {
     return level == FeaturesLevel::High || level == FeaturesLevel::Extreme ? 0.01 : 0.04;
-}
-
-/// A scale space is touched once, and faulting it in by small pages takes a sixth of the whole extraction.
-void preferHugePages(float* planes, std::size_t count) {
-    constexpr std::size_t kHugePage = 2 << 20;
-    void* start = planes;
-    std::size_t bytes = count * sizeof(float);
-    if (std::align(kHugePage, kHugePage, start, bytes))
-        madvise(start, bytes - bytes % kHugePage, MADV_HUGEPAGE);
 }
 
 /// The Euclidean distance of these is the Hellinger distance of the histograms.

@@ -1,6 +1,7 @@
 // Point clouds and meshes. The file holds one array for each attribute of the points, so each is a pass over them.
 #include "project/persistence/object_codecs.h"
 
+#include "core/platform/huge_pages.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/persistence/common_codecs.h"
@@ -55,12 +56,19 @@ void encodeBulk(Encoder& encoder, const std::vector<T>& items) {
     encoder.encodeUniformArray(items.size(), [&](std::size_t i) { encode(encoder, items[i]); });
 }
 
+template <class T>
+void reserveBulk(std::vector<T>& items, std::size_t count) {
+    items.reserve(count);
+    preferHugePages(items.data(), items.capacity());
+}
+
 /// Allocates once. `smallestItem` is the least number of bytes that an item takes in the file.
 template <class T>
 void decodeBulk(Decoder& decoder, std::vector<T>& items, std::size_t smallestItem) {
     items.clear();
     decoder.decodeArray(
-        smallestItem, [&](std::size_t count) { items.reserve(count); }, [&] { items.push_back(decoded<T>(decoder)); });
+        smallestItem, [&](std::size_t count) { reserveBulk(items, count); },
+        [&] { items.push_back(decoded<T>(decoder)); });
 }
 
 void encodeColumn(Encoder& encoder, std::span<const Point> points, auto encodeValue) {
@@ -71,7 +79,7 @@ void encodeColumn(Encoder& encoder, std::span<const Point> points, auto encodeVa
 std::size_t decodeColumn(Decoder& decoder, Points& points, auto decodeValue) {
     std::size_t count = 0;
     decoder.decodeArray(
-        sizeof(Eigen::Vector3f), [&](std::size_t expected) { points.reserve(expected); },
+        sizeof(Eigen::Vector3f), [&](std::size_t expected) { reserveBulk(points, expected); },
         [&] {
             if (count == points.size())
                 points.emplace_back();
