@@ -57,9 +57,19 @@ std::vector<Operation> Operation::list(const MorvaneCRS& source, const MorvaneCR
             const auto& object = crs.data()->object;
             return hasHeights ? object->promoteTo3D(object->nameStr(), database.databaseContext()) : object;
         };
+        const auto search = [&](const ListContext& settings) {
+            return proj::operation::CoordinateOperationFactory::create()->createOperations(
+                endpoint(source), endpoint(target), settings.m_data->context);
+        };
+        auto candidates = search(context);
+        if (candidates.empty()) {
+            // Neighbouring zones have no area in common, yet sites on their border must pass from one to the other.
+            const ListContext relaxed = context.clone();
+            relaxed.m_data->context->setSourceAndTargetCRSExtentUse(ProjContext::SourceTargetCRSExtentUse::SMALLEST);
+            candidates = search(relaxed);
+        }
         std::vector<Operation> result;
-        for (const auto& candidate : proj::operation::CoordinateOperationFactory::create()->createOperations(
-                 endpoint(source), endpoint(target), context.m_data->context))
+        for (const auto& candidate : candidates)
             result.push_back(wrapOperation(candidate, source));
         return result;
     });
@@ -120,6 +130,10 @@ double Operation::accuracy() const {
             return metres;
     }
     return objectAs<proj::operation::Conversion>(*this) ? 0 : kUnknown;
+}
+
+bool Operation::isBallpark() const {
+    return m_data && m_data->object->hasBallparkTransformation();
 }
 
 QString Operation::areaName() const {

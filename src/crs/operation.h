@@ -34,6 +34,8 @@ public:
     QString code() const;
     /// In metres: 0 for an exact conversion, NaN when unknown.
     double accuracy() const;
+    /// True when a change of datum or of height system is simply left out, for want of anything better.
+    bool isBallpark() const;
     QString areaName() const;
     std::vector<Grid> grids() const;
     /// Throws when the convention cannot express the operation.

@@ -105,6 +105,12 @@ TEST(Converters, FileInFeetKeepsItsNumbersInItsOwnCrs) {
     EXPECT_NEAR(inUtm.z(), inFile.z() * kUsFoot, kMillimetre);
 }
 
+TEST(Converters, PassBetweenNeighbouringZones) {
+    const Vector3d onBorder(730000, 5098000, 300);
+    EXPECT_LT((importPoint(epsg(32632), epsg(32633), onBorder) - cs2cs("EPSG:32632", "EPSG:32633", onBorder)).norm(),
+              kMillimetre);
+}
+
 TEST(Converters, WithoutAnOperationTheHandlerMapsTheAxes) {
     EXPECT_EQ(importPoint({}, epsg(3059), {310000, 450000, 30}), Vector3d(450000, 310000, 30));
     Vector3d point(1, NAN, 3);

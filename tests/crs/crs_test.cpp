@@ -132,7 +132,7 @@ TEST(Database, UtmZoneGroupPicksTheZoneThatCoversMost) {
 TEST(Operations, MissingGeoidLeavesOnlyABallparkThatSaysSo) {
     const MorvaneCRS target = MorvaneCRS::makeCompound(epsg(3765), epsg(3855));
     const Operation ballpark = Operation::best(epsg(4979), target);
-    EXPECT_TRUE(ballpark.name().contains("ballpark", Qt::CaseInsensitive));
+    EXPECT_TRUE(ballpark.isBallpark() && ballpark.name().contains("ballpark", Qt::CaseInsensitive));
     EXPECT_TRUE(std::isnan(ballpark.accuracy()));
 
     Operation::ListContext strict;
