@@ -1,0 +1,73 @@
+#include "io/importers/generic_gcp_importer.h"
+
+#include <stdexcept>
+
+namespace {
+
+GenericGcpImporter::GcpColumnType typeAlong(const MorvaneCRS::Axis& axis) {
+    using Direction = MorvaneCRS::Axis::Direction;
+    constexpr std::pair<Direction, GenericGcpImporter::GcpColumnType> kTypes[] = {
+        {Direction::North, GenericGcpImporter::NORTHING},
+        {Direction::South, GenericGcpImporter::SOUTHING},
+        {Direction::East, GenericGcpImporter::EASTING},
+        {Direction::West, GenericGcpImporter::WESTING},
+    };
+    for (const auto& [direction, type] : kTypes)
+        if (axis.direction() == direction)
+            return type;
+    return GenericGcpImporter::NONE;
+}
+
+std::optional<bool> readFlag(const DsvRecord& record, int column) {
+    const QString word = record.trimmedText(column).value_or("").toLower();
+    if (word == "true" || word == "1")
+        return true;
+    if (word == "false" || word == "0")
+        return false;
+    return {};
+}
+
+} // namespace
+
+GenericGcpImporter::GenericGcpImporter(std::vector<BundleGroundControlPointPrior>& gcps, QObject* parent)
+    : GenericImporter(parent), m_gcps(gcps) {}
+
+void GenericGcpImporter::setDefaults(const MorvaneCRS& projectCrs) {
+    splitAtWhiteSpace();
+    const std::vector<MorvaneCRS::Axis> axes = projectCrs.axes();
+    if (axes.size() < 2)
+        setColumnTypes({NAME, EASTING, NORTHING, ELEVATION});
+    else
+        setColumnTypes({NAME, typeAlong(axes[0]), typeAlong(axes[1]), ELEVATION});
+}
+
+bool GenericGcpImporter::canImport() const {
+    return columnOf(NAME) != kNoColumn && GenericImporter::canImport();
+}
+
+DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {
+    const auto resolved = beginImport(targetCrs, nullptr);
+    if (!resolved)
+        return Error;
+    const int nameColumn = columnOf(NAME);
+    const int validationColumn = columnOf(VALIDATION);
+    const int diameterColumn = columnOf(DIAMETER);
+    if (nameColumn == kNoColumn)
+        throw std::runtime_error("No appropriate getter for GCP id");
+    const LocationGetter locationOf = locationGetter(*resolved);
+
+    return forEachRecord([&](const DsvRecord& record) -> Status {
+        const auto name = record.trimmedText(nameColumn);
+        const auto location = locationOf(record);
+        const auto isValidation = validationColumn == kNoColumn ? false : readFlag(record, validationColumn);
+        const auto diameter =
+            diameterColumn == kNoColumn ? CircleGCPParameters::kDefaultDiameter : record.number(diameterColumn);
+        if (!name || !location || !isValidation || !diameter)
+            return reject(record, name.has_value(), location.has_value(), isValidation.has_value());
+        m_gcps.push_back({.position = *location,
+                          .name = *name,
+                          .control = !*isValidation,
+                          .parameters = std::make_shared<CircleGCPParameters>(*diameter)});
+        return Success;
+    });
+}

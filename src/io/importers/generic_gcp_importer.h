@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/scene/ground_control_point.h"
+#include "io/importers/generic_importer.h"
+
+/// Reads ground control points, one a record. Names are not checked for duplicates.
+class GenericGcpImporter : public GenericImporter {
+    Q_OBJECT
+
+public:
+    /// Settings and scripts hold these numbers. `VALIDATION` is "true" or "1" for a check point, else "false" or "0".
+    enum GcpColumnType {
+        NONE, NAME, VALIDATION, DIAMETER, LAT, LON, ALT, X, Y, Z, EASTING, NORTHING, SOUTHING, WESTING, ELEVATION
+    };
+    Q_ENUM(GcpColumnType)
+
+    /// Appends to `gcps`, which must outlive the importer.
+    explicit GenericGcpImporter(std::vector<BundleGroundControlPointPrior>& gcps, QObject* parent = nullptr);
+
+    /// White space between the name and the three coordinates, which come in the axis order of `projectCrs`.
+    void setDefaults(const MorvaneCRS& projectCrs);
+
+    bool canImport() const override;
+    using GenericImporter::import;
+    Status import(MorvaneCRS* targetCrs) override;
+
+private:
+    CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<GcpColumnType>(); }
+
+    std::vector<BundleGroundControlPointPrior>& m_gcps;
+};

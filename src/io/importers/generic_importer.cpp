@@ -1,0 +1,64 @@
+#include "io/importers/generic_importer.h"
+
+#include "core/progress/approximator.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+bool GenericImporter::canImport() const {
+    const CoordinateColumns columns = coordinateColumns();
+    const std::array grid = {columns.easting, columns.northing, columns.southing, columns.westing, columns.elevation};
+    const int familiesInUse = !noneAssigned(columns.geographic) + !noneAssigned(columns.cartesian) + !noneAssigned(grid);
+    if (lines().isEmpty() || familiesInUse != 1)
+        return false;
+    if (allAssigned(columns.geographic))
+        return hasTargetCrs() && isSourceGeographic();
+    const bool hasOpposites = allAssigned(std::array{columns.easting, columns.westing}) ||
+                              allAssigned(std::array{columns.northing, columns.southing});
+    return columns.hasCompleteFamily() && !hasOpposites && (!hasSourceCrs() || isSourceProjected());
+}
+
+bool GenericImporter::addDataPoints(MorvaneCRS::Area::Builder& area, const Approximator::Proxy* progress) const {
+    const LocationGetter rawLocation(coordinateColumns());
+    const Status status = forEachRecord([&](const DsvRecord& record) {
+        if (progress)
+            progress->checkHalt();
+        const auto point = rawLocation(record);
+        if (point)
+            area.add({point->x(), point->y(), point->z(), 0});
+        return point ? Success : Error;
+    });
+    return status.testFlag(Success);
+}
+
+std::optional<GenericImporter::ResolvedSettings> GenericImporter::beginImport(MorvaneCRS* targetCrs,
+                                                                              const Approximator::Proxy* progress) const {
+    const ResolvedSettings resolved =
+        resolveSettings([&](MorvaneCRS::Area::Builder& area) { return addDataPoints(area, progress); });
+    if (!resolved.isGeolocated() && !isLocalCs())
+        return {};
+    if (targetCrs)
+        *targetCrs = resolved.targetCrs;
+    return resolved;
+}
+
+LocationGetter GenericImporter::locationGetter(const ResolvedSettings& resolved) const {
+    return {coordinateColumns(), resolved.operation, resolved.handler};
+}
+
+void GenericImporter::splitAtWhiteSpace() {
+    setDelimiterRegex(QRegularExpression("\\s"));
+    setConsecutiveDelimitersAsOne(true);
+}
+
+std::optional<QRgb> GenericImporter::readColor(const DsvRecord& record, const ColumnTriple& redGreenBlue) {
+    const auto channel = [&](int index) { return record.integer(redGreenBlue[index], UINT8_MAX); };
+    const auto red = channel(0), green = channel(1), blue = channel(2);
+    return red && green && blue ? std::optional(qRgb(*red, *green, *blue)) : std::nullopt;
+}
+
+DsvImporter::Status GenericImporter::reject(const DsvRecord& record, bool first, bool second, bool third) {
+    qDebug() << "Line:" << record.toStringList();
+    qDebug() << "Error" << first << second << third;
+    return Error;
+}

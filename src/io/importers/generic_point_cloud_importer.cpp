@@ -1,0 +1,82 @@
+#include "io/importers/generic_point_cloud_importer.h"
+
+#include "project/cloud/point_cloud.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+Eigen::Vector3f readNormal(const DsvRecord& record, const ColumnTriple& columns) {
+    const auto normal = record.numbers(columns);
+    if (!normal || normal->norm() <= std::numeric_limits<float>::epsilon())
+        return Eigen::Vector3f::Zero();
+    return normal->normalized().cast<float>();
+}
+
+/// The index in the upper four bits, the count in the lower.
+std::optional<std::uint8_t> readReturns(const DsvRecord& record, const std::array<int, 2>& indexAndCount) {
+    const auto index = record.integer(indexAndCount[0], UINT8_MAX);
+    const auto count = record.integer(indexAndCount[1], UINT8_MAX);
+    if (!index || !count)
+        return {};
+    return static_cast<std::uint8_t>(*index << 4 | (*count & 0xf));
+}
+
+} // namespace
+
+GenericPointCloudImporter::GenericPointCloudImporter(MorvanePointCloud::Ptr* cloud, QObject* parent)
+    : GenericImporter(parent), m_cloud(cloud) {}
+
+void GenericPointCloudImporter::setDefaults() {
+    splitAtWhiteSpace();
+    setColumnTypes({EASTING, NORTHING, ELEVATION, RED, GREEN, BLUE});
+}
+
+void GenericPointCloudImporter::setKooDefaults() {
+    splitAtWhiteSpace();
+    setColumnTypes({NONE, EASTING, NORTHING, ELEVATION});
+}
+
+DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) {
+    const auto resolved = beginImport(targetCrs, progress);
+    if (!resolved)
+        return Error;
+    const LocationGetter locationOf = locationGetter(*resolved);
+    const ColumnTriple colorColumns = columnsOf(RED, GREEN, BLUE);
+    const ColumnTriple normalColumns = columnsOf(NORMAL_X, NORMAL_Y, NORMAL_Z);
+    const std::array<int, 2> returnColumns = columnsOf(RETURN_INDEX, RETURN_COUNT);
+    const int intensityColumn = columnOf(INTENSITY);
+
+    MorvanePointCloud& cloud = **m_cloud;
+    cloud.setHasNormals(allAssigned(normalColumns));
+    cloud.storedPoints().reserve(estimatedRecordCount());
+    const auto addPoint = [&](const DsvRecord& record) {
+        const auto location = locationOf(record);
+        if (!location)
+            return Error;
+        if (!cloud.hasPoints())
+            cloud.setOrigin(*location);
+        PointXYZRGBL& point = cloud.storedPoints().emplace_back();
+        point.setPosition((*location - cloud.origin()).cast<float>());
+        point.color = readColor(record, colorColumns).value_or(qRgb(0, 0, 0));
+        point.setNormal(readNormal(record, normalColumns));
+        if (const auto intensity = record.integer(intensityColumn, UINT16_MAX))
+            cloud.intensity().push_back(static_cast<std::uint16_t>(*intensity));
+        if (const auto returns = readReturns(record, returnColumns))
+            cloud.returns().push_back(*returns);
+        return Success;
+    };
+    return forEachRecordWithProgress(addPoint, progress);
+}
+
+/// Errs on the high side: unused room is never touched, whereas growing an array needs it twice over for a moment.
+std::size_t GenericPointCloudImporter::estimatedRecordCount() const {
+    constexpr double kMargin = 1.2;
+    constexpr double kShortestUsualLine = 20;
+    if (lines().isEmpty())
+        return 0;
+    const double meanLine = static_cast<double>(lines().join('\n').size()) / lines().size();
+    return static_cast<std::size_t>(kMargin * QFileInfo(fileName()).size() / std::max(meanLine, kShortestUsualLine));
+}

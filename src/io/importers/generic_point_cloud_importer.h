@@ -1,0 +1,37 @@
+#pragma once
+
+#include "io/importers/generic_importer.h"
+
+class MorvanePointCloud;
+
+/// Fills an empty cloud, whose origin becomes the first point. Only a bad position rejects a record: a bad colour is
+/// black, a bad normal zero, and one bad intensity or return leaves the cloud without that attribute.
+class GenericPointCloudImporter : public GenericImporter {
+    Q_OBJECT
+
+public:
+    /// Settings hold these numbers. `SCALE` is not read.
+    enum PointCloudColumnType {
+        NONE, LAT, LON, ALT, X, Y, Z, EASTING, NORTHING, SOUTHING, WESTING, ELEVATION, RED, GREEN, BLUE, NORMAL_X,
+        NORMAL_Y, NORMAL_Z, SCALE, INTENSITY, RETURN_INDEX, RETURN_COUNT
+    };
+    Q_ENUM(PointCloudColumnType)
+
+    /// `cloud` must outlive the importer, and hold a cloud when an import starts.
+    explicit GenericPointCloudImporter(std::shared_ptr<MorvanePointCloud>* cloud, QObject* parent = nullptr);
+
+    /// White space between easting, northing, elevation, red, green and blue.
+    void setDefaults();
+    /// White space between a point number, which is not read, easting, northing and elevation.
+    void setKooDefaults();
+
+    /// The cloud emits nothing, and shows the points once the caller has called its `resetHistory`.
+    Status import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) override;
+    using GenericImporter::import;
+
+private:
+    CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<PointCloudColumnType>(); }
+    std::size_t estimatedRecordCount() const;
+
+    std::shared_ptr<MorvanePointCloud>* m_cloud;
+};
