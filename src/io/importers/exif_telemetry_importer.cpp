@@ -50,7 +50,7 @@ void setAttitude(BundlePosePrior& prior, const Tags::Angles& carrier, const Tags
     prior.setRelative(0, 0, 0, relative.yaw, relative.pitch, relative.roll);
 }
 
-/// The FC7303 writes gimbal angles that mean nothing, and the FC7203 writes them relative to the aircraft.
+/// The gimbal angles of the FC7303 are not usable, and those of the FC7203 are relative to the aircraft.
 void takeAngles(const Tags& tags, BundlePosePrior& prior) {
     const bool hasGimbal = tags.gimbalAngles && !isDjiModel(tags, "FC7303");
     if (hasGimbal && tags.flightAngles && isDjiModel(tags, "FC7203"))

@@ -66,7 +66,7 @@ DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {
             return reject(record, name.has_value(), location.has_value(), isValidation.has_value());
         m_gcps.push_back({.position = *location,
                           .name = *name,
-                          .control = !*isValidation,
+                          .control = *isValidation,
                           .parameters = std::make_shared<CircleGCPParameters>(*diameter)});
         return Success;
     });

@@ -40,7 +40,10 @@ DsvImporter::Status GenericGeometryDataImporter::import(Approximator::Proxy* pro
         return Error;
     const Status status = addPointsSilently(locationGetter(*resolved), progress);
     Q_EMIT m_drawing->geomDataModelChanged(false);
-    m_drawing->setRendered(true);
+    if (!m_drawing->isRendered()) {
+        m_drawing->setRendered(true);
+        m_drawing->notifyRenderChanged();
+    }
     return status;
 }
 

@@ -159,7 +159,7 @@ private:
     bool readSpeed(const DsvRecord& record, BundlePosePrior& prior) const {
         if (!allAssigned(m_columns.horizontalSpeed))
             return true;
-        Vector3d& speed = prior.motion.center;
+        Vector3d& speed = prior.motion.velocity;
         speed.z() = 0;
         return readScaled(record, m_columns.horizontalSpeed[0], m_horizontalUnit, speed.x()) &&
                readScaled(record, m_columns.horizontalSpeed[1], m_horizontalUnit, speed.y()) &&
@@ -168,7 +168,8 @@ private:
 
     bool readAngularSpeed(const DsvRecord& record, BundlePosePrior& prior) const {
         return readTriple(record, m_columns.angularSpeed, [&](const Vector3d& degrees) {
-            prior.motion.rotation = Eigen::AngleAxisd(degreesToRadians(degrees.norm()), degrees.normalized());
+            prior.motion.axis = degrees.normalized();
+            prior.motion.rate = degreesToRadians(degrees.norm());
         });
     }
 

@@ -1,0 +1,100 @@
+#include "core/progress/approximator.h"
+#include "import_fixture.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextCodec>
+
+namespace {
+
+struct PlainReader : DsvImporter {
+    bool canImport() const override { return false; }
+};
+
+class DsvReader : public ImportFixture {
+protected:
+    PlainReader reader;
+};
+
+TEST_F(DsvReader, SplitsAsQtDoesOnEveryPath) {
+    const QString line = ";a;; 1X2x3\t\tž::b§c; ";
+    reader.setFileName(file(line.toUtf8()));
+    for (const auto behaviour : {Qt::KeepEmptyParts, Qt::SkipEmptyParts}) {
+        reader.setConsecutiveDelimitersAsOne(behaviour == Qt::SkipEmptyParts);
+        for (const QString literal : {";", "x", "::", "§", "\\s"}) {
+            reader.setDelimiter(literal);
+            EXPECT_EQ(reader.data(50).at(0), line.split(literal, behaviour, Qt::CaseInsensitive));
+        }
+        for (const QRegularExpression& expression : {QRegularExpression("\\s"), QRegularExpression("[;:]+")}) {
+            reader.setDelimiter(expression);
+            EXPECT_EQ(reader.data(50).at(0), line.split(expression, behaviour));
+            EXPECT_EQ(reader.numberOfColumns(), line.split(expression, behaviour).size());
+        }
+    }
+    EXPECT_FALSE(reader.setDelimiter(QPoint(1, 2)));
+}
+
+TEST_F(DsvReader, ReadsEveryEncodingAcrossBlocks) {
+    constexpr int kRecords = 30000;
+    const QString text = "# comment\r\n\r\n" + QString("Črnuče;𝛑\r\n").repeated(kRecords - 1) + "Črnuče;𝛑";
+    for (const QByteArray& bytes : {text.toUtf8(), QByteArray("\xef\xbb\xbf" + text.toUtf8()),
+                                    QTextCodec::codecForName("UTF-16")->fromUnicode(text)}) {
+        ASSERT_TRUE(reader.setFileName(file(bytes)));
+        EXPECT_EQ(reader.lines().size(), DsvImporter::kPreviewLines - 2);
+        EXPECT_EQ(reader.data(5).size(), 3);
+        const QList<QStringList> rows = reader.data(-1);
+        EXPECT_EQ(rows.size(), kRecords);
+        EXPECT_EQ(rows.count({"Črnuče", "𝛑"}), kRecords);
+    }
+}
+
+TEST_F(DsvReader, NumbersIgnoreTheLocaleAndMustBeFinite) {
+    const auto restoreLocale = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::German));
+    DsvRecord record;
+    reader.splitter().split(" 5094047.492 ;+1e3;-.5;255;1,5;1.000,5;nan;-inf;1e999;;0x10;+-1;12m", record);
+    EXPECT_EQ(record.numbers({0, 1, 2}), Eigen::Vector3d(5094047.492, 1000, -0.5));
+    for (int column = 4; column <= record.size(); ++column)
+        EXPECT_EQ(record.number(column), std::nullopt) << column;
+    EXPECT_EQ(record.integer(3, 255), 255);
+    EXPECT_FALSE(record.integer(3, 254) || record.integer(0, INT_MAX) || record.integer(-1, 255));
+}
+
+TEST_F(DsvReader, AnnouncesChangesInOrder) {
+    QStringList events;
+    QObject::connect(&reader, &DsvImporter::delimiterChanged, [&] { events << "delimiter"; });
+    QObject::connect(&reader, &DsvImporter::dataChanged, [&] { events << "data"; });
+    QObject::connect(&reader, &DsvImporter::numberOfColumnsChanged, [&](int n) { events << QString("n=%1").arg(n); });
+    QObject::connect(&reader, &DsvImporter::columnTypeChanged,
+                     [&](int column, const QVariant& type) { events << QString::number(column) + ':' + type.toString(); });
+    const QString path = file("a,b,c\n");
+    EXPECT_TRUE(reader.setFileName(path));
+    EXPECT_FALSE(reader.setFileName(path));
+    reader.setDelimiterString(",");
+    reader.setDelimiterString(",");
+    reader.setColumnType(1, "T");
+    reader.setColumnType(9, "T");
+    reader.clear();
+    EXPECT_EQ(events.join(' '), "n=1 data delimiter n=3 data 1:T 1: n=10 9:T data -1: n=0");
+}
+
+TEST_F(DsvReader, StatusOfEmptyMissingAndStoppedFiles) {
+    Approximator::Root progress;
+    int handled = 0;
+    const auto stopAtOnce = [&](const DsvRecord&) {
+        ++handled;
+        progress.keys().halter().stop();
+        return kSuccess;
+    };
+    EXPECT_EQ(reader.forEachRecord(stopAtOnce), kError);
+    reader.setFileName(file("#only\n\n"));
+    EXPECT_EQ(reader.forEachRecord(stopAtOnce), Status(DsvImporter::Empty));
+    EXPECT_FALSE(reader.setFileName(reader.fileName() + ".absent"));
+    EXPECT_EQ(reader.forEachRecord(stopAtOnce), kError);
+    reader.setFileName(file("1\n2\n"));
+    EXPECT_THROW(reader.forEachRecordWithProgress(stopAtOnce, &progress), StopError);
+    EXPECT_EQ(handled, 1);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "core/progress/approximator.h"
+#include "crs/cs_handler.h"
+#include "io/importers/generic_external_view_importer.h"
+#include "io/importers/generic_gcp_importer.h"
+#include "io/importers/generic_geometry_data_importer.h"
+#include "io/importers/generic_point_cloud_importer.h"
+#include "import_fixture.h"
+#include "project/cad/geometry_data.h"
+#include "project/cloud/point_cloud.h"
+#include "project/views/external_view.h"
+
+namespace {
+
+using Eigen::Vector3d;
+using support::cs2cs;
+using support::epsg;
+using Zones = MorvaneCRS::Database::UtmZoneGroup;
+
+class GcpImport : public ImportFixture {
+protected:
+    using enum GenericGcpImporter::GcpColumnType;
+
+    GcpImport() { importer.setDefaults({}); }
+
+    Vector3d importOne(const Vector3d& numbers) {
+        importer.setFileName(file(QString::asprintf("P %.10f %.10f %.10f", numbers[0], numbers[1], numbers[2]).toUtf8()));
+        EXPECT_TRUE(importer.canImport());
+        EXPECT_EQ(importer.import(&target), kSuccess);
+        return gcps.at(gcps.size() - 1).position;
+    }
+
+    std::string errorKey(const GenericImporterBase::Settings& settings) {
+        importer.setSettings(settings);
+        try {
+            importer.import(nullptr);
+        } catch (const tr_exception& error) {
+            return error.key();
+        }
+        return {};
+    }
+
+    std::vector<BundleGroundControlPointPrior> gcps;
+    GenericGcpImporter importer{gcps};
+    MorvaneCRS target;
+};
+
+TEST_F(GcpImport, AllThreeFamiliesGiveTheSamePoint) {
+    const Vector3d geographic(-25.7, 28.2, 1300);
+    const Vector3d westSouth = cs2cs("EPSG:4148", "EPSG:2053", geographic);
+    const Vector3d expected(-westSouth[0], -westSouth[1], 1300);
+
+    importer.setSettings(between(2053, 2053));
+    importer.setDefaults(epsg(2053));
+    EXPECT_LT((importOne(westSouth) - expected).norm(), kMillimetre);
+    importer.setColumnTypes({NAME, X, Y, Z});
+    EXPECT_LT((importOne(expected) - expected).norm(), kMillimetre);
+    importer.setColumnTypes({NAME, LAT, LON, ALT});
+    importer.setSettings(between(4148, 2053));
+    EXPECT_LT((importOne(geographic) - expected).norm(), kMillimetre);
+    EXPECT_EQ(target.code(), "2053");
+}
+
+TEST_F(GcpImport, FeetAreStoredAsMetres) {
+    const Vector3d inFeet = cs2cs("EPSG:6318", "EPSG:9748", {32.4, -85.9, 0}) + Vector3d(0, 0, 100 / kUsFoot);
+    importer.setSettings(between(9748, 9748));
+    EXPECT_LT((importOne(inFeet) - inFeet * kUsFoot).norm(), kMillimetre);
+    importer.setSettings(LocalCsSettings{CsHandler::fromUnit("ftUS", kUsFoot).makeShared()});
+    EXPECT_LT((importOne(inFeet) - inFeet * kUsFoot).norm(), kMillimetre);
+    importer.setColumnTypes({NAME, LAT, LON, ALT});
+    importer.setSettings(between(6318, 9748));
+    EXPECT_LT((importOne({32.4, -85.9, 100}) - inFeet * kUsFoot).norm(), kMillimetre);
+}
+
+TEST_F(GcpImport, TheDataChooseTheZoneAndTheOperation) {
+    importer.setColumnTypes({NAME, LAT, LON, ALT});
+    importer.setSettings(UTMZoneAutodetectionSettings{epsg(4326), Zones("WGS 84", epsg(5773))});
+    EXPECT_LT((importOne({46, 15, 145.2}) - cs2cs("EPSG:4979", "EPSG:32633+5773", {46, 15, 145.2})).norm(), kMillimetre);
+    EXPECT_EQ(target.name(), "WGS 84 / UTM zone 33N + EGM96 height");
+
+    // ED50 has other parameters in Spain than in the rest of Europe.
+    importer.setSettings(between(4326, 23030));
+    EXPECT_LT((importOne({40.4, -3.7, 600}) - cs2cs("EPSG:4326", "EPSG:23030", {40.4, -3.7, 600})).norm(), kMillimetre);
+}
+
+TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
+    importer.setColumnTypes({NAME, LAT, LON, ALT, VALIDATION, DIAMETER});
+    importer.setSettings(between(4326, 32633));
+    importer.setFileName(file("name lat lon alt check size\n"
+                              "A 46 15 100 TRUE 0.5\n"
+                              "short 46 15\n"
+                              "nan nan 15 100 0 0.5\n"
+                              "comma 46,1 15 100 0 0.5\n"
+                              "pole 90.5 15 100 0 0.5\n"
+                              "word 46 15 100 yes 0.5\n"
+                              "B\t46.1  15 100 0 0.3\n"));
+    EXPECT_EQ(importer.import(nullptr), kPartial);
+    ASSERT_EQ(gcps.size(), 2u);
+    EXPECT_EQ(std::tuple(gcps[0].name, gcps[0].control, gcps[1].name, gcps[1].control), std::tuple("A", true, "B", false));
+    EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[1].parameters).diameter, 0.3);
+}
+
+TEST_F(GcpImport, ColumnsMustFitTheSettings) {
+    importer.setFileName(file("P 46 15 100 1 2 3"));
+    const auto canImport = [&](std::initializer_list<GenericGcpImporter::GcpColumnType> types) {
+        importer.setColumnTypes(types);
+        return importer.canImport();
+    };
+    EXPECT_EQ(importer.import(nullptr), kError);
+    importer.setSettings(LocalCsSettings{});
+    EXPECT_TRUE(canImport({NAME, WESTING, NORTHING, ELEVATION}));
+    EXPECT_FALSE(canImport({NAME, WESTING, NORTHING, ELEVATION, EASTING}));
+    EXPECT_FALSE(canImport({NAME, X, Y, Z, LAT}));
+    EXPECT_FALSE(canImport({NAME, X, Y}));
+    EXPECT_THROW(importer.import(nullptr), std::runtime_error);
+    EXPECT_FALSE(canImport({NONE, X, Y, Z}));
+    EXPECT_THROW(importer.import(nullptr), std::runtime_error);
+    EXPECT_FALSE(canImport({NAME, LAT, LON, ALT}));
+    EXPECT_THROW(importer.import(nullptr), std::logic_error);
+    importer.setSettings(between(4326, 32633));
+    EXPECT_FALSE(canImport({NAME, X, Y, Z}));
+}
+
+TEST_F(GcpImport, SettingsThatLeadNowhereSayWhy) {
+    importer.setColumnTypes({NAME, LAT, LON, ALT});
+    importer.setFileName(file("P 46 15 100"));
+    int changes = 0;
+    QObject::connect(&importer, &GenericGcpImporter::projectionsChanged, [&] { ++changes; });
+    const auto toUtm = MorvaneCRS::Operation::best(epsg(4326), epsg(32633));
+    const MorvaneCRS lacksGeoid = MorvaneCRS::makeCompound(epsg(32633), epsg(3855));
+
+    EXPECT_EQ(errorKey(OperationAutodetectionSettings{{}, epsg(32633)}), "missing_source_crs");
+    EXPECT_EQ(errorKey(OperationAutodetectionSettings{epsg(4326), {}}), "missing_target_crs");
+    EXPECT_EQ(errorKey(OperationAutodetectionSettings{epsg(4326), lacksGeoid}), "missing_grid_file");
+    EXPECT_EQ(errorKey(UTMZoneAutodetectionSettings{epsg(4326), Zones("NAD83")}), "utm_zone_not_found");
+    EXPECT_EQ(errorKey(FixedOperationSettings{toUtm, {}}), "invalid_target_crs");
+    EXPECT_EQ(errorKey(FixedOperationSettings{{}, epsg(32633)}), "invalid_operation");
+    EXPECT_FALSE(importer.hasUsableSettings());
+    importer.setFileName(file("no numbers here"));
+    EXPECT_EQ(errorKey(UTMZoneAutodetectionSettings{epsg(4326), Zones("WGS 84")}), "area_detection_empty_result");
+    EXPECT_EQ(changes, 7);
+    EXPECT_TRUE(gcps.empty());
+}
+
+using PointImport = ImportFixture;
+
+TEST_F(PointImport, CloudKeepsMillimetresAndAttributes) {
+    using enum GenericPointCloudImporter::PointCloudColumnType;
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    GenericPointCloudImporter importer(&cloud);
+    importer.setDefaults();
+    importer.setColumnTypes({EASTING, NORTHING, ELEVATION, RED, GREEN, BLUE, NORMAL_X, NORMAL_Y, NORMAL_Z, RETURN_INDEX,
+                             RETURN_COUNT, INTENSITY});
+    importer.setSettings(between(32633, 32633));
+    importer.setFileName(file("3\n"
+                              "nan 5000000 300\n"
+                              "500000.001 5000000.002 300 1 2 3 0 0 2 17 2 65535\n"
+                              "500010.124 5000020.457 301.5 256 2 3 0 inf 0 1 1 12.0\n"));
+    Approximator::Root progress;
+    EXPECT_EQ(importer.import(&progress, nullptr), kPartial);
+
+    ASSERT_EQ(cloud->pointCount(), 2u);
+    EXPECT_LT((cloud->origin() - Vector3d(500000.001, 5000000.002, 300)).norm(), 1e-6);
+    EXPECT_LT((cloud->worldPosition(1) - Vector3d(500010.124, 5000020.457, 301.5)).norm(), 1e-5);
+    EXPECT_EQ(std::pair(cloud->point(0).color, cloud->point(1).color), std::pair(qRgb(1, 2, 3), qRgb(0, 0, 0)));
+    EXPECT_TRUE(cloud->hasNormals() && cloud->point(0).nz == 1 && cloud->point(1).normal().isZero());
+    EXPECT_THAT(cloud->returns(), testing::ElementsAre(0x12, 0x11));
+    EXPECT_THAT(cloud->intensity(), testing::ElementsAre(65535));
+}
+
+TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
+    MorvaneGeometryData::Ptr drawing;
+    GenericGeometryDataImporter importer(drawing);
+    int changes = 0;
+    QObject::connect(drawing.get(), &MorvaneGeometryData::geomDataModelChanged, [&] { ++changes; });
+    importer.setDefaults();
+    importer.setSettings(LocalCsSettings{});
+    importer.setFileName(file("A 500000.001 5000000.002 300 9 8 7 fence\nbad 1 2\nC 500010.124 5000020.457 301\n",
+                              "survey.points.txt"));
+    EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
+    importer.setColumnType(0, {});
+    EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
+
+    QStringList names;
+    for (const auto& point : drawing->points()) {
+        names << point.name + point.code;
+        EXPECT_EQ(point.layerId, drawing->findLayerByName("survey.points"));
+    }
+    ASSERT_EQ(names, QStringList({"Afence", "C", "1fence", "3"}));
+    EXPECT_EQ(drawing->points()[0].color, qRgb(9, 8, 7));
+    EXPECT_EQ(drawing->points()[1].color, std::nullopt);
+    const Vector3d last = drawing->origin() + drawing->points()[3].location.cast<double>();
+    EXPECT_LT((last - Vector3d(500010.124, 5000020.457, 301)).norm(), kMillimetre / 10);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(drawing->isRendered());
+}
+
+TEST_F(PointImport, ExternalViewsStandAtTheirPositions) {
+    const auto group = std::make_shared<MorvaneExternalViewGroup>();
+    GenericExternalViewImporter importer(group);
+    importer.setDefaults();
+    importer.setSettings(LocalCsSettings{});
+    file("png", "a.png");
+    file("jpg", "a.jpg");
+    file("upper", "b.JPG");
+    importer.setFileName(file(" a ,500000,5000000,300,1,0,0,0\n"
+                              "b.JPG,500010,5000000,300,0.707,0,0,0.707\n"
+                              "a,1,2,3,0,0,0,0\n"
+                              "absent,1,2,3,1,0,0,0\n",
+                              "site.csv"));
+    EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
+
+    ASSERT_EQ(group->views().size(), 2u);
+    const MorvaneExternalView &first = *group->views()[0], &second = *group->views()[1];
+    EXPECT_EQ(group->name() + '/' + first.name(), "site/a");
+    EXPECT_EQ(first.rotation(), (Eigen::Matrix3d{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
+    EXPECT_EQ(second.center(), Vector3d(500010, 5000000, 300));
+    EXPECT_TRUE(second.rotation().isApprox(Vector3d(-1, -1, 1).asDiagonal().toDenseMatrix(), 1e-12));
+    EXPECT_EQ(dynamic_cast<const MorvaneExternalView::EmbeddedImage&>(first.image()).data, "png");
+    EXPECT_EQ(dynamic_cast<const MorvaneExternalView::EmbeddedImage&>(second.image()).format, "jpg");
+
+    importer.setColumnType(7, {});
+    EXPECT_FALSE(importer.canImport());
+    EXPECT_THROW(importer.import(nullptr, nullptr), std::runtime_error);
+}
+
+} // namespace
