@@ -74,7 +74,8 @@ public:
     }
 
     DsvSplitter splitter() const { return {m_delimiter, m_consecutiveDelimitersAsOne}; }
-    /// Reads the file anew. `lineLimit` counts skipped lines too; -1 is no limit. A file that cannot be read is `Error`.
+    /// Reads the file anew. `lineLimit` counts skipped lines too; -1 is no limit. A file that cannot be read is
+    /// `Error`.
     Status forEachRecord(const RecordFunction& handle, int lineLimit = -1) const;
     /// Throws `StopError` when the job is stopped. `progress` may be null.
     Status forEachRecordWithProgress(const RecordFunction& handle, Approximator::Proxy* progress) const;

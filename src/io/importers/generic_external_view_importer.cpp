@@ -83,9 +83,13 @@ DsvImporter::Status GenericExternalViewImporter::import(Approximator::Proxy* pro
 }
 
 CoordinateColumns GenericExternalViewImporter::coordinateColumns() const {
-    return {columnsOf(POSITION_LON, POSITION_LAT, POSITION_ALT), columnsOf(POSITION_X, POSITION_Y, POSITION_Z),
-            columnOf(POSITION_EASTING), columnOf(POSITION_NORTHING), columnOf(POSITION_SOUTHING),
-            columnOf(POSITION_WESTING), columnOf(POSITION_ELEVATION)};
+    return {columnsOf(POSITION_LON, POSITION_LAT, POSITION_ALT),
+            columnsOf(POSITION_X, POSITION_Y, POSITION_Z),
+            columnOf(POSITION_EASTING),
+            columnOf(POSITION_NORTHING),
+            columnOf(POSITION_SOUTHING),
+            columnOf(POSITION_WESTING),
+            columnOf(POSITION_ELEVATION)};
 }
 
 std::array<int, 4> GenericExternalViewImporter::orientationColumns() const {

@@ -14,9 +14,23 @@ class GenericExternalViewImporter : public GenericImporter {
 public:
     /// Settings hold these numbers.
     enum ExternalViewColumnType {
-        NONE, IMAGE_NAME, ORIENTATION_W, ORIENTATION_X, ORIENTATION_Y, ORIENTATION_Z, POSITION_X, POSITION_Y, POSITION_Z,
-        POSITION_LAT, POSITION_LON, POSITION_ALT, POSITION_EASTING, POSITION_NORTHING, POSITION_SOUTHING,
-        POSITION_WESTING, POSITION_ELEVATION
+        NONE,
+        IMAGE_NAME,
+        ORIENTATION_W,
+        ORIENTATION_X,
+        ORIENTATION_Y,
+        ORIENTATION_Z,
+        POSITION_X,
+        POSITION_Y,
+        POSITION_Z,
+        POSITION_LAT,
+        POSITION_LON,
+        POSITION_ALT,
+        POSITION_EASTING,
+        POSITION_NORTHING,
+        POSITION_SOUTHING,
+        POSITION_WESTING,
+        POSITION_ELEVATION
     };
     Q_ENUM(ExternalViewColumnType)
 

@@ -10,7 +10,21 @@ class GenericGcpImporter : public GenericImporter {
 public:
     /// Settings and scripts hold these numbers. `VALIDATION` is "true" or "1" for a check point, else "false" or "0".
     enum GcpColumnType {
-        NONE, NAME, VALIDATION, DIAMETER, LAT, LON, ALT, X, Y, Z, EASTING, NORTHING, SOUTHING, WESTING, ELEVATION
+        NONE,
+        NAME,
+        VALIDATION,
+        DIAMETER,
+        LAT,
+        LON,
+        ALT,
+        X,
+        Y,
+        Z,
+        EASTING,
+        NORTHING,
+        SOUTHING,
+        WESTING,
+        ELEVATION
     };
     Q_ENUM(GcpColumnType)
 

@@ -12,7 +12,22 @@ class GenericGeometryDataImporter : public GenericImporter {
 public:
     /// Settings hold these numbers.
     enum GeometryDataColumnType {
-        NONE, LAT, LON, ALT, X, Y, Z, EASTING, NORTHING, SOUTHING, WESTING, ELEVATION, RED, GREEN, BLUE, POINT_NAME,
+        NONE,
+        LAT,
+        LON,
+        ALT,
+        X,
+        Y,
+        Z,
+        EASTING,
+        NORTHING,
+        SOUTHING,
+        WESTING,
+        ELEVATION,
+        RED,
+        GREEN,
+        BLUE,
+        POINT_NAME,
         POINT_CODE
     };
     Q_ENUM(GeometryDataColumnType)

@@ -8,7 +8,8 @@
 bool GenericImporter::canImport() const {
     const CoordinateColumns columns = coordinateColumns();
     const std::array grid = {columns.easting, columns.northing, columns.southing, columns.westing, columns.elevation};
-    const int familiesInUse = !noneAssigned(columns.geographic) + !noneAssigned(columns.cartesian) + !noneAssigned(grid);
+    const int familiesInUse =
+        !noneAssigned(columns.geographic) + !noneAssigned(columns.cartesian) + !noneAssigned(grid);
     if (lines().isEmpty() || familiesInUse != 1)
         return false;
     if (allAssigned(columns.geographic))
@@ -31,8 +32,8 @@ bool GenericImporter::addDataPoints(MorvaneCRS::Area::Builder& area, const Appro
     return status.testFlag(Success);
 }
 
-std::optional<GenericImporter::ResolvedSettings> GenericImporter::beginImport(MorvaneCRS* targetCrs,
-                                                                              const Approximator::Proxy* progress) const {
+std::optional<GenericImporter::ResolvedSettings>
+GenericImporter::beginImport(MorvaneCRS* targetCrs, const Approximator::Proxy* progress) const {
     const ResolvedSettings resolved =
         resolveSettings([&](MorvaneCRS::Area::Builder& area) { return addDataPoints(area, progress); });
     if (!resolved.isGeolocated() && !isLocalCs())

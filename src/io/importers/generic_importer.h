@@ -44,8 +44,12 @@ protected:
     /// For an enumeration that has all three families under their plain names.
     template <class Type>
     CoordinateColumns plainCoordinateColumns() const {
-        return {columnsOf(Type::LON, Type::LAT, Type::ALT), columnsOf(Type::X, Type::Y, Type::Z),
-                columnOf(Type::EASTING), columnOf(Type::NORTHING), columnOf(Type::SOUTHING), columnOf(Type::WESTING),
+        return {columnsOf(Type::LON, Type::LAT, Type::ALT),
+                columnsOf(Type::X, Type::Y, Type::Z),
+                columnOf(Type::EASTING),
+                columnOf(Type::NORTHING),
+                columnOf(Type::SOUTHING),
+                columnOf(Type::WESTING),
                 columnOf(Type::ELEVATION)};
     }
 

@@ -1,5 +1,6 @@
 #include "io/importers/generic_point_cloud_importer.h"
 
+#include "core/platform/huge_pages.h"
 #include "project/cloud/point_cloud.h"
 
 #include <QFileInfo>
@@ -52,6 +53,7 @@ DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progr
     MorvanePointCloud& cloud = **m_cloud;
     cloud.setHasNormals(allAssigned(normalColumns));
     cloud.storedPoints().reserve(estimatedRecordCount());
+    preferHugePages(cloud.storedPoints().data(), cloud.storedPoints().capacity());
     const auto addPoint = [&](const DsvRecord& record) {
         const auto location = locationOf(record);
         if (!location)

@@ -12,8 +12,28 @@ class GenericPointCloudImporter : public GenericImporter {
 public:
     /// Settings hold these numbers. `SCALE` is not read.
     enum PointCloudColumnType {
-        NONE, LAT, LON, ALT, X, Y, Z, EASTING, NORTHING, SOUTHING, WESTING, ELEVATION, RED, GREEN, BLUE, NORMAL_X,
-        NORMAL_Y, NORMAL_Z, SCALE, INTENSITY, RETURN_INDEX, RETURN_COUNT
+        NONE,
+        LAT,
+        LON,
+        ALT,
+        X,
+        Y,
+        Z,
+        EASTING,
+        NORTHING,
+        SOUTHING,
+        WESTING,
+        ELEVATION,
+        RED,
+        GREEN,
+        BLUE,
+        NORMAL_X,
+        NORMAL_Y,
+        NORMAL_Z,
+        SCALE,
+        INTENSITY,
+        RETURN_INDEX,
+        RETURN_COUNT
     };
     Q_ENUM(PointCloudColumnType)
 

@@ -28,13 +28,14 @@ struct GenericTelemetryImporter::Columns {
 
     bool areConsistent() const {
         const bool oneImageColumn = std::ranges::count(image, kNoColumn) == 2;
-        const bool angles = allAssigned(yawPitchRoll)
-                                ? allOrNoneAssigned(relativeAngles) && noneAssigned(omegaPhiKappa)
-                                : noneAssigned(yawPitchRoll) && noneAssigned(relativeAngles) && allOrNoneAssigned(omegaPhiKappa);
+        const bool angles = allAssigned(yawPitchRoll) ? allOrNoneAssigned(relativeAngles) && noneAssigned(omegaPhiKappa)
+                                                      : noneAssigned(yawPitchRoll) && noneAssigned(relativeAngles) &&
+                                                            allOrNoneAssigned(omegaPhiKappa);
         const bool precisions = allAssigned(axisPrecision)
                                     ? noneAssigned(horizontalVerticalPrecision)
                                     : noneAssigned(axisPrecision) && allOrNoneAssigned(horizontalVerticalPrecision);
-        const bool speeds = allAssigned(horizontalSpeed) || (noneAssigned(horizontalSpeed) && verticalSpeed == kNoColumn);
+        const bool speeds =
+            allAssigned(horizontalSpeed) || (noneAssigned(horizontalSpeed) && verticalSpeed == kNoColumn);
         return oneImageColumn && angles && precisions && speeds && allOrNoneAssigned(angularSpeed);
     }
 };
@@ -49,7 +50,9 @@ QString lookupName(const QString& path) {
 class ViewGetter {
 public:
     ViewGetter(const Bundle& scene, const ColumnTriple& columns)
-        : m_nameColumn(columns[0]), m_firstIndex(columns[1] != kNoColumn ? 0 : 1), m_indexColumn(columns[1 + m_firstIndex]) {
+        : m_nameColumn(columns[0]),
+          m_firstIndex(columns[1] != kNoColumn ? 0 : 1),
+          m_indexColumn(columns[1 + m_firstIndex]) {
         if (noneAssigned(columns))
             throw std::runtime_error("No appropriate getter for image id");
         for (const auto& [id, view] : scene.views) {
@@ -119,7 +122,9 @@ bool readScaled(const DsvRecord& record, int column, double factor, double& targ
 class GenericTelemetryImporter::PriorReader {
 public:
     PriorReader(const Columns& columns, std::optional<LocationGetter> position, const CsHandler& units)
-        : m_columns(columns), m_position(std::move(position)), m_horizontalUnit(units.axis(1).unitFactor),
+        : m_columns(columns),
+          m_position(std::move(position)),
+          m_horizontalUnit(units.axis(1).unitFactor),
           m_verticalUnit(units.axis(3).unitFactor) {}
 
     bool read(const DsvRecord& record, BundlePosePrior& prior) const {
@@ -229,7 +234,8 @@ CoordinateColumns GenericTelemetryImporter::coordinateColumns() const {
     return {columnsOf(LON, LAT, ALT), columnsOf(X, Y, Z)};
 }
 
-bool GenericTelemetryImporter::addDataPoints(MorvaneCRS::Area::Builder& area, const Approximator::Proxy* progress) const {
+bool GenericTelemetryImporter::addDataPoints(MorvaneCRS::Area::Builder& area,
+                                             const Approximator::Proxy* progress) const {
     return coordinateColumns().hasCompleteFamily() && GenericImporter::addDataPoints(area, progress);
 }
 

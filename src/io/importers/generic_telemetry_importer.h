@@ -13,9 +13,38 @@ public:
     /// Settings and scripts hold these numbers. An image is named by its file name in any letter case, or by its place
     /// among the views. Angles are degrees; the relative height and the speeds are in the target CRS's units.
     enum TelemetryColumnType {
-        NONE, IMAGE, ID_0_BASED, ID_1_BASED, LAT, LON, ALT, X, Y, Z, RELATIVE_HEIGHT, YAW, PITCH, ROLL, YAW_RELATIVE,
-        PITCH_RELATIVE, ROLL_RELATIVE, OMEGA, PHI, KAPPA, X_PREC, Y_PREC, Z_PREC, HORIZONTAL_PREC, VERTICAL_PREC,
-        X_SPEED, Y_SPEED, Z_SPEED, X_ANGULAR_SPEED, Y_ANGULAR_SPEED, Z_ANGULAR_SPEED, SENSOR_READOUT_TIME
+        NONE,
+        IMAGE,
+        ID_0_BASED,
+        ID_1_BASED,
+        LAT,
+        LON,
+        ALT,
+        X,
+        Y,
+        Z,
+        RELATIVE_HEIGHT,
+        YAW,
+        PITCH,
+        ROLL,
+        YAW_RELATIVE,
+        PITCH_RELATIVE,
+        ROLL_RELATIVE,
+        OMEGA,
+        PHI,
+        KAPPA,
+        X_PREC,
+        Y_PREC,
+        Z_PREC,
+        HORIZONTAL_PREC,
+        VERTICAL_PREC,
+        X_SPEED,
+        Y_SPEED,
+        Z_SPEED,
+        X_ANGULAR_SPEED,
+        Y_ANGULAR_SPEED,
+        Z_ANGULAR_SPEED,
+        SENSOR_READOUT_TIME
     };
     Q_ENUM(TelemetryColumnType)
 

@@ -66,8 +66,9 @@ TEST_F(DsvReader, AnnouncesChangesInOrder) {
     QObject::connect(&reader, &DsvImporter::delimiterChanged, [&] { events << "delimiter"; });
     QObject::connect(&reader, &DsvImporter::dataChanged, [&] { events << "data"; });
     QObject::connect(&reader, &DsvImporter::numberOfColumnsChanged, [&](int n) { events << QString("n=%1").arg(n); });
-    QObject::connect(&reader, &DsvImporter::columnTypeChanged,
-                     [&](int column, const QVariant& type) { events << QString::number(column) + ':' + type.toString(); });
+    QObject::connect(&reader, &DsvImporter::columnTypeChanged, [&](int column, const QVariant& type) {
+        events << QString::number(column) + ':' + type.toString();
+    });
     const QString path = file("a,b,c\n");
     EXPECT_TRUE(reader.setFileName(path));
     EXPECT_FALSE(reader.setFileName(path));

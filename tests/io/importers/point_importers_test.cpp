@@ -1,10 +1,10 @@
 #include "core/progress/approximator.h"
 #include "crs/cs_handler.h"
+#include "import_fixture.h"
 #include "io/importers/generic_external_view_importer.h"
 #include "io/importers/generic_gcp_importer.h"
 #include "io/importers/generic_geometry_data_importer.h"
 #include "io/importers/generic_point_cloud_importer.h"
-#include "import_fixture.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "project/views/external_view.h"
@@ -23,7 +23,8 @@ protected:
     GcpImport() { importer.setDefaults({}); }
 
     Vector3d importOne(const Vector3d& numbers) {
-        importer.setFileName(file(QString::asprintf("P %.10f %.10f %.10f", numbers[0], numbers[1], numbers[2]).toUtf8()));
+        importer.setFileName(
+            file(QString::asprintf("P %.10f %.10f %.10f", numbers[0], numbers[1], numbers[2]).toUtf8()));
         EXPECT_TRUE(importer.canImport());
         EXPECT_EQ(importer.import(&target), kSuccess);
         return gcps.at(gcps.size() - 1).position;
@@ -74,7 +75,8 @@ TEST_F(GcpImport, FeetAreStoredAsMetres) {
 TEST_F(GcpImport, TheDataChooseTheZoneAndTheOperation) {
     importer.setColumnTypes({NAME, LAT, LON, ALT});
     importer.setSettings(UTMZoneAutodetectionSettings{epsg(4326), Zones("WGS 84", epsg(5773))});
-    EXPECT_LT((importOne({46, 15, 145.2}) - cs2cs("EPSG:4979", "EPSG:32633+5773", {46, 15, 145.2})).norm(), kMillimetre);
+    EXPECT_LT((importOne({46, 15, 145.2}) - cs2cs("EPSG:4979", "EPSG:32633+5773", {46, 15, 145.2})).norm(),
+              kMillimetre);
     EXPECT_EQ(target.name(), "WGS 84 / UTM zone 33N + EGM96 height");
 
     // ED50 has other parameters in Spain than in the rest of Europe.
@@ -95,7 +97,8 @@ TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
                               "B\t46.1  15 100 0 0.3\n"));
     EXPECT_EQ(importer.import(nullptr), kPartial);
     ASSERT_EQ(gcps.size(), 2u);
-    EXPECT_EQ(std::tuple(gcps[0].name, gcps[0].control, gcps[1].name, gcps[1].control), std::tuple("A", true, "B", false));
+    EXPECT_EQ(std::tuple(gcps[0].name, gcps[0].control, gcps[1].name, gcps[1].control),
+              std::tuple("A", true, "B", false));
     EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[1].parameters).diameter, 0.3);
 }
 
@@ -174,8 +177,8 @@ TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
     QObject::connect(drawing.get(), &MorvaneGeometryData::geomDataModelChanged, [&] { ++changes; });
     importer.setDefaults();
     importer.setSettings(LocalCsSettings{});
-    importer.setFileName(file("A 500000.001 5000000.002 300 9 8 7 fence\nbad 1 2\nC 500010.124 5000020.457 301\n",
-                              "survey.points.txt"));
+    importer.setFileName(
+        file("A 500000.001 5000000.002 300 9 8 7 fence\nbad 1 2\nC 500010.124 5000020.457 301\n", "survey.points.txt"));
     EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
     importer.setColumnType(0, {});
     EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);

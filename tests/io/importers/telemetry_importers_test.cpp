@@ -1,7 +1,7 @@
 #include "core/progress/approximator.h"
+#include "import_fixture.h"
 #include "io/importers/exif_telemetry_importer.h"
 #include "io/importers/generic_telemetry_importer.h"
-#include "import_fixture.h"
 #include "project/images/image_set.h"
 
 #include <QTextStream>
@@ -56,10 +56,11 @@ protected:
 TEST_F(TelemetryImport, RecordsFindTheirImagesAndBadOnesChangeNothing) {
     priors[20].position = {1, 2, 3};
     text.setSettings(between(4326, 32633));
-    EXPECT_EQ(importText({IMAGE, LAT, LON, ALT, HORIZONTAL_PREC, VERTICAL_PREC}, "C:\\card\\img_10.jpg 46 15 300 0.02 0.05\n"
-                                                                               "IMG_20.JPG 46 15 300 nan 0.05\n"
-                                                                               "IMG_30.JPG 91 15 300 0.02 0.05\n"
-                                                                               "other.jpg 46 15 300 0.02 0.05\n"),
+    EXPECT_EQ(importText({IMAGE, LAT, LON, ALT, HORIZONTAL_PREC, VERTICAL_PREC},
+                         "C:\\card\\img_10.jpg 46 15 300 0.02 0.05\n"
+                         "IMG_20.JPG 46 15 300 nan 0.05\n"
+                         "IMG_30.JPG 91 15 300 0.02 0.05\n"
+                         "other.jpg 46 15 300 0.02 0.05\n"),
               kPartial);
     EXPECT_LT((priors.at(10).position - Vector3d(500000, 5094047.492, 300)).norm(), kMillimetre);
     EXPECT_EQ(priors.at(10).position_precision, Vector3d(0.02, 0.02, 0.05));
@@ -75,10 +76,13 @@ TEST_F(TelemetryImport, RecordsFindTheirImagesAndBadOnesChangeNothing) {
 }
 
 TEST_F(TelemetryImport, OmegaPhiKappaDescribeTheSameCamera) {
-    for (const Vector3d& degrees : {Vector3d(0, 0, 0), Vector3d(0, 0, 30), Vector3d(1e-6, 0, -120), Vector3d(5, -20, 70)}) {
+    for (const Vector3d& degrees :
+         {Vector3d(0, 0, 0), Vector3d(0, 0, 30), Vector3d(1e-6, 0, -120), Vector3d(5, -20, 70)}) {
         const QString line = QString("0 %1 %2 %3").arg(degrees[0]).arg(degrees[1]).arg(degrees[2]);
         ASSERT_EQ(importText({ID_0_BASED, OMEGA, PHI, KAPPA}, line.toUtf8()), kSuccess);
-        const auto turn = [&](int i) { return Eigen::AngleAxisd(degrees[i] / 180 * std::numbers::pi, Vector3d::Unit(i)); };
+        const auto turn = [&](int i) {
+            return Eigen::AngleAxisd(degrees[i] / 180 * std::numbers::pi, Vector3d::Unit(i));
+        };
         // Photogrammetry's camera has y up and z backwards; ours has y down and z forwards.
         const Eigen::Matrix3d toWorld = (turn(0) * turn(1) * turn(2)).matrix() * Vector3d(1, -1, -1).asDiagonal();
         EXPECT_LT((priors.at(10).rotation() - toWorld.transpose()).norm(), 1e-7) << degrees.transpose();
@@ -179,11 +183,13 @@ TEST_F(TelemetryImport, RealPhotographsAgreeWithExiftoolAndCs2cs) {
         EXPECT_EQ(target.code(), zone);
         ASSERT_EQ(priors.size(), count);
 
-        QStringList arguments = {"-n", "-q", "-p", QString("$Composite:GPSLatitude $Composite:GPSLongitude ") + altitudeTag};
+        QStringList arguments = {"-n", "-q", "-p",
+                                 QString("$Composite:GPSLatitude $Composite:GPSLongitude ") + altitudeTag};
         for (const auto& [id, prior] : priors)
             arguments << images.imagePath(prior.id_view);
         const QByteArray geographic = support::runTool("exiftool", arguments).output.toUtf8();
-        QString projected = support::runTool("cs2cs", {"-d", "6", "EPSG:4326", QString("EPSG:") + zone}, geographic).output;
+        QString projected =
+            support::runTool("cs2cs", {"-d", "6", "EPSG:4326", QString("EPSG:") + zone}, geographic).output;
         QTextStream numbers(&projected);
         for (const auto& [id, prior] : priors) {
             Vector3d expected;
