@@ -1,0 +1,197 @@
+#include "orientation/pipeline/bundle_adjustment.h"
+
+#include "core/progress/approximator.h"
+#include "orientation/features/feature_extraction_engine.h"
+#include "orientation/features/feature_matching_engine.h"
+#include "orientation/pipeline/landmark_colours.h"
+#include "orientation/pipeline/sfm_stage.h"
+#include "orientation/pipeline/telemetry_orientation.h"
+#include "sfm/bundle/bundle_operations.h"
+#include "sfm/bundle/scene_conversion.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+using multiview::PairWiseMatches;
+
+namespace {
+
+constexpr double kMaxUsefulPrecision = 10;
+constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
+
+enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kPartCount };
+enum Key { kViewCount = 1, kPairCount, kMegapixels };
+
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
+    const double value = keys.value(key).toDouble();
+    return value != 0 ? value : fallback;
+}
+
+double featuresCost(const Approximator::Keys& keys) {
+    const double views = valueOr(keys, kViewCount, 0);
+    return views > 0 ? 2 * views / valueOr(keys, kMegapixels, 14) : 1;
+}
+
+double matchesCost(const Approximator::Keys& keys) {
+    constexpr double kUsualPairsPerView = 24;
+    return 0.11 * valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 0));
+}
+
+double sfmCost(const Approximator::Keys& keys) {
+    return 2 * valueOr(keys, kViewCount, 0.5);
+}
+
+std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images, const AbstractPairSelector& selector,
+                                                 Approximator::Proxy& progress) {
+    auto parts = progress.toMain(kPartCount);
+    parts->setPart(kPairsPart, selector.progressWeight(), "Matching:CalculatePairs");
+    parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
+    parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
+    parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
+    const QSize size = images.averageImageSize();
+    parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
+    parts->keys().setValue(kViewCount, qulonglong(images.bundle()->views.size()));
+    return parts;
+}
+
+void logViews(const multiview::sfm::SfM_Data& scene) {
+    qDebug() << "VIEWS:";
+    for (const auto& [id, view] : scene.views) {
+        if (const auto* priors = dynamic_cast<const multiview::sfm::ViewPriors*>(view.get()))
+            qDebug() << kLogName << "id:" << id << "prior" << priors->use_pose_center_prior;
+        else
+            qDebug() << kLogName << "id:" << id << " not prior";
+    }
+}
+
+/// The stages of one run. None of them changes the image set.
+struct Stages {
+    Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
+
+public:
+    const MorvaneImageSet& images;
+    const MorBundleAdjustmentOptions& options;
+    Approximator::Main& parts;
+
+    void announce(const QString& status) const {
+        parts.checkHalt();
+        parts.setStatus(status);
+    }
+
+    void extractFeatures() const {
+        announce(tr("running_feature_extraction"));
+        FeatureExtractionEngine engine(images, featuresFolder(images));
+        engine.setMaxFeatures(options.maxFeatures);
+        engine.setThreadCount(options.maxThreads);
+        engine.setFeaturesLevel(options.featuresLevel);
+        engine.setGpuDevices(options.gpuDevices);
+        engine.run(parts.part(kFeaturesPart));
+    }
+
+    ViewPairs selectPairs() const {
+        announce(tr("selecting_pairs"));
+        ViewPairs pairs = options.pairSelector->select(images, parts.part(kPairsPart));
+        qDebug() << kLogName << "pairs.size() =" << pairs.size();
+        parts.keys().setValue(kPairCount, qulonglong(pairs.size()));
+        return pairs;
+    }
+
+    PairWiseMatches match(const ViewPairs& pairs) const {
+        announce(tr("running_image_matching"));
+        const FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
+        PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
+        if (matches.empty())
+            fail(tr("no_overlapping_images"));
+        return matches;
+    }
+
+    void reconstruct(PairWiseMatches matches, Bundle& bundle) const {
+        announce(tr("running_bundle_adjustment"));
+        const auto steps = parts.part(kSfmPart).toMain(2);
+        steps->setPart(0, 0.95, "Matching:SfM:(ba-main)");
+        steps->setPart(1, 0.05, "Matching:SfM:(ba-colorizing)");
+
+        // The new landmarks reuse the ids of unrelated old ones, and must not inherit their colours.
+        bundle.landmarks.clear();
+        bundle.poses.clear();
+        const std::vector<std::uint64_t> enabled = enabledViewIds(images);
+        std::set<multiview::Index> lockedCameraIds;
+        multiview::sfm::SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(
+            images.baseDirectory(), bundle,
+            {.viewFilter = std::set(enabled.begin(), enabled.end()), .usePriorCameras = true}, &lockedCameraIds);
+        logViews(scene);
+        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options}, scene,
+               lockedCameraIds, std::move(matches));
+        MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
+        colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
+    }
+
+    void georeference(Bundle& bundle) const {
+        alignToPosePriors(bundle);
+        if (wantsTelemetryOrientation(images, options.orientateWithTelemetry)) {
+            announce(tr("running_telemetry_orientation"));
+            orientWithTelemetry(bundle, images.baseDirectory(), [this] { parts.checkHalt(); });
+        }
+        triangulateGcps(bundle);
+    }
+};
+
+} // namespace
+
+BundleAdjustment::BundleAdjustment(MorvaneImageSet::Ptr images) : m_images(std::move(images)) {
+    if (m_images->bundle()->views.empty())
+        fail(tr("need_more_images"));
+}
+
+void BundleAdjustment::run(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
+    if (enabledViewIds(*m_images).size() < 2)
+        fail(tr("need_more_images"));
+    prepareWorkingFolder();
+    if (!options.pairSelector)
+        fail("Unknown error at bundle adjustment");
+    runBundleAdjustment(options, progress);
+    orientationFolder(*m_images).removeRecursively();
+    progress.setStatus(tr("bundle_adjustment_finished_successfully"));
+}
+
+void BundleAdjustment::prepareWorkingFolder() const {
+    if (!orientationFolder(*m_images).removeRecursively() || !QDir().mkpath(featuresFolder(*m_images).path()))
+        fail(tr("failed_cleaning_working_folder"));
+}
+
+void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
+    const auto parts = planProgress(*m_images, *options.pairSelector, progress);
+    const Stages stages{*m_images, options, *parts};
+    stages.extractFeatures();
+    PairWiseMatches matches = stages.match(stages.selectPairs());
+
+    Bundle working;
+    working.copyFrom(*m_images->bundle());
+    stages.reconstruct(std::move(matches), working);
+    stages.georeference(working);
+    progress.checkHalt();
+    m_images->assignBundle(working, true);
+}
+
+bool wantsTelemetryOrientation(const MorvaneImageSet& images,
+                               MorBundleAdjustmentOptions::OrientateWithTelemetryData choice) {
+    using Choice = decltype(choice);
+    if (choice != Choice::Automatic)
+        return choice == Choice::Always;
+    const Bundle& bundle = *images.bundle();
+    double sum = 0;
+    int count = 0;
+    for (const std::uint64_t id : enabledViewIds(images)) {
+        const auto prior = bundle.poses_prior.find(bundle.views.at(id).id_pose);
+        if (prior != bundle.poses_prior.end() && prior->second.hasPositionPrecision()) {
+            sum += prior->second.position_precision.norm();
+            ++count;
+        }
+    }
+    return count > 0 && sum / count < kMaxUsefulPrecision;
+}

@@ -1,0 +1,30 @@
+/// From photographs to an oriented, coloured scene that is placed on its telemetry.
+#pragma once
+
+#include "orientation/pipeline/bundle_adjustment_options.h"
+#include "project/images/image_set.h"
+
+#include <QCoreApplication>
+
+class BundleAdjustment {
+    Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
+
+public:
+    /// Throws `std::runtime_error` for an image set without photographs.
+    explicit BundleAdjustment(MorvaneImageSet::Ptr images);
+
+    /// Orients the enabled photographs afresh, on a worker thread if wished; nothing else may change the image set
+    /// meanwhile. Only at the very end do its scene and its backup receive the result, so a failure
+    /// (`std::runtime_error`) or a stop (`StopError`) leaves both as they were.
+    void run(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
+
+private:
+    void prepareWorkingFolder() const;
+    void runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
+
+    MorvaneImageSet::Ptr m_images;
+};
+
+/// Whether a run with this choice ends with an adjustment to the telemetry of the enabled photographs.
+bool wantsTelemetryOrientation(const MorvaneImageSet& images,
+                               MorBundleAdjustmentOptions::OrientateWithTelemetryData choice);

@@ -1,0 +1,143 @@
+#include "orientation/pipeline/sfm_stage.h"
+
+#include "core/progress/approximator.h"
+#include "sfm/global/global_engine.h"
+#include "sfm/scene/filters.h"
+#include "sfm/sequential/seeded_engine.h"
+#include "sfm/sequential/sequential_engine.h"
+
+#include <QDebug>
+#include <QtMath>
+
+#include <iostream>
+
+using namespace multiview;
+using namespace multiview::sfm;
+
+namespace {
+
+constexpr int kGlobalStages = 5;
+constexpr unsigned kMinObservationsPerPose = 6;
+constexpr unsigned kMinObservationsPerLandmark = 3;
+
+/// Counts one step for each stage that an engine starts after its first.
+class ProgressResetter final : public C_Progress {
+public:
+    explicit ProgressResetter(Approximator::Stepper& stepper) : m_stepper(stepper) {}
+
+    void reset(std::uint32_t, const std::string&) override {
+        m_stepper.checkHalt();
+        if (std::exchange(m_started, true))
+            m_stepper.advance();
+    }
+
+private:
+    Approximator::Stepper& m_stepper;
+    bool m_started = false;
+};
+
+void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
+    for (const auto& [id, camera] : scene.intrinsics) {
+        qDebug() << "params:" << camera->parameters();
+        qDebug() << "locked:" << lockedCameraIds.contains(id);
+    }
+}
+
+void logMotions(const SfM_Data& scene) {
+    int number = 0;
+    for (const auto& [id, pose] : scene.poses) {
+        std::cout << "pose:" << number << " motion:" << pose.motion().velocity.transpose() << '\n'
+                  << "pose:" << number << " rotation:" << qRadiansToDegrees(pose.motion().rate) << '\n';
+        ++number;
+    }
+    std::cout.flush();
+}
+
+Features_Provider loadFeatures(const SfM_Data& scene, const FeatureStore& store, Approximator::Proxy& progress) {
+    const auto stepper = progress.stepper(scene.views.size());
+    Features_Provider provider;
+    for (const auto& [id, view] : scene.views) {
+        stepper->checkHalt();
+        if (auto features = store.loadFeatures(id))
+            provider.featuresPerView.emplace(id, std::move(*features));
+        stepper->advance();
+    }
+    if (provider.featuresPerView.size() < scene.views.size())
+        std::cout << "failed loading features!" << std::endl;
+    return provider;
+}
+
+struct Engines {
+    SfM_Data& scene;
+    Features_Provider features;
+    Matches_Provider matches;
+    int intrinsicMode;
+    std::string folder;
+
+    std::string reportFile() const { return folder + "/Reconstruction_Report.html"; }
+
+    void runGlobal(Approximator::Proxy& progress) {
+        GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
+        engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
+        engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
+        const auto stepper = progress.stepper(kGlobalStages);
+        ProgressResetter stages(*stepper);
+        process(engine, stages, progress, "ReconEng:ProcessGlobal");
+    }
+
+    void runFromGlobalPoses(Approximator::Proxy& progress) {
+        SfMSceneInitializer initializer(scene);
+        SequentialSfMReconstructionEngine2 engine(&initializer, scene, folder, reportFile());
+        processAsOneStep(engine, progress, "ReconEng:ProcessIncrementalV2");
+        removeUnstablePosesAndObservations(scene, kMinObservationsPerPose, kMinObservationsPerLandmark);
+    }
+
+    void runIncremental(Approximator::Proxy& progress) {
+        SequentialSfMReconstructionEngine engine(scene, folder, reportFile());
+        processAsOneStep(engine, progress, "ReconEng:ProcessIncremental");
+    }
+
+    void processAsOneStep(ReconstructionEngine& engine, Approximator::Proxy& progress, const char* failure) {
+        const auto stepper = progress.stepper(1);
+        C_Progress unreported;
+        process(engine, unreported, progress, failure);
+    }
+
+    void process(ReconstructionEngine& engine, C_Progress& stages, const Approximator::Proxy& progress,
+                 const char* failure) {
+        engine.setFeaturesProvider(&features);
+        engine.setMatchesProvider(&matches);
+        engine.intrinsicsRefinement = intrinsicMode;
+        engine.haltCheck = [&progress] { progress.checkHalt(); };
+        if (!engine.Process(&stages))
+            throw std::runtime_error(failure);
+        scene = std::move(engine.scene());
+    }
+};
+
+} // namespace
+
+void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& lockedCameraIds,
+            PairWiseMatches matches) {
+    const bool global = context.options.useGlobal;
+    const bool incremental = context.options.useIncremental;
+    const std::size_t incrementalPart = global ? 2 : 1;
+    const auto parts = context.progress.toMain(incrementalPart + incremental);
+    parts->setPart(0, 1, "Matching:SfM:LoadFeatures");
+    if (global)
+        parts->setPart(1, 45, "Matching:SfM:ProcessGlobal");
+    if (incremental)
+        parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
+
+    logCameras(scene, lockedCameraIds);
+    Engines engines{scene, loadFeatures(scene, context.features, parts->part(0)), {std::move(matches)},
+                    scene.intrinsics.size() == lockedCameraIds.size() ? kIntrinsicsFixed : kAdjustAllIntrinsics,
+                    context.outputFolder.path().toStdString()};
+    if (global)
+        engines.runGlobal(parts->part(1));
+    if (global && incremental)
+        engines.runFromGlobalPoses(parts->part(incrementalPart));
+    else if (incremental)
+        engines.runIncremental(parts->part(incrementalPart));
+    logMotions(scene);
+}

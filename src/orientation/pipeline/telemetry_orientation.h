@@ -1,0 +1,34 @@
+/// Georeferences an oriented scene without ground control: moves it onto its telemetry, then adjusts it with the
+/// telemetry's positions as observations.
+#pragma once
+
+#include "project/images/image_set.h"
+
+#include <functional>
+
+/// Orients `bundle` in place and triangulates its ground control points. False when fewer than three oriented views
+/// have telemetry, or when the adjustment fails or leaves no pose; `bundle` may have been moved then.
+/// `haltCheck` may be empty; it may block, and what it throws passes through.
+bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const std::function<void()>& haltCheck = {});
+
+/// The same on a working copy, so that the result can be looked at before the project takes it.
+class TelemetryOrientation {
+public:
+    explicit TelemetryOrientation(MorvaneImageSet::Ptr images) : m_images(std::move(images)) {}
+
+    /// Starts from the image set's present scene, and changes nothing in it.
+    bool orientate(const std::function<void()>& haltCheck = {});
+
+    /// Null unless the last `orientate` succeeded.
+    const Bundle::Ptr& bundle() const { return m_working; }
+
+    /// Copies the result, if there is one, into the image set.
+    void apply();
+
+private:
+    MorvaneImageSet::Ptr m_images;
+    Bundle::Ptr m_working;
+};
+
+/// Triangulates all ground control points of `bundle`; one that cannot be gets a NaN position.
+void triangulateGcps(Bundle& bundle);

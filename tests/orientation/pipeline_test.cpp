@@ -1,0 +1,180 @@
+#include "core/progress/approximator.h"
+#include "orientation/features/feature_extraction_engine.h"
+#include "orientation/pairs/preemptive_pair_selector.h"
+#include "orientation/pairs/sequential_pair_selector.h"
+#include "orientation/pairs/telemetry_pair_selector.h"
+#include "orientation/pipeline/bundle_adjustment.h"
+#include "orientation/pipeline/telemetry_orientation.h"
+#include "sfm/bundle/bundle_operations.h"
+#include "support/common/environment.h"
+#include "support/photo_set/photo_set.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Telemetry = MorBundleAdjustmentOptions::OrientateWithTelemetryData;
+
+/// Eight small photographs in two folders, whose file names repeat.
+class Orientation : public testing::Test {
+protected:
+    Orientation() {
+        QStringList files;
+        for (const QString& photograph : flight.copyPhotographsTo(folder.path())) {
+            const QDir strip(folder.filePath(files.size() < 4 ? "a" : "b"));
+            strip.mkpath(".");
+            files << strip.filePath(QString("%1.jpg").arg(files.size() % 4));
+            QFile::rename(photograph, files.back());
+        }
+        images = support::loadPhotoSet(files, support::site::kEpsgCode);
+        options.pairSelector = std::make_shared<TelemetryPairSelector>();
+    }
+
+    void orient() {
+        Approximator::Root progress;
+        BundleAdjustment(images).run(options, progress);
+    }
+
+    void expectFailure(const char* text) {
+        EXPECT_THAT([&] { orient(); }, ThrowsMessage<std::runtime_error>(HasSubstr(text)));
+    }
+
+    Bundle& bundle() const { return *images->bundle(); }
+    std::uint64_t viewId(int index) const { return std::next(bundle().views.begin(), index)->first; }
+
+    const support::Flight flight{{.width = 800, .height = 600, .strips = 2, .photosPerStrip = 4}};
+    const QTemporaryDir folder;
+    MorvaneImageSet::Ptr images;
+    MorBundleAdjustmentOptions options;
+};
+
+TEST_F(Orientation, EachModeFindsTheTrueCameras) {
+    const std::tuple<bool, bool, std::shared_ptr<AbstractPairSelector>> runs[] = {
+        {true, false, options.pairSelector},
+        {false, true, std::make_shared<PreemptivePairSelector>()},
+        {true, true, std::make_shared<SequentialPairSelector>()}};
+    for (const auto& run : runs) {
+        std::tie(options.useGlobal, options.useIncremental, options.pairSelector) = run;
+        SCOPED_TRACE(testing::Message() << "global " << options.useGlobal << ", incremental " << options.useIncremental);
+        for (auto& [id, landmark] : bundle().landmarks)
+            landmark.color = {255, 0, 255};
+        orient();
+
+        ASSERT_EQ(bundle().orientedViewCount(), 8u);
+        EXPECT_LT(meanReprojectionError(bundle()).mean, 0.7);
+        EXPECT_LT(support::rmsFromTruth(bundle(), flight), flight.groundPixel());
+        EXPECT_LT(support::rmsFromPriors(bundle()), 0.1);
+        for (const auto& [id, landmark] : bundle().landmarks)
+            ASSERT_GT(landmark.color[1], 0) << "black, or coloured by the run before";
+        EXPECT_FALSE(orientationFolder(*images).exists());
+    }
+    const Bundle& backup = *images->bundleBackup();
+    EXPECT_EQ(backup.poses, bundle().poses);
+    EXPECT_NE(backup.intrinsics.begin()->second.camera, bundle().intrinsics.begin()->second.camera);
+}
+
+TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps) {
+    support::writeBytes(images->imagePath(viewId(0)), support::fileBytes(images->imagePath(viewId(0))).left(20000));
+    images->setImagesEnabled({viewId(7)}, false);
+    const Eigen::Vector3d mark = flight.cameras()[2].look({400, 300}).value().point;
+    for (int i = 1; i < 7; ++i) {
+        if (const auto pixel = flight.cameras()[i].project(mark))
+            bundle().ground_control_points[1].observations[viewId(i)].position = *pixel;
+    }
+    options.maxThreads = 0;
+    options.orientateWithTelemetry = Telemetry::Always;
+    orient();
+    EXPECT_EQ(bundle().orientedViewCount(), 6u);
+    EXPECT_FALSE(bundle().isViewOriented(viewId(0)));
+    EXPECT_FALSE(bundle().isViewOriented(viewId(7)));
+    EXPECT_LT((bundle().ground_control_points[1].position - mark).head<2>().norm(), 0.2);
+}
+
+TEST_F(Orientation, SaysWhyItCannotStart) {
+    EXPECT_THAT([] { BundleAdjustment(std::make_shared<MorvaneImageSet>()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Need more images")));
+    images->setAllImagesEnabled(false);
+    images->setImagesEnabled({viewId(0)}, true);
+    expectFailure("Need more images");
+
+    images->setImagesEnabled({viewId(1)}, true);
+    flight.photograph(7).mirrored().save(images->imagePath(viewId(1)));
+    expectFailure("No two images could be matched");
+
+    options.pairSelector.reset();
+    expectFailure("Unknown error");
+
+    ASSERT_TRUE(orientationFolder(*images).removeRecursively());
+    support::writeBytes(orientationFolder(*images).path(), "in the way");
+    expectFailure("Failed cleaning working folder");
+}
+
+TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {
+    options.orientateWithTelemetry = Telemetry::Always;
+    bundle().poses[viewId(0)] = multiview::Pose3();
+    for (const char* stage : {"feature extraction", "image matching", "telemetry orientation"}) {
+        Approximator::Root progress;
+        QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& status) {
+            if (status.contains(stage))
+                progress.keys().halter().stop();
+        });
+        EXPECT_THROW(BundleAdjustment(images).run(options, progress), StopError) << stage;
+        EXPECT_EQ(bundle().poses.size(), 1u);
+        EXPECT_TRUE(bundle().intrinsics.empty() && bundle().landmarks.empty() && !images->hasBundleBackup());
+    }
+}
+
+TEST_F(Orientation, TelemetryReachesTheProjectOnlyWhenApplied) {
+    auto priors = std::exchange(bundle().poses_prior, {});
+    orient();
+    TelemetryOrientation telemetry(images);
+    EXPECT_FALSE(telemetry.orientate());
+
+    for (auto& [id, prior] : priors)
+        prior.setHorizontalVerticalPrecision(0.02, 0.03);
+    bundle().poses_prior = priors;
+    const auto poses = bundle().poses;
+    const auto camera = bundle().intrinsics.begin()->second.camera->clone();
+    ASSERT_TRUE(telemetry.orientate());
+    EXPECT_EQ(bundle().poses, poses);
+    EXPECT_TRUE(bundle().intrinsics.begin()->second.camera->hasSameCalibration(*camera));
+
+    telemetry.apply();
+    EXPECT_LT(support::rmsFromPriors(bundle()), 0.05);
+    EXPECT_FALSE(bundle().intrinsics.begin()->second.camera->hasSameCalibration(*camera));
+}
+
+TEST_F(Orientation, AutomaticTelemetryNeedsAPrecisionBelowTen) {
+    for (const auto& [precision, wanted] : {std::pair(Eigen::Vector3d(6, 8, 1e-30), false), {{6, 7.9, 1}, true},
+                                            {{0, 0, 1}, false}}) {
+        for (auto& [id, prior] : bundle().poses_prior)
+            prior.position_precision = precision;
+        EXPECT_EQ(wantsTelemetryOrientation(*images, Telemetry::Automatic), wanted);
+        EXPECT_FALSE(wantsTelemetryOrientation(*images, Telemetry::Never));
+    }
+}
+
+TEST_F(Orientation, ExtractionIsLimitedByMemoryAndReportsAFailedWrite) {
+    FeatureExtractionEngine engine(*images, folder.filePath("missing"));
+    engine.setThreadCount(8);
+    EXPECT_EQ(engine.extractorCount(0), 1u);
+    EXPECT_EQ(engine.extractorCount(160'000'000), 3u);
+    EXPECT_EQ(engine.extractorCount(1ull << 40), 8u);
+    Approximator::Root progress;
+    EXPECT_THAT([&] { engine.run(progress); }, ThrowsMessage<std::runtime_error>(HasSubstr("Failed writing")));
+}
+
+TEST(RealOrientation, BeachIsOrientedOntoItsGps) {
+    SKIP_WITHOUT_TEST_DATA();
+    const QTemporaryDir folder;
+    const auto images = support::loadRealPhotoSet("beach", folder.path());
+    Approximator::Root progress;
+    BundleAdjustment(images).run({.pairSelector = std::make_shared<TelemetryPairSelector>()}, progress);
+    EXPECT_EQ(images->bundle()->orientedViewCount(), 18u);
+    EXPECT_LT(meanReprojectionError(*images->bundle()).mean, 0.7);
+    EXPECT_LT(support::rmsFromPriors(*images->bundle()), 1.0);
+}
+
+} // namespace
