@@ -83,6 +83,7 @@ struct Engines {
         const auto stepper = progress.stepper(kGlobalStages);
         ProgressResetter stages(*stepper);
         process(engine, stages, progress, "ReconEng:ProcessGlobal");
+        stepper->advance();
     }
 
     void runFromGlobalPoses(Approximator::Proxy& progress) {
@@ -101,6 +102,7 @@ struct Engines {
         const auto stepper = progress.stepper(1);
         C_Progress unreported;
         process(engine, unreported, progress, failure);
+        stepper->advance();
     }
 
     void process(ReconstructionEngine& engine, C_Progress& stages, const Approximator::Proxy& progress,

@@ -69,7 +69,7 @@ bool TelemetryOrientation::orientate(const std::function<void()>& haltCheck) {
     working->copyFrom(*m_images->bundle());
     if (!orientWithTelemetry(*working, m_images->baseDirectory(), haltCheck))
         return false;
-    moveToMainThread(*working);
+    handOverToMainThread(*working);
     m_working = std::move(working);
     return true;
 }
