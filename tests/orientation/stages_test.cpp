@@ -73,9 +73,11 @@ TEST_F(PairSelection, TelemetryPairsOverlappingViewsAndThoseWithoutAHeight) {
 
 TEST_F(PairSelection, PreemptiveNeedsEightMatchesAmongTheLargestFeatures) {
     ASSERT_TRUE(featuresFolder(images).mkpath(featuresFolder(images).path()));
-    // Each view has 300 descriptors, of which the first `shared` are the same in all, and the rest cannot be told apart.
+    // Each view has 300 descriptors, of which the first `shared` are the same in all, and the rest cannot be told
+    // apart.
     const auto save = [&](int id, int shared, float sharedScale) {
-        multiview::Regions regions{std::vector<PointFeature>(300, {.scale = 2}), std::vector<multiview::Descriptor>(300)};
+        multiview::Regions regions{std::vector<PointFeature>(300, {.scale = 2}),
+                                   std::vector<multiview::Descriptor>(300)};
         for (int i = 0; i < shared; ++i) {
             regions.features[299 - i].scale = sharedScale;
             regions.descriptors[299 - i][i] = 200;

@@ -132,7 +132,9 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
 
     logCameras(scene, lockedCameraIds);
-    Engines engines{scene, loadFeatures(scene, context.features, parts->part(0)), {std::move(matches)},
+    Engines engines{scene,
+                    loadFeatures(scene, context.features, parts->part(0)),
+                    {std::move(matches)},
                     scene.intrinsics.size() == lockedCameraIds.size() ? kIntrinsicsFixed : kAdjustAllIntrinsics,
                     context.outputFolder.path().toStdString()};
     if (global)
