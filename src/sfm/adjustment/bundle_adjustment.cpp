@@ -19,6 +19,8 @@ namespace multiview::sfm {
 namespace {
 
 constexpr int kMaximumIterations = 500;
+/// A scene without control can move freely as a whole. This much damping always stays, so that its equations factorise.
+constexpr double kLargestTrustRegion = 1e12;
 constexpr std::size_t kFewestPriorsReported = 4;
 
 /// The order in which the Schur solvers eliminate the blocks.
@@ -293,6 +295,7 @@ private:
     ceres::Solver::Options solverOptions() const {
         ceres::Solver::Options options;
         options.max_num_iterations = kMaximumIterations;
+        options.max_trust_region_radius = kLargestTrustRegion;
         options.use_nonmonotonic_steps = true;
         options.num_threads = m_settings.threadCount;
         options.parameter_tolerance = m_settings.parameterTolerance;
@@ -301,7 +304,8 @@ private:
         options.sparse_linear_algebra_library_type =
             ceres::SparseLinearAlgebraLibraryType(m_settings.sparseLibraryType);
         options.linear_solver_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
-        options.use_inner_iterations = true;
+        // They alternate between poses and landmarks, and Ceres complains when there is nothing to alternate.
+        options.use_inner_iterations = m_options.refineStructure && m_options.extrinsicMode != kExtrinsicsFixed;
         options.inner_iteration_ordering = std::make_shared<ceres::ParameterBlockOrdering>(m_ordering);
         options.inner_iteration_ordering->Reverse();
         options.logging_type = ceres::SILENT;

@@ -160,17 +160,20 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
                                                   const std::map<Index, Mat3>& rotations) {
     QElapsedTimer timer;
     timer.start();
-    ValidatedTriplets triplets = estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
-    const std::map<Index, Vec3> centers = averageTranslations(m_translationMethod, triplets.shapes);
+    const std::vector<MeasuredTriplet> triplets = estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+    std::vector<TripletShape> shapes;
+    for (const MeasuredTriplet& triplet : triplets)
+        shapes.push_back(triplet.shape);
+    const std::map<Index, Vec3> centers = averageTranslations(m_translationMethod, shapes);
     std::cout << '\n'
-              << kRule << "\n Global translations computation: \n  #triplets: " << triplets.shapes.size()
+              << kRule << "\n Global translations computation: \n  #triplets: " << shapes.size()
               << "\n  #global translations: " << centers.size() << "\nTiming: " << secondsOf(timer) << " seconds"
               << std::endl;
 
     for (const auto& [pose, center] : centers)
         m_scene.poses[pose] = Pose3(rotations.at(pose), center);
     saveSnapshot("cameraPath_translation_averaging", ScenePart::EXTRINSICS);
-    return centers.empty() ? PairWiseMatches() : std::move(triplets.matches);
+    return centers.empty() ? PairWiseMatches() : validatedMatches(triplets, centers);
 }
 
 bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {

@@ -3,7 +3,7 @@
 #include "sfm/global/graph_solver.h"
 
 #include <ClpSimplex.hpp>
-#include <CoinBuild.hpp>
+#include <CoinPackedMatrix.hpp>
 #include <ceres/autodiff_cost_function.h>
 #include <ceres/loss_function.h>
 
@@ -71,22 +71,20 @@ public:
     ShapeProgram(const Triplets& triplets, const Centers& centers) {
         for (const auto& [id, center] : centers) {
             const double bound = id == centers.begin()->first ? 0 : COIN_DBL_MAX;
-            m_firstColumn[id] = int(m_columns.size());
-            m_columns.insert(m_columns.end(), 3, {-bound, bound, 0});
+            m_firstColumn[id] = int(m_costs.size());
+            for (int axis = 0; axis < 3; ++axis)
+                addColumn(-bound, bound, 0);
         }
         for (const TripletShape& triplet : triplets)
             addTriplet(triplet);
     }
 
     bool solve(Centers& centers) {
+        const CoinPackedMatrix matrix(true, m_rows.data(), m_columns.data(), m_factors.data(), int(m_factors.size()));
+        const std::vector<double> zeros(m_rowCount);
         ClpSimplex simplex;
         simplex.setLogLevel(0);
-        simplex.resize(0, int(m_columns.size()));
-        for (int i = 0; i < simplex.numberColumns(); ++i) {
-            simplex.setColumnBounds(i, m_columns[i].lower, m_columns[i].upper);
-            simplex.setObjectiveCoefficient(i, m_columns[i].cost);
-        }
-        simplex.addRows(m_rows);
+        simplex.loadProblem(matrix, m_lower.data(), m_upper.data(), m_costs.data(), zeros.data(), zeros.data());
         simplex.dual();
         for (auto& [id, center] : centers)
             center = Vec3::Map(simplex.primalColumnSolution() + m_firstColumn.at(id));
@@ -94,31 +92,42 @@ public:
     }
 
 private:
-    struct Column {
-        double lower, upper, cost;
-    };
+    int addColumn(double lower, double upper, double cost) {
+        m_lower.push_back(lower);
+        m_upper.push_back(upper);
+        m_costs.push_back(cost);
+        return int(m_costs.size()) - 1;
+    }
 
-    int addColumn(double lower, double cost) {
-        m_columns.push_back({lower, COIN_DBL_MAX, cost});
-        return int(m_columns.size()) - 1;
+    /// The factors times their columns sum to zero.
+    void addEquation(std::initializer_list<std::pair<double, int>> terms) {
+        for (const auto& [factor, column] : terms) {
+            m_rows.push_back(m_rowCount);
+            m_columns.push_back(column);
+            m_factors.push_back(factor);
+        }
+        ++m_rowCount;
     }
 
     void addTriplet(const TripletShape& triplet) {
-        const int scale = addColumn(1, 0);
+        const int scale = addColumn(1, COIN_DBL_MAX, 0);
         for (const int corner : {1, 2})
             for (int axis = 0; axis < 3; ++axis) {
-                const int excess = addColumn(0, triplet.weight);
-                const int shortfall = addColumn(0, triplet.weight);
-                const int columns[] = {m_firstColumn.at(triplet.poses[corner]) + axis,
-                                       m_firstColumn.at(triplet.poses[0]) + axis, scale, excess, shortfall};
-                const double factors[] = {1, -1, triplet.centers(axis, 0) - triplet.centers(axis, corner), -1, 1};
-                m_rows.addRow(int(std::size(columns)), columns, factors, 0, 0);
+                const int excess = addColumn(0, COIN_DBL_MAX, triplet.weight);
+                const int shortfall = addColumn(0, COIN_DBL_MAX, triplet.weight);
+                addEquation({{1, m_firstColumn.at(triplet.poses[corner]) + axis},
+                             {-1, m_firstColumn.at(triplet.poses[0]) + axis},
+                             {triplet.centers(axis, 0) - triplet.centers(axis, corner), scale},
+                             {-1, excess},
+                             {1, shortfall}});
             }
     }
 
     std::map<Index, int> m_firstColumn;
-    std::vector<Column> m_columns;
-    CoinBuild m_rows;
+    std::vector<double> m_lower, m_upper, m_costs;
+    int m_rowCount = 0;
+    std::vector<int> m_rows, m_columns; ///< Of each of the factors.
+    std::vector<double> m_factors;
 };
 
 bool solve(TranslationAveragingMethod method, const Triplets& triplets, Centers& centers) {

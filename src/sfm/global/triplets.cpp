@@ -13,12 +13,16 @@ namespace {
 /// A shape from fewer points than this counts for less.
 constexpr double kPointsOfFullWeight = 100;
 
-struct MeasuredTriplet {
-    Index edge; ///< Any of its three.
-    TripletShape shape;
-    std::array<Index, 3> views;
-    std::vector<std::array<Index, 3>> inlierFeatures;
-};
+/// Between shapes of unit size.
+constexpr double kLargestShapeDistance = 0.3;
+
+bool isBorneOut(const TripletShape& shape, const std::map<Index, Vec3>& centers) {
+    Mat3 placed;
+    for (int corner = 0; corner < 3; ++corner)
+        placed.col(corner) = centers.at(shape.poses[corner]);
+    placed.colwise() -= Vec3(placed.rowwise().mean());
+    return (placed.normalized() - shape.centers).norm() < kLargestShapeDistance;
+}
 
 double pixelAngleOf(const IntrinsicBase& camera) {
     return (camera.imageToCamera({1, 0}) - camera.imageToCamera({0, 0})).norm();
@@ -70,36 +74,26 @@ public:
             for (std::size_t i = 0; i < batch.size(); ++i)
                 if (results[i]) {
                     link(batch[i], m_edgeSets);
-                    m_triplets.push_back(std::move(*results[i]));
+                    m_triplets.emplace_back(batch[i].edges[0], std::move(*results[i]));
                 }
         }
     }
 
-    ValidatedTriplets largestLinkedPart() {
+    std::vector<MeasuredTriplet> takeLargestLinkedPart() {
         std::map<std::size_t, std::set<Index>> posesOfSet;
-        for (const MeasuredTriplet& triplet : m_triplets)
-            posesOfSet[m_edgeSets.find(triplet.edge)].insert(triplet.shape.poses.begin(), triplet.shape.poses.end());
+        for (const auto& [edge, triplet] : m_triplets)
+            posesOfSet[m_edgeSets.find(edge)].insert(triplet.shape.poses.begin(), triplet.shape.poses.end());
         const auto largest =
             std::ranges::max_element(posesOfSet, {}, [](const auto& set) { return set.second.size(); });
 
-        ValidatedTriplets result;
-        for (const MeasuredTriplet& triplet : m_triplets)
-            if (m_edgeSets.find(triplet.edge) == largest->first) {
-                result.shapes.push_back(triplet.shape);
-                addMatches(triplet, result.matches);
-            }
-        return result;
+        std::vector<MeasuredTriplet> linked;
+        for (auto& [edge, triplet] : m_triplets)
+            if (m_edgeSets.find(edge) == largest->first)
+                linked.push_back(std::move(triplet));
+        return linked;
     }
 
 private:
-    static void addMatches(const MeasuredTriplet& triplet, PairWiseMatches& matches) {
-        for (const int corner : {1, 2}) {
-            IndexMatches& list = matches[{triplet.views[0], triplet.views[corner]}];
-            for (const auto& features : triplet.inlierFeatures)
-                list.push_back({features[0], features[corner]});
-        }
-    }
-
     std::vector<Triangle> trianglesBestFirst() const {
         std::vector<Triangle> triangles = listTriangles(m_graph);
         std::ranges::stable_sort(triangles, std::greater(), [&](const Triangle& triangle) {
@@ -124,8 +118,7 @@ private:
 
     std::optional<MeasuredTriplet> measure(const Triangle& triangle) const {
         const Pair& firstTwo = m_edges[triangle.edges[0]]->views;
-        MeasuredTriplet triplet{.edge = triangle.edges[0],
-                                .views = {firstTwo.first, firstTwo.second, m_edges[triangle.edges[1]]->views.second}};
+        MeasuredTriplet triplet{.views = {firstTwo.first, firstTwo.second, m_edges[triangle.edges[1]]->views.second}};
         const std::vector<std::array<Index, 3>> features = commonFeatures(triangle, triplet.views);
 
         std::vector<Mat3> rays(features.size());
@@ -156,17 +149,31 @@ private:
     std::vector<const RelativePose*> m_edges;
     IndexedGraph m_graph;
     DisjointSets m_edgeSets; ///< Edges are in one set when sound triplets link them.
-    std::vector<MeasuredTriplet> m_triplets;
+    std::vector<std::pair<Index, MeasuredTriplet>> m_triplets; ///< Each with one of its edges.
 };
 
 } // namespace
 
-ValidatedTriplets estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
+std::vector<MeasuredTriplet> estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
                                    const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
                                    const HaltCheck& haltCheck) {
     TripletSurvey survey(scene, features, relatives, rotations);
     survey.measureUntilLinked(haltCheck);
-    return survey.largestLinkedPart();
+    return survey.takeLargestLinkedPart();
+}
+
+PairWiseMatches validatedMatches(const std::vector<MeasuredTriplet>& triplets, const std::map<Index, Vec3>& centers) {
+    PairWiseMatches matches;
+    for (const MeasuredTriplet& triplet : triplets) {
+        if (!isBorneOut(triplet.shape, centers))
+            continue;
+        for (const int corner : {1, 2}) {
+            IndexMatches& list = matches[{triplet.views[0], triplet.views[corner]}];
+            for (const auto& features : triplet.inlierFeatures)
+                list.push_back({features[0], features[corner]});
+        }
+    }
+    return matches;
 }
 
 } // namespace multiview::sfm

@@ -6,15 +6,20 @@
 
 namespace multiview::sfm {
 
-struct ValidatedTriplets {
-    std::vector<TripletShape> shapes;
-    PairWiseMatches matches; ///< They join the features that agree with those shapes.
+struct MeasuredTriplet {
+    TripletShape shape;
+    std::array<Index, 3> views;
+    std::vector<std::array<Index, 3>> inlierFeatures; ///< Of the points that agree with the shape.
 };
 
 /// Takes the best-matched triplets that it needs to cover every pair and to link all triplets by shared pairs. Where
 /// they cannot all be linked, the part with the most poses is returned. `rotations` has every pose of `relatives`.
-ValidatedTriplets estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
+std::vector<MeasuredTriplet> estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
                                    const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
                                    const HaltCheck& haltCheck);
+
+/// The matches that join the inliers of those triplets whose shape the averaged `centers` bear out. Repeated texture
+/// gives triplets that are sound in themselves and wrong in the block.
+PairWiseMatches validatedMatches(const std::vector<MeasuredTriplet>& triplets, const std::map<Index, Vec3>& centers);
 
 } // namespace multiview::sfm
