@@ -160,7 +160,8 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
                                                   const std::map<Index, Mat3>& rotations) {
     QElapsedTimer timer;
     timer.start();
-    const std::vector<MeasuredTriplet> triplets = estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+    const std::vector<MeasuredTriplet> triplets =
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);

@@ -148,15 +148,15 @@ private:
     const std::map<Index, Mat3>& m_rotations;
     std::vector<const RelativePose*> m_edges;
     IndexedGraph m_graph;
-    DisjointSets m_edgeSets; ///< Edges are in one set when sound triplets link them.
+    DisjointSets m_edgeSets;                                   ///< Edges are in one set when sound triplets link them.
     std::vector<std::pair<Index, MeasuredTriplet>> m_triplets; ///< Each with one of its edges.
 };
 
 } // namespace
 
 std::vector<MeasuredTriplet> estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
-                                   const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
-                                   const HaltCheck& haltCheck) {
+                                              const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
+                                              const HaltCheck& haltCheck) {
     TripletSurvey survey(scene, features, relatives, rotations);
     survey.measureUntilLinked(haltCheck);
     return survey.takeLargestLinkedPart();
