@@ -1,0 +1,121 @@
+#include "stereo/depthmaps/controller.h"
+
+#include "stereo/errors.h"
+#include "support/stereo/full_disk.h"
+#include "support/stereo/recording_progress.h"
+#include "support/stereo/rendered_scene.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace stereo {
+namespace {
+
+constexpr int kViews = 4;
+constexpr int kSweeps = 12;
+
+struct ControllerTest : testing::Test {
+    ControllerTest() {
+        scene.writePhotographs(folder.path().toStdString());
+        options.iterations = kSweeps / 4;
+    }
+
+    Eigen::AlignedBox3f run(bool geometric = false) {
+        progress.checkpoints = 0;
+        Controller controller(scene.workspace, options);
+        EXPECT_TRUE(controller.createWorkingFolder(geometric, &progress));
+        Eigen::AlignedBox3f bounds;
+        controller.sceneBounds(bounds.min(), bounds.max());
+        return bounds;
+    }
+
+    int computedMaps() const { return (progress.checkpoints - progress.totalSteps()) / kSweeps; }
+
+    std::vector<int> completeViews(bool geometric = false) const {
+        std::vector<int> ids;
+        for (int id = 0; id < kViews; ++id)
+            if (workspace.isComplete(*makeRefView(workspace.views[id]), id, geometric))
+                ids.push_back(id);
+        return ids;
+    }
+
+    QTemporaryDir folder;
+    support::RenderedScene scene{{.views = kViews, .width = 64, .height = 48, .smallestBaseline = 1.5f}};
+    Workspace& workspace = *scene.workspace;
+    StereoOptions options = support::hostStereoOptions();
+    support::RecordingProgress progress;
+};
+
+TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
+    options.deviceIds.push_back(options.deviceIds[0]);
+    const Eigen::AlignedBox3f bounds = run();
+    EXPECT_EQ(computedMaps(), kViews);
+    EXPECT_EQ(progress.currentStep(), kViews);
+    EXPECT_TRUE(bounds.contains(Eigen::AlignedBox3f(Eigen::Vector3f(-3, -3, -1), Eigen::Vector3f(3, 3, 1))));
+
+    EXPECT_TRUE(run().isApprox(bounds, 0));
+    EXPECT_EQ(computedMaps(), 0);
+
+    std::filesystem::resize_file(workspace.normalPath(2, false), 1000);
+    EXPECT_TRUE(run().isApprox(bounds, 0));
+    EXPECT_EQ(computedMaps(), 1);
+
+    run(true);
+    EXPECT_EQ(progress.currentStep(), 2 * kViews);
+    EXPECT_THAT(completeViews(true), testing::SizeIs(kViews));
+}
+
+TEST_F(ControllerTest, DropsSourcesWithoutAnImageAndSkipsViewsWithNothingToCompare) {
+    std::filesystem::remove(workspace.imageFilePath(1));
+    workspace.views[0].sources = {1, 2};
+    workspace.views[3].sources = {1};
+    run();
+    EXPECT_THAT(completeViews(), testing::ElementsAre(0, 2));
+    EXPECT_EQ(progress.currentStep(), kViews);
+
+    const auto view = makeRefView(workspace.views[0]);
+    ASSERT_TRUE(workspace.load(0, false, {.depth = true}, *view));
+    EXPECT_NEAR(view->depth(24, 32), scene.truth(0)->depth(24, 32), 0.2) << "one source must be support enough";
+}
+
+TEST_F(ControllerTest, FailsOnAFullDiskAndLeavesNoHalfOfAMap) {
+    const support::FullDisk full(5000);
+    EXPECT_THROW(run(), IOError);
+    EXPECT_TRUE(std::filesystem::is_empty(workspace.workingFolder));
+}
+
+TEST_F(ControllerTest, StopsAtTheNextSweep) {
+    progress.stopAt = 3;
+    EXPECT_THROW(run(), support::Stopped);
+    EXPECT_EQ(progress.checkpoints, 3);
+    EXPECT_THAT(completeViews(), testing::IsEmpty());
+}
+
+TEST_F(ControllerTest, NeedsSourcesADeviceAndAFolder) {
+    options.maxSourceViews = 0;
+    EXPECT_TRUE(run().isEmpty());
+
+    options.deviceIds.clear();
+    EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<std::logic_error>(testing::StrEq("no_active_workers")));
+
+    workspace.workingFolder += "/two/levels";
+    EXPECT_FALSE(Controller(scene.workspace, options).createWorkingFolder(false, nullptr));
+}
+
+TEST(Progress, StopsAtItsTotalAndCountsAUnitThatThrows) {
+    AbstractProgress progress(3);
+    EXPECT_THROW((ProgressIncrementor(&progress, 2), throw support::Stopped()), support::Stopped);
+    EXPECT_EQ(progress.currentStep(), 2);
+    progress.increment(2);
+    EXPECT_EQ(progress.currentStep(), 3);
+
+    progress.setTotalSteps(-1);
+    EXPECT_THROW(progress.increment(1), std::logic_error);
+    EXPECT_THROW(progress.setTotalSteps(5), std::logic_error);
+    EXPECT_NO_THROW(ProgressIncrementor{&progress});
+}
+
+} // namespace
+} // namespace stereo

@@ -1,0 +1,218 @@
+#include "stereo/fusion/fusion.h"
+
+#include "stereo/errors.h"
+#include "support/stereo/full_disk.h"
+#include "stereo/fusion/depthmap_filter.h"
+#include "stereo/fusion/out_of_core_octree.h"
+#include "support/stereo/recording_progress.h"
+#include "stereo/workspace/map_files.h"
+#include "support/common/environment.h"
+#include "support/stereo/rendered_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace stereo {
+namespace {
+
+using Eigen::Vector3f;
+
+constexpr int kViews = 7;
+
+struct FusionTest : testing::Test {
+    FusionTest() {
+        scene.writePhotographs(folder.path().toStdString());
+        scene.writeTrueMaps();
+    }
+
+    Image<unsigned char> maskOf(int view) const {
+        Image<unsigned char> mask;
+        EXPECT_TRUE(readGreyByte(workspace.maskPath(view, false), mask, 96, 72));
+        return mask;
+    }
+
+    bool allViewsSee(const RefView& truth, int x, int y) const {
+        const Vector3f point = workspace.views[0].R.transpose() * truth.unprojectPixel(x, y) + workspace.views[0].C;
+        return std::ranges::all_of(workspace.views, [&](const WorkspaceView& pose) {
+            const auto view = makeSrcView(pose);
+            return view->canInterpolate(view->project(point), 1);
+        });
+    }
+
+    std::vector<CompressedPoint> fuse() {
+        std::vector<std::string> files;
+        fusion.run(files, false, Vector3f::Constant(-5), Vector3f::Constant(5), &progress);
+        return readLeafFile(files.at(0));
+    }
+
+    QTemporaryDir folder;
+    support::RenderedScene scene{{.views = kViews, .width = 96, .height = 72}};
+    Workspace& workspace = *scene.workspace;
+    DepthmapFilter filter{scene.workspace};
+    Fusion fusion{scene.workspace, folder.filePath("points").toStdString()};
+    support::RecordingProgress progress;
+};
+
+TEST_F(FusionTest, FilterMasksThePixelsThatFailAnyOneTest) {
+    enum Fault { Depth, Normal, Color, Hole, NotANumber, Clean };
+    const auto faultAt = [](int x, int y) { return std::min(Fault((x + 7 * y) % 20), Clean); };
+    const auto truth = scene.truth(0);
+    RefView spoilt = *truth;
+    Image<RGBColor> photograph = scene.photograph(0);
+    for (int y = 0; y < 72; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            const Fault fault = faultAt(x, y);
+            spoilt.depth(y, x) *= std::array{1.05f, 1.f, 1.f, 0.f, NAN, 1.f}[fault];
+            if (fault == Normal)
+                spoilt.normal(y, x) = Eigen::AngleAxisf(0.3f, truth->normal(y, x).unitOrthogonal()) * truth->normal(y, x);
+            if (fault == Color)
+                photograph(y, x) = {255, 0, 255};
+        }
+    }
+    ASSERT_TRUE(workspace.save(0, true, true, false, spoilt) && writeMap(workspace.imageFilePath(0), photograph));
+
+    filter.run(false, &progress);
+    EXPECT_EQ(progress.currentStep(), kViews);
+    const Image<unsigned char> mask = maskOf(0);
+    double seen[Clean + 1] = {};
+    double kept[Clean + 1] = {};
+    for (int y = 0; y < 72; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            if (allViewsSee(*truth, x, y)) {
+                ++seen[faultAt(x, y)];
+                kept[faultAt(x, y)] += mask(y, x) == 255;
+            }
+        }
+    }
+    for (int fault = 0; fault < Clean; ++fault)
+        EXPECT_LT(kept[fault] / seen[fault], 0.01) << fault;
+    EXPECT_GT(kept[Clean] / seen[Clean], 0.98);
+}
+
+TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
+    const auto keptWith = [&](int sources, int needed, float reprojectionError) {
+        filter.maxSourceViews = sources;
+        filter.minConsistentViews = needed;
+        filter.maxReprojectionError = reprojectionError;
+        filter.run(false, nullptr);
+        const Image<unsigned char> mask = maskOf(0);
+        return double(std::ranges::count(mask.pixels(), 255)) / (96 * 72);
+    };
+    EXPECT_GT(keptWith(1, 1, 1.5f), 0.7);
+    EXPECT_LT(keptWith(1, 1, 0.1f), 0.1);
+    EXPECT_EQ(keptWith(1, 2, 1.5f), 0);
+    EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
+}
+
+TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {
+    std::filesystem::remove(workspace.depthMapPath(6, false));
+    filter.run(false, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(workspace.maskPath(6, false)));
+    std::size_t kept = 0;
+    for (int view = 0; view < 6; ++view) {
+        const Image<unsigned char> mask = maskOf(view);
+        kept += std::ranges::count(mask.pixels(), 255);
+    }
+
+    const std::vector<CompressedPoint> points = fuse();
+    EXPECT_EQ(progress.currentStep(), kViews);
+    ASSERT_GT(kept, 20'000u);
+    ASSERT_EQ(points.size(), kept);
+    for (const CompressedPoint& record : points) {
+        const DensePoint point = toDense(record);
+        ASSERT_NEAR(support::RenderedScene::heightAboveGround(point.position), 0, 1e-4);
+        ASSERT_NEAR(support::RenderedScene::heightAboveGround(point.normal), 1, 1e-4);
+        ASSERT_NEAR(point.footprint, 0.14, 0.08);
+        ASSERT_EQ(point.view, kNoView);
+        ASSERT_GT(point.color.r, point.color.b);
+    }
+}
+
+TEST_F(FusionTest, SkipsDepthsThatAreNotFinite) {
+    const auto view = scene.truth(0);
+    view->depth(1, 1) = NAN;
+    view->depth(2, 2) = INFINITY;
+    ASSERT_TRUE(workspace.save(0, true, false, false, *view));
+    fusion.applyMask = false;
+    EXPECT_EQ(fuse().size(), kViews * 96 * 72 - 2u);
+}
+
+TEST_F(FusionTest, BothStagesEndOnAFullDiskAndOnAStop) {
+    fusion.applyMask = false;
+    {
+        const support::FullDisk full(1000);
+        EXPECT_THROW(filter.run(false, nullptr), IOError);
+        EXPECT_THROW(fuse(), IOError);
+    }
+    progress.stopAt = 0;
+    EXPECT_THROW(filter.run(false, &progress), support::Stopped);
+    EXPECT_THROW(fuse(), support::Stopped);
+}
+
+struct OctreeTest : testing::Test {
+    OctreeTest() {
+        tree.maxLeafPoints = 500;
+        tree.maxPointsInMemory = 300;
+    }
+
+    void insertRandomPoints(int count) {
+        std::vector<CompressedPoint> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back(toCompressed({3 * Vector3f::Random(), Vector3f::UnitX(), 0.5f, nextId++, {1, 2, 3}}));
+        tree.insert(points);
+    }
+
+    QTemporaryDir folder;
+    OutOfCoreOctree tree{folder.path().toStdString(), Vector3f::Zero(), Vector3f(2, 1, 1)};
+    std::uint32_t nextId = 0;
+};
+
+TEST_F(OctreeTest, LeavesHoldEveryRecordOnceInsideTheirCubes) {
+    support::writeBytes(folder.filePath("17.bin"), "left by an earlier run");
+    for (int batch = 0; batch < 60; ++batch)
+        insertRandomPoints(100);
+    ASSERT_TRUE(tree.flushAll());
+    EXPECT_EQ(tree.totalPoints(), 6000u);
+
+    const support::ToolResult result = support::runPython(R"(
+import os, sys, numpy as np
+record = np.dtype([('p', '<f4', 3), ('id', '<u4'), ('angles', '<f2', 2), ('size', '<f2'), ('rgb', 'u1', 3)])
+ids = []
+for name in os.listdir(sys.argv[1]):
+    data = open(os.path.join(sys.argv[1], name), 'rb').read()
+    points = np.frombuffer(data, record, offset=8)
+    assert 0 < len(points) == int.from_bytes(data[:8], 'little') <= 600
+    centre, half = np.array([1, .5, .5]), 4
+    for digit in map(int, name[1:-4]):
+        half /= 2
+        centre += half * np.array([1 if digit & bit else -1 for bit in (4, 2, 1)])
+    assert (abs(points['p'] - centre) <= half).all()
+    assert (points['angles'] == [90, 0]).all() and (points['size'] == .5).all() and (points['rgb'] == [1, 2, 3]).all()
+    ids += list(points['id'])
+assert sorted(ids) == list(range(6000))
+print(len(os.listdir(sys.argv[1])))
+)",
+                                                          {folder.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output.toULong(), tree.leafFiles().size());
+    EXPECT_GT(tree.leafFiles().size(), 8u);
+}
+
+TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {
+    tree.insert(std::vector(501, toCompressed({Vector3f::Constant(5)})));
+    EXPECT_TRUE(tree.flushIfNeeded());
+    EXPECT_THAT(tree.leafFiles(), testing::ElementsAre(testing::EndsWith("/1" + std::string(21, '7') + ".bin")));
+    EXPECT_EQ(readLeafFile(tree.leafFiles().at(0)).size(), 501u);
+}
+
+TEST_F(OctreeTest, FailsWhenALeafFileHasLostRecords) {
+    insertRandomPoints(400);
+    insertRandomPoints(400);
+    std::filesystem::resize_file(tree.leafFiles().at(0), 1008);
+    EXPECT_THROW(readLeafFile(tree.leafFiles().at(0)), IOError);
+    EXPECT_THROW(tree.flushIfNeeded(), IOError);
+}
+
+} // namespace
+} // namespace stereo
