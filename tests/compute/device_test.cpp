@@ -47,8 +47,8 @@ TEST(TextureArray, SamplesBilinearlyAndGivesZeroOutsideWhatWasWritten) {
     array.writeData(1, picture, 2, 2);
     const struct {
         float x, y, value;
-    } cases[] = {{0.5, 0.5, 0.2f}, {1.5, 1.5, 1}, {1, 1, 0.55f}, {1.25, 0.5, 0.35f}, {0.5, 0, 0.1f}, {2, 1.5, 0.5},
-                 {1.5, 2, 0.5},    {5, 5, 0},     {-1e30f, 1, 0}, {1, INFINITY, 0},  {NAN, 1, 0}};
+    } cases[] = {{0.5, 0.5, 0.2f}, {1.5, 1.5, 1}, {1, 1, 0.55f},  {1.25, 0.5, 0.35f}, {0.5, 0, 0.1f}, {2, 1.5, 0.5},
+                 {1.5, 2, 0.5},    {5, 5, 0},     {-1e30f, 1, 0}, {1, INFINITY, 0},   {NAN, 1, 0}};
     for (const auto& [x, y, value] : cases) {
         EXPECT_NEAR(array.textureObject().sample(1, x, y), value, 1e-6) << x << ' ' << y;
         EXPECT_EQ(array.textureObject().sample(0, x, y), 0);

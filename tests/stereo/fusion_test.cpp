@@ -1,12 +1,12 @@
 #include "stereo/fusion/fusion.h"
 
 #include "stereo/errors.h"
-#include "support/stereo/full_disk.h"
 #include "stereo/fusion/depthmap_filter.h"
 #include "stereo/fusion/out_of_core_octree.h"
-#include "support/stereo/recording_progress.h"
 #include "stereo/workspace/map_files.h"
 #include "support/common/environment.h"
+#include "support/stereo/full_disk.h"
+#include "support/stereo/recording_progress.h"
 #include "support/stereo/rendered_scene.h"
 
 #include <gmock/gmock.h>
@@ -65,7 +65,8 @@ TEST_F(FusionTest, FilterMasksThePixelsThatFailAnyOneTest) {
             const Fault fault = faultAt(x, y);
             spoilt.depth(y, x) *= std::array{1.05f, 1.f, 1.f, 0.f, NAN, 1.f}[fault];
             if (fault == Normal)
-                spoilt.normal(y, x) = Eigen::AngleAxisf(0.3f, truth->normal(y, x).unitOrthogonal()) * truth->normal(y, x);
+                spoilt.normal(y, x) =
+                    Eigen::AngleAxisf(0.3f, truth->normal(y, x).unitOrthogonal()) * truth->normal(y, x);
             if (fault == Color)
                 photograph(y, x) = {255, 0, 255};
         }
@@ -119,11 +120,13 @@ TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {
     EXPECT_EQ(progress.currentStep(), kViews);
     ASSERT_GT(kept, 20'000u);
     ASSERT_EQ(points.size(), kept);
+    const Vector3f& firstCamera = workspace.views[0].C;
+    const float range = (toDense(points[0]).position - firstCamera).norm();
+    EXPECT_NEAR(toDense(points[0]).footprint, range * range / 96 / scene.heightAboveGround(firstCamera), 1e-4);
     for (const CompressedPoint& record : points) {
         const DensePoint point = toDense(record);
         ASSERT_NEAR(support::RenderedScene::heightAboveGround(point.position), 0, 1e-4);
         ASSERT_NEAR(support::RenderedScene::heightAboveGround(point.normal), 1, 1e-4);
-        ASSERT_NEAR(point.footprint, 0.14, 0.08);
         ASSERT_EQ(point.view, kNoView);
         ASSERT_GT(point.color.r, point.color.b);
     }

@@ -89,6 +89,11 @@ TEST(StereoEngine, GivesTheSameMapsForAnyThreadCountAndWithoutTheEarlyExit) {
 
 TEST(StereoEngine, KernelsOfCudaDevicesRecoverThePlaneToo) {
     const RenderedScene scene({.views = 5, .width = 72, .height = 48, .smallestBaseline = 2, .largestBaseline = 4});
+    // Wider sources, since in so small a picture many windows would hang over their borders.
+    for (WorkspaceView& source : std::span(scene.workspace->views).subspan(1)) {
+        source.width = source.height = 120;
+        source.K.col(2).head<2>().setConstant(60);
+    }
     const StereoJob job(scene);
     StereoEngine engine(job.workspace(), job.options);
     const Problem& problem = engine.problem();
@@ -208,7 +213,8 @@ private:
         for (const double y : {std::floor(position.y()), std::floor(position.y()) + 1})
             for (const double x : {std::floor(position.x()), std::floor(position.x()) + 1})
                 if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-                    value += (1 - std::abs(x - position.x())) * (1 - std::abs(y - position.y())) * image(int(y), int(x));
+                    value +=
+                        (1 - std::abs(x - position.x())) * (1 - std::abs(y - position.y())) * image(int(y), int(x));
         return value;
     }
 
@@ -256,8 +262,13 @@ TEST(StereoEngine, ScoresWindowsAsDefinedWithEveryInstructionSet) {
 class ColumnByDefinition {
 public:
     ColumnByDefinition(const StereoJob& job, const Problem& problem, const Sweep& sweep, int column)
-        : m_job(job), m_definition(job), m_problem(problem), m_sweep(sweep), m_random(problem.columns[column].random),
-          m_forward(Eigen::ArrayXd::Constant(problem.sourceCount, 0.5)), m_backward(m_forward) {
+        : m_job(job),
+          m_definition(job),
+          m_problem(problem),
+          m_sweep(sweep),
+          m_random(problem.columns[column].random),
+          m_forward(Eigen::ArrayXd::Constant(problem.sourceCount, 0.5)),
+          m_backward(m_forward) {
         for (int row = 0; row < 5; ++row)
             m_backward = m_backward.unaryExpr([](double m) { return Definition::chain(Definition::observe(0, m)); });
         Pixel above = sweep.pixel(problem, column, 4);
@@ -288,8 +299,9 @@ private:
         Eigen::ArrayXd probabilities(m_forward.size());
         for (int s = 0; s < m_forward.size(); ++s) {
             m_forward[s] = Definition::observe(similarities[s], Definition::chain(m_forward[s]));
-            probabilities[s] = std::lerp(m_problem.selectionProbabilities(pixel.x, pixel.y)[s],
-                                         Definition::combine(m_forward[s], m_backward[s]), m_sweep.transitionProbability);
+            probabilities[s] =
+                std::lerp(m_problem.selectionProbabilities(pixel.x, pixel.y)[s],
+                          Definition::combine(m_forward[s], m_backward[s]), m_sweep.transitionProbability);
         }
         return probabilities;
     }
@@ -317,11 +329,13 @@ private:
         const Float3 normal =
             perturbNormal(current.normal, normalized(direction), std::cos(0.35f * m_sweep.perturbation), m_random);
         const float depth = limited(current.depth * (1 + m_sweep.perturbation * (2 * m_random.uniform() - 1)));
-        const float propagated = limited(pointAbove.dot(Definition::vectorOf(normalAbove)) / dot(direction, normalAbove));
+        const float propagated =
+            limited(pointAbove.dot(Definition::vectorOf(normalAbove)) / dot(direction, normalAbove));
         const Eigen::ArrayXd draws = drawSources(pixel, current);
         const std::vector<Plane> candidates = {
             current, {normalAbove, propagated}, {normal, depth}, {normal, current.depth}, {current.normal, depth}};
-        return std::ranges::max(candidates, {}, [&](const Plane& plane) { return (draws * scores(pixel, plane)).sum(); });
+        return std::ranges::max(candidates, {},
+                                [&](const Plane& plane) { return (draws * scores(pixel, plane)).sum(); });
     }
 
     const StereoJob& m_job;

@@ -19,8 +19,8 @@ WorkspaceView viewAt(const Vector3f& center) {
 
 TEST(Workspace, RanksSourcesByTheirAnglesAndBreaksTiesById) {
     Workspace workspace;
-    for (const Vector3f& center :
-         {Vector3f(0, 0, -5), Vector3f(1, 0, -5), Vector3f(0, 0, 5), Vector3f(5, 0, 0), Vector3f(3, 0, -5), Vector3f(9, 9, 9)})
+    for (const Vector3f& center : {Vector3f(0, 0, -5), Vector3f(1, 0, -5), Vector3f(0, 0, 5), Vector3f(5, 0, 0),
+                                   Vector3f(3, 0, -5), Vector3f(9, 9, 9)})
         workspace.views.push_back(viewAt(center));
     workspace.points.resize(1);
     for (int view = 0; view < 5; ++view)
@@ -93,12 +93,12 @@ TEST_F(MapFilesTest, AreNamedLaidOutAndMaskedAsOtherStagesExpect) {
     ref.depth = Image<float>(3, 2, 2);
     ref.normal = Image<Vector3f>(3, 2, Vector3f::UnitZ());
     ref.normal(0, 1) = Vector3f::UnitX();
-    ref.normal(0, 2) = -Vector3f::UnitY();
+    ref.normal(0, 2) = {0, -1, 0};
     ASSERT_TRUE(workspace.save(0, true, true, false, ref));
     EXPECT_EQ(support::fileBytes(folder.filePath("0_IMG_0042.x_depth_photometric.bin")),
               "3;2;4;" + QByteArray::fromHex("00000040").repeated(6));
     EXPECT_EQ(support::fileBytes(folder.filePath("0_IMG_0042.x_normal_photometric.bin")).left(18),
-              "3;2;4;" + QByteArray::fromHex("00000080 a0550080 0080a055"));
+              "3;2;4;" + QByteArray::fromHex("00000080 a0550080 0000a055"));
 
     RefView loaded(3, 2);
     EXPECT_FALSE(workspace.load(0, false, {.mask = true, .depth = true}, loaded));

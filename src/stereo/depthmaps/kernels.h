@@ -25,8 +25,8 @@ struct ComputeInitialColorSimilarities {
     int firstRow;
 
     TOLLVIK_HOST_DEVICE void operator()(std::int64_t index) const {
-        computeInitialColorSimilarities<ScalarWindow>(*problem, int(index % problem->width),
-                                                      firstRow + int(index / problem->width));
+        const int x = int(index % problem->width);
+        computeInitialColorSimilarities<ScalarWindow>(*problem, {x, x + 1}, firstRow + int(index / problem->width));
     }
 };
 

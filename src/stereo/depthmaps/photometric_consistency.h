@@ -22,7 +22,7 @@ struct ReferenceWindow {
     float mean;
     float variance;
 
-    TOLLVIK_HOST_DEVICE ReferenceWindow(const Problem& problem, int x, int y) {
+    TOLLVIK_HOST_DEVICE void load(const Problem& problem, int x, int y) {
         const float* center = problem.refImage.ptr(x, y);
         Lanes<float, WindowLayout::kLanes> pixels;
         for (int i = 0; i < WindowLayout::kLanes; ++i)
@@ -61,8 +61,8 @@ struct WindowMaps {
     PerSource x, y;
     PerSource xx, xy, yx, yy;
     PerSource gx, gy;
-    /// No pixel of a block lands further from the block's middle than this, along either axis of the source. Negative
-    /// when the window's centre lands outside.
+    /// No pixel of a block lands further than this, along either axis of the source, from where J alone takes the
+    /// block's middle. Negative when the window's centre lands outside.
     PerSource blockReach;
 };
 
@@ -74,7 +74,7 @@ TOLLVIK_HOST_DEVICE inline float blockReachOf(const WindowMaps& maps, int s) {
     const float alongY = reach(maps.yx[s], maps.yy[s]);
     const float perspective = kWindowRadius * (fabsf(maps.gx[s]) + fabsf(maps.gy[s]));
     const bool bounded = (perspective < kStrongPerspective) & (alongX + alongY < FLT_MAX);
-    return bounded ? larger(alongX, alongY) * (1 + 3 * perspective) : FLT_MAX;
+    return bounded ? larger(alongX, alongY) * (1 + 6 * perspective) : FLT_MAX;
 }
 
 /// The homography of a source is A + b m^T, where m . (x, y, 1) is the plane's inverse depth at pixel (x, y).
@@ -108,23 +108,50 @@ TOLLVIK_HOST_DEVICE void computeHomographies(const Problem& problem, int x, int 
     });
 }
 
-/// Weighted sums over a window's image v in a source, with r the reference.
-struct WindowSums {
-    float v = 0;
-    float vv = 0;
-    float rv = 0;
+/// A plane at one pixel, with its similarities as far as they are known.
+struct Trial {
+    WindowMaps maps;
+    PerSource similarity;
 };
 
-/// The plain way to sum a window: what CUDA devices run, and the oracle for the host's vector code.
+/// Windows of one pixel that are scored together. Scoring one is a long chain of dependent steps, so a processor is
+/// kept busy only by taking each step for many.
+struct WindowBatch {
+    static constexpr int kCapacity = 5 * kBlockLanes;
+
+    Trial* trials[kCapacity];
+    int sources[kCapacity];
+    int count = 0;
+    /// The weighted sums over each window's image v in its source, with r the reference.
+    Lanes<float, kCapacity> v, vv, rv;
+
+    /// A window that falls outside its source has its similarity at once, and takes no place.
+    TOLLVIK_HOST_DEVICE void add(Trial& trial, int source) {
+        trial.similarity[source] = kNoSimilarity;
+        trials[count] = &trial;
+        sources[count] = source;
+        count += trial.maps.blockReach[source] >= 0;
+    }
+};
+
+/// The plain way to fill the sums of a batch: what CUDA devices run, and the oracle for the host's vector code.
 struct ScalarWindow {
     static constexpr int kLanes = 1;
 
-    TOLLVIK_HOST_DEVICE static WindowSums sum(const Problem& problem, const ReferenceWindow& window,
-                                              const WindowMaps& maps, int s) {
+    TOLLVIK_HOST_DEVICE static void sum(const Problem& problem, const ReferenceWindow& window, WindowBatch& batch) {
+        for (int job = 0; job < batch.count; ++job)
+            sumOne(problem, window, batch, job);
+    }
+
+private:
+    TOLLVIK_HOST_DEVICE static void sumOne(const Problem& problem, const ReferenceWindow& window, WindowBatch& batch,
+                                           int job) {
+        const WindowMaps& maps = batch.trials[job]->maps;
+        const int s = batch.sources[job];
         const float x = maps.x[s] + 0.5f;
         const float y = maps.y[s] + 0.5f;
         const float center = problem.srcTextures.sample(s, x, y);
-        WindowSums sums;
+        Float3 sums;
         for (int i = 0; i < WindowLayout::kLanes; ++i) {
             const float dx = problem.layout.dx[i];
             const float dy = problem.layout.dy[i];
@@ -132,25 +159,33 @@ struct ScalarWindow {
             const float v = problem.srcTextures.sample(s, x + scale * (maps.xx[s] * dx + maps.xy[s] * dy),
                                                        y + scale * (maps.yx[s] * dx + maps.yy[s] * dy)) -
                             center;
-            sums.v += window.weight[i] * v;
-            sums.vv += window.weight[i] * v * v;
-            sums.rv += window.weightedValue[i] * v;
+            sums = sums + v * Float3{window.weight[i], window.weight[i] * v, window.weightedValue[i]};
         }
-        return sums;
+        batch.v[job] = sums.x;
+        batch.vv[job] = sums.y;
+        batch.rv[job] = sums.z;
     }
 };
 
-/// From -1 to 1. `Window` is `ScalarWindow` or a faster twin of it.
+/// Gives the trials of a batch their similarities, from -1 to 1, and empties it. `Window` is `ScalarWindow` or a faster
+/// twin of it.
 template <class Window>
-TOLLVIK_HOST_DEVICE float computeColorSimilarity(const Problem& problem, const ReferenceWindow& window,
-                                                 const WindowMaps& maps, int source) {
-    if (window.isFlat() || maps.blockReach[source] < 0)
-        return kNoSimilarity;
-    const WindowSums sums = Window::sum(problem, window, maps, source);
-    const float mean = sums.v * window.inverseWeightSum;
-    const float variance = sums.vv * window.inverseWeightSum - mean * mean;
-    const float covariance = sums.rv * window.inverseWeightSum - mean * window.mean;
-    return variance > FLT_EPSILON ? clamp(covariance / sqrtf(variance * window.variance), -1, 1) : kNoSimilarity;
+TOLLVIK_HOST_DEVICE void computeColorSimilarities(const Problem& problem, const ReferenceWindow& window,
+                                                  WindowBatch& batch, Window& summer) {
+    if (batch.count > 0 && !window.isFlat()) {
+        summer.sum(problem, window, batch);
+        Lanes<float, WindowBatch::kCapacity> similarity;
+        forEachLane<Window::kLanes>(batch.count, [&](int job) {
+            const float mean = batch.v[job] * window.inverseWeightSum;
+            const float variance = batch.vv[job] * window.inverseWeightSum - mean * mean;
+            const float covariance = batch.rv[job] * window.inverseWeightSum - mean * window.mean;
+            const float correlation = clamp(covariance / sqrtf(variance * window.variance), -1, 1);
+            similarity[job] = variance > FLT_EPSILON ? correlation : kNoSimilarity;
+        });
+        for (int job = 0; job < batch.count; ++job)
+            batch.trials[job]->similarity[batch.sources[job]] = similarity[job];
+    }
+    batch.count = 0;
 }
 
 } // namespace stereo::cuda

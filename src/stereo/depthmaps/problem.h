@@ -35,14 +35,14 @@ struct PerSource3 {
 };
 
 /// The 120 pixels around a window's centre, as eight compact blocks of one vector each: 4 x 4 in the corners, and at
-/// most 3 x 5 between them.
+/// most 3 x 5 between them. The second half of the lanes mirrors the first through the centre.
 struct WindowLayout {
     static constexpr int kBlocks = 8;
     static constexpr int kLanes = kBlocks * kBlockLanes;
 
     Lanes<float, kLanes> dx, dy;
-    Lanes<float, kLanes> spatialWeight; ///< 0 in the spare lanes.
-    Lanes<int, kLanes> imageOffset;     ///< From the centre, in the reference image.
+    Lanes<float, kLanes> spatialWeight;         ///< 0 in the spare lanes.
+    Lanes<int, kLanes> imageOffset;             ///< From the centre, in the reference image.
     Lanes<float, kBlockLanes> blockDx, blockDy; ///< The middle of each block.
 };
 

@@ -32,25 +32,29 @@ Eigen::Vector2f blockMiddleOf(int dx, int dy) {
 }
 
 WindowLayout windowLayout(float spatialDispersion, int imageStride) {
+    constexpr int kSide = 2 * kWindowRadius + 1;
+    constexpr int kHalfOfBlocks = WindowLayout::kBlocks / 2;
+    const std::array<Eigen::Vector2f, kHalfOfBlocks> middles = {{{-3.5f, -3.5f}, {0, -3}, {3.5f, -3.5f}, {-3, 0}}};
     WindowLayout layout{};
-    std::vector<Eigen::Vector2f> middles;
-    int usedLanes[WindowLayout::kBlocks] = {};
-    for (int dy = -kWindowRadius; dy <= kWindowRadius; ++dy) {
-        for (int dx = -kWindowRadius; dx <= kWindowRadius; ++dx) {
-            if (dx == 0 && dy == 0)
-                continue;
-            const Eigen::Vector2f middle = blockMiddleOf(dx, dy);
-            const int block = int(std::ranges::find(middles, middle) - middles.begin());
-            if (block == std::ssize(middles))
-                middles.push_back(middle);
-            const int lane = block * kBlockLanes + usedLanes[block]++;
-            layout.dx[lane] = float(dx);
-            layout.dy[lane] = float(dy);
+    int usedLanes[kHalfOfBlocks] = {};
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        const int dx = pixel % kSide - kWindowRadius;
+        const int dy = pixel / kSide - kWindowRadius;
+        const Eigen::Vector2f middle = blockMiddleOf(dx, dy);
+        const int block = int(std::ranges::find(middles, middle) - middles.begin());
+        if (block == kHalfOfBlocks || (dx == 0 && dy == 0))
+            continue;
+        for (const int sign : {1, -1}) {
+            const int signedBlock = sign > 0 ? block : block + kHalfOfBlocks;
+            const int lane = signedBlock * kBlockLanes + usedLanes[block];
+            layout.dx[lane] = float(sign * dx);
+            layout.dy[lane] = float(sign * dy);
             layout.spatialWeight[lane] = std::exp(-gaussianNormalization(spatialDispersion) * float(dx * dx + dy * dy));
-            layout.imageOffset[lane] = dy * imageStride + dx;
-            layout.blockDx[block] = middle.x();
-            layout.blockDy[block] = middle.y();
+            layout.imageOffset[lane] = sign * (dy * imageStride + dx);
+            layout.blockDx[signedBlock] = float(sign) * middle.x();
+            layout.blockDy[signedBlock] = float(sign) * middle.y();
         }
+        ++usedLanes[block];
     }
     return layout;
 }
@@ -114,7 +118,8 @@ Range pieceOf(Range range, int pieceSize, std::int64_t index) {
 } // namespace
 
 StereoEngine::StereoEngine(const CudaWorkspaceInterface& workspace, const StereoOptions& options)
-    : m_workspace(workspace), m_options(options),
+    : m_workspace(workspace),
+      m_options(options),
       m_device(compute::Device::fromIndex(options.deviceIds.at(options.deviceIndex))) {
     const RefView& ref = workspace.ref();
     const int sourceCount = workspace.getSourceCount();

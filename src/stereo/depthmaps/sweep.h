@@ -18,9 +18,9 @@ struct Pixel {
 };
 
 struct Sweep {
-    int quarterTurns;           ///< 0 to 3: down, leftwards, up, rightwards.
-    float perturbation;         ///< The relative reach of a random depth.
-    float cosNormalReach;       ///< The cosine of the reach of a random normal.
+    int quarterTurns;            ///< 0 to 3: down, leftwards, up, rightwards.
+    float perturbation;          ///< The relative reach of a random depth.
+    float cosNormalReach;        ///< The cosine of the reach of a random normal.
     float transitionProbability; ///< The share of the selection probabilities that this sweep replaces.
 
     TOLLVIK_HOST_DEVICE int columns(const Problem& problem) const {
@@ -54,81 +54,97 @@ TOLLVIK_HOST_DEVICE inline void resetMessages(const Problem& problem, ColumnStat
     }
 }
 
-/// Scores a pixel's first plane against every source.
+/// Does the work of a sweep on one pixel after another, and holds the scratch for it.
 template <class Window>
-TOLLVIK_HOST_DEVICE void computeInitialColorSimilarities(const Problem& problem, int x, int y) {
-    if (!problem.isInsideFrame(x, y))
-        return;
-    const ReferenceWindow window(problem, x, y);
-    WindowMaps maps;
-    computeHomographies<Window::kLanes>(problem, x, y, problem.normalDepth.get(x, y), maps);
-    for (int s = 0; s < problem.sourceCount; ++s) {
-        problem.colorSimilarities(x, y)[s] = computeColorSimilarity<Window>(problem, window, maps, s);
-        problem.selectionProbabilities(x, y)[s] = kUndecided;
-    }
-}
-
-/// One sweep's work on one pixel.
-template <class Window>
-class PixelUpdate {
+class PixelSolver {
 public:
-    TOLLVIK_HOST_DEVICE PixelUpdate(const Problem& problem, const Sweep& sweep, ColumnState& column, Pixel pixel)
-        : m_problem(problem), m_sweep(sweep), m_column(column), m_x(pixel.x), m_y(pixel.y),
-          m_direction(problem.unproject(m_x, m_y)), m_ray(normalized(m_direction)), m_window(problem, m_x, m_y) {}
+    TOLLVIK_HOST_DEVICE explicit PixelSolver(const Problem& problem) : m_problem(problem) {}
 
-    TOLLVIK_HOST_DEVICE void run(Pixel previous) {
-        const Plane current = m_problem.normalDepth.get(m_x, m_y);
-        const Plane perturbed = perturb(current);
-        const float samplingOffset = m_column.random.uniform();
-        const Plane candidates[] = {propagate(previous),
-                                    perturbed,
-                                    {perturbed.normal, current.depth},
-                                    {current.normal, perturbed.depth}};
-
-        loadEvidence();
-        const SourceSamples samples = quasiMonteCarloSampling<kLanes>(
-            advanceAndWeighSources(current), m_problem.sourceCount, m_problem.monteCarloSamples, samplingOffset);
-        if (const Plane* best = bestHypothesis(candidates, samples)) {
-            m_problem.normalDepth.at(m_x, m_y) = *best;
-            scoreOtherSources(samples);
+    /// Scores a pixel's first plane against every source.
+    TOLLVIK_HOST_DEVICE void initialize(Pixel pixel) {
+        moveTo(pixel);
+        Candidate& current = m_candidates[kCurrent];
+        propose(current, m_problem.normalDepth.get(pixel.x, pixel.y));
+        for (int s = 0; s < m_problem.sourceCount; ++s) {
+            m_batch.add(current.trial, s);
+            m_probability[s] = kUndecided;
         }
-        updateProbabilities();
-        storeEvidence();
+        scoreBatch();
+        storeEvidence(current);
+    }
+
+    TOLLVIK_HOST_DEVICE void update(const Sweep& sweep, ColumnState& column, Pixel pixel, Pixel previous) {
+        moveTo(pixel);
+        loadEvidence(m_candidates[kCurrent]);
+        proposeCandidates(sweep, column.random, previous);
+        const SourceSamples samples =
+            quasiMonteCarloSampling<kLanes>(advanceAndWeighSources(sweep, column), m_problem.sourceCount,
+                                            m_problem.monteCarloSamples, column.random.uniform());
+        Candidate& best = bestHypothesis(samples);
+        if (&best != &m_candidates[kCurrent]) {
+            m_problem.normalDepth.at(pixel.x, pixel.y) = best.plane;
+            scoreOtherSources(best, samples);
+        }
+        updateProbabilities(sweep, column, best);
+        storeEvidence(best);
     }
 
 private:
     static constexpr int kLanes = Window::kLanes;
-    static constexpr int kCandidates = 4;
+    static constexpr int kCandidates = 5;
+    static constexpr int kCurrent = 0;
+    /// Scoring a window too many is cheaper than another batch.
+    static constexpr float kSpareDraws = 0.5f;
+    static_assert((kCandidates - 1) * kMaxSources <= WindowBatch::kCapacity);
 
-    /// A plane with its similarities, as far as they are known.
-    struct Trial {
-        WindowMaps maps;
-        PerSource similarity{};
+    /// The best plane has the least loss: the sum, over the draws, of how far the similarity falls short of 1.
+    struct Candidate {
+        Trial trial;
+        Plane plane;
+        float loss;
+        int counted; ///< The sampled sources that the loss covers so far,
+        int ordered; ///< and those that it will cover after the next batch.
     };
 
-    TOLLVIK_HOST_DEVICE Trial& best() { return m_trials[m_best]; }
-
-    TOLLVIK_HOST_DEVICE void loadEvidence() {
-        const std::size_t bytes = m_problem.sourceCount * sizeof(float);
-        memcpy(best().similarity.values, m_problem.colorSimilarities(m_x, m_y), bytes);
-        memcpy(m_probability.values, m_problem.selectionProbabilities(m_x, m_y), bytes);
+    TOLLVIK_HOST_DEVICE void moveTo(Pixel pixel) {
+        m_pixel = pixel;
+        m_direction = m_problem.unproject(pixel.x, pixel.y);
+        m_ray = normalized(m_direction);
+        m_window.load(m_problem, pixel.x, pixel.y);
     }
 
-    TOLLVIK_HOST_DEVICE void storeEvidence() {
+    TOLLVIK_HOST_DEVICE void loadEvidence(Candidate& current) {
         const std::size_t bytes = m_problem.sourceCount * sizeof(float);
-        memcpy(m_problem.colorSimilarities(m_x, m_y), best().similarity.values, bytes);
-        memcpy(m_problem.selectionProbabilities(m_x, m_y), m_probability.values, bytes);
+        memcpy(current.trial.similarity.values, m_problem.colorSimilarities(m_pixel.x, m_pixel.y), bytes);
+        memcpy(m_probability.values, m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), bytes);
+    }
+
+    TOLLVIK_HOST_DEVICE void storeEvidence(const Candidate& chosen) {
+        const std::size_t bytes = m_problem.sourceCount * sizeof(float);
+        memcpy(m_problem.colorSimilarities(m_pixel.x, m_pixel.y), chosen.trial.similarity.values, bytes);
+        memcpy(m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), m_probability.values, bytes);
+    }
+
+    TOLLVIK_HOST_DEVICE void propose(Candidate& candidate, const Plane& plane) {
+        candidate.plane = plane;
+        candidate.loss = 0;
+        candidate.counted = candidate.ordered = 0;
+        computeHomographies<kLanes>(m_problem, m_pixel.x, m_pixel.y, plane, candidate.trial.maps);
+    }
+
+    TOLLVIK_HOST_DEVICE void proposeCandidates(const Sweep& sweep, RandStateLCG& random, Pixel previous) {
+        const Plane current = m_problem.normalDepth.get(m_pixel.x, m_pixel.y);
+        const Float3 normal = perturbNormal(current.normal, m_ray, sweep.cosNormalReach, random);
+        const float depth = limitDepth(
+            randomDepth(current.depth * (1 - sweep.perturbation), current.depth * (1 + sweep.perturbation), random));
+        const Plane planes[kCandidates] = {
+            current, propagate(previous), {normal, depth}, {normal, current.depth}, {current.normal, depth}};
+        for (int i = 0; i < kCandidates; ++i)
+            propose(m_candidates[i], planes[i]);
     }
 
     TOLLVIK_HOST_DEVICE float limitDepth(float depth) const {
         return clamp(depth, m_problem.depthMin, m_problem.depthMax);
-    }
-
-    TOLLVIK_HOST_DEVICE Plane perturb(const Plane& plane) {
-        const Float3 normal = perturbNormal(plane.normal, m_ray, m_sweep.cosNormalReach, m_column.random);
-        const float depth = randomDepth(plane.depth * (1 - m_sweep.perturbation),
-                                        plane.depth * (1 + m_sweep.perturbation), m_column.random);
-        return {normal, limitDepth(depth)};
     }
 
     /// The plane of another pixel, at the depth where this pixel's ray meets it.
@@ -139,102 +155,102 @@ private:
     }
 
     /// Advances both messages by the current plane's similarities, and gives each source's weight in the draw.
-    TOLLVIK_HOST_DEVICE PerSource advanceAndWeighSources(const Plane& plane) {
-        Trial& trial = best();
-        computeHomographies<kLanes>(m_problem, m_x, m_y, plane, trial.maps);
-        const SelectionModel model = m_problem.model;
-        const Float3 point = plane.depth * m_direction;
+    TOLLVIK_HOST_DEVICE PerSource advanceAndWeighSources(const Sweep& sweep, ColumnState& column) {
+        const Candidate& current = m_candidates[kCurrent];
+        const SelectionModel& model = m_problem.model;
+        const Float3 point = current.plane.depth * m_direction;
         PerSource weights;
         forEachLane<kLanes>(m_problem.sourceCount, [&](int s) {
-            const float likelihood = visibilityProbability(model, trial.similarity[s]);
-            m_column.backwardMessage[s] = backwardMessage(likelihood, m_column.backwardMessage[s]);
-            const float probability = advanceForward(likelihood, s);
-            const ViewingAngles angles = viewingAngles(point, m_ray, plane.normal, m_problem.cameras.center[s]);
+            const float likelihood = visibilityProbability(model, current.trial.similarity[s]);
+            column.backwardMessage[s] = backwardMessage(likelihood, column.backwardMessage[s]);
+            const float probability = advanceForward(sweep, column, likelihood, s);
+            const ViewingAngles angles = viewingAngles(point, m_ray, current.plane.normal, m_problem.cameras.center[s]);
             weights[s] = probability * triangulationPrior(model, angleOf(angles.cosTriangulation)) *
-                         incidentPrior(model, angleOf(angles.cosIncident)) * resolutionPrior(trial.maps, s);
+                         incidentPrior(model, angleOf(angles.cosIncident)) * resolutionPrior(current.trial.maps, s);
         });
         return weights;
     }
 
     /// Gives the selection probability that follows.
-    TOLLVIK_HOST_DEVICE float advanceForward(float likelihood, int s) {
-        m_column.forwardMessage[s] = forwardMessage(likelihood, m_column.forwardMessage[s]);
-        return selectionProbability(m_column.forwardMessage[s], m_column.backwardMessage[s], m_probability[s],
-                                    m_sweep.transitionProbability);
+    TOLLVIK_HOST_DEVICE float advanceForward(const Sweep& sweep, ColumnState& column, float likelihood, int s) const {
+        column.forwardMessage[s] = forwardMessage(likelihood, column.forwardMessage[s]);
+        return selectionProbability(column.forwardMessage[s], column.backwardMessage[s], m_probability[s],
+                                    sweep.transitionProbability);
     }
 
-    /// The candidate with the highest sum of similarities over the draws, or null when none beats the current plane.
-    TOLLVIK_HOST_DEVICE const Plane* bestHypothesis(const Plane (&candidates)[kCandidates],
-                                                    const SourceSamples& samples) {
-        float leastLoss = 0;
-        for (int i = 0; i < samples.count; ++i)
-            leastLoss += lossOf(best(), samples, i);
-
-        const Plane* winner = nullptr;
-        for (const Plane& candidate : candidates) {
-            Trial& trial = m_trials[1 - m_best];
-            computeHomographies<kLanes>(m_problem, m_x, m_y, candidate, trial.maps);
-            const float loss = tryOut(trial, samples, m_problem.earlyExit ? leastLoss : FLT_MAX);
-            if (loss < leastLoss) {
-                leastLoss = loss;
-                winner = &candidate;
-                m_best = 1 - m_best;
-            }
+    /// Among equals the first wins, so a pixel changes only for the better. A loss can only grow, so a candidate is
+    /// scored no further once its loss has passed one that is complete.
+    TOLLVIK_HOST_DEVICE Candidate& bestHypothesis(const SourceSamples& samples) {
+        m_candidates[kCurrent].ordered = samples.count;
+        float lossToBeat = countLosses(samples);
+        while (orderWindows(samples, m_problem.earlyExit ? lossToBeat : FLT_MAX)) {
+            scoreBatch();
+            lossToBeat = countLosses(samples);
         }
-        return winner;
+        Candidate* best = m_candidates;
+        for (Candidate& candidate : m_candidates)
+            best = candidate.loss < best->loss ? &candidate : best;
+        return *best;
     }
 
-    /// How far the draws of one source fall short of a perfect similarity.
-    TOLLVIK_HOST_DEVICE static float lossOf(const Trial& trial, const SourceSamples& samples, int index) {
-        const int s = samples.sources[index];
-        return float(samples.timesDrawn[s]) * (1 - trial.similarity[s]);
-    }
-
-    /// The loss over all draws. It can only grow, so the sources left are skipped once it has reached `limit`.
-    TOLLVIK_HOST_DEVICE float tryOut(Trial& trial, const SourceSamples& samples, float limit) {
-        float loss = 0;
-        for (int i = 0; i < samples.count && loss < limit; ++i) {
-            score(trial, samples.sources[i]);
-            loss += lossOf(trial, samples, i);
+    /// Adds the windows just scored to the losses, and gives the least of those that are complete.
+    TOLLVIK_HOST_DEVICE float countLosses(const SourceSamples& samples) {
+        float least = FLT_MAX;
+        for (Candidate& candidate : m_candidates) {
+            float loss = candidate.loss;
+            for (int i = candidate.counted; i < candidate.ordered; ++i)
+                loss += samples.draws[i] * (1 - candidate.trial.similarity[samples.sources[i]]);
+            candidate.loss = loss;
+            candidate.counted = candidate.ordered;
+            least = smaller(least, candidate.counted == samples.count ? loss : FLT_MAX);
         }
-        return loss;
+        return least;
     }
 
-    TOLLVIK_HOST_DEVICE void score(Trial& trial, int source) {
-        trial.similarity[source] = computeColorSimilarity<Window>(m_problem, m_window, trial.maps, source);
-    }
-
-    TOLLVIK_HOST_DEVICE void scoreOtherSources(const SourceSamples& samples) {
-        int others[kMaxSources];
-        int count = 0;
-        for (int s = 0; s < m_problem.sourceCount; ++s) {
-            others[count] = s;
-            count += samples.timesDrawn[s] < 1;
+    /// Puts into the batch, for each candidate still in the race, as many sources as are likely to rule it out, going
+    /// by its loss for each draw so far. That guess decides only the speed. False when all is settled.
+    TOLLVIK_HOST_DEVICE bool orderWindows(const SourceSamples& samples, float lossToBeat) {
+        bool any = false;
+        for (Candidate& candidate : m_candidates) {
+            int next = candidate.counted;
+            if (next == samples.count || candidate.loss > lossToBeat)
+                continue;
+            const float drawsForEachLoss = next == 0 ? 1 : samples.drawsBefore[next] / candidate.loss;
+            const float drawsNeeded = lossToBeat * drawsForEachLoss + kSpareDraws;
+            do {
+                m_batch.add(candidate.trial, samples.sources[next]);
+            } while (++next < samples.count && samples.drawsBefore[next] < drawsNeeded);
+            candidate.ordered = next;
+            any = true;
         }
-        for (int i = 0; i < count; ++i)
-            score(best(), others[i]);
+        return any;
+    }
+
+    TOLLVIK_HOST_DEVICE void scoreBatch() { computeColorSimilarities<Window>(m_problem, m_window, m_batch, m_summer); }
+
+    TOLLVIK_HOST_DEVICE void scoreOtherSources(Candidate& candidate, const SourceSamples& samples) {
+        for (int i = samples.count; i < m_problem.sourceCount; ++i)
+            m_batch.add(candidate.trial, samples.sources[i]);
+        scoreBatch();
     }
 
     /// The forward message advances a second time, now by the similarities of the chosen plane.
-    TOLLVIK_HOST_DEVICE void updateProbabilities() {
-        const SelectionModel model = m_problem.model;
-        const PerSource& similarity = best().similarity;
+    TOLLVIK_HOST_DEVICE void updateProbabilities(const Sweep& sweep, ColumnState& column, const Candidate& chosen) {
         forEachLane<kLanes>(m_problem.sourceCount, [&](int s) {
-            m_probability[s] = advanceForward(visibilityProbability(model, similarity[s]), s);
+            const float likelihood = visibilityProbability(m_problem.model, chosen.trial.similarity[s]);
+            m_probability[s] = advanceForward(sweep, column, likelihood, s);
         });
     }
 
     const Problem& m_problem;
-    const Sweep m_sweep;
-    ColumnState& m_column;
-    int m_x;
-    int m_y;
+    Pixel m_pixel{};
     Float3 m_direction; ///< The pixel's point of depth 1.
     Float3 m_ray;
-    ReferenceWindow m_window;
+    ReferenceWindow m_window{};
     PerSource m_probability{};
-    Trial m_trials[2];
-    int m_best = 0;
+    Candidate m_candidates[kCandidates]{};
+    WindowBatch m_batch{};
+    Window m_summer{};
 };
 
 /// Columns or rows from `first` up to `end`.
@@ -243,16 +259,35 @@ struct Range {
     int end;
 };
 
+/// Scores the first planes of some pixels of a row of the image, leaving out the frame.
+template <class Window>
+TOLLVIK_HOST_DEVICE void computeInitialColorSimilarities(const Problem& problem, Range columns, int y) {
+    PixelSolver<Window> solver(problem);
+    for (int x = columns.first; x < columns.end; ++x)
+        if (problem.isInsideFrame(x, y))
+            solver.initialize({x, y});
+}
+
+/// The host cannot foresee a walk down a column, and would wait for the memory at every pixel.
+TOLLVIK_HOST_DEVICE inline void prefetch([[maybe_unused]] const Problem& problem, [[maybe_unused]] Pixel pixel) {
+#ifndef __CUDACC__
+    __builtin_prefetch(problem.normalDepth.ptr(pixel.x, pixel.y));
+    for (int i = 0; i <= 2 * kMaxSources; i += kMaxSources / 2)
+        __builtin_prefetch(problem.colorSimilarities(pixel.x, pixel.y) + i);
+#endif
+}
+
 /// Sweeps a block inside the frame, row by row. The rows above it must have been swept.
 template <class Window>
 TOLLVIK_HOST_DEVICE void sweepBlock(const Problem& problem, const Sweep& sweep, Range columns, Range rows) {
+    PixelSolver<Window> solver(problem);
     for (int row = rows.first; row < rows.end; ++row) {
         for (int column = columns.first; column < columns.end; ++column) {
             ColumnState& state = problem.columns[column];
             if (row == kWindowRadius)
                 resetMessages(problem, state);
-            PixelUpdate<Window> update(problem, sweep, state, sweep.pixel(problem, column, row));
-            update.run(sweep.pixel(problem, column, row - 1));
+            prefetch(problem, sweep.pixel(problem, column, row + 1));
+            solver.update(sweep, state, sweep.pixel(problem, column, row), sweep.pixel(problem, column, row - 1));
         }
     }
 }

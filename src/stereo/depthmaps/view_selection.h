@@ -74,11 +74,13 @@ TOLLVIK_HOST_DEVICE inline float resolutionPrior(const WindowMaps& maps, int s) 
     return smaller(source, reference) / larger(source, reference);
 }
 
-/// The sources drawn for a pixel. Those drawn more than once come first, as they rule a plane out soonest.
+/// All sources in the order in which to score them: first those drawn more than once, which rule a plane out soonest,
+/// then those drawn once, then the others.
 struct SourceSamples {
-    int timesDrawn[kSourceLanes];
-    int sources[kMaxSources + 1];
-    int count = 0;
+    int sources[kMaxSources];
+    int count; ///< Of those drawn.
+    float draws[kMaxSources];
+    float drawsBefore[kMaxSources]; ///< The sum of `draws` up to each.
 };
 
 /// Draw i takes the first source whose cumulative share of the weights reaches (i + 2 offset) / (draws + 1), or the
@@ -98,15 +100,26 @@ TOLLVIK_HOST_DEVICE SourceSamples quasiMonteCarloSampling(const PerSource& weigh
     });
     drawsUpTo[sourceCount - 1] = draws;
 
-    SourceSamples samples;
+    Lanes<int, kSourceLanes> timesDrawn;
+    std::uint32_t several = 0;
+    std::uint32_t drawn = 0;
     for (int s = 0, before = 0; s < sourceCount; before = drawsUpTo[s++]) {
-        samples.timesDrawn[s] = drawsUpTo[s] - before;
-        samples.sources[samples.count] = s;
-        samples.count += samples.timesDrawn[s] > 1;
+        timesDrawn[s] = drawsUpTo[s] - before;
+        several |= std::uint32_t(timesDrawn[s] > 1) << s;
+        drawn |= std::uint32_t(timesDrawn[s] > 0) << s;
     }
-    for (int s = 0; s < sourceCount; ++s) {
-        samples.sources[samples.count] = s;
-        samples.count += samples.timesDrawn[s] == 1;
+
+    SourceSamples samples;
+    samples.count = std::popcount(drawn);
+    // Each of the three groups is a set of bits in one word, so that a single loop lists them all.
+    const std::uint64_t others = ~drawn & ((1u << sourceCount) - 1);
+    std::uint64_t left = several | std::uint64_t(drawn & ~several) << kMaxSources | others << 2 * kMaxSources;
+    for (int i = 0, before = 0; i < sourceCount; ++i, left &= left - 1) {
+        const int s = std::countr_zero(left) % unsigned(kMaxSources);
+        samples.sources[i] = s;
+        samples.draws[i] = float(timesDrawn[s]);
+        samples.drawsBefore[i] = float(before);
+        before += timesDrawn[s];
     }
     return samples;
 }

@@ -1,9 +1,10 @@
 #include "stereo/workspace/map_files.h"
 
 #include "compute/host_device.h"
+#include "core/files/file_replacement.h"
 #include "multiview/image/image_io.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <bit>
 #include <fstream>
@@ -55,15 +56,16 @@ bool readPicture(const std::string& path, Image<Pixel>& image, int width, int he
 }
 
 bool writeBinary(const QString& path, int width, int height, int pixelBytes, std::span<const std::byte> pixels) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    FileReplacement replacement(path);
+    std::ofstream file(QFile::encodeName(replacement.temporaryPath()).toStdString(), std::ios::binary);
+    if (!file) {
         std::cout << "failed to open file: " << path.toStdString() << std::endl;
         return false;
     }
-    const QByteArray header = QStringLiteral("%1;%2;%3;").arg(width).arg(height).arg(pixelBytes).toLatin1();
-    const auto size = qint64(pixels.size());
-    return file.write(header) == header.size() &&
-           file.write(reinterpret_cast<const char*>(pixels.data()), size) == size && file.commit();
+    file << width << ';' << height << ';' << pixelBytes << ';';
+    file.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels));
+    file.close();
+    return file && replacement.commit();
 }
 
 } // namespace

@@ -44,7 +44,8 @@ stereo::WorkspaceView cameraOf(int id, const SceneOptions& options) {
     view.K << focalLength, 0, float(options.width - 1) / 2, 0, focalLength, float(options.height - 1) / 2, 0, 0, 1;
     view.C = {baseline * std::cos(azimuth), baseline * std::sin(azimuth), kFlyingHeight + 0.1f * float(id % 3)};
     const Vector3f forward = -view.C.normalized();
-    const Vector3f down = forward.cross(Vector3f(std::cos(0.7f * float(id)), std::sin(0.7f * float(id)), 0)).normalized();
+    const Vector3f down =
+        forward.cross(Vector3f(std::cos(0.7f * float(id)), std::sin(0.7f * float(id)), 0)).normalized();
     view.R.row(0) = down.cross(forward);
     view.R.row(1) = down;
     view.R.row(2) = forward;
@@ -120,7 +121,9 @@ stereo::Image<stereo::RGBColor> RenderedScene::photograph(int id) const {
             const Vector3f point = cast(view, float(x), float(y)).point / pixelSize;
             const float grey =
                 128 + 50 * valueNoise(point / 3) + 45 * valueNoise(point / 11) + m_options.noise * noise(random);
-            const auto channel = [grey](float gain) { return std::uint8_t(std::clamp(gain * grey + 0.5f, 0.f, 255.f)); };
+            const auto channel = [grey](float gain) {
+                return std::uint8_t(std::clamp(gain * grey + 0.5f, 0.f, 255.f));
+            };
             image(int(y), x) = {channel(1.1f), channel(1), channel(0.8f)};
         }
     });

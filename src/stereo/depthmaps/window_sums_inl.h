@@ -1,0 +1,166 @@
+/// The sums over one window, for every instruction set. Values are texels times `kWeightSum`.
+// Highway includes this header once for each instruction set, so its guard toggles.
+#if defined(TOLLVIK_WINDOW_SUMS_INL_H) == defined(HWY_TARGET_TOGGLE)
+#ifdef TOLLVIK_WINDOW_SUMS_INL_H
+#undef TOLLVIK_WINDOW_SUMS_INL_H
+#else
+#define TOLLVIK_WINDOW_SUMS_INL_H
+#endif
+
+#include "stereo/depthmaps/photometric_consistency.h"
+
+#include <cstring>
+
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace stereo::cuda::HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using compute::TexelPair;
+using compute::TextureView;
+using Floats = hn::CappedTag<float, kBlockLanes>;
+using Integers = hn::RebindToSigned<Floats>;
+using Vector = hn::Vec<Floats>;
+using IntegerVector = hn::Vec<Integers>;
+
+constexpr int kVectorLanes = int(hn::MaxLanes(Floats()));
+
+HWY_INLINE Vector all(float value) {
+    return hn::Set(Floats(), value);
+}
+
+HWY_INLINE Vector load(const float& first) {
+    return hn::Load(Floats(), &first);
+}
+
+HWY_INLINE Vector toFloats(IntegerVector integers) {
+    return hn::ConvertTo(Floats(), integers);
+}
+
+HWY_INLINE Vector interpolate(Vector from, Vector to, Vector share) {
+    return hn::MulAdd(share, to - from, from);
+}
+
+/// Where window offsets land, relative to the image of the window's centre and in homogeneous coordinates.
+struct Offsets {
+    Vector x, y, w;
+
+    /// Those of the opposite offsets, but for the signs of x and y.
+    HWY_INLINE Vector oppositeW() const { return all(2) - w; }
+};
+
+/// The map of one window of a batch, in every lane.
+struct VectorMap {
+    Vector xx, xy, yx, yy, gx, gy;
+
+    HWY_INLINE VectorMap(const WindowMaps& maps, int s)
+        : xx(all(maps.xx[s])),
+          xy(all(maps.xy[s])),
+          yx(all(maps.yx[s])),
+          yy(all(maps.yy[s])),
+          gx(all(maps.gx[s])),
+          gy(all(maps.gy[s])) {}
+
+    HWY_INLINE Offsets apply(Vector dx, Vector dy) const {
+        return {hn::MulAdd(xx, dx, xy * dy), hn::MulAdd(yx, dx, yy * dy),
+                hn::MulAdd(gx, dx, hn::MulAdd(gy, dy, all(1)))};
+    }
+};
+
+/// What two 15-bit interpolation weights add up to.
+constexpr int kWeightSum = (1 << 15) - 1;
+
+/// Where a window's centre lies in its source.
+struct WindowCenter {
+    const TexelPair* texel;
+    float across; ///< Beyond the texel.
+    float down;
+    float value;
+};
+
+/// The sums of `WindowBatch`, still spread over the lanes.
+struct LaneSums {
+    Vector v, vv, rv;
+
+    HWY_INLINE LaneSums() : v(all(0)), vv(all(0)), rv(all(0)) {}
+
+    HWY_INLINE void add(const ReferenceWindow& window, int firstLane, Vector values) {
+        const Vector weighted = load(window.weight[firstLane]) * values;
+        v += weighted;
+        vv = hn::MulAdd(weighted, values, vv);
+        rv = hn::MulAdd(load(window.weightedValue[firstLane]), values, rv);
+    }
+};
+
+/// NaN gives -1, on every instruction set.
+HWY_INLINE Vector clampToBorder(Vector position, int size) {
+    return hn::Min(hn::IfThenElse(position > all(-1), position, all(-1)), all(float(size)));
+}
+
+/// Between the two halves of each `TexelPair`.
+HWY_INLINE Vector interpolateDown(IntegerVector pairs, Vector share) {
+    return interpolate(toFloats(pairs & hn::Set(Integers(), 0xFFFF)), toFloats(hn::ShiftRight<16>(pairs)), share);
+}
+
+/// `taps` holds two `TexelPair`s for each lane.
+HWY_INLINE Vector interpolateTaps(const std::int32_t* taps, Vector across, Vector down) {
+    IntegerVector left, right;
+    hn::LoadInterleaved2(Integers(), taps, left, right);
+    return interpolate(interpolateDown(left, down), interpolateDown(right, down), across);
+}
+
+/// The texels under the pixels of a window, and how far beyond them these lie.
+struct SamplePositions {
+    Lanes<std::int32_t, WindowLayout::kLanes> texel;
+    Lanes<float, WindowLayout::kLanes> across, down;
+
+    HWY_INLINE void set(const TextureView& texture, int firstLane, Vector unclampedX, Vector unclampedY) {
+        const Vector x = clampToBorder(unclampedX, texture.width);
+        const Vector y = clampToBorder(unclampedY, texture.height);
+        const Vector column = hn::Floor(x);
+        const Vector row = hn::Floor(y);
+        hn::Store(x - column, Floats(), &across[firstLane]);
+        hn::Store(y - row, Floats(), &down[firstLane]);
+        hn::Store(hn::NearestInt(row) * hn::Set(Integers(), texture.rowStride) + hn::NearestInt(column), Integers(),
+                  &texel[firstLane]);
+    }
+};
+
+constexpr int kHalfOfLanes = WindowLayout::kLanes / 2;
+
+/// Any window. One plain 64-bit load fetches the four taps of a sample, which is faster than gather instructions.
+HWY_INLINE LaneSums sumAnyWindow(const Problem& problem, const ReferenceWindow& window, const WindowMaps& maps, int s,
+                                 const WindowCenter& center) {
+    const TextureView texture = problem.srcTextures;
+    const VectorMap map(maps, s);
+    const Vector centerX = all(maps.x[s]);
+    const Vector centerY = all(maps.y[s]);
+    SamplePositions positions;
+    for (int i = 0; i < kHalfOfLanes; i += kVectorLanes) {
+        const Offsets offsets = map.apply(load(problem.layout.dx[i]), load(problem.layout.dy[i]));
+        const Vector scale = all(1) / offsets.w;
+        const Vector opposite = all(-1) / offsets.oppositeW();
+        positions.set(texture, i, hn::MulAdd(offsets.x, scale, centerX), hn::MulAdd(offsets.y, scale, centerY));
+        positions.set(texture, i + kHalfOfLanes, hn::MulAdd(offsets.x, opposite, centerX),
+                      hn::MulAdd(offsets.y, opposite, centerY));
+    }
+
+    Lanes<std::int32_t, 2 * WindowLayout::kLanes> taps;
+    const TexelPair* origin = texture.layerOrigin(s);
+#pragma GCC unroll 16
+    for (int i = 0; i < WindowLayout::kLanes; ++i)
+        std::memcpy(&taps[2 * i], origin + positions.texel[i], 2 * sizeof(TexelPair));
+
+    LaneSums sums;
+    for (int i = 0; i < WindowLayout::kLanes; i += kVectorLanes) {
+        const Vector value = interpolateTaps(&taps[2 * i], load(positions.across[i]), load(positions.down[i]));
+        sums.add(window, i, hn::MulSub(value, all(kWeightSum), all(center.value)));
+    }
+    return sums;
+}
+
+} // namespace stereo::cuda::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#endif
