@@ -198,6 +198,15 @@ TEST_F(Engines, SayWhyTheyCannotOrient) {
     }
 }
 
+TEST_F(Engines, SeededFailsWhenTheCleaningLeavesNothing) {
+    // Through a ten times longer lens the same pixels are rays that all but coincide.
+    SyntheticBlock block({.strips = 1, .viewsPerStrip = 4, .points = 300, .tilt = 0});
+    SfM_Data scene = block.unoriented();
+    scene.intrinsics[0]->setParameters(std::array<double, 6>{30000, 2000, 1500});
+    EXPECT_FALSE(block.orient(*make(Kind::Seeded, block, scene)));
+    EXPECT_THAT(m_console.text(), HasSubstr("-- #Tracks, #3D points: 0\n-- #Poses loop used: 0"));
+}
+
 TEST_F(Engines, SequentialStartsFromAGivenPairOfDistinctViews) {
     for (const auto& [pair, usable] : {std::pair(Pair(3, 1), true), {{2, 2}, false}, {{1, 99}, false}}) {
         SyntheticBlock block(kSmallBlock);
