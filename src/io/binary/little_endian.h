@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace io {
@@ -28,6 +29,10 @@ template <class T>
 void appendLittle(Bytes& bytes, std::type_identity_t<T> value) {
     bytes.resize(bytes.size() + sizeof value);
     storeLittle<T>(bytes.data() + bytes.size() - sizeof value, value);
+}
+
+template <class T> void appendLittle(std::string& bytes, std::type_identity_t<T> value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 } // namespace io

@@ -1,13 +1,17 @@
 #include "io/binary/random_access_file.h"
 
-#include <sys/stat.h>
+#include <QFileInfo>
+
 #include <unistd.h>
 
 namespace io {
 
-RandomAccessFile::RandomAccessFile(const QString& path) : m_file(openFileWide(path, "rb")) {
-    struct stat status {};
-    m_size = m_file && fstat(fileno(m_file.get()), &status) == 0 ? status.st_size : 0;
+RandomAccessFile::RandomAccessFile(const QString& path) {
+    // Opening a pipe would wait for ever.
+    const QFileInfo info(path);
+    if (!info.isFile() || !(m_file = openFileWide(path, "rb")))
+        throw UnreadableFile("Cannot open " + path.toStdString());
+    m_size = info.size();
 }
 
 Bytes RandomAccessFile::read(std::uint64_t offset, std::uint64_t count) const {

@@ -7,6 +7,11 @@
 
 namespace io {
 
+/// A file cannot be opened, or is not of the expected format at all.
+struct UnreadableFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// A file's content contradicts its format, or ends early.
 struct DamagedFile : std::runtime_error {
     using runtime_error::runtime_error;
@@ -20,9 +25,9 @@ struct UnsupportedFile : std::runtime_error {
 /// A file that any number of threads read at once, each at its own offset.
 class RandomAccessFile {
 public:
+    /// Throws `UnreadableFile` unless `path` is a regular file that can be opened.
     explicit RandomAccessFile(const QString& path);
 
-    bool isOpen() const { return m_file != nullptr; }
     std::uint64_t size() const { return m_size; }
 
     /// Throws `DamagedFile`, before allocating anything, when the range is not inside the file.

@@ -22,7 +22,7 @@ Reader::Reader(const QString& path) : m_file(path) {
     const auto start = loadLittle<std::uint32_t>(&head[field::kPointDataOffset]);
     if (std::memcmp(head.data(), field::kSignature, sizeof field::kSignature) != 0 ||
         headerSize < field::kShortestHeader || start < headerSize)
-        throw DamagedFile("Not a LAS file");
+        throw io::UnreadableFile("Not a LAS file");
 
     m_header = {.pointFormat = head[field::kPointFormat] & kFormatBits,
                 .pointCount = loadLittle<std::uint32_t>(&head[field::kPointCount]),

@@ -1,0 +1,78 @@
+#include "io/formats/format_kit.h"
+
+#include "io/binary/ordered_blocks.h"
+
+#include <QCoreApplication>
+
+QString loadSaveMessage(const char* key) {
+    return QCoreApplication::translate("LoadSaveMessages", key);
+}
+
+namespace io {
+
+LoadSaveStatus failure(const char* operation, const QString& word, const char* reason) {
+    return LoadSaveStatus::failure(loadSaveMessage(operation).arg(word, loadSaveMessage(reason)));
+}
+
+LoadSaveStatus attempt(const char* operation, const QString& word, const std::function<void()>& body) {
+    try {
+        body();
+        return {};
+    } catch (const FormatError& error) {
+        return failure(operation, word, error.what());
+    } catch (const UnreadableFile&) {
+        return failure(operation, word, kFileError);
+    } catch (const DamagedFile&) {
+        return failure(operation, word, kParseError);
+    } catch (const UnsupportedFile&) {
+        return failure(operation, word, kVersionError);
+    }
+}
+
+QString softwareName() {
+    return QString("%1 v%2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+}
+
+FileUnits::FileUnits(const LoadSaveContext& context) {
+    const CsHandler axes = context.csHandler->normalized();
+    m_factors = {axes.axis(1).toStored(1), axes.axis(2).toStored(1), axes.axis(3).toStored(1)};
+}
+
+OutputFile::OutputFile(const QString& path)
+    : m_replacement(path), m_file(openFileWide(m_replacement.temporaryPath(), "wb")) {
+    if (!m_file)
+        throw FormatError(kFileError);
+}
+
+void OutputFile::write(std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
+        throw FormatError(kWriteError);
+}
+
+void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, const ItemWriter& writeItem) {
+    constexpr std::size_t kBlockItems = 1 << 13;
+    const auto makeBlock = [&](std::size_t block) {
+        stepper.checkHalt();
+        const std::size_t first = block * kBlockItems;
+        const std::size_t items = std::min(kBlockItems, count - first);
+        std::string bytes;
+        writeItem(bytes, first);
+        bytes.reserve(bytes.size() * items);
+        for (std::size_t index = first + 1; index < first + items; ++index)
+            writeItem(bytes, index);
+        stepper.advance(items);
+        return bytes;
+    };
+    processBlocksInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock, [&](const std::string& bytes) { write(bytes); });
+}
+
+void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem) {
+    writeEach(count, *progress.toStepper(count), writeItem);
+}
+
+void OutputFile::commit() {
+    if (!closeFileHandle(m_file) || !m_replacement.commit())
+        throw FormatError(kWriteError);
+}
+
+} // namespace io

@@ -1,0 +1,112 @@
+/// What the formats share: error messages, units, and writing a file safely and on all cores.
+///
+/// A format's body throws when it cannot go on, and `io::attempt` turns that into the status:
+///
+///     return io::attempt(io::kSaveMesh, "STL", [&] {
+///         io::OutputFile file(context.path);
+///         file.writeEach(mesh.triangleCount(), *context.progress, [&](std::string& text, std::size_t index) { ... });
+///         file.commit();
+///     });
+#pragma once
+
+#include "core/files/file_replacement.h"
+#include "core/progress/approximator.h"
+#include "crs/cs_handler.h"
+#include "io/binary/random_access_file.h"
+#include "io/formats/load_save_format.h"
+
+#include <Eigen/Core>
+#include <QtGlobal>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The translation of a key of the context "LoadSaveMessages".
+QString loadSaveMessage(const char* key);
+
+namespace io {
+
+// What was attempted. %1 is the format's word and %2 the reason.
+constexpr const char* kLoadPointCloud = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_point_cloud_error");
+constexpr const char* kLoadMesh = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_mesh_error");
+constexpr const char* kLoadOrthophoto = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_dof_error");
+constexpr const char* kLoadCad = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_cad_error");
+constexpr const char* kLoadVolume = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_volume_error");
+constexpr const char* kLoadExternalImages = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_external_images_error");
+constexpr const char* kSavePointCloud = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_point_cloud_error");
+constexpr const char* kSaveMesh = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_mesh_error");
+constexpr const char* kSaveOrthophoto = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_dof_error");
+constexpr const char* kSaveCad = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_cad_error");
+constexpr const char* kSaveVolume = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_volume_error");
+constexpr const char* kSaveProfiles = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_profiles_error");
+
+// Why it failed.
+constexpr const char* kFileError = QT_TRANSLATE_NOOP("LoadSaveMessages", "file_error");
+constexpr const char* kParseError = QT_TRANSLATE_NOOP("LoadSaveMessages", "parse_error");
+constexpr const char* kWriteError = QT_TRANSLATE_NOOP("LoadSaveMessages", "write_error");
+constexpr const char* kImageError = QT_TRANSLATE_NOOP("LoadSaveMessages", "image_error");
+constexpr const char* kVersionError = QT_TRANSLATE_NOOP("LoadSaveMessages", "version_error");
+constexpr const char* kNoCrsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "no_crs_error");
+constexpr const char* kZippingError = QT_TRANSLATE_NOOP("LoadSaveMessages", "zipping_error");
+
+/// Ends an operation with one of the reasons above, which is its `what()`.
+struct FormatError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+LoadSaveStatus failure(const char* operation, const QString& word, const char* reason);
+
+/// Success, unless `body` throws a `FormatError`, an `UnreadableFile` (a file error), a `DamagedFile` (a parse error)
+/// or an `UnsupportedFile` (a version error). Anything else passes.
+LoadSaveStatus attempt(const char* operation, const QString& word, const std::function<void()>& body);
+
+/// "Tollvik v4.0.0", for the headers of files.
+QString softwareName();
+
+/// Between stored world coordinates and those of a file.
+class FileUnits {
+public:
+    explicit FileUnits(const LoadSaveContext& context);
+
+    Eigen::Vector3d toFile(const Eigen::Vector3d& stored) const { return stored.cwiseQuotient(m_factors); }
+    /// Throws `DamagedFile` for coordinates that are not finite, or too large for any cloud to hold.
+    Eigen::Vector3d fromFile(const Eigen::Vector3d& inFile) const {
+        constexpr double kLargest = 1e30;
+        if (!(inFile.cwiseAbs().sum() < kLargest))
+            throw DamagedFile("A coordinate is not finite");
+        return inFile.cwiseProduct(m_factors);
+    }
+    /// Metres in a unit of the first axis, for lengths that have no direction.
+    double lengthFactor() const { return m_factors.x(); }
+
+private:
+    Eigen::Vector3d m_factors;
+};
+
+/// A file that takes the place of `path` only on `commit`. Throws `FormatError`: a file error when it cannot be
+/// created, and a write error afterwards.
+class OutputFile {
+public:
+    /// Appends the bytes of one item. Called from many threads at once.
+    using ItemWriter = std::function<void(std::string& bytes, std::size_t index)>;
+
+    explicit OutputFile(const QString& path);
+
+    void write(std::string_view bytes);
+    void writeText(const QString& text) { write(text.toStdString()); }
+    /// Writes the items in order, steps once for each, and checks for a halt.
+    void writeEach(std::size_t count, Approximator::Stepper& stepper, const ItemWriter& writeItem);
+    void writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem);
+
+    /// For a codec that writes by itself.
+    std::FILE* stream() const { return m_file.get(); }
+
+    void commit();
+
+private:
+    FileReplacement m_replacement;
+    FileHandle m_file;
+};
+
+} // namespace io

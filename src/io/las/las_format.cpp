@@ -1,0 +1,168 @@
+#include "io/las/las_format.h"
+
+#include "io/binary/ordered_blocks.h"
+#include "io/formats/cloud_filling.h"
+#include "io/formats/format_kit.h"
+#include "io/las/las_file.h"
+#include "project/cloud/point_cloud.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+/// The scale of an axis along which all points lie alike.
+constexpr double kFlatScale = 0.001;
+
+bool isZlas(const QString& path) {
+    return path.endsWith("zlas", Qt::CaseInsensitive);
+}
+
+struct Block {
+    MorvaneCloud::Points points;
+    std::vector<std::uint16_t> intensity;
+    std::vector<double> gpsTimes;
+    std::vector<std::uint8_t> returns;
+    /// Some channel exceeds 8 bits, and all colours were taken as 16-bit ones.
+    bool wideColors;
+};
+
+Block convert(const std::vector<las::Point>& records, const las::Header& header, const io::FileUnits& units, const Eigen::Vector3d& origin) {
+    const auto isWide = [](const las::Point& record) { return (record.color[0] | record.color[1] | record.color[2]) > 255; };
+    Block block{.wideColors = std::ranges::any_of(records, isWide)};
+    const int shift = block.wideColors ? 8 : 0;
+    block.points.reserve(records.size());
+    for (const las::Point& record : records) {
+        PointXYZRGBL& point = block.points.emplace_back();
+        point.setPosition((units.fromFile(header.coordinatesOf(record)) - origin).cast<float>());
+        point.setRgb(record.color[0] >> shift, record.color[1] >> shift, record.color[2] >> shift);
+        point.setClassCode(record.classification);
+        block.intensity.push_back(record.intensity);
+        if (header.format().gpsTimeOffset)
+            block.gpsTimes.push_back(record.gpsTime);
+        if (record.returnNumber != 0)
+            block.returns.push_back((record.returnNumber - 1) << 4 | record.returnCount);
+    }
+    return block;
+}
+
+/// Joins the blocks, and makes one decision about the depth of the colours for the whole file.
+class BlockJoiner {
+public:
+    explicit BlockJoiner(MorvanePointCloud& cloud) : m_cloud(cloud) {}
+
+    void append(Block block) {
+        // As 16-bit colours, those taken for 8-bit ones are darker than the first step.
+        if (block.wideColors != m_wideColors)
+            for (PointXYZRGBL& point : block.wideColors ? m_cloud.storedPoints() : block.points)
+                point.setRgb(0, 0, 0);
+        m_wideColors |= block.wideColors;
+        extend(m_cloud.storedPoints(), block.points);
+        extend(m_cloud.intensity(), block.intensity);
+        extend(m_cloud.gpsTimes(), block.gpsTimes);
+        extend(m_cloud.returns(), block.returns);
+    }
+
+private:
+    template <class T> void extend(std::vector<T>& all, const std::vector<T>& more) {
+        if (!more.empty())
+            all.reserve(m_cloud.storedPoints().capacity());
+        all.insert(all.end(), more.begin(), more.end());
+    }
+
+    MorvanePointCloud& m_cloud;
+    bool m_wideColors = false;
+};
+
+/// An attribute that is incomplete, or the same everywhere, tells nothing.
+template <class T, class Key = std::identity> void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) {
+    if (values.size() != points || std::ranges::adjacent_find(values, std::ranges::not_equal_to(), key) == values.end())
+        values = std::vector<T>();
+}
+
+void readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
+    const las::Reader reader(context.path);
+    const las::Header& header = reader.header();
+    const io::FileUnits units(context);
+    const auto stepper = context.progress->toStepper(header.pointCount);
+    if (reader.blockCount() > 0)
+        cloud.setOrigin(units.fromFile(header.coordinatesOf(reader.readBlock(0).front())));
+
+    io::reservePoints(cloud, reader.plausiblePointCount());
+    BlockJoiner joiner(cloud);
+    const auto readBlock = [&](std::size_t index) {
+        stepper->checkHalt();
+        return convert(reader.readBlock(index), header, units, cloud.origin());
+    };
+    io::processBlocksInOrder(reader.blockCount(), readBlock, [&](Block block) {
+        stepper->advance(block.points.size());
+        joiner.append(std::move(block));
+    });
+
+    dropUnlessVaried(cloud.intensity(), cloud.pointCount());
+    dropUnlessVaried(cloud.gpsTimes(), cloud.pointCount());
+    dropUnlessVaried(cloud.returns(), cloud.pointCount(), [](std::uint8_t returns) { return returns & 15; });
+    cloud.setGpsTimesRelative(!header.standardGpsTime);
+    cloud.resetHistory();
+    cloud.rebuildPointClasses();
+}
+
+las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units) {
+    const Eigen::AlignedBox3d box = cloud.boundingBox();
+    const Eigen::Array3d scale = units.toFile(box.sizes()) / std::numeric_limits<std::int32_t>::max();
+    const bool timed = cloud.hasPoints() && cloud.hasGpsTimes();
+    return {.pointFormat = timed ? 3 : 2,
+            .pointCount = cloud.size(),
+            .scale = (scale > 0).select(scale, kFlatScale),
+            .offset = units.toFile(cloud.origin() + box.center()),
+            .standardGpsTime = timed && !cloud.gpsTimesRelative()};
+}
+
+las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las::Header& header, const io::FileUnits& units) {
+    const PointXYZRGBL& point = cloud.point(index);
+    const Eigen::Vector3d steps = (units.toFile(cloud.worldPosition(index)) - header.offset).cwiseQuotient(header.scale);
+    if (!steps.allFinite())
+        throw io::FormatError(io::kWriteError);
+    const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
+    constexpr std::uint8_t kOnlyReturn = 1;
+    const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[index] : kOnlyReturn;
+    return {.position = {rounded(steps.x()), rounded(steps.y()), rounded(steps.z())},
+            .color = {std::uint16_t(point.red()), std::uint16_t(point.green()), std::uint16_t(point.blue())},
+            .intensity = cloud.hasIntensity() ? cloud.intensity()[index] : std::uint16_t(0),
+            .returnNumber = std::uint8_t((returns >> 4) + 1),
+            .returnCount = std::uint8_t(returns & 15),
+            .classification = point.classCode(),
+            .gpsTime = cloud.hasGpsTimes() ? cloud.gpsTimes()[index] : 0};
+}
+
+void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, bool compressed) {
+    const io::FileUnits units(context);
+    const las::Header header = headerOf(cloud, units);
+    const auto stepper = context.progress->toStepper(cloud.size());
+    const auto source = [&](std::uint64_t index, std::span<las::Point> records) {
+        stepper->checkHalt();
+        for (las::Point& record : records)
+            record = recordOf(cloud, index++, header, units);
+        stepper->advance(records.size());
+    };
+    io::OutputFile file(context.path);
+    if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()}, source))
+        throw io::FormatError(io::kWriteError);
+    file.commit();
+}
+
+} // namespace
+
+LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
+    if (isZlas(context.path))
+        return io::failure(io::kSavePointCloud, "ZLAS", io::kFileError);
+    const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
+    return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS", [&] { writeCloud(context, cloud, compressed); });
+}
+
+LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
+    if (isZlas(context.path))
+        return io::failure(io::kLoadPointCloud, "ZLAS", io::kFileError);
+    return io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] { readCloud(context, *cloud); });
+}

@@ -1,0 +1,41 @@
+/// Clouds, meshes and volumes to and from files: pick a format by the file's name, set its options, load or save.
+///
+///     saveWithFormat(*pointCloudFormatForExtension(path), cloud, path, progress, csHandler);
+///
+/// An unknown suffix and a failed operation throw `std::invalid_argument` with the text to show. A loaded object is
+/// named after its file, belongs to the main thread and is ready to be added to a project.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "io/formats/load_save_format.h"
+#include "project/cloud/point_cloud.h"
+#include "project/results/volume.h"
+#include "project/views/external_view.h"
+
+LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path);
+LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path);
+LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path);
+
+/// Whether the file is for the importer of delimited text, which asks for the columns, rather than for a format.
+bool isPlainTextPointFormat(const QString& path);
+
+struct PointCloudWithViews {
+    MorvanePointCloud::Ptr cloud;
+    /// The panoramas of an E57 file; null when there are none.
+    MorvaneExternalViewGroup::Ptr views;
+};
+
+PointCloudWithViews loadPointCloudWithViews(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
+                                            Approximator::Proxy& progress, const CsHandler& csHandler);
+MorvanePointCloud::Ptr loadPointCloud(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
+                                      Approximator::Proxy& progress, const CsHandler& csHandler);
+MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QString& path, Approximator::Proxy& progress,
+                          const CsHandler& csHandler);
+MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
+                              Approximator::Proxy& progress, const CsHandler& csHandler);
+
+template <class T>
+void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,
+                    Approximator::Proxy& progress, const CsHandler& csHandler) {
+    format.save({path, &progress, csHandler.makeShared()}, object).throwIfFailed();
+}

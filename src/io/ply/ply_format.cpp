@@ -1,0 +1,192 @@
+#include "io/ply/ply_format.h"
+
+#include "io/formats/cloud_filling.h"
+#include "io/formats/format_kit.h"
+#include "io/ply/ply_reader.h"
+#include "project/cad/geometry_data.h"
+#include "project/cloud/point_cloud.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct VertexLayout {
+    bool binary;
+    bool globalCoordinates;
+    bool colors;
+    bool normals;
+};
+
+/// One element: a line of text, or the bare bytes.
+class Record {
+public:
+    Record(std::string& bytes, bool binary) : m_bytes(bytes), m_binary(binary) {}
+
+    template <class T> void put(std::initializer_list<T> values) {
+        if (m_binary) {
+            m_bytes.append(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T));
+            return;
+        }
+        for (const T value : values) {
+            io::appendNumber(m_bytes, value);
+            m_bytes += ' ';
+        }
+    }
+
+    void end() {
+        if (!m_binary)
+            m_bytes.back() = '\n';
+    }
+
+private:
+    std::string& m_bytes;
+    bool m_binary;
+};
+
+QString headerOf(const VertexLayout& layout, std::size_t vertices, const MorvaneMesh::Triangles* triangles) {
+    QString header = QString("ply\nformat %1 1.0\ncomment %2\nelement vertex %3\n")
+                         .arg(layout.binary ? "binary_little_endian" : "ascii", io::softwareName(), QString::number(vertices));
+    const auto declare = [&](const QString& type, const QStringList& names) {
+        for (const QString& name : names)
+            header += "property " + type + ' ' + name + '\n';
+    };
+    declare(layout.globalCoordinates ? "double" : "float", {"x", "y", "z"});
+    if (layout.colors)
+        declare("uchar", {"red", "green", "blue"});
+    if (layout.normals)
+        declare("float", {"nx", "ny", "nz", "confidence", "value"});
+    if (triangles)
+        header += QString("element face %1\nproperty list uchar uint vertex_indices\n").arg(triangles->size());
+    return header + "end_header\n";
+}
+
+void writePly(const LoadSaveContext& context, const VertexLayout& layout, const MorvaneCloud& cloud, const MorvaneMesh::Triangles* triangles) {
+    const io::FileUnits units(context);
+    const auto stepper = context.progress->toStepper(cloud.size() + (triangles ? triangles->size() : 0));
+    io::OutputFile file(context.path);
+    file.writeText(headerOf(layout, cloud.size(), triangles));
+
+    file.writeEach(cloud.size(), *stepper, [&](std::string& bytes, std::size_t index) {
+        const PointXYZRGBL& point = cloud.point(index);
+        Record record(bytes, layout.binary);
+        if (layout.globalCoordinates) {
+            const Eigen::Vector3d world = units.toFile(cloud.worldPosition(index));
+            record.put({world.x(), world.y(), world.z()});
+        } else {
+            const Eigen::Vector3f offset = units.toFile(point.position().cast<double>()).cast<float>();
+            record.put({offset.x(), offset.y(), offset.z()});
+        }
+        if (layout.colors)
+            record.put({std::uint8_t(point.red()), std::uint8_t(point.green()), std::uint8_t(point.blue())});
+        if (layout.normals)
+            record.put({point.nx, point.ny, point.nz, point.confidence, float(point.scale / units.lengthFactor())});
+        record.end();
+    });
+    if (triangles)
+        file.writeEach(triangles->size(), *stepper, [&](std::string& bytes, std::size_t index) {
+            const auto [a, b, c] = (*triangles)[index];
+            Record record(bytes, layout.binary);
+            record.put({std::uint8_t(3)});
+            record.put({a, b, c});
+            record.end();
+        });
+    file.commit();
+}
+
+Eigen::Vector3d positionOf(const ply::Vertex& vertex, const io::FileUnits& units) {
+    return units.fromFile({vertex[ply::kX], vertex[ply::kY], vertex[ply::kZ]});
+}
+
+QRgb colorOf(const ply::Vertex& vertex) {
+    return qRgb(io::channelOf(vertex[ply::kRed]), io::channelOf(vertex[ply::kGreen]), io::channelOf(vertex[ply::kBlue]));
+}
+
+/// `triangles` is null for a point cloud.
+void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::Triangles* triangles) {
+    const io::FileUnits units(context);
+    ply::Reader reader(context.path, *context.progress);
+    const bool normals = !triangles && reader.has(ply::kNormalX);
+    const auto takeVertex = [&](const ply::Vertex& vertex) {
+        PointXYZRGBL& point = io::appendPoint(cloud, positionOf(vertex, units));
+        point.color = colorOf(vertex);
+        if (normals)
+            point.setNormal(Eigen::Vector3d(&vertex[ply::kNormalX]).cast<float>());
+        point.confidence = float(vertex[ply::kConfidence]);
+        point.scale = float(vertex[ply::kValue] * units.lengthFactor());
+    };
+    const auto takeFace = [&](std::span<const std::uint32_t> corners) { io::appendFan(*triangles, corners); };
+
+    io::reservePoints(cloud, reader.vertexCount());
+    reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
+    cloud.setHasNormals(normals);
+    cloud.resetHistory();
+}
+
+LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud) {
+    return io::attempt(io::kLoadPointCloud, "PLY", [&] {
+        readPly(context, cloud, nullptr);
+        cloud.rebuildPointClasses();
+    });
+}
+
+LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
+    return io::attempt(io::kLoadMesh, "PLY", [&] { readPly(context, mesh, &mesh.triangles()); });
+}
+
+void addOnLayerOfFile(MorvaneGeometryData& data, std::vector<drawing::Point> points, const Eigen::Vector3d& origin, const QString& path) {
+    const QSignalBlocker silence(data);
+    drawing::Layer layer;
+    layer.setName(QFileInfo(path).completeBaseName());
+    layer.color = qRgb(0, 0, 0);
+    layer.lineWeight = 1;
+    layer.visible = true;
+    const int key = layer.findOrAdd(data);
+    for (drawing::Point& point : points)
+        point.layerId = key;
+    data.addPoints(std::move(points), origin);
+}
+
+LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& data) {
+    return io::attempt(io::kLoadCad, "PLY", [&] {
+        const io::FileUnits units(context);
+        ply::Reader reader(context.path, *context.progress);
+        std::vector<drawing::Point> points;
+        Eigen::Vector3d origin = Eigen::Vector3d::Zero();
+        reader.readBody([&](const ply::Vertex& vertex) {
+            if (points.empty())
+                origin = positionOf(vertex, units);
+            points.emplace_back().location = (positionOf(vertex, units) - origin).cast<float>();
+            if (reader.has(ply::kRed) || reader.has(ply::kGreen) || reader.has(ply::kBlue))
+                points.back().color = colorOf(vertex);
+        });
+
+        addOnLayerOfFile(data, std::move(points), origin, context.path);
+        Q_EMIT data.geomDataModelChanged();
+        if (!data.isRendered()) {
+            data.setRendered(true);
+            data.notifyRenderChanged();
+        }
+    });
+}
+
+} // namespace
+
+template <class T> LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+    if constexpr (std::is_same_v<T, MorvaneGeometryData>) {
+        return LoadSaveFormat<T>::save(context, object);
+    } else {
+        const VertexLayout layout{binary, globalCoordinates, colors, normals && object.hasNormals()};
+        if constexpr (std::is_same_v<T, MorvaneMesh>)
+            return io::attempt(io::kSaveMesh, "PLY", [&] { writePly(context, layout, object, &object.triangles()); });
+        else
+            return io::attempt(io::kSavePointCloud, "PLY", [&] { writePly(context, layout, object, nullptr); });
+    }
+}
+
+template <class T> LoadSaveStatus PLYLoadSaveFormat<T>::load(const LoadSaveContext& context, std::shared_ptr<T>& object) const {
+    return loadInto(context, *object);
+}
+
+template class PLYLoadSaveFormat<MorvanePointCloud>;
+template class PLYLoadSaveFormat<MorvaneMesh>;
+template class PLYLoadSaveFormat<MorvaneGeometryData>;

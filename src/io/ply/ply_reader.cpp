@@ -1,0 +1,170 @@
+#include "io/ply/ply_reader.h"
+
+#include <limits>
+
+using io::DamagedFile;
+using io::loadLittle;
+
+namespace ply {
+namespace {
+
+Slot slotNamed(std::string_view name) {
+    constexpr std::string_view kNames[] = {"x", "y", "z", "red", "green", "blue", "nx", "ny", "nz", "confidence", "value"};
+    if (name == "diffuse_red" || name == "diffuse_green" || name == "diffuse_blue")
+        name.remove_prefix(name.find('_') + 1);
+    return Slot(std::ranges::find(kNames, name) - std::begin(kNames));
+}
+
+} // namespace
+
+Reader::Reader(const QString& path, Approximator::Proxy& progress) : m_input(path, progress) {
+    try {
+        readHeader();
+    } catch (const DamagedFile& error) {
+        throw io::UnreadableFile(error.what());
+    }
+    checkCounts();
+}
+
+Reader::Type Reader::typeNamed(std::string_view name) {
+    constexpr std::string_view kNames[][2] = {{"char", "int8"}, {"uchar", "uint8"}, {"short", "int16"},   {"ushort", "uint16"},
+                                              {"int", "int32"}, {"uint", "uint32"}, {"float", "float32"}, {"double", "float64"}};
+    for (std::size_t type = 0; type < std::size(kNames); ++type)
+        if (name == kNames[type][0] || name == kNames[type][1])
+            return Type(type);
+    throw DamagedFile("A property is of an unknown type");
+}
+
+std::size_t Reader::sizeOf(Type type) {
+    static constexpr std::uint8_t kSizes[] = {1, 1, 2, 2, 4, 4, 4, 8};
+    return kSizes[int(type)];
+}
+
+inline double Reader::valueAt(const std::uint8_t* bytes, Type type) {
+    switch (type) {
+    case Type::Int8:
+        return loadLittle<std::int8_t>(bytes);
+    case Type::UInt8:
+        return *bytes;
+    case Type::Int16:
+        return loadLittle<std::int16_t>(bytes);
+    case Type::UInt16:
+        return loadLittle<std::uint16_t>(bytes);
+    case Type::Int32:
+        return loadLittle<std::int32_t>(bytes);
+    case Type::UInt32:
+        return loadLittle<std::uint32_t>(bytes);
+    case Type::Float32:
+        return loadLittle<float>(bytes);
+    default:
+        return loadLittle<double>(bytes);
+    }
+}
+
+void Reader::readHeader() {
+    if (std::memcmp(m_input.take(3), "ply", 3) != 0)
+        throw DamagedFile("Not a PLY file");
+    while (const auto line = m_input.nextLine()) {
+        io::Words words(*line);
+        const std::string_view keyword = words.next();
+        if (keyword == "end_header")
+            return;
+        if (keyword == "format") {
+            readFormat(words);
+        } else if (keyword == "element") {
+            m_elements.push_back({std::string(words.next()), words.nextNumber<std::uint64_t>()});
+            m_vertexCount += m_elements.back().name == "vertex" ? m_elements.back().count : 0;
+        } else if (keyword == "property" && !m_elements.empty()) {
+            readProperty(words);
+        } else if (!keyword.empty() && keyword != "comment" && keyword != "obj_info") {
+            break;
+        }
+    }
+    throw DamagedFile("The PLY header is malformed");
+}
+
+void Reader::readFormat(io::Words words) {
+    constexpr std::string_view kNames[] = {"ascii", "binary_little_endian", "binary_big_endian"};
+    const auto found = std::ranges::find(kNames, words.next());
+    if (found == std::end(kNames))
+        throw DamagedFile("The PLY encoding is unknown");
+    m_encoding = Encoding(found - std::begin(kNames));
+}
+
+void Reader::readProperty(io::Words words) {
+    Element& element = m_elements.back();
+    Property& property = element.properties.emplace_back();
+    if (const std::string_view type = words.next(); type == "list") {
+        property.countType = typeNamed(words.next());
+        property.type = typeNamed(words.next());
+        const std::string_view name = words.next();
+        property.holdsCorners = element.name == "face" && (name == "vertex_indices" || name == "vertex_index");
+    } else {
+        property.type = typeNamed(type);
+        property.slot = element.name == "vertex" ? slotNamed(words.next()) : kIgnored;
+        m_present[property.slot] = true;
+    }
+}
+
+void Reader::checkCounts() const {
+    for (const Element& element : m_elements) {
+        std::uint64_t leastBytes = 0;
+        for (const Property& property : element.properties)
+            leastBytes += m_encoding == Encoding::Text ? 1 : sizeOf(property.countType.value_or(property.type));
+        if (element.count > m_input.remaining() / std::max<std::uint64_t>(leastBytes, 1))
+            throw DamagedFile("The PLY file holds less than its header says");
+    }
+    if (m_vertexCount > 0 && !has(kX))
+        throw DamagedFile("The vertices have no coordinates");
+}
+
+inline double Reader::readValue(Type type) {
+    if (m_encoding == Encoding::LittleEndian)
+        return valueAt(m_input.take(sizeOf(type)), type);
+    if (m_encoding == Encoding::BigEndian) {
+        std::uint8_t reversed[sizeof(double)];
+        const std::uint8_t* bytes = m_input.take(sizeOf(type));
+        std::reverse_copy(bytes, bytes + sizeOf(type), reversed);
+        return valueAt(reversed, type);
+    }
+    while (m_words.atEnd() && m_input.remaining() > 0)
+        m_words = io::Words(*m_input.nextLine());
+    return m_words.nextNumber<double>();
+}
+
+void Reader::readList(const Property& property, const FaceSink& takeFace) {
+    const double length = readValue(*property.countType);
+    if (!(length >= 0))
+        throw DamagedFile("A list has a negative length");
+    const bool wanted = property.holdsCorners && takeFace;
+    const double limit = std::min<std::uint64_t>(m_vertexCount, std::numeric_limits<std::uint32_t>::max());
+    m_corners.clear();
+    for (std::uint64_t i = 0; i < length; ++i) {
+        const double value = readValue(property.type);
+        if (wanted && !(value >= 0 && value < limit))
+            throw DamagedFile("A face names a vertex that does not exist");
+        if (wanted)
+            m_corners.push_back(std::uint32_t(value));
+    }
+    if (wanted)
+        takeFace(m_corners);
+}
+
+void Reader::readBody(const VertexSink& takeVertex, const FaceSink& takeFace) {
+    for (const Element& element : m_elements) {
+        const bool isVertex = element.name == "vertex";
+        Vertex values{};
+        for (std::uint64_t i = 0; i < element.count; ++i) {
+            for (const Property& property : element.properties) {
+                if (property.countType)
+                    readList(property, takeFace);
+                else
+                    values[property.slot] = readValue(property.type);
+            }
+            if (isVertex)
+                takeVertex(values);
+        }
+    }
+}
+
+} // namespace ply

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "io/formats/input_stream.h"
+#include "io/formats/number_text.h"
+
+#include <array>
+#include <functional>
+#include <span>
+
+namespace ply {
+
+/// The properties of a vertex that are read. One that the file lacks is 0.
+enum Slot { kX, kY, kZ, kRed, kGreen, kBlue, kNormalX, kNormalY, kNormalZ, kConfidence, kValue, kIgnored };
+using Vertex = std::array<double, kIgnored + 1>;
+
+/// Streams the vertices and faces of a text, little-endian or big-endian PLY file, and skips everything else.
+class Reader {
+public:
+    using VertexSink = std::function<void(const Vertex&)>;
+    /// The corners have been checked against the number of vertices.
+    using FaceSink = std::function<void(std::span<const std::uint32_t>)>;
+
+    /// Reads the header. Throws `io::UnreadableFile` when that is not PLY, and `io::DamagedFile` when it counts more
+    /// than the file can hold.
+    Reader(const QString& path, Approximator::Proxy& progress);
+
+    std::uint64_t vertexCount() const { return m_vertexCount; }
+    bool has(Slot slot) const { return m_present[slot]; }
+
+    /// Throws `io::DamagedFile`. `takeFace` may be empty.
+    void readBody(const VertexSink& takeVertex, const FaceSink& takeFace = {});
+
+private:
+    enum class Encoding { Text, LittleEndian, BigEndian };
+    enum class Type { Int8, UInt8, Int16, UInt16, Int32, UInt32, Float32, Float64 };
+
+    struct Property {
+        Type type;
+        /// Of a list's length.
+        std::optional<Type> countType;
+        Slot slot = kIgnored;
+        bool holdsCorners = false;
+    };
+
+    struct Element {
+        std::string name;
+        std::uint64_t count;
+        std::vector<Property> properties;
+    };
+
+    static Type typeNamed(std::string_view name);
+    static std::size_t sizeOf(Type type);
+    static double valueAt(const std::uint8_t* bytes, Type type);
+
+    void readHeader();
+    void readFormat(io::Words words);
+    void readProperty(io::Words words);
+    void checkCounts() const;
+    double readValue(Type type);
+    void readList(const Property& property, const FaceSink& takeFace);
+
+    io::InputStream m_input;
+    Encoding m_encoding = Encoding::Text;
+    std::vector<Element> m_elements;
+    std::uint64_t m_vertexCount = 0;
+    std::array<bool, kIgnored + 1> m_present{};
+    io::Words m_words;
+    std::vector<std::uint32_t> m_corners;
+};
+
+} // namespace ply

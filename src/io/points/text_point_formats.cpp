@@ -1,0 +1,70 @@
+#include "io/points/text_point_formats.h"
+
+#include "io/formats/format_kit.h"
+#include "io/formats/number_text.h"
+#include "project/cloud/point_cloud.h"
+#include "project/mesh/mesh.h"
+
+namespace {
+
+struct Columns {
+    bool number = false;
+    bool normal = false;
+};
+
+void writeLines(const LoadSaveContext& context, const MorvaneCloud& cloud, const TextPointOptions& options, Columns columns) {
+    const io::FileUnits units(context);
+    const std::string separator = QString(options.separator).toStdString();
+    io::OutputFile file(context.path);
+    file.writeEach(cloud.size(), *context.progress, [&](std::string& text, std::size_t index) {
+        const PointXYZRGBL& point = cloud.point(index);
+        const auto appendVector = [&](const Eigen::Vector3d& vector) {
+            for (const double value : vector) {
+                io::appendFixed(text, value, options.decimals);
+                text += separator;
+            }
+        };
+        const auto appendIntegers = [&](auto... values) { ((io::appendNumber(text, values), text += separator), ...); };
+        if (columns.number)
+            appendIntegers(index + 1);
+        appendVector(units.toFile(cloud.worldPosition(index)));
+        if (columns.normal)
+            appendVector(point.normal().cast<double>());
+        if (options.colors)
+            appendIntegers(point.red(), point.green(), point.blue());
+        text.resize(text.size() - separator.size());
+        text += '\n';
+    });
+    file.commit();
+}
+
+LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvanePointCloud& cloud, const TextPointOptions& options, Columns columns) {
+    return io::attempt(io::kSavePointCloud, word, [&] { writeLines(context, cloud, options, columns); });
+}
+
+LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvaneMesh& mesh, const TextPointOptions& options, Columns) {
+    return io::attempt(io::kSaveMesh, word, [&] { writeLines(context, mesh, options, {}); });
+}
+
+} // namespace
+
+template <class T> LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+    return saveLines("TXT", context, object, *this, {.number = pointName, .normal = true});
+}
+
+template <class T> LoadSaveStatus XYZLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+    return saveLines("XYZ", context, object, *this, {.number = pointName});
+}
+
+LoadSaveStatus CSVLoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
+    return saveLines("CSV", context, cloud, *this, {});
+}
+
+LoadSaveStatus PTSLoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
+    return saveLines("PTS", context, cloud, *this, {});
+}
+
+template class TXTLoadSaveFormat<MorvanePointCloud>;
+template class TXTLoadSaveFormat<MorvaneMesh>;
+template class XYZLoadSaveFormat<MorvanePointCloud>;
+template class XYZLoadSaveFormat<MorvaneMesh>;

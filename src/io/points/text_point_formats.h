@@ -1,0 +1,48 @@
+/// One line of delimited text for each point of a cloud or vertex of a mesh: [number] x y z [normal] [colour].
+/// These are only written; the importer of delimited text reads such files.
+#pragma once
+
+#include "io/formats/load_save_format.h"
+
+class MorvaneMesh;
+class MorvanePointCloud;
+
+struct TextPointOptions {
+    QChar separator = ',';
+    int decimals = 3;
+    bool colors = true;
+    /// A running number from 1. Meshes, CSV and PTS never have one.
+    bool pointName = false;
+};
+
+/// The lines of a cloud include the normal, whether the cloud has normals or not.
+template <class T> class TXTLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
+public:
+    TXTLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false} {}
+
+    LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
+};
+
+template <class T> class XYZLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
+public:
+    LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<T>&) const override { return this->unknownFormat(); }
+};
+
+class CSVLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
+public:
+    LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override { return unknownFormat(); }
+};
+
+/// Without the line that counts the points.
+class PTSLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
+public:
+    LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override { return unknownFormat(); }
+};
+
+extern template class TXTLoadSaveFormat<MorvanePointCloud>;
+extern template class TXTLoadSaveFormat<MorvaneMesh>;
+extern template class XYZLoadSaveFormat<MorvanePointCloud>;
+extern template class XYZLoadSaveFormat<MorvaneMesh>;

@@ -1,0 +1,42 @@
+#include "io/result_copies.h"
+
+#include "core/files/file_io.h"
+#include "core/files/folders.h"
+#include "core/files/names.h"
+#include "core/progress/approximator.h"
+#include "io/meshes/obj_format.h"
+#include "io/object_files.h"
+#include "io/ply/ply_format.h"
+
+namespace {
+
+/// Names are typed by the user or read from a file, and must not lead out of the folder.
+QString resultPath(const QDir& projectFolder, const QString& name) {
+    const bool usable = !name.isEmpty() && name != "." && name != "..";
+    return resultsDirectory(projectFolder).filePath(usable ? QvUtils::sanitizeFileName(name, '_') : "_");
+}
+
+} // namespace
+
+bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler) {
+    if (!ensureResultsDirectory(projectFolder))
+        return false;
+    Approximator::Root unobserved;
+    saveWithFormat(PLYLoadSaveFormat<MorvanePointCloud>(), cloud, resultPath(projectFolder, cloud.name()) + ".ply", unobserved, csHandler);
+    return true;
+}
+
+bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler) {
+    const QDir folder(resultPath(projectFolder, mesh.name()));
+    if (!folder.mkpath("."))
+        return false;
+    Approximator::Root unobserved;
+    saveWithFormat(OBJLoadSaveFormat(), mesh, folder.filePath("mesh.obj"), unobserved, csHandler);
+    return true;
+}
+
+QString saveImageToResults(const QDir& projectFolder, const QImage& image, const QString& baseName) {
+    Approximator::Root unobserved;
+    const QString path = resultPath(projectFolder, baseName) + ".png";
+    return ensureResultsDirectory(projectFolder) && writeImageFile(path, image, unobserved) ? path : QString();
+}
