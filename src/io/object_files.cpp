@@ -52,14 +52,16 @@ constexpr io::SuffixRow<MorvaneVolume> kVolumeFormats[] = {
     {".Qvvolume", makeFormat<Volume3DLoadSaveFormat>},
 };
 
-template <class T> void finishLoading(T& object, const QString& path) {
+template <class T>
+void finishLoading(T& object, const QString& path) {
     object.setName(QFileInfo(path).completeBaseName());
     object.notifyModelChanged();
     handOverToMainThread(object);
 }
 
 template <class T>
-std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler) {
+std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path, Approximator::Proxy& progress,
+                           const CsHandler& csHandler) {
     auto object = std::make_shared<T>();
     format.load({path, &progress, csHandler.makeShared()}, object).throwIfFailed();
     finishLoading(*object, path);

@@ -22,7 +22,8 @@ bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cl
     if (!ensureResultsDirectory(projectFolder))
         return false;
     Approximator::Root unobserved;
-    saveWithFormat(PLYLoadSaveFormat<MorvanePointCloud>(), cloud, resultPath(projectFolder, cloud.name()) + ".ply", unobserved, csHandler);
+    saveWithFormat(PLYLoadSaveFormat<MorvanePointCloud>(), cloud, resultPath(projectFolder, cloud.name()) + ".ply",
+                   unobserved, csHandler);
     return true;
 }
 

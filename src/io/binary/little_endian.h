@@ -31,7 +31,8 @@ void appendLittle(Bytes& bytes, std::type_identity_t<T> value) {
     storeLittle<T>(bytes.data() + bytes.size() - sizeof value, value);
 }
 
-template <class T> void appendLittle(std::string& bytes, std::type_identity_t<T> value) {
+template <class T>
+void appendLittle(std::string& bytes, std::type_identity_t<T> value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 

@@ -12,7 +12,8 @@ public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
     LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvanePointCloud>& cloud) const override;
     /// Also adds the file's spherical images, if it has any, to `views`.
-    LoadSaveStatus loadWithExternalViews(const LoadSaveContext& context, MorvanePointCloud& cloud, MorvaneExternalViewGroup& views) const;
+    LoadSaveStatus loadWithExternalViews(const LoadSaveContext& context, MorvanePointCloud& cloud,
+                                         MorvaneExternalViewGroup& views) const;
 };
 
 /// Only the spherical images.

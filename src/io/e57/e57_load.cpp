@@ -13,13 +13,30 @@ using e57::Node;
 
 namespace {
 
-enum Column { kX, kY, kZ, kCartesianInvalid, kRange, kAzimuth, kElevation, kSphericalInvalid, kRed, kGreen, kBlue, kColorInvalid,
-              kIntensity, kIntensityInvalid, kReturnIndex, kReturnCount };
+enum Column {
+    kX,
+    kY,
+    kZ,
+    kCartesianInvalid,
+    kRange,
+    kAzimuth,
+    kElevation,
+    kSphericalInvalid,
+    kRed,
+    kGreen,
+    kBlue,
+    kColorInvalid,
+    kIntensity,
+    kIntensityInvalid,
+    kReturnIndex,
+    kReturnCount
+};
 
 QStringList columnNames() {
-    return {"cartesianX", "cartesianY", "cartesianZ", "cartesianInvalidState", "sphericalRange", "sphericalAzimuth",
-            "sphericalElevation", "sphericalInvalidState", "colorRed", "colorGreen", "colorBlue", "isColorInvalid",
-            "intensity", "isIntensityInvalid", "returnIndex", "returnCount"};
+    return {"cartesianX",     "cartesianY",         "cartesianZ",         "cartesianInvalidState",
+            "sphericalRange", "sphericalAzimuth",   "sphericalElevation", "sphericalInvalidState",
+            "colorRed",       "colorGreen",         "colorBlue",          "isColorInvalid",
+            "intensity",      "isIntensityInvalid", "returnIndex",        "returnCount"};
 }
 
 constexpr QRgb kUncolored = qRgb(100, 100, 100);
@@ -33,11 +50,15 @@ const Node& required(const Node& parent, const QString& name) {
 }
 
 Eigen::Isometry3d poseOf(const Node& node, const io::FileUnits& units) {
-    const auto number = [&](const char* path, double absent = 0) { return node.number(QString("pose/") + path).value_or(absent); };
-    const Eigen::Quaterniond rotation(number("rotation/w", 1), number("rotation/x"), number("rotation/y"), number("rotation/z"));
+    const auto number = [&](const char* path, double absent = 0) {
+        return node.number(QString("pose/") + path).value_or(absent);
+    };
+    const Eigen::Quaterniond rotation(number("rotation/w", 1), number("rotation/x"), number("rotation/y"),
+                                      number("rotation/z"));
     if (!std::isfinite(rotation.norm()))
         throw io::DamagedFile("A pose is not finite");
-    return Eigen::Translation3d(units.fromFile({number("translation/x"), number("translation/y"), number("translation/z")})) *
+    return Eigen::Translation3d(
+               units.fromFile({number("translation/x"), number("translation/y"), number("translation/z")})) *
            rotation.normalized();
 }
 
@@ -62,7 +83,8 @@ Range channelRange(const Node& scan, const QString& name) {
     const Node* leaf = scan.optionalChild("points/prototype/" + name);
     if (!leaf)
         return {};
-    const double declared = leaf->realAttribute("maximum", 255 / leaf->realAttribute("scale", 1)) * leaf->realAttribute("scale", 1);
+    const double declared =
+        leaf->realAttribute("maximum", 255 / leaf->realAttribute("scale", 1)) * leaf->realAttribute("scale", 1);
     const Range limits = limitsOf(scan, "colorLimits/" + name).value_or(Range{0, declared});
     return limits.maximum > 255 || (leaf->type != "Integer" && limits.maximum <= 1) ? limits : Range{0, 255};
 }
@@ -71,16 +93,21 @@ Range channelRange(const Node& scan, const QString& name) {
 class ScanReader {
 public:
     ScanReader(const Node& scan, const io::FileUnits& units, MorvanePointCloud& cloud)
-        : m_scan(scan), m_units(units), m_pose(poseOf(scan, units)), m_cloud(cloud),
-          m_channels{channelRange(scan, "colorRed"), channelRange(scan, "colorGreen"), channelRange(scan, "colorBlue")} {}
+        : m_scan(scan),
+          m_units(units),
+          m_pose(poseOf(scan, units)),
+          m_cloud(cloud),
+          m_channels{channelRange(scan, "colorRed"), channelRange(scan, "colorGreen"),
+                     channelRange(scan, "colorBlue")} {}
 
     void read(const e57::File& file, Approximator::Stepper& stepper) {
-        file.readRecords(required(m_scan, "points"), columnNames(), [&](const e57::Columns& columns, std::size_t count) {
-            stepper.checkHalt();
-            for (std::size_t index = 0; index < count; ++index)
-                append({columns, index});
-            stepper.advance(count);
-        });
+        file.readRecords(required(m_scan, "points"), columnNames(),
+                         [&](const e57::Columns& columns, std::size_t count) {
+                             stepper.checkHalt();
+                             for (std::size_t index = 0; index < count; ++index)
+                                 append({columns, index});
+                             stepper.advance(count);
+                         });
         appendIntensities();
     }
 
@@ -129,7 +156,8 @@ private:
         if (m_intensities.empty())
             return;
         const auto [least, most] = std::ranges::minmax(m_intensities);
-        const Range range = limitsOf(m_scan, "intensityLimits/intensity").value_or(most > 1 ? Range{least, most} : Range{});
+        const Range range =
+            limitsOf(m_scan, "intensityLimits/intensity").value_or(most > 1 ? Range{least, most} : Range{});
         for (const float intensity : m_intensities)
             m_cloud.intensity().push_back(std::uint16_t(range.stretch(intensity, 65535)));
     }
@@ -156,7 +184,8 @@ bool returnsTellSomething(const std::vector<Node>& scans, const std::vector<std:
     return std::ranges::any_of(returns, [&](std::uint8_t entry) { return entry >> 4 != returns.front() >> 4; });
 }
 
-void readE57Scans(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress, MorvanePointCloud& cloud) {
+void readE57Scans(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress,
+                  MorvanePointCloud& cloud) {
     const std::vector<Node>& scans = required(file.root(), "data3D").children;
     const auto stepper = progress.toStepper(countE57Points(file));
     io::reservePoints(cloud, stepper->total());
@@ -196,7 +225,8 @@ std::unique_ptr<MorvaneExternalView::EmbeddedSphericalImage> readPanorama(const 
     return nullptr;
 }
 
-void readE57Images(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress, MorvaneExternalViewGroup& group) {
+void readE57Images(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress,
+                   MorvaneExternalViewGroup& group) {
     const std::vector<Node>& images = required(file.root(), "images2D").children;
     const auto stepper = progress.toStepper(images.size());
     MorvaneExternalView::Vector views;
@@ -216,15 +246,19 @@ void readE57Images(const e57::File& file, const io::FileUnits& units, Approximat
 } // namespace
 
 LoadSaveStatus E57LoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
-    return io::attempt(io::kLoadPointCloud, "E57", [&] { readE57Scans(e57::File(context.path), io::FileUnits(context), *context.progress, *cloud); });
+    return io::attempt(io::kLoadPointCloud, "E57", [&] {
+        readE57Scans(e57::File(context.path), io::FileUnits(context), *context.progress, *cloud);
+    });
 }
 
-LoadSaveStatus E57LoadSaveFormat::loadWithExternalViews(const LoadSaveContext& context, MorvanePointCloud& cloud, MorvaneExternalViewGroup& views) const {
+LoadSaveStatus E57LoadSaveFormat::loadWithExternalViews(const LoadSaveContext& context, MorvanePointCloud& cloud,
+                                                        MorvaneExternalViewGroup& views) const {
     return io::attempt(io::kLoadPointCloud, "E57", [&] {
         const e57::File file(context.path);
         const io::FileUnits units(context);
         const Node* images = file.root().optionalChild("images2D");
-        const auto parts = context.progress->main({1 + countE57Points(file) / kPointsPerImage, images ? double(images->children.size()) : 0});
+        const auto parts = context.progress->main(
+            {1 + countE57Points(file) / kPointsPerImage, images ? double(images->children.size()) : 0});
         if (images)
             readE57Images(file, units, parts->part(1), views);
         readE57Scans(file, units, parts->part(0), cloud);
@@ -232,5 +266,7 @@ LoadSaveStatus E57LoadSaveFormat::loadWithExternalViews(const LoadSaveContext& c
 }
 
 LoadSaveStatus loadE57Images(const LoadSaveContext& context, MorvaneExternalViewGroup& views) {
-    return io::attempt(io::kLoadExternalImages, "E57", [&] { readE57Images(e57::File(context.path), io::FileUnits(context), *context.progress, views); });
+    return io::attempt(io::kLoadExternalImages, "E57", [&] {
+        readE57Images(e57::File(context.path), io::FileUnits(context), *context.progress, views);
+    });
 }

@@ -15,9 +15,10 @@ namespace {
 class ScanPlan {
 public:
     ScanPlan(const MorvanePointCloud& cloud, const io::FileUnits& units, const QString& name)
-        : m_cloud(cloud), m_children{Node::ofString("guid", QUuid::createUuid().toString()), Node::ofString("name", name),
-                                     Node::ofString("description", "Created with Ardentis"),
-                                     Node::ofString("sensorSoftwareVersion", io::softwareName())} {
+        : m_cloud(cloud),
+          m_children{Node::ofString("guid", QUuid::createUuid().toString()), Node::ofString("name", name),
+                     Node::ofString("description", "Created with Ardentis"),
+                     Node::ofString("sensorSoftwareVersion", io::softwareName())} {
         addCoordinates(units);
         addColors();
         if (cloud.hasPoints() && cloud.hasIntensity())
@@ -56,27 +57,33 @@ private:
             const double most = units.toFile(box.max())[axis];
             bounds.push_back(Node::ofFloat(letter + "Minimum", least));
             bounds.push_back(Node::ofFloat(letter + "Maximum", most));
-            addField(Field::floatLeaf("cartesian" + letter.toUpper(), least, most),
-                     [this, units, axis](std::size_t index) { return units.toFile(m_cloud.worldPosition(index))[axis]; });
+            addField(
+                Field::floatLeaf("cartesian" + letter.toUpper(), least, most),
+                [this, units, axis](std::size_t index) { return units.toFile(m_cloud.worldPosition(index))[axis]; });
         }
         m_children.push_back(Node::ofStructure("cartesianBounds", bounds));
     }
 
     void addColors() {
-        addField(Field::integerLeaf("colorRed", 0, 255), [this](std::size_t index) { return m_cloud.point(index).red(); });
-        addField(Field::integerLeaf("colorGreen", 0, 255), [this](std::size_t index) { return m_cloud.point(index).green(); });
-        addField(Field::integerLeaf("colorBlue", 0, 255), [this](std::size_t index) { return m_cloud.point(index).blue(); });
+        addField(Field::integerLeaf("colorRed", 0, 255),
+                 [this](std::size_t index) { return m_cloud.point(index).red(); });
+        addField(Field::integerLeaf("colorGreen", 0, 255),
+                 [this](std::size_t index) { return m_cloud.point(index).green(); });
+        addField(Field::integerLeaf("colorBlue", 0, 255),
+                 [this](std::size_t index) { return m_cloud.point(index).blue(); });
     }
 
     void addLimits(const QString& name, const QString& stem, int most) {
-        m_children.push_back(Node::ofStructure(name, {Node::ofInteger(stem + "Minimum", 0), Node::ofInteger(stem + "Maximum", most)}));
+        m_children.push_back(
+            Node::ofStructure(name, {Node::ofInteger(stem + "Minimum", 0), Node::ofInteger(stem + "Maximum", most)}));
     }
 
     // The largest values are at least 1, because some readers stall on a field of no bits.
     void addIntensity() {
         const int most = std::max<int>(std::ranges::max(m_cloud.intensity()), 1);
         addLimits("intensityLimits", "intensity", most);
-        addField(Field::integerLeaf("intensity", 0, most), [this](std::size_t index) { return m_cloud.intensity()[index]; });
+        addField(Field::integerLeaf("intensity", 0, most),
+                 [this](std::size_t index) { return m_cloud.intensity()[index]; });
     }
 
     void addReturns() {
@@ -84,8 +91,10 @@ private:
         for (const std::uint8_t returns : m_cloud.returns())
             most = std::max({most, returns >> 4, returns & 15});
         addLimits("indexBounds", "return", most);
-        addField(Field::integerLeaf("returnIndex", 0, most), [this](std::size_t index) { return m_cloud.returns()[index] >> 4; });
-        addField(Field::integerLeaf("returnCount", 0, most), [this](std::size_t index) { return m_cloud.returns()[index] & 15; });
+        addField(Field::integerLeaf("returnIndex", 0, most),
+                 [this](std::size_t index) { return m_cloud.returns()[index] >> 4; });
+        addField(Field::integerLeaf("returnCount", 0, most),
+                 [this](std::size_t index) { return m_cloud.returns()[index] & 15; });
     }
 
     const MorvanePointCloud& m_cloud;
@@ -101,10 +110,11 @@ LoadSaveStatus E57LoadSaveFormat::save(const LoadSaveContext& context, const Mor
         io::OutputFile file(context.path);
         e57::Writer writer(file.stream());
         ScanPlan scan(cloud, io::FileUnits(context), QFileInfo(context.path).completeBaseName());
-        const Node root = Node::ofStructure("e57Root", {Node::ofString("formatName", "ASTM E57 3D Imaging Data File"),
-                                                        Node::ofString("guid", QUuid::createUuid().toString()),
-                                                        Node::ofInteger("versionMajor", 1), Node::ofInteger("versionMinor", 0),
-                                                        Node::ofVector("data3D", {scan.write(writer, *context.progress)})});
+        const Node root =
+            Node::ofStructure("e57Root", {Node::ofString("formatName", "ASTM E57 3D Imaging Data File"),
+                                          Node::ofString("guid", QUuid::createUuid().toString()),
+                                          Node::ofInteger("versionMajor", 1), Node::ofInteger("versionMinor", 0),
+                                          Node::ofVector("data3D", {scan.write(writer, *context.progress)})});
         if (!writer.finish(root))
             throw io::FormatError(io::kWriteError);
         file.commit();

@@ -63,7 +63,8 @@ void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, co
         stepper.advance(items);
         return bytes;
     };
-    processBlocksInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock, [&](const std::string& bytes) { write(bytes); });
+    processBlocksInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock,
+                         [&](const std::string& bytes) { write(bytes); });
 }
 
 void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem) {

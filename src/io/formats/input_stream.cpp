@@ -9,7 +9,8 @@ std::optional<std::string_view> InputStream::nextLine() {
     if (remaining() == 0)
         return {};
     for (std::size_t searched = 0;; fetch()) {
-        const std::string_view text(reinterpret_cast<const char*>(m_buffer.data()) + m_position, m_buffer.size() - m_position);
+        const std::string_view text(reinterpret_cast<const char*>(m_buffer.data()) + m_position,
+                                    m_buffer.size() - m_position);
         const std::size_t end = text.find('\n', searched);
         if (end != text.npos || m_fetched == m_file.size()) {
             m_position += end == text.npos ? text.size() : end + 1;

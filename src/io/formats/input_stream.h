@@ -24,7 +24,10 @@ public:
         return m_buffer.data() + std::exchange(m_position, m_position + count);
     }
 
-    template <class T> T takeLittle() { return loadLittle<T>(take(sizeof(T))); }
+    template <class T>
+    T takeLittle() {
+        return loadLittle<T>(take(sizeof(T)));
+    }
 
     /// Without its line feed, but with any carriage return. Empty at the end of the file.
     std::optional<std::string_view> nextLine();

@@ -40,7 +40,8 @@ struct LoadSaveContext {
     std::shared_ptr<CsHandler> csHandler;
 };
 
-template <class T> class LoadSaveFormat {
+template <class T>
+class LoadSaveFormat {
 public:
     using Ptr = std::shared_ptr<LoadSaveFormat>;
 

@@ -35,7 +35,8 @@ void appendNumbers(std::string& text, char separator, const auto& values) {
 }
 
 /// Throws `DamagedFile` unless the whole word is a number.
-template <class T> T parseNumber(std::string_view word) {
+template <class T>
+T parseNumber(std::string_view word) {
     if (word.starts_with('+'))
         word.remove_prefix(1);
     T value{};
@@ -60,7 +61,10 @@ public:
         return word;
     }
 
-    template <class T> T nextNumber() { return parseNumber<T>(next()); }
+    template <class T>
+    T nextNumber() {
+        return parseNumber<T>(next());
+    }
 
     /// All that is left, without white space at its ends.
     std::string_view rest() const {

@@ -28,8 +28,11 @@ struct Block {
     bool wideColors;
 };
 
-Block convert(const std::vector<las::Point>& records, const las::Header& header, const io::FileUnits& units, const Eigen::Vector3d& origin) {
-    const auto isWide = [](const las::Point& record) { return (record.color[0] | record.color[1] | record.color[2]) > 255; };
+Block convert(const std::vector<las::Point>& records, const las::Header& header, const io::FileUnits& units,
+              const Eigen::Vector3d& origin) {
+    const auto isWide = [](const las::Point& record) {
+        return (record.color[0] | record.color[1] | record.color[2]) > 255;
+    };
     Block block{.wideColors = std::ranges::any_of(records, isWide)};
     const int shift = block.wideColors ? 8 : 0;
     block.points.reserve(records.size());
@@ -65,7 +68,8 @@ public:
     }
 
 private:
-    template <class T> void extend(std::vector<T>& all, const std::vector<T>& more) {
+    template <class T>
+    void extend(std::vector<T>& all, const std::vector<T>& more) {
         if (!more.empty())
             all.reserve(m_cloud.storedPoints().capacity());
         all.insert(all.end(), more.begin(), more.end());
@@ -76,7 +80,8 @@ private:
 };
 
 /// An attribute that is incomplete, or the same everywhere, tells nothing.
-template <class T, class Key = std::identity> void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) {
+template <class T, class Key = std::identity>
+void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) {
     if (values.size() != points || std::ranges::adjacent_find(values, std::ranges::not_equal_to(), key) == values.end())
         values = std::vector<T>();
 }
@@ -119,9 +124,11 @@ las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units)
             .standardGpsTime = timed && !cloud.gpsTimesRelative()};
 }
 
-las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las::Header& header, const io::FileUnits& units) {
+las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las::Header& header,
+                    const io::FileUnits& units) {
     const PointXYZRGBL& point = cloud.point(index);
-    const Eigen::Vector3d steps = (units.toFile(cloud.worldPosition(index)) - header.offset).cwiseQuotient(header.scale);
+    const Eigen::Vector3d steps =
+        (units.toFile(cloud.worldPosition(index)) - header.offset).cwiseQuotient(header.scale);
     if (!steps.allFinite())
         throw io::FormatError(io::kWriteError);
     const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
@@ -147,7 +154,8 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
         stepper->advance(records.size());
     };
     io::OutputFile file(context.path);
-    if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()}, source))
+    if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()},
+                    source))
         throw io::FormatError(io::kWriteError);
     file.commit();
 }
@@ -158,7 +166,8 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
     if (isZlas(context.path))
         return io::failure(io::kSavePointCloud, "ZLAS", io::kFileError);
     const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
-    return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS", [&] { writeCloud(context, cloud, compressed); });
+    return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
+                       [&] { writeCloud(context, cloud, compressed); });
 }
 
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {

@@ -8,7 +8,6 @@ class MorvanePointCloud;
 /// 16-bit fields and without a coordinate system. zLAS is a closed format and always gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
-
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
     LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvanePointCloud>& cloud) const override;
 };

@@ -101,7 +101,8 @@ constexpr const char* kClosing = R"(</p>
 )";
 
 QString escaped(QString text) {
-    std::ranges::replace_if(text, [](QChar character) { return character < ' '; }, ' ');
+    std::ranges::replace_if(
+        text, [](QChar character) { return character < ' '; }, ' ');
     return text.toHtmlEscaped();
 }
 
@@ -116,13 +117,16 @@ void writeSource(io::OutputFile& file, const QString& name, const QString& compo
                  Approximator::Stepper& stepper, const io::OutputFile::ItemWriter& writeVertex) {
     file.writeText(QString(kSourceOpening).arg(name).arg(3 * count));
     file.writeEach(count, stepper, writeVertex);
-    file.writeText(QString(kSourceClosing).arg(name).arg(count).arg(components[0]).arg(components[1]).arg(components[2]));
+    file.writeText(
+        QString(kSourceClosing).arg(name).arg(count).arg(components[0]).arg(components[1]).arg(components[2]));
 }
 
 } // namespace
 
 LoadSaveStatus DAELoadSaveFormat::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
-    const auto appendPosition = [&](std::string& text, std::size_t index) { appendList(text, mesh.point(index).position()); };
+    const auto appendPosition = [&](std::string& text, std::size_t index) {
+        appendList(text, mesh.point(index).position());
+    };
     const auto appendColor = [&](std::string& text, std::size_t index) {
         const PointXYZRGBL& point = mesh.point(index);
         for (const int channel : {point.red(), point.green(), point.blue()}) {

@@ -11,5 +11,7 @@ public:
     bool colors = true;
 
     LoadSaveStatus save(const LoadSaveContext& context, const MorvaneMesh& mesh) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvaneMesh>&) const override { return unknownFormat("DAE"); }
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvaneMesh>&) const override {
+        return unknownFormat("DAE");
+    }
 };

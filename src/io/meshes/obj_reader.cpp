@@ -80,8 +80,10 @@ private:
     }
 
     void readVertex(Words words) {
-        const Eigen::Vector3d position{words.nextNumber<double>(), words.nextNumber<double>(), words.nextNumber<double>()};
-        io::appendPoint(m_mesh, m_units.fromFile(position)).color = colorIn(words).value_or(qRgb(kUncolored, kUncolored, kUncolored));
+        const Eigen::Vector3d position{words.nextNumber<double>(), words.nextNumber<double>(),
+                                       words.nextNumber<double>()};
+        io::appendPoint(m_mesh, m_units.fromFile(position)).color =
+            colorIn(words).value_or(qRgb(kUncolored, kUncolored, kUncolored));
     }
 
     void readFace(Words words) {

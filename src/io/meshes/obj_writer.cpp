@@ -45,7 +45,8 @@ void appendFace(std::string& text, const MorvaneMesh& mesh, std::size_t triangle
 }
 
 /// They come before the first material, so that they have none.
-void writeUntexturedFaces(io::OutputFile& file, const MorvaneMesh& mesh, bool textured, Approximator::Stepper& stepper) {
+void writeUntexturedFaces(io::OutputFile& file, const MorvaneMesh& mesh, bool textured,
+                          Approximator::Stepper& stepper) {
     std::vector<bool> hasTexture(mesh.triangleCount());
     if (textured)
         for (const MorvaneMesh::Texture& texture : mesh.textures())
@@ -66,21 +67,25 @@ void writeTexturedFaces(io::OutputFile& file, const MorvaneMesh& mesh, Approxima
     for (std::size_t atlas = 0; atlas < mesh.textures().size(); ++atlas) {
         const auto& triangles = mesh.texture(atlas).triangles;
         file.writeText("usemtl " + materialName(atlas) + '\n');
-        file.writeEach(triangles.size(), stepper, [&](std::string& text, std::size_t index) { appendFace(text, mesh, triangles[index], true); });
+        file.writeEach(triangles.size(), stepper,
+                       [&](std::string& text, std::size_t index) { appendFace(text, mesh, triangles[index], true); });
     }
 }
 
 /// Adds the material file and the images to `files`.
-void writeMaterials(std::list<io::OutputFile>& files, const QFileInfo& obj, const MorvaneMesh& mesh, Approximator::Stepper& stepper) {
+void writeMaterials(std::list<io::OutputFile>& files, const QFileInfo& obj, const MorvaneMesh& mesh,
+                    Approximator::Stepper& stepper) {
     io::OutputFile& materials = files.emplace_front(obj.dir().filePath(obj.completeBaseName() + ".mtl"));
     for (std::size_t atlas = 0; atlas < mesh.textures().size(); ++atlas) {
         stepper.checkHalt();
-        materials.writeText("newmtl " + materialName(atlas) + "\nKa 1.0 1.0 1.0\nKd 1.0 1.0 1.0\nKs 0.0 0.0 0.0\nTr 0.0\nillum 2\n");
+        materials.writeText("newmtl " + materialName(atlas) +
+                            "\nKa 1.0 1.0 1.0\nKd 1.0 1.0 1.0\nKs 0.0 0.0 0.0\nTr 0.0\nillum 2\n");
         const auto& image = mesh.texture(atlas).image;
         if (!image || image->isNull())
             continue;
         const char* suffix = image->hasAlpha() ? "png" : "jpg";
-        const QString name = QString("%1_%2.%3").arg(obj.completeBaseName(), QString::number(kFirstAtlasNumber + atlas), suffix);
+        const QString name =
+            QString("%1_%2.%3").arg(obj.completeBaseName(), QString::number(kFirstAtlasNumber + atlas), suffix);
         materials.writeText("map_Kd " + name + '\n');
         QBuffer encoded;
         if (!image->toImage().save(&encoded, suffix))

@@ -12,5 +12,7 @@ public:
     bool binary;
 
     LoadSaveStatus save(const LoadSaveContext& context, const MorvaneMesh& mesh) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvaneMesh>&) const override { return unknownFormat("STL"); }
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvaneMesh>&) const override {
+        return unknownFormat("STL");
+    }
 };

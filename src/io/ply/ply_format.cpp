@@ -22,7 +22,8 @@ class Record {
 public:
     Record(std::string& bytes, bool binary) : m_bytes(bytes), m_binary(binary) {}
 
-    template <class T> void put(std::initializer_list<T> values) {
+    template <class T>
+    void put(std::initializer_list<T> values) {
         if (m_binary) {
             m_bytes.append(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T));
             return;
@@ -44,8 +45,9 @@ private:
 };
 
 QString headerOf(const VertexLayout& layout, std::size_t vertices, const MorvaneMesh::Triangles* triangles) {
-    QString header = QString("ply\nformat %1 1.0\ncomment %2\nelement vertex %3\n")
-                         .arg(layout.binary ? "binary_little_endian" : "ascii", io::softwareName(), QString::number(vertices));
+    QString header =
+        QString("ply\nformat %1 1.0\ncomment %2\nelement vertex %3\n")
+            .arg(layout.binary ? "binary_little_endian" : "ascii", io::softwareName(), QString::number(vertices));
     const auto declare = [&](const QString& type, const QStringList& names) {
         for (const QString& name : names)
             header += "property " + type + ' ' + name + '\n';
@@ -60,7 +62,8 @@ QString headerOf(const VertexLayout& layout, std::size_t vertices, const Morvane
     return header + "end_header\n";
 }
 
-void writePly(const LoadSaveContext& context, const VertexLayout& layout, const MorvaneCloud& cloud, const MorvaneMesh::Triangles* triangles) {
+void writePly(const LoadSaveContext& context, const VertexLayout& layout, const MorvaneCloud& cloud,
+              const MorvaneMesh::Triangles* triangles) {
     const io::FileUnits units(context);
     const auto stepper = context.progress->toStepper(cloud.size() + (triangles ? triangles->size() : 0));
     io::OutputFile file(context.path);
@@ -98,7 +101,8 @@ Eigen::Vector3d positionOf(const ply::Vertex& vertex, const io::FileUnits& units
 }
 
 QRgb colorOf(const ply::Vertex& vertex) {
-    return qRgb(io::channelOf(vertex[ply::kRed]), io::channelOf(vertex[ply::kGreen]), io::channelOf(vertex[ply::kBlue]));
+    return qRgb(io::channelOf(vertex[ply::kRed]), io::channelOf(vertex[ply::kGreen]),
+                io::channelOf(vertex[ply::kBlue]));
 }
 
 /// `triangles` is null for a point cloud.
@@ -133,7 +137,8 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
     return io::attempt(io::kLoadMesh, "PLY", [&] { readPly(context, mesh, &mesh.triangles()); });
 }
 
-void addOnLayerOfFile(MorvaneGeometryData& data, std::vector<drawing::Point> points, const Eigen::Vector3d& origin, const QString& path) {
+void addOnLayerOfFile(MorvaneGeometryData& data, std::vector<drawing::Point> points, const Eigen::Vector3d& origin,
+                      const QString& path) {
     const QSignalBlocker silence(data);
     drawing::Layer layer;
     layer.setName(QFileInfo(path).completeBaseName());
@@ -171,7 +176,8 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
 
 } // namespace
 
-template <class T> LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+template <class T>
+LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
     if constexpr (std::is_same_v<T, MorvaneGeometryData>) {
         return LoadSaveFormat<T>::save(context, object);
     } else {
@@ -183,7 +189,8 @@ template <class T> LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveConte
     }
 }
 
-template <class T> LoadSaveStatus PLYLoadSaveFormat<T>::load(const LoadSaveContext& context, std::shared_ptr<T>& object) const {
+template <class T>
+LoadSaveStatus PLYLoadSaveFormat<T>::load(const LoadSaveContext& context, std::shared_ptr<T>& object) const {
     return loadInto(context, *object);
 }
 

@@ -7,7 +7,8 @@ class MorvaneGeometryData;
 class MorvaneMesh;
 class MorvanePointCloud;
 
-template <class T> class PLYLoadSaveFormat final : public LoadSaveFormat<T> {
+template <class T>
+class PLYLoadSaveFormat final : public LoadSaveFormat<T> {
 public:
     explicit PLYLoadSaveFormat(bool binary = true) : binary(binary) {}
 

@@ -9,7 +9,8 @@ namespace ply {
 namespace {
 
 Slot slotNamed(std::string_view name) {
-    constexpr std::string_view kNames[] = {"x", "y", "z", "red", "green", "blue", "nx", "ny", "nz", "confidence", "value"};
+    constexpr std::string_view kNames[] = {"x",  "y",  "z",  "red",        "green", "blue",
+                                           "nx", "ny", "nz", "confidence", "value"};
     if (name == "diffuse_red" || name == "diffuse_green" || name == "diffuse_blue")
         name.remove_prefix(name.find('_') + 1);
     return Slot(std::ranges::find(kNames, name) - std::begin(kNames));
@@ -27,8 +28,9 @@ Reader::Reader(const QString& path, Approximator::Proxy& progress) : m_input(pat
 }
 
 Reader::Type Reader::typeNamed(std::string_view name) {
-    constexpr std::string_view kNames[][2] = {{"char", "int8"}, {"uchar", "uint8"}, {"short", "int16"},   {"ushort", "uint16"},
-                                              {"int", "int32"}, {"uint", "uint32"}, {"float", "float32"}, {"double", "float64"}};
+    constexpr std::string_view kNames[][2] = {{"char", "int8"},     {"uchar", "uint8"},   {"short", "int16"},
+                                              {"ushort", "uint16"}, {"int", "int32"},     {"uint", "uint32"},
+                                              {"float", "float32"}, {"double", "float64"}};
     for (std::size_t type = 0; type < std::size(kNames); ++type)
         if (name == kNames[type][0] || name == kNames[type][1])
             return Type(type);

@@ -12,7 +12,8 @@ struct Columns {
     bool normal = false;
 };
 
-void writeLines(const LoadSaveContext& context, const MorvaneCloud& cloud, const TextPointOptions& options, Columns columns) {
+void writeLines(const LoadSaveContext& context, const MorvaneCloud& cloud, const TextPointOptions& options,
+                Columns columns) {
     const io::FileUnits units(context);
     const std::string separator = QString(options.separator).toStdString();
     io::OutputFile file(context.path);
@@ -38,21 +39,25 @@ void writeLines(const LoadSaveContext& context, const MorvaneCloud& cloud, const
     file.commit();
 }
 
-LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvanePointCloud& cloud, const TextPointOptions& options, Columns columns) {
+LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvanePointCloud& cloud,
+                         const TextPointOptions& options, Columns columns) {
     return io::attempt(io::kSavePointCloud, word, [&] { writeLines(context, cloud, options, columns); });
 }
 
-LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvaneMesh& mesh, const TextPointOptions& options, Columns) {
+LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvaneMesh& mesh,
+                         const TextPointOptions& options, Columns) {
     return io::attempt(io::kSaveMesh, word, [&] { writeLines(context, mesh, options, {}); });
 }
 
 } // namespace
 
-template <class T> LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+template <class T>
+LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
     return saveLines("TXT", context, object, *this, {.number = pointName, .normal = true});
 }
 
-template <class T> LoadSaveStatus XYZLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+template <class T>
+LoadSaveStatus XYZLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
     return saveLines("XYZ", context, object, *this, {.number = pointName});
 }
 

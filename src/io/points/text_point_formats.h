@@ -16,14 +16,16 @@ struct TextPointOptions {
 };
 
 /// The lines of a cloud include the normal, whether the cloud has normals or not.
-template <class T> class TXTLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
+template <class T>
+class TXTLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
 public:
     TXTLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false} {}
 
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
 };
 
-template <class T> class XYZLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
+template <class T>
+class XYZLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
     LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<T>&) const override { return this->unknownFormat(); }
@@ -32,14 +34,18 @@ public:
 class CSVLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override { return unknownFormat(); }
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override {
+        return unknownFormat();
+    }
 };
 
 /// Without the line that counts the points.
 class PTSLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override { return unknownFormat(); }
+    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override {
+        return unknownFormat();
+    }
 };
 
 extern template class TXTLoadSaveFormat<MorvanePointCloud>;

@@ -59,7 +59,8 @@ void exportProfiles(const QString& path, const MorvaneProfile::Vector& profiles)
         const QString name = claimName(profile->name(), names);
         lng += block(name, *profile, 0);
         for (const MorvaneTransverseProfile* across : transverse[id])
-            que += block(name + '+' + QString::number(across->transverseDistanceStart, 'f', 2), *across, across->transverseDistanceLeft);
+            que += block(name + '+' + QString::number(across->transverseDistanceStart, 'f', 2), *across,
+                         across->transverseDistanceLeft);
     }
 
     const QFileInfo target(path);

@@ -35,10 +35,13 @@ void writeJson(const QString& path, const QJsonObject& object) {
 }
 
 /// Returns the name of the file.
-QString writeVolumeMeshPly(const LoadSaveContext& context, const QString& role, const MorvaneMesh& mesh, Approximator::Proxy& progress) {
+QString writeVolumeMeshPly(const LoadSaveContext& context, const QString& role, const MorvaneMesh& mesh,
+                           Approximator::Proxy& progress) {
     const QFileInfo json(context.path);
     const QString name = QString("%1-%2.ply").arg(json.completeBaseName(), role);
-    if (PLYLoadSaveFormat<MorvaneMesh>(false).save({json.dir().filePath(name), &progress, context.csHandler}, mesh).failed())
+    if (PLYLoadSaveFormat<MorvaneMesh>(false)
+            .save({json.dir().filePath(name), &progress, context.csHandler}, mesh)
+            .failed())
         throw io::FormatError(io::kWriteError);
     return name;
 }
@@ -68,11 +71,13 @@ QJsonArray groupsOf(const MorvaneProfile::Vector& profiles) {
     return groups;
 }
 
-QJsonObject profileObject(const MorvaneProfile& profile, std::size_t position, std::size_t parent, const CsHandler& axes) {
+QJsonObject profileObject(const MorvaneProfile& profile, std::size_t position, std::size_t parent,
+                          const CsHandler& axes) {
     QJsonArray line;
     for (const Eigen::Vector3d& offset : profile.line3d) {
         const Eigen::Vector3d p = profile.origin + offset;
-        line.append(QJsonArray{real(axes.toAxis1(p.x(), p.y())), real(axes.toAxis2(p.x(), p.y())), real(axes.toAxis3(p.x(), p.y(), p.z()))});
+        line.append(QJsonArray{real(axes.toAxis1(p.x(), p.y())), real(axes.toAxis2(p.x(), p.y())),
+                               real(axes.toAxis3(p.x(), p.y(), p.z()))});
     }
     QJsonObject object{{"name", profile.name()},
                        {"id", QString::number(position)},
@@ -88,7 +93,9 @@ QJsonObject profileObject(const MorvaneProfile& profile, std::size_t position, s
 
 } // namespace
 
-template <> LoadSaveStatus JsonLoadSaveFormat<MorvaneVolume>::save(const LoadSaveContext& context, const MorvaneVolume& volume) const {
+template <>
+LoadSaveStatus JsonLoadSaveFormat<MorvaneVolume>::save(const LoadSaveContext& context,
+                                                       const MorvaneVolume& volume) const {
     return io::attempt(io::kSaveVolume, "Json", [&] {
         const auto parts = context.progress->toMain(3);
         writeJson(context.path,
@@ -106,7 +113,9 @@ template <> LoadSaveStatus JsonLoadSaveFormat<MorvaneVolume>::save(const LoadSav
     });
 }
 
-template <> LoadSaveStatus JsonLoadSaveFormat<MorvaneProfile::Vector>::save(const LoadSaveContext& context, const MorvaneProfile::Vector& profiles) const {
+template <>
+LoadSaveStatus JsonLoadSaveFormat<MorvaneProfile::Vector>::save(const LoadSaveContext& context,
+                                                                const MorvaneProfile::Vector& profiles) const {
     return io::attempt(io::kSaveProfiles, "Json", [&] {
         const auto parents = parentPositions(profiles);
         const auto stepper = context.progress->toStepper(profiles.size());

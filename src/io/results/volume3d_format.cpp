@@ -21,12 +21,14 @@ LoadSaveStatus withSchema(const char* operation, const std::function<void(const 
 
 LoadSaveStatus Volume3DLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneVolume& volume) const {
     return withSchema(io::kSaveVolume, [&](const avro::ValidSchema& schema) {
-        MorvaneAvro::saveDataFile(context.path, schema, nullptr, [&](avro::Encoder& encoder) { avro::encode(encoder, volume); });
+        MorvaneAvro::saveDataFile(context.path, schema, nullptr,
+                                  [&](avro::Encoder& encoder) { avro::encode(encoder, volume); });
     });
 }
 
 LoadSaveStatus Volume3DLoadSaveFormat::load(const LoadSaveContext& context, MorvaneVolume::Ptr& volume) const {
     return withSchema(io::kLoadVolume, [&](const avro::ValidSchema& schema) {
-        MorvaneAvro::readDataFile(context.path, schema, nullptr, [&](avro::Decoder& decoder) { avro::decode(decoder, *volume); });
+        MorvaneAvro::readDataFile(context.path, schema, nullptr,
+                                  [&](avro::Decoder& decoder) { avro::decode(decoder, *volume); });
     });
 }
