@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <thread>
+
 namespace {
 
 enum class Mode { Global, Incremental, Hybrid };
@@ -62,6 +64,29 @@ void flight(benchmark::State& state, Mode mode) {
     state.counters["truthRmsGroundPx"] = support::rmsFromTruth(*images->bundle(), flight) / flight.groundPixel();
 }
 
+/// The time from a stop to the end of the run. It comes while the first scale spaces are being blurred, which is the
+/// longest stretch without a check.
+void stopBeach(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    if (support::testDataPath().isEmpty())
+        return state.SkipWithError("TOLLVIK_TEST_DATA is not set");
+    const QTemporaryDir folder;
+    const auto images = support::loadRealPhotoSet("beach", folder.path());
+    for (auto _ : state) {
+        Approximator::Root progress;
+        const Clock::time_point stopTime = Clock::now() + std::chrono::milliseconds(500);
+        const std::jthread user([&] {
+            std::this_thread::sleep_until(stopTime);
+            progress.keys().halter().stop();
+        });
+        try {
+            BundleAdjustment(images).run({.pairSelector = std::make_shared<TelemetryPairSelector>()}, progress);
+        } catch (const StopError&) {
+            state.counters["stopS"] = std::chrono::duration<double>(Clock::now() - stopTime).count();
+        }
+    }
+}
+
 void once(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 }
@@ -75,5 +100,6 @@ IN_EACH_MODE(beach);
 IN_EACH_MODE(ranch);
 IN_EACH_MODE(banana);
 IN_EACH_MODE(flight);
+BENCHMARK(stopBeach)->Apply(once);
 
 } // namespace

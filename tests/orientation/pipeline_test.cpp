@@ -1,4 +1,5 @@
 #include "core/progress/approximator.h"
+#include "image/camera/pinhole.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
 #include "orientation/pairs/sequential_pair_selector.h"
@@ -75,6 +76,13 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
     const Bundle& backup = *images->bundleBackup();
     EXPECT_EQ(backup.poses, bundle().poses);
     EXPECT_NE(backup.intrinsics.begin()->second.camera, bundle().intrinsics.begin()->second.camera);
+}
+
+TEST_F(Orientation, AWrongFocalLengthIsCorrectedWhereThePhotographsDetermineIt) {
+    const double truth = flight.cameras()[0].focal;
+    dynamic_cast<Pinhole&>(*bundle().intrinsics_prior.begin()->second.camera).setFocal(1.1 * truth);
+    orient();
+    EXPECT_NEAR(bundle().intrinsics.begin()->second.camera->parameters()[0], truth, 0.01 * truth);
 }
 
 TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps) {
@@ -168,7 +176,16 @@ TEST_F(Orientation, ExtractionIsLimitedByMemoryAndReportsAFailedWrite) {
     EXPECT_THAT([&] { engine.run(progress); }, ThrowsMessage<std::runtime_error>(HasSubstr("Failed writing")));
 }
 
+double medianHeight(const Bundle& bundle) {
+    std::vector<double> heights;
+    for (const auto& [id, landmark] : bundle.landmarks)
+        heights.push_back(landmark.position.z());
+    std::ranges::sort(heights);
+    return heights.at(heights.size() / 2);
+}
+
 TEST(RealOrientation, BeachIsOrientedOntoItsGps) {
+    constexpr double kReferenceHeight = 162.7; // The median of the reference surface under the landmarks.
     SKIP_WITHOUT_TEST_DATA();
     const QTemporaryDir folder;
     const auto images = support::loadRealPhotoSet("beach", folder.path());
@@ -177,6 +194,11 @@ TEST(RealOrientation, BeachIsOrientedOntoItsGps) {
     EXPECT_EQ(images->bundle()->orientedViewCount(), 18u);
     EXPECT_LT(meanReprojectionError(*images->bundle()).mean, 0.7);
     EXPECT_LT(support::rmsFromPriors(*images->bundle()), 1.0);
+    EXPECT_NEAR(medianHeight(*images->bundle()), kReferenceHeight, 1.0);
+
+    TelemetryOrientation telemetry(images);
+    ASSERT_TRUE(telemetry.orientate());
+    EXPECT_NEAR(medianHeight(*telemetry.bundle()), kReferenceHeight, 1.0);
 }
 
 } // namespace

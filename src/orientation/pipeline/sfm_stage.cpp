@@ -1,6 +1,7 @@
 #include "orientation/pipeline/sfm_stage.h"
 
 #include "core/progress/approximator.h"
+#include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/global/global_engine.h"
 #include "sfm/scene/filters.h"
 #include "sfm/sequential/seeded_engine.h"
@@ -132,6 +133,7 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
 
     logCameras(scene, lockedCameraIds);
+    const FocalLengthGuard guard(scene);
     Engines engines{scene,
                     loadFeatures(scene, context.features, parts->part(0)),
                     {std::move(matches)},
@@ -143,5 +145,9 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         engines.runFromGlobalPoses(parts->part(incrementalPart));
     else if (incremental)
         engines.runIncremental(parts->part(incrementalPart));
+
+    CeresSolverSettings settings;
+    settings.haltCheck = [&] { parts->checkHalt(); };
+    guard.undoDrift(scene, settings, {});
     logMotions(scene);
 }

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/telemetry_orientation.h"
 
+#include "orientation/pipeline/focal_length_guard.h"
 #include "project/thread_affinity.h"
 #include "sfm/adjustment/bundle_adjustment.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -30,11 +31,16 @@ bool adjustWithPriors(SfM_Data& scene, bool fixedCameras, const HaltCheck& haltC
     settings.observationSigma = 2;
     settings.priorCauchyScale = 2;
     settings.haltCheck = haltCheck;
+    const RefinementOptions options{.intrinsicMode = fixedCameras ? kIntrinsicsFixed : kAdjustAllIntrinsics,
+                                    .extrinsicMode = kAdjustPose | kAdjustLinearMotion,
+                                    .usePosePriors = true};
+
     qDebug() << "Adjusting intrinsics, extrinsics and structure with telemetry";
-    return Bundle_Adjustment_Ceres(settings).adjust(
-        scene, {.intrinsicMode = fixedCameras ? kIntrinsicsFixed : kAdjustAllIntrinsics,
-                .extrinsicMode = kAdjustPose | kAdjustLinearMotion,
-                .usePosePriors = true});
+    const FocalLengthGuard guard(scene);
+    if (!Bundle_Adjustment_Ceres(settings).adjust(scene, options))
+        return false;
+    guard.undoDrift(scene, settings, options);
+    return true;
 }
 
 void removeUnreliableParts(SfM_Data& scene) {

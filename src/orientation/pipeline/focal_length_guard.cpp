@@ -1,0 +1,69 @@
+#include "orientation/pipeline/focal_length_guard.h"
+
+#include "sfm/bundle/bundle_operations.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <iostream>
+
+using namespace multiview;
+using namespace multiview::sfm;
+
+namespace {
+
+constexpr double kParallelDegrees = 10;
+constexpr double kMinParallelShare = 0.9;
+constexpr double kMaxErrorGrowth = 1.05;
+
+double rmsError(const SfM_Data& scene) {
+    return sumReprojectionErrors(scene).stats().rms;
+}
+
+bool looksOneWay(const Poses& poses) {
+    Vec3 mean = Vec3::Zero();
+    for (const auto& [id, pose] : poses)
+        mean += pose.rotation().row(2);
+    mean.normalize();
+    const auto isParallel = [&](const auto& entry) {
+        return mean.dot(entry.second.rotation().row(2)) > std::cos(qDegreesToRadians(kParallelDegrees));
+    };
+    return double(std::ranges::count_if(poses, isParallel)) > kMinParallelShare * double(poses.size());
+}
+
+} // namespace
+
+FocalLengthGuard::FocalLengthGuard(const SfM_Data& scene) {
+    for (const auto& [id, camera] : scene.intrinsics) {
+        if (camera->isPinhole())
+            m_parameters[id] = camera->parameters();
+    }
+}
+
+bool FocalLengthGuard::hasDrifted(Index cameraId, const IntrinsicBase& camera) const {
+    const auto before = m_parameters.find(cameraId);
+    return before != m_parameters.end() &&
+           std::abs(camera.parameters().front() / before->second.front() - 1) > kOveradjustedFocalChange;
+}
+
+bool FocalLengthGuard::undoDrift(SfM_Data& scene, const CeresSolverSettings& settings,
+                                 RefinementOptions options) const {
+    const auto drifted = [this](const auto& entry) { return hasDrifted(entry.first, *entry.second); };
+    if (std::ranges::none_of(scene.intrinsics, drifted) || !looksOneWay(scene.poses))
+        return false;
+
+    SfM_Data held = scene;
+    for (auto& [id, camera] : held.intrinsics) {
+        camera = camera->clone();
+        if (hasDrifted(id, *camera))
+            camera->setParameters(m_parameters.at(id));
+    }
+    options.intrinsicMode = kAdjustDistortion;
+    if (!Bundle_Adjustment_Ceres(settings).adjust(held, options) ||
+        !(rmsError(held) <= kMaxErrorGrowth * rmsError(scene)))
+        return false;
+
+    std::cout << "The photographs do not determine the focal length; it keeps its initial value." << std::endl;
+    scene = std::move(held);
+    return true;
+}

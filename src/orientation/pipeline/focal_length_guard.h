@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sfm/adjustment/bundle_adjustment.h"
+
+/// Photographs that all look the same way, as those of a gimballed nadir flight do, cannot tell the focal length from
+/// the depth of the scene. An adjustment then follows small systematic errors to any focal length, and stretches all
+/// heights with it: a gain of 3 % in the reprojection error has put the ground 8 m too low under a flight at 40 m.
+///
+/// Make a guard before the cameras are refined, and call `undoDrift` afterwards.
+class FocalLengthGuard {
+public:
+    explicit FocalLengthGuard(const multiview::sfm::SfM_Data& scene);
+
+    /// When the views are parallel and a focal length has moved by more than 5 %, adjusts again from the remembered
+    /// calibration with only the distortion free, and keeps that result if it fits about as well. True when it did.
+    bool undoDrift(multiview::sfm::SfM_Data& scene, const multiview::sfm::CeresSolverSettings& settings,
+                   multiview::sfm::RefinementOptions options) const;
+
+private:
+    bool hasDrifted(multiview::Index cameraId, const multiview::IntrinsicBase& camera) const;
+
+    std::map<multiview::Index, std::vector<double>> m_parameters;
+};
