@@ -68,6 +68,8 @@ private:
         for (int job = 0; job < batch.count; ++job) {
             const WindowMaps& maps = batch.trials[job]->maps;
             const int s = batch.sources[job];
+            if (job + 1 < batch.count)
+                prefetchWindow(m_texels[job + 1], problem.srcTextures.rowStride);
             if (maps.blockReach[s] < kMaxBlockReach)
                 keep(job, m_tiles[job].sum(problem, window, {maps, s}, center(job)));
             else

@@ -83,6 +83,16 @@ HWY_INLINE Vector sampleTile(const TexelPair* tile, std::ptrdiff_t rowStride, Ve
     return hn::MulAdd(across, toFloats(right - left), toFloats(left - center));
 }
 
+/// Asks for the texels that a window around `center` is likely to read.
+HWY_INLINE void prefetchWindow(const TexelPair* center, std::ptrdiff_t rowStride) {
+    constexpr int kReach = kWindowRadius + 1;
+#pragma GCC unroll 16
+    for (int row = -kReach; row <= kReach; ++row) {
+        __builtin_prefetch(center + row * rowStride - kReach);
+        __builtin_prefetch(center + row * rowStride + kReach + 1);
+    }
+}
+
 /// The tiles of a window whose blocks reach less than `kMaxBlockReach`. They all lie inside the texture's border.
 class WindowTiles {
 public:

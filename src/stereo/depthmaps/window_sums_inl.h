@@ -93,9 +93,20 @@ struct LaneSums {
     }
 };
 
-/// NaN gives -1, on every instruction set.
+/// Added to a position, this makes the border around a texture positive.
+constexpr int kPositionBias = 2;
+
+/// Limits a biased position to the first texel of the border. Positive floats are ordered like their bits, and
+/// comparing the bits also catches NaN, on every instruction set.
 HWY_INLINE Vector clampToBorder(Vector position, int size) {
-    return hn::Min(hn::IfThenElse(position > all(-1), position, all(-1)), all(float(size)));
+    const auto bits = [](Vector lanes) { return hn::BitCast(Integers(), lanes); };
+    const IntegerVector raised = hn::Max(bits(position), bits(all(kPositionBias - 1)));
+    return hn::BitCast(Floats(), hn::Min(raised, bits(all(float(kPositionBias + size)))));
+}
+
+/// For small whole numbers. Highway's own conversion spends several instructions on saturating large ones.
+HWY_INLINE IntegerVector toIntegers(Vector whole) {
+    return hn::BitCast(Integers(), whole + all(0x1p23f)) - hn::BitCast(Integers(), all(0x1p23f));
 }
 
 /// Between the two halves of each `TexelPair`.
@@ -110,44 +121,51 @@ HWY_INLINE Vector interpolateTaps(const std::int32_t* taps, Vector across, Vecto
     return interpolate(interpolateDown(left, down), interpolateDown(right, down), across);
 }
 
-/// The texels under the pixels of a window, and how far beyond them these lie.
+constexpr int kHalfOfLanes = WindowLayout::kLanes / 2;
+
+/// Where the pixels of a window land in its source. Each step is a short loop, whose rounds the processor overlaps.
 struct SamplePositions {
-    Lanes<std::int32_t, WindowLayout::kLanes> texel;
+    Lanes<std::int32_t, WindowLayout::kLanes> texel; ///< With the bias in its row and its column.
     Lanes<float, WindowLayout::kLanes> across, down;
 
-    HWY_INLINE void set(const TextureView& texture, int firstLane, Vector unclampedX, Vector unclampedY) {
-        const Vector x = clampToBorder(unclampedX, texture.width);
-        const Vector y = clampToBorder(unclampedY, texture.height);
-        const Vector column = hn::Floor(x);
-        const Vector row = hn::Floor(y);
-        hn::Store(x - column, Floats(), &across[firstLane]);
-        hn::Store(y - row, Floats(), &down[firstLane]);
-        hn::Store(hn::NearestInt(row) * hn::Set(Integers(), texture.rowStride) + hn::NearestInt(column), Integers(),
-                  &texel[firstLane]);
+    HWY_INLINE SamplePositions(const Problem& problem, const WindowMaps& maps, int s) {
+        project(problem.layout, {maps, s}, all(maps.x[s] + kPositionBias), all(maps.y[s] + kPositionBias));
+        splitOffTexels(problem.srcTextures);
+    }
+
+private:
+    HWY_INLINE void project(const WindowLayout& layout, const VectorMap& map, Vector centerX, Vector centerY) {
+        for (int i = 0; i < kHalfOfLanes; i += kVectorLanes) {
+            const Offsets offsets = map.apply(load(layout.dx[i]), load(layout.dy[i]));
+            const Vector scale = all(1) / offsets.w;
+            const Vector opposite = all(1) / offsets.oppositeW();
+            hn::Store(hn::MulAdd(offsets.x, scale, centerX), Floats(), &across[i]);
+            hn::Store(hn::MulAdd(offsets.y, scale, centerY), Floats(), &down[i]);
+            hn::Store(hn::NegMulAdd(offsets.x, opposite, centerX), Floats(), &across[i + kHalfOfLanes]);
+            hn::Store(hn::NegMulAdd(offsets.y, opposite, centerY), Floats(), &down[i + kHalfOfLanes]);
+        }
+    }
+
+    HWY_INLINE void splitOffTexels(const TextureView texture) {
+        for (int i = 0; i < WindowLayout::kLanes; i += kVectorLanes) {
+            const Vector x = clampToBorder(load(across[i]), texture.width);
+            const Vector y = clampToBorder(load(down[i]), texture.height);
+            const Vector column = hn::Floor(x);
+            const Vector row = hn::Floor(y);
+            hn::Store(x - column, Floats(), &across[i]);
+            hn::Store(y - row, Floats(), &down[i]);
+            hn::Store(toIntegers(row) * hn::Set(Integers(), texture.rowStride) + toIntegers(column), Integers(),
+                      &texel[i]);
+        }
     }
 };
-
-constexpr int kHalfOfLanes = WindowLayout::kLanes / 2;
 
 /// Any window. One plain 64-bit load fetches the four taps of a sample, which is faster than gather instructions.
 HWY_INLINE LaneSums sumAnyWindow(const Problem& problem, const ReferenceWindow& window, const WindowMaps& maps, int s,
                                  const WindowCenter& center) {
-    const TextureView texture = problem.srcTextures;
-    const VectorMap map(maps, s);
-    const Vector centerX = all(maps.x[s]);
-    const Vector centerY = all(maps.y[s]);
-    SamplePositions positions;
-    for (int i = 0; i < kHalfOfLanes; i += kVectorLanes) {
-        const Offsets offsets = map.apply(load(problem.layout.dx[i]), load(problem.layout.dy[i]));
-        const Vector scale = all(1) / offsets.w;
-        const Vector opposite = all(-1) / offsets.oppositeW();
-        positions.set(texture, i, hn::MulAdd(offsets.x, scale, centerX), hn::MulAdd(offsets.y, scale, centerY));
-        positions.set(texture, i + kHalfOfLanes, hn::MulAdd(offsets.x, opposite, centerX),
-                      hn::MulAdd(offsets.y, opposite, centerY));
-    }
-
+    const SamplePositions positions(problem, maps, s);
+    const TexelPair* origin = problem.srcTextures.layerOrigin(s) - kPositionBias * (problem.srcTextures.rowStride + 1);
     Lanes<std::int32_t, 2 * WindowLayout::kLanes> taps;
-    const TexelPair* origin = texture.layerOrigin(s);
 #pragma GCC unroll 16
     for (int i = 0; i < WindowLayout::kLanes; ++i)
         std::memcpy(&taps[2 * i], origin + positions.texel[i], 2 * sizeof(TexelPair));
