@@ -38,6 +38,15 @@ TOLLVIK_HOST_DEVICE inline float larger(float a, float b) {
     return a > b ? a : b;
 }
 
+/// nvcc accepts `std::countr_zero` in device code, but silently drops the code that uses it.
+TOLLVIK_HOST_DEVICE inline int lowestBit(std::uint64_t bits) {
+#ifdef __CUDA_ARCH__
+    return __ffsll(static_cast<long long>(bits)) - 1;
+#else
+    return std::countr_zero(bits);
+#endif
+}
+
 /// exp(-x) for x >= 0, to a relative 1e-5. It stops falling at 1e-26, well short of the slow denormal numbers.
 TOLLVIK_HOST_DEVICE inline float expOfMinus(float x) {
     constexpr float kRoundingShift = 12582912; // Adding 1.5 * 2^23 leaves the nearest integer in the lowest bits.

@@ -115,7 +115,7 @@ TOLLVIK_HOST_DEVICE SourceSamples quasiMonteCarloSampling(const PerSource& weigh
     const std::uint64_t others = ~drawn & ((1u << sourceCount) - 1);
     std::uint64_t left = several | std::uint64_t(drawn & ~several) << kMaxSources | others << 2 * kMaxSources;
     for (int i = 0, before = 0; i < sourceCount; ++i, left &= left - 1) {
-        const int s = std::countr_zero(left) % unsigned(kMaxSources);
+        const int s = lowestBit(left) % unsigned(kMaxSources);
         samples.sources[i] = s;
         samples.draws[i] = float(timesDrawn[s]);
         samples.drawsBefore[i] = float(before);
