@@ -38,7 +38,8 @@ bool saveRecords(const QString& path, const std::vector<Record>& records) {
     file.write(reinterpret_cast<const char*>(&count), kCountSize);
     if (count > 0)
         file.write(reinterpret_cast<const char*>(records.data()), qint64(count * sizeof(Record)));
-    return file.commit();
+    // commit() overlooks a failure to write what is still buffered.
+    return file.flush() && file.commit();
 }
 
 } // namespace
