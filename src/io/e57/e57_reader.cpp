@@ -133,7 +133,8 @@ void File::readRecords(const Node& records, const QStringList& fields,
     if (!prototype || prototype->type != "Structure" || (codecs && !std::ranges::all_of(codecs->children, isBitPack)))
         throw io::UnsupportedFile("This kind of E57 points is not supported");
     std::uint64_t remaining = recordCount(records);
-    if (remaining == 0)
+    // Some writers give a vector without records no section at all.
+    if (remaining == 0 && sectionOf(records) == 0)
         return;
 
     std::vector<const Node*> leaves;

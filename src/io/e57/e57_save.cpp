@@ -110,11 +110,13 @@ LoadSaveStatus E57LoadSaveFormat::save(const LoadSaveContext& context, const Mor
         io::OutputFile file(context.path);
         e57::Writer writer(file.stream());
         ScanPlan scan(cloud, io::FileUnits(context), QFileInfo(context.path).completeBaseName());
+        // Some readers insist on a list of images.
         const Node root =
             Node::ofStructure("e57Root", {Node::ofString("formatName", "ASTM E57 3D Imaging Data File"),
                                           Node::ofString("guid", QUuid::createUuid().toString()),
                                           Node::ofInteger("versionMajor", 1), Node::ofInteger("versionMinor", 0),
-                                          Node::ofVector("data3D", {scan.write(writer, *context.progress)})});
+                                          Node::ofVector("data3D", {scan.write(writer, *context.progress)}),
+                                          Node::ofVector("images2D", {})});
         if (!writer.finish(root))
             throw io::FormatError(io::kWriteError);
         file.commit();

@@ -1,21 +1,14 @@
 #include "io/formats/cloud_filling.h"
 
+#include "core/platform/huge_pages.h"
 #include "io/binary/random_access_file.h"
-
-#include <sys/mman.h>
 
 namespace io {
 
 void reservePoints(MorvaneCloud& cloud, std::uint64_t count) {
     MorvaneCloud::Points& points = cloud.storedPoints();
     points.reserve(points.size() + count);
-
-    // With pages of 4 kB, the first touch of the memory takes longer than decoding the points.
-    constexpr std::size_t kHugePage = 2 << 20;
-    void* start = points.data();
-    std::size_t bytes = points.capacity() * sizeof(PointXYZRGBL);
-    if (std::align(kHugePage, kHugePage, start, bytes))
-        madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+    preferHugePages(points.data(), points.capacity());
 }
 
 void checkIndices(const MorvaneMesh::Triangles& triangles, std::size_t count) {

@@ -1,5 +1,6 @@
 #include "io/las/las_format.h"
 
+#include "core/platform/huge_pages.h"
 #include "io/binary/ordered_blocks.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
@@ -70,8 +71,10 @@ public:
 private:
     template <class T>
     void extend(std::vector<T>& all, const std::vector<T>& more) {
-        if (!more.empty())
+        if (all.empty() && !more.empty()) {
             all.reserve(m_cloud.storedPoints().capacity());
+            preferHugePages(all.data(), all.capacity());
+        }
         all.insert(all.end(), more.begin(), more.end());
     }
 

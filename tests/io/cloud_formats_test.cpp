@@ -1,0 +1,307 @@
+#include "format_fixture.h"
+#include "io/e57/e57_file.h"
+#include "io/e57/e57_format.h"
+#include "io/las/las_file.h"
+#include "io/ply/ply_format.h"
+#include "io/points/text_point_formats.h"
+#include "project/cad/geometry_data.h"
+#include "scan_decoders.h"
+#include "support/crs/crs_oracle.h"
+
+using namespace support;
+using e57::Node;
+using Eigen::Vector3d;
+
+namespace {
+
+struct CloudFormats : FormatFixture {};
+
+constexpr const char* kTwoWayNames[] = {"a.ply", "a.ASCII.ply", "a.las", "a.laz", "a.cl3", "a.e57"};
+
+Node poseNode(const Eigen::Quaterniond& q, const Vector3d& t) {
+    const auto f = Node::ofFloat;
+    return Node::ofStructure(
+        "pose", {Node::ofStructure("rotation", {f("w", q.w()), f("x", q.x()), f("y", q.y()), f("z", q.z())}),
+                 Node::ofStructure("translation", {f("x", t.x()), f("y", t.y()), f("z", t.z())})});
+}
+
+} // namespace
+
+TEST_F(CloudFormats, PointsComeBackInMetresAndInFeet) {
+    const auto cloud = makeCloud(20'000);
+    for (const double unit : {1.0, kUsFoot})
+        for (const char* name : kTwoWayNames) {
+            SCOPED_TRACE(name);
+            axes = CsHandler::fromUnit("u", unit).makeShared();
+            save(*cloud, name);
+            expectSamePoints(*cloudIn(name), *cloud);
+            axes = CsHandler::metric().makeShared();
+            EXPECT_LT((cloudIn(name)->worldPosition(0) * unit - cloud->worldPosition(0)).norm(), 1e-4);
+        }
+}
+
+TEST_F(CloudFormats, EachFormatKeepsTheAttributesThatItHas) {
+    const auto cloud = makeCloud(3000);
+    for (const char* name : kTwoWayNames)
+        save(*cloud, name);
+    for (const char* name : {"a.las", "a.laz", "a.e57"}) {
+        EXPECT_EQ(cloudIn(name)->intensity(), cloud->intensity()) << name;
+        EXPECT_EQ(cloudIn(name)->returns(), cloud->returns()) << name;
+    }
+    const auto las = cloudIn("a.laz");
+    EXPECT_EQ(las->gpsTimes(), cloud->gpsTimes());
+    EXPECT_FALSE(las->gpsTimesRelative());
+    EXPECT_EQ(las->pointClass(2999), 19);
+    EXPECT_EQ(las->pointClasses().size(), 20u);
+
+    const auto ply = cloudIn("a.ASCII.ply");
+    EXPECT_EQ(ply->name(), "a.ASCII");
+    EXPECT_TRUE(ply->hasNormals());
+    EXPECT_EQ(ply->point(5).normal(), cloud->point(5).normal());
+    EXPECT_EQ(ply->point(5).scale, 0.25);
+}
+
+TEST_F(CloudFormats, EmptyAndSinglePointCloudsSurvive) {
+    for (const std::size_t count : {0, 1})
+        for (const char* name : kTwoWayNames) {
+            SCOPED_TRACE(name);
+            save(*makeCloud(count), name);
+            expectSamePoints(*cloudIn(name), *makeCloud(count));
+        }
+    EXPECT_EQ(las::Reader(path("a.las")).header().scale, Vector3d::Constant(0.001));
+}
+
+TEST_F(CloudFormats, TextLinesHaveEastingFirstAndSkipDeletedPoints) {
+    MorvanePointCloud cloud;
+    cloud.storedPoints() = {{.x = 9}, {.x = 0.5, .y = 0.25, .z = 1, .color = qRgb(255, 128, 0), .nz = 1}};
+    cloud.setOrigin({1000.5, 2000.25, 10});
+    cloud.resetHistory();
+    cloud.keepPoints(std::array<std::size_t, 1>{1});
+    axes = CsHandler::fromCrs(epsg(31467), CsHandler::metric()).makeShared();
+    ASSERT_TRUE(axes->isSwapped());
+
+    for (const char* name : {"a.xyz", "a.CSV", "a.dsv", "a.pts"}) {
+        save(cloud, name);
+        EXPECT_EQ(text(name), "1001.000,2000.500,11.000,255,128,0\n") << name;
+    }
+    save(cloud, "a.txt");
+    EXPECT_EQ(text("a.txt"), "1001.000 2000.500 11.000 0.000 0.000 1.000\n");
+
+    TXTLoadSaveFormat<MorvanePointCloud> format;
+    static_cast<TextPointOptions&>(format) = {.separator = ';', .decimals = 1, .colors = true, .pointName = true};
+    saveAs(format, cloud, "a.txt");
+    EXPECT_EQ(text("a.txt"), "1;1001.0;2000.5;11.0;0.0;0.0;1.0;255;128;0\n");
+}
+
+TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
+    EXPECT_EQ(failureOf([&] { cloudIn("a.abc"); }), "PointCloud - Unsupported format");
+    EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), "Error at loading file - unknown format");
+    EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }), "Error loading LAS/LAZ point cloud - file error");
+    EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "Error saving ZLAS point cloud - file error");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    put("old.cl3", QByteArray("CL3_0.6").leftJustified(120, '\0'));
+    EXPECT_EQ(failureOf([&] { cloudIn("old.cl3"); }), "Error loading CL3 point cloud - unsupported version");
+}
+
+TEST_F(CloudFormats, AFullDiskOrAStopLeavesTheOldFile) {
+    const auto cloud = makeCloud(100);
+    for (const char* name : {"a.ply", "a.las", "a.laz", "a.cl3", "a.e57", "a.txt", "a.csv"}) {
+        put(name, "old");
+        Approximator::Root stopped;
+        stopped.keys().halter().stop();
+        EXPECT_THROW(saveWithFormat(*pointCloudFormatForExtension(name), *cloud, path(name), stopped, *axes),
+                     StopError);
+        const QString failure = failureOf([&] {
+            const FullDisk disk(1000);
+            save(*cloud, name);
+        });
+        EXPECT_TRUE(failure.endsWith("write failed")) << name;
+        EXPECT_EQ(text(name), "old");
+    }
+}
+
+TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
+    for (const char* name : kTwoWayNames) {
+        save(*makeCloud(50), name);
+        forEachMutatedFile(path(name), 300, [&](const QString& damaged) { cloudIn(damaged); });
+        put(name, fileBytes(path(name)).chopped(200));
+        EXPECT_TRUE(failureOf([&] { cloudIn(name); }).endsWith("parse error")) << name;
+    }
+    put("huge.ply",
+        "ply\nformat binary_little_endian 1.0\nelement vertex 99999999999\nproperty float x\nend_header\n1234");
+    EXPECT_EQ(failureOf([&] { cloudIn("huge.ply"); }), "Error loading PLY point cloud - parse error");
+}
+
+TEST_F(CloudFormats, TheColourDepthOfALasFileIsDecidedOnce) {
+    // Only the middle one of three blocks has a channel above 255.
+    constexpr std::size_t kBright = 70'000;
+    FileHandle file = openFileWide(path("a.las"), "wb");
+    ASSERT_TRUE(
+        las::write(file.get(), {.pointCount = 2 * kBright}, {}, [](std::uint64_t index, std::span<las::Point> points) {
+            for (las::Point& point : points)
+                point.color.fill(index++ == kBright ? 0xabcd : 200);
+        }));
+    closeFileHandle(file);
+
+    const auto cloud = cloudIn("a.las");
+    for (std::size_t i = 0; i < cloud->size(); ++i)
+        ASSERT_EQ(cloud->point(i).red(), i == kBright ? 0xab : 0) << i;
+    EXPECT_FALSE(cloud->hasIntensity() || cloud->hasReturns() || cloud->hasGpsTimes());
+}
+
+TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
+    SKIP_WITHOUT_TEST_DATA();
+    for (const char* name :
+         {"simple1_1.las", "simple.las", "simple1_4.las", "extrabytes.las", "1_4_w_evlr.las", "autzen_trim.laz"}) {
+        const QString sample = testDataPath("las/") + name;
+        const auto bounds = io::loadLittle<std::array<double, 6>>(fileBytes(sample).constData() + 179);
+        const auto cloud = cloudIn(sample);
+        const Eigen::AlignedBox3d box = cloud->boundingBox().translated(cloud->origin());
+        EXPECT_LT((box.max() - Vector3d(bounds[0], bounds[2], bounds[4])).norm(), 0.01) << name;
+        EXPECT_LT((box.min() - Vector3d(bounds[1], bounds[3], bounds[5])).norm(), 0.01) << name;
+    }
+    EXPECT_EQ(cloudIn(testDataPath("las/simple1_3.las"))->size(), 999u);
+    EXPECT_EQ(failureOf([&] { cloudIn(testDataPath("las/fullwave.laz")); }),
+              "Error loading LAS/LAZ point cloud - unsupported version");
+}
+
+TEST_F(CloudFormats, E57AgreesWithTheIndependentDecoder) {
+    SKIP_WITHOUT_TEST_DATA();
+    SKIP_WITHOUT_DECODERS();
+    save(*makeCloud(10'001), "ours.e57");
+    for (const QString& file :
+         {path("ours.e57"), testDataPath("e57/bunnyDouble.e57"), testDataPath("e57/bunnyInt32.e57"),
+          testDataPath("e57/ColouredCubeDouble.e57"), testDataPath("e57/ColouredCubeFloat.e57")}) {
+        SCOPED_TRACE(file);
+        const auto cloud = cloudIn(file);
+        const auto expected = decodeE57Independently(file);
+        ASSERT_EQ(cloud->size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_LT((cloud->worldPosition(i) - Vector3d(expected[i].data())).norm(), 1e-4) << i;
+            const PointXYZRGBL& point = cloud->point(i);
+            if (expected[i].size() >= 6) {
+                ASSERT_LE((Vector3d(point.red(), point.green(), point.blue()) - Vector3d(&expected[i][3]))
+                              .cwiseAbs()
+                              .maxCoeff(),
+                          1)
+                    << i;
+            }
+        }
+    }
+}
+
+TEST_F(CloudFormats, DamagedAndEmptyE57SamplesAreToldApart) {
+    SKIP_WITHOUT_TEST_DATA();
+    for (const char* name : {"bad-crc.e57", "InvalidCVHeader.e57"})
+        EXPECT_EQ(failureOf([&] { cloudIn(testDataPath("e57/") + name); }),
+                  "Error loading E57 point cloud - parse error")
+            << name;
+    EXPECT_EQ(cloudIn(testDataPath("e57/ColourRepresentation.e57"))->size(), 153u);
+    for (const char* name :
+         {"empty.e57", "ZeroPoints.e57", "ZeroPointsInvalid.e57", "PinholeImageWithDistortionParameters.e57"})
+        EXPECT_EQ(cloudIn(testDataPath("e57/") + name)->size(), 0u) << name;
+}
+
+TEST_F(CloudFormats, E57ScansArePlacedByTheirPosesInTheUnitOfTheAxes) {
+    using e57::Field;
+    Node range = Field::integerLeaf("sphericalRange", 0, 99'999);
+    range.type = "ScaledInteger";
+    const std::vector leaves{range,
+                             Field::floatLeaf("sphericalAzimuth", -4, 4),
+                             Field::floatLeaf("sphericalElevation", -2, 2),
+                             Field::integerLeaf("sphericalInvalidState", 0, 2),
+                             Field::integerLeaf("colorRed", 0, 65535),
+                             Field::integerLeaf("colorGreen", 0, 65535),
+                             Field::integerLeaf("colorBlue", 7, 7),
+                             Field::integerLeaf("intensity", 0, 4095)};
+    FileHandle file = openFileWide(path("scans.e57"), "wb");
+    e57::Writer writer(file.get());
+    Node points = writer.writeRecords("points", leaves, 2, [](std::uint64_t, e57::Columns& columns) {
+        columns = {{5, 10'000}, {0, EIGEN_PI / 2}, {0, 0}, {2, 0}, {0, 65535}, {0, 0x8080}, {7, 7}, {0, 1000}};
+    });
+    points.children[0].children[0].attributes.emplace_back("scale", "0.001");
+    const auto scan = [&](const Node& pose, int brightest) {
+        return Node::ofStructure(
+            "vectorChild",
+            {pose, points, Node::ofStructure("intensityLimits", {Node::ofInteger("intensityMaximum", brightest)})});
+    };
+    const Eigen::Quaterniond quarterTurn(Eigen::AngleAxisd(EIGEN_PI / 2, Vector3d::UnitZ()));
+    const Node scans = Node::ofVector("data3D", {scan(poseNode(Eigen::Quaterniond::Identity(), kOrigin), 2000),
+                                                 scan(poseNode(quarterTurn, kOrigin), 500)});
+
+    ASSERT_TRUE(writer.finish(Node::ofStructure("e57Root", {scans})));
+    closeFileHandle(file);
+
+    axes = CsHandler::fromUnit("ft", kUsFoot).makeShared();
+    const auto cloud = cloudIn("scans.e57");
+    ASSERT_EQ(cloud->size(), 2u);
+    EXPECT_LT((cloud->worldPosition(0) - (kOrigin + Vector3d(0, 10, 0)) * kUsFoot).norm(), 1e-4);
+    EXPECT_LT((cloud->worldPosition(1) - (kOrigin + Vector3d(-10, 0, 0)) * kUsFoot).norm(), 1e-4);
+    EXPECT_EQ(cloud->point(0).color, qRgb(255, 128, 7));
+    EXPECT_THAT(cloud->intensity(), testing::ElementsAre(32767, 65535));
+}
+
+TEST_F(CloudFormats, E57PanoramasBecomeExternalViews) {
+    // One field of 64-bit values stands in for a blob: a zero is its header, and the rest its bytes.
+    FileHandle file = openFileWide(path("pano.e57"), "wb");
+    e57::Writer writer(file.get());
+    writer.writeRecords("unused", {e57::Field::floatLeaf("bytes", 0, 0)}, 3, [](std::uint64_t, e57::Columns& columns) {
+        columns = {{0, 0, io::loadLittle<double>("picture!")}};
+    });
+    const Node blob{.name = "pngImage", .type = "Blob", .attributes = {{"fileOffset", "88"}, {"length", "8"}}};
+    const Eigen::Quaterniond turn(Eigen::AngleAxisd(0.3, Vector3d::UnitZ()));
+    const Node panorama = Node::ofStructure(
+        "vectorChild", {Node::ofString("name", "Hall <1>"), poseNode(turn, kOrigin),
+                        Node::ofStructure("sphericalRepresentation",
+                                          {blob, Node::ofInteger("imageWidth", 200), Node::ofInteger("imageHeight", 50),
+                                           Node::ofFloat("pixelWidth", EIGEN_PI / 100),
+                                           Node::ofFloat("pixelHeight", EIGEN_PI / 100)})});
+    ASSERT_TRUE(writer.finish(
+        Node::ofStructure("e57Root", {Node::ofVector("data3D", {}),
+                                      Node::ofVector("images2D", {Node::ofStructure("vectorChild", {}), panorama})})));
+    closeFileHandle(file);
+
+    Approximator::Root progress;
+    const auto views = loadPointCloudWithViews(E57LoadSaveFormat(), path("pano.e57"), progress, *axes).views;
+    ASSERT_TRUE(views && views->views().size() == 1);
+    const MorvaneExternalView& view = *views->views()[0];
+    const auto& image = dynamic_cast<const MorvaneExternalView::EmbeddedSphericalImage&>(view.image());
+    EXPECT_EQ(view.name(), "Hall <1>");
+    EXPECT_EQ(view.center(), kOrigin);
+    EXPECT_TRUE(view.rotation().isApprox(turn.matrix().transpose()));
+    EXPECT_EQ(image.format + image.data, "pngpicture!");
+    EXPECT_NEAR(image.verticalFov, 90, 1e-9);
+}
+
+// Checksums stop nearly all damage to an E57 file at the door, so here it is done behind them.
+TEST_F(CloudFormats, E57DamageUnderValidChecksumsFailsCleanly) {
+    save(*makeCloud(20), "a.e57");
+    const e57::PagedReader pages(path("a.e57"));
+    const io::Bytes logical = pages.read(0, pages.logicalSize());
+    forEachMutation(
+        QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), 1000,
+        [&](const QByteArray& damaged) {
+            QFile::remove(path("b.e57"));
+            FileHandle file = openFileWide(path("b.e57"), "wb");
+            e57::PagedWriter writer(file.get());
+            writer.append({reinterpret_cast<const std::uint8_t*>(damaged.constData()), std::size_t(damaged.size())});
+            ASSERT_TRUE(writer.finish({}) && closeFileHandle(file));
+            cloudIn("b.e57");
+        });
+}
+
+TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
+    const auto cloud = makeCloud(3);
+    save(*cloud, "kerb.ply");
+    auto data = std::make_shared<MorvaneGeometryData>();
+    for (int i = 0; i < 2; ++i) {
+        Approximator::Root progress;
+        ASSERT_FALSE(PLYLoadSaveFormat<MorvaneGeometryData>().load({path("kerb.ply"), &progress, axes}, data).failed());
+    }
+    ASSERT_EQ(data->points().size(), 6);
+    const drawing::Point& last = data->points()[5];
+    EXPECT_EQ(last.layerId, data->findLayerByName("kerb"));
+    EXPECT_EQ(last.color, cloud->point(2).color);
+    EXPECT_LT((data->origin() + last.location.cast<double>() - cloud->worldPosition(2)).norm(), 1e-3);
+    EXPECT_FALSE(data->signalsBlocked());
+}

@@ -1,0 +1,235 @@
+#include "format_fixture.h"
+#include "io/binary/little_endian.h"
+#include "io/result_copies.h"
+#include "io/results/caddy_profiles.h"
+#include "io/results/json_formats.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace support;
+using testing::ElementsAre;
+using Triangle = MorvaneMesh::Triangle;
+
+namespace {
+
+struct MeshFormats : FormatFixture {
+    /// A strip of 254 triangles, the first half with a red texture and the second with a blue one.
+    static MorvaneMesh::Ptr makeMesh() {
+        auto mesh = std::make_shared<MorvaneMesh>();
+        mesh->setName("pit <1> & \"more\"\n%1");
+        mesh->setOrigin(kOrigin);
+        mesh->storedPoints() = makeCloud(256)->storedPoints();
+        mesh->resetHistory();
+        mesh->uvs() = {{0, 0}, {1, 0.125}, {0.3333333f, 1}};
+        for (const Qt::GlobalColor color : {Qt::red, Qt::blue}) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(color);
+            mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(image));
+        }
+        for (std::uint32_t i = 0; i < 254; ++i) {
+            mesh->triangles().push_back({i, i + 1, i + 2});
+            mesh->triangleUvIds().push_back({0, 1, 2});
+            mesh->textures()[i / 127].triangles.push_back(i);
+        }
+        return mesh;
+    }
+
+    static MorvaneProfile::Ptr makeProfile(int id, bool transverse) {
+        const auto across = std::make_shared<MorvaneTransverseProfile>();
+        across->transverseDistanceLeft = 50;
+        across->transverseDistanceStart = 10;
+        const MorvaneProfile::Ptr profile = transverse ? across : std::make_shared<MorvaneProfile>();
+        profile->setName("A");
+        profile->id = profile->groupId = id;
+        profile->cloudId = id;
+        profile->origin = {500000, 5000000, 400};
+        profile->line2d = QPolygonF({{12.5, 3.25}});
+        profile->line3d = {{1, 2, 3.25}};
+        return profile;
+    }
+
+    QJsonObject json(const QString& name) const { return QJsonDocument::fromJson(fileBytes(path(name))).object(); }
+};
+
+} // namespace
+
+TEST_F(MeshFormats, MeshesComeBack) {
+    const auto mesh = makeMesh();
+    axes = CsHandler::fromUnit("ft", kUsFoot).makeShared();
+    for (const char* name : {"a.ply", "a.ascii.ply", "my mesh.obj"}) {
+        SCOPED_TRACE(name);
+        save(*mesh, name);
+        expectSamePoints(*meshIn(name), *mesh);
+        EXPECT_EQ(meshIn(name)->triangles(), mesh->triangles());
+    }
+    const auto obj = meshIn("my mesh.obj");
+    ASSERT_EQ(obj->textures().size(), 2u);
+    EXPECT_EQ(obj->texture(1).triangles, mesh->texture(1).triangles);
+    EXPECT_GT(qBlue(obj->texture(1).image->toImage().pixel(4, 4)), 250);
+    EXPECT_EQ(obj->uv(obj->triangleUvIds(200)[2]), mesh->uv(2));
+}
+
+TEST_F(MeshFormats, AssimpReadsEveryExportAndWeReadWhatItWrites) {
+    const auto mesh = makeMesh();
+    mesh->setOrigin(Eigen::Vector3d::Zero());
+    for (const QString name : {"a.ply", "a.ascii.ply", "a.obj", "a.stl", "a.ascii.stl", "a.dae"})
+        for (const auto& [format, back] : {std::pair{"-fply", "back.ply"}, {"-fobj", "back.obj"}}) {
+            SCOPED_TRACE(name + format);
+            save(*mesh, name);
+            ASSERT_EQ(runTool("assimp", {"export", path(name), path(back), format}).exitCode, 0);
+            const auto read = meshIn(back);
+            ASSERT_EQ(read->triangleCount(), mesh->triangleCount());
+            const double declaredUnit = name.endsWith("dae") ? 0.01 : 1;
+            for (const std::size_t triangle : {0, 253})
+                for (int corner = 0; corner < 3; ++corner)
+                    EXPECT_LT((read->worldPosition(read->triangle(triangle)[corner]) / declaredUnit -
+                               mesh->worldPosition(triangle + corner))
+                                  .norm(),
+                              1e-3);
+            if (name == "a.obj" && back == std::string("back.obj")) {
+                EXPECT_GT(qBlue(read->textures().back().image->toImage().pixel(4, 4)), 250);
+            }
+        }
+}
+
+TEST_F(MeshFormats, StlNormalsFollowTheWinding) {
+    MorvaneMesh mesh;
+    mesh.storedPoints() = {{}, {.x = 1234.567f}, {.y = 1}};
+    mesh.triangles() = {{0, 1, 2}};
+    mesh.resetHistory();
+    save(mesh, "a.ascii.stl");
+    EXPECT_THAT(text("a.ascii.stl").toStdString(),
+                testing::AllOf(testing::HasSubstr("normal 0 0 1\n"), testing::HasSubstr("vertex 1234.567 0 0\n")));
+    save(mesh, "a.stl");
+    ASSERT_EQ(fileBytes(path("a.stl")).size(), 84 + 50);
+    EXPECT_EQ(io::loadLittle<float>(fileBytes(path("a.stl")).constData() + 92), 1);
+}
+
+TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
+    QImage green(2, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(path("my grass.png"));
+    put("a b.mtl", "newmtl turf #2\r\nmap_Kd my grass.png\r\nKd 1 0 0\r\n");
+    put("a.obj",
+        "mtllib a b.mtl\r\nv 0 0 0\r\nv  1 0 0 1\r\nv\t1 1 0 0 1 0\r\nv 0 1 +0 # last\r\nvt 0 0\r\nvn 0 0 1\r\n"
+        "f 1//1 2//1 3//1\r\nf 1 2\r\nusemtl turf #2\r\nf -4/-1 -3/1 -2/1 -1/1/1");
+    const auto mesh = meshIn("a.obj");
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}, Triangle{0, 1, 2}, Triangle{0, 2, 3}));
+    EXPECT_THAT(mesh->triangleUvIds(), ElementsAre(Triangle{0, 0, 0}, Triangle{1, 1, 1}, Triangle{1, 1, 1}));
+    EXPECT_EQ(mesh->point(1).color, qRgb(127, 127, 127));
+    EXPECT_EQ(mesh->point(2).color, qRgb(0, 255, 0));
+    EXPECT_THAT(mesh->texture(0).triangles, ElementsAre(1, 2));
+    EXPECT_GT(qGreen(mesh->texture(0).image->toImage().pixel(0, 0)), 250);
+
+    QFile::remove(path("a b.mtl"));
+    EXPECT_FALSE(meshIn("a.obj")->hasTextures());
+    for (const char* line : {"f 1 1 2", "f 1 1 -2", "usemtl m\nf 1/1 1/1 1/9", "v 1 2", "v 1 2 nan", "vt 1"}) {
+        put("bad.obj", QByteArray("v 0 0 0\nvt 0 0\n") + line);
+        EXPECT_EQ(failureOf([&] { meshIn("bad.obj"); }), "Error loading OBJ mesh - parse error") << line;
+    }
+}
+
+TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
+    const QByteArray header =
+        "ply\r\nformat binary_big_endian 1.0\r\nobj_info x\r\nelement other 1\r\nproperty list uint8 int16 l\r\n"
+        "element vertex 4\r\nproperty int16 x\r\nproperty uchar diffuse_red\r\nproperty char unknown\r\n"
+        "element face 2\r\nproperty list uchar uchar vertex_index\r\nend_header\n";
+    const QByteArray body =
+        QByteArray::fromHex("01 0005  0100 0a 00  0101 0b 00  ffff 0c 00  0000 0d 00  02 00 01  04 00 01 02");
+    put("a.ply", header + body + '\3');
+    const auto mesh = meshIn("a.ply");
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}, Triangle{0, 2, 3}));
+    EXPECT_EQ(mesh->worldPosition(1).x(), 257);
+    EXPECT_EQ(mesh->worldPosition(2).x(), -1);
+    EXPECT_EQ(mesh->point(3).red(), 13);
+
+    put("a.ply", header + body + '\4');
+    EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), "Error loading PLY mesh - parse error");
+}
+
+TEST_F(MeshFormats, DamagedFilesNeverGiveAMeshWithBadIndices) {
+    for (const char* name : {"a.ply", "a.ascii.ply", "a.obj"}) {
+        save(*makeMesh(), name);
+        forEachMutatedFile(path(name), 300, [&](const QString& damaged) {
+            const auto mesh = meshIn(damaged);
+            for (const Triangle& triangle : mesh->triangles())
+                ASSERT_LT(std::ranges::max(triangle), mesh->size());
+        });
+    }
+}
+
+TEST_F(MeshFormats, EveryWriterReportsAFullDisk) {
+    MorvaneVolume volume;
+    volume.meshDiff = makeMesh();
+    QStringList failures;
+    {
+        const FullDisk disk(100);
+        for (const char* name : {"a.ply", "a.obj", "a.stl", "a.ascii.stl", "a.dae", "a.txt", "a.xyz"})
+            failures << failureOf([&] { save(*volume.meshDiff, name); });
+        for (const char* name : {"a.json", "a.qvvolume"})
+            failures << failureOf([&] { saveAs(*volumeFormatForExtension(name), volume, name); });
+        failures << failureOf(
+            [&] { saveAs(JsonLoadSaveFormat<MorvaneProfile::Vector>(), {makeProfile(0, false)}, "p.json"); });
+    }
+    EXPECT_EQ(failures.filter("Error saving"), failures);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
+    EXPECT_THROW(exportProfiles(path("no/folder.lng"), {}), std::runtime_error);
+}
+
+TEST_F(MeshFormats, Volumes) {
+    MorvaneVolume volume;
+    volume.fill = 12.5;
+    volume.cut = 2.25;
+    volume.selectionPolygon = QPolygonF({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    volume.meshAfter = makeMesh();
+    for (const char* name : {"pile.1.json", "pile.Qvvolume"})
+        saveAs(*volumeFormatForExtension(name), volume, name);
+
+    const QJsonObject document = json("pile.1.json");
+    EXPECT_EQ(document["total"].toString(), "10.25000000000000000");
+    EXPECT_EQ(document["selection_polygon"].toArray().size(), 4);
+    EXPECT_EQ(document["mesh_after"].toString(), "pile.1-mesh_after.ply");
+    expectSamePoints(*meshIn("pile.1-mesh_after.ply"), *volume.meshAfter);
+
+    const auto load = [&](const QString& file) {
+        Approximator::Root progress;
+        return loadVolume(*volumeFormatForExtension(file), file, progress, *axes);
+    };
+    const auto loaded = load(path("pile.Qvvolume"));
+    EXPECT_EQ(loaded->name(), "pile");
+    EXPECT_EQ(loaded->cut, 2.25);
+    expectSamePoints(*loaded->meshAfter, *volume.meshAfter);
+    put("other.Qvvolume", "no container");
+    EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }), "Error loading Volume3D volume - file error");
+}
+
+TEST_F(MeshFormats, Profiles) {
+    const MorvaneProfile::Vector profiles{makeProfile(1, false), makeProfile(1, true), makeProfile(-1, false),
+                                          makeProfile(9, true)};
+    exportProfiles(path("road.v2.lng"), profiles);
+    EXPECT_EQ(text("road.v2.lng"), "A\r\n         12.500         403.250     00z\r\n"
+                                   "A (1)\r\n         12.500         403.250     002\r\n");
+    EXPECT_EQ(text("road.v2.que"), "A (1)+10.00\r\n        -37.500         403.250     002\r\n");
+
+    saveAs(JsonLoadSaveFormat<MorvaneProfile::Vector>(), profiles, "p.json");
+    const QJsonObject document = json("p.json");
+    EXPECT_EQ(QJsonDocument(document["groups"].toArray()).toJson(QJsonDocument::Compact), "[[0,1]]");
+    EXPECT_EQ(document["profiles"][1]["parent_profile"].toString(), "0");
+    EXPECT_EQ(document["profiles"][3]["parent_profile"].toString(), "4");
+    EXPECT_EQ(document["profiles"][0]["line_3d"][0][1].toString(), "5000002.00000000000000000");
+}
+
+TEST_F(MeshFormats, ResultCopiesStayInTheResultsFolder) {
+    const auto mesh = makeMesh();
+    const auto cloud = makeCloud(1);
+    mesh->setName("..");
+    cloud->setName("../../x");
+    ASSERT_TRUE(saveMeshResult(folder.path(), *mesh, *axes));
+    ASSERT_TRUE(savePointCloudResult(folder.path(), *cloud, *axes));
+    EXPECT_TRUE(QFile::exists(path("Qvproject/results/_/mesh.obj")));
+    EXPECT_TRUE(QFile::exists(path("Qvproject/results/.._.._x.ply")));
+    EXPECT_EQ(saveImageToResults(folder.path(), mesh->texture(0).image->toImage(), "a/b"),
+              path("Qvproject/results/a_b.png"));
+}
