@@ -53,7 +53,7 @@ void ranch(benchmark::State& state, Mode mode) {
 }
 
 void banana(benchmark::State& state, Mode mode) {
-    orientReal<PreemptivePairSelector>(state, "banana", mode);
+    orientReal<PairwisePairSelector>(state, "banana", mode);
 }
 
 void flight(benchmark::State& state, Mode mode) {

@@ -2,7 +2,7 @@
 #include "image/camera/pinhole.h"
 #include "orientation/features/bin_feature_filter.h"
 #include "orientation/features/feature_matching_engine.h"
-#include "orientation/features/geometric_filter.h"
+#include "orientation/features/pair_matching.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
 #include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace {
 
@@ -121,10 +123,40 @@ TEST(Matching, BatchesHoldEveryPairOnceAndFewViews) {
     EXPECT_EQ(taken, 300u);
 }
 
+/// How many matches two views of uneven ground keep. Of its points, `clear` ones are told apart at once, `wrong` ones
+/// too but lie anywhere in the second view, and `faint` ones have a look-alike at 1.25 times the distance.
+std::size_t keptMatches(int clear, int wrong, int faint) {
+    const auto camera = std::make_shared<multiview::Pinhole_Intrinsic>(2000, 2000, 1500, 1000, 1000);
+    std::mt19937 random;
+    std::uniform_real_distribution<double> any(-1, 1);
+    multiview::Regions first, second;
+    const auto add = [&](multiview::Regions& regions, const Eigen::Vector3d& point, multiview::Descriptor look,
+                         int change) {
+        const Eigen::Vector2f pixel = camera->project(point).cast<float>();
+        look[0] = std::uint8_t(100 + change);
+        regions.features.push_back({pixel.x(), pixel.y()});
+        regions.descriptors.push_back(look);
+    };
+    const auto anyPoint = [&] { return Eigen::Vector3d{20 * any(random), 20 * any(random), 50 + 10 * any(random)}; };
+    for (int i = 0; i < clear + wrong + faint; ++i) {
+        multiview::Descriptor look;
+        std::ranges::generate(look, [&] { return std::uint8_t(random()); });
+        const Eigen::Vector3d point = anyPoint();
+        const bool isWrong = i >= clear && i < clear + wrong;
+        add(first, point, look, 4);
+        add(first, anyPoint(), look, i < clear + wrong ? -20 : -5);
+        add(second, isWrong ? anyPoint() : point - Eigen::Vector3d(8, 1, 0), look, 0);
+    }
+    const auto centre = multiview::meanDescriptor(first.descriptors);
+    return matchPair({camera, {first, centre}}, {camera, {second, centre}}).size();
+}
+
 TEST(Matching, PairsNeedFiftyMatchesAndThreeTenths) {
-    EXPECT_FALSE(isWellMatched(49, 49));
-    EXPECT_TRUE(isWellMatched(60, 200));
-    EXPECT_FALSE(isWellMatched(50, 170));
+    EXPECT_EQ(keptMatches(50, 20, 30), 50u);
+    EXPECT_EQ(keptMatches(49, 0, 0), 0u);
+    EXPECT_EQ(keptMatches(60, 145, 0), 0u);
+    EXPECT_EQ(keptMatches(20, 10, 30), 50u) << "the faint ones make up the number";
+    EXPECT_EQ(keptMatches(12, 0, 100), 0u) << "no pose to guide them";
 }
 
 TEST(LandmarkColours, ComeFromTheViewThatSeesMostAndSurviveAMissingPhotograph) {

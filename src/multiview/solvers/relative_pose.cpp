@@ -133,4 +133,17 @@ std::optional<RansacResult<Pose3>> estimateRelativePose(const IntrinsicBase& fir
                                std::move(found->inliers), found->threshold};
 }
 
+std::vector<Index> inliersOfRelativePose(const Pose3& secondPose, double threshold,
+                                         const Pinhole_Intrinsic& firstCamera, const Pinhole_Intrinsic& secondCamera,
+                                         std::span<const Vec2> firstPixels, std::span<const Vec2> secondPixels) {
+    const EssentialKernel kernel(firstCamera, secondCamera, firstPixels, secondPixels);
+    const RelativeMotion motion{secondPose.rotation(), secondPose.translation()};
+    std::vector<Index> inliers;
+    for (Index i = 0; i < kernel.size(); ++i) {
+        if (kernel.squaredError(motion, i) <= threshold * threshold)
+            inliers.push_back(i);
+    }
+    return inliers;
+}
+
 } // namespace multiview

@@ -18,4 +18,9 @@ std::optional<RansacResult<Pose3>> estimateRelativePose(const IntrinsicBase& fir
                                                         std::span<const Vec2> secondPixels,
                                                         const RansacOptions& options = {});
 
+/// The matches that are within `threshold` pixels of a known relative pose, by the same rule.
+std::vector<Index> inliersOfRelativePose(const Pose3& secondPose, double threshold,
+                                         const Pinhole_Intrinsic& firstCamera, const Pinhole_Intrinsic& secondCamera,
+                                         std::span<const Vec2> firstPixels, std::span<const Vec2> secondPixels);
+
 } // namespace multiview

@@ -2,8 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "image/scene/bundle.h"
-#include "multiview/matching/descriptor_matching.h"
-#include "orientation/features/geometric_filter.h"
+#include "orientation/features/pair_matching.h"
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_for_each.h>
@@ -15,7 +14,6 @@ using namespace multiview;
 namespace {
 
 constexpr std::size_t kMaxImagesPerBatch = 200;
-constexpr float kDistanceRatio = 0.75f;
 
 /// An entry for every view of `pairs`, to be filled in parallel.
 template <class T>
@@ -48,39 +46,24 @@ MeanDescriptor zeroMeanDescriptor(const std::set<Pair>& pairs, const FeatureStor
     return sum / float(std::max(count, 1));
 }
 
-struct LoadedView {
-    CameraModel::IntrinsicPtr camera;
-    HashedRegions hashed;
-
-    MatchedImage image() const { return {*camera, hashed.regions().features}; }
-};
-
-/// None for a pair that is not kept.
-IndexMatches verifiedMatches(const LoadedView& first, const LoadedView& second) {
-    const IndexMatches putative = matchHashed(first.hashed, second.hashed, kDistanceRatio);
-    if (!isWellMatched(putative.size(), putative.size()))
-        return {};
-    const IndexMatches verified = filterMatchesGeometric(first.image(), second.image(), putative);
-    return isWellMatched(verified.size(), putative.size()) ? verified : IndexMatches();
-}
-
 struct BatchMatcher {
     const Bundle& bundle;
     const FeatureStore& store;
     MeanDescriptor centre;
     Approximator::Stepper& stepper;
 
-    std::optional<LoadedView> load(Index viewId) const {
+    std::optional<MatchableView> load(Index viewId) const {
         stepper.checkHalt();
-        const auto camera = bundle.cameraModel(bundle.views.at(viewId).id_intrinsic);
+        const auto model = bundle.cameraModel(bundle.views.at(viewId).id_intrinsic);
+        const auto camera = std::dynamic_pointer_cast<Pinhole_Intrinsic>(model ? model->intrinsic() : nullptr);
         std::optional<Regions> regions = store.loadRegions(viewId);
-        if (!camera || !camera->intrinsic() || !regions)
+        if (!camera || !regions)
             return std::nullopt;
-        return LoadedView{camera->intrinsic(), HashedRegions(std::move(*regions), centre)};
+        return MatchableView{camera, HashedRegions(std::move(*regions), centre)};
     }
 
     void match(const std::vector<Pair>& pairs, PairWiseMatches& result) const {
-        auto views = slotsForViews<LoadedView>(pairs);
+        auto views = slotsForViews<MatchableView>(pairs);
         tbb::parallel_for_each(views, [&](auto& slot) { slot.second = load(slot.first); });
 
         std::vector<IndexMatches> matches(pairs.size());
@@ -89,7 +72,7 @@ struct BatchMatcher {
             const auto& first = views.at(pairs[i].first);
             const auto& second = views.at(pairs[i].second);
             if (first && second)
-                matches[i] = verifiedMatches(*first, *second);
+                matches[i] = matchPair(*first, *second);
             stepper.advance();
         });
         for (std::size_t i = 0; i < pairs.size(); ++i) {

@@ -18,6 +18,7 @@ using namespace multiview::sfm;
 namespace {
 
 constexpr int kGlobalStages = 5;
+constexpr double kMinPlacedShare = 0.9;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
 
@@ -87,23 +88,27 @@ struct Engines {
         stepper->advance();
     }
 
-    void runFromGlobalPoses(Approximator::Proxy& progress) {
+    /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
+    /// can be half of the views.
+    bool hasLeftManyViews() const {
+        std::set<Index> matched;
+        for (const auto& [first, second] : matches.pairs())
+            matched.insert({first, second});
+        return double(scene.poses.size()) < kMinPlacedShare * double(matched.size());
+    }
+
+    void growFromPoses(const Approximator::Proxy& progress) {
         SfMSceneInitializer initializer(scene);
         SequentialSfMReconstructionEngine2 engine(&initializer, scene, folder, reportFile());
-        processAsOneStep(engine, progress, "ReconEng:ProcessIncrementalV2");
+        C_Progress unreported;
+        process(engine, unreported, progress, "ReconEng:ProcessIncrementalV2");
         removeUnstablePosesAndObservations(scene, kMinObservationsPerPose, kMinObservationsPerLandmark);
     }
 
-    void runIncremental(Approximator::Proxy& progress) {
+    void growFromNothing(const Approximator::Proxy& progress) {
         SequentialSfMReconstructionEngine engine(scene, folder, reportFile());
-        processAsOneStep(engine, progress, "ReconEng:ProcessIncremental");
-    }
-
-    void processAsOneStep(ReconstructionEngine& engine, Approximator::Proxy& progress, const char* failure) {
-        const auto stepper = progress.stepper(1);
         C_Progress unreported;
-        process(engine, unreported, progress, failure);
-        stepper->advance();
+        process(engine, unreported, progress, "ReconEng:ProcessIncremental");
     }
 
     void process(ReconstructionEngine& engine, C_Progress& stages, const Approximator::Proxy& progress,
@@ -141,10 +146,12 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     context.outputFolder.path().toStdString()};
     if (global)
         engines.runGlobal(parts->part(1));
-    if (global && incremental)
-        engines.runFromGlobalPoses(parts->part(incrementalPart));
+    if (global && (incremental || engines.hasLeftManyViews()))
+        engines.growFromPoses(context.progress);
     else if (incremental)
-        engines.runIncremental(parts->part(incrementalPart));
+        engines.growFromNothing(context.progress);
+    if (incremental)
+        parts->part(incrementalPart).finish();
 
     CeresSolverSettings settings;
     settings.haltCheck = [&] { parts->checkHalt(); };

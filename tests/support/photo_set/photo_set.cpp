@@ -1,33 +1,11 @@
 #include "support/photo_set/photo_set.h"
 
 #include "core/progress/approximator.h"
-#include "crs/transformer.h"
+#include "io/importers/exif_telemetry_importer.h"
 #include "multiview/solvers/similarity_estimation.h"
 #include "support/common/environment.h"
 
 namespace support {
-
-namespace {
-
-MorvaneCRS::Transformer fromGps(int epsgCode) {
-    const auto system = [](int code) { return MorvaneCRS::fromAuthorityCode("EPSG", QString::number(code)); };
-    return MorvaneCRS::Transformer::create(
-        {MorvaneCRS::Operation::best(system(4326), system(epsgCode)), true, true, true, true});
-}
-
-BundlePosePrior priorOf(const ImageMetadata::Tags& tags, const MorvaneCRS::Transformer& transformer) {
-    MorvaneCRS::Transformer::Point point{tags.longitude.value(), tags.latitude.value(), 0, 0};
-    transformer.transform(point, point);
-    BundlePosePrior prior;
-    prior.setPosition(point[0], point[1], tags.altitude.value());
-    prior.setHorizontalVerticalPrecision(10, 100);
-    if (tags.gimbalAngles)
-        prior.setAngles(tags.gimbalAngles->yaw, tags.gimbalAngles->pitch, tags.gimbalAngles->roll);
-    prior.height_above_ground_level = tags.relativeAltitude.value_or(NAN);
-    return prior;
-}
-
-} // namespace
 
 MorvaneImageSet::Ptr loadPhotoSet(const QStringList& files, int epsgCode) {
     auto images = std::make_shared<MorvaneImageSet>();
@@ -35,12 +13,10 @@ MorvaneImageSet::Ptr loadPhotoSet(const QStringList& files, int epsgCode) {
     images->loadMetadata(files, progress);
     if (epsgCode == 0)
         return images;
-    const MorvaneCRS::Transformer transformer = fromGps(epsgCode);
-    for (const auto& [id, view] : images->bundle()->views) {
-        BundlePosePrior& prior = images->bundle()->poses_prior[view.id_pose];
-        prior = priorOf(images->metadata(id)->tags().value(), transformer);
-        prior.id_view = id;
-    }
+    const auto system = [](int code) { return MorvaneCRS::fromAuthorityCode("EPSG", QString::number(code)); };
+    ExifTelemetryImporter importer(images.get());
+    importer.setFixedOperation(MorvaneCRS::Operation::best(system(4326), system(epsgCode)), system(epsgCode));
+    importer.import(nullptr, nullptr);
     return images;
 }
 
