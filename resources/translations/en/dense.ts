@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>MorReconstruction</name>
+  <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
+  <message><source>saving_results</source><translation>Saving results</translation></message>
+  <message><source>missing_directory</source><translation>Missing directory:</translation></message>
+  <message><source>error_dense_cuda_out_of_memory</source><translation>Not enough memory on graphics card. Please free up some memory on GPU by closing other applications and try again.</translation></message>
+  <message><source>error_dense_cuda_insufficient_driver</source><translation>Point Cloud calculation failed. Please update your graphic card drivers and try again. If the error apears again uncheck the "Use graphics card" checkbox.</translation></message>
+  <message><source>error_dense_cuda_no_device</source><translation>No grapchics card with CUDA capability</translation></message>
+  <message><source>error_dense_cuda_out_of_resources</source><translation>Not enough resources on graphics card. Please upgrade you graphics card.</translation></message>
+  <message><source>error_dense_cuda_unknown</source><translation>Unknown CUDA error at dense reconstruction (%1).</translation></message>
+  <message><source>error_dense_io</source><translation>Error writing or reading from disk. You are probably out of disk space. Free some space and try again.</translation></message>
+  <message><source>unknown_error_dense</source><translation>Unknown error at dense reconstruction</translation></message>
+  <message><source>failed_undistorting_images</source><translation>These images could not be read or written: %1</translation></message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+#include "dense/cloud/fused_points.h"
+
+#include "dense/cloud/point_octree.h"
+#include "stereo/errors.h"
+#include "stereo/fusion/view_pipeline.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace dense {
+namespace {
+
+using Count = std::uint64_t;
+
+/// A full chunk takes over a gigabyte while it is filtered, and keeps all cores busy by itself.
+constexpr std::size_t kChunksInFlight = 3;
+constexpr std::size_t kPointsPerRead = 1 << 16;
+/// From the footprint of a fused point to the size at which a cloud point is drawn.
+constexpr float kScalePerFootprint = 2 / 0.75f;
+
+void writeOrThrow(std::ofstream& file, const void* bytes, std::size_t size) {
+    if (!file.write(static_cast<const char*>(bytes), std::streamsize(size)).flush())
+        throw stereo::IOError("Could not write to file");
+}
+
+void readOrThrow(std::ifstream& file, void* bytes, std::size_t size) {
+    if (!file.read(static_cast<char*>(bytes), std::streamsize(size)))
+        throw stereo::IOError("Failed reading file");
+}
+
+PointXYZRGBL toCloudPoint(const Point& record) {
+    PointXYZRGBL point{.confidence = 1, .scale = record.footprint * kScalePerFootprint};
+    point.setPosition(record.position);
+    point.setNormal(record.normal);
+    point.setRgb(record.color.r, record.color.g, record.color.b);
+    return point;
+}
+
+} // namespace
+
+void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::string& path,
+                      stereo::AbstractProgress* progress) {
+    std::ofstream file(path, std::ios::binary);
+    Count count = 0;
+    writeOrThrow(file, &count, sizeof count);
+    if (progress)
+        progress->setTotalSteps(int(chunkFiles.size()));
+
+    const auto filter = [&](int chunk) { return filterFusedChunk(chunkFiles[chunk]); };
+    const auto append = [&](const std::vector<Point>& points) {
+        const stereo::ProgressIncrementor step(progress);
+        writeOrThrow(file, points.data(), points.size() * sizeof(Point));
+        count += points.size();
+    };
+    tbb::parallel_pipeline(kChunksInFlight,
+                           stereo::viewIds(chunkFiles.size()) &
+                               tbb::make_filter<int, std::vector<Point>>(tbb::filter_mode::parallel, filter) &
+                               tbb::make_filter<std::vector<Point>, void>(tbb::filter_mode::serial_in_order, append));
+    file.seekp(0);
+    writeOrThrow(file, &count, sizeof count);
+}
+
+MorvaneCloud::Points readFusedPoints(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    Count count = 0;
+    readOrThrow(file, &count, sizeof count);
+    const std::uint64_t recordBytes = std::filesystem::file_size(path) - sizeof count;
+    if (recordBytes % sizeof(Point) != 0 || recordBytes / sizeof(Point) != count)
+        throw stereo::IOError("Failed reading file");
+
+    MorvaneCloud::Points points;
+    points.reserve(count);
+    std::vector<Point> records;
+    while (points.size() < count) {
+        records.resize(std::min<std::size_t>(kPointsPerRead, count - points.size()));
+        readOrThrow(file, records.data(), records.size() * sizeof(Point));
+        std::ranges::transform(records, std::back_inserter(points), toCloudPoint);
+    }
+    return points;
+}
+
+} // namespace dense

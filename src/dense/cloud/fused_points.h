@@ -1,0 +1,20 @@
+/// The file that collects the filtered chunks: a 64-bit count, then that many `stereo::DensePoint` records.
+#pragma once
+
+#include "project/cloud/cloud.h"
+#include "stereo/progress.h"
+
+#include <string>
+#include <vector>
+
+namespace dense {
+
+/// Filters the leaf files, a few at a time, and stores their points in the order of the list. `progress` may be null.
+/// Throws `stereo::IOError`, and whatever `progress` throws.
+void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::string& path,
+                      stereo::AbstractProgress* progress);
+
+/// Throws `stereo::IOError` unless the file holds exactly as many records as it says.
+MorvaneCloud::Points readFusedPoints(const std::string& path);
+
+} // namespace dense

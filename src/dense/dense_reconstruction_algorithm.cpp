@@ -1,0 +1,26 @@
+#include "dense/dense_reconstruction_algorithm.h"
+
+#include "dense/errors.h"
+#include "dense/run_support.h"
+
+DenseReconstructionAlgorithm::DenseReconstructionAlgorithm(MorvaneImageSet::Ptr imageSet)
+    : m_imageSet(std::move(imageSet)), m_workingFolder(dense::workingFolderOf(*m_imageSet, "pc")) {}
+
+MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& progress) {
+    if (!cleanWorkingDirectory())
+        throw dense::cleaningError();
+    const auto parts = progress.toMain(2);
+    parts->setPart(0, 0.99, "Dense reconstruction");
+    parts->setPart(1, 0.01, "Save point cloud");
+
+    MorvanePointCloud::Ptr cloud = reconstruct(parts->part(0));
+    cleanWorkingDirectory();
+    if (!cloud->hasPoints())
+        throw dense::unknownError();
+    dense::publishResult(*cloud, "PointCloud");
+    return cloud;
+}
+
+bool DenseReconstructionAlgorithm::cleanWorkingDirectory() const {
+    return dense::emptyFolder(m_workingFolder);
+}

@@ -1,0 +1,34 @@
+#include "dense/dense_reconstruction_options.h"
+
+#include "compute/device_list.h"
+
+#include <QThread>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+void checkLevel(int level, int finest) {
+    if (level < finest || level > DenseReconstructionOptions::Low)
+        throw std::runtime_error("Unknown dense reconstruction level");
+}
+
+} // namespace
+
+DenseReconstructionOptionsStereo::DenseReconstructionOptionsStereo(int level)
+    : DenseReconstructionOptions(level), deviceIds(cudaDeviceIndices()) {}
+
+float DenseReconstructionOptionsStereo::levelExponent() const {
+    constexpr std::array<float, 5> kExponents = {0, 0.5f, 1, 1.5f, 4};
+    checkLevel(level, 0);
+    return kExponents[level];
+}
+
+DenseReconstructionOptionsMVE::DenseReconstructionOptionsMVE(int level)
+    : DenseReconstructionOptions(level), maxThreads(QThread::idealThreadCount()) {}
+
+float DenseReconstructionOptionsMVE::levelExponent() const {
+    checkLevel(level, Extreme);
+    return float(level + 1);
+}

@@ -1,0 +1,103 @@
+#include "dense/depthmaps/depthmap_calculation_algorithm.h"
+
+#include "dense/depthmaps/depthmap_use.h"
+#include "dense/depthmaps/image_split.h"
+#include "dense/depthmaps/workspace_preparation.h"
+#include "dense/errors.h"
+#include "dense/run_support.h"
+#include "dense/stereo_progres.h"
+#include "multiview/camera/similarity3.h"
+#include "sfm/bundle/scene_conversion.h"
+#include "sfm/scene/filters.h"
+#include "stereo/depthmaps/controller.h"
+#include "stereo/errors.h"
+
+#include <iostream>
+
+namespace {
+
+using multiview::sfm::SfM_Data;
+
+/// The shift happens in double, before the workspace makes floats of everything.
+SfM_Data localScene(const MorvaneImageSet& images) {
+    SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(
+        images.baseDirectory().absolutePath(), *images.bundle(),
+        {.viewFilter = dense::selectedViews(images), .withLandmarks = true, .withControlPoints = true});
+    const multiview::Pose3 localFrame(multiview::Mat3::Identity(), dense::localOrigin(*images.bundle()));
+    multiview::sfm::transformScene({localFrame}, scene, true);
+    return scene;
+}
+
+std::shared_ptr<stereo::Workspace> prepareWorkspace(const SfM_Data& scene, const std::string& folder, float exponent,
+                                                    const std::vector<int>& deviceIds,
+                                                    const ApproximatorHalter& halter) {
+    const SfM_Data undistorted = dense::undistortScene(scene, folder, exponent);
+    dense::writeUndistortedImages(scene, undistorted, halter);
+    const dense::TiledScene tiled = dense::splitScene(undistorted, dense::selectImageSplit(scene, exponent, deviceIds));
+    dense::writeTileImages(undistorted, tiled, halter);
+
+    auto workspace = std::make_shared<stereo::Workspace>();
+    dense::InitializeWorkspace(tiled.scene, *workspace);
+    workspace->workingFolder = workspace->imageFolder + "/data";
+    workspace->initialize();
+    return workspace;
+}
+
+stereo::StereoOptions photometricOptions(const std::vector<int>& deviceIds) {
+    return {.deviceIds = deviceIds,
+            .iterations = 5,
+            .spatialDispersion = 3,
+            .colorDispersion = 0.1f,
+            .filterSimilarity = 0.2f,
+            .filterMinSources = 2};
+}
+
+/// Answers the box around all depths.
+Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& workspace,
+                                     const std::vector<int>& deviceIds, Approximator::Proxy& progress) {
+    stereo::Controller controller(workspace, photometricOptions(deviceIds));
+    StereoProgres steps(progress);
+    try {
+        if (!controller.createWorkingFolder(false, &steps))
+            throw dense::unknownError();
+    } catch (const stereo::cuda::CudaException& failure) {
+        const std::runtime_error error = dense::deviceError(failure.error());
+        std::cout << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << std::endl;
+        throw error;
+    } catch (const stereo::IOError&) {
+        throw dense::diskError();
+    }
+    Eigen::AlignedBox3f span;
+    controller.sceneBounds(span.min(), span.max());
+    return span;
+}
+
+} // namespace
+
+DepthmapCalculationAlgorithm::DepthmapCalculationAlgorithm(MorvaneImageSet::Ptr imageSet,
+                                                           DenseReconstructionOptionsStereo::Ptr options)
+    : m_imageSet(std::move(imageSet)),
+      m_options(std::move(options)),
+      m_workingFolder(dense::workingFolderOf(*m_imageSet, "depthmaps")) {}
+
+void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
+    if (!m_options)
+        throw dense::missingOptionsError();
+    if (m_options->deviceIds.empty())
+        throw std::logic_error("no_active_workers");
+    const float exponent = m_options->levelExponent();
+    const auto parts = progress.toMain(2);
+    parts->setPart(0, 0.8);
+    parts->setPart(1, 0.2);
+
+    m_workspace.reset();
+    if (!dense::emptyFolder(m_workingFolder))
+        throw dense::cleaningError();
+    auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
+                                      m_options->deviceIds, progress.keys().halter());
+    const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(0));
+    if (span.isEmpty())
+        throw dense::unknownError();
+    dense::writeSceneSpan(*workspace, span);
+    m_workspace = std::move(workspace);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/progress/approximator.h"
+#include "dense/dense_reconstruction_options.h"
+#include "project/images/image_set.h"
+
+#include <QDir>
+
+namespace stereo {
+struct Workspace;
+}
+
+/// Computes a depth map for every enabled, oriented view: the first step of `DenseReconstructionStereo` and of
+/// `SurfaceReconstruction`.
+///
+///     DepthmapCalculationAlgorithm depthMaps(images, options);
+///     depthMaps.run(parts->part(0));
+///     DenseReconstructionStereo backEnd(images, options);
+///     backEnd.setWorkspace(depthMaps.workspace());
+///     const auto cloud = backEnd.run(parts->part(1));
+///     QDir(depthMaps.workingDirectory()).removeRecursively();
+///
+/// The maps hold for as long as the orientation does not change, and may serve any number of later steps.
+class DepthmapCalculationAlgorithm {
+public:
+    DepthmapCalculationAlgorithm(MorvaneImageSet::Ptr imageSet, DenseReconstructionOptionsStereo::Ptr options);
+
+    /// Empties the working folder first. A photograph that cannot be read only loses its view.
+    /// Throws `StopError`, or an exception with the text to show; a run that finds no depth is such a failure.
+    void run(Approximator::Proxy& progress);
+
+    /// Null until a run has succeeded.
+    const std::shared_ptr<stereo::Workspace>& workspace() const { return m_workspace; }
+
+    /// "Qvproject/temp/depthmaps" under the image set's folder. The caller removes it when it is done with the maps.
+    QString workingDirectory() const { return m_workingFolder.path(); }
+
+private:
+    MorvaneImageSet::Ptr m_imageSet;
+    DenseReconstructionOptionsStereo::Ptr m_options;
+    std::shared_ptr<stereo::Workspace> m_workspace;
+    QDir m_workingFolder;
+};

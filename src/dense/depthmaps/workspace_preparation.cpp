@@ -1,0 +1,184 @@
+#include "dense/depthmaps/workspace_preparation.h"
+
+#include "dense/depthmaps/image_files.h"
+#include "dense/run_support.h"
+#include "dense/undistortion/resampling.h"
+#include "multiview/image/image_io.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace dense {
+namespace {
+
+namespace sfm = multiview::sfm;
+using multiview::Index;
+using multiview::Pinhole_Intrinsic;
+using multiview::Vec2;
+using multiview::Vec3;
+
+std::string workingImageName(const sfm::View& view) {
+    const std::string name = std::filesystem::path(view.image_path).filename();
+    const bool writable = multiview::imageFormatOf(QString::fromStdString(name)) != multiview::ImageFormat::Unsupported;
+    return std::to_string(view.id_view) + '_' + name + (writable ? "" : ".jpg");
+}
+
+void addScaledCameras(const sfm::SfM_Data& scene, float scale, sfm::SfM_Data& undistorted) {
+    for (const auto& [id, camera] : scene.intrinsics) {
+        if (const auto pinhole = convertIntrinsicToPinhole(*camera))
+            undistorted.intrinsics[id] = scalePinhole(*pinhole, scale);
+        else
+            std::cerr << "Unable to convert intrinsic to pinhole: " << id << std::endl;
+    }
+}
+
+void addViews(const sfm::SfM_Data& scene, sfm::SfM_Data& undistorted) {
+    for (const auto& [id, view] : scene.views)
+        if (const auto* camera = sfm::findIntrinsic(undistorted, *view))
+            undistorted.views[id] = std::make_shared<sfm::View>(workingImageName(*view), id, view->id_intrinsic,
+                                                                view->id_pose, camera->width(), camera->height());
+}
+
+/// Where `to` sees what `from` saw at `pixel`, taken to lie as deep as `point`.
+Vec2 transferPixel(const Vec2& pixel, const Vec3& point, const sfm::PosedCamera& from, const sfm::PosedCamera& to) {
+    const multiview::Pose3 exposed = from.pose.poseAt(from.camera.timeOfPixel(pixel));
+    const Vec2 ray = from.camera.removeDistortion(from.camera.imageToCamera(pixel));
+    const Vec3 inCamera = from.pose(point).z() * Vec3(ray.x(), ray.y(), 1);
+    return to.camera.project(to.pose(exposed.rotation().transpose() * inCamera + exposed.center()));
+}
+
+sfm::Landmarks transferObservations(sfm::Landmarks points, const sfm::SfM_Data& from, const sfm::SfM_Data& to) {
+    for (auto& [id, point] : points) {
+        std::erase_if(point.observations, [&](const auto& entry) { return !to.views.contains(entry.first); });
+        for (auto& [view, seen] : point.observations)
+            seen.x = transferPixel(seen.x, point.X, sfm::posedCamera(from, view), sfm::posedCamera(to, view));
+    }
+    return points;
+}
+
+std::vector<std::pair<Index, std::vector<Vec3>>> pointsOfViews(const sfm::SfM_Data& scene) {
+    std::map<Index, std::vector<Vec3>> points;
+    for (const auto& [id, view] : scene.views)
+        points.try_emplace(id);
+    for (const auto& [id, landmark] : scene.structure)
+        for (const auto& [view, seen] : landmark.observations)
+            points.at(view).push_back(landmark.X);
+    return {std::move_iterator(points.begin()), std::move_iterator(points.end())};
+}
+
+void writeUndistortedImage(const sfm::SfM_Data& scene, const sfm::SfM_Data& undistorted, Index view,
+                           std::span<const Vec3> points) {
+    const std::string source = imageFileOf(scene, *scene.views.at(view));
+    const std::string target = imageFileOf(undistorted, *undistorted.views.at(view));
+    if (std::error_code ignored; std::filesystem::exists(target, ignored))
+        return;
+    multiview::RgbImage photograph;
+    if (!loadImage(source, photograph)) {
+        std::cerr << "Unable to read image: " + source + '\n';
+        return;
+    }
+    const sfm::PosedCamera from = sfm::posedCamera(scene, view);
+    const ResamplingOptions options = {.depthProvider = PlaneDepthProvider::fit(from.pose, points),
+                                       .antialiasing = true};
+    writeImage(target, resampleRgbImage(photograph, from, sfm::posedCamera(undistorted, view), options));
+    std::cout << "Writing undistorted: " + target + '\n';
+}
+
+/// Null when the engine can use the view.
+const char* reasonToIgnore(const sfm::SfM_Data& scene, const sfm::View* view) {
+    if (!sfm::hasPoseAndIntrinsic(scene, view))
+        return "pose or intrinsic undefined";
+    const multiview::IntrinsicBase& camera = *sfm::findIntrinsic(scene, *view);
+    if (!camera.isPinhole())
+        return "not a pinhole camera";
+    return camera.hasDistortion() ? "camera has disto" : nullptr;
+}
+
+stereo::WorkspaceView toWorkspaceView(const sfm::View& view, const sfm::PosedCamera& posed) {
+    return {.imagePath = view.image_path,
+            .width = int(view.width),
+            .height = int(view.height),
+            .K = static_cast<const Pinhole_Intrinsic&>(posed.camera).K().cast<float>(),
+            .R = posed.pose.rotation().cast<float>(),
+            .C = posed.pose.center().cast<float>()};
+}
+
+} // namespace
+
+std::shared_ptr<Pinhole_Intrinsic> convertIntrinsicToPinhole(const multiview::IntrinsicBase& camera) {
+    const auto* pinhole = dynamic_cast<const Pinhole_Intrinsic*>(&camera);
+    return pinhole ? scalePinhole(*pinhole, 1) : nullptr;
+}
+
+std::shared_ptr<Pinhole_Intrinsic> scalePinhole(const Pinhole_Intrinsic& camera, float scale) {
+    const Vec2 principalPoint = double(scale) * camera.principalPoint();
+    return std::make_shared<Pinhole_Intrinsic>(std::uint32_t(float(camera.width()) * scale),
+                                               std::uint32_t(float(camera.height()) * scale), scale * camera.focal(),
+                                               principalPoint.x(), principalPoint.y());
+}
+
+sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& rootFolder, float levelExponent) {
+    sfm::SfM_Data undistorted{.root_path = rootFolder};
+    addScaledCameras(scene, float(std::exp2(-double(levelExponent))), undistorted);
+    addViews(scene, undistorted);
+    for (const auto& [id, pose] : scene.poses)
+        undistorted.poses[id] = pose.poseAt(0);
+    undistorted.control_points = transferObservations(scene.control_points, scene, undistorted);
+    undistorted.structure = transferObservations(scene.structure, scene, undistorted);
+    writeReprojectionReport(scene);
+    writeReprojectionReport(undistorted);
+    return undistorted;
+}
+
+void writeUndistortedImages(const sfm::SfM_Data& scene, const sfm::SfM_Data& undistorted,
+                            const ApproximatorHalter& halter) {
+    const auto views = pointsOfViews(undistorted);
+    forEachImage(views.size(), halter,
+                 [&](std::size_t i) { writeUndistortedImage(scene, undistorted, views[i].first, views[i].second); });
+}
+
+void writeReprojectionReport(const sfm::SfM_Data& scene) {
+    const std::set<Index> oriented = sfm::viewsWithPoseAndIntrinsic(scene);
+    double count = 0;
+    double sum = 0;
+    double squares = 0;
+    for (const auto& [id, landmark] : scene.structure) {
+        for (const auto& [view, seen] : landmark.observations) {
+            if (!oriented.contains(view))
+                continue;
+            const double error = sfm::posedCamera(scene, view).residualInMotion(landmark.X, seen.x).norm();
+            count += 1;
+            sum += error;
+            squares += error * error;
+        }
+    }
+    if (count > 0)
+        std::cout << "mean reprojection euclidian error:" << sum / count << '\n'
+                  << "mean reprojection RMS error:" << std::sqrt(squares / count) << std::endl;
+}
+
+void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace) {
+    workspace.imageFolder = scene.root_path;
+    std::cout << "InitializeWorkspace 17 sfm_data.views.size() = " << scene.views.size() << std::endl;
+
+    std::map<Index, int> indices;
+    for (const auto& [id, view] : scene.views) {
+        if (const char* reason = reasonToIgnore(scene, view.get())) {
+            std::cerr << "ignoring, " << reason << std::endl;
+            continue;
+        }
+        indices[id] = int(workspace.views.size());
+        workspace.views.push_back(toWorkspaceView(*view, sfm::posedCamera(scene, id)));
+    }
+
+    for (const auto& [id, landmark] : scene.structure) {
+        stereo::WorkspacePoint point{.position = landmark.X.cast<float>()};
+        for (const auto& [view, seen] : landmark.observations)
+            if (const auto index = indices.find(view); index != indices.end())
+                point.observations[index->second] = seen.x.cast<float>();
+        if (!point.observations.empty())
+            workspace.points.push_back(std::move(point));
+    }
+}
+
+} // namespace dense

@@ -1,0 +1,51 @@
+#include "dense/run_support.h"
+
+#include "core/files/folders.h"
+#include "core/progress/approximator_halter.h"
+#include "project/cloud/cloud.h"
+#include "project/thread_affinity.h"
+
+#include <QDateTime>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+namespace dense {
+
+QDir workingFolderOf(const MorvaneImageSet& images, const QString& name) {
+    return tempDirectory(images.baseDirectory()).absoluteFilePath(name);
+}
+
+bool emptyFolder(QDir folder) {
+    return folder.removeRecursively() && folder.mkpath(folder.absolutePath());
+}
+
+std::set<std::uint64_t> selectedViews(const MorvaneImageSet& images) {
+    std::set<std::uint64_t> ids;
+    for (const auto& [id, view] : images.bundle()->views)
+        if (images.metadata(id)->isEnabled() && images.bundle()->isPoseAndIntrinsicDefined(view))
+            ids.insert(id);
+    return ids;
+}
+
+multiview::Pose3 referencePose(const Bundle& bundle) {
+    return bundle.poses.empty() ? multiview::Pose3::identity() : bundle.poses.begin()->second.poseAt(0);
+}
+
+Eigen::Vector3d localOrigin(const Bundle& bundle) {
+    return referencePose(bundle).center().array().round();
+}
+
+void publishResult(MorvaneCloud& result, const QString& prefix) {
+    result.setName(prefix + '_' + QDateTime::currentDateTime().toString("yyyy_MM_dd-hh_mm_ss"));
+    result.notifyModelChanged();
+    handOverToMainThread(result);
+}
+
+void forEachImage(std::size_t count, const ApproximatorHalter& halter, const std::function<void(std::size_t)>& work) {
+    tbb::parallel_for(std::size_t(0), count, [&](std::size_t index) {
+        halter.check();
+        tbb::this_task_arena::isolate([&] { work(index); });
+    });
+}
+
+} // namespace dense
