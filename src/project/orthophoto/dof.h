@@ -48,11 +48,18 @@ public:
         QPoint maxCorner;
         PerImage<double> gains; ///< Of the exposure.
 
-        // Not saved: the calculation rebuilds these unless `prepared` is set.
-        PerImage<Eigen::MatrixXf> pixelX; ///< Where each node appears in the image; NaN where it does not.
-        PerImage<Eigen::MatrixXf> pixelY;
-        PerImage<BitMatrix> insideMasks;   ///< The cells that the image sees whole.
-        PerImage<BitMatrix> selectedMasks; ///< The cells that are painted from the image.
+        /// Some of the tile's cells, held only within a window around them.
+        struct CellMask {
+            QRect window; ///< x is the column and y the row.
+            BitMatrix bits;
+
+            bool test(int row, int column) const {
+                return window.contains(column, row) && bits.test(row - window.top(), column - window.left());
+            }
+        };
+
+        // Not saved: the calculation rebuilds the masks unless `prepared` is set.
+        PerImage<CellMask> insideMasks; ///< The cells that an image sees whole, for the images that see any.
         bool prepared = false;
     };
 

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Blending images</translation></message>
+  <message><source>compensating_exposure</source><translation>Compensating for exposure</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Finalizing Orthophoto</translation></message>
+  <message><source>merge_done</source><translation>Merge done.</translation></message>
+  <message><source>merging</source><translation>Merging:</translation></message>
+  <message><source>preparing</source><translation>Preparing...</translation></message>
+  <message><source>processing</source><translation>Processing...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Compensating colors</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory. Please try again with lower resolution or larger regular grid mesh cell size.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Orthophoto finished.</translation></message>
+  <message><source>preparing_matrices</source><translation>Preparing matrices...</translation></message>
+  <message><source>processing_image</source><translation>Processing image </translation></message>
+  <message><source>recalculating_dof</source><translation>Recalculating Orthophoto</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Calculating regular grid mesh</translation></message>
+  <message><source>connecting_dsm</source><translation>Connecting regular grid mesh</translation></message>
+  <message><source>dsm_finished</source><translation>Regular grid mesh finished.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Cell size too small</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory. Please try again with larger regular grid mesh cell size.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolating hole:</translation></message>
+  <message><source>labeling_holes</source><translation>Labeling holes</translation></message>
+  <message><source>smoothing_surface</source><translation>Smoothing surface</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>There was an error calculating true orthophoto. There may be insufficient memory on grapchics card. Please close other applications and try again.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+/// The OpenGL side of a true orthophoto: holds points or triangles, and draws any rectangle of their image.
+#pragma once
+
+#include <Eigen/Geometry>
+#include <QImage>
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+class AbstractImageContainer;
+class QOffscreenSurface;
+class QOpenGLFramebufferObject;
+class QOpenGLShaderProgram;
+class QOpenGLTexture;
+
+namespace Approximator {
+class Proxy;
+}
+
+/// Has a context of its own, which is current on the constructing thread while it lives. A failure of OpenGL is logged
+/// and thrown as a `tr_exception`.
+class OffscreenRenderer : private QOpenGLFunctions {
+public:
+    struct PointVertex {
+        Eigen::Vector3f position;
+        std::array<std::uint8_t, 3> color;
+    };
+    struct TriangleVertex : PointVertex {
+        Eigen::Vector2f uv;
+    };
+
+    /// The most that one call may add, since Qt counts the bytes of a buffer in an int. Holds whole triangles.
+    static constexpr std::size_t kBatchSize = 3 << 19;
+
+    /// Must run on the main thread. Null when no context can draw to it.
+    static std::unique_ptr<QOffscreenSurface> createSurface();
+
+    /// `toImage` takes a vertex position to its column and row, counted from the image's outer corner, and its depth.
+    /// Depths from 0 to 1 are drawn, and the smallest wins.
+    OffscreenRenderer(QOffscreenSurface* surface, const Eigen::Affine3d& toImage);
+    ~OffscreenRenderer();
+
+    /// The driver's limit on viewports and textures.
+    int largestImageSide();
+
+    void addPoints(std::span<const PointVertex> points);
+    /// `texture` must outlive the renderer.
+    void addTriangles(std::span<const TriangleVertex> corners, const AbstractImageContainer& texture);
+
+    /// As `Format_ARGB32`, transparent black where nothing is drawn. `samples` per pixel, or 0 for no multisampling.
+    QImage render(const QRect& pixels, int samples, Approximator::Proxy& progress);
+
+private:
+    struct Batch {
+        QOpenGLBuffer buffer;
+        int vertexCount;
+        Eigen::AlignedBox3d bounds;            ///< In the image.
+        const AbstractImageContainer* texture; ///< Null for points.
+    };
+
+    void createContext(QOffscreenSurface* surface);
+    void createProgram();
+    int integer(GLenum name);
+    template <class Vertex>
+    void addBatch(std::span<const Vertex> vertices, const AbstractImageContainer* texture);
+    void bindFramebuffer(QSize size, int samples);
+    void bindTexture(const AbstractImageContainer& image);
+    void draw(Batch& batch);
+    QImage renderBlock(const QRect& block, int samples);
+
+    Eigen::Affine3d m_toImage;
+    std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    std::vector<Batch> m_batches;
+    std::map<const AbstractImageContainer*, std::unique_ptr<QOpenGLTexture>> m_textures;
+    std::int64_t m_texels = 0; ///< Of `m_textures`.
+};

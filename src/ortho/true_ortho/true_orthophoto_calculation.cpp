@@ -1,0 +1,126 @@
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
+
+#include "core/platform/system.h"
+#include "core/progress/approximator.h"
+#include "core/tr_exception.h"
+#include "ortho/size_limits.h"
+#include "ortho/true_ortho/offscreen_renderer.h"
+
+#include <QOffscreenSurface>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using Frame = TrueOrthophotoCalculation::Frame;
+
+/// The default frame reaches this share of the input's height, and at least the length below, above and under it.
+constexpr double kDepthPaddingShare = 0.01;
+constexpr double kLeastDepthPadding = 0.01;
+/// A frame of a whole number of pixels must not lose one to rounding.
+constexpr double kPixelCountTolerance = 1e-4;
+/// A JPEG and a PNG of any size cost this much.
+constexpr double kLeastBytesPerTile = 2048;
+
+Eigen::Vector3d topLeftCorner(const Frame& frame) {
+    return (frame.col(3) - frame.col(0) + frame.col(1)).head<3>();
+}
+
+/// The frame of an input that is thinner than a pixel has no length along that axis.
+Eigen::Vector3d directionOf(const Frame& frame, int axis) {
+    const Eigen::Vector3d column = frame.col(axis).head<3>();
+    return column.isZero(0) ? Eigen::Vector3d(Eigen::Vector3d::Unit(axis)) : column.normalized();
+}
+
+/// From offsets to `origin` to the column, the row and the depth w.
+Eigen::Affine3d offsetToImage(const Frame& frame, double pixelSize, const Eigen::Vector3d& origin) {
+    Eigen::Affine3d fromImage = Eigen::Affine3d::Identity();
+    fromImage.linear() << pixelSize * directionOf(frame, 0), -pixelSize * directionOf(frame, 1), frame.col(2).head<3>();
+    fromImage.translation() = topLeftCorner(frame) - origin;
+    const Eigen::Affine3d toImage = fromImage.inverse();
+    if (!toImage.matrix().allFinite())
+        throw std::invalid_argument("Invalid orthophoto frame");
+    return toImage;
+}
+
+void requireTileSize(QSize image, double side) {
+    if (side < 1 || std::ceil(image.width() / side) * std::ceil(image.height() / side) * kLeastBytesPerTile >
+                        double(physicalMemoryBytes()))
+        throw std::invalid_argument("Invalid tile size");
+}
+
+} // namespace
+
+TrueOrthophotoCalculation::TrueOrthophotoCalculation(const MorvaneCloud& input) : m_input(input) {}
+
+TrueOrthophotoCalculation::~TrueOrthophotoCalculation() = default;
+
+bool TrueOrthophotoCalculation::createSurface() {
+    runInMainThread([this] { m_surface = OffscreenRenderer::createSurface(); });
+    return m_surface != nullptr;
+}
+
+MorvaneDOF::Ptr TrueOrthophotoCalculation::run(Approximator::Proxy* progress) {
+    if (m_input.size() == 0)
+        return nullptr;
+    const Frame frame = m_frame ? *m_frame : computeFrame();
+    const QSize size = imageSize(frame, m_pixelSize);
+    requireTileSize(size, double(m_maxTileSize));
+    m_frame = frame;
+
+    Approximator::Root unobserved;
+    try {
+        return MorvaneDOF::create(paintTiles(size, progress ? *progress : unobserved),
+                                  georeference(frame, m_pixelSize));
+    } catch (const std::bad_alloc&) {
+        throw tr_exception("QvUtils", "exception_bad_alloc");
+    }
+}
+
+QSize TrueOrthophotoCalculation::imageSize(const Frame& frame, double pixelSize) {
+    requirePixelSize(pixelSize);
+    const auto side = [&](int axis) {
+        return std::floor(2 * frame.col(axis).norm() / pixelSize + kPixelCountTolerance) + 1;
+    };
+    return checkedImageSize(side(0), side(1));
+}
+
+WorldInfo TrueOrthophotoCalculation::georeference(const Frame& frame, double pixelSize) {
+    const Eigen::Vector3d firstCentre =
+        topLeftCorner(frame) + (directionOf(frame, 0) - directionOf(frame, 1)) * pixelSize / 2;
+    return {.scaleX = pixelSize, .scaleY = -pixelSize, .positionX = firstCentre.x(), .positionY = firstCentre.y()};
+}
+
+Frame TrueOrthophotoCalculation::computeFrame() const {
+    Eigen::AlignedBox3d box = m_input.boundingBox().translated(m_input.origin());
+    for (Eigen::Vector3d* corner : {&box.min(), &box.max()})
+        corner->head<2>() = (corner->head<2>() / m_pixelSize).array().round() * m_pixelSize;
+    const double padding = std::max(kDepthPaddingShare * box.sizes().z(), kLeastDepthPadding);
+
+    Frame frame = Frame::Zero();
+    frame.diagonal().head<3>() << box.sizes().x() / 2, box.sizes().y() / 2, -(box.sizes().z() + 2 * padding);
+    frame.col(3) << box.center().x(), box.center().y(), box.max().z() + padding, 1;
+    return frame;
+}
+
+MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approximator::Proxy& progress) const {
+    OffscreenRenderer renderer(m_surface.get(), offsetToImage(*m_frame, m_pixelSize, m_input.origin()));
+    const int tileSide = std::min(int(m_maxTileSize), renderer.largestImageSide() - 2 * margin());
+    upload(renderer);
+
+    const std::vector<QRect> rectangles = MorvaneDOF::tileGrid(size, tileSide);
+    const auto parts = progress.toMain(rectangles.size());
+    MorvaneDOF::Subimages tiles;
+    for (const QRect& tile : rectangles) {
+        progress.checkHalt();
+        const QRect painted = tile.adjusted(-margin(), -margin(), margin(), margin()) & QRect({}, size);
+        const QImage pixels = paint(renderer, painted, parts->part(tiles.size()));
+        auto image = std::make_unique<CompressedRgbaImageContainer>(
+            painted == tile ? pixels : pixels.copy(tile.translated(-painted.topLeft())));
+        if (image->isNull())
+            throw std::bad_alloc();
+        tiles.emplace_back(std::move(image), tile.topLeft());
+    }
+    return tiles;
+}
