@@ -1,5 +1,6 @@
 # The object library `resources`: resources/<path> becomes ":/<path>", and the files of
 # resources/translations/<language>/ are joined into ":/translations/i18n_<language>.qm".
+# An icon is known by its bare name: resources/icons/<name>.svg becomes ":/<name>".
 # Programs link the objects themselves, so no linker can drop their registration.
 
 set(resource_root ${PROJECT_SOURCE_DIR}/resources)
@@ -11,6 +12,7 @@ function(add_resource_files name root)
     set(entries "")
     foreach(file IN LISTS ARGN)
         cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${root} OUTPUT_VARIABLE alias)
+        string(REGEX REPLACE "^icons/(.*)\\.svg$" "\\1" alias ${alias})
         string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
     endforeach()
     set(stem ${resource_output}/${name})

@@ -6,10 +6,10 @@
 include(GoogleTest)
 include(Layers)
 
-function(add_precompiled_header name)
+function(add_precompiled_header name qt_module)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE Qt5::Gui Eigen3::Eigen TBB::tbb)
+    target_link_libraries(${name} PRIVATE ${qt_module} Eigen3::Eigen TBB::tbb)
     target_precompile_headers(${name} PRIVATE ${ARGN})
     # A precompiled header differs from checkout to checkout, so ccache hashes this description in its place.
     set(versions ${Qt5_VERSION} ${Eigen3_VERSION} ${TBB_VERSION} ${GTest_VERSION})
@@ -20,8 +20,15 @@ set(common_headers <algorithm> <array> <atomic> <chrono> <cmath> <filesystem> <f
     <mutex> <numeric> <optional> <random> <set> <span> <sstream> <string> <unordered_map> <variant> <vector>
     <Eigen/Core> <Eigen/Geometry> <tbb/parallel_for.h>
     <QCoreApplication> <QDir> <QFile> <QImage> <QObject> <QString> <QVariant>)
-add_precompiled_header(precompiled_for_sources ${common_headers})
-add_precompiled_header(precompiled_for_tests ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
+set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+set(widget_headers <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox>
+    <QFileDialog> <QFormLayout> <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMessageBox> <QMouseEvent>
+    <QPainter> <QPointer> <QPushButton> <QSettings> <QSpinBox> <QTimer> <QToolButton> <QTreeView> <QWidget>)
+add_precompiled_header(precompiled_for_sources Qt5::Gui ${common_headers})
+add_precompiled_header(precompiled_for_tests Qt5::Gui ${common_headers} ${test_headers})
+add_precompiled_header(precompiled_for_sources_with_widgets Qt5::Widgets ${common_headers} ${widget_headers})
+add_precompiled_header(precompiled_for_tests_with_widgets Qt5::Widgets
+    ${common_headers} ${test_headers} ${widget_headers})
 
 function(folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp *.cuh *.cu)
@@ -40,6 +47,9 @@ endfunction()
 function(configure_target target precompiled links uses)
     target_names(link_targets ${links})
     target_link_libraries(${target} PUBLIC ${link_targets} ${uses} Qt5::Gui Eigen3::Eigen TBB::tbb)
+    if("${links};${uses}" MATCHES "Qt5::Widgets|view/widgets|support_gui")
+        string(APPEND precompiled _with_widgets)
+    endif()
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
 endfunction()
 
@@ -104,7 +114,8 @@ function(tollvik_test_support name)
 endfunction()
 
 # tollvik_tests(<library> [LINKS ...] [USES ...] [MAIN <target>]) builds bin/test_<library>, whose tests carry the
-# label <library>. MAIN replaces the usual main function, which has no widgets.
+# label <library>. MAIN replaces the usual main function, which has no widgets; tests of widgets give
+# MAIN support_gui_main.
 function(tollvik_tests library)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN" "LINKS;USES")
     if(NOT arg_MAIN)

@@ -1,0 +1,104 @@
+#include "view/widgets/dialogs/message_boxes.h"
+
+#include "core/event_logger.h"
+#include "core/tr_exception.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+namespace QvUtils {
+namespace {
+
+constexpr QSize kAboutIconSize(64, 64);
+
+constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonKeys[] = {
+    {QMessageBox::Ok, QT_TRANSLATE_NOOP("QvUtils", "Ok")},
+    {QMessageBox::Save, QT_TRANSLATE_NOOP("QvUtils", "Save")},
+    {QMessageBox::SaveAll, QT_TRANSLATE_NOOP("QvUtils", "SaveAll")},
+    {QMessageBox::Open, QT_TRANSLATE_NOOP("QvUtils", "Open")},
+    {QMessageBox::Yes, QT_TRANSLATE_NOOP("QvUtils", "Yes")},
+    {QMessageBox::YesToAll, QT_TRANSLATE_NOOP("QvUtils", "YesToAll")},
+    {QMessageBox::No, QT_TRANSLATE_NOOP("QvUtils", "No")},
+    {QMessageBox::NoToAll, QT_TRANSLATE_NOOP("QvUtils", "NoToAll")},
+    {QMessageBox::Abort, QT_TRANSLATE_NOOP("QvUtils", "Abort")},
+    {QMessageBox::Retry, QT_TRANSLATE_NOOP("QvUtils", "Retry")},
+    {QMessageBox::Ignore, QT_TRANSLATE_NOOP("QvUtils", "Ignore")},
+    {QMessageBox::Close, QT_TRANSLATE_NOOP("QvUtils", "Close")},
+    {QMessageBox::Cancel, QT_TRANSLATE_NOOP("QvUtils", "Cancel")},
+    {QMessageBox::Discard, QT_TRANSLATE_NOOP("QvUtils", "Discard")},
+    {QMessageBox::Help, QT_TRANSLATE_NOOP("QvUtils", "Help")},
+    {QMessageBox::Apply, QT_TRANSLATE_NOOP("QvUtils", "Apply")},
+    {QMessageBox::Reset, QT_TRANSLATE_NOOP("QvUtils", "Reset")},
+    {QMessageBox::RestoreDefaults, QT_TRANSLATE_NOOP("QvUtils", "RestoreDefaults")},
+};
+
+} // namespace
+
+QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton,
+                                       const std::function<void(QMessageBox*)>& customize) {
+    // On the heap and guarded, because the parent may be deleted while the box is open.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(icon, title, text, buttons, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setDefaultButton(defaultButton);
+    translateButtons(box);
+    if (customize)
+        customize(box);
+    const bool answered = box->exec() != -1 && box && box->clickedButton();
+    const auto answer = answered ? box->standardButton(box->clickedButton()) : QMessageBox::Cancel;
+    delete box;
+    return answer;
+}
+
+QMessageBox::StandardButton aboutBox(QWidget* parent, const QString& title, const QString& text) {
+    return messageBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton,
+                      [](QMessageBox* box) {
+                          const QIcon icon = box->windowIcon();
+                          box->setIconPixmap(icon.pixmap(icon.actualSize(kAboutIconSize)));
+                      });
+}
+
+void translateButtons(QMessageBox* box) {
+    for (const auto& [standard, key] : kButtonKeys)
+        if (QAbstractButton* button = box->button(standard))
+            button->setText(QCoreApplication::translate("QvUtils", key));
+}
+
+void reportException(const QString& message) {
+    SQLITEEventLogger::instance().logError("reportException", {{"notice", message}});
+}
+
+QString currentExceptionMessage() {
+    try {
+        throw;
+    } catch (const tr_exception& error) {
+        return error.translated();
+    } catch (const std::bad_alloc& error) {
+        return QCoreApplication::translate("QvUtils", "exception_bad_alloc").replace("%1", error.what());
+    } catch (const std::exception& error) {
+        return QCoreApplication::translate("QvUtils", "exception").arg(error.what());
+    } catch (...) {
+        return QCoreApplication::translate("QvUtils", "exception_unknown");
+    }
+}
+
+} // namespace QvUtils
+
+InformativeDialog::InformativeDialog(const QString& title, const QString& text, const QString& helpUrl, Icon icon,
+                                     QWidget* parent)
+    : QMessageBox(parent) {
+    if (!title.isNull())
+        setWindowTitle(title);
+    setText(text);
+    setIcon(icon);
+    setStandardButtons(helpUrl.isNull() ? Ok : Ok | Help);
+    QvUtils::translateButtons(this);
+    if (QAbstractButton* help = button(Help)) {
+        help->setText(tr("help_button_text"));
+        connect(help, &QAbstractButton::clicked, this, [helpUrl] { QDesktopServices::openUrl(QUrl(helpUrl)); });
+    }
+}

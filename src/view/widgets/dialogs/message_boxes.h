@@ -1,0 +1,54 @@
+/// Modal questions, warnings and errors, with the program's own button texts. GUI thread only, but for
+/// `reportException`.
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+
+namespace QvUtils {
+
+/// Returns the standard button that was chosen, `NoButton` for a custom one, and `Cancel` when the box went away
+/// without an answer. `customize` runs before the box is shown.
+QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                       const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                       const std::function<void(QMessageBox*)>& customize = {});
+
+/// A short form of `messageBox`, called like a function: `QvUtils::warning(this, title, text)`.
+struct MessageKind {
+    QMessageBox::Icon icon;
+
+    QMessageBox::StandardButton operator()(QWidget* parent, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) const {
+        return messageBox(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+
+inline constexpr MessageKind critical{QMessageBox::Critical};
+inline constexpr MessageKind information{QMessageBox::Information};
+inline constexpr MessageKind question{QMessageBox::Question};
+inline constexpr MessageKind warning{QMessageBox::Warning};
+
+/// Shows the application's icon beside the text.
+QMessageBox::StandardButton aboutBox(QWidget* parent, const QString& title, const QString& text);
+
+void translateButtons(QMessageBox* box);
+
+/// Records an error as a usage event, and shows nothing.
+void reportException(const QString& message);
+
+/// What to tell the user about the exception that is being handled. Call it only inside a `catch`.
+QString currentExceptionMessage();
+
+} // namespace QvUtils
+
+/// A message box with OK and, unless `helpUrl` is null, a button that opens that page.
+class InformativeDialog : public QMessageBox {
+    Q_OBJECT
+
+public:
+    InformativeDialog(const QString& title, const QString& text, const QString& helpUrl, Icon icon,
+                      QWidget* parent = nullptr);
+};

@@ -1,0 +1,132 @@
+#include "view/widgets/jobs/job_runner.h"
+
+#include "core/promise.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QCoreApplication>
+#include <QException>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrentRun>
+
+namespace {
+
+/// The one exception that leaves a job's thread. Its message is ready to be shown.
+class MorException : public QException {
+public:
+    explicit MorException(const QString& message) : m_message(message.toUtf8()) {}
+
+    const char* what() const noexcept override { return m_message.constData(); }
+    void raise() const override { throw *this; }
+    MorException* clone() const override { return new MorException(*this); }
+
+private:
+    QByteArray m_message;
+};
+
+/// The dialog and the stream of one run. The stream is not the dialog's child, so it outlives the job even when the
+/// dialog is deleted with its parent. The dialog goes with the run, unless it has an error to show.
+class Run {
+public:
+    Run(bool interruptible, QWidget* parent) : m_dialog(new MorProgressDialog(interruptible, parent)) {
+        using Dialog = MorProgressDialog;
+        Dialog* dialog = m_dialog;
+        QObject::connect(&stream, &MorOutStream::streamTitle, dialog, &Dialog::setTitle);
+        QObject::connect(&stream, &MorOutStream::streamOut, dialog, &Dialog::showMessage);
+        QObject::connect(&stream, &MorOutStream::streamErr, dialog, &Dialog::showError);
+        QObject::connect(&stream, &MorOutStream::progressEnable, dialog, &Dialog::setProgressEnabled);
+        QObject::connect(&stream, &MorOutStream::progressChange, dialog, &Dialog::setProgress);
+        QObject::connect(dialog, &Dialog::sigPause, &stream, &MorOutStream::pause);
+        QObject::connect(dialog, &Dialog::sigResume, &stream, &MorOutStream::resume);
+        QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);
+        QObject::connect(dialog, &QObject::destroyed, &stream, &MorOutStream::resume);
+        dialog->show();
+    }
+
+    ~Run() { delete m_dialog; }
+
+    /// Handles events until `sender` has emitted `signal`.
+    template <class Sender, class Signal>
+    void waitFor(const Sender* sender, Signal signal) {
+        bool emitted = false;
+        const QObject receiver;
+        QObject::connect(sender, signal, &receiver, [&emitted] { emitted = true; });
+        // Not a QEventLoop, which would return early when the application is asked to quit.
+        while (!emitted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    void leaveError(const QString& text) {
+        if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
+            dialog->onFinished();
+            dialog->showError(text);
+        }
+    }
+
+    MorOutStream stream;
+
+private:
+    QPointer<MorProgressDialog> m_dialog;
+};
+
+void runOnPoolThread(const std::function<void(MorOutStream*)>& task, MorOutStream& stream) {
+    const ApproximatorHalter& halter = stream.keys().halter();
+    try {
+        task(&stream);
+    } catch (...) {
+        halter.wait();
+        throw MorException(QvUtils::currentExceptionMessage());
+    }
+    halter.wait();
+}
+
+void showRequestProgress(MorOutStream& stream, qint64 step, qint64 total) {
+    if (total <= 0)
+        return;
+    Q_EMIT stream.progressEnable(true);
+    const auto stepper = stream.proxy().toStepper(total);
+    if (step > static_cast<qint64>(stepper->current()))
+        stepper->advance(step - stepper->current());
+}
+
+} // namespace
+
+bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent) {
+    Run run(interruptible, parent);
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(QtConcurrent::run([&] { runOnPoolThread(task, run.stream); }));
+    run.waitFor(&watcher, &QFutureWatcherBase::finished);
+    try {
+        watcher.waitForFinished();
+        return true;
+    } catch (const std::exception& error) {
+        const QString text = QCoreApplication::translate("QvUtils", error.what());
+        run.leaveError(text);
+        QvUtils::reportException(text);
+        return false;
+    }
+}
+
+void runTaskWithProgressChecked(bool interruptible, const std::function<bool(MorOutStream*)>& job,
+                                const std::function<void(std::optional<bool>)>& handler, QWidget* parent) {
+    runWithProgressThen(interruptible, job, handler, parent);
+}
+
+void runWithBusyDialog(const std::function<Promise*(MorOutStream*)>& request,
+                       const std::function<void(std::optional<QVariant>)>& handler, QWidget* parent) {
+    std::optional<QVariant> result;
+    {
+        Run run(false, parent);
+        MorOutStream* stream = &run.stream;
+        Q_EMIT stream->streamOut(QCoreApplication::translate("QvUtils", "Busy, please wait..."));
+        const Promise* promise = request(stream);
+        QObject::connect(promise, &Promise::progress, stream,
+                         [stream](qint64 step, qint64 total) { showRequestProgress(*stream, step, total); });
+        QObject::connect(promise, &Promise::completedData, stream, [&](const QVariant& data) { result = data; });
+        QObject::connect(promise, qOverload<QString>(&Promise::error), stream,
+                         [&](const QString& text) { run.leaveError(text); });
+        run.waitFor(promise, &Promise::finished);
+    }
+    handler(result);
+}

@@ -1,0 +1,44 @@
+/// Runs a long command behind a `MorProgressDialog`, as if it were an ordinary call.
+///
+///     const auto mesh = runWithProgress(true, [&](MorOutStream* stream) {
+///         return calculator.run(stream->begin(tr("calculating_mesh")));
+///     }, this);
+///
+/// Call these on the GUI thread, which keeps handling events until the work has ended. A job runs on a thread of Qt's
+/// global pool, must not wait for that pool and must not touch widgets. Nothing that it throws escapes: the error, or
+/// the user's stop, is recorded and stays on show in the dialog after the runner has returned.
+#pragma once
+
+#include "view/widgets/jobs/out_stream.h"
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class Promise;
+class QWidget;
+
+/// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped.
+bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent);
+
+/// Returns the job's value, as a `T` if that is given, or nothing when the job failed or was stopped.
+template <class T = void, class Job>
+auto runWithProgress(bool interruptible, Job&& job, QWidget* parent) {
+    std::optional<std::conditional_t<std::is_void_v<T>, std::invoke_result_t<Job&, MorOutStream*>, T>> result;
+    runTaskWithProgress(
+        interruptible, [&](MorOutStream* stream) { result.emplace(job(stream)); }, parent);
+    return result;
+}
+
+/// Hands the optional result to `handler`, on the GUI thread.
+template <class Job, class Handler>
+void runWithProgressThen(bool interruptible, Job&& job, Handler&& handler, QWidget* parent) {
+    handler(runWithProgress(interruptible, job, parent));
+}
+
+void runTaskWithProgressChecked(bool interruptible, const std::function<bool(MorOutStream*)>& job,
+                                const std::function<void(std::optional<bool>)>& handler, QWidget* parent);
+
+/// Waits for a request that runs on the GUI thread, then calls `handler` with its data, or with nothing after an error.
+void runWithBusyDialog(const std::function<Promise*(MorOutStream*)>& request,
+                       const std::function<void(std::optional<QVariant>)>& handler, QWidget* parent);

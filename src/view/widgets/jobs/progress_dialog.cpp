@@ -1,0 +1,224 @@
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include "core/text.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kBarSteps = 100'000;
+constexpr int kMinimumWidth = 450;
+constexpr std::chrono::seconds kRefreshInterval(1);
+
+int wholePercent(double progress) {
+    return static_cast<int>(progress * 100);
+}
+
+} // namespace
+
+MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_message(new QLabel(this)), m_times(new QLabel(this)), m_bar(new QProgressBar(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
+    removeContextHelpButton(this);
+    setModal(true);
+    setMinimumWidth(kMinimumWidth);
+    setTitle(tr("operation_in_progress"));
+
+    m_refreshTimer.setInterval(kRefreshInterval);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &MorProgressDialog::refreshTimes);
+
+    m_message->setWordWrap(true);
+    m_message->setOpenExternalLinks(true);
+    m_times->setWordWrap(true);
+    m_times->hide();
+    m_bar->setTextVisible(false);
+    m_bar->setRange(0, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_message);
+    layout->addWidget(m_times);
+    layout->addStretch();
+    layout->addWidget(m_bar);
+    layout->addLayout(makeButtonRow(pausable));
+    showMessage(tr("plese_wait"));
+}
+
+QLayout* MorProgressDialog::makeButtonRow(bool pausable) {
+    auto* row = new QHBoxLayout;
+    const auto addButton = [this, row](const QString& text, auto action) {
+        auto* button = new QPushButton(text, this);
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
+        return button;
+    };
+    row->addStretch();
+    m_minimize = addButton(tr("minimize"), &MorProgressDialog::minimizeAll);
+    m_close = addButton(tr("close"), &QWidget::close);
+    m_pause = addButton(tr("pause"), &MorProgressDialog::onPause);
+    m_resume = addButton(tr("resume"), &MorProgressDialog::onResume);
+    m_stop = addButton(tr("stop"), &MorProgressDialog::onStop);
+    row->addStretch();
+    m_close->hide();
+    m_resume->hide();
+    if (!pausable)
+        disableHalting();
+    return row;
+}
+
+QString MorProgressDialog::message() const {
+    return m_message->text();
+}
+
+void MorProgressDialog::setTitle(const QString& title) {
+    m_title = title;
+    setStatus(m_status);
+}
+
+void MorProgressDialog::setStatus(const QString& status) {
+    m_status = status;
+    setWindowTitle(status.isEmpty() ? m_title : QString("%1 (%2)").arg(m_title, status));
+}
+
+void MorProgressDialog::showMessage(const QString& message) {
+    showText(message, QPalette::Text);
+}
+
+void MorProgressDialog::showError(const QString& message) {
+    showText(message, QPalette::BrightText);
+}
+
+void MorProgressDialog::showText(const QString& text, QPalette::ColorRole role) {
+    m_message->setStyleSheet(QString("QLabel { color: %1; }").arg(QApplication::palette(this).color(role).name()));
+    m_message->setText(text);
+    // A window does not grow by itself for a label that wraps.
+    if (isVisible())
+        resize(width(), std::max(height(), heightForWidth(width())));
+}
+
+void MorProgressDialog::setProgressEnabled(bool enable) {
+    if (enable == m_times->isVisibleTo(this))
+        return;
+    m_times->setText(tr("n_a"));
+    m_times->setVisible(enable);
+    m_bar->setTextVisible(enable);
+    m_bar->setRange(0, kBarSteps);
+    if (enable) {
+        m_progressStart = m_pauseStart.value_or(Clock::now());
+        m_pausedTotal = {};
+    }
+    if (enable && !m_pauseStart)
+        m_refreshTimer.start();
+    else
+        m_refreshTimer.stop();
+}
+
+void MorProgressDialog::setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds) {
+    if (!std::isfinite(progress) || wholePercent(progress) == wholePercent(m_lastProgress))
+        return;
+    m_lastProgress = progress;
+    m_bar->setValue(static_cast<int>(progress * kBarSteps));
+    m_expectedEnd.reset();
+    if (wholePercent(progress) > 0) {
+        const auto remaining = workingTime().value_or(elapsed) / progress * (1 - progress);
+        m_expectedEnd = m_pauseStart.value_or(Clock::now()) + std::chrono::duration_cast<Clock::duration>(remaining);
+    }
+    refreshTimes();
+}
+
+std::optional<MorProgressDialog::Clock::duration> MorProgressDialog::workingTime() const {
+    if (!m_progressStart)
+        return std::nullopt;
+    return m_pauseStart.value_or(Clock::now()) - *m_progressStart - m_pausedTotal;
+}
+
+void MorProgressDialog::refreshTimes() {
+    const auto worked = workingTime();
+    const QString elapsed = worked ? QvUtils::formatDuration(*worked) : "N/A";
+    const QString remaining =
+        m_expectedEnd ? QvUtils::formatDuration(*m_expectedEnd - m_pauseStart.value_or(Clock::now())) : "N/A";
+    m_times->setText(QString("%1, %2").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
+}
+
+void MorProgressDialog::showPaused(bool paused) {
+    m_resume->setVisible(paused);
+    m_pause->setVisible(!paused);
+    (paused ? m_resume : m_pause)->setFocus();
+    setStatus(paused ? tr("paused") : QString());
+}
+
+void MorProgressDialog::disableHalting() {
+    for (QPushButton* button : {m_pause, m_resume, m_stop})
+        button->setEnabled(false);
+}
+
+void MorProgressDialog::onPause() {
+    showPaused(true);
+    m_refreshTimer.stop();
+    m_pauseStart = Clock::now();
+    Q_EMIT sigPause();
+}
+
+void MorProgressDialog::onResume() {
+    showPaused(false);
+    const Clock::time_point now = Clock::now();
+    const Clock::duration pause = now - std::exchange(m_pauseStart, std::nullopt).value_or(now);
+    m_pausedTotal += pause;
+    if (m_expectedEnd)
+        *m_expectedEnd += pause;
+    m_refreshTimer.start();
+    Q_EMIT sigResume();
+}
+
+void MorProgressDialog::onStop() {
+    // The job may end, and the dialog go with it, while the question is open.
+    const QPointer<QObject> alive = this;
+    const auto answer = QvUtils::warning(this, tr("stop_confirm"), tr("stop_confirm_text"),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (!alive || m_finished || answer != QMessageBox::Yes)
+        return;
+    if (m_pauseStart)
+        Q_EMIT sigResume();
+    disableHalting();
+    showMessage(tr("stopping_dots"));
+    setStatus(tr("stopping"));
+    Q_EMIT sigStop();
+}
+
+void MorProgressDialog::onFinished() {
+    m_finished = true;
+    m_refreshTimer.stop();
+    m_bar->setRange(0, kBarSteps);
+    m_minimize->hide();
+    m_close->show();
+    disableHalting();
+    m_close->setFocus();
+    setStatus(tr("finished"));
+}
+
+// A close event comes here too, and some window managers offer one whatever the window's hints say.
+void MorProgressDialog::reject() {
+    if (m_finished)
+        QDialog::reject();
+}
+
+void MorProgressDialog::minimizeAll() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
+}
+
+void MorProgressDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}

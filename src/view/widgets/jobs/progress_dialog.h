@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+/// The modal window of a long job. It knows nothing of jobs: it is fed through its slots and signals the user's wishes.
+/// It cannot be closed before `onFinished`, and deletes itself when closed.
+class MorProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Only a `pausable` dialog offers to pause and to stop.
+    explicit MorProgressDialog(bool pausable, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    bool isFinished() const { return m_finished; }
+    QString message() const;
+
+public Q_SLOTS:
+    void setTitle(const QString& title);
+    void showMessage(const QString& message);
+    void showError(const QString& message);
+    /// Switches from the busy indicator to a percentage with elapsed and remaining time.
+    void setProgressEnabled(bool enable);
+    /// `progress` runs from 0 to 1. The dialog estimates the remaining time by its own clock.
+    void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
+    void onFinished();
+    void reject() override;
+
+Q_SIGNALS:
+    void sigPause();
+    void sigResume();
+    void sigStop();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    QLayout* makeButtonRow(bool pausable);
+    void showText(const QString& text, QPalette::ColorRole role);
+    void setStatus(const QString& status);
+    void showPaused(bool paused);
+    void disableHalting();
+    std::optional<Clock::duration> workingTime() const;
+    void refreshTimes();
+    void minimizeAll();
+    void onPause();
+    void onResume();
+    void onStop();
+
+    QString m_title;
+    QString m_status;
+    QLabel* m_message;
+    QLabel* m_times;
+    QProgressBar* m_bar;
+    QTimer m_refreshTimer;
+    QPushButton* m_minimize = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_pause = nullptr;
+    QPushButton* m_resume = nullptr;
+    QPushButton* m_stop = nullptr;
+    double m_lastProgress = 0;
+    std::optional<Clock::time_point> m_progressStart;
+    std::optional<Clock::time_point> m_expectedEnd;
+    std::optional<Clock::time_point> m_pauseStart; ///< Set while paused.
+    Clock::duration m_pausedTotal{0};
+    bool m_finished = false;
+};

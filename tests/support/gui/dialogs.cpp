@@ -1,0 +1,155 @@
+#include "support/gui/dialogs.h"
+
+#include "support/common/qt_printers.h"
+#include "support/gui/input.h"
+#include "support/gui/screen.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace support {
+namespace {
+
+constexpr char kAllowedProperty[] = "allowedByTest";
+/// How long a dialog may stay open after its answer.
+constexpr std::chrono::seconds kClosingTime(20);
+
+std::list<ExpectedDialog*> pending;
+
+bool isProgressDialog(const QDialog& dialog) {
+    return qobject_cast<const MorProgressDialog*>(&dialog);
+}
+
+void failAndClose(QDialog& dialog, const std::string& reason) {
+    ADD_FAILURE() << reason << ": " << dialog.metaObject()->className() << ", "
+                  << textsOnShow(dialog).join(" | ").toStdString();
+    dialog.done(QDialog::Rejected);
+}
+
+QList<QDialog*> openModalDialogs() {
+    QList<QDialog*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible() && dialog->isModal())
+            dialogs << dialog;
+    return dialogs;
+}
+
+void chooseFiles(QFileDialog& dialog, const QStringList& paths) {
+    if (paths.isEmpty())
+        return dialog.reject();
+    QStringList names;
+    for (const QString& path : paths)
+        names << '"' + QFileInfo(path).fileName() + '"';
+    dialog.setDirectory(QFileInfo(paths.front()).absolutePath());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(paths.size() == 1 ? paths.front() : names.join(' '));
+    static_cast<QDialog&>(dialog).accept();
+}
+
+} // namespace
+
+class DialogWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
+            QTimer::singleShot(0, dialog, [dialog] { serve(*dialog); });
+        return false;
+    }
+
+private:
+    static void serve(QDialog& dialog) {
+        if (!dialog.isVisible() || dialog.property(kAllowedProperty).toBool())
+            return;
+        const auto expected = std::ranges::find_if(pending, [&](const ExpectedDialog* candidate) {
+            const bool wantsProgress = &candidate->m_type == &MorProgressDialog::staticMetaObject;
+            return candidate->m_type.cast(&dialog) && wantsProgress == isProgressDialog(dialog);
+        });
+        if (expected != pending.end())
+            answer(dialog, **expected);
+        else if (!isProgressDialog(dialog))
+            failAndClose(dialog, "Unexpected dialog");
+    }
+
+    static void answer(QDialog& dialog, ExpectedDialog& expected) {
+        pending.remove(&expected);
+        EXPECT_EQ(rawKeysOnShow(dialog), QStringList());
+        const QPointer<QDialog> alive = &dialog;
+        try {
+            expected.m_answer(dialog);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            if (alive)
+                dialog.reject();
+        }
+        expected.m_answered = true;
+        if (alive && dialog.isVisible() && !isProgressDialog(dialog))
+            closeWhenOverdue(dialog);
+    }
+
+    static void closeWhenOverdue(QDialog& dialog) {
+        QTimer::singleShot(kClosingTime, &dialog, [&dialog] {
+            if (dialog.isVisible())
+                failAndClose(dialog, "The answer left a dialog open");
+        });
+    }
+};
+
+ExpectedDialog::ExpectedDialog(const QMetaObject& type, std::function<void(QDialog&)> answer)
+    : m_type(type), m_answer(std::move(answer)) {
+    pending.push_back(this);
+}
+
+ExpectedDialog::~ExpectedDialog() {
+    if (pending.remove(this) > 0)
+        ADD_FAILURE() << "The expected " << m_type.className() << " did not appear";
+}
+
+ExpectedDialog expectMessage(const QString& text, QMessageBox::StandardButton answer) {
+    return expectDialog<QMessageBox>([text, answer](QMessageBox& box) {
+        EXPECT_THAT((box.text() + '\n' + box.informativeText()).toStdString(), testing::HasSubstr(text.toStdString()));
+        if (!box.button(answer))
+            throw std::runtime_error("The message box lacks the button to answer with");
+        click(*box.button(answer));
+    });
+}
+
+ExpectedDialog expectFileDialog(const QStringList& paths) {
+    return expectDialog<QFileDialog>([paths](QFileDialog& dialog) { chooseFiles(dialog, paths); });
+}
+
+QString takeJobError() {
+    for (QDialog* dialog : openModalDialogs()) {
+        if (auto* progress = qobject_cast<MorProgressDialog*>(dialog); progress && progress->isFinished()) {
+            const QString text = progress->message();
+            progress->close();
+            return text;
+        }
+    }
+    return {};
+}
+
+void allowDialog(QWidget& window) {
+    window.setProperty(kAllowedProperty, true);
+}
+
+void watchDialogs() {
+    qApp->installEventFilter(new DialogWatcher(qApp));
+}
+
+void failOnOpenDialogs() {
+    for (QDialog* dialog : openModalDialogs())
+        failAndClose(*dialog, "The test left a dialog open");
+}
+
+} // namespace support

@@ -1,0 +1,123 @@
+#include "support/gui/input.h"
+
+#include "support/gui/screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace support {
+namespace {
+
+constexpr int kDragSteps = 8;
+
+Qt::MouseButtons heldButtons;
+
+QPointF resolve(const QWidget& widget, Position at) {
+    return at.value_or(widget.rect().center());
+}
+
+QPointF toScreen(const QWidget& widget, QPointF local) {
+    return local + widget.mapToGlobal(QPoint());
+}
+
+void deliver(QWidget& widget, QEvent&& event) {
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&widget, &event);
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, Position at, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers) {
+    if (type != QEvent::MouseMove)
+        heldButtons.setFlag(button, type != QEvent::MouseButtonRelease);
+    const QPointF local = resolve(widget, at);
+    const QPointF inWindow = local + widget.mapTo(widget.window(), QPoint());
+    deliver(widget, QMouseEvent(type, local, inWindow, toScreen(widget, local), button, heldButtons, modifiers));
+}
+
+} // namespace
+
+void press(QWidget& widget, Position at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    sendMouse(widget, QEvent::MouseButtonPress, at, button, modifiers);
+}
+
+void moveMouse(QWidget& widget, QPointF to, Qt::KeyboardModifiers modifiers) {
+    sendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, modifiers);
+}
+
+void release(QWidget& widget, Position at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    sendMouse(widget, QEvent::MouseButtonRelease, at, button, modifiers);
+}
+
+void click(QWidget& widget, Position at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    press(widget, at, button, modifiers);
+    release(widget, at, button, modifiers);
+}
+
+void doubleClick(QWidget& widget, Position at, Qt::MouseButton button) {
+    click(widget, at, button);
+    sendMouse(widget, QEvent::MouseButtonDblClick, at, button, {});
+    release(widget, at, button);
+}
+
+void drag(QWidget& widget, QPointF from, QPointF to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    press(widget, from, button, modifiers);
+    for (int step = 1; step <= kDragSteps; ++step)
+        moveMouse(widget, from + (to - from) * step / kDragSteps, modifiers);
+    release(widget, to, button, modifiers);
+}
+
+void wheel(QWidget& widget, int notches, Position at, Qt::KeyboardModifiers modifiers) {
+    const QPointF local = resolve(widget, at);
+    const QPoint angle(0, notches * QWheelEvent::DefaultDeltasPerStep);
+    deliver(widget,
+            QWheelEvent(local, toScreen(widget, local), {}, angle, heldButtons, modifiers, Qt::NoScrollPhase, false));
+}
+
+void enter(QWidget& widget) {
+    const QPointF local = resolve(widget, {});
+    deliver(widget, QEnterEvent(local, widget.mapTo(widget.window(), local.toPoint()), toScreen(widget, local)));
+}
+
+void leave(QWidget& widget) {
+    deliver(widget, QEvent(QEvent::Leave));
+}
+
+void requestContextMenu(QWidget& widget, Position at) {
+    const QPoint local = resolve(widget, at).toPoint();
+    deliver(widget, QContextMenuEvent(QContextMenuEvent::Mouse, local, widget.mapToGlobal(local)));
+}
+
+void releaseMouseButtons() {
+    heldButtons = {};
+}
+
+void pressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(&widget, key, modifiers);
+}
+
+void releaseKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyRelease(&widget, key, modifiers);
+}
+
+void hitKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&widget, key, modifiers);
+}
+
+void typeText(QWidget& widget, const QString& text) {
+    hitKey(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&widget, text);
+}
+
+void clickButton(QWidget& root, const QString& text) {
+    QAbstractButton& button = findButton(root, text);
+    // The centre of a stretched check box or radio button lies beside its label, where a click does nothing.
+    click(button, QPointF(std::min(button.width(), button.height()) / 2, button.height() / 2));
+}
+
+void triggerAction(QWidget& root, const QString& text) {
+    findAction(root, text).trigger();
+}
+
+} // namespace support

@@ -1,0 +1,45 @@
+/// The user's hands: mouse and key events, delivered at once through the application to the given widget.
+/// Positions are in the widget's coordinates; without one, its centre is meant.
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+namespace support {
+
+using Position = std::optional<QPointF>;
+
+void press(QWidget& widget, Position at = {}, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = {});
+/// With the buttons that are held since their `press`.
+void moveMouse(QWidget& widget, QPointF to, Qt::KeyboardModifiers modifiers = {});
+void release(QWidget& widget, Position at = {}, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {});
+void click(QWidget& widget, Position at = {}, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = {});
+/// Press, release, double click and release.
+void doubleClick(QWidget& widget, Position at = {}, Qt::MouseButton button = Qt::LeftButton);
+/// A press, eight equal moves and a release.
+void drag(QWidget& widget, QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton,
+          Qt::KeyboardModifiers modifiers = {});
+/// Positive `notches` turn the wheel away from the user.
+void wheel(QWidget& widget, int notches, Position at = {}, Qt::KeyboardModifiers modifiers = {});
+void enter(QWidget& widget);
+void leave(QWidget& widget);
+void requestContextMenu(QWidget& widget, Position at = {});
+/// Forgets the held buttons without sending anything.
+void releaseMouseButtons();
+
+void pressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+void releaseKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+void hitKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// Selects everything in a text field or spin box, and types over it.
+void typeText(QWidget& widget, const QString& text);
+
+/// Clicks the visible button with this text or tool tip. Throws when there is none.
+void clickButton(QWidget& root, const QString& text);
+/// Triggers the action with this text in `root`, its menus or its children. Throws when there is none.
+void triggerAction(QWidget& root, const QString& text);
+
+} // namespace support

@@ -1,0 +1,177 @@
+#include "support/gui/screen.h"
+
+#include "support/common/environment.h"
+#include "support/gui/dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace support {
+namespace {
+
+/// Asked after every other translator, so it sees the keys that have no text.
+class MissingTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* key, const char*, int) const override {
+        static const QRegularExpression keyForm("^[a-z][a-z0-9_]+$");
+        const bool isQts = context && context[0] == 'Q' && std::isupper(context[1]);
+        const std::lock_guard lock(m_mutex);
+        if (!isQts && keyForm.match(key).hasMatch())
+            m_keys.insert(key);
+        return {};
+    }
+
+    bool holdsKey(const QString& text) const {
+        const std::lock_guard lock(m_mutex);
+        return std::ranges::any_of(text.split(QRegularExpression("\\W+")),
+                                   [this](const QString& word) { return m_keys.contains(word); });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable QSet<QString> m_keys;
+};
+
+MissingTexts* missingTexts = nullptr;
+
+/// The keys of several words, which show when someone forgot to translate them.
+QSet<QString> readEnglishKeys() {
+    QSet<QString> keys;
+    const QRegularExpression source("<source>(\\w+_\\w+)</source>");
+    for (const QFileInfo& file : QDir(sourcePath("resources/translations/en")).entryInfoList({"*.ts"}))
+        for (auto matches = source.globalMatch(fileBytes(file.filePath())); matches.hasNext();)
+            keys.insert(matches.next().captured(1));
+    return keys;
+}
+
+QList<QAction*> actionsWithSubmenus(const QWidget& widget) {
+    QList<QAction*> actions = widget.actions();
+    for (const QAction* action : widget.actions())
+        if (action->menu() && action->menu() != &widget)
+            actions += actionsWithSubmenus(*action->menu());
+    return actions;
+}
+
+QStringList ownTexts(const QWidget& widget) {
+    QStringList texts;
+    for (const char* property : {"windowTitle", "toolTip", "text", "title", "subTitle", "placeholderText"})
+        texts << widget.property(property).toString();
+    for (const QAction* action : actionsWithSubmenus(widget))
+        if (action->isVisible())
+            texts << action->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        for (int row = 0; row < combo->count(); ++row)
+            texts << combo->itemText(row).trimmed();
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&widget))
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+    if (const auto* header = qobject_cast<const QHeaderView*>(&widget);
+        header && header->orientation() == Qt::Horizontal)
+        for (int section = 0; section < header->count(); ++section)
+            texts << header->model()->headerData(section, Qt::Horizontal).toString();
+    return texts;
+}
+
+template <class Control>
+bool isCalled(const Control& control, const QString& text) {
+    return control.text().remove('&') == text || control.toolTip() == text;
+}
+
+} // namespace
+
+void show(QWidget& window) {
+    allowDialog(window);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.window(), 30'000));
+    // Xvfb has no window manager that would do it.
+    QApplication::setActiveWindow(window.window());
+    processEvents();
+}
+
+void processEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    for (const QDeadlineTimer deadline(timeout); !condition(); processEvents()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void waitFor(std::chrono::milliseconds duration) {
+    std::ignore = waitUntil([] { return false; }, duration);
+}
+
+QAbstractButton& findButton(const QWidget& root, const QString& text) {
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&root) && isCalled(*button, text))
+            return *button;
+    throw std::runtime_error("No button \"" + text.toStdString() + "\" among " +
+                             textsOnShow(root).join(" | ").toStdString());
+}
+
+QAction& findAction(const QWidget& root, const QString& text) {
+    for (QAction* action : actionsWithSubmenus(root) + root.findChildren<QAction*>())
+        if (isCalled(*action, text))
+            return *action;
+    throw std::runtime_error("No action \"" + text.toStdString() + '"');
+}
+
+QStringList textsOnShow(const QWidget& root) {
+    QStringList texts = ownTexts(root);
+    for (const QWidget* child : root.findChildren<QWidget*>())
+        if (child->isVisibleTo(&root))
+            texts += ownTexts(*child);
+    texts.removeAll({});
+    return texts;
+}
+
+QStringList rawKeysOnShow(const QWidget& root) {
+    static const QSet<QString> englishKeys = readEnglishKeys();
+    QStringList raw;
+    for (const QString& text : textsOnShow(root))
+        if (englishKeys.contains(text) || missingTexts->holdsKey(text))
+            raw << text;
+    return raw;
+}
+
+QImage screenshot(QWidget& widget, const QString& name) {
+    processEvents();
+    EXPECT_EQ(rawKeysOnShow(widget), QStringList()) << "in " << name.toStdString();
+    const QImage image = widget.grab().toImage();
+    saveScreenshot(image, name);
+    return image;
+}
+
+void saveScreenshot(const QImage& image, const QString& name) {
+    const QString folder = qEnvironmentVariable("TOLLVIK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    EXPECT_TRUE(QDir().mkpath(folder) && image.save(QDir(folder).filePath(name + ".png")));
+}
+
+void watchTranslations() {
+    missingTexts = new MissingTexts(qApp);
+    QCoreApplication::installTranslator(missingTexts);
+}
+
+} // namespace support

@@ -1,0 +1,50 @@
+/// The user's eyes: showing a window, waiting for it, finding things in it and reading it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+namespace support {
+
+/// Shows a window of the test's own, which may be modal, waits until it is on the screen and gives it the focus.
+void show(QWidget& window);
+
+/// Handles what is pending, deferred deletions included.
+void processEvents();
+/// Handles events until `condition` holds. False when it never did.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(30));
+void waitFor(std::chrono::milliseconds duration);
+
+/// The `index`th descendant of type `T`. Like the next two, it throws when there is none.
+template <class T>
+T& find(const QObject& root, int index = 0) {
+    T* child = root.findChildren<T*>().value(index);
+    if (!child)
+        throw std::runtime_error(std::string("No such child: ") + T::staticMetaObject.className());
+    return *child;
+}
+
+/// By text, without its "&", or by tool tip. Hidden buttons do not count.
+QAbstractButton& findButton(const QWidget& root, const QString& text);
+QAction& findAction(const QWidget& root, const QString& text);
+
+/// The titles, labels, tool tips, entries and menu texts of the window and of its visible descendants.
+QStringList textsOnShow(const QWidget& root);
+/// Those of them that are, or hold, a translation key in place of its text.
+QStringList rawKeysOnShow(const QWidget& root);
+
+/// Fails the test when a raw key is on show. When TOLLVIK_SCREENSHOTS names a folder, saves <name>.png there.
+QImage screenshot(QWidget& widget, const QString& name);
+/// The same saving for a picture that was made in another way.
+void saveScreenshot(const QImage& image, const QString& name);
+
+/// For the main function, before the English texts are installed.
+void watchTranslations();
+
+} // namespace support

@@ -1,0 +1,150 @@
+#include "core/event_logger.h"
+#include "core/promise.h"
+#include "core/tr_exception.h"
+#include "support/gui/gui.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using namespace support;
+
+namespace {
+
+struct RecordedNotices : AbstractEventLogger {
+    void log(Type, const QString& name, const QVariantMap& data) override {
+        notices << name + ": " + data["notice"].toString();
+    }
+    QStringList notices;
+};
+
+struct PaintCounter : QWidget {
+    void paintEvent(QPaintEvent*) override { ++paints; }
+    std::atomic<int> paints = 0;
+};
+
+TEST(JobRunner, EveryInstantJobDeliversItsValue) {
+    for (int value = 0; value < 1000; ++value)
+        ASSERT_EQ(runWithProgress(
+                      true, [value](MorOutStream*) { return value; }, nullptr),
+                  value);
+}
+
+TEST(JobRunner, PausesResumesAndStopsFromTheDialog) {
+    std::atomic<int> steps = 0;
+    const auto stopAfterAll = expectMessage("really want to stop", QMessageBox::No);
+    const auto stop = expectMessage("really want to stop", QMessageBox::Yes);
+    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        EXPECT_TRUE(waitUntil([&] { return find<QProgressBar>(dialog).value() == 25'000; }));
+        screenshot(dialog, "progress_running");
+        clickButton(dialog, "Pause");
+        EXPECT_EQ(dialog.windowTitle(), "Counting (Paused)");
+        const int atPause = steps;
+        waitFor(50ms);
+        EXPECT_LE(steps, atPause + 1);
+
+        clickButton(dialog, "Resume");
+        EXPECT_TRUE(waitUntil([&] { return steps > atPause + 5; }));
+        hitKey(dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.close());
+        clickButton(dialog, "Stop");
+        EXPECT_EQ(dialog.windowTitle(), "Counting");
+
+        clickButton(dialog, "Pause");
+        clickButton(dialog, "Stop");
+    });
+    const auto count = [&](MorOutStream* stream) {
+        const auto stepper = stream->begin("Counting").toStepper(4);
+        stepper->advance();
+        stepper->report();
+        for (; stepper->checkHalt(); ++steps)
+            QThread::msleep(1);
+        return 1;
+    };
+    EXPECT_FALSE(runWithProgress(true, count, nullptr));
+    EXPECT_EQ(takeJobError(), "An error has occurred: Process stopped by user");
+}
+
+TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
+    const std::pair<std::function<void(MorOutStream*)>, QString> cases[] = {
+        {[](auto) { throw std::runtime_error("Škoda %1"); }, "An error has occurred: Škoda %1"},
+        {[](auto) { throw std::bad_alloc(); }, "Unable to allocate enough memory."},
+        {[](auto) { throw tr_exception("MorProgressDialog", "stop_confirm"); }, "Confirm stop"},
+        {[](auto) { throw 7; }, "Unknown error has occurred"},
+    };
+    for (const auto& [task, text] : cases) {
+        const auto recorded = std::make_shared<RecordedNotices>();
+        SQLITEEventLogger::instance().install(recorded);
+        EXPECT_FALSE(runTaskWithProgress(false, task, nullptr));
+        EXPECT_EQ(takeJobError(), text);
+        EXPECT_EQ(recorded->notices, QStringList{"reportException: " + text});
+    }
+    SQLITEEventLogger::instance().install(nullptr);
+}
+
+TEST(JobRunner, TheWindowRepaintsWhileAJobRuns) {
+    PaintCounter window;
+    show(window);
+    QTimer timer;
+    timer.callOnTimeout(&window, qOverload<>(&QWidget::update));
+    timer.start(1);
+    const auto awaitPaints = [&, goal = window.paints + 3](MorOutStream*) {
+        for (int round = 0; round < 20'000 && window.paints < goal; ++round)
+            QThread::msleep(1);
+        return window.paints >= goal;
+    };
+    EXPECT_EQ(runWithProgress(false, awaitPaints, &window), true);
+}
+
+TEST(JobRunner, AJobOutlivesItsPausedDialog) {
+    auto parent = std::make_unique<QWidget>();
+    std::atomic<bool> paused = false;
+    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        clickButton(dialog, "Pause");
+        paused = true;
+        QTimer::singleShot(10, [&] { parent.reset(); });
+    });
+    const auto job = [&](MorOutStream* stream) {
+        while (!paused)
+            QThread::msleep(1);
+        return stream->proxy().toStepper(2)->checkHalt();
+    };
+    EXPECT_EQ(runWithProgress(true, job, parent.get()), true);
+    EXPECT_FALSE(parent);
+}
+
+TEST(JobRunner, APausedStreamCanBeDestroyed) {
+    MorOutStream stream;
+    stream.proxy().toStepper(2);
+    stream.pause();
+}
+
+TEST(JobRunner, TheDialogMayGoWhileItsStopQuestionIsOpen) {
+    auto* dialog = new MorProgressDialog(true);
+    show(*dialog);
+    const auto question = expectDialog<QMessageBox>([&](QMessageBox&) { delete std::exchange(dialog, nullptr); });
+    findButton(*dialog, "Stop").click();
+    EXPECT_FALSE(dialog);
+}
+
+TEST(BusyDialog, HandsOverTheDataOrShowsTheError) {
+    for (const bool succeeds : {true, false}) {
+        const auto request = [succeeds](MorOutStream*) {
+            auto* promise = new Promise;
+            promise->reportProgress(3, 10);
+            succeeds ? promise->resolve(42) : promise->reject("No route");
+            return promise;
+        };
+        testing::MockFunction<void(std::optional<QVariant>)> handler;
+        EXPECT_CALL(handler, Call(succeeds ? std::optional<QVariant>(42) : std::nullopt));
+        runWithBusyDialog(request, handler.AsStdFunction(), nullptr);
+        EXPECT_EQ(takeJobError(), succeeds ? "" : "No route");
+    }
+}
+
+} // namespace
