@@ -22,7 +22,7 @@ void MorProcess::processStandardError() {
 }
 
 int runExternalProcess(const QString& program, const QStringList& arguments, const QDir& workingDirectory,
-                       QObject* receiver, QObject* killer, const ApproximatorHalter* halter) {
+                       QObject* receiver, QObject* killer, const ApproximatorHalter* halter, const QProcessEnvironment& environment) {
     constexpr int kPollMilliseconds = 100;
 
     MorProcess process;
@@ -41,6 +41,7 @@ int runExternalProcess(const QString& program, const QStringList& arguments, con
     const QString path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(program);
     workingDirectory.mkpath(".");
     process.setWorkingDirectory(workingDirectory.absolutePath());
+    process.setProcessEnvironment(environment);
     process.start(path, arguments);
     if (!process.waitForStarted(-1))
         throw std::runtime_error(QString("Process failed to start (%1).").arg(path).toStdString());

@@ -30,4 +30,5 @@ constexpr int kProcessCrashed = -666;
 /// The process is killed when `killer` is destroyed or `halter` is stopped.
 int runExternalProcess(const QString& program, const QStringList& arguments, const QDir& workingDirectory,
                        QObject* receiver = nullptr, QObject* killer = nullptr,
-                       const ApproximatorHalter* halter = nullptr);
+                       const ApproximatorHalter* halter = nullptr,
+ const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

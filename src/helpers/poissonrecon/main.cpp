@@ -1,0 +1,117 @@
+// Screened Poisson surface reconstruction of a PLY cloud with normals.
+//
+//     PoissonRecon --in cloud.ply --out mesh.ply --depth 10 [--bType 3] [--density] [--normals] [--colors]
+//
+// The mesh is a binary PLY file in the frame of the cloud. Its vertices always have a colour and a "value": the depth
+// of the octree at which the samples there would be one to a cell, and so a logarithm of their density.
+#include <open3d/geometry/PointCloud.h>
+#include <open3d/geometry/TriangleMesh.h>
+#include <open3d/io/PointCloudIO.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using open3d::geometry::PointCloud;
+using open3d::geometry::TriangleMesh;
+
+constexpr int kMinDepth = 2;
+constexpr int kNeumannBoundary = 3;
+
+struct Options {
+    std::string input;
+    std::string output;
+    int depth = 8;
+    int boundaryType = kNeumannBoundary;
+};
+
+Options parseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--density" || name == "--normals" || name == "--colors")
+            continue;
+        if (++i == arguments.size())
+            throw std::invalid_argument(name + " needs a value");
+        if (name == "--in")
+            options.input = arguments[i];
+        else if (name == "--out")
+            options.output = arguments[i];
+        else if (name == "--depth")
+            options.depth = std::stoi(arguments[i]);
+        else if (name == "--bType")
+            options.boundaryType = std::stoi(arguments[i]);
+        else
+            throw std::invalid_argument("Unknown option " + name);
+    }
+    if (options.depth < kMinDepth)
+        throw std::invalid_argument("The depth must be at least 2");
+    if (options.boundaryType != kNeumannBoundary)
+        throw std::invalid_argument("The only boundary type is 3 (Neumann)");
+    return options;
+}
+
+PointCloud readCloud(const std::string& path) {
+    PointCloud cloud;
+    if (!open3d::io::ReadPointCloudFromPLY(path, cloud, {}))
+        throw std::runtime_error("Cannot read " + path);
+    cloud.RemoveNonFinitePoints(true, true);
+    if (!cloud.HasNormals())
+        throw std::runtime_error(path + " has no points with normals");
+    return cloud;
+}
+
+template <class T>
+void put(std::ostream& file, T value) {
+    static_assert(std::endian::native == std::endian::little);
+    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void writeMesh(const std::string& path, const TriangleMesh& mesh, const std::vector<double>& densities) {
+    std::ofstream file(path, std::ios::binary);
+    file << "ply\nformat binary_little_endian 1.0\n"
+         << "element vertex " << mesh.vertices_.size() << "\n"
+         << "property float x\nproperty float y\nproperty float z\n"
+         << "property uchar red\nproperty uchar green\nproperty uchar blue\nproperty float value\n"
+         << "element face " << mesh.triangles_.size() << "\n"
+         << "property list uchar int vertex_indices\nend_header\n";
+    for (std::size_t i = 0; i < mesh.vertices_.size(); ++i) {
+        for (const double coordinate : mesh.vertices_[i])
+            put(file, float(coordinate));
+        for (const double channel : mesh.vertex_colors_.at(i))
+            put(file, std::uint8_t(std::lround(255 * std::clamp(channel, 0.0, 1.0))));
+        put(file, float(densities.at(i)));
+    }
+    for (const Eigen::Vector3i& triangle : mesh.triangles_) {
+        put<std::uint8_t>(file, 3);
+        for (const std::int32_t corner : triangle)
+            put(file, corner);
+    }
+    file.close();
+    if (!file)
+        throw std::runtime_error("Cannot write " + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = parseOptions({argv + 1, argv + argc});
+        const auto [mesh, densities] = TriangleMesh::CreateFromPointCloudPoisson(readCloud(options.input), options.depth);
+        if (!mesh->HasTriangles())
+            throw std::runtime_error("The points give no surface");
+        writeMesh(options.output, *mesh, densities);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
