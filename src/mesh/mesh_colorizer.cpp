@@ -37,18 +37,20 @@ VertexColors observedColors(const MorvaneMesh& mesh, const MorvaneImageSet& imag
         surface = std::make_shared<MeshRayIntersection>(mesh);
     const std::vector<CameraView> views = usableViews(imageSet);
     std::vector<ColorAccumulator> accumulators(mesh.size());
-    PhotographPass{.inFlightLimit = kPhotographsInFlight}.run(imageSet, views, progress, [&](const Photograph& photograph) {
-        const CameraView& view = views[photograph.view];
-        const Eigen::Vector2f principalPoint(view.camera->principalPointX(), view.camera->principalPointY());
-        tbb::parallel_for(std::size_t{0}, mesh.size(), [&](std::size_t vertex) {
-            const auto pixel = view.visiblePixel(mesh.worldPosition(vertex), *surface, CameraView::kMinOccluderDistance);
-            if (!pixel)
-                return;
-            const multiview::RGBColor color = multiview::sampleNearest(photograph.colors, pixel->cast<double>());
-            accumulators[vertex].add(Eigen::Vector3f(color.r, color.g, color.b),
-                                     1 / std::max((*pixel - principalPoint).norm(), kMinPixelDistance));
+    PhotographPass{.inFlightLimit = kPhotographsInFlight}.run(
+        imageSet, views, progress, [&](const Photograph& photograph) {
+            const CameraView& view = views[photograph.view];
+            const Eigen::Vector2f principalPoint(view.camera->principalPointX(), view.camera->principalPointY());
+            tbb::parallel_for(std::size_t{0}, mesh.size(), [&](std::size_t vertex) {
+                const auto pixel =
+                    view.visiblePixel(mesh.worldPosition(vertex), *surface, CameraView::kMinOccluderDistance);
+                if (!pixel)
+                    return;
+                const multiview::RGBColor color = multiview::sampleNearest(photograph.colors, pixel->cast<double>());
+                accumulators[vertex].add(Eigen::Vector3f(color.r, color.g, color.b),
+                                         1 / std::max((*pixel - principalPoint).norm(), kMinPixelDistance));
+            });
         });
-    });
     VertexColors colors(mesh.size());
     std::ranges::transform(accumulators, colors.begin(), &ColorAccumulator::mean);
     return colors;
@@ -76,7 +78,8 @@ public:
         }
         for (const CountedEdge& counted : countEdges(mesh.triangles())) {
             const auto [a, b] = counted.edge;
-            const float weight = 1 / std::max((mesh.point(a).position() - mesh.point(b).position()).norm(), kMinEdgeLength);
+            const float weight =
+                1 / std::max((mesh.point(a).position() - mesh.point(b).position()).norm(), kMinEdgeLength);
             for (const auto& [from, to] : {MeshEdge(a, b), MeshEdge(b, a)})
                 if (from != to && !hasColor(from))
                     m_unseen[places[from]].neighbours.push_back({to, weight});
@@ -89,8 +92,8 @@ public:
                 change = Change::merge(change, relax(m_unseen[i]));
             return change;
         };
-        const Change change =
-            tbb::parallel_reduce(tbb::blocked_range<std::size_t>(0, m_unseen.size()), Change{}, relaxAll, Change::merge);
+        const Change change = tbb::parallel_reduce(tbb::blocked_range<std::size_t>(0, m_unseen.size()), Change{},
+                                                   relaxAll, Change::merge);
         m_colors.swap(m_next);
         return change;
     }
@@ -158,7 +161,8 @@ void MeshColorizer::run(std::shared_ptr<const RayIntersectionWithOrigin> rayCast
 
     const Eigen::Vector3f blank(qRed(m_blankColor), qGreen(m_blankColor), qBlue(m_blankColor));
     tbb::parallel_for(std::size_t{0}, colors.size(), [&](std::size_t vertex) {
-        const Eigen::Array3i rgb = (colors[vertex].allFinite() ? colors[vertex] : blank).array().round().min(255).cast<int>();
+        const Eigen::Array3i rgb =
+            (colors[vertex].allFinite() ? colors[vertex] : blank).array().round().min(255).cast<int>();
         m_mesh->point(vertex).setRgb(rgb[0], rgb[1], rgb[2]);
     });
     Q_EMIT m_mesh->cloudModelChanged(MorvaneCloud::Colors);

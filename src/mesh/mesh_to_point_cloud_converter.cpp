@@ -43,11 +43,13 @@ std::vector<std::size_t> pointOffsets(const std::vector<float>& areas, const Abs
     return offsets;
 }
 
-void sampleTriangle(const MorvaneMesh& mesh, std::size_t triangle, std::mt19937& random, std::span<PointXYZRGBL> points) {
+void sampleTriangle(const MorvaneMesh& mesh, std::size_t triangle, std::mt19937& random,
+                    std::span<PointXYZRGBL> points) {
     const auto [a, b, c] = mesh.triangleCorners(triangle);
     const TriangleIndices& ids = mesh.triangle(triangle);
     const Eigen::Vector3f scales(mesh.point(ids[0]).scale, mesh.point(ids[1]).scale, mesh.point(ids[2]).scale);
-    PointXYZRGBL common{.color = mesh.point(ids[0]).color | 0xff000000, .flags = mesh.point(ids[0]).flags, .confidence = 1};
+    PointXYZRGBL common{
+        .color = mesh.point(ids[0]).color | 0xff000000, .flags = mesh.point(ids[0]).flags, .confidence = 1};
     common.setNormal(triangleNormal(a, b, c));
     for (PointXYZRGBL& point : points) {
         const float reach = std::sqrt(draw(random));

@@ -32,10 +32,12 @@ class MeshToPointCloudConverter {
 public:
     /// The mesh is only read.
     void setMesh(const MorvaneMesh* mesh) { m_mesh = mesh; }
-    void setDensityStrategy(std::unique_ptr<AbstractDensityStrategy> strategy) { m_densityStrategy = std::move(strategy); }
+    void setDensityStrategy(std::unique_ptr<AbstractDensityStrategy> strategy) {
+        m_densityStrategy = std::move(strategy);
+    }
 
-    /// A point has the normal of its triangle, and the colour and class of that triangle's first corner. Every run gives
-    /// the same cloud. Throws `StopError`, and `std::runtime_error` without a mesh or a strategy.
+    /// A point has the normal of its triangle, and the colour and class of that triangle's first corner. Every run
+    /// gives the same cloud. Throws `StopError`, and `std::runtime_error` without a mesh or a strategy.
     MorvanePointCloud::Ptr convertMeshToPointCloud(Approximator::Proxy* progress = nullptr) const;
 
 private:

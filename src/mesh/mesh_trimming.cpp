@@ -41,7 +41,9 @@ public:
     }
 
 private:
-    bool isReliable(std::size_t vertex) const { return m_mesh.point(vertex).confidence > m_options.confidenceThreshold; }
+    bool isReliable(std::size_t vertex) const {
+        return m_mesh.point(vertex).confidence > m_options.confidenceThreshold;
+    }
 
     bool isScrap(const Component& part) const {
         return part.size() < m_options.minVertexCount && !m_index.isClosedComponent(part);
@@ -51,7 +53,8 @@ private:
         const std::size_t maxSize = largestOf(parts).size();
         std::erase_if(parts, [&](const Component& part) {
             return part.size() < maxSize &&
-                   (std::ranges::none_of(part, [&](std::size_t vertex) { return isReliable(vertex); }) || isScrap(part));
+                   (std::ranges::none_of(part, [&](std::size_t vertex) { return isReliable(vertex); }) ||
+                    isScrap(part));
         });
     }
 

@@ -9,6 +9,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -57,9 +58,10 @@ std::vector<CameraView> usableViews(const MorvaneImageSet& imageSet) {
 void PhotographPass::run(const MorvaneImageSet& imageSet, std::span<const CameraView> views,
                          Approximator::Proxy& progress, const std::function<void(const Photograph&)>& worker) const {
     const std::vector<std::uint64_t> ids = idsOf(views, requiredViews);
-    bool anyUsable = false;
+    std::atomic<bool> anyUsable = false;
     ImageWorkerGraph<Photograph> graph;
     graph.setImageIds(ids);
+    graph.workerConcurrency = concurrentWorkers ? kUnlimitedConcurrency : 1;
     graph.inFlightLimit =
         inFlightLimit > 0 ? inFlightLimit : kPhotographsPerThread * tbb::this_task_arena::max_concurrency();
     graph.decoder = [&](std::uint64_t viewId, std::span<const char> bytes) -> std::optional<Photograph> {
@@ -91,7 +93,8 @@ multiview::GreyImage sobelGradientMagnitude(const multiview::GreyImage& image) {
         const std::uint8_t *above = image.row(row - 1), *level = image.row(row), *below = image.row(row + 1);
         std::uint8_t* out = gradient.row(row);
         for (int x = 1; x + 1 < image.width(); ++x) {
-            const int across = above[x + 1] - above[x - 1] + 2 * (level[x + 1] - level[x - 1]) + below[x + 1] - below[x - 1];
+            const int across =
+                above[x + 1] - above[x - 1] + 2 * (level[x + 1] - level[x - 1]) + below[x + 1] - below[x - 1];
             const int down = above[x - 1] - below[x - 1] + 2 * (above[x] - below[x]) + above[x + 1] - below[x + 1];
             out[x] = std::uint8_t(std::sqrt(float(std::min(across * across + down * down, 255 * 255))));
         }

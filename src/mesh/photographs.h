@@ -49,6 +49,8 @@ struct PhotographPass {
     /// are read, and a photograph that is unreadable, no JPEG or of the wrong size is left out with a warning.
     std::optional<std::vector<std::size_t>> requiredViews;
     bool withGradient = false;
+    /// Lets several photographs reach the worker at once, in any order.
+    bool concurrentWorkers = false;
     /// The most photographs in memory at once. 0 stands for two for each thread.
     std::size_t inFlightLimit = 0;
 

@@ -22,7 +22,8 @@ void MorProcess::processStandardError() {
 }
 
 int runExternalProcess(const QString& program, const QStringList& arguments, const QDir& workingDirectory,
-                       QObject* receiver, QObject* killer, const ApproximatorHalter* halter, const QProcessEnvironment& environment) {
+                       QObject* receiver, QObject* killer, const ApproximatorHalter* halter,
+                       const QProcessEnvironment& environment) {
     constexpr int kPollMilliseconds = 100;
 
     MorProcess process;

@@ -31,4 +31,4 @@ constexpr int kProcessCrashed = -666;
 int runExternalProcess(const QString& program, const QStringList& arguments, const QDir& workingDirectory,
                        QObject* receiver = nullptr, QObject* killer = nullptr,
                        const ApproximatorHalter* halter = nullptr,
- const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -105,7 +105,8 @@ void writeMesh(const std::string& path, const TriangleMesh& mesh, const std::vec
 int main(int argc, char** argv) {
     try {
         const Options options = parseOptions({argv + 1, argv + argc});
-        const auto [mesh, densities] = TriangleMesh::CreateFromPointCloudPoisson(readCloud(options.input), options.depth);
+        const auto [mesh, densities] =
+            TriangleMesh::CreateFromPointCloudPoisson(readCloud(options.input), options.depth);
         if (!mesh->HasTriangles())
             throw std::runtime_error("The points give no surface");
         writeMesh(options.output, *mesh, densities);

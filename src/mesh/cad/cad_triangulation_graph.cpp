@@ -103,7 +103,7 @@ bool CadTriangulationGraph::divides(std::size_t vertex, const Stretch& stretch) 
 
 double CadTriangulationGraph::interpolateHeight(const QPointF& point, const Stretch& stretch) const {
     return std::lerp(double(m_vertices[stretch.first].z), double(m_vertices[stretch.second].z),
-                             lineParameter(point, line(stretch)));
+                     lineParameter(point, line(stretch)));
 }
 
 std::optional<std::size_t> CadTriangulationGraph::addCrossingOf(const Stretch& stretch) {

@@ -62,7 +62,8 @@ MorvaneMesh::Triangles triangulate(const CadTriangulationGraph& graph) {
         points.push_back(graph.plan(vertex));
     const std::vector<CadTriangulationGraph::Segment> segments(graph.segments().begin(), graph.segments().end());
     MorvaneMesh::Triangles triangles;
-    for (const auto& [a, b, c] : algorithms::delaunay::triangulate(points, segments, std::numeric_limits<float>::epsilon()))
+    for (const auto& [a, b, c] :
+         algorithms::delaunay::triangulate(points, segments, std::numeric_limits<float>::epsilon()))
         triangles.push_back({std::uint32_t(a), std::uint32_t(b), std::uint32_t(c)});
     return triangles;
 }

@@ -1,0 +1,18 @@
+/// What all steps of the texturing read.
+#pragma once
+
+#include "mesh/photographs.h"
+#include "project/mesh/mesh.h"
+
+#include <limits>
+
+/// The position of a view in `TexturingScene::views`.
+using ViewLabel = std::uint32_t;
+/// The label of a triangle that no view sees.
+inline constexpr ViewLabel noViewLabel = std::numeric_limits<ViewLabel>::max();
+
+struct TexturingScene {
+    const MorvaneMesh& mesh;
+    const MorvaneImageSet& imageSet;
+    std::vector<CameraView> views;
+};
