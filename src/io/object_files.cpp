@@ -9,6 +9,7 @@
 #include "io/ply/ply_format.h"
 #include "io/points/cl3_format.h"
 #include "io/points/text_point_formats.h"
+#include "io/raster/elevation_format.h"
 #include "io/results/json_formats.h"
 #include "io/results/volume3d_format.h"
 #include "project/thread_affinity.h"
@@ -41,6 +42,8 @@ constexpr io::SuffixRow<MorvaneMesh> kMeshFormats[] = {
     {".ply", makeFormat<PLYLoadSaveFormat<MorvaneMesh>>},
     {".txt", makeFormat<TXTLoadSaveFormat<MorvaneMesh>>},
     {".xyz", makeFormat<XYZLoadSaveFormat<MorvaneMesh>>},
+    {".tif", makeFormat<TIFLoadSaveFormat<MorvaneMesh>>},
+    {".tiff", makeFormat<TIFLoadSaveFormat<MorvaneMesh>>},
     {".ascii.stl", makeFormat<STLLoadSaveFormat, false>},
     {".stl", makeFormat<STLLoadSaveFormat>},
     {".obj", makeFormat<OBJLoadSaveFormat>},

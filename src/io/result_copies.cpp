@@ -6,7 +6,9 @@
 #include "core/progress/approximator.h"
 #include "io/meshes/obj_format.h"
 #include "io/object_files.h"
+#include "io/orthophoto_files.h"
 #include "io/ply/ply_format.h"
+#include "io/raster/orthophoto_formats.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const Cs
         return false;
     Approximator::Root unobserved;
     saveWithFormat(OBJLoadSaveFormat(), mesh, folder.filePath("mesh.obj"), unobserved, csHandler);
+    return true;
+}
+
+bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler) {
+    if (!ensureResultsDirectory(projectFolder))
+        return false;
+    Approximator::Root unobserved;
+    saveDOF(JPGLoadSaveFormat(), orthophoto, resultPath(projectFolder, orthophoto.name()) + ".jpg", unobserved,
+            csHandler);
     return true;
 }
 

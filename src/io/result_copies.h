@@ -5,6 +5,7 @@
 #include <QDir>
 
 class CsHandler;
+class MorvaneDOF;
 class MorvaneMesh;
 class MorvanePointCloud;
 class QImage;
@@ -13,6 +14,8 @@ class QImage;
 bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler);
 /// As "mesh.obj", in a folder of its own.
 bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler);
+/// As JPEG with a world file.
+bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler);
 
 /// As PNG. Returns the file's path, or a null string for any failure.
 QString saveImageToResults(const QDir& projectFolder, const QImage& image, const QString& baseName);

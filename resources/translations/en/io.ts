@@ -21,4 +21,8 @@
   <message><source>no_crs_error</source><translation>no user selected coordinate system</translation></message>
   <message><source>zipping_error</source><translation>zipping failed</translation></message>
 </context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>
+  <message><source>saving_dof</source><translation>Saving orthophoto</translation></message>
+</context>
 </TS>

@@ -7,9 +7,30 @@
 
 #include <mutex>
 
+namespace {
+
+TIFFExtendProc previousExtender = nullptr;
+
+/// libtiff has a name for the tag that holds an elevation raster's no-data value, but no description of it.
+void gdalNoDataTagExtender(TIFF* file) {
+    static char name[] = "GDAL_NODATA";
+    static const TIFFFieldInfo field{TIFFTAG_GDAL_NODATA, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII,
+                                     FIELD_CUSTOM,        true,          false,         name};
+    if (previousExtender)
+        previousExtender(file);
+    TIFFMergeFieldInfo(file, &field, 1);
+}
+
+void registerTags() {
+    XTIFFInitialize();
+    previousExtender = TIFFSetTagExtender(gdalNoDataTagExtender);
+}
+
+} // namespace
+
 TIFFHandler::TIFFHandler(const QString& path, bool withGeoKeys, const char* mode) : m_withGeoKeys(withGeoKeys) {
     static std::once_flag tagsRegistered;
-    std::call_once(tagsRegistered, XTIFFInitialize);
+    std::call_once(tagsRegistered, registerTags);
 
     m_file = TIFFOpen(QFile::encodeName(path).constData(), mode);
     if (m_file && withGeoKeys)

@@ -9,7 +9,7 @@ struct gtiff;
 /// errors by return value.
 class TIFFHandler {
 public:
-    /// `mode` is libtiff's: "r", "w", or "w8" for BigTIFF.
+    /// `mode` is libtiff's: "rm" to read without mapping the file, "w", or "w8" for BigTIFF.
     TIFFHandler(const QString& path, bool withGeoKeys, const char* mode);
     /// Closing cannot report a failure: a writer calls `TIFFFlush` first and checks the result.
     virtual ~TIFFHandler();

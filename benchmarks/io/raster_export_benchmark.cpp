@@ -1,0 +1,42 @@
+#include "core/progress/approximator.h"
+#include "crs/cs_handler.h"
+#include "io/orthophoto_files.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+/// 20,000 pixels a side, in the largest tiles that an orthophoto of this size gets.
+MorvaneDOF::Ptr largeOrthophoto() {
+    constexpr int kTileSide = 10'000;
+    QImage image(kTileSide, kTileSide, QImage::Format_RGBA8888);
+    std::minstd_rand random;
+    for (uchar* pixel = image.bits(); pixel < image.bits() + image.sizeInBytes(); pixel += 4) {
+        const uchar grain = random() % 48;
+        std::ranges::copy(std::array<uchar, 4>{uchar(90 + grain), uchar(110 + grain), uchar(60 + grain), 255}, pixel);
+    }
+    MorvaneDOF::Subimages tiles(4, MorvaneDOF::Subimage(image, {}));
+    for (int i = 0; i < 4; ++i)
+        tiles[i].offset = QPoint(i % 2, i / 2) * kTileSide;
+    return MorvaneDOF::create(std::move(tiles), makeWorldInfo(0.02, -0.02, {500000, 5094000}));
+}
+
+void exportLargeGeoTiff(benchmark::State& state) {
+    const auto orthophoto = largeOrthophoto();
+    const QTemporaryDir folder;
+    for (auto _ : state) {
+        Approximator::Root progress;
+        saveDOF(*dofSaveFormatForExtension("a.tif"), *orthophoto, folder.filePath("a.tif"), progress,
+                CsHandler::metric());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_GB"] = usage.ru_maxrss / 1e6;
+}
+BENCHMARK(exportLargeGeoTiff)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+
+} // namespace

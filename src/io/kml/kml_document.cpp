@@ -1,0 +1,37 @@
+#include "io/kml/kml_document.h"
+
+#include "io/formats/format_kit.h"
+
+namespace kml {
+namespace {
+
+struct ConversionFailure : std::exception {};
+
+} // namespace
+
+Eigen::Vector3d Wgs84Converter::operator()(const Eigen::Vector3d& stored) const {
+    Eigen::Vector3d result;
+    if (!m_convert(stored.x(), stored.y(), stored.z(), result.x(), result.y(), result.z()))
+        throw ConversionFailure();
+    return result;
+}
+
+LoadSaveStatus attempt(const char* operation, const QString& word, const MorvaneCRS& crs,
+                       const std::function<void(const Wgs84Converter&)>& body) try {
+    if (!crs.isValid())
+        return io::failure(operation, word, io::kNoCrsError);
+    return io::attempt(operation, word, [&] { body(Wgs84Converter(crs)); });
+} catch (const ConversionFailure&) {
+    return LoadSaveStatus::failure("Internal error while creating coordinate system converter");
+}
+
+void beginDocument(QXmlStreamWriter& xml) {
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement("kml");
+    xml.writeAttribute("xmlns", "http://www.opengis.net/kml/2.2");
+    xml.writeAttribute("xmlns:gx", "http://www.google.com/kml/ext/2.2");
+    xml.writeStartElement("Document");
+}
+
+} // namespace kml

@@ -1,0 +1,58 @@
+#include "io/orthophoto_files.h"
+
+#include "core/progress/approximator.h"
+#include "io/formats/suffix_table.h"
+#include "io/kml/kmz_overlay_format.h"
+#include "io/object_files.h"
+#include "io/raster/world_file.h"
+#include "project/thread_affinity.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using io::makeFormat;
+
+namespace {
+
+constexpr io::SuffixRow<MorvaneDOF> kFormats[] = {
+    {"jpg", makeFormat<JPGLoadSaveFormat>},
+    {"jpeg", makeFormat<JPGLoadSaveFormat>},
+    {"tif", makeFormat<TIFLoadSaveFormat<MorvaneDOF>>},
+    {"tiff", makeFormat<TIFLoadSaveFormat<MorvaneDOF>>},
+    {"png", makeFormat<PNGLoadSaveFormat>},
+    {"kmz", makeFormat<KMLLoadSaveFormat<MorvaneDOF>>},
+    {"kml", makeFormat<KMLLoadSaveFormat<MorvaneDOF>>},
+};
+
+} // namespace
+
+LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
+    constexpr const char* kRefusal = "DOF load - Unsupported format";
+    const auto format =
+        std::dynamic_pointer_cast<OrthophotoRasterFormat>(io::formatBySuffix<MorvaneDOF>(kFormats, path, kRefusal));
+    if (!format)
+        throw std::invalid_argument(kRefusal);
+    format->worldInfo = readWorldInfo(path);
+    return format;
+}
+
+LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path) {
+    return io::formatBySuffix<MorvaneDOF>(kFormats, path, "DOF save - Unsupported format");
+}
+
+MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
+                        const CsHandler& csHandler) {
+    progress.setStatus(QCoreApplication::translate("MorvaneDOF", "loading_dof"));
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error("Can't load DOF, missing files");
+    MorvaneDOF::Ptr orthophoto;
+    format.load({path, &progress, csHandler.makeShared()}, orthophoto).throwIfFailed();
+    handOverToMainThread(*orthophoto);
+    return orthophoto;
+}
+
+void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
+             Approximator::Proxy& progress, const CsHandler& csHandler) {
+    progress.setStatus(QCoreApplication::translate("MorvaneDOF", "saving_dof"));
+    saveWithFormat(format, orthophoto, path, progress, csHandler);
+}

@@ -1,0 +1,66 @@
+/// Orthophotos as GeoTIFF, and as JPEG or PNG with a world file.
+#pragma once
+
+#include "io/formats/load_save_format.h"
+#include "project/orthophoto/world_info.h"
+
+#include <QRgb>
+
+class MorvaneDOF;
+
+/// How an orthophoto is sized and cut for an export. Values that are not positive fail the save.
+struct RasterCut {
+    static constexpr double kOwnResolution = -1;
+
+    /// The longest side of a part. With several parts, "site.tif" becomes "site-1.tif", "site-2.tif" and so on.
+    int maxTileSize;
+    bool split = true;
+    /// Metres a pixel. One within a millimetre of the orthophoto's own is taken for that.
+    double resolution = kOwnResolution;
+};
+
+/// What is written beside each part. Settings hold these numbers. A TIFF has its GeoTIFF tags in any case.
+enum class CompanionOutput { None = 0, TiffTags = 1, WorldFile = 2 };
+
+class OrthophotoRasterFormat : public LoadSaveFormat<MorvaneDOF>, public RasterCut {
+public:
+    CompanionOutput companion;
+    /// Where the file to be loaded lies, in its own units. `dofFormatForExtension` fills it.
+    WorldInfo worldInfo;
+
+protected:
+    OrthophotoRasterFormat(int maxTileSize, CompanionOutput companion) : RasterCut{maxTileSize}, companion(companion) {}
+};
+
+template <class T>
+class TIFLoadSaveFormat;
+
+/// Writes 8-bit RGBA; reads 8-bit RGB and RGBA with interleaved samples, in strips or tiles.
+template <>
+class TIFLoadSaveFormat<MorvaneDOF> final : public OrthophotoRasterFormat {
+public:
+    TIFLoadSaveFormat() : OrthophotoRasterFormat(32000, CompanionOutput::TiffTags) {}
+
+    LoadSaveStatus save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const override;
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvaneDOF>& orthophoto) const override;
+};
+
+/// Parts are cut at 65,500 pixels at the most, where JPEG ends. Grey and four-ink files are refused.
+class JPGLoadSaveFormat final : public OrthophotoRasterFormat {
+public:
+    JPGLoadSaveFormat() : OrthophotoRasterFormat(65536, CompanionOutput::WorldFile) {}
+
+    /// Shows wherever the orthophoto is transparent.
+    QRgb background = qRgb(255, 255, 255);
+
+    LoadSaveStatus save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const override;
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvaneDOF>& orthophoto) const override;
+};
+
+class PNGLoadSaveFormat final : public OrthophotoRasterFormat {
+public:
+    PNGLoadSaveFormat() : OrthophotoRasterFormat(65536, CompanionOutput::WorldFile) {}
+
+    LoadSaveStatus save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const override;
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvaneDOF>& orthophoto) const override;
+};

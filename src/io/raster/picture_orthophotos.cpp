@@ -1,0 +1,83 @@
+#include "core/color/rgb_color.h"
+#include "image/raster/codec_handles.h"
+#include "io/raster/raster_parts.h"
+
+namespace {
+
+constexpr int kPngCompressionLevel = 4;
+
+void compositeOverBackground(QImage& row, QRgb background) {
+    row.convertTo(QImage::Format_ARGB32);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(row.bits()), row.width())) {
+        const int alpha = qAlpha(pixel);
+        if (alpha < 255)
+            pixel = (alpha == 0 ? background : mixArgb(background, pixel, alpha / 255.0)) | qRgb(0, 0, 0);
+    }
+}
+
+void writeJpeg(const io::RasterPart& part, QRgb background) {
+    if (std::max(part.rect.width(), part.rect.height()) > JpegWriter::kLongestSide)
+        throw io::FormatError(io::kImageError);
+    io::OutputFile file(part.path);
+    JpegWriter writer(file.stream(), part.rect.size());
+    part.forEachRow([&](QImage& row) {
+        compositeOverBackground(row, background);
+        writer.writeRow(row.convertToFormat(QImage::Format_RGB888).constBits());
+    });
+    writer.finish();
+    file.commit();
+}
+
+void writePng(const io::RasterPart& part) {
+    const bool withAlpha = part.hasAlpha();
+    io::OutputFile file(part.path);
+    PngWriter writer(file.stream(), part.rect.size(), withAlpha, kPngCompressionLevel);
+    part.forEachRow([&](QImage& row) {
+        writer.writeRow((withAlpha ? row : row.convertToFormat(QImage::Format_RGB888)).constBits());
+    });
+    writer.finish();
+    file.commit();
+}
+
+FileHandle openPicture(const QString& path) {
+    FileHandle file = openFileWide(path, "rb");
+    if (!file)
+        throw io::FormatError(io::kImageError);
+    return file;
+}
+
+} // namespace
+
+LoadSaveStatus JPGLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
+    const RasterCut cut{std::min(maxTileSize, JpegWriter::kLongestSide), split, resolution};
+    return io::saveRaster(context, orthophoto, "JPG", cut, companion,
+                          [&](const io::RasterPart& part, const WorldInfo&) { writeJpeg(part, background); });
+}
+
+LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDOF::Ptr& orthophoto) const {
+    return io::attemptRasterLoad("JPG", [&] {
+        const FileHandle file = openPicture(context.path);
+        JpegReader reader(file.get());
+        if (!reader.isRgb())
+            throw io::FormatError(io::kImageError);
+        orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888,
+                                            [&](std::uint8_t* row) { reader.readRow(row); });
+    });
+}
+
+LoadSaveStatus PNGLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
+    return io::saveRaster(context, orthophoto, "PNG", *this, companion,
+                          [](const io::RasterPart& part, const WorldInfo&) { writePng(part); });
+}
+
+LoadSaveStatus PNGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDOF::Ptr& orthophoto) const {
+    return io::attemptRasterLoad("PNG", [&] {
+        const FileHandle file = openPicture(context.path);
+        PngReader reader(file.get());
+        reader.expandToRgba();
+        const auto loaded = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGBA8888,
+                                                   [&](std::uint8_t* row) { reader.readRow(row); });
+        reader.finish();
+        orthophoto = loaded;
+    });
+}

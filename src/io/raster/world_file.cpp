@@ -1,0 +1,82 @@
+#include "io/raster/world_file.h"
+
+#include "io/formats/format_kit.h"
+#include "io/formats/number_text.h"
+#include "io/raster/geotiff.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 kLongestWorldFile = 4096;
+constexpr int kDecimals = 10;
+
+/// In the order of a world file.
+auto termsOf(auto& place) {
+    return std::array{&place.scaleX, &place.skewY, &place.skewX, &place.scaleY, &place.positionX, &place.positionY};
+}
+
+QString existingInAnyCase(const QString& path) {
+    const QFileInfo wanted(path);
+    if (wanted.isFile())
+        return path;
+    for (const QString& name : wanted.dir().entryList(QDir::Files))
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return wanted.dir().filePath(name);
+    return {};
+}
+
+std::optional<WorldInfo> readWorldFile(const QString& rasterPath) try {
+    const io::RandomAccessFile file(existingInAnyCase(worldFilePath(rasterPath)));
+    const io::Bytes text = file.read(0, std::min<std::uint64_t>(file.size(), kLongestWorldFile));
+    io::Words words({reinterpret_cast<const char*>(text.data()), text.size()});
+    WorldInfo place;
+    for (double* term : termsOf(place))
+        *term = words.nextNumber<double>();
+    return place;
+} catch (const std::runtime_error&) {
+    return {};
+}
+
+std::optional<WorldInfo> readTags(const QString& rasterPath) {
+    const bool isTiff =
+        rasterPath.endsWith("tif", Qt::CaseInsensitive) || rasterPath.endsWith("tiff", Qt::CaseInsensitive);
+    if (!isTiff || !QFileInfo(rasterPath).isFile())
+        return {};
+    const TIFFHandler file(rasterPath, true, "rm");
+    const auto reference = file.isOpen() ? geotiff::readReference(file) : std::nullopt;
+    if (!reference)
+        return {};
+    return makeWorldInfo(reference->scale.x(), -reference->scale.y(), {reference->corner.x(), reference->corner.y()});
+}
+
+} // namespace
+
+QString worldFilePath(const QString& rasterPath) {
+    const QFileInfo raster(rasterPath);
+    const QString suffix = raster.suffix();
+    return raster.dir().absoluteFilePath(raster.completeBaseName() + '.' + suffix.left(1) + suffix.right(1) + 'w');
+}
+
+void writeWorldFile(const WorldInfo& place, const QString& path) {
+    QStringList lines;
+    for (const double* term : termsOf(place))
+        lines << QString::number(*term, 'f', kDecimals);
+    io::OutputFile file(path);
+    file.writeText(lines.join('\n'));
+    file.commit();
+}
+
+WorldInfo readWorldInfo(const QString& rasterPath) {
+    std::optional<WorldInfo> place = readTags(rasterPath);
+    if (!place)
+        place = readWorldFile(rasterPath);
+    const bool finite =
+        place && std::ranges::all_of(termsOf(*place), [](const double* term) { return std::isfinite(*term); });
+    if (finite && (place->skewX != 0 || place->skewY != 0))
+        throw std::runtime_error("Orthophoto skew is not supported.");
+    if (!finite || place->scaleX == 0 || place->scaleY == 0)
+        throw std::runtime_error("World Info could not be loaded");
+    return *place;
+}

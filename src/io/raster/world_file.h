@@ -1,0 +1,16 @@
+/// Where a raster file lies: its world file, or its GeoTIFF tags. All numbers are in the file's own units.
+#pragma once
+
+#include "project/orthophoto/world_info.h"
+
+#include <QString>
+
+/// "site.tiff" gives "site.tfw".
+QString worldFilePath(const QString& rasterPath);
+
+/// Throws `io::FormatError`.
+void writeWorldFile(const WorldInfo& place, const QString& path);
+
+/// From the tags of a GeoTIFF, else from the world file, whose name may be in any case. Throws `std::runtime_error`
+/// when neither gives a place, or when the raster is rotated.
+WorldInfo readWorldInfo(const QString& rasterPath);

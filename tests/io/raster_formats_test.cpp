@@ -1,0 +1,306 @@
+#include "format_fixture.h"
+#include "io/kml/kmz_overlay_format.h"
+#include "io/orthophoto_files.h"
+#include "project/mesh/mesh_cloud.h"
+#include "project/orthophoto/dof_manipulation.h"
+#include "support/crs/crs_oracle.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+
+using namespace support;
+using Eigen::Vector3d;
+
+namespace {
+
+constexpr double kPixel = 0.05;
+const QPointF kCorner(500000.3, 5094000.7);
+/// The centre of the red square.
+const QPointF kMarker = kCorner + kPixel * QPointF(140, -50);
+
+struct RasterFormats : FormatFixture {
+    /// 200 x 120 grey pixels in two tiles, with a red square and a transparent top-left corner.
+    static MorvaneDOF::Ptr makeOrthophoto() {
+        QImage image(200, 120, QImage::Format_RGBA8888);
+        image.fill(QColor(90, 90, 90));
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(132, 42, 16, 16, Qt::red);
+        painter.fillRect(0, 0, 32, 32, Qt::transparent);
+        MorvaneDOF::Subimages tiles;
+        for (const QRect& rect : {QRect(0, 0, 136, 120), QRect(136, 0, 64, 120)})
+            tiles.emplace_back(std::make_unique<UncompressedImageContainer>(image.copy(rect)), rect.topLeft());
+        return MorvaneDOF::create(std::move(tiles), makeWorldInfo(kPixel, -kPixel, kCorner), "site");
+    }
+
+    /// A sloping plane of 4 x 6 nodes, whose north-east node has no data.
+    static MorvaneMeshCloud::Ptr makeDsm() {
+        auto dsm = std::make_shared<MorvaneMeshCloud>(4, 6);
+        dsm->setCellSize(0.25);
+        dsm->setOrigin(kOrigin);
+        for (int i = 0; i < 23; ++i)
+            dsm->point(i).setPosition({i % 6 * 0.25f, i / 6 * 0.25f, float(dsm->grid()(i / 6, i % 6) = i)});
+        dsm->connect(makeIndexTable(dsm->grid()));
+        dsm->resetHistory();
+        return dsm;
+    }
+
+    /// Of the pixels' redness, in the world.
+    static QPointF markerOf(const MorvaneDOF& orthophoto) {
+        const QImage image = DofManipulation::toImage(orthophoto);
+        Vector3d sum = Vector3d::Zero();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += std::max(0, qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)) - 20) *
+                       Vector3d(x + 0.5, y + 0.5, 1);
+        return orthophoto.pixelToWorld(QPointF(sum.x(), sum.y()) / sum.z());
+    }
+
+    void saveOrthophoto(
+        const MorvaneDOF& orthophoto, const QString& name,
+        const std::function<void(RasterCut&)>& adjust = [](RasterCut&) {}) const {
+        const auto format = dofSaveFormatForExtension(name);
+        adjust(dynamic_cast<RasterCut&>(*format));
+        saveAs(*format, orthophoto, name);
+    }
+
+    MorvaneDOF::Ptr orthophotoIn(const QString& name) const {
+        Approximator::Root progress;
+        return loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes);
+    }
+
+    QJsonObject gdalInfo(const QString& name) const {
+        return QJsonDocument::fromJson(runTool("gdalinfo", {"-json", path(name)}).output.toUtf8()).object();
+    }
+
+    /// The outer corners as GDAL places them, in metres: top-left, then bottom-right.
+    void expectCorners(const QString& name, const QPointF& topLeft, const QPointF& bottomRight) const {
+        const QJsonObject info = gdalInfo(name);
+        const auto term = [&](int i) { return info["geoTransform"][i].toDouble() * axes->axis(1).unitFactor; };
+        EXPECT_NEAR(term(0), topLeft.x(), 1e-6) << name;
+        EXPECT_NEAR(term(3), topLeft.y(), 1e-6) << name;
+        EXPECT_NEAR(term(0) + term(1) * info["size"][0].toInt(), bottomRight.x(), 1e-6) << name;
+        EXPECT_NEAR(term(3) + term(5) * info["size"][1].toInt(), bottomRight.y(), 1e-6) << name;
+    }
+
+    void translate(const QString& from, const QString& to, const QString& options) const {
+        const auto result = runTool("gdal_translate", options.split(' ', Qt::SkipEmptyParts) << path(from) << path(to));
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+    }
+};
+
+double distance(const QPointF& a, const QPointF& b) {
+    return QLineF(a, b).length();
+}
+
+} // namespace
+
+TEST_F(RasterFormats, GdalPlacesWholeSplitAndResampledExports) {
+    const auto orthophoto = makeOrthophoto();
+    for (const double unit : {1.0, kUsFoot})
+        for (const QString suffix : {".tif", ".jpg", ".png"}) {
+            axes = CsHandler::fromUnit("u", unit).makeShared();
+            saveOrthophoto(*orthophoto, "whole" + suffix);
+            saveOrthophoto(*orthophoto, "a.%1" + suffix, [](RasterCut& cut) { cut.maxTileSize = 110; });
+            saveOrthophoto(*orthophoto, "coarse" + suffix, [](RasterCut& cut) { cut.resolution = 0.1; });
+            expectCorners("whole" + suffix, kCorner, kCorner + QPointF(10, -6));
+            expectCorners("coarse" + suffix, kCorner, kCorner + QPointF(10, -6));
+            expectCorners("a.%1-4" + suffix, kCorner + QPointF(5, -3), kCorner + QPointF(10, -6));
+            for (const QString name : {"whole", "coarse", "a.%1-2"})
+                EXPECT_LT(distance(markerOf(*orthophotoIn(name + suffix)), kMarker), 0.2 * kPixel) << name + suffix;
+        }
+    EXPECT_TRUE(gdalInfo("whole.tif").value("coordinateSystem")["wkt"].toString().contains("US survey foot"));
+}
+
+TEST_F(RasterFormats, ARotatedOrthophotoIsTurnedNorthUp) {
+    const auto orthophoto = makeOrthophoto();
+    orthophoto->setWorldInfo(
+        {.scaleX = 0.04, .scaleY = -0.04, .skewX = 0.03, .skewY = 0.03, .positionX = 500000, .positionY = 5094000});
+    saveOrthophoto(*orthophoto, "a.tif");
+    EXPECT_LT(distance(markerOf(*orthophotoIn("a.tif")), markerOf(*orthophoto)), 0.2 * kPixel);
+}
+
+TEST_F(RasterFormats, TransparencyIsKeptOrShowsTheBackground) {
+    for (const char* name : {"a.tif", "a.png", "a.jpg"})
+        saveOrthophoto(*makeOrthophoto(), name);
+    for (const char* name : {"a.tif", "a.png"}) {
+        const QImage image = DofManipulation::toImage(*orthophotoIn(name));
+        EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0) << name;
+        EXPECT_EQ(qAlpha(image.pixel(32, 31)), 255) << name;
+    }
+    EXPECT_EQ(QImage(path("a.jpg")).pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
+    saveOrthophoto(*makeOrthophoto(), "ours.tif");
+    for (const char* options :
+         {"-co TILED=YES -co BLOCKXSIZE=48 -co BLOCKYSIZE=32 -co COMPRESS=LZW", "-mo AREA_OR_POINT=Point",
+          "-b 1 -b 2 -b 3 -co COMPRESS=JPEG -co PHOTOMETRIC=YCBCR", "-co PROFILE=BASELINE -co TFW=YES"}) {
+        translate("ours.tif", "theirs.tif", options);
+        EXPECT_LT(distance(markerOf(*orthophotoIn("theirs.tif")), kMarker), 0.2 * kPixel) << options;
+    }
+    for (const char* options : {"-co INTERLEAVE=BAND", "-ot UInt16", "-b 1"}) {
+        translate("ours.tif", "theirs.tif", options);
+        EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
+                  "Error loading TIFF orthophoto - failed to construct image")
+            << options;
+    }
+}
+
+TEST_F(RasterFormats, ATiePointNeedNotLieAtTheFirstPixel) {
+    saveOrthophoto(*makeOrthophoto(), "a.tif");
+    const auto bytesOf = [](const std::array<double, 5>& tie) {
+        return QByteArray(reinterpret_cast<const char*>(tie.data()), sizeof tie);
+    };
+    const QPointF corner = makeOrthophoto()->pixelToWorld({0, 0});
+    QByteArray file = fileBytes(path("a.tif"));
+    ASSERT_TRUE(file.contains(bytesOf({0, 0, 0, corner.x(), corner.y()})));
+    put("a.tif",
+        file.replace(bytesOf({0, 0, 0, corner.x(), corner.y()}), bytesOf({140, 50, 0, kMarker.x(), kMarker.y()})));
+    EXPECT_LT(distance(orthophotoIn("a.tif")->pixelToWorld({0, 0}), kCorner), 1e-6);
+}
+
+TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
+    using testing::StrEq;
+    using testing::ThrowsMessage;
+    saveOrthophoto(*makeOrthophoto(), "SITE.JPG");
+    EXPECT_EQ(text("SITE.JGw"),
+              "0.0500000000\n0.0000000000\n0.0000000000\n-0.0500000000\n500000.3250000000\n5094000.6749999998");
+    QFile::rename(path("SITE.JGw"), path("site.jgw"));
+    EXPECT_EQ(orthophotoIn("SITE.JPG")->name(), "SITE");
+
+    for (const char* content : {"1 0 0 -1 5", "1 0 0 -1 5 x", "0 0 0 -1 5 5", "1 0 0 -1 nan 5"}) {
+        put("site.jgw", content);
+        EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
+                    ThrowsMessage<std::runtime_error>(StrEq("World Info could not be loaded")))
+            << content;
+    }
+    put("site.jgw", "1 0 0.0001 -1 5 5");
+    EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
+                ThrowsMessage<std::runtime_error>(StrEq("Orthophoto skew is not supported.")));
+}
+
+TEST_F(RasterFormats, AJpegTooWideForItsCodecIsSplitOrRefused) {
+    const auto wide = MorvaneDOF::createBlank({65'520, 2}, 16384, makeWorldInfo(1, -1, kCorner), QImage::Format_RGB888);
+    saveOrthophoto(*wide, "a.jpg");
+    EXPECT_EQ(orthophotoIn("a-2.jpg")->extent(), QSize(32'760, 2));
+    for (const RasterCut& bad : {RasterCut{100, false}, RasterCut{0}, RasterCut{100, true, 0}})
+        EXPECT_EQ(failureOf([&] { saveOrthophoto(*wide, "a.jpg", [&](RasterCut& cut) { cut = bad; }); }),
+                  "Error saving JPG orthophoto - failed to construct image");
+}
+
+TEST_F(RasterFormats, KmzCornersAgreeWithCs2cs) {
+    KMLLoadSaveFormat<MorvaneDOF> format;
+    EXPECT_EQ(failureOf([&] { saveAs(format, *makeOrthophoto(), "a.kmz"); }),
+              "Error saving KML/KMZ orthophoto - no user selected coordinate system");
+    format.crs = epsg(32633);
+    saveAs(format, *makeOrthophoto(), "a.kmz");
+
+    const auto result = runPython(R"(
+import sys, zipfile, subprocess, xml.etree.ElementTree as xml
+archive = zipfile.ZipFile(sys.argv[1])
+assert archive.testzip() is None and archive.namelist() == ["texture_0.png", "texture_1.png", "document.kml"]
+corners = xml.fromstring(archive.read("document.kml")).findall(".//{*}coordinates")[1].text.split()
+truth = subprocess.run(["cs2cs", "-f", "%.12f", "EPSG:32633", "EPSG:4326"], text=True, capture_output=True,
+                       input="500007.1 5093994.7\n500010.3 5093994.7\n500010.3 5094000.7\n500007.1 5094000.7\n").stdout
+for corner, line in zip(corners, truth.splitlines(), strict=True):
+    assert all(abs(float(a) - float(b)) < 1e-8 for a, b in zip(corner.split(","), line.split()[1::-1])), (corner, line)
+)",
+                                  {path("a.kmz")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+
+    const auto lost = makeOrthophoto();
+    lost->setWorldInfo(makeWorldInfo(1, -1, {1e12, 0}));
+    EXPECT_EQ(failureOf([&] { saveAs(format, *lost, "a.kmz"); }),
+              "Internal error while creating coordinate system converter");
+}
+
+TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
+    const auto dsm = makeDsm();
+    for (const double unit : {1.0, kUsFoot, 0.7}) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        save(*dsm, "dsm.tif");
+        const QPointF southWest(kOrigin.x() - 0.125, kOrigin.y() - 0.125);
+        expectCorners("dsm.tif", southWest + QPointF(0, 1), southWest + QPointF(1.5, 0));
+        const Vector3d node = dsm->worldPosition(8) / unit;
+        const auto height =
+            runTool("gdallocationinfo", {"-valonly", "-geoloc", path("dsm.tif"), QString::number(node.x(), 'f', 4),
+                                         QString::number(node.y(), 'f', 4)});
+        EXPECT_NEAR(height.output.toDouble(), node.z(), 1e-3);
+
+        axes = CsHandler::metric().makeShared();
+        const auto loaded = meshIn("dsm.tif");
+        ASSERT_EQ(loaded->triangles(), dsm->triangles());
+        for (std::size_t i = 0; i < dsm->size(); ++i)
+            EXPECT_LT((loaded->worldPosition(i) - dsm->worldPosition(i)).norm(), 1e-4);
+    }
+    EXPECT_EQ(failureOf([&] { save(MorvaneMesh(), "a.tif"); }), "Error saving TIFF mesh - write failed");
+}
+
+TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
+    put("grid.asc",
+        "ncols 3\nnrows 2\nxllcorner 500000\nyllcorner 5094000\ncellsize 2\nNODATA_value 99\n1 2 99\n4 5 6\n");
+    for (const QString options :
+         {"-ot Byte", "-ot Int16", "-ot UInt32", "-ot Float64 -co TILED=YES", "-ot Float32 -mo AREA_OR_POINT=Point"}) {
+        translate("grid.asc", "a.tif", options + " -a_srs EPSG:32633");
+        const auto dsm = meshIn("a.tif");
+        ASSERT_EQ(dsm->size(), 5u) << options;
+        std::map<double, std::size_t> byHeight;
+        for (std::size_t i = 0; i < dsm->size(); ++i)
+            byHeight[dsm->worldPosition(i).z()] = i;
+        EXPECT_EQ(dsm->worldPosition(byHeight[4]), Vector3d(500001, 5094001, 4)) << options;
+        EXPECT_EQ(dsm->worldPosition(byHeight[2]), Vector3d(500003, 5094003, 2)) << options;
+        EXPECT_EQ(dsm->point(byHeight[6]).red(), 255);
+    }
+    ASSERT_EQ(runTool("gdalwarp", {"-dstnodata", "nan", path("a.tif"), path("nan.tif")}).exitCode, 0);
+    EXPECT_EQ(meshIn("nan.tif")->size(), 5u);
+
+    for (const char* options : {"-ot CInt16", "-a_nodata none", "-outsize 3 4", "-b 1 -b 1"}) {
+        translate("grid.asc", "a.tif", options);
+        EXPECT_EQ(failureOf([&] { meshIn("a.tif"); }), "Error loading TIFF mesh - parse error") << options;
+    }
+}
+
+TEST_F(RasterFormats, TheReferenceSurfaceHasGdalsHeights) {
+    SKIP_WITHOUT_TEST_DATA();
+    const QString file = testDataPath("beach/reference-dsm.tif");
+    const auto dsm = meshIn(file);
+    const Vector3d node = dsm->worldPosition(dsm->size() / 2);
+    const auto height = runTool("gdallocationinfo", {"-valonly", "-geoloc", file, QString::number(node.x(), 'f', 4),
+                                                     QString::number(node.y(), 'f', 4)});
+    EXPECT_NEAR(height.output.toDouble(), node.z(), 1e-3);
+}
+
+TEST_F(RasterFormats, AFullDiskIsReportedAndLeavesNothing) {
+    KMLLoadSaveFormat<MorvaneDOF> kmz;
+    kmz.crs = epsg(32633);
+    QStringList failures;
+    {
+        const FullDisk disk(200);
+        for (const char* name : {"a.tif", "a.jpg", "a.png"})
+            failures << failureOf([&] { saveOrthophoto(*makeOrthophoto(), name); });
+        failures << failureOf([&] { saveAs(kmz, *makeOrthophoto(), "a.kmz"); })
+                 << failureOf([&] { save(*makeDsm(), "dsm.tif"); });
+    }
+    EXPECT_EQ(failures.filter(QRegularExpression("(write|zipping) failed")), failures);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
+}
+
+TEST_F(RasterFormats, CutAndDamagedRastersFailCleanly) {
+    for (const char* name : {"a.tif", "a.jpg", "a.png"}) {
+        saveOrthophoto(*makeOrthophoto(), name);
+        const auto format = dofFormatForExtension(path(name));
+        const auto load = [&](const QString& file) {
+            Approximator::Root progress;
+            loadDOF(*format, file, progress, *axes);
+        };
+        forEachMutatedFile(path(name), 200, load);
+        put(name, fileBytes(path(name)).left(QFileInfo(path(name)).size() * 3 / 4));
+        EXPECT_TRUE(failureOf([&] { load(path(name)); }).endsWith("failed to construct image")) << name;
+    }
+    save(*makeDsm(), "dsm.tif");
+    forEachMutatedFile(path("dsm.tif"), 500, [&](const QString& file) { meshIn(file); });
+}
