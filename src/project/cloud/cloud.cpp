@@ -1,5 +1,6 @@
 #include "project/cloud/cloud.h"
 
+#include "geometry/primitives/planar.h"
 #include "project/cloud/for_each_point.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void MorvaneCloud::selectInPolygons(const QVector<QPolygonF>& polygons, bool sel
         const QRectF bounds = polygon.boundingRect();
         forEachPoint(shownPoints(), [&](PointXYZRGBL& point) {
             const QPointF place(point.x, point.y);
-            if (bounds.contains(place) && polygon.containsPoint(place, Qt::OddEvenFill))
+            if (bounds.contains(place) && ringContains(polygon, place))
                 point.setSelected(selected);
         });
     }

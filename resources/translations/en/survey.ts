@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>Boundary</name>
+  <message><source>degenerate_polygon</source><translation>The polygon encloses no area</translation></message>
+</context>
+<context><name>MorContourLinesCalculation</name>
+  <message><source>invalid_equidistance</source><translation>The equidistance is negative, too small or not a number</translation></message>
+</context>
+<context><name>MorVolumeCalculation</name>
+  <message><source>generated</source><translation>generated</translation></message>
+</context>
+<context><name>ProfileCalculation</name>
+  <message><source>calculating_longitudinal_profile</source><translation>Calculating longitudinal profile</translation></message>
+  <message><source>calculating_transverse_profile</source><translation>Calculating transverse profile</translation></message>
+  <message><source>invalid_line</source><translation>The definition line has an invalid point</translation></message>
+  <message><source>invalid_spacing</source><translation>A distance of the profile is negative, too small or not a number</translation></message>
+</context>
+</TS>
