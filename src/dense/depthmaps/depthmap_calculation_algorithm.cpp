@@ -43,19 +43,10 @@ std::shared_ptr<stereo::Workspace> prepareWorkspace(const SfM_Data& scene, const
     return workspace;
 }
 
-stereo::StereoOptions photometricOptions(const std::vector<int>& deviceIds) {
-    return {.deviceIds = deviceIds,
-            .iterations = 5,
-            .spatialDispersion = 3,
-            .colorDispersion = 0.1f,
-            .filterSimilarity = 0.2f,
-            .filterMinSources = 2};
-}
-
 /// Answers the box around all depths.
 Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& workspace,
                                      const std::vector<int>& deviceIds, Approximator::Proxy& progress) {
-    stereo::Controller controller(workspace, photometricOptions(deviceIds));
+    stereo::Controller controller(workspace, dense::photometricOptions(deviceIds));
     StereoProgres steps(progress);
     try {
         if (!controller.createWorkingFolder(false, &steps))

@@ -181,4 +181,13 @@ void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspac
     }
 }
 
+stereo::StereoOptions photometricOptions(const std::vector<int>& deviceIds) {
+    return {.deviceIds = deviceIds,
+            .iterations = 5,
+            .spatialDispersion = 3,
+            .colorDispersion = 0.1f,
+            .filterSimilarity = 0.2f,
+            .filterMinSources = 2};
+}
+
 } // namespace dense

@@ -3,6 +3,7 @@
 
 #include "core/progress/approximator_halter.h"
 #include "sfm/scene/sfm_data.h"
+#include "stereo/depthmaps/stereo_options.h"
 #include "stereo/workspace/workspace.h"
 
 namespace dense {
@@ -31,5 +32,8 @@ void writeReprojectionReport(const multiview::sfm::SfM_Data& scene);
 /// Fills the image folder, the views and the points. Only oriented views without distortion are taken, and they are
 /// numbered anew, in the order of their ids.
 void InitializeWorkspace(const multiview::sfm::SfM_Data& scene, stereo::Workspace& workspace);
+
+/// The settings with which the engine runs on photographs.
+stereo::StereoOptions photometricOptions(const std::vector<int>& deviceIds);
 
 } // namespace dense
