@@ -87,6 +87,7 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
     auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
                                       m_options->deviceIds, progress.keys().halter());
     const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(0));
+    progress.checkHalt();
     if (span.isEmpty())
         throw dense::unknownError();
     dense::writeSceneSpan(*workspace, span);

@@ -3,7 +3,8 @@
 namespace dense {
 
 FusionViewData::FusionViewData(const SceneView& source)
-    : m_source(source), m_view(stereo::makeSrcView(*source.reduced())),
+    : m_source(source),
+      m_view(stereo::makeSrcView(*source.reduced())),
       m_consumed(indexOf(0, m_view->height) / kWordBits + 1) {}
 
 bool FusionViewData::load() {

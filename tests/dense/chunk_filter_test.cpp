@@ -1,0 +1,105 @@
+#include "dense/cloud/fused_points.h"
+#include "dense/cloud/point_octree.h"
+#include "stereo/errors.h"
+#include "support/common/damage.h"
+#include "support/common/environment.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace {
+
+using dense::Point;
+using Eigen::Vector3f;
+
+Point upward(const Vector3f& position, float footprint, std::uint8_t red = 0) {
+    return {position, Vector3f::UnitZ(), footprint, 0, {red, 20, 30}};
+}
+
+std::string writeChunk(const QString& path, const std::vector<Point>& points) {
+    const std::int64_t count = std::ssize(points);
+    QByteArray bytes(reinterpret_cast<const char*>(&count), sizeof count);
+    for (const Point& point : points) {
+        const stereo::CompressedPoint record = stereo::toCompressed(point);
+        bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    support::writeBytes(path, bytes);
+    return path.toStdString();
+}
+
+TEST(PointOctree, CylindersHoldWhatASearchOfAllPointsFinds) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> coordinate(-1, 1);
+    std::vector<Point> points(4000);
+    for (std::uint32_t i = 0; i < points.size(); ++i)
+        points[i] = {.position = {coordinate(random), coordinate(random), coordinate(random)},
+                     .footprint = std::array{0.0f, 0.01f, 0.2f, 5.0f}[i % 4],
+                     .view = i};
+    const dense::PointOctree tree(points, 0.75f);
+
+    // The tangents of this normal have the length sqrt(0.77), which widens the cylinder.
+    const Vector3f normal(0.36f, 0.48f, 0.8f);
+    const float scale = 0.05f;
+    std::vector<const Point*> found;
+    for (const Point& query : std::span(points).first(100)) {
+        std::set<std::uint32_t> expected, actual;
+        for (const Point& point : points) {
+            const Vector3f offset = point.position - query.position;
+            if (offset.cross(normal).norm() * std::hypot(0.36f, 0.8f) < 1.4f * scale &&
+                std::abs(offset.dot(normal)) < 15 * scale)
+                expected.insert(point.view);
+        }
+        tree.queryCylinder(query.position, normal, scale, found);
+        for (const Point* point : found)
+            actual.insert(point->view);
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST(PointOctree, CollapsesCellsToUpperMediansAndDropsCoarserPoints) {
+    const std::vector<Point> points = {upward({0, 0, 0}, 1, 10), upward({0.1f, 0.1f, 0}, 1, 200),
+                                       upward({8, 8, 8}, 1, 7), upward({8, 8, 8}, 4, 99)};
+    const std::vector<Point> result = dense::PointOctree(points, 0.75f).collapseLeaves();
+    ASSERT_EQ(result.size(), 2);
+    EXPECT_EQ(result[0].position, Vector3f(0.1f, 0.1f, 0));
+    EXPECT_EQ(result[0].color.r, 200);
+    EXPECT_EQ(result[1].color.r, 7);
+}
+
+TEST(PointOctree, PullsAPointOntoTheNeighboursThatFaceItsWay) {
+    std::vector<Point> points;
+    for (const float x : {-1, 0, 1})
+        for (const float y : {-1, 1})
+            points.push_back(upward({x / 2, y / 2, 0}, 1));
+    points.push_back(upward({0, 0, 3}, 1));
+    points.push_back({{0, 0, 5}, Vector3f(0.6f, 0, 0.8f), 1});
+    for (const Point& point : dense::PointOctree(points, 0.75f).smoothAlongNormals())
+        EXPECT_EQ(point.position.z(), point.normal.x() > 0 ? 5 : 0);
+}
+
+TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
+    const QTemporaryDir folder;
+    const Point point = upward({1, 2, 3}, 0.375f, 10);
+    const std::vector<std::string> chunks = {writeChunk(folder.filePath("1.bin"), {point}),
+                                             writeChunk(folder.filePath("2.bin"), {point, point, point})};
+    const std::string path = folder.filePath("fused.bin").toStdString();
+    stereo::AbstractProgress progress;
+    dense::writeFusedPoints(chunks, path, &progress);
+    EXPECT_EQ(progress.currentStep(), 2);
+    const PointXYZRGBL expected = {1, 2, 3, 1, qRgb(10, 20, 30), 0, 0, 0, 1, 1, 1};
+    EXPECT_THAT(dense::readFusedPoints(path), testing::ElementsAre(expected));
+
+    support::forEachMutatedFile(path.c_str(), 100,
+                                [](const QString& file) { dense::readFusedPoints(file.toStdString()); });
+    support::forEachMutatedFile(chunks[1].c_str(), 200,
+                                [](const QString& file) { dense::filterFusedChunk(file.toStdString()); });
+    QFile::resize(path.c_str(), 43);
+    EXPECT_THROW(dense::readFusedPoints(path), stereo::IOError);
+    EXPECT_THROW(dense::readFusedPoints(path + "x"), stereo::IOError);
+    EXPECT_THROW(dense::writeFusedPoints({path + "x"}, path, nullptr), stereo::IOError);
+    const support::FullDisk disk(20);
+    EXPECT_THROW(dense::writeFusedPoints(chunks, path, nullptr), stereo::IOError);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
+#include "compute/device_list.h"
+#include "dense/cloud/dense_reconstruction_stereo.h"
+#include "dense/depthmaps/depthmap_calculation_algorithm.h"
+#include "dense/depthmaps/depthmap_use.h"
+#include "dense/mve/dense_reconstruction_mve.h"
+#include "support/common/damage.h"
+#include "support/common/environment.h"
+#include "support/dense/oriented_flight.h"
+
+#include <QDirIterator>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Level = DenseReconstructionOptions::Level;
+
+auto failsWith(const std::string& text) {
+    return ThrowsMessage<std::exception>(HasSubstr(text));
+}
+
+class Reconstruction : public testing::Test {
+protected:
+    /// Everything but the intermediate files.
+    std::map<QString, QByteArray> usersFiles() const {
+        std::map<QString, QByteArray> files;
+        for (QDirIterator entry(folder.path(), QDir::Files, QDirIterator::Subdirectories); entry.hasNext();)
+            if (const QString path = entry.next(); !path.contains(QRegExp("/Qvproject/temp/(pc|depthmaps|surface)/")))
+                files[path] = support::fileBytes(path);
+        return files;
+    }
+
+    QString temporary(const QString& name) const { return images->baseDirectory().filePath("Qvproject/temp/" + name); }
+
+    std::shared_ptr<stereo::Workspace> runDepthMaps(int level = Level::Low) const {
+        DepthmapCalculationAlgorithm step(images, std::make_shared<DenseReconstructionOptionsStereo>(level));
+        Approximator::Root progress;
+        step.run(progress);
+        return step.workspace();
+    }
+
+    MorvanePointCloud::Ptr runSecondBackEnd(int level, int threads = 8) const {
+        const auto options = std::make_shared<DenseReconstructionOptionsMVE>(level);
+        options->maxThreads = threads;
+        Approximator::Root progress;
+        return DenseReconstructionMVE(images, options).run(progress);
+    }
+
+    void expectOnSite(const MorvaneCloud& cloud, double reduction, double maxMedian) const {
+        const support::SurfaceErrors errors = support::compareWithSite(cloud, flight, reduction * flight.groundPixel());
+        EXPECT_LT(errors.median, maxMedian);
+        EXPECT_LT(errors.percentile95, 2);
+        EXPECT_NEAR(errors.meanSigned, 0, 0.2);
+        EXPECT_LT(errors.medianNormalDegrees, 10);
+        EXPECT_LT(errors.medianColour, 8);
+        EXPECT_GT(errors.cover, 0.8);
+        EXPECT_TRUE(cloud.hasNormals());
+        EXPECT_THAT(cloud.name().toStdString(), testing::MatchesRegex("PointCloud_[0-9_]{10}-[0-9_]{8}"));
+        EXPECT_TRUE(QDir(temporary("pc")).isEmpty());
+    }
+
+    /// Halving this size leaves odd rows and columns.
+    const support::Flight flight{{.width = 662,
+                                  .height = 502,
+                                  .strips = 3,
+                                  .photosPerStrip = 4,
+                                  .distortion = {.k1 = -0.1, .k2 = 0.02, .p1 = 0.001},
+                                  .readoutTime = 0.06}};
+    QTemporaryDir folder;
+    MorvaneImageSet::Ptr images = support::orientedFlight(flight, folder.filePath(QString::fromUtf8("žičnica %1")));
+};
+
+TEST_F(Reconstruction, MainBackEndFindsTheSiteFromTilesAndTouchesNothingElse) {
+    const ScopedDeviceList smallDevice({{.name = "CPU", .totalGlobalMemory = 16'000'000, .isHost = true}});
+    const auto before = usersFiles();
+    expectOnSite(*support::reconstructWithStereo(images, Level::Medium), std::exp2(1.5), 0.5);
+    EXPECT_EQ(QDir(temporary("depthmaps")).entryList({"*_0_1.*"}).size(), 12);
+    EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST_F(Reconstruction, SecondBackEndFindsTheSiteAndTouchesNothingElse) {
+    const auto before = usersFiles();
+    expectOnSite(*runSecondBackEnd(Level::Extreme), 4, 1);
+    EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST_F(Reconstruction, SecondBackEndGivesOneResultOnAnyNumberOfThreads) {
+    images->setImagesEnabled({2}, false);
+    for (auto& [id, landmark] : images->bundle()->landmarks)
+        landmark.observations.erase(35);
+    EXPECT_TRUE(runSecondBackEnd(Level::Medium, -3)->storedPoints() == runSecondBackEnd(Level::Medium)->storedPoints());
+}
+
+TEST_F(Reconstruction, DepthMapsLeaveOutUnusableViewsAndEarlierFiles) {
+    images->setImagesEnabled({2}, false);
+    images->bundle()->poses.erase(5);
+    QFile::remove(images->imagePath(8));
+    for (auto& [id, landmark] : images->bundle()->landmarks)
+        landmark.observations.erase(11);
+    QDir().mkpath(temporary("depthmaps"));
+    support::writeBytes(temporary("depthmaps/stale"), "old");
+
+    const auto workspace = runDepthMaps();
+    ASSERT_EQ(workspace->views.size(), 10);
+    for (int view = 0; view < 10; ++view)
+        EXPECT_EQ(std::filesystem::exists(workspace->depthMapPath(view, false)), view >= 2) << view;
+    EXPECT_FALSE(QFile::exists(temporary("depthmaps/stale")));
+    const Eigen::Vector3d origin = flight.cameras()[0].centre.array().round();
+    EXPECT_TRUE(workspace->views[0].C.isApprox((flight.cameras()[2].centre - origin).cast<float>()));
+}
+
+TEST_F(Reconstruction, ASpanThatIsNotWholeCountsAsMissing) {
+    const auto workspace = runDepthMaps();
+    Eigen::AlignedBox3f sparse;
+    stereo::computeWorkspaceBounds(*workspace, sparse.min(), sparse.max());
+    const QString path = temporary("depthmaps/data/span.bin");
+    ASSERT_EQ(QFile(path).size(), 24);
+    EXPECT_TRUE(dense::readSceneSpan(*workspace).contains(sparse.center()));
+    EXPECT_FALSE(dense::readSceneSpan(*workspace).isApprox(sparse));
+    QFile::resize(path, 23);
+    EXPECT_TRUE(dense::readSceneSpan(*workspace).isApprox(sparse));
+}
+
+TEST_F(Reconstruction, ARunThatProducesNothingIsAnError) {
+    const auto unknownError = failsWith("Unknown error at dense reconstruction");
+    DenseReconstructionStereo backEnd(images, std::make_shared<DenseReconstructionOptionsStereo>());
+    backEnd.setWorkspace(runDepthMaps());
+    QDir(temporary("depthmaps")).removeRecursively();
+    EXPECT_THAT([&] { backEnd.run(*std::make_unique<Approximator::Root>()); }, unknownError);
+
+    for (const auto& [id, view] : images->bundle()->views)
+        QFile::remove(images->imagePath(id));
+    EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
+
+    images->setAllImagesEnabled(false);
+    EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
+}
+
+TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
+    Approximator::Root progress;
+    EXPECT_THAT([&] { DepthmapCalculationAlgorithm(images, nullptr).run(progress); },
+                failsWith("Invalid dense reconstruction options"));
+    EXPECT_THAT([&] { runDepthMaps(5); }, failsWith("Unknown dense reconstruction level"));
+    const auto options = std::make_shared<DenseReconstructionOptionsStereo>();
+    options->deviceIds.clear();
+    EXPECT_THAT([&] { DepthmapCalculationAlgorithm(images, options).run(progress); }, failsWith("no_active_workers"));
+    EXPECT_FALSE(images->baseDirectory().exists("Qvproject"));
+    EXPECT_THAT([&] { DenseReconstructionStereo(images, options).run(progress); },
+                failsWith("Workplace not initialized"));
+}
+
+TEST_F(Reconstruction, DiskFailuresAreReported) {
+    for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
+        const support::FullDisk disk(room);
+        EXPECT_THAT([&] { runDepthMaps(); }, failsWith("out of disk space")) << room;
+        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("out of disk space")) << room;
+    }
+    QDir(temporary("")).removeRecursively();
+    support::writeBytes(images->baseDirectory().filePath("Qvproject/temp"), "in the way");
+    EXPECT_THAT([&] { runDepthMaps(); }, failsWith("Failed cleaning working folder"));
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("Failed cleaning working folder"));
+}
+
+TEST_F(Reconstruction, AStopStaysAStop) {
+    const auto expectStopAt = [](double share, auto&& step) {
+        Approximator::Root progress;
+        QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double done) {
+            if (done >= share)
+                progress.keys().halter().stop();
+        });
+        EXPECT_THROW(step.run(progress), StopError) << share;
+    };
+    expectStopAt(0, DepthmapCalculationAlgorithm(images, std::make_shared<DenseReconstructionOptionsStereo>(4)));
+    for (const double share : {0.0, 0.5})
+        expectStopAt(share, DenseReconstructionMVE(images, std::make_shared<DenseReconstructionOptionsMVE>(3)));
+}
+
+} // namespace
