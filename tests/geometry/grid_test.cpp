@@ -99,3 +99,13 @@ TEST(Interpolation, CellsOutOfReachOfAnyHeightStayWithoutData) {
     EXPECT_THAT([&] { Interpolation::interpolate(grid, Interpolation::Mask(1, 1), kHole); },
                 testing::ThrowsMessage<std::invalid_argument>("Matrix sizes for interpolation do not match"));
 }
+
+TEST(Interpolation, SpansALargeHoleWithFreeEdgesExactly) {
+    const Eigen::MatrixXd ramp = Eigen::RowVectorXd::LinSpaced(401, 300, 340).replicate(333, 1);
+    Interpolation::Mask mask = Interpolation::Mask::Zero(333, 401);
+    mask.middleCols(1, 399).setOnes();
+    Eigen::MatrixXd heights = ramp;
+    heights.middleCols(1, 399).setZero();
+    EXPECT_TRUE(Interpolation::interpolate(heights, mask, -1.0));
+    EXPECT_LT((heights - ramp).cwiseAbs().maxCoeff(), 1e-6);
+}

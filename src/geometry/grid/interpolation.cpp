@@ -1,21 +1,17 @@
 #include "geometry/grid/interpolation.h"
 
-#include <Eigen/SparseCholesky>
+#include "geometry/grid/membrane_solver.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace Interpolation {
 namespace {
 
 using Eigen::Index;
-using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, Index>;
-
-struct Cell {
-    Index row;
-    Index column;
-};
 
 template <typename Visit>
 void forEachNeighbour(const Cell& cell, const Mask& mask, Visit visit) {
@@ -37,6 +33,7 @@ public:
 
     bool fill() {
         numberReachableCells();
+        renumberByColumns();
         if (!m_unknowns.empty()) {
             const Eigen::VectorXd values = solve();
             for (Index i = 0; i < values.size(); ++i)
@@ -47,6 +44,7 @@ public:
 
 private:
     static constexpr int kUnnumbered = -1;
+    static constexpr double kTolerance = std::is_same_v<Scalar, float> ? 1e-7 : 1e-11;
 
     bool isFixed(Index row, Index column) const {
         return !m_mask(row, column) && std::isfinite(m_block(row, column)) && m_block(row, column) != m_noData;
@@ -72,10 +70,19 @@ private:
             numberNeighbours(m_unknowns[i]);
     }
 
+    /// Keeps neighbours near each other in memory.
+    void renumberByColumns() {
+        m_unknowns.clear();
+        for (Index column = 0; column < m_mask.cols(); ++column)
+            for (Index row = 0; row < m_mask.rows(); ++row)
+                if (std::exchange(m_numbers(row, column), kUnnumbered) != kUnnumbered)
+                    number(row, column);
+    }
+
     Eigen::VectorXd solve() const {
         const auto count = Index(m_unknowns.size());
-        SparseMatrix lower(count, count);
-        lower.reserve(Eigen::VectorXi::Constant(count, 5));
+        SparseMatrix matrix(count, count);
+        matrix.reserve(Eigen::VectorXi::Constant(count, 5));
         Eigen::VectorXd fixedSums = Eigen::VectorXd::Zero(count);
         for (Index i = 0; i < count; ++i) {
             int neighbours = 0;
@@ -84,14 +91,14 @@ private:
                     fixedSums[i] += m_block(row, column);
                 else if (!m_mask(row, column))
                     return;
-                else if (m_numbers(row, column) > i)
-                    lower.insert(m_numbers(row, column), i) = -1;
+                else
+                    matrix.insert(m_numbers(row, column), i) = -1;
                 ++neighbours;
             });
-            lower.insert(i, i) = neighbours;
+            matrix.insert(i, i) = neighbours;
         }
-        lower.makeCompressed();
-        return Eigen::SimplicialLDLT<SparseMatrix>(lower).solve(fixedSums);
+        matrix.makeCompressed();
+        return solveMembrane(matrix, fixedSums, m_unknowns, kTolerance);
     }
 
     Block& m_block;
