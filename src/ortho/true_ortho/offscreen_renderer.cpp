@@ -122,6 +122,12 @@ int OffscreenRenderer::integer(GLenum name) {
     return value;
 }
 
+bool OffscreenRenderer::hasSoundAnisotropy() {
+    // The filter of Mesa's software renderer moves details by up to half a pixel.
+    const QByteArray renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return QOpenGLTexture::hasFeature(QOpenGLTexture::AnisotropicFiltering) && !renderer.contains("llvmpipe");
+}
+
 int OffscreenRenderer::largestImageSide() {
     std::array<GLint, 2> viewport{};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
@@ -174,7 +180,7 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image) {
         }
         auto texture = std::make_unique<QOpenGLTexture>(image.toImage().mirrored(), QOpenGLTexture::GenerateMipMaps);
         texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
-        if (QOpenGLTexture::hasFeature(QOpenGLTexture::AnisotropicFiltering))
+        if (hasSoundAnisotropy())
             texture->setMaximumAnisotropy(float(std::max(integer(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT), 1)));
         m_textures[&image] = std::move(texture);
         m_texels += texels;

@@ -66,6 +66,7 @@ private:
     void createContext(QOffscreenSurface* surface);
     void createProgram();
     int integer(GLenum name);
+    bool hasSoundAnisotropy();
     template <class Vertex>
     void addBatch(std::span<const Vertex> vertices, const AbstractImageContainer* texture);
     void bindFramebuffer(QSize size, int samples);

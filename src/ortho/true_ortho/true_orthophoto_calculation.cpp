@@ -7,6 +7,7 @@
 #include "ortho/true_ortho/offscreen_renderer.h"
 
 #include <QOffscreenSurface>
+#include <QThread>
 
 #include <cmath>
 #include <stdexcept>
@@ -54,7 +55,10 @@ void requireTileSize(QSize image, double side) {
 
 TrueOrthophotoCalculation::TrueOrthophotoCalculation(const MorvaneCloud& input) : m_input(input) {}
 
-TrueOrthophotoCalculation::~TrueOrthophotoCalculation() = default;
+TrueOrthophotoCalculation::~TrueOrthophotoCalculation() {
+    if (m_surface && m_surface->thread() != QThread::currentThread())
+        m_surface.release()->deleteLater();
+}
 
 bool TrueOrthophotoCalculation::createSurface() {
     runInMainThread([this] { m_surface = OffscreenRenderer::createSurface(); });

@@ -1,0 +1,89 @@
+// Run one at a time to read its peak memory.
+#include "core/files/folders.h"
+#include "core/progress/approximator.h"
+#include "ortho/dsm/dsm_calculation.h"
+#include "ortho/mosaic/dof_calculation.h"
+#include "project/orthophoto/dof_manipulation.h"
+#include "project/project.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <random>
+
+namespace {
+
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void once(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+MorvaneMeshCloud::Ptr calculateDsm(const MorvaneCloud::Ptr& cloud, float cellSize) {
+    const MorDsmCalculation::Options options{.cellSize = cellSize, .cloud = cloud};
+    Approximator::Root progress;
+    return MorDsmCalculation(std::make_shared<MorDsmCalculation::Options>(options)).run(progress);
+}
+
+/// 2000 x 2000 cells from 50 million points in random order, around a lake of a given radius in cells. Target: 20 s.
+void dsmOf50MillionPoints(benchmark::State& state) {
+    constexpr std::size_t kPoints = 50'000'000;
+    const float lakeRadius = 0.1f * float(state.range(0));
+    const auto cloud = std::make_shared<MorvanePointCloud>();
+    cloud->setOrigin({500'000, 5'000'000, 300});
+    cloud->storedPoints().reserve(kPoints);
+    std::minstd_rand random;
+    std::uniform_real_distribution<float> coordinate(-100, 100);
+    while (cloud->pointCount() < kPoints) {
+        const float x = coordinate(random), y = coordinate(random);
+        if (x * x + y * y >= lakeRadius * lakeRadius)
+            cloud->storedPoints().push_back({.x = x, .y = y, .z = x * y / 1000, .color = QRgb(random())});
+    }
+    cloud->resetHistory();
+    for (auto _ : state)
+        state.counters["nodes"] = double(calculateDsm(cloud, 0.1f)->size());
+    reportPeakMemory(state);
+}
+BENCHMARK(dsmOf50MillionPoints)->ArgName("lake")->Arg(0)->Arg(600)->Apply(once);
+
+MorvaneCloud::Ptr tiePoints(const Bundle& bundle) {
+    const auto cloud = std::make_shared<MorvanePointCloud>();
+    cloud->setOrigin(bundle.poses.begin()->second.center());
+    for (const auto& [id, landmark] : bundle.landmarks)
+        cloud->storedPoints().emplace_back().setPosition((landmark.position - cloud->origin()).cast<float>());
+    cloud->resetHistory();
+    return cloud;
+}
+
+/// Of the oriented project that TOLLVIK_BENCH_PROJECT names, on cells of 10 cm from its first cloud or else its tie
+/// points. The picture goes to the project's results folder. Target for "beach" at resolution 5: 30 s and 4 GB.
+void orthophotoOfProject(benchmark::State& state) {
+    const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
+    if (path.isEmpty())
+        return state.SkipWithError("TOLLVIK_BENCH_PROJECT is not set");
+    const auto project = MorvaneProject::load(path);
+    const MorvaneImageSet::Ptr& images = project->imageSet();
+    const auto cloud = project->pointClouds().empty() ? tiePoints(*images->bundle()) : project->pointClouds().front();
+    const MorDofCalculationOptions options{
+        .dsm = calculateDsm(cloud, 0.1f), .imageSet = images, .resolution = int(state.range(0))};
+    MorvaneDOF::Ptr orthophoto;
+    for (auto _ : state) {
+        Approximator::Root progress;
+        orthophoto = MorDofCalculation::calculate(options, progress);
+    }
+    reportPeakMemory(state);
+    if (!orthophoto)
+        return state.SkipWithError("No image sees the surface");
+    state.counters["pixels"] = double(orthophoto->width() * orthophoto->height());
+    if (!ensureResultsDirectory(images->baseDirectory()) ||
+        !DofManipulation::toImage(*orthophoto)
+             .save(resultsDirectory(images->baseDirectory()).filePath("orthophoto.jpg")))
+        state.SkipWithError("The picture could not be saved");
+}
+BENCHMARK(orthophotoOfProject)->ArgName("resolution")->Arg(5)->Arg(20)->Apply(once);
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "core/progress/approximator.h"
+#include "ortho/dsm/dsm_calculation.h"
+#include "scenes.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Dsm = MorDsmCalculation;
+constexpr double kNoData = MorvaneMeshCloud::kNoData;
+const Eigen::Vector3d kOrigin(500000, 5000000, 300.2);
+
+MorvaneMeshCloud::Ptr calculate(const Dsm::Options& options) {
+    Approximator::Root progress;
+    return Dsm(std::make_shared<Dsm::Options>(options)).run(progress);
+}
+
+double plane(double x, double y) {
+    return 0.2 * x - 0.1 * y;
+}
+
+/// 121 x 121 points, half a metre apart, without those for which `missing` holds.
+MorvanePointCloud::Ptr planeCloud(const std::function<bool(float, float)>& missing) {
+    return gridCloud(kOrigin, 30, 0.5, [&](PointXYZRGBL& point) {
+        point.z = float(plane(point.x, point.y));
+        point.setRgb(10, 120, 250);
+        return !missing(point.x, point.y);
+    });
+}
+
+TEST(DsmCalculation, FollowsAPlaneThroughSmallAndLargeHoles) {
+    for (const float halfHole : {0.1f, 2.6f, 25.0f}) {
+        const auto cloud = planeCloud([&](float x, float y) { return std::max(std::abs(x), std::abs(y)) < halfHole; });
+        const auto dsm = calculate({.cellSize = 0.5, .cloud = cloud});
+        ASSERT_EQ(dsm->size(), 121 * 121);
+        EXPECT_EQ(dsm->triangleCount(), 2 * 120 * 120);
+        for (std::size_t index = 0; index < dsm->size(); ++index) {
+            const Eigen::Vector3d node = dsm->worldPosition(index) - kOrigin;
+            ASSERT_NEAR(node.z(), plane(node.x(), node.y()), 1e-4) << halfHole;
+            ASSERT_EQ(std::fmod(node.x(), 0.5), 0);
+            ASSERT_EQ(dsm->point(index).color, qRgb(10, 120, 250)) << halfHole;
+        }
+    }
+}
+
+TEST(DsmCalculation, FillModeDecidesAboutHolesAndCorners) {
+    const auto cloud = planeCloud([](float x, float y) { return x + y < -40 || (x == 0 && y == 0); });
+    const auto none = calculate({.cellSize = 0.5, .fillMode = Dsm::NONE, .cloud = cloud});
+    EXPECT_EQ(none->grid()(60, 60), kNoData);
+    EXPECT_EQ(none->size(), cloud->size());
+
+    const auto inner = calculate({.cellSize = 0.5, .fillMode = Dsm::INNER, .cloud = cloud});
+    EXPECT_EQ(inner->grid()(0, 0), kNoData);
+    EXPECT_EQ(inner->size(), cloud->size() + 1);
+
+    const auto all = calculate({.cellSize = 0.5, .fillMode = Dsm::ALL, .cloud = cloud});
+    EXPECT_TRUE(all->grid().allFinite());
+    EXPECT_EQ(all->point(0).color, qRgb(200, 200, 200));
+}
+
+TEST(DsmCalculation, CombinesTheChosenFinitePointsOfACell) {
+    const auto cloud = std::make_shared<MorvanePointCloud>();
+    const auto add = [&](float x, float z, std::uint8_t code) {
+        PointXYZRGBL point{.x = x, .z = z};
+        point.setClassCode(code);
+        cloud->addPoint(point, true);
+    };
+    add(-0.5, 1, 2);
+    add(0.2, 2, 2);
+    add(0.4, 6, 255);
+    add(NAN, 9, 2);
+    add(0, INFINITY, 2);
+    const auto height = [&](Dsm::HeightRule rule, std::optional<std::set<std::uint8_t>> classes = {}) {
+        const auto dsm = calculate({.heightRule = rule, .cloud = cloud, .selectedClasses = classes});
+        EXPECT_EQ(dsm->grid().size(), 1);
+        EXPECT_EQ(dsm->size(), 0);
+        return dsm->origin().z() + dsm->grid()(0, 0);
+    };
+    EXPECT_EQ(height(Dsm::LOWEST), 1);
+    EXPECT_EQ(height(Dsm::MEAN), 3);
+    EXPECT_EQ(height(Dsm::HIGHEST), 6);
+    EXPECT_EQ(height(Dsm::HIGHEST, {{std::uint8_t{2}}}), 2);
+    EXPECT_EQ(height(Dsm::MEAN, {{std::uint8_t{7}}}), kNoData);
+}
+
+TEST(DsmCalculation, MedianSkipsTheBorderAndMissingNodes) {
+    Eigen::MatrixXd grid(3, 4), expected(3, 4);
+    grid << 1, 2, 3, 50, 4, 99, kNoData, 0, 5, 6, 7, 0;
+    expected << 1, 2, 3, 50, 4, 5, kNoData, 0, 5, 6, 7, 0;
+    smoothGrid(grid, 1, kNoData);
+    EXPECT_EQ(grid, expected);
+}
+
+TEST(DsmCalculation, RefusesAbsurdCellSizesAndStops) {
+    const auto cloud = planeCloud([](float, float) { return false; });
+    for (const auto& [size, text] : std::map<float, std::string>{
+             {0, "too small"}, {INFINITY, "too small"}, {1e-4f, "enough memory"}, {1e-40f, "enough memory"}}) {
+        const Dsm::Options options{.cellSize = size, .cloud = cloud};
+        EXPECT_THAT([&] { calculate(options); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)));
+    }
+    Approximator::Root progress;
+    progress.keys().halter().stop();
+    EXPECT_THROW(Dsm(std::make_shared<Dsm::Options>(Dsm::Options{.cloud = cloud})).run(progress), StopError);
+}
+
+} // namespace

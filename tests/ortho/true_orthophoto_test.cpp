@@ -1,0 +1,161 @@
+#include "core/progress/approximator.h"
+#include "core/tr_exception.h"
+#include "ortho/true_ortho/gap_filling.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+
+namespace site = support::site;
+
+QImage plainImage(QRgb color) {
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+/// A rectangle with a texture of its own; `right` and `up` are its sides.
+void addPanel(MorvaneMesh& mesh, const Eigen::Vector3f& corner, const Eigen::Vector3f& right, const Eigen::Vector3f& up,
+              const QImage& texture) {
+    const auto first = std::uint32_t(mesh.size());
+    for (const MorvaneMesh::Uv uv : {MorvaneMesh::Uv{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        PointXYZRGBL vertex;
+        vertex.setPosition(corner + uv.u * right + uv.v * up);
+        mesh.addPoint(vertex, true);
+        mesh.uvs().push_back(uv);
+    }
+    const auto triangle = std::int64_t(mesh.triangleCount());
+    mesh.triangles().insert(mesh.triangles().end(), {{first, first + 1, first + 2}, {first, first + 2, first + 3}});
+    mesh.triangleUvIds() = mesh.triangles();
+    mesh.textures().emplace_back(std::make_unique<UncompressedImageContainer>(texture),
+                                 std::vector{triangle, triangle + 1});
+}
+
+/// The site's colours on level ground.
+MorvaneMesh::Ptr paintedGround() {
+    QImage texture(650, 650, QImage::Format_RGB32);
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) {
+            const Eigen::Vector2d offset((x + 0.5) * 0.08 - 26, 26 - (y + 0.5) * 0.08);
+            const Eigen::Vector3i color = site::colorAt(site::origin().head<2>() + offset, 0.08).cast<int>();
+            texture.setPixel(x, y, qRgb(color[0], color[1], color[2]));
+        }
+    }
+    auto mesh = std::make_shared<MorvaneMesh>();
+    mesh->setOrigin(site::origin());
+    addPanel(*mesh, {-26, -26, 0}, {52, 0, 0}, {0, 52, 0}, texture);
+    return mesh;
+}
+
+/// On a worker thread, as the program does it.
+MorvaneDOF::Ptr render(TrueOrthophotoCalculation& calculation, double pixelSize) {
+    calculation.setPixelSize(pixelSize);
+    EXPECT_TRUE(calculation.createSurface());
+    return std::async(std::launch::async, [&] { return calculation.run(); }).get();
+}
+
+class TrueOrthophoto : public testing::Test {
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "OpenGL needs a display";
+    }
+};
+
+TEST_F(TrueOrthophoto, MeshShowsItsMarksAndItsHighestSurfaceInAnyTiling) {
+    const auto mesh = paintedGround();
+    MeshTrueOrthophotoCalculation flat(*mesh);
+    const Picture ground(*render(flat, 0.1));
+    EXPECT_EQ(ground.image.size(), QSize(521, 521));
+    RecordProperty("worstMarkError", std::to_string(ground.worstMarkError()));
+    EXPECT_LT(ground.worstMarkError(), 0.25);
+
+    addPanel(*mesh, {24, 24, 5}, {1, 0, 0}, {0, 1, 0}, plainImage(qRgb(0, 0, 255)));
+    addPanel(*mesh, {23, 23, 2}, {3, 0, 0}, {0, 3, 0}, plainImage(qRgb(0, 255, 0)));
+    MeshTrueOrthophotoCalculation tiled(*mesh);
+    tiled.setMaxTileSize(256);
+    const auto orthophoto = render(tiled, 0.1);
+    EXPECT_EQ(orthophoto->subimages().size(), 9);
+    const Picture picture(*orthophoto);
+    EXPECT_LT(picture.worstMarkError(), 0.25);
+    EXPECT_GT(qBlue(picture.at(site::origin().head<2>().array() + 24.5)), 230);
+    EXPECT_EQ(qAlpha(picture.image.pixel(520, 100)), 0);
+    double difference = 0;
+    for (int y = 40; y < 520; ++y)
+        for (int x = 0; x < 520; ++x)
+            difference += std::abs(qGray(picture.image.pixel(x, y)) - qGray(ground.image.pixel(x, y)));
+    EXPECT_LT(difference / (480 * 520), 2);
+}
+
+TEST_F(TrueOrthophoto, UprightFrameShowsTheFacadeInsideItAcrossRenderingBlocks) {
+    MorvaneMesh mesh;
+    mesh.setOrigin(site::origin());
+    addPanel(mesh, {44, 1, 0}, {5, 0, 0}, {0, 0, 0.25}, plainImage(qRgb(255, 0, 0)));
+    addPanel(mesh, {0, -1, 0}, {50, 0, 0}, {0, 0, 0.5}, plainImage(qRgb(0, 255, 0)));
+    TrueOrthophotoCalculation::Frame frame = Eigen::Matrix4d::Identity();
+    frame.topRows<3>() << Eigen::Vector3d(25, 0, 0), Eigen::Vector3d(0, 0, 0.25), Eigen::Vector3d(0, 2, 0),
+        site::origin() + Eigen::Vector3d(25, 0, 0.25);
+    MeshTrueOrthophotoCalculation calculation(mesh);
+    calculation.setFrame(frame);
+    const QImage image = Picture(*render(calculation, 0.01)).image;
+    ASSERT_EQ(image.size(), QSize(5001, 51));
+    EXPECT_GT(qRed(image.pixel(4600, 40)), 240);
+    EXPECT_EQ(qAlpha(image.pixel(4400, 25)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(4399, 25)) + qAlpha(image.pixel(4400, 24)), 0);
+}
+
+TEST_F(TrueOrthophoto, CloudShowsItsMarksForAnyOriginAndLeavesOutHiddenClasses) {
+    for (const Eigen::Vector3d& shift : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0.037, -0.061, 3)}) {
+        const auto cloud = siteCloud(0.071, site::origin() + shift);
+        for (PointXYZRGBL& point : *cloud)
+            if (point.x > 22 && point.y > 22)
+                point.setClassCode(MorvanePointCloud::WATER);
+        cloud->addPointClass(MorvanePointCloud::WATER, {.visible = false});
+        PointCloudTrueOrthophotoCalculation calculation(*cloud);
+        calculation.setMaxTileSize(500);
+        const Picture picture(*render(calculation, 0.06));
+        RecordProperty("worstMarkError", std::to_string(picture.worstMarkError()));
+        // Each pixel shows a point that lies anywhere within it.
+        EXPECT_LT(picture.worstMarkError(), 0.5);
+        EXPECT_EQ(qAlpha(picture.at(site::origin().head<2>().array() + 24)), 0);
+        for (int x = 5; x < picture.image.width() - 5; ++x)
+            ASSERT_EQ(qAlpha(picture.image.pixel(x, picture.image.height() / 2)), 255) << x;
+    }
+}
+
+TEST(TrueOrthophotoSettings, AreCheckedBeforeOpenGlIsTouched) {
+    MorvaneMesh mesh;
+    MeshTrueOrthophotoCalculation calculation(mesh);
+    EXPECT_EQ(calculation.run(), nullptr);
+    addPanel(mesh, {0, 0, 0}, {100, 0, 0}, {0, 50, 0}, plainImage(0));
+    for (const double pixelSize : {0.0, -1.0, double(NAN), HUGE_VAL, 1e-5, 1e-300}) {
+        calculation.setPixelSize(pixelSize);
+        EXPECT_THROW(calculation.run(), std::invalid_argument) << pixelSize;
+    }
+    calculation.setPixelSize(1);
+    calculation.setMaxTileSize(0);
+    EXPECT_THROW(calculation.run(), std::invalid_argument);
+    calculation.setMaxTileSize(100);
+    EXPECT_THROW(calculation.run(), tr_exception);
+    EXPECT_EQ(calculation.createSurface(), qEnvironmentVariableIsSet("DISPLAY"));
+}
+
+TEST(GapFilling, MixesSquaredColoursAndDropsSpecks) {
+    QImage image(100, 41, QImage::Format_ARGB32);
+    image.fill(0);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            if (x != 20)
+                image.setPixel(x, y, qRgb(x < 20 ? 100 : 200, 0, 0));
+    image.setPixel(80, 20, qRgb(1, 2, 3));
+    Approximator::Root progress;
+    fillHoles(image, 12, progress);
+    EXPECT_EQ(image.pixel(20, 20), qRgb(158, 0, 0));
+    EXPECT_EQ(image.pixel(21, 20), qRgb(200, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(41, 20)) + qAlpha(image.pixel(80, 20)), 0);
+}
+
+} // namespace
