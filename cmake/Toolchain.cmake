@@ -26,6 +26,10 @@ set(CMAKE_PCH_WARN_INVALID OFF)
 # same bits on every processor. GCC 12 reports the three warnings turned off here inside Eigen and libstdc++.
 set(options -fPIC -fopenmp -ffp-contract=off -fpch-preprocess
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds)
+if(TOLLVIK_SANITIZE)
+    # The instrumentation provokes false warnings.
+    list(REMOVE_ITEM options -Werror)
+endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${options}>")
 add_compile_definitions(QT_NO_KEYWORDS EIGEN_DONT_PARALLELIZE)
 add_link_options(-fopenmp LINKER:--as-needed)
