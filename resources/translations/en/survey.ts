@@ -1,5 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>AutomaticLineDetection</name>
+  <message><source>calculating_optimal_threshold</source><translation>Calculating optimal threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
 <context><name>Boundary</name>
   <message><source>degenerate_polygon</source><translation>The polygon encloses no area</translation></message>
 </context>

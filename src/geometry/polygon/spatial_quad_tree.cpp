@@ -2,6 +2,10 @@
 
 #include "geometry/polygon/polygon_pieces.h"
 
+#include <QPainterPath>
+#include <tbb/parallel_sort.h>
+
+#include <map>
 #include <vector>
 
 namespace {
@@ -18,6 +22,49 @@ Item makeItem(const QPointF& p0, const QPointF& p1, const QPointF& p2) {
 
 bool overlap(const Item& a, const Item& b) {
     return a.bounds.intersects(b.bounds) && CadUtils::trianglesOverlap2D({a.p0, a.p1, a.p2}, {b.p0, b.p1, b.p2});
+}
+
+using Place = std::pair<double, double>;
+/// From the start of each side to its end.
+using Sides = std::multimap<Place, Place>;
+
+/// The counter-clockwise sides of the triangles, less the pairs that run against each other.
+Sides unsharedSides(const std::unordered_map<int, Item>& items) {
+    std::vector<std::tuple<Place, Place, int>> sides; // The smaller end, the larger one, and the direction.
+    for (const auto& [id, item] : items) {
+        const double area = doubleSignedArea(item.p0, item.p1, item.p2);
+        if (area == 0)
+            continue;
+        for (const auto& [p, q] : {std::pair(item.p0, item.p1), {item.p1, item.p2}, {item.p2, item.p0}}) {
+            const Place from(p.x(), p.y()), to(q.x(), q.y());
+            sides.emplace_back(std::min(from, to), std::max(from, to), (from < to) == (area > 0) ? 1 : -1);
+        }
+    }
+    tbb::parallel_sort(sides.begin(), sides.end());
+
+    Sides unshared;
+    for (auto side = sides.begin(); side != sides.end();) {
+        const Place low = get<0>(*side), high = get<1>(*side);
+        int balance = 0;
+        for (; side != sides.end() && get<0>(*side) == low && get<1>(*side) == high; ++side)
+            balance += get<2>(*side);
+        for (int i = 0; i < std::abs(balance); ++i)
+            unshared.insert(balance > 0 ? std::pair(low, high) : std::pair(high, low));
+    }
+    return unshared;
+}
+
+/// As many sides leave each place as arrive, so a walk can only end where it began.
+QPolygonF takeRing(Sides& sides) {
+    QPolygonF ring;
+    Place place = sides.begin()->first;
+    ring << QPointF(place.first, place.second);
+    for (auto side = sides.begin(); side != sides.end(); side = sides.find(place)) {
+        place = side->second;
+        sides.erase(side);
+        ring << QPointF(place.first, place.second);
+    }
+    return ring;
 }
 
 } // namespace
@@ -49,16 +96,6 @@ public:
                 ids.insert(entry->first);
         for (const Node& child : m_children)
             child.query(item, ids);
-    }
-
-    QPolygonF unite() const {
-        QPolygonF outline;
-        for (const Entry* entry : m_entries)
-            if (const Item& item = entry->second; !item.bounds.isNull())
-                outline = outline.united(closedTriangle(item.p0, item.p1, item.p2));
-        for (const Node& child : m_children)
-            outline = outline.united(child.unite());
-        return outline;
     }
 
 private:
@@ -121,7 +158,12 @@ void SpatialQuadTree::query(const QPointF& p0, const QPointF& p1, const QPointF&
 }
 
 QPolygonF SpatialQuadTree::unite() const {
-    return m_root->unite();
+    // Uniting triangle by triangle takes minutes on a surface model; nearly all of its sides cancel beforehand.
+    QPainterPath rings;
+    rings.setFillRule(Qt::WindingFill);
+    for (auto sides = unsharedSides(m_items); !sides.empty();)
+        rings.addPolygon(takeRing(sides));
+    return rings.simplified().toFillPolygon();
 }
 
 SpatialQuadTree::Item SpatialQuadTree::item(int id) const {
