@@ -3,6 +3,7 @@
 #include "geometry/mesh/mesh_simplifier.h"
 #include "geometry/mesh/ray_intersection.h"
 #include "geometry/triangulation/delaunay.h"
+#include "support/bench_main/run_once.h"
 #include "support/shapes/shapes.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +19,6 @@ support::PlainMesh terrain() {
     return support::gridMesh(1000, 0.1f, [&](float x, float y) {
         return 3 * std::sin(x / 7) * std::cos(y / 5) + float(dice.between(-0.01, 0.01));
     });
-}
-
-void runOnce(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 /// A million points with 1,000 break lines across the whole site. Target: 10 s.

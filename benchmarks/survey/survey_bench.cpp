@@ -1,4 +1,5 @@
 /// The survey calculations on a DSM of 8 million triangles (100 m square at 5 cm) and a cloud of 50 million points.
+#include "support/bench_main/run_once.h"
 #include "support/shapes/shapes.h"
 #include "support/terrain/terrain.h"
 #include "survey/clipping/clipping.h"
@@ -76,7 +77,8 @@ void clipDsm(benchmark::State& state) {
 }
 
 void crossSections(benchmark::State& state) {
-    const auto cloud = terrainCloud(50'000'000, {1000, 150}, [](double x, double) { return std::sin(x / 20); }, 0.02);
+    const auto cloud = terrainCloud(
+        50'000'000, {1000, 150}, [](double x, double) { return std::sin(x / 20); }, 0.02);
     for (auto _ : state) {
         Approximator::Root progress;
         const auto line = onTerrain({{2, 55}, {500, 95}, {998, 55}});

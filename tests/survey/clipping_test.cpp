@@ -11,9 +11,8 @@ using namespace support;
 namespace {
 
 /// Concave, with a hole; 172.5 square metres.
-const std::vector<QPolygonF> kBoundary = {
-    onTerrain({{2.1, 2.3}, {18.1, 2.3}, {18.1, 17.3}, {10.2, 9.8}, {2.1, 17.3}}),
-    onTerrain({{5.2, 4.1}, {10.2, 4.1}, {6.3, 7.1}, {5.2, 4.1}})};
+const std::vector<QPolygonF> kBoundary = {onTerrain({{2.1, 2.3}, {18.1, 2.3}, {18.1, 17.3}, {10.2, 9.8}, {2.1, 17.3}}),
+                                          onTerrain({{5.2, 4.1}, {10.2, 4.1}, {6.3, 7.1}, {5.2, 4.1}})};
 constexpr double kBoundaryArea = 16 * 15 - 16 * 7.5 / 2 - 5 * 3.0 / 2;
 
 bool isInside(const QPointF& world) {
@@ -52,7 +51,8 @@ TEST(ClipMesh, CutsAlongTheBoundaryAndKeepsTheFacing) {
 TEST(ClipMesh, CopiesInnerTrianglesAndTestsWallsAgainstTheOutline) {
     MorvaneMesh source;
     source.setOrigin(kTerrainOrigin);
-    const PointXYZRGBL a{.x = 3, .y = 3, .z = 0.1f, .color = qRgb(1, 2, 3), .nz = 1}, b{.x = 4, .y = 3}, c{.x = 3, .y = 4};
+    const PointXYZRGBL a{.x = 3, .y = 3, .z = 0.1f, .color = qRgb(1, 2, 3), .nz = 1}, b{.x = 4, .y = 3},
+        c{.x = 3, .y = 4};
     const PointXYZRGBL aboveB{.x = 4, .y = 3, .z = 5};
     source.storedPoints() = {a, b, c, aboveB, {.x = 10, .y = 15}, {.x = 11, .y = 15}, {.x = 11, .y = 15, .z = 5}};
     source.triangles() = {{4, 5, 6}, {0, 1, 2}, {0, 1, 3}};
@@ -105,7 +105,8 @@ TEST(ClipOrthophoto, KeepsPixelsInPlaceAndClearsTheRest) {
         QImage image(rect.size(), QImage::Format_RGB888);
         for (int y = 0; y < rect.height(); ++y)
             for (int x = 0; x < rect.width(); ++x)
-                image.setPixel(x, y, 0x010101 * brightnessAt(place.pixelToWorld(rect.topLeft() + QPointF(x + 0.5, y + 0.5))));
+                image.setPixel(x, y,
+                               0x010101 * brightnessAt(place.pixelToWorld(rect.topLeft() + QPointF(x + 0.5, y + 0.5))));
         tiles.emplace_back(std::make_unique<UncompressedImageContainer>(image), rect.topLeft());
     }
     const auto clipped = clipOrthophoto(kBoundary, MorvaneDOF(std::move(tiles), place, "photo"));
@@ -133,6 +134,6 @@ TEST(Clipping, GivesNothingBesideTheObjectRefusesLinesAndStops) {
     };
     check(clipMesh, *terrainDsm(4, 5, slope));
     check(clipPointCloud, *terrainCloud(100, {20, 20}, slope));
-    check(clipOrthophoto, *MorvaneDOF::createBlank({20, 20}, 20, makeWorldInfo(1, -1, onTerrain({{0, 20}})[0]),
-                                                   QImage::Format_RGB32));
+    check(clipOrthophoto,
+          *MorvaneDOF::createBlank({20, 20}, 20, makeWorldInfo(1, -1, onTerrain({{0, 20}})[0]), QImage::Format_RGB32));
 }

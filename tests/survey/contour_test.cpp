@@ -28,9 +28,8 @@ double lengthOf(const std::vector<Polyline>& lines) {
 }
 
 MorvaneMesh::Ptr distantCone() {
-    const auto cone = terrainDsm(200, 0.25, [](double x, double y) {
-        return std::max(0.0, 10.3 - std::hypot(x - 25, y - 25) / 2) + 0.1;
-    });
+    const auto cone = terrainDsm(
+        200, 0.25, [](double x, double y) { return std::max(0.0, 10.3 - std::hypot(x - 25, y - 25) / 2) + 0.1; });
     cone->shiftOrigin(kTerrainOrigin - Eigen::Vector3d(3000, 2000, 0.37));
     return cone;
 }
@@ -63,9 +62,8 @@ TEST(Contours, CloseRoundAConeFarFromItsOrigin) {
 }
 
 TEST(Contours, AreAsLongAsThoseOfGdal) {
-    const auto dsm = terrainDsm(150, 0.5, [](double x, double y) {
-        return 3 * std::sin(x / 7) * std::cos(y / 5) + 0.031 * x + 0.0137;
-    });
+    const auto dsm = terrainDsm(
+        150, 0.5, [](double x, double y) { return 3 * std::sin(x / 7) * std::cos(y / 5) + 0.031 * x + 0.0137; });
     const QTemporaryDir folder;
     const Eigen::MatrixXd heights = dsm->grid().array() + kTerrainOrigin.z();
     writeBytes(folder.filePath("heights"), {reinterpret_cast<const char*>(heights.data()), int(8 * heights.size())});
@@ -111,7 +109,8 @@ TEST(Contours, HandleLevelsThroughCornersEdgesAndFlats) {
 TEST(Contours, JoinOnlyEndsWithinTheTolerance) {
     const Approximator::Root progress;
     const auto linesWithGap = [&](float gap) {
-        return traceLevel(std::vector<ContourSegment>{{{{0, 0, 0}, {1, 0, 0}}}, {{{2, 0, 0}, {1 + gap, 0, 0}}}}, progress);
+        return traceLevel(std::vector<ContourSegment>{{{{0, 0, 0}, {1, 0, 0}}}, {{{2, 0, 0}, {1 + gap, 0, 0}}}},
+                          progress);
     };
     EXPECT_EQ(linesWithGap(0.00005f).size(), 1);
     EXPECT_EQ(linesWithGap(0.0002f).size(), 2);

@@ -70,7 +70,8 @@ TEST(Profiles, TakeTheRightPoints) {
 
 TEST(Profiles, RefuseBadSpacingsAndStop) {
     const auto cloud = cloudWith({{4, 0, 1}});
-    const Options sound{.transverse = true, .transverseLeft = 0, .transverseRight = 0, .definitionLine = onTerrain({{0, 0}, {25, 0}})};
+    const Options sound{
+        .transverse = true, .transverseLeft = 0, .transverseRight = 0, .definitionLine = onTerrain({{0, 0}, {25, 0}})};
     EXPECT_EQ(profilesOf(cloud, sound).size(), 4);
     const auto expectRefused = [&](auto member, double value) {
         Options options = sound;
@@ -131,7 +132,8 @@ TEST(ProfileEditing, PlacesAnnotationsOnTheNearestPartOfTheLine) {
     EXPECT_EQ(annotation.position3d, Eigen::Vector3d(3, 1, 8));
     EXPECT_EQ(annotationAtPoint(profile, {7.5, 0}).value().position3d, Eigen::Vector3d(3, 4, 3.75));
     EXPECT_FALSE(annotationAtPoint(profile, {9, 0}));
-    EXPECT_THAT(computeProfileLine3d(profile), testing::ElementsAre(Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 12)));
+    EXPECT_THAT(computeProfileLine3d(profile),
+                testing::ElementsAre(Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 12)));
 }
 
 TEST(SparseCloud, HoldsTheLandmarks) {

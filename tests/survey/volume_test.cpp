@@ -101,7 +101,8 @@ TEST(Volume, GivesWeldedMeshesAndSideWalls) {
     EXPECT_EQ(volume->meshAfter->id(), 4);
     EXPECT_EQ(volume->meshDiff->id(), -2);
     EXPECT_EQ(volume->cornerPairs().size(), 5);
-    for (const auto& [mesh, height] : {std::pair(volume->meshBefore, 302), {volume->meshAfter, 303}, {volume->meshDiff, 1}}) {
+    for (const auto& [mesh, height] :
+         {std::pair(volume->meshBefore, 302), {volume->meshAfter, 303}, {volume->meshDiff, 1}}) {
         EXPECT_NEAR(planArea(*mesh), 75, 1e-3);
         EXPECT_LT(mesh->size(), 0.65 * mesh->triangleCount());
         for (std::size_t i = 0; i < mesh->size(); ++i)
@@ -210,7 +211,8 @@ TEST(VolumeHeatmap, ColoursFillAndCutByThickness) {
     const VerticalLineIntersectionCalculator<double> thickness(&caster);
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), black = qRgb(0, 0, 0);
     const HeatmapRanges ranges{.fill = {1.499, 2.4, green, red}, .cut = {1, 1.2, green, blue}};
-    VolumeHeatmapGenerator generator{&ranges, &thickness, {kTerrainOrigin.x() + 0.5, kTerrainOrigin.y() + 1, 9, 6}, {9, 12}};
+    VolumeHeatmapGenerator generator{
+        &ranges, &thickness, {kTerrainOrigin.x() + 0.5, kTerrainOrigin.y() + 1, 9, 6}, {9, 12}};
 
     const QImage image = generator.generateVolumeHeatmap();
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(11));

@@ -64,7 +64,7 @@ cv::Mat toGrey(const QImage& image) {
     cv::Mat grey;
     if (image.isNull())
         return grey;
-    const cv::Mat matrix = ZAZ::QImageToCvMat(image, false);
+    const cv::Mat matrix = ZAZ::QImageToCvMat(image);
     if (matrix.channels() == 3)
         cv::cvtColor(matrix, grey, cv::COLOR_BGR2GRAY);
     else

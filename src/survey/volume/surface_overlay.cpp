@@ -84,13 +84,6 @@ struct PlacedPart {
     PlanTriangle operator[](std::size_t i) const { return {part.mesh, part.triangles[i], offset}; }
 };
 
-/// Of either mesh, since each rounds relative to its own origin.
-double snapDistance(const PlanTriangle& first, const PlanTriangle& second) {
-    const auto reach = [](const PointXYZRGBL& vertex) { return std::abs(vertex.x) + std::abs(vertex.y); };
-    const double rounding = std::numeric_limits<float>::epsilon() * (reach(first.vertex(0)) + reach(second.vertex(0)));
-    return std::min(rounding, kMaxSnapDistance);
-}
-
 ConvexPolygon commonPart(ConvexPolygon piece, const PlanTriangle& clip, double tolerance) {
     const ConvexPolygon corners = clip.counterClockwise();
     for (int i = 0; i < 3 && !piece.isEmpty(); ++i)
@@ -144,10 +137,19 @@ private:
         return true;
     }
 
+    /// Each mesh rounds relative to its own origin. All cuts of one piece use one distance, so that what one coarse
+    /// triangle leaves, its neighbour takes.
+    double snapDistance(const ConvexPolygon& piece) const {
+        const Eigen::Vector2d place(piece[0].x(), piece[0].y());
+        const double reach = (place - m_fine.offset.head<2>()).norm() + (place - m_coarse.offset.head<2>()).norm();
+        return std::min(std::numeric_limits<float>::epsilon() * reach, kMaxSnapDistance);
+    }
+
     void addCommonParts(Share& share, const ConvexPolygon& piece, const PlanTriangle& fine) const {
+        const double tolerance = snapDistance(piece);
         m_coarseTree->forEachMeeting(boundsOf(piece), [&](std::size_t index) {
             const PlanTriangle coarse = m_coarse[index];
-            if (const ConvexPolygon common = commonPart(piece, coarse, snapDistance(fine, coarse)); !common.isEmpty())
+            if (const ConvexPolygon common = commonPart(piece, coarse, tolerance); !common.isEmpty())
                 addPiece(share, common, fine, coarse);
         });
     }
