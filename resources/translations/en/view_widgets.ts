@@ -1,5 +1,16 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>CADInputWidget</name>
+  <message><source>length</source><translation>Length:</translation></message>
+</context>
+<context><name>CadLayerSelectionWidget</name>
+  <message><source>list_of_layers</source><translation>List of layers:</translation></message>
+  <message><source>layer_is_locked</source><translation>Layer is locked</translation></message>
+</context>
+<context><name>CollapseButton</name>
+  <message><source>show_more</source><translation>Show more</translation></message>
+  <message><source>show_less</source><translation>Show less</translation></message>
+</context>
 <context><name>HeightmapButton</name>
   <message><source>heightmap</source><translation>Heightmap</translation></message>
   <message><source>intensity</source><translation>Intensity</translation></message>
@@ -52,8 +63,57 @@
   <message><source>elapsed</source><translation>Elapsed: %1</translation></message>
   <message><source>remaining</source><translation>Remaining: %1</translation></message>
 </context>
+<context><name>QvColorboxSelector</name>
+  <message><source>select_line_color</source><translation>Select line color</translation></message>
+</context>
+<context><name>QvExtensionFilter</name>
+  <message><source>all_supported_formats</source><translation>All supported formats</translation></message>
+  <message><source>ardentis_project_format_v2</source><translation>Tollvik project</translation></message>
+  <message><source>avi_format</source><translation>Avi video format</translation></message>
+  <message><source>cam_calib_ardentis_format</source><translation>Tollvik camera calibration format</translation></message>
+  <message><source>cam_sfm_format</source><translation>SfM scene format</translation></message>
+  <message><source>cl3_format</source><translation>TOPCON CL3 format</translation></message>
+  <message><source>collada_format</source><translation>Khronos COLLADA format</translation></message>
+  <message><source>dsv_format</source><translation>Delimiter-separated values format</translation></message>
+  <message><source>dxf_format</source><translation>DXF drawing exchange format</translation></message>
+  <message><source>e57_format</source><translation>ASTM E57 format</translation></message>
+  <message><source>gcp_generic_format</source><translation>Generic GCP delimiter-separated values format</translation></message>
+  <message><source>geotiff_format</source><translation>TIFF image format with georeferening</translation></message>
+  <message><source>jpeg_format</source><translation>JPEG image format</translation></message>
+  <message><source>json_volume_format</source><translation>JSON volume format</translation></message>
+  <message><source>kml_format</source><translation>KML keyhole markup language</translation></message>
+  <message><source>kmz_format</source><translation>KMZ keyhole markup language archive</translation></message>
+  <message><source>koo_format</source><translation>KOO ASCII format</translation></message>
+  <message><source>landxml_format</source><translation>LandXML consortium format</translation></message>
+  <message><source>las_format</source><translation>LASer/LiDAR format</translation></message>
+  <message><source>mov_format</source><translation>Mov video format</translation></message>
+  <message><source>mp4_format</source><translation>MPEG-4 video format</translation></message>
+  <message><source>obj_format</source><translation>Wavefront OBJ format</translation></message>
+  <message><source>path_ardentis_format</source><translation>Tollvik camera path</translation></message>
+  <message><source>pdf_format</source><translation>PDF format</translation></message>
+  <message><source>ply_format</source><translation>Stanford PLY/polygon format</translation></message>
+  <message><source>png_format</source><translation>PNG image format</translation></message>
+  <message><source>pointcloud_generic_format</source><translation>Generic PointCloud delimiter-separated values format</translation></message>
+  <message><source>profile_caddy_format</source><translation>CADdy profile format</translation></message>
+  <message><source>proj_json_format</source><translation>PROJ-compatible JSON format</translation></message>
+  <message><source>proj_string_format</source><translation>PROJ string format</translation></message>
+  <message><source>pts_format</source><translation>PTS format</translation></message>
+  <message><source>shapefile_format</source><translation>ESRI shapefile format</translation></message>
+  <message><source>stl_format</source><translation>STL stereolithography format</translation></message>
+  <message><source>telemetry_generic_format</source><translation>Generic telemetry delimiter-separated values format</translation></message>
+  <message><source>tiff_format</source><translation>TIFF image format</translation></message>
+  <message><source>txt_format</source><translation>TXT ASCII format</translation></message>
+  <message><source>volume3d_format</source><translation>Tollvik volume format</translation></message>
+  <message><source>wkt_format</source><translation>Well-known text (WKT) format</translation></message>
+  <message><source>xqvx_format</source><translation>KELMARA's enhanced LandXML format</translation></message>
+  <message><source>xyz_format</source><translation>XYZ ASCII format</translation></message>
+  <message><source>zlas_format</source><translation>LASer/LiDAR ESRI optimized format</translation></message>
+</context>
 <context><name>QvMorvane</name>
   <message><source>show_image_triangulation_panel</source><translation>Show image triangulation panel</translation></message>
+</context>
+<context><name>QvRenderArea</name>
+  <message><source>n_a</source><translation>N/A</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>Ok</source><translation>OK</translation></message>
@@ -78,5 +138,23 @@
   <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory.</translation></message>
   <message><source>exception_unknown</source><translation>Unknown error has occurred</translation></message>
   <message><source>Busy, please wait...</source><translation>Busy, please wait...</translation></message>
+</context>
+<context><name>QvWidget</name>
+  <message><source>error</source><translation>Error</translation></message>
+</context>
+<context><name>QvXrayTab</name>
+  <message><source>view_direction_top</source><translation>Top</translation></message>
+  <message><source>view_direction_front</source><translation>Front</translation></message>
+  <message><source>view_direction_right</source><translation>Right</translation></message>
+</context>
+<context><name>SensorSizeDialog</name>
+  <message><source>unknown_camera_data_popup</source><translation>Unknown camera data for </translation></message>
+  <message><source>focal_length</source><translation>Focal length</translation></message>
+  <message><source>sensor_width</source><translation>Sensor width</translation></message>
+  <message><source>mm</source><translation>mm</translation></message>
+  <message><source>inch</source><translation>inch</translation></message>
+  <message><source>estimate_automatically_checkbox</source><translation>Estimate automatically</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
 </TS>

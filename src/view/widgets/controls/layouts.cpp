@@ -1,0 +1,99 @@
+#include "view/widgets/controls/layouts.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+void alignColumn(const QList<QFormLayout*>& layouts, QFormLayout::ItemRole column) {
+    QWidgetList widgets;
+    int width = 0;
+    for (const QFormLayout* layout : layouts) {
+        for (int row = 0; row < layout->rowCount(); ++row) {
+            QLayoutItem* item = layout->itemAt(row, column);
+            // The field column also answers with the items that span both.
+            if (!item || item == layout->itemAt(row, QFormLayout::SpanningRole))
+                continue;
+            width = std::max(width, item->minimumSize().width());
+            if (QWidget* widget = item->widget()) {
+                width = std::max(width, widget->sizeHint().width());
+                widgets << widget;
+            }
+        }
+    }
+    for (QWidget* widget : widgets)
+        widget->setMinimumWidth(width);
+}
+
+} // namespace
+
+void QvUtils::setFormLabelsWidth(const QList<QFormLayout*>& layouts, bool alignLabels, bool alignFields) {
+    if (alignLabels)
+        alignColumn(layouts, QFormLayout::LabelRole);
+    if (alignFields)
+        alignColumn(layouts, QFormLayout::FieldRole);
+}
+
+void QvUtils::clearLayout(QLayout* layout) {
+    while (layout->count() > 0)
+        deleteLayoutItem(layout->takeAt(0));
+}
+
+bool deleteLayoutItem(QLayoutItem* item) {
+    if (!item)
+        return false;
+    if (QLayout* nested = item->layout())
+        QvUtils::clearLayout(nested);
+    delete item->widget();
+    delete item;
+    return true;
+}
+
+FlowLayout::FlowLayout(int margin, int horizontalSpacing, int verticalSpacing)
+    : m_horizontalSpacing(horizontalSpacing), m_verticalSpacing(verticalSpacing) {
+    setContentsMargins(margin, margin, margin, margin);
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    doLayout(rect, false);
+}
+
+QSize FlowLayout::minimumSize() const {
+    QSize size(0, 0);
+    for (const QLayoutItem* item : m_items)
+        size = size.expandedTo(item->minimumSize());
+    return size.grownBy(contentsMargins());
+}
+
+int FlowLayout::doLayout(const QRect& rect, bool testOnly) const {
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    QPoint place = area.topLeft();
+    int rowHeight = 0;
+    for (QLayoutItem* item : m_items) {
+        if (item->isEmpty() && item->widget())
+            continue;
+        const QSize size = item->sizeHint();
+        if (rowHeight > 0 && place.x() + size.width() > area.x() + area.width())
+            place = {area.x(), place.y() + std::exchange(rowHeight, 0) + gap(Qt::Vertical)};
+        if (!testOnly)
+            item->setGeometry({place, size});
+        rowHeight = std::max(rowHeight, size.height());
+        place.rx() += size.width() + gap(Qt::Horizontal);
+    }
+    return place.y() + rowHeight + contentsMargins().bottom() - rect.top();
+}
+
+int FlowLayout::gap(Qt::Orientation orientation) const {
+    const bool horizontal = orientation == Qt::Horizontal;
+    if (const int own = horizontal ? m_horizontalSpacing : m_verticalSpacing; own >= 0)
+        return own;
+    const QStyle* style = parentWidget() ? parentWidget()->style() : QApplication::style();
+    const auto* outer = qobject_cast<const QLayout*>(parent());
+    const auto metric = horizontal ? QStyle::PM_LayoutHorizontalSpacing : QStyle::PM_LayoutVerticalSpacing;
+    const int inherited = outer ? outer->spacing() : style->pixelMetric(metric, nullptr, parentWidget());
+    return inherited >= 0 ? inherited
+                          : style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, orientation);
+}

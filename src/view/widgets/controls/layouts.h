@@ -1,0 +1,52 @@
+/// Helpers for layouts, and a layout that wraps.
+#pragma once
+
+#include <QLayout>
+
+class QFormLayout;
+
+namespace QvUtils {
+
+/// Gives the label columns, the field columns or both of several forms a common width.
+void setFormLabelsWidth(const QList<QFormLayout*>& layouts, bool alignLabels, bool alignFields);
+
+/// Deletes all widgets and nested layouts in `layout`.
+void clearLayout(QLayout* layout);
+
+} // namespace QvUtils
+
+inline void alignFormLabels(const QList<QFormLayout*>& layouts) {
+    QvUtils::setFormLabelsWidth(layouts, true, false);
+}
+
+/// Deletes an item that was taken from its layout, with all it holds. False for null.
+bool deleteLayoutItem(QLayoutItem* item);
+
+/// Places its items from left to right, and starts a new row when one is full.
+class FlowLayout : public QLayout {
+public:
+    /// A negative margin or spacing is taken from the style.
+    explicit FlowLayout(int margin = -1, int horizontalSpacing = -1, int verticalSpacing = -1);
+    ~FlowLayout() override { qDeleteAll(m_items); }
+
+    void addItem(QLayoutItem* item) override { m_items << item; }
+    int count() const override { return m_items.size(); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override { return itemAt(index) ? m_items.takeAt(index) : nullptr; }
+
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return doLayout({0, 0, width, 0}, true); }
+    void setGeometry(const QRect& rect) override;
+    QSize minimumSize() const override;
+    QSize sizeHint() const override { return minimumSize(); }
+
+private:
+    /// Returns the height that is needed.
+    int doLayout(const QRect& rect, bool testOnly) const;
+    int gap(Qt::Orientation orientation) const;
+
+    QList<QLayoutItem*> m_items;
+    int m_horizontalSpacing;
+    int m_verticalSpacing;
+};

@@ -1,0 +1,100 @@
+#include "view/widgets/dialogs/file_dialogs.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
+
+namespace QvUtils {
+namespace {
+
+QString folderSetting(const QString& key) {
+    return "view/utils/QvUtils/last_dir/" + key;
+}
+
+/// `ask` shows a dialog that starts in the given folder, and returns a path or a list of them.
+template <class Ask>
+auto withLastDirectory(const QString& key, QString dir, Ask ask) {
+    const QString anyKey = "_default";
+    QSettings settings;
+    if (dir.isNull())
+        dir = settings.value(folderSetting(key), settings.value(folderSetting(anyKey), ".")).toString();
+    const auto chosen = ask(dir);
+    if (!chosen.isEmpty())
+        for (const QString& name : {key, anyKey})
+            settings.setValue(folderSetting(name), QFileInfo(QStringList(chosen).front()).absolutePath());
+    return chosen;
+}
+
+QString firstExtension(const QString& filterEntry) {
+    return QRegularExpression(R"(\(\*\.(\w+))").match(filterEntry).captured(1);
+}
+
+QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog->selectNameFilter(*selectedFilter);
+    // The dialog adds the extension itself, so that its question about overwriting is about the right file.
+    const auto followFilter = [dialog](const QString& entry) { dialog->setDefaultSuffix(firstExtension(entry)); };
+    followFilter(dialog->selectedNameFilter());
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, followFilter);
+
+    QString path;
+    if (dialog->exec() == QDialog::Accepted) {
+        path = dialog->selectedFiles().value(0);
+        if (selectedFilter)
+            *selectedFilter = dialog->selectedNameFilter();
+    }
+    delete dialog;
+    return path;
+}
+
+} // namespace
+
+QString getExistingDirectory(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
+                             QFileDialog::Options options) {
+    return withLastDirectory(key, dir, [&](const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, caption, start, options);
+    });
+}
+
+QString getOpenFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
+                        const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
+    return withLastDirectory(key, dir, [&](const QString& start) {
+        return QFileDialog::getOpenFileName(parent, caption, start, filter, selectedFilter, options);
+    });
+}
+
+QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
+                             const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
+    return withLastDirectory(key, dir, [&](const QString& start) {
+        return QFileDialog::getOpenFileNames(parent, caption, start, filter, selectedFilter, options);
+    });
+}
+
+QString getSaveFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
+                        const QString& fileName, const QString& filter, QString* selectedFilter,
+                        QFileDialog::Options options) {
+    return withLastDirectory(key, dir, [&](const QString& start) {
+        auto* dialog = new QFileDialog(parent, caption, QDir(start).absoluteFilePath(fileName), filter);
+        dialog->setOptions(options);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        return askSavePath(dialog, selectedFilter);
+    });
+}
+
+void showInExplorer(const QString& path) {
+    if (const QFileInfo file(path); !file.isDir())
+        openFolder(file.absoluteDir());
+}
+
+void openFolder(const QDir& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absolutePath()));
+}
+
+bool openFile(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+} // namespace QvUtils

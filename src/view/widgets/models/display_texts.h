@@ -1,0 +1,23 @@
+/// Texts that several views and dialogs show alike.
+#pragma once
+
+#include "crs/units.h"
+
+#include <QString>
+
+#include <optional>
+
+class MorvaneXrayView;
+
+namespace drawing {
+struct AbstractPolyline;
+}
+
+/// Square metres in the square of `unit`, with the decimals set for CAD, as in "10.764ft²". No area reads "N/A".
+QString formatArea(std::optional<double> area, const UnitSpecification& unit);
+/// The area that the outline encloses, in plan and on its slope.
+QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
+QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
+
+/// "Top", "Front" or "Right", or the own name of a layout or section.
+QString xrayViewDirectionName(const MorvaneXrayView& view);
