@@ -3,5 +3,5 @@
 #include <Eigen/Core>
 
 /// The angles, in degrees, of `rotation` = Rx(first) · Ry(second) · Rz(third). Returns the second, which lies in
-/// [-90, 90].
+/// [-90, 90]. At its ends the other two turn about one axis, and the third is 0.
 double rotationToEulerAngles(const Eigen::Matrix3d& rotation, double& first, double& second, double& third);

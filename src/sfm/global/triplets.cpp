@@ -1,8 +1,8 @@
 #include "sfm/global/triplets.h"
 
+#include "core/disjoint_sets.h"
 #include "multiview/matching/tracks.h"
 #include "sfm/global/triplet_solver.h"
-#include "sfm/graph/disjoint_sets.h"
 #include "sfm/graph/view_graph.h"
 
 #include <tbb/parallel_for.h>

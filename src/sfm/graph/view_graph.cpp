@@ -1,6 +1,6 @@
 #include "sfm/graph/view_graph.h"
 
-#include "sfm/graph/disjoint_sets.h"
+#include "core/disjoint_sets.h"
 
 #include <algorithm>
 #include <iostream>

@@ -4,8 +4,6 @@
 #include <numeric>
 #include <vector>
 
-namespace multiview::sfm {
-
 /// A partition of the numbers below a size. The smallest member stands for its set.
 class DisjointSets {
 public:
@@ -25,5 +23,3 @@ public:
 private:
     std::vector<std::size_t> m_parent;
 };
-
-} // namespace multiview::sfm

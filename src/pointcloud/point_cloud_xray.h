@@ -1,0 +1,51 @@
+/// See-through images of a point cloud, in which the colours of all points behind a pixel add up.
+///
+/// A view matrix describes a box in the world by its columns: half its width (to the right of the image), half its
+/// height (upwards), its whole depth (away from the viewer), and the centre of its front face.
+#pragma once
+
+#include "core/progress/approximator.h"
+#include "project/cloud/cloud.h"
+#include "project/views/xray.h"
+
+#include <optional>
+
+class PointCloudXray {
+public:
+    using Ptr = std::shared_ptr<PointCloudXray>;
+
+    void setCloud(const MorvaneCloud* cloud) { m_cloud = cloud; }
+    /// Of the image.
+    void setName(const QString& name) { m_name = name; }
+    /// Until this is called, all classes are shown.
+    void setClasses(const std::set<std::uint8_t>& classes) { m_classes = classes; }
+    void setViewMatrix(const Eigen::Matrix4d& matrix) { m_viewMatrix = matrix; }
+
+    const XrayParameters& calculationParameters() const { return m_parameters; }
+    void setCalculationParameters(const XrayParameters& parameters) { m_parameters = parameters; }
+    void setTargetResolution(double metresPerPixel) { m_parameters.targetResolution = metresPerPixel; }
+
+    /// The image, at least one pixel a side, of the points that `transform` puts into the box. With normals, surfaces
+    /// fade as they turn to face the viewer. `progress` may be null.
+    ///
+    /// Throws `std::invalid_argument` for an empty cloud, a box that is a mere line or point, or a resolution that is
+    /// not positive or gives an absurd size; `std::logic_error` without cloud or view matrix; and `StopError`.
+    MorvaneDOF::Ptr run(const Eigen::Matrix4d& transform, Approximator::Proxy* progress = nullptr) const;
+
+private:
+    const MorvaneCloud* m_cloud = nullptr;
+    XrayParameters m_parameters{.transparent = true};
+    QString m_name;
+    std::optional<std::set<std::uint8_t>> m_classes;
+    std::optional<Eigen::Matrix4d> m_viewMatrix;
+};
+
+/// Of the shown points in the world, after `transform`; empty when there are none.
+Eigen::AlignedBox3d cloudBoundingBox(const MorvaneCloud& cloud, const Eigen::Matrix4d& transform);
+
+/// `direction` is a `MorvaneXrayView::StandardView`; any but top, front and right gives the identity.
+Eigen::Matrix4d viewMatrixForBox(int direction, const Eigen::AlignedBox3d& box);
+
+/// The view of a whole cloud. Throws `std::invalid_argument` for an empty one.
+Eigen::Matrix4d xrayViewMatrix(const MorvaneCloud& cloud, const Eigen::Matrix4d& transform, int direction);
+Eigen::Matrix4d xrayViewMatrix(const MorvaneCloud& cloud, int direction);
