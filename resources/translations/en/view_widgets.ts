@@ -135,7 +135,6 @@
   <message><source>Reset</source><translation>Reset</translation></message>
   <message><source>RestoreDefaults</source><translation>Restore Defaults</translation></message>
   <message><source>exception</source><translation>An error has occurred: %1</translation></message>
-  <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory.</translation></message>
   <message><source>exception_unknown</source><translation>Unknown error has occurred</translation></message>
   <message><source>Busy, please wait...</source><translation>Busy, please wait...</translation></message>
 </context>

@@ -83,6 +83,7 @@ private:
 
     static void answer(QDialog& dialog, ExpectedDialog& expected) {
         pending.remove(&expected);
+        QApplication::setActiveWindow(&dialog);
         EXPECT_EQ(rawKeysOnShow(dialog), QStringList());
         const QPointer<QDialog> alive = &dialog;
         try {

@@ -1,0 +1,129 @@
+#include "image/camera/camera_intrinsic_parameters.h"
+#include "image/camera/pinhole.h"
+#include "support/gui/gui.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/dialogs/sensor_size_dialog.h"
+#include "view/widgets/widget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <gtest/gtest-spi.h>
+
+using namespace support;
+
+namespace {
+
+TEST(MessageBoxes, ReturnTheChosenButton) {
+    const auto buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    const auto byClick = expectDialog([](QDialog& box) {
+        screenshot(box, "question");
+        clickButton(box, "Discard");
+    });
+    const auto byEnter = expectDialog([](QDialog& box) { hitKey(box, Qt::Key_Return); });
+    const auto byClosing = expectDialog([](QDialog& box) { box.close(); });
+    for (const auto answer : {QMessageBox::Discard, QMessageBox::Save, QMessageBox::Cancel})
+        EXPECT_EQ(QvUtils::question(nullptr, "Project", "Save the changes?", buttons, QMessageBox::Save), answer);
+}
+
+TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {
+    const auto error = expectMessage("Too few points");
+    QvWidget::handleError(std::runtime_error("Too few points"), nullptr);
+
+    InformativeDialog notice("Batch", "Some images lack a position.", "https://example.org", QMessageBox::Warning);
+    show(notice);
+    screenshot(notice, "informative_dialog");
+    EXPECT_TRUE(textsOnShow(notice).contains("Find out more"));
+}
+
+TEST(FileDialogs, StartWhereTheLastOneEnded) {
+    const QTemporaryDir first, second;
+    const auto save = expectFileDialog({first.filePath("site")});
+    const QString filter = QvExtensionFilter::filterString(false, {FileFormats::las});
+    EXPECT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, "cloud.las", filter), first.filePath("site.las"));
+
+    const auto startFolder = [](const QString& key) {
+        QString folder;
+        const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            folder = dialog.directory().path();
+            dialog.reject();
+        });
+        EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
+        return folder;
+    };
+    EXPECT_EQ(startFolder("photos"), first.path());
+
+    const QStringList photos = {second.filePath("a.jpg"), second.filePath("b.jpg")};
+    for (const QString& photo : photos)
+        writeBytes(photo, "x");
+    const auto open = expectFileDialog(photos);
+    EXPECT_EQ(QvUtils::getOpenFileNames("photos", nullptr, "Open"), photos);
+    EXPECT_EQ(startFolder("photos"), second.path());
+    EXPECT_EQ(startFolder("cloud"), first.path());
+}
+
+TEST(ExtensionFilter, BuildsFilterStringsAndMatchesPaths) {
+    EXPECT_EQ(QvExtensionFilter::filterString(true, {FileFormats::las, FileFormats::ply}),
+              "All supported formats (*.las *.laz *.ply);; LASer/LiDAR format (*.las *.laz);; Stanford PLY/polygon "
+              "format (*.ply)");
+    EXPECT_TRUE(QvExtensionFilter::filterString(false, {FileFormats::gcpGeneric}).endsWith("(*)"));
+    EXPECT_TRUE(QvExtensionFilter::matches("/a/B.LAZ", FileFormats::las));
+    EXPECT_FALSE(QvExtensionFilter::matches("/a/las.ply", FileFormats::las));
+}
+
+/// The focal length in pixels after `edit` and Continue, for a camera that the database lacks.
+double confirmedFocal(double knownFocal, int width, const std::function<void(QDialog&)>& edit) {
+    const auto pinhole = std::make_shared<Pinhole>();
+    CameraIntrinsicParameters camera{"Acme", "One", {}, {}, knownFocal, {width, 3000}, pinhole};
+    auto* dialog = new SensorSizeDialog(&camera);
+    show(*dialog);
+    edit(*dialog);
+    screenshot(*dialog, "sensor_size_dialog");
+    clickButton(*dialog, "Continue");
+    return pinhole->focal();
+}
+
+TEST(SensorSizeDialog, SetsAndRemembersTheFocalLength) {
+    const auto typeBoth = [](QDialog& dialog) {
+        typeText(find<QDoubleSpinBox>(dialog, 0), "8.8");
+        typeText(find<QDoubleSpinBox>(dialog, 1), "13.2");
+    };
+    EXPECT_NEAR(confirmedFocal(qQNaN(), 5472, typeBoth), 3648, 0.01);
+    EXPECT_NEAR(confirmedFocal(qQNaN(), 5472, [](QDialog&) {}), 3648, 0.01);
+    EXPECT_EQ(confirmedFocal(qQNaN(), 5472, [](QDialog& dialog) { clickButton(dialog, "Estimate automatically"); }),
+              -1);
+
+    const auto typeSensor = [](QDialog& dialog) {
+        EXPECT_FALSE(find<QDoubleSpinBox>(dialog, 0).isEnabled());
+        typeText(find<QDoubleSpinBox>(dialog, 1), "36");
+    };
+    EXPECT_NEAR(confirmedFocal(200, 6000, typeSensor), 33333.33, 0.01);
+    const auto switchToInches = [](QDialog& dialog) {
+        find<QComboBox>(dialog, 1).setCurrentText("inch");
+        EXPECT_EQ(find<QDoubleSpinBox>(dialog, 1).value(), 1.417);
+    };
+    EXPECT_NEAR(confirmedFocal(200, 6000, switchToInches), 33340.86, 0.01);
+}
+
+TEST(MaximizedDialog, MaximisesItselfUnlessItWasClosedAtOnce) {
+    MaximizedDialog<QDialog> kept, closed;
+    kept.show();
+    closed.show();
+    closed.close();
+    EXPECT_TRUE(waitUntil([&] { return kept.isMaximized(); }));
+    EXPECT_FALSE(closed.isVisible());
+}
+
+TEST(GuiSupport, FailsInsteadOfHangingAndSeesRawKeys) {
+    EXPECT_NONFATAL_FAILURE(QvUtils::warning(nullptr, "Title", "Surprise"), "Surprise");
+    EXPECT_NONFATAL_FAILURE(const auto never = expectMessage("Never"), "did not appear");
+    const QLabel missing("Name: " + QCoreApplication::translate("QvWidget", "nameless")), untranslated("plese_wait"),
+        file("my_cloud");
+    EXPECT_EQ(rawKeysOnShow(missing) + rawKeysOnShow(untranslated) + rawKeysOnShow(file),
+              QStringList({"Name: nameless", "plese_wait"}));
+}
+
+} // namespace
