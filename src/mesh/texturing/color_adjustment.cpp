@@ -1,24 +1,16 @@
 #include "mesh/texturing/color_adjustment.h"
 
 #include "core/progress/approximator.h"
+#include "mesh/texturing/offset_solver.h"
 #include "multiview/image/sampling.h"
 
-#include <QDebug>
-#include <ceres/autodiff_cost_function.h>
-#include <ceres/loss_function.h>
-#include <ceres/problem.h>
-#include <ceres/solver.h>
 #include <tbb/parallel_for_each.h>
-#include <tbb/task_arena.h>
 
 #include <iostream>
 
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
-/// In levels of 255. Larger steps across a seam come from the scene more often than from the exposure.
-constexpr double kSeamLossScale = 2;
-constexpr int kMaxIterations = 5;
 
 /// A vertex within the seam between two views.
 struct SeamVertex {
@@ -97,77 +89,53 @@ std::vector<SeamVertex> sampleSeams(const TexturingScene& scene, std::span<const
     return seams;
 }
 
-ColorAdjustments zeroAdjustments(std::size_t viewCount, std::span<const TexturePatch> patches) {
-    ColorAdjustments adjustments(viewCount);
-    for (const TexturePatch& patch : patches)
-        if (patch.label != noViewLabel)
-            std::ranges::copy(patch.vertices, std::back_inserter(adjustments[patch.label].vertices));
-    for (VertexOffsets& view : adjustments) {
-        makeSortedSet(view.vertices);
-        view.offsets.assign(view.vertices.size(), Eigen::Vector3d::Zero());
-    }
-    return adjustments;
-}
-
-/// The difference between two colours after each got its offset.
-struct SplitCost {
-    Eigen::Vector3d difference;
-
-    template <class T>
-    bool operator()(const T* first, const T* second, T* residuals) const {
-        for (int channel = 0; channel < 3; ++channel)
-            residuals[channel] = first[channel] - second[channel] + difference[channel];
-        return true;
-    }
-
-    static ceres::CostFunction* create(const Eigen::Vector3d& difference) {
-        return new ceres::AutoDiffCostFunction<SplitCost, 3, 3, 3>(new SplitCost{difference});
-    }
-};
-
-void addSmoothness(ceres::Problem& problem, const TexturePatch& patch, VertexOffsets& view) {
-    ceres::CostFunction* const adjacentCost = SplitCost::create(Eigen::Vector3d::Zero());
-    for (const CountedEdge& counted : countEdges(patch.corners))
-        problem.AddResidualBlock(adjacentCost, nullptr, view.at(patch.vertices[counted.edge.first]).data(),
-                                 view.at(patch.vertices[counted.edge.second]).data());
-}
-
-void addSeam(ceres::Problem& problem, const SeamVertex& seam, ColorAdjustments& adjustments) {
-    problem.AddResidualBlock(SplitCost::create(seam.colors[0] - seam.colors[1]), new ceres::HuberLoss(kSeamLossScale),
-                             adjustments[seam.labels[0]].at(seam.vertex).data(),
-                             adjustments[seam.labels[1]].at(seam.vertex).data());
-}
-
-class HaltCallback final : public ceres::IterationCallback {
+/// Numbers the offsets: view by view, and within a view by vertex.
+class OffsetNumbers {
 public:
-    explicit HaltCallback(Approximator::Stepper& stepper) : m_stepper(stepper) {}
+    OffsetNumbers(std::size_t viewCount, std::span<const TexturePatch> patches) : m_vertices(viewCount) {
+        for (const TexturePatch& patch : patches)
+            if (patch.label != noViewLabel)
+                std::ranges::copy(patch.vertices, std::back_inserter(m_vertices[patch.label]));
+        for (std::vector<std::uint32_t>& vertices : m_vertices) {
+            makeSortedSet(vertices);
+            m_starts.push_back(count() + std::uint32_t(vertices.size()));
+        }
+    }
 
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
-        m_stepper.advance();
-        m_stepper.keys().halter().wait();
-        return m_stepper.keys().halter().isStopped() ? ceres::SOLVER_ABORT : ceres::SOLVER_CONTINUE;
+    std::uint32_t count() const { return m_starts.back(); }
+    std::uint32_t of(ViewLabel label, std::uint32_t vertex) const {
+        return m_starts[label] + positionIn(m_vertices[label], vertex);
+    }
+
+    ColorAdjustments byView(const Eigen::MatrixX3d& offsets) const {
+        ColorAdjustments adjustments;
+        for (ViewLabel label = 0; label < m_vertices.size(); ++label) {
+            adjustments.push_back({m_vertices[label]});
+            for (std::uint32_t number = m_starts[label]; number < m_starts[label + 1]; ++number)
+                adjustments.back().offsets.emplace_back(offsets.row(number));
+        }
+        return adjustments;
     }
 
 private:
-    Approximator::Stepper& m_stepper;
+    std::vector<std::vector<std::uint32_t>> m_vertices;
+    std::vector<std::uint32_t> m_starts{0};
 };
 
-void solve(ceres::Problem& problem, Approximator::Proxy& progress) {
-    const auto stepper = progress.stepper(kMaxIterations + 1);
-    HaltCallback callback(*stepper);
-    ceres::Solver::Options options;
-    options.num_threads = tbb::this_task_arena::max_concurrency();
-    options.max_num_iterations = kMaxIterations;
-    options.function_tolerance = 1e-3;
-    options.gradient_tolerance = 1e-7;
-    options.linear_solver_type = ceres::CGNR;
-    options.preconditioner_type = ceres::JACOBI;
-    options.minimizer_progress_to_stdout = true;
-    options.callbacks = {&callback};
-    ceres::Solver::Summary summary;
-    ceres::Solve(options, &problem, &summary);
-    std::cout << summary.BriefReport() << std::endl;
-    progress.checkHalt();
+OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<const SeamVertex> seams,
+                            const OffsetNumbers& numbers) {
+    OffsetProblem problem{numbers.count()};
+    for (const TexturePatch& patch : patches) {
+        if (patch.label == noViewLabel)
+            continue;
+        for (const auto& [edge, uses] : countEdges(patch.corners))
+            problem.neighbours.emplace_back(numbers.of(patch.label, patch.vertices[edge.first]),
+                                            numbers.of(patch.label, patch.vertices[edge.second]));
+    }
+    for (const SeamVertex& seam : seams)
+        problem.seams.push_back({numbers.of(seam.labels[0], seam.vertex), numbers.of(seam.labels[1], seam.vertex),
+                                 seam.colors[0] - seam.colors[1]});
+    return problem;
 }
 
 } // namespace
@@ -178,20 +146,8 @@ ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, st
     const auto parts = progress.main({0.12, 0.03, 0.85});
     std::cout << "Preparing data for global color adjustment" << std::endl;
     const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
-
-    ColorAdjustments adjustments = zeroAdjustments(scene.views.size(), patches);
-    ceres::Problem problem;
-    for (const TexturePatch& patch : patches) {
-        progress.checkHalt();
-        if (patch.label != noViewLabel)
-            addSmoothness(problem, patch, adjustments[patch.label]);
-    }
-    for (const SeamVertex& seam : seams)
-        addSeam(problem, seam, adjustments);
+    const OffsetNumbers numbers(scene.views.size(), patches);
+    const OffsetProblem problem = offsetProblem(patches, seams, numbers);
     parts->part(1).finish();
-    qDebug() << "problem.NumParameterBlocks() =" << problem.NumParameterBlocks();
-    qDebug() << "problem.NumResidualBlocks() =" << problem.NumResidualBlocks();
-
-    solve(problem, parts->part(2));
-    return adjustments;
+    return numbers.byView(solveOffsets(problem, parts->part(2)));
 }

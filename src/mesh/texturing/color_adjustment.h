@@ -9,7 +9,6 @@ struct VertexOffsets {
     std::vector<Eigen::Vector3d> offsets;
 
     const Eigen::Vector3d& at(std::uint32_t vertex) const { return offsets[positionIn(vertices, vertex)]; }
-    Eigen::Vector3d& at(std::uint32_t vertex) { return offsets[positionIn(vertices, vertex)]; }
 };
 
 /// By label.

@@ -29,10 +29,11 @@ VisiblePixels projectVertices(const MorvaneMesh& mesh, const CameraView& view,
     return pixels;
 }
 
-bool showsFront(const MorvaneMesh& mesh, const TriangleIndices& ids, const multiview::Pose3& pose) {
-    const Eigen::Vector3d a = mesh.worldPosition(ids[0]), b = mesh.worldPosition(ids[1]),
-                          c = mesh.worldPosition(ids[2]);
-    return CameraModel::isFacing(pose((a + b + c) / 3), pose.rotateVector((b - a).cross(c - a)));
+/// The corner of something nearer can reach into a triangle between its visible corners, so its middle is tested too.
+bool showsFront(const MorvaneMesh& mesh, const TriangleIndices& ids, const CameraView& view, const RayIntersectionWithOrigin& surface) {
+    const Eigen::Vector3d a = mesh.worldPosition(ids[0]), b = mesh.worldPosition(ids[1]), c = mesh.worldPosition(ids[2]);
+    const Eigen::Vector3d middle = (a + b + c) / 3;
+    return CameraModel::isFacing(view.pose(middle), view.pose.rotateVector((b - a).cross(c - a))) && view.visiblePixel(middle, surface);
 }
 
 FaceProjectionInfo measure(const ProjectedTriangle& triangle, const Photograph& photograph) {
@@ -129,7 +130,7 @@ std::vector<FaceProjectionInfos> calculateFaceProjections(const TexturingScene& 
         const VisiblePixels pixels = projectVertices(mesh, view, surface);
         tbb::parallel_for(std::size_t{0}, infos.size(), [&](std::size_t face) {
             const auto& [a, b, c] = mesh.triangle(face);
-            if (pixels[a] && pixels[b] && pixels[c] && showsFront(mesh, mesh.triangle(face), view.pose))
+            if (pixels[a] && pixels[b] && pixels[c] && showsFront(mesh, mesh.triangle(face), view, surface))
                 infos[face].push_back(measure({{*pixels[a], *pixels[b], *pixels[c]}}, photograph));
         });
     });

@@ -1,0 +1,193 @@
+#include "fixtures.h"
+#include "mesh/texturing/face_projections.h"
+#include "mesh/texturing/oklab_mean.h"
+#include "mesh/texturing/potts_labelling.h"
+#include "mesh/texturing/texture_atlas.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+double energyOf(const PottsProblem& problem, const std::vector<std::uint32_t>& labels) {
+    double energy = 0;
+    for (std::size_t node = 0; node < labels.size(); ++node) {
+        const auto choice = std::ranges::find(problem.choices[node], labels[node], &PottsProblem::Choice::label);
+        energy += choice == problem.choices[node].end() ? INFINITY : choice->cost;
+    }
+    for (const auto& [a, b] : problem.edges)
+        energy += labels[a] != labels[b];
+    return energy;
+}
+
+double lowestEnergy(const PottsProblem& problem, std::vector<std::uint32_t> labels = {}) {
+    if (labels.size() == problem.choices.size())
+        return energyOf(problem, labels);
+    double lowest = INFINITY;
+    labels.emplace_back();
+    for (const PottsProblem::Choice& choice : problem.choices[labels.size() - 1]) {
+        labels.back() = choice.label;
+        lowest = std::min(lowest, lowestEnergy(problem, labels));
+    }
+    return lowest;
+}
+
+PottsProblem randomProblem(support::Dice& dice, std::uint32_t labelCount) {
+    PottsProblem problem;
+    for (std::uint32_t node = 0; node < 9; ++node) {
+        auto& choices = problem.choices.emplace_back();
+        for (std::uint32_t label = 0; label < labelCount; ++label)
+            if (dice.between(0, 1) < 0.7 || (choices.empty() && label + 1 == labelCount))
+                choices.push_back({label, float(dice.between(0, 1))});
+        for (std::uint32_t other = 0; other < node; ++other)
+            if (dice.between(0, 1) < 0.3)
+                problem.edges.emplace_back(other, node);
+    }
+    return problem;
+}
+
+TEST(PottsLabelling, IsOptimalForTwoLabelsAndNearlySoForMore) {
+    support::Dice dice;
+    for (int round = 0; round < 200; ++round) {
+        const std::uint32_t labelCount = 2 + round % 3;
+        const PottsProblem problem = randomProblem(dice, labelCount);
+        double reported = INFINITY;
+        const auto labels = solvePottsProblem(problem, [&](double energy) { EXPECT_LE(energy, std::exchange(reported, energy)); });
+        EXPECT_NEAR(energyOf(problem, labels), reported, 1e-5);
+        EXPECT_LE(reported, (labelCount == 2 ? 1 : 2) * lowestEnergy(problem) + 1e-5) << round;
+    }
+}
+
+TEST(FaceProjections, GradientIsSobelsAndSaturates) {
+    for (const auto& [step, expected] : {std::pair(10, 40), std::pair(200, 255)}) {
+        multiview::GreyImage image(6, 3);
+        for (int row = 0; row < 3; ++row)
+            std::fill_n(image.row(row) + 3, 3, step);
+        const multiview::GreyImage gradient = sobelGradientMagnitude(image);
+        EXPECT_THAT(std::vector(gradient.row(1), gradient.row(2)), ElementsAre(0, 0, expected, expected, 0, 0));
+    }
+}
+
+TEST(FaceProjections, OklabHasThePublishedValues) {
+    const std::pair<multiview::RGBColor, Eigen::Vector3f> cases[] = {{{0, 0, 0}, {0, 0, 0}},
+                                                                     {{255, 255, 255}, {1, 0, 0}},
+                                                                     {{255, 0, 0}, {0.62796f, 0.22486f, 0.12585f}},
+                                                                     {{0, 0, 255}, {0.45201f, -0.03246f, -0.31153f}},
+                                                                     {{51, 51, 51}, {std::pow(0.2f, 0.8f), 0, 0}}};
+    for (const auto& [color, expected] : cases) {
+        OklabMean mean;
+        mean.add(color);
+        EXPECT_LT((mean.value() - expected).norm(), 1e-3) << expected;
+    }
+}
+
+TEST(FaceProjections, PhotoconsistencyDropsTheViewWithACarInIt) {
+    support::Dice dice;
+    FaceProjectionInfos infos;
+    for (ViewLabel label = 0; label < 7; ++label)
+        infos.push_back({label, 100, 10, Eigen::Vector3f(0.5f, 0, 0) + dice.vector(0.005).cast<float>()});
+    FaceProjectionInfos agreeing = infos;
+    checkPhotoconsistency(agreeing);
+    EXPECT_THAT(agreeing, testing::Each(testing::Field(&FaceProjectionInfo::quality, 100)));
+
+    infos[0].color = {0.8f, 0.2f, 0.1f};
+    FaceProjectionInfos three(infos.begin(), infos.begin() + 3);
+    checkPhotoconsistency(three);
+    EXPECT_EQ(three.size(), 3u);
+    checkPhotoconsistency(infos);
+    ASSERT_EQ(infos.size(), 6u);
+    EXPECT_EQ(infos.front().label, 1u);
+    EXPECT_LT(infos.front().quality, 100);
+}
+
+TEST(TexturePatches, FollowEdgesAndLabels) {
+    // A strip of four, and one that touches it at a vertex.
+    const std::vector<TriangleIndices> triangles{{0, 1, 2}, {2, 1, 3}, {2, 3, 4}, {4, 3, 5}, {0, 6, 7}};
+    const auto patches = getPatches(triangles, calculateAdjecentFaces(triangles), std::vector<ViewLabel>{7, 7, 8, noViewLabel, 7});
+    ASSERT_EQ(patches.size(), 4u);
+    EXPECT_THAT(patches[0].faces, ElementsAre(0, 1));
+    EXPECT_THAT(patches[0].boundaryEdges, ElementsAre(MeshEdge(0, 1), MeshEdge(0, 2), MeshEdge(1, 3), MeshEdge(2, 3)));
+    EXPECT_THAT(patches[1].neighbours, ElementsAre(0));
+    EXPECT_TRUE(patches[2].neighbours.empty());
+    EXPECT_EQ(patches[3].label, 7u);
+}
+
+TEST(PatchExtraction, EvenATriangleThatCoversNoPixelGetsItsCorrectedColour) {
+    const multiview::RgbImage photograph(100, 100, {50, 100, 150});
+    const TexturePatch patch{.vertices = {0, 1, 2}, .corners = {{0, 1, 2}}};
+    const VertexOffsets offsets{{0, 1, 2}, {3, {300, 0.5, -300}}};
+    const std::vector<Eigen::Vector2f> shapes[] = {{{20, 20}, {20, 39}, {49, 20}},
+                                                   {{5.1f, 5.1f}, {5.1f, 5.2f}, {5.2f, 5.1f}},
+                                                   {{10, 20.1f}, {10, 20.3f}, {90, 20.2f}},
+                                                   {{10.5f, 10.5f}, {20.5f, 20.5f}, {30.5f, 30.5f}},
+                                                   {{99.5f, 99.5f}, {99.5f, 99.5f}, {99.5f, 99.5f}}};
+    EXPECT_EQ(extractTexturePatch(patch, shapes[0], photograph, nullptr).image.size(), QSize(50, 40));
+    for (const auto& shape : shapes) {
+        const auto [image, uvs] = extractTexturePatch(patch, shape, photograph, &offsets);
+        const float u = (uvs[0].u + uvs[2].u) / 2, v = (uvs[0].v + uvs[2].v) / 2;
+        EXPECT_EQ(image.pixel(int(u * image.width()), int((1 - v) * image.height())), qRgb(255, 100, 0)) << shape[0];
+    }
+}
+
+QRgb nearestOpaque(const QImage& image, const QPoint& texel, int radius) {
+    QRgb nearest = image.pixel(texel);
+    int distance = radius * radius + 1;
+    for (int down = -radius; down <= radius; ++down) {
+        for (int across = -radius; across <= radius; ++across) {
+            const QPoint source = texel + QPoint(across, down);
+            if (image.valid(source) && qAlpha(image.pixel(source)) == 255 && down * down + across * across < distance) {
+                nearest = image.pixel(source);
+                distance = down * down + across * across;
+            }
+        }
+    }
+    return nearest;
+}
+
+TEST(PatchExtraction, BleedingAgreesWithAFullSearch) {
+    support::Dice dice;
+    for (const double share : {0.002, 0.02, 0.5}) {
+        QImage image(70, 60, QImage::Format_ARGB32);
+        for (int i = 0; i < 70 * 60; ++i)
+            image.setPixel(i % 70, i / 70, dice.between(0, 1) < share ? 0xff000000 + i : 0);
+        QImage bled = image;
+        bleedTexturePadding(bled, 10);
+        for (int i = 0; i < 70 * 60; ++i)
+            ASSERT_EQ(bled.pixel(i % 70, i / 70), nearestOpaque(image, {i % 70, i / 70}, 10)) << i;
+    }
+}
+
+TEST(TextureAtlas, PlacesEveryPatchOnceTightlyAndWithoutOverlap) {
+    support::Dice dice;
+    std::vector<QSize> sizes{{}, {513, 30}};
+    for (int i = 0; i < 300; ++i)
+        sizes.emplace_back(int(dice.between(21, 90)), int(dice.between(21, 90)));
+    Approximator::Root job;
+    std::multiset<std::size_t> placed;
+    double used = 0, total = 0;
+    for (const auto& [size, positions] : calculateTextureAtlasData(sizes, 512, 2, job)) {
+        EXPECT_TRUE(size.width() % 4 == 0 && size.height() % 4 == 0 && size.boundedTo({512, 512}) == size);
+        total += size.width() * size.height();
+        for (const auto& [index, place] : positions) {
+            placed.insert(index);
+            used += place.width() * place.height();
+            EXPECT_TRUE(place.size() == sizes[index] && QRect({}, size).contains(place));
+            EXPECT_EQ(std::ranges::count_if(positions, [&](const auto& other) { return other.second.intersects(place); }), 1);
+        }
+    }
+    EXPECT_EQ(placed.size(), 300u);
+    EXPECT_EQ(std::set(placed.lower_bound(2), placed.end()).size(), 300u);
+    EXPECT_GT(used / total, 0.8);
+}
+
+TEST(TextureAtlas, PatchesThatAreInNoAtlasBecomeTransparent) {
+    const std::vector<TexturePatch> patches{{.label = 0, .faces = {1}}, {.label = 0, .faces = {0}}};
+    const std::vector<TextureAtlasData> atlases{{{30, 30}, {{0, QRect(0, 0, 30, 30)}}}};
+    Approximator::Root job;
+    const TextureSet set = buildTextureAtlases(patches, {{QImage(25, 25, QImage::Format_ARGB32)}, {}}, atlases, 0, job);
+    EXPECT_THAT(set.textures.back().triangles, ElementsAre(1, 0));
+    EXPECT_EQ(set.uvs.at(set.triangleUvIds[1][2]), (MorvaneMesh::Uv{0.5f, 0.5f}));
+}
+
+} // namespace
