@@ -78,7 +78,8 @@ void textureHalf(benchmark::State& state) {
 void cadTriangulation(benchmark::State& state) {
     std::mt19937 random;
     const auto draw = [&](float reach) { return std::uniform_real_distribution(0.0f, reach)(random); };
-    MorvaneGeometryData::Contents contents{.lines = std::vector<drawing::Line>(100), .points = std::vector<drawing::Point>(100'000)};
+    MorvaneGeometryData::Contents contents{.lines = std::vector<drawing::Line>(100),
+                                           .points = std::vector<drawing::Point>(100'000)};
     for (drawing::Point& point : contents.points)
         point.location = {draw(1000), draw(1000), draw(10)};
     for (drawing::Line& line : contents.lines) {

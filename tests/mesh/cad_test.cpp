@@ -106,7 +106,9 @@ TEST(CadTriangulationGraph, SegmentsNeitherCrossNorPassThroughVertices) {
     }
     ASSERT_GT(graph.segments().size(), 2000u);
     const auto parts = [&](const auto& line, const auto& ends) {
-        const auto side = [&](std::size_t end) { return doubleSignedArea(graph.plan(line.first), graph.plan(line.second), graph.plan(end)); };
+        const auto side = [&](std::size_t end) {
+            return doubleSignedArea(graph.plan(line.first), graph.plan(line.second), graph.plan(end));
+        };
         return side(ends.first) * side(ends.second) < -1e-3;
     };
     for (const auto& a : graph.segments())

@@ -17,7 +17,9 @@ QImage photograph(const Pinhole& camera, const Eigen::Vector3d& centre, int brig
     for (int row = 0; row < image.height(); ++row) {
         for (int column = 0; column < image.width(); ++column) {
             const Eigen::Vector3d ray = kLookingDown * camera.bearing({column, row});
-            const auto atHeight = [&](double z) -> Eigen::Vector3d { return centre + ray * (z - centre.z()) / ray.z(); };
+            const auto atHeight = [&](double z) -> Eigen::Vector3d {
+                return centre + ray * (z - centre.z()) / ray.z();
+            };
             const Eigen::Array3i ground =
                 PlateScene::groundColor(atHeight(0).cast<float>()).array().round().cast<int>() + brightening;
             const bool onPlate = kPlate.contains(atHeight(kPlateHeight).head<2>());

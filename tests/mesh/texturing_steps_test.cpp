@@ -53,7 +53,8 @@ TEST(PottsLabelling, IsOptimalForTwoLabelsAndNearlySoForMore) {
         const std::uint32_t labelCount = 2 + round % 3;
         const PottsProblem problem = randomProblem(dice, labelCount);
         double reported = INFINITY;
-        const auto labels = solvePottsProblem(problem, [&](double energy) { EXPECT_LE(energy, std::exchange(reported, energy)); });
+        const auto labels =
+            solvePottsProblem(problem, [&](double energy) { EXPECT_LE(energy, std::exchange(reported, energy)); });
         EXPECT_NEAR(energyOf(problem, labels), reported, 1e-5);
         EXPECT_LE(reported, (labelCount == 2 ? 1 : 2) * lowestEnergy(problem) + 1e-5) << round;
     }
@@ -104,7 +105,8 @@ TEST(FaceProjections, PhotoconsistencyDropsTheViewWithACarInIt) {
 TEST(TexturePatches, FollowEdgesAndLabels) {
     // A strip of four, and one that touches it at a vertex.
     const std::vector<TriangleIndices> triangles{{0, 1, 2}, {2, 1, 3}, {2, 3, 4}, {4, 3, 5}, {0, 6, 7}};
-    const auto patches = getPatches(triangles, calculateAdjecentFaces(triangles), std::vector<ViewLabel>{7, 7, 8, noViewLabel, 7});
+    const auto patches =
+        getPatches(triangles, calculateAdjecentFaces(triangles), std::vector<ViewLabel>{7, 7, 8, noViewLabel, 7});
     ASSERT_EQ(patches.size(), 4u);
     EXPECT_THAT(patches[0].faces, ElementsAre(0, 1));
     EXPECT_THAT(patches[0].boundaryEdges, ElementsAre(MeshEdge(0, 1), MeshEdge(0, 2), MeshEdge(1, 3), MeshEdge(2, 3)));
@@ -173,7 +175,8 @@ TEST(TextureAtlas, PlacesEveryPatchOnceTightlyAndWithoutOverlap) {
             placed.insert(index);
             used += place.width() * place.height();
             EXPECT_TRUE(place.size() == sizes[index] && QRect({}, size).contains(place));
-            EXPECT_EQ(std::ranges::count_if(positions, [&](const auto& other) { return other.second.intersects(place); }), 1);
+            EXPECT_EQ(
+                std::ranges::count_if(positions, [&](const auto& other) { return other.second.intersects(place); }), 1);
         }
     }
     EXPECT_EQ(placed.size(), 300u);

@@ -142,7 +142,8 @@ TEST(MeshColorizer, TakesColoursOnlyFromViewsThatSeeTheVertex) {
     scene.images.bundle()->poses[0].center().head<2>() = scene.mesh->worldPosition(18 * 61 + 17).head<2>();
     MeshColorizer(scene.mesh.get(), &scene.images).run();
     for (const PointXYZRGBL& vertex : scene.mesh->shownPoints().first(groundVertices))
-        ASSERT_LT((channelsOf(vertex.color) - PlateScene::groundColor(vertex.position())).norm(), 30) << vertex.position();
+        ASSERT_LT((channelsOf(vertex.color) - PlateScene::groundColor(vertex.position())).norm(), 30)
+            << vertex.position();
     EXPECT_GT(scene.mesh->point(groundVertices + 12).red(), 250);
 }
 

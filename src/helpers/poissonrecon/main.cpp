@@ -4,6 +4,7 @@
 //
 // The mesh is a binary PLY file in the frame of the cloud. Its vertices always have a colour and a "value": the depth
 // of the octree at which the samples there would be one to a cell, and so a logarithm of their density.
+#include <open3d/geometry/KDTreeFlann.h>
 #include <open3d/geometry/PointCloud.h>
 #include <open3d/geometry/TriangleMesh.h>
 #include <open3d/io/PointCloudIO.h>
@@ -25,6 +26,7 @@ using open3d::geometry::TriangleMesh;
 
 constexpr int kMinDepth = 2;
 constexpr int kNeumannBoundary = 3;
+constexpr int kMaxColorSamples = 32;
 
 struct Options {
     std::string input;
@@ -69,6 +71,23 @@ PointCloud readCloud(const std::string& path) {
     return cloud;
 }
 
+/// The reconstruction mixes coarse levels of the octree into the colours. That fills holes well, but where there are
+/// samples within a cell of a vertex, their mean is truer.
+void colorFromNearSamples(TriangleMesh& mesh, const PointCloud& cloud, int depth) {
+    const double cell = std::ldexp((cloud.GetMaxBound() - cloud.GetMinBound()).maxCoeff(), -depth);
+    const open3d::geometry::KDTreeFlann tree(cloud);
+#pragma omp parallel for
+    for (std::size_t i = 0; i < mesh.vertex_colors_.size(); ++i) {
+        std::vector<int> samples;
+        std::vector<double> squaredDistances;
+        if (tree.SearchHybrid(mesh.vertices_[i], cell, kMaxColorSamples, samples, squaredDistances) <= 0)
+            continue;
+        mesh.vertex_colors_[i].setZero();
+        for (const int sample : samples)
+            mesh.vertex_colors_[i] += cloud.colors_[sample] / double(samples.size());
+    }
+}
+
 template <class T>
 void put(std::ostream& file, T value) {
     static_assert(std::endian::native == std::endian::little);
@@ -105,10 +124,12 @@ void writeMesh(const std::string& path, const TriangleMesh& mesh, const std::vec
 int main(int argc, char** argv) {
     try {
         const Options options = parseOptions({argv + 1, argv + argc});
-        const auto [mesh, densities] =
-            TriangleMesh::CreateFromPointCloudPoisson(readCloud(options.input), options.depth);
+        const PointCloud cloud = readCloud(options.input);
+        const auto [mesh, densities] = TriangleMesh::CreateFromPointCloudPoisson(cloud, options.depth);
         if (!mesh->HasTriangles())
             throw std::runtime_error("The points give no surface");
+        if (cloud.HasColors())
+            colorFromNearSamples(*mesh, cloud, options.depth);
         writeMesh(options.output, *mesh, densities);
         return 0;
     } catch (const std::exception& error) {

@@ -30,10 +30,13 @@ VisiblePixels projectVertices(const MorvaneMesh& mesh, const CameraView& view,
 }
 
 /// The corner of something nearer can reach into a triangle between its visible corners, so its middle is tested too.
-bool showsFront(const MorvaneMesh& mesh, const TriangleIndices& ids, const CameraView& view, const RayIntersectionWithOrigin& surface) {
-    const Eigen::Vector3d a = mesh.worldPosition(ids[0]), b = mesh.worldPosition(ids[1]), c = mesh.worldPosition(ids[2]);
+bool showsFront(const MorvaneMesh& mesh, const TriangleIndices& ids, const CameraView& view,
+                const RayIntersectionWithOrigin& surface) {
+    const Eigen::Vector3d a = mesh.worldPosition(ids[0]), b = mesh.worldPosition(ids[1]),
+                          c = mesh.worldPosition(ids[2]);
     const Eigen::Vector3d middle = (a + b + c) / 3;
-    return CameraModel::isFacing(view.pose(middle), view.pose.rotateVector((b - a).cross(c - a))) && view.visiblePixel(middle, surface);
+    return CameraModel::isFacing(view.pose(middle), view.pose.rotateVector((b - a).cross(c - a))) &&
+           view.visiblePixel(middle, surface);
 }
 
 FaceProjectionInfo measure(const ProjectedTriangle& triangle, const Photograph& photograph) {

@@ -13,7 +13,8 @@ struct FaceProjectionInfo {
 /// The views of one triangle, in ascending order.
 using FaceProjectionInfos = std::vector<FaceProjectionInfo>;
 
-/// For each triangle, the views that see its front, its middle and all its corners. Throws what `PhotographPass::run` throws.
+/// For each triangle, the views that see its front, its middle and all its corners. Throws what `PhotographPass::run`
+/// throws.
 std::vector<FaceProjectionInfos> calculateFaceProjections(const TexturingScene& scene, Approximator::Proxy& progress);
 
 /// Drops the views whose colour is far from the prevailing one, and lowers the quality of the others the more they
