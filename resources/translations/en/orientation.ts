@@ -12,4 +12,10 @@
   <message><source>failed_cleaning_working_folder</source><translation>Failed cleaning working folder</translation></message>
   <message><source>failed_writing_features</source><translation>Failed writing features to %1</translation></message>
 </context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Too few ground control points are located in the images, or they lie on one line.</translation></message>
+  <message><source>contradictory_gcps</source><translation>The ground control points contradict the images. Check their coordinates and their marks.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>The adjustment to the ground control points found no solution.</translation></message>
+</context>
 </TS>

@@ -3,6 +3,8 @@
 #include "geometry/fitting/similarity_fit.h"
 #include "multiview/robust/least_median.h"
 
+#include <numeric>
+
 namespace multiview {
 
 namespace {
@@ -15,6 +17,15 @@ bool spansPlane(std::span<const Vec3> points, std::span<const Index> triple) {
     const Vec3 u = points[triple[1]] - points[triple[0]];
     const Vec3 v = points[triple[2]] - points[triple[0]];
     return u.cross(v).norm() > kMinSine * u.norm() * v.norm();
+}
+
+/// Compares the second moments of the points across and along their main axis.
+bool isLine(Eigen::Matrix3Xd points, double maxWidth) {
+    points.colwise() -= Vec3(points.rowwise().mean());
+    const Mat3 scatter = points.lazyProduct(points.transpose());
+    const double along = scatter.trace();
+    const double alongTimesAcross = (along * along - scatter.squaredNorm()) / 2;
+    return !(alongTimesAcross > maxWidth * maxWidth * along * along);
 }
 
 Eigen::Matrix3Xd columnsOf(std::span<const Vec3> points, std::span<const Index> chosen) {
@@ -56,6 +67,17 @@ struct SimilarityKernel {
 };
 
 } // namespace
+
+std::optional<Similarity3> fitSimilarity(std::span<const Vec3> from, std::span<const Vec3> to, double minWidth) {
+    if (from.size() != to.size() || from.size() < SimilarityKernel::kSampleSize)
+        return std::nullopt;
+    std::vector<Index> all(from.size());
+    std::iota(all.begin(), all.end(), 0);
+    if (isLine(columnsOf(from, all), minWidth) || isLine(columnsOf(to, all), minWidth))
+        return std::nullopt;
+    const Similarity3 similarity = SimilarityKernel{from, to}.leastSquares(all);
+    return similarity.scale > std::numeric_limits<double>::epsilon() ? std::optional(similarity) : std::nullopt;
+}
 
 std::optional<Similarity3> estimateSimilarity(std::span<const Vec3> from, std::span<const Vec3> to) {
     if (from.size() != to.size())

@@ -3,6 +3,7 @@
 #include "core/progress/approximator.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/features/feature_matching_engine.h"
+#include "orientation/georeferencing/gcp_records.h"
 #include "orientation/pipeline/landmark_colours.h"
 #include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
@@ -137,7 +138,7 @@ public:
             announce(tr("running_telemetry_orientation"));
             orientWithTelemetry(bundle, images.baseDirectory(), [this] { parts.checkHalt(); });
         }
-        triangulateGcps(bundle);
+        triangulateAll(bundle, bundle.ground_control_points);
     }
 };
 

@@ -16,8 +16,16 @@ constexpr double kParallelDegrees = 10;
 constexpr double kMinParallelShare = 0.9;
 constexpr double kMaxErrorGrowth = 1.05;
 
-double rmsError(const SfM_Data& scene) {
-    return sumReprojectionErrors(scene).stats().rms;
+/// Control points count with their weight: at different heights they do determine the focal length.
+double rmsError(const SfM_Data& scene, const RefinementOptions& options) {
+    ReprojectionErrorSum sum = sumReprojectionErrors(scene);
+    if (options.useGcps) {
+        const double sigma = options.gcpWeight > 0 ? options.gcpWeight : 1;
+        for (const auto& [id, point] : scene.control_points)
+            for (const auto& [viewId, seen] : point.observations)
+                sum.add(posedCamera(scene, viewId).residualInMotion(point.X, seen.x) / sigma);
+    }
+    return sum.stats().rms;
 }
 
 bool looksOneWay(const Poses& poses) {
@@ -60,7 +68,7 @@ bool FocalLengthGuard::undoDrift(SfM_Data& scene, const CeresSolverSettings& set
     }
     options.intrinsicMode = kAdjustDistortion;
     if (!Bundle_Adjustment_Ceres(settings).adjust(held, options) ||
-        !(rmsError(held) <= kMaxErrorGrowth * rmsError(scene)))
+        !(rmsError(held, options) <= kMaxErrorGrowth * rmsError(scene, options)))
         return false;
 
     std::cout << "The photographs do not determine the focal length; it keeps its initial value." << std::endl;

@@ -29,6 +29,3 @@ private:
     MorvaneImageSet::Ptr m_images;
     Bundle::Ptr m_working;
 };
-
-/// Triangulates all ground control points of `bundle`; one that cannot be gets a NaN position.
-void triangulateGcps(Bundle& bundle);

@@ -222,7 +222,7 @@ private:
             m_problem.AddParameterBlock(block.data(), int(block.size()));
             m_ordering.AddElementToGroup(block.data(), kCameraGroup);
             const std::vector<int> constant = camera->constantParameterIndices(m_options.intrinsicMode);
-            if (constant.size() == block.size())
+            if (constant.size() == block.size() || m_options.lockedCameraIds.contains(id))
                 m_problem.SetParameterBlockConstant(block.data());
             else if (!constant.empty())
                 m_problem.SetManifold(block.data(), new ceres::SubsetManifold(int(block.size()), constant));

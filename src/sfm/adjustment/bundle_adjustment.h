@@ -5,6 +5,7 @@
 #include "sfm/scene/sfm_data.h"
 
 #include <functional>
+#include <set>
 
 namespace multiview::sfm {
 
@@ -24,7 +25,8 @@ struct RefinementOptions {
     bool refineStructure = true;
     double gcpWeight = 0; ///< The standard deviation of a GCP's observations in pixels; 0 leaves them unweighted.
     bool useGcps = false;
-    bool usePosePriors = false; ///< The centre priors. Motion priors apply in any case.
+    bool usePosePriors = false;      ///< The centre priors. Motion priors apply in any case.
+    std::set<Index> lockedCameraIds; ///< These stay as they are, whatever `intrinsicMode` says.
 };
 
 /// Called at safe points of long work, from any thread. It may block to pause the work, and throws to end it.

@@ -1,0 +1,121 @@
+/// One georeferencing job: locates ground control points (GCPs) in the photographs and adjusts the scene to them.
+///
+///     MorOrientation job(images);
+///     job.setGroundControlPoints(points, false);
+///     if (job.loadObservations(path) && job.adjust())
+///         job.apply();
+///
+/// The image set changes only in `apply`, so a job can be abandoned. Observations pass through three sets: those that
+/// are *confirmed* and the marks that were *identified* make up the *merged* set, which `refresh` completes with
+/// predictions and which `adjust` reads. Positions in all three are in the frame of the image set's scene.
+///
+/// Use a job from one thread at a time, and leave the image set alone meanwhile. An observation of a GCP that has no
+/// prior is a `std::out_of_range`; one on a view that is not oriented is kept and ignored.
+#pragma once
+
+#include "orientation/georeferencing/gcp_adjustment.h"
+#include "project/images/image_set.h"
+
+#include <QPointF>
+
+#include <optional>
+
+/// Position, name, whether it is a validation point, and its kind of target.
+using GroundControlPointInput = BundleGroundControlPointPrior;
+
+class MorOrientation : public QObject {
+    Q_OBJECT
+
+public:
+    using Ptr = std::shared_ptr<MorOrientation>;
+
+    /// Starts with the GCPs and observations that the image set has.
+    explicit MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent = nullptr);
+    ~MorOrientation() override;
+
+    const MorvaneImageSet::Ptr& imageSet() const { return m_imageSet; }
+    /// The working copy of the scene, which is georeferenced once `adjust` has succeeded.
+    const Bundle::Ptr& bundle() const { return m_bundle; }
+    const GcpPriors& groundControlPointPriors() const { return m_bundle->ground_control_points_prior; }
+    /// After `adjust`, triangulated in project coordinates: a prior's position minus this one is that GCP's error.
+    const GcpRecords& groundControlPoints() const { return m_bundle->ground_control_points; }
+    const GcpRecords& confirmedObservations() const { return m_confirmedObservations; }
+    const GcpRecords& identifiedMarks() const { return m_identifiedMarks; }
+    const GcpRecords& mergedObservations() const { return m_mergedObservations; }
+
+    /// Forgets all observations. A GCP's id is its index in the list. In a `local` frame telemetry is never used.
+    void setGroundControlPoints(const std::vector<GroundControlPointInput>& points, bool local);
+
+    /// Rebuilds the merged set. Once the scene can be placed, every GCP gets a disabled, automatic observation in each
+    /// further view that should show it.
+    void refresh();
+
+    /// Triangulates, or with one usable observation intersects its ray with the landmarks around it.
+    bool estimateGcpPosition(BundleGroundControlPoint& point) const;
+
+    // Locating: these change the confirmed set and the marks, and the merged set follows.
+
+    void setObservation(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
+    void clearGcpMarks(std::uint64_t gcpId);
+    /// Forgets all observations and marks, and predicts none.
+    void clear();
+    bool hasEnabledObservation(std::uint64_t gcpId) const;
+    /// Replaces all observations. False, with nothing changed, when the file is unreadable or has no usable line.
+    bool loadObservations(const QString& path);
+
+    /// A click on a target whose GCP the user does not know. The four newest are kept, and identified by their layout.
+    void addUnknownMark(std::uint64_t viewId, const QPointF& pixel);
+    void identifyMarks();
+    bool hasIdentifiedMark(std::uint64_t gcpId) const { return m_identifiedMarks.contains(gcpId); }
+    /// Where to draw the marks on a view, as long as they are not identified.
+    std::vector<QPointF> unknownMarkPositions(std::uint64_t viewId) const;
+    void confirmUnknownMarks();
+    void clearUnknownMarks();
+
+    // Verifying: these work on the merged set alone, so the next `refresh` discards their changes.
+
+    void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
+    void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
+    void updateManualTargets();
+    bool hasTargetKind(GcpDetectionKind kind) const;
+    /// Ascending; predictions count.
+    std::vector<std::uint64_t> observedViews() const;
+    bool exportObservations(const QString& path) const;
+
+    // Placing the scene.
+
+    /// From the scene to project coordinates, by the merged set or else by the confirmed and identified ones. Telemetry
+    /// helps out when fewer than three GCPs are located. Nothing for too few points, or for points on one line.
+    std::optional<multiview::Similarity3> computeTransform(bool includeValidation, bool useMerged) const;
+    bool canComputeTransform(bool useMerged) const { return computeTransform(false, useMerged).has_value(); }
+    /// Surveyed minus located position by GCP id, in project units, with the scene placed but not adjusted.
+    Bundle::ById<Eigen::Vector3d> estimatedGcpErrors() const;
+    /// What must be added to positions from the telemetry to agree with the GCPs.
+    std::optional<Eigen::Vector3d> telemetryToGcpOffset() const;
+
+    /// Georeferences the working copy, always starting from the image set's scene. False, with nothing changed, when
+    /// the GCPs are too few, on one line or contradictory, or when the solver fails.
+    /// `haltCheck` may be empty; it may block, and what it throws passes through.
+    [[nodiscard]] bool adjust(const std::function<void()>& haltCheck = {});
+    /// Why the last `adjust` failed, for the user; empty when it did not.
+    QString adjustmentError() const;
+
+    /// Copies the working copy into the image set. This ends the job.
+    void apply();
+
+private:
+    const Bundle& scene() const { return *m_imageSet->bundle(); }
+    const BundleGroundControlPoint* locatedRecord(std::uint64_t gcpId) const;
+    Eigen::Vector3d expectedPosition(std::uint64_t gcpId, const multiview::Similarity3& projectToScene) const;
+    void addPredictions(const multiview::Similarity3& projectToScene);
+    GcpAdjustmentResult tryAdjustment(const std::function<void()>& haltCheck);
+
+    MorvaneImageSet::Ptr m_imageSet;
+    Bundle::Ptr m_bundle;
+    Bundle::ById<std::vector<std::uint64_t>> m_landmarksByView;
+    std::vector<BundleGroundControlPoint> m_unknownMarks; ///< Oldest first.
+    GcpRecords m_confirmedObservations;
+    GcpRecords m_identifiedMarks;
+    GcpRecords m_mergedObservations;
+    GcpAdjustmentResult m_lastResult = GcpAdjustmentResult::Adjusted;
+};
