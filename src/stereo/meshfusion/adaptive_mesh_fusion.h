@@ -1,0 +1,24 @@
+/// Fuses the depth maps of a workspace into one mesh.
+///
+/// The depth samples spawn an octree whose leaves follow the pixels' footprints. It lives in files and is cut into
+/// treetops, subtrees that fit the voxel budget. In each, from coarse to fine, the views vote on the signed distance of
+/// every voxel, and an optimisation turns the votes into a smooth field whose zero level is the surface.
+#pragma once
+
+#include "stereo/meshfusion/adaptive_mesh_fusion_options.h"
+#include "stereo/workspace/workspace.h"
+
+#include <memory>
+#include <string>
+
+namespace stereo {
+
+/// Returns the path of a binary PLY file in `folder`, which must exist and also receives the temporary files.
+/// `useGPU` runs the device kernels on the first of `options.devices`, which may be the host.
+///
+/// Throws `std::runtime_error` for bad options, an unset `useTGV` among them, before it touches a file; `IOError` when
+/// a file cannot be written or read back; and whatever the progress object or the post-process throws.
+std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
+                               const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU);
+
+} // namespace stereo
