@@ -24,12 +24,12 @@ struct IntegrationOptions {
     float nearSurfaceWidthFactor = 6; ///< The half-width of the band around a surface, in half pixel footprints.
     float occlusionWidthFactor = 3;   ///< Beyond this many bands behind a surface a voxel counts as hidden.
     float emptySpaceWeight = 0.5f;
-    bool applyFootprintWeight = true;      ///< Weights a vote by the voxel's area in pixels.
-    bool applyKernelCoverageWeight = true; ///< Weights a vote by the share of those pixels that have a depth.
-    int gradientDirection = 0;             ///< 0 forward, 1 backward, 2 central differences. CPU only.
-    bool unvotedToFull = true;             ///< A voxel that was only ever hidden gets one vote for solid.
-    std::uint64_t minVotesPerVoxel = 0;    ///< CPU only.
-    bool useWeightedMean = false;          ///< Stores a mean in place of the histogram. CPU only.
+    bool applyFootprintWeight = true;          ///< Weights a vote by the voxel's area in pixels.
+    bool applyKernelCoverageWeight = true;     ///< Weights a vote by the share of those pixels that have a depth.
+    int gradientDirection = 0;                 ///< 0 forward, 1 backward, 2 central differences. CPU only.
+    bool unvotedToFull = true;                 ///< A voxel that was only ever hidden gets one vote for solid.
+    std::uint64_t minVotesPerVoxel = 0;        ///< CPU only.
+    bool useWeightedMean = false;              ///< Stores a mean in place of the histogram. CPU only.
     bool useRebalancingWithReliability = true; ///< Scales a histogram to the number of its observations.
 };
 

@@ -1,37 +1,82 @@
 #include "stereo/sampling/image_samplers.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <numbers>
 
 namespace stereo {
 namespace {
 
 constexpr float kLeastKernelWeight = 0.05f;
+constexpr double kFarthestCell = 1 << 29;
+/// A kernel is summed in strips of columns, whose weights fit on the stack.
+constexpr int kStripWidth = 256;
 
-/// One factor of a Gaussian kernel.
+/// The cells of a Gaussian kernel along one axis.
 struct KernelAxis {
-    int origin = 0;
-    std::vector<float> weights;
+    float position;
+    float sigma;
+    int first = 0;
+    int last = 0;
+
+    float weightAt(int cell) const {
+        const float distance = float(cell) - position;
+        return std::exp(-distance * distance / (2 * sigma * sigma));
+    }
+    int size() const { return last - first + 1; }
+    KernelAxis within(int imageSize) const {
+        return {position, sigma, std::max(first, 0), std::min(last, imageSize - 1)};
+    }
 };
 
-float gaussian(float distance, float sigma) {
-    return std::exp(-distance * distance / (2 * sigma * sigma));
+/// The kernel reaches as far as the row or column through its centre stays above the least weight. `across` is the
+/// position on the other axis.
+KernelAxis makeKernelAxis(float position, float across, float sigma) {
+    const double offCentre = std::round(across) - across;
+    const double squaredRadius = -2 * std::log(double(kLeastKernelWeight)) * sigma * sigma;
+    const double reach = std::sqrt(std::max(squaredRadius - offCentre * offCentre, 0.0));
+    const auto cell = [](double value) { return int(std::clamp(value, -kFarthestCell, kFarthestCell)); };
+    const int centre = cell(std::round(position));
+    return {position, sigma, std::min(centre, cell(std::ceil(position - reach))),
+            std::max(centre, cell(std::floor(position + reach)))};
 }
 
-/// The kernel reaches as far as the row or column through its centre stays above the least weight. `across` is the
-/// other axis' factor there.
-void makeKernelAxis(float position, float across, float sigma, KernelAxis& axis) {
-    const auto weightAt = [&](int cell) { return gaussian(float(cell) - position, sigma); };
-    const int centre = int(std::round(position));
-    axis.weights.clear();
-    axis.origin = centre;
-    for (float weight; (weight = weightAt(axis.origin - 1)) * across >= kLeastKernelWeight; --axis.origin)
-        axis.weights.push_back(weight);
-    std::ranges::reverse(axis.weights);
-    axis.weights.push_back(weightAt(centre));
-    float weight = 0;
-    for (int cell = centre + 1; (weight = weightAt(cell)) * across >= kLeastKernelWeight; ++cell)
-        axis.weights.push_back(weight);
+struct KernelSums {
+    double all = 0;
+    double inside = 0;
+    double valid = 0;
+    double depth = 0;
+};
+
+KernelSums sumKernel(const Image<float>& image, const KernelAxis& columns, const KernelAxis& rows) {
+    KernelSums sums;
+    float columnWeights[kStripWidth];
+    for (int left = columns.first; left <= columns.last; left += kStripWidth) {
+        const int width = std::min(kStripWidth, columns.last - left + 1);
+        for (int column = 0; column < width; ++column)
+            columnWeights[column] = columns.weightAt(left + column);
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const float rowWeight = rows.weightAt(y);
+            for (int column = 0; column < width; ++column) {
+                const float product = rowWeight * columnWeights[column];
+                const double weight = product > kLeastKernelWeight ? product : 0;
+                sums.all += weight;
+                sums.inside += image.contains(y, left + column) ? weight : 0;
+                if (const float depth = depthAt(image, left + column, y); depth != 0) {
+                    sums.valid += weight;
+                    sums.depth += weight * depth;
+                }
+            }
+        }
+    }
+    return sums;
+}
+
+/// Visits the image's cells only, and takes the whole weight from the integral of the cut-off Gaussian.
+KernelSums sumKernelLargerThanImage(const Image<float>& image, const KernelAxis& columns, const KernelAxis& rows) {
+    KernelSums sums = sumKernel(image, columns.within(image.width()), rows.within(image.height()));
+    sums.all = std::max(sums.all, 2 * std::numbers::pi * columns.sigma * rows.sigma * (1 - kLeastKernelWeight));
+    return sums;
 }
 
 } // namespace
@@ -62,33 +107,18 @@ DepthSample NeighbourInterpolationSampler::sample(const Eigen::Vector2f& positio
 DepthSample GaussianSampler::sample(const Eigen::Vector2f& position, float sigma) const {
     if (!position.allFinite() || !std::isfinite(sigma))
         return {};
-    thread_local KernelAxis columns;
-    thread_local KernelAxis rows;
-    makeKernelAxis(position.x(), gaussian(std::round(position.y()) - position.y(), sigma), sigma, columns);
-    makeKernelAxis(position.y(), gaussian(std::round(position.x()) - position.x(), sigma), sigma, rows);
-    if (columns.weights.size() == 1 && rows.weights.size() == 1)
-        columns.weights[0] = rows.weights[0] = 1;
-
-    double allWeight = 0;
-    double insideWeight = 0;
-    double validWeight = 0;
-    double sum = 0;
-    for (int y = rows.origin; const float rowWeight : rows.weights) {
-        for (int x = columns.origin; const float columnWeight : columns.weights) {
-            const float product = rowWeight * columnWeight;
-            const double weight = product > kLeastKernelWeight ? product : 0;
-            allWeight += weight;
-            insideWeight += m_image->contains(y, x) ? weight : 0;
-            if (const float depth = depthAt(*m_image, x++, y); depth != 0) {
-                validWeight += weight;
-                sum += weight * depth;
-            }
-        }
-        ++y;
+    const KernelAxis columns = makeKernelAxis(position.x(), position.y(), sigma);
+    const KernelAxis rows = makeKernelAxis(position.y(), position.x(), sigma);
+    if (columns.size() == 1 && rows.size() == 1) {
+        const float depth = depthAt(*m_image, columns.first, rows.first);
+        return {depth, 1, depth != 0};
     }
-    if (validWeight == 0 || validWeight < insideWeight * m_minValidFraction)
+
+    const bool larger = columns.size() > m_image->width() || rows.size() > m_image->height();
+    const KernelSums sums = (larger ? sumKernelLargerThanImage : sumKernel)(*m_image, columns, rows);
+    if (sums.valid == 0 || sums.valid < sums.inside * m_minValidFraction)
         return {};
-    return {float(sum / validWeight), float(validWeight / allWeight), true};
+    return {float(sums.depth / sums.valid), float(sums.valid / sums.all), true};
 }
 
 } // namespace stereo

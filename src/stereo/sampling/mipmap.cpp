@@ -1,7 +1,9 @@
 #include "stereo/sampling/mipmap.h"
 
 #include "compute/for_each.h"
+#include "stereo/binary_file.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,6 +37,35 @@ DepthPyramid::DepthPyramid(const Image<float>& depth, std::uint8_t levelCount) {
         const float scaleY = float(image.height()) / float(depth.height());
         levels.push_back({std::move(image), level, scaleX, scaleY});
     }
+}
+
+void DepthPyramid::save(const std::string& path) const {
+    BinaryWriter file(path, "Could not write depth pyramid to file");
+    file.put(std::uint8_t(levels.size()));
+    for (const DepthLevel& level : levels) {
+        file.put(level.level, std::int32_t(level.image.width()), std::int32_t(level.image.height()));
+        file.write(std::as_bytes(level.image.pixels()));
+        file.put(level.scaleX, level.scaleY);
+    }
+    file.close();
+}
+
+DepthPyramid DepthPyramid::load(const std::string& path) {
+    BinaryReader file(path);
+    DepthPyramid pyramid;
+    pyramid.levels.resize(file.get<std::uint8_t>());
+    for (DepthLevel& level : pyramid.levels) {
+        level.level = file.get<std::uint8_t>();
+        const auto [width, height] = file.get<std::array<std::int32_t, 2>>();
+        if (width < 0 || height < 0)
+            file.fail();
+        file.require(sizeof(float) * width * height);
+        level.image = Image<float>(width, height);
+        file.read(std::as_writable_bytes(level.image.pixels()));
+        level.scaleX = file.get<float>();
+        level.scaleY = file.get<float>();
+    }
+    return pyramid;
 }
 
 Image<float> resampleDepth(const Image<float>& depth, float factor) {

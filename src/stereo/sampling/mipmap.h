@@ -5,6 +5,7 @@
 #include "stereo/sampling/image_samplers.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace stereo::MipMap {
@@ -26,6 +27,11 @@ struct DepthPyramid {
 
     /// Throws `std::runtime_error` for 0 levels.
     DepthPyramid(const Image<float>& depth, std::uint8_t levelCount);
+
+    /// The file holds the number of levels (one byte), then for each its number (one byte), width and height (int32),
+    /// the depths row by row, and the two scales. Both throw `IOError`.
+    void save(const std::string& path) const;
+    static DepthPyramid load(const std::string& path);
 };
 
 /// The Gaussian mean of the depths around each pixel of a map `factor` times smaller. A pixel stays 0 where less than

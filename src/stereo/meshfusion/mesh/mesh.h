@@ -19,9 +19,9 @@ struct Mesh {
     /// Throws `IOError`, and `std::runtime_error` when the scores are not one a vertex.
     void storeToPly(const std::string& path) const;
 
-    /// Appends the content of a file of the form that `storeToPly` writes. Throws `std::runtime_error` for another
-    /// header, and `IOError` for a missing, short or damaged file; the mesh is then unchanged.
-    void loadFromPly(const std::string& path);
+    /// Reads a file of the form that `storeToPly` writes. Throws `std::runtime_error` for another header, and `IOError`
+    /// for a missing, short or damaged file.
+    [[nodiscard]] static Mesh loadFromPly(const std::string& path);
 };
 
 } // namespace stereo::MeshIO

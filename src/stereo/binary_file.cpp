@@ -1,0 +1,55 @@
+#include "stereo/binary_file.h"
+
+#include "stereo/errors.h"
+
+#include <filesystem>
+
+namespace stereo {
+
+BinaryWriter::BinaryWriter(const std::string& path, std::string failure)
+    : m_stream(path, std::ios::binary), m_failure(std::move(failure)) {
+    if (!m_stream)
+        throw IOError(m_failure);
+}
+
+void BinaryWriter::write(std::span<const std::byte> bytes) {
+    if (!m_stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)))
+        throw IOError(m_failure);
+}
+
+void BinaryWriter::close() {
+    m_stream.close();
+    if (!m_stream)
+        throw IOError(m_failure);
+}
+
+BinaryReader::BinaryReader(const std::string& path, std::uint64_t recordBytes)
+    : m_path(path), m_stream(path, std::ios::binary), m_recordBytes(recordBytes) {
+    std::error_code error;
+    m_size = std::filesystem::file_size(path, error);
+    if (!m_stream || error || m_size % recordBytes != 0)
+        fail();
+}
+
+void BinaryReader::require(std::uint64_t records) const {
+    if (records > recordsLeft())
+        fail();
+}
+
+void BinaryReader::seekRecord(std::uint64_t record) {
+    if (record > m_size / m_recordBytes || !m_stream.seekg(std::streamoff(record * m_recordBytes)))
+        fail();
+    m_position = record * m_recordBytes;
+}
+
+void BinaryReader::read(std::span<std::byte> bytes) {
+    if (!m_stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+        fail();
+    m_position += bytes.size();
+}
+
+void BinaryReader::fail() const {
+    throw IOError("Missing, short or damaged file: " + m_path);
+}
+
+} // namespace stereo

@@ -1,0 +1,212 @@
+#include "stereo/meshfusion/adaptive_mesh_fusion.h"
+
+#include "stereo/meshfusion/extraction/mesh_extraction.h"
+#include "stereo/meshfusion/mesh_export.h"
+#include "stereo/meshfusion/octree/balancing.h"
+#include "stereo/meshfusion/octree/spawning.h"
+#include "stereo/meshfusion/optimisation/range_image_integration.h"
+#include "stereo/meshfusion/optimisation/tgv_optimization.h"
+
+namespace stereo {
+namespace {
+
+using namespace meshfusion;
+
+constexpr int kProgressSteps = 5;
+/// Smaller chunks would save no memory worth having, and cost a file each.
+constexpr std::size_t kMinChunkNodes = 1 << 16;
+
+void require(bool condition, const std::string& failure) {
+    if (!condition)
+        throw std::runtime_error(failure);
+}
+
+void validateBoundingBox(const Eigen::Array3f& min, const Eigen::Array3f& max, const std::string& name) {
+    require((min != 0 || max != 0).any(), name + ": invalid BBox - min and max are both zero (default value).");
+    require((min != max).any(), name + ": invalid BBox - min and max are equal.");
+    require(!(min >= max).any(), name + ": invalid BBox - some components in min are larger or equal than in max.");
+    require((max - min).allFinite(), name + ": invalid BBox - some components are not finite.");
+}
+
+void validate(const AdaptiveMeshFusionOptions& options, bool useGPU) {
+    require(options.ctfLevels >= -1, "Bad parameters for levels, cannot be lower than -1.");
+    require(!useGPU || !options.devices.empty(), "No CUDA devices available");
+    validateBoundingBox(options.sceneMin, options.sceneMax, "BBox validation");
+    require(options.iterations >= 0, "The number of iterations cannot be negative.");
+    require(options.lastLevelRepetitions >= 1, "The last level must be computed at least once.");
+    require(std::isfinite(options.simplificationFactor) && options.simplificationFactor > 0,
+            "The simplification factor must be finite and positive.");
+    validateOptimization(options, useGPU);
+    meshFileName(options.meshExtractionMethod);
+}
+
+/// The line that describes a treetop's leaves in the log.
+std::string describe(const Treetop& treetop) {
+    std::ostringstream text;
+    text << treetop.code << " with count: " << treetop.count << " [" << treetop.first << ", " << treetop.end()
+         << ") min level: " << treetop.code.level();
+    return text.str();
+}
+
+class AdaptiveMeshFusion : FusionState {
+public:
+    AdaptiveMeshFusion(const Workspace& workspace, const std::string& workingFolder,
+                       const AdaptiveMeshFusionOptions& settings, bool useGPU)
+        : FusionState{settings, workingFolder, {workspace, workingFolder, settings}, Checkpoint(settings.progress)},
+          m_workspace(workspace),
+          m_useGPU(useGPU) {}
+
+    std::string run() {
+        if (options.progress)
+            options.progress->setTotalSteps(kProgressSteps);
+        views.removeCache(); // A run that was stopped leaves pyramids, which may be of other depth maps.
+        const bool hasNodes = buildOctree();
+        finishStep();
+        findTreetops(hasNodes);
+        finishStep();
+        timer.measureAndLog("sort", [&] { store.sortByLevel(); });
+        finishStep();
+        optimizeTreetops();
+        finishStep();
+        if (!m_useGPU && options.iterations != 0)
+            plotObjectiveValues(m_logs, folder);
+        const std::string path = exportMesh(*this);
+        finishStep();
+        removeTemporaryFiles();
+        printTimingReport(timer.report(), "adaptive mesh fusion", std::cout);
+        return path;
+    }
+
+private:
+    std::size_t voxelBudget() const {
+        return std::clamp<std::int64_t>(options.maxVoxelsInMemory, 1, std::numeric_limits<std::int32_t>::max());
+    }
+
+    void finishStep() const { const ProgressIncrementor step(options.progress); }
+
+    /// False when no depth falls into the scene box.
+    bool buildOctree() {
+        const bool sparse = std::isnan(options.denseVoxelSize);
+        const BalancingOptions balancing = {
+            .mode = options.balancingMode,
+            .minSamples = sparse ? std::uint32_t(std::max(options.minSamplesPerVoxel, 0)) : 0,
+            .chunkNodes = std::clamp(voxelBudget(), kMinChunkNodes, BalancingOptions::kMaxChunkNodes),
+            .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
+        bool hasNodes = false;
+        timer.measureAndLog(sparse ? "init sparse" : "init dense", [&] {
+            const std::vector<std::string> files = sparse ? initSparse() : initDense(balancing.chunkNodes);
+            hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint);
+        });
+        return hasNodes;
+    }
+
+    std::vector<std::string> initSparse() {
+        root = RootCube::around({options.sceneMin, options.sceneMax});
+        return spawnFromViews(m_workspace, folder, options);
+    }
+
+    std::vector<std::string> initDense(std::size_t nodesPerFile) {
+        const DenseGrid grid({options.sceneMin, options.sceneMax}, options.denseVoxelSize);
+        root = grid.root();
+        return grid.writeNodeFiles(folder, nodesPerFile, checkpoint);
+    }
+
+    void findTreetops(bool hasNodes) {
+        logLine("identifying treetop leaf nodes");
+        if (hasNodes)
+            store.cutIntoTreetops(voxelBudget(), options.ctfLevels);
+        logLine("treetop leaf nodes: ", store.treetops().size());
+        for (const Treetop& treetop : store.treetops()) {
+            logLine("treetop: ", describe(treetop), " start level: ", treetop.startLevel,
+                    " max level: ", treetop.maxLevel);
+            m_finestLevel = std::max(m_finestLevel, treetop.maxLevel);
+        }
+        m_logs.resize(store.treetops().size());
+    }
+
+    void optimizeTreetops() {
+        const std::vector<Treetop>& treetops = store.treetops();
+        for (int level = 0; level <= m_finestLevel; ++level) {
+            logLine("level: ", level);
+            for (std::size_t index = 0; index < treetops.size(); ++index)
+                if (treetops[index].startLevel <= level && level <= treetops[index].maxLevel)
+                    runCoarseToFine(index, level);
+            store.finishRound();
+        }
+        for (int repetition = 0; repetition < options.lastLevelRepetitions - 1; ++repetition) {
+            logLine("last level repetition: ", repetition);
+            for (std::size_t index = 0; index < treetops.size(); ++index)
+                runCoarseToFine(index, treetops[index].maxLevel);
+            store.finishRound();
+        }
+    }
+
+    /// Computes the values of one treetop at one level.
+    void runCoarseToFine(std::size_t index, int level) {
+        const Treetop& treetop = store.treetops()[index];
+        logLine("processing treetop (", index, '/', store.treetops().size(), " && ", level, '/', m_finestLevel,
+                "): ", describe(treetop), " max level: ", treetop.maxLevel);
+        const std::string debugSuffix = std::to_string(level) + '_' + std::to_string(index);
+        const std::int64_t iterations =
+            options.iterations / (level == treetop.maxLevel ? options.lastLevelRepetitions : 1);
+
+        NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
+        const auto integration = makeIntegration(nodes);
+        stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
+        stage("calculate connectivity", [&] { nodes.computeConnectivity(); });
+        if (!store.hasValues(index))
+            stage("initialize", [&] { integration->initializeU(); });
+        if (options.debugOutput)
+            writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
+        stage("optimize", [&] { m_logs[index].push_back(integration->optimize(iterations)); });
+        stage("save values A&B", [&] { store.saveValues(index, nodes); });
+        if (options.debugOutput)
+            writeOptimizedSurface(nodes, debugSuffix);
+    }
+
+    std::unique_ptr<AdaptiveRangeImageIntegration> makeIntegration(NodeSet& nodes) const {
+        if (m_useGPU)
+            return makeDeviceIntegration(compute::Device::fromIndex(options.devices.front()), nodes, root, options);
+        return makeCpuIntegration(nodes, root, options);
+    }
+
+    void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) const {
+        views.forEachView({box, integration.usesPyramids()},
+                          [&](const LoadedView& view) { integration.integrate(view); });
+        integration.applyWeightsToBins();
+    }
+
+    void writeOptimizedSurface(const NodeSet& nodes, const std::string& suffix) {
+        writeZeroCrossingPoints(nodes, root, folder + "/octree_optimized_" + suffix + ".xyz", {.normalsFromP = true});
+        stage("export time", [&] {
+            extractMesh(nodes, root, options.meshExtractionMethod)
+                .storeToPly(folder + "/adaptive_mesh_" + suffix + ".ply");
+        });
+    }
+
+    void stage(const std::string& name, const std::function<void()>& work) {
+        timer.measureAndLog(name, work);
+        checkpoint();
+    }
+
+    void removeTemporaryFiles() const {
+        store.removeFiles();
+        views.removeCache();
+    }
+
+    const Workspace& m_workspace;
+    bool m_useGPU;
+    int m_finestLevel = 0;
+    std::vector<std::vector<OptimizationLog>> m_logs; ///< By treetop, one for each of its steps.
+};
+
+} // namespace
+
+std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
+                               const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU) {
+    require(useTGV, useGPU ? "TV on GPU not yet supported" : "TV on CPU doesn't work, has to be fixed");
+    validate(options, useGPU);
+    return AdaptiveMeshFusion(*workspace, folder, options, useGPU).run();
+}
+
+} // namespace stereo

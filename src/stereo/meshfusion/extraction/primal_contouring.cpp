@@ -1,0 +1,124 @@
+#include "stereo/meshfusion/extraction/methods.h"
+
+#include <tbb/parallel_sort.h>
+
+namespace stereo::meshfusion {
+namespace {
+
+/// Joins the centres of two voxels that share a face, the one on the negative side first.
+using DualEdge = std::pair<int, int>;
+
+/// One corner of the polygon around a dual edge.
+struct PolygonCorner {
+    DualEdge edge;
+    float angle;
+    int vertex;
+
+    bool operator<(const PolygonCorner& other) const {
+        return std::tie(edge, angle, vertex) < std::tie(other.edge, other.angle, other.vertex);
+    }
+};
+
+struct DualCells {
+    std::vector<Eigen::Vector3f> vertices;
+    std::vector<PolygonCorner> corners;
+};
+
+/// Where `corner` lies around the edge. It grows counter-clockwise as seen from the end with the positive u.
+float angleAround(const VoxelGrid& grid, DualEdge edge, const Eigen::Vector3d& corner) {
+    if (std::signbit(grid.u(edge.first)))
+        std::swap(edge.first, edge.second);
+    const Eigen::Vector3d origin = grid.centre(edge.first);
+    const Eigen::Vector3d along = (grid.centre(edge.second) - origin).normalized();
+    const Eigen::Vector3d up = along.unitOrthogonal();
+    const Eigen::Vector3d offset = corner - origin;
+    const double angle = std::atan2(up.cross(along).dot(offset), up.dot(offset));
+    return float(angle < 0 ? angle + 2 * EIGEN_PI : angle);
+}
+
+DualEdge dualEdgeOf(const Octants& octants, int cellEdge) {
+    const auto [a, b] = cubeEdgeCorners[cellEdge];
+    return cubeCornerOffsets[a] < cubeCornerOffsets[b] ? DualEdge(octants[a], octants[b])
+                                                       : DualEdge(octants[b], octants[a]);
+}
+
+/// Adds the vertex of the cell, at the mean of the crossings on its edges, to the polygons around those.
+void addCell(const VoxelGrid& grid, const RootCube& root, const Octants& octants, const GridPoint& corner,
+             DualCells& cells) {
+    StaticVector<DualEdge, 12> crossed;
+    Eigen::Vector3d sum = Eigen::Vector3d::Zero();
+    for (int cellEdge = 0; cellEdge < 12; ++cellEdge) {
+        const DualEdge edge = dualEdgeOf(octants, cellEdge);
+        const std::optional<double> share = zeroCrossing(grid.u(edge.first), grid.u(edge.second));
+        if (share && crossed.insertUnique(edge))
+            sum += (1 - *share) * grid.centre(edge.first) + *share * grid.centre(edge.second);
+    }
+    if (crossed.empty())
+        return;
+    // A polygon between two treetops belongs to the one on the positive side.
+    for (const DualEdge& edge : crossed)
+        if (grid.nodes().isInSetA(edge.second))
+            cells.corners.push_back(
+                {edge, angleAround(grid, edge, normalizedPosition(corner)), int(cells.vertices.size())});
+    cells.vertices.push_back(root.toWorld(sum / crossed.size()));
+}
+
+DualCells findDualCells(const VoxelGrid& grid, const RootCube& root) {
+    const auto isInSetA = [&](int node) { return grid.nodes().isInSetA(node); };
+    const auto addCellsOfNode = [&](int node, DualCells& cells) {
+        for (int corner = 0; corner < 8; ++corner)
+            if (const auto octants = grid.ownedDualCell(node, corner);
+                octants && std::ranges::any_of(*octants, isInSetA))
+                addCell(grid, root, *octants, grid.cornerPosition(node, corner), cells);
+    };
+    DualCells all;
+    collectInOrder<DualCells>(grid.nodes().size(), addCellsOfNode, [&](const DualCells& part) {
+        for (const PolygonCorner& corner : part.corners)
+            all.corners.push_back({corner.edge, corner.angle, corner.vertex + int(all.vertices.size())});
+        all.vertices.insert(all.vertices.end(), part.vertices.begin(), part.vertices.end());
+    });
+    return all;
+}
+
+void addQuad(MeshIO::Mesh& mesh, int a, int b, int c, int d) {
+    const auto distance = [&](int from, int to) { return (mesh.vertices[from] - mesh.vertices[to]).squaredNorm(); };
+    if (distance(b, d) < distance(a, c))
+        mesh.faces.insert(mesh.faces.end(), {{a, b, d}, {b, c, d}});
+    else
+        mesh.faces.insert(mesh.faces.end(), {{a, b, c}, {a, c, d}});
+}
+
+void addFan(MeshIO::Mesh& mesh, std::span<const PolygonCorner> ring) {
+    const int centre = int(mesh.vertices.size());
+    Eigen::Vector3d sum = Eigen::Vector3d::Zero();
+    for (std::size_t corner = 0; corner < ring.size(); ++corner) {
+        sum += mesh.vertices[ring[corner].vertex].cast<double>();
+        mesh.faces.emplace_back(centre, ring[corner].vertex, ring[(corner + 1) % ring.size()].vertex);
+    }
+    mesh.vertices.push_back((sum / double(ring.size())).cast<float>());
+}
+
+void addPolygon(MeshIO::Mesh& mesh, std::span<const PolygonCorner> ring) {
+    if (ring.size() == 3)
+        mesh.faces.emplace_back(ring[0].vertex, ring[1].vertex, ring[2].vertex);
+    else if (ring.size() == 4)
+        addQuad(mesh, ring[0].vertex, ring[1].vertex, ring[2].vertex, ring[3].vertex);
+    else if (ring.size() > 4)
+        addFan(mesh, ring);
+}
+
+} // namespace
+
+MeshIO::Mesh primalContouring(const VoxelGrid& grid, const RootCube& root) {
+    auto [vertices, corners] = findDualCells(grid, root);
+    tbb::parallel_sort(corners);
+    MeshIO::Mesh mesh = {std::move(vertices)};
+    for (auto first = corners.begin(), end = first; first != corners.end(); first = end) {
+        end =
+            std::find_if(first, corners.end(), [&](const PolygonCorner& corner) { return corner.edge != first->edge; });
+        addPolygon(mesh, {first, end});
+    }
+    return mesh;
+}
+
+} // namespace stereo::meshfusion

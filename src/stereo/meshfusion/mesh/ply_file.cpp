@@ -1,0 +1,68 @@
+#include "stereo/meshfusion/mesh/ply_file.h"
+
+#include "core/files/file_replacement.h"
+#include "stereo/errors.h"
+
+#include <QFile>
+
+#include <charconv>
+
+namespace stereo::MeshIO {
+namespace {
+
+constexpr const char* plyHeaderVertexElement = "ply\nformat binary_little_endian 1.0\nelement vertex ";
+constexpr const char* plyVertexPositionProperties = "\nproperty float x\nproperty float y\nproperty float z\n";
+constexpr const char* plyVertexConfidenceProperty = "property float confidence\n";
+constexpr const char* plyFaceElement = "element face ";
+constexpr const char* plyFaceListAndEnd = "\nproperty list uchar int vertex_index\nend_header\n";
+
+constexpr const char* kWriteFailure = "Could not write mesh to file";
+
+void writePlyHeader(BinaryWriter& file, const PlyHeader& header) {
+    const std::string text = plyHeaderVertexElement + std::to_string(header.vertexCount) + plyVertexPositionProperties +
+                             (header.withConfidence ? plyVertexConfidenceProperty : "") + plyFaceElement +
+                             std::to_string(header.faceCount) + plyFaceListAndEnd;
+    file.write(std::as_bytes(std::span(text)));
+}
+
+std::uint64_t countAfter(const std::string& text, std::string_view label) {
+    const std::size_t position = text.find(label);
+    std::int32_t count = -1;
+    if (position != std::string::npos)
+        std::from_chars(text.data() + position + label.size(), text.data() + text.size(), count);
+    if (count < 0)
+        throw std::runtime_error("MeshIO bad ply parsing");
+    return count;
+}
+
+} // namespace
+
+void writePlyFile(const std::string& path, const PlyHeader& header,
+                  const std::function<void(BinaryWriter&)>& writeRecords) {
+    FileReplacement replacement(QFile::decodeName(path.c_str()));
+    BinaryWriter file(QFile::encodeName(replacement.temporaryPath()).toStdString(), kWriteFailure);
+    writePlyHeader(file, header);
+    writeRecords(file);
+    file.close();
+    if (!replacement.commit())
+        throw IOError(kWriteFailure);
+}
+
+void writePlyFace(BinaryWriter& file, const Eigen::Vector3i& face) {
+    file.put(std::uint8_t(3), face);
+}
+
+PlyHeader readPlyHeader(BinaryReader& file) {
+    std::string text;
+    while (!text.ends_with("end_header\n")) {
+        if (file.atEnd())
+            throw std::runtime_error("pattern not found");
+        text += file.get<char>();
+    }
+    const PlyHeader header = {countAfter(text, "element vertex "), countAfter(text, plyFaceElement),
+                              text.find(plyVertexConfidenceProperty) != std::string::npos};
+    file.require(header.vertexBytes() + header.faceBytes());
+    return header;
+}
+
+} // namespace stereo::MeshIO

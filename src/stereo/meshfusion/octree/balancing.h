@@ -1,0 +1,29 @@
+/// Completes spawned nodes to an octree in which every inner node has eight children, and touching leaves differ by at
+/// most one level.
+#pragma once
+
+#include "stereo/meshfusion/octree/node_files.h"
+
+#include <functional>
+
+namespace stereo::meshfusion {
+
+/// Gives the leaves of the smallest such octree that has all of `nodes`, in code order as those are. `mode` is the
+/// least `Contact` that counts as touching; above that of a face nothing does. Added leaves have no samples.
+void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf);
+
+struct BalancingOptions {
+    static constexpr std::size_t kMaxChunkNodes = 25'000'000;
+
+    int mode = int(Contact::Face);
+    std::uint32_t minSamples = 0;            ///< Spawned nodes with fewer are left out.
+    std::size_t chunkNodes = kMaxChunkNodes; ///< Spawned nodes in memory at once. The result does not depend on it.
+    std::string logName;
+};
+
+/// Turns node files with counts, which it deletes, into one file of leaves without. Temporary files go beside that.
+/// Returns false, and writes nothing, when there is no node. Throws `IOError`.
+bool mergeAndBalanceOctrees(const std::vector<std::string>& files, const std::string& output,
+                            const BalancingOptions& options, Checkpoint checkpoint);
+
+} // namespace stereo::meshfusion

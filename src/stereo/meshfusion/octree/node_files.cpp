@@ -1,0 +1,137 @@
+#include "stereo/meshfusion/octree/node_files.h"
+
+#include "stereo/errors.h"
+
+#include <filesystem>
+#include <queue>
+
+namespace stereo::meshfusion {
+namespace {
+
+/// The next record of one input.
+struct MergeHead {
+    NodeRecord record;
+    std::size_t input;
+
+    bool operator>(const MergeHead& other) const {
+        return std::tie(record.code, input) > std::tie(other.record.code, other.input);
+    }
+};
+
+std::vector<NodeRecordReader> openInputs(std::span<const std::string> files) {
+    logLine("files: ", files.size());
+    std::vector<NodeRecordReader> inputs;
+    for (const std::string& path : files) {
+        logLine("\t - ", path);
+        try {
+            inputs.emplace_back(path, NodeFormat::WithCount);
+        } catch (const IOError& error) {
+            throw IOError("While merging, failed to open file nr. " + std::to_string(inputs.size() + 1) + '/' +
+                          std::to_string(files.size()) + ". " + error.what());
+        }
+    }
+    return inputs;
+}
+
+void mergeSortedStreams(std::vector<NodeRecordReader> inputs, NodeRecordWriter& writer, Checkpoint checkpoint) {
+    std::priority_queue<MergeHead, std::vector<MergeHead>, std::greater<>> heads;
+    const auto advance = [&](std::size_t input) {
+        if (!inputs[input].atEnd())
+            heads.push({inputs[input].next(), input});
+    };
+    for (std::size_t input = 0; input < inputs.size(); ++input)
+        advance(input);
+    for (std::uint64_t taken = 0; !heads.empty(); ++taken) {
+        checkpoint.atRecord(taken);
+        const MergeHead head = heads.top();
+        heads.pop();
+        writer.put(head.record);
+        advance(head.input);
+    }
+}
+
+void kWayMerge(std::span<const std::string> files, const std::string& output, NodeFormat format,
+               Checkpoint checkpoint) {
+    std::vector<NodeRecordReader> inputs = openInputs(files);
+    logLine("k-way merging of partial octrees (", output, ")");
+    NodeRecordWriter writer(output, format, "Could not write merged octree to file");
+    mergeSortedStreams(std::move(inputs), writer, checkpoint);
+    writer.close();
+    std::ranges::for_each(files, removeIgnoringErrors);
+}
+
+} // namespace
+
+void ScaleData::combine(const ScaleData& other) {
+    if (count == 0) {
+        *this = other.count == 0 ? ScaleData() : other;
+    } else if (other.count != 0) {
+        meanScale = (float(count) * meanScale + float(other.count) * other.meanScale) / float(count + other.count);
+        count += other.count;
+    }
+}
+
+MortonCode readCode(BinaryReader& file) {
+    const std::optional<MortonCode> code = MortonCode::fromBytes(file.get<MortonCode::Bytes>());
+    if (!code)
+        file.fail();
+    return *code;
+}
+
+NodeRecord NodeRecordReader::next() {
+    const MortonCode code = readCode(*this);
+    return {code, m_format == NodeFormat::WithCount ? get<ScaleData>() : ScaleData{get<float>()}};
+}
+
+NodeRecordWriter::NodeRecordWriter(const std::string& path, NodeFormat format, std::string failure)
+    : m_file(path, std::move(failure)), m_format(format) {}
+
+void NodeRecordWriter::put(const NodeRecord& record) {
+    if (m_pending && m_pending->code == record.code)
+        return m_pending->data.combine(record.data);
+    if (m_pending && !m_pending->code.isAncestorOf(record.code))
+        writePending();
+    m_pending = record;
+}
+
+void NodeRecordWriter::close() {
+    if (m_pending)
+        writePending();
+    m_file.close();
+}
+
+void NodeRecordWriter::writePending() {
+    if (m_format == NodeFormat::WithCount)
+        m_file.put(m_pending->code.toBytes(), m_pending->data);
+    else
+        m_file.put(m_pending->code.toBytes(), m_pending->data.meanScale);
+}
+
+void writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure) {
+    NodeRecordWriter writer(path, NodeFormat::WithCount, std::move(failure));
+    for (const NodeRecord& node : nodes)
+        writer.put(node);
+    writer.close();
+}
+
+void mergeFiles(std::vector<std::string> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
+                std::size_t maxFilesPerMerge) {
+    for (int pass = 0; files.size() > maxFilesPerMerge; ++pass) {
+        std::vector<std::string> merged;
+        for (std::size_t first = 0; first < files.size(); first += maxFilesPerMerge) {
+            merged.push_back(output + '_' + std::to_string(pass) + '_' + std::to_string(merged.size()));
+            kWayMerge(std::span(files).subspan(first, std::min(maxFilesPerMerge, files.size() - first)), merged.back(),
+                      NodeFormat::WithCount, checkpoint);
+        }
+        files = std::move(merged);
+    }
+    if (!files.empty())
+        kWayMerge(files, output, format, checkpoint);
+}
+
+void removeIgnoringErrors(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+} // namespace stereo::meshfusion

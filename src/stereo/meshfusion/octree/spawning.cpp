@@ -1,0 +1,154 @@
+#include "stereo/meshfusion/octree/spawning.h"
+
+#include "stereo/meshfusion/view_loader.h"
+#include "stereo/workspace/pixel_footprint.h"
+
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
+#include <tbb/task_arena.h>
+
+#include <atomic>
+
+namespace stereo::meshfusion {
+namespace {
+
+constexpr int kViewsPerBatch = 3;
+constexpr int kMaxBatchesInMemory = 8;
+constexpr double kPixelsPerNode = 1.5;
+
+int levelForFootprint(float halfFootprint, float rootExtent, int levelOffset) {
+    const double fitting = std::ceil(std::log2(rootExtent * 0.5 / (halfFootprint * kPixelsPerNode)));
+    const double finest = MortonCode::kMaxLevel;
+    return int(std::clamp(std::clamp(fitting, 0.0, finest) - levelOffset, 0.0, finest));
+}
+
+void combineEqualNodes(std::vector<NodeRecord>& sorted) {
+    std::size_t kept = 0;
+    for (const NodeRecord& node : sorted) {
+        if (kept > 0 && sorted[kept - 1].code == node.code)
+            sorted[kept - 1].data.combine(node.data);
+        else
+            sorted[kept++] = node;
+    }
+    sorted.resize(kept);
+}
+
+void addNodes(std::vector<NodeRecord>& sorted, const std::vector<NodeRecord>& more) {
+    const auto firstNew = sorted.insert(sorted.end(), more.begin(), more.end());
+    std::inplace_merge(sorted.begin(), firstNew, sorted.end(), byCode);
+    combineEqualNodes(sorted);
+}
+
+struct BatchSpawner {
+    const Workspace& workspace;
+    const std::string& folder;
+    const AdaptiveMeshFusionOptions& options;
+    std::atomic<int> spawnedViews = 0;
+
+    /// The file of these views, or an empty text when none of them takes part.
+    std::string spawnViewRange(int begin, int end) {
+        const Checkpoint checkpoint(options.progress);
+        const Eigen::AlignedBox3f sceneBox(options.sceneMin, options.sceneMax);
+        std::vector<NodeRecord> nodes;
+        std::string ids;
+        for (int id = begin; id < end; ++id) {
+            if (!viewSeesBox(workspace.views[id], sceneBox))
+                continue;
+            const auto view = loadDepthView(workspace, id, options.geometricDepthmaps, options.filteredSpawning);
+            if (!view)
+                continue;
+            checkpoint();
+            addNodes(nodes, spawnNodes(*view, sceneBox, options.levelOffset));
+            ids += '_' + std::to_string(id);
+            logLine("spawning nodes for view ", id, " - ", ++spawnedViews, '/', workspace.views.size(),
+                    " - nodes size: ", nodes.size());
+        }
+        if (ids.empty())
+            return {};
+        const std::string path = folder + "/nodes" + ids + ".bin";
+        writeNodeFile(path, nodes, "Could not write nodes to file");
+        return path;
+    }
+};
+
+std::string writeDenseNodeFile(const std::string& folder, std::size_t number, std::vector<NodeRecord>& nodes) {
+    const std::string path = folder + "/nodes_dense_" + std::to_string(number) + ".bin";
+    tbb::parallel_sort(nodes, byCode);
+    writeNodeFile(path, nodes, "Could not write codes to file");
+    return path;
+}
+
+} // namespace
+
+std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset) {
+    const RootCube root = RootCube::around(sceneBox);
+    std::vector<NodeRecord> nodes;
+    nodes.reserve(view.depth.pixels().size());
+    for (int y = 0; y < view.height; ++y) {
+        for (int x = 0; x < view.width; ++x) {
+            if (view.depth(y, x) == 0)
+                continue;
+            const Eigen::Array3f point = view.unprojectPixel(x, y);
+            if (!(point >= sceneBox.min().array() && point < sceneBox.max().array()).all())
+                continue;
+            const float halfFootprint = std::abs(halfPixelSize(view, x, y));
+            const Eigen::Vector3d normalized = (point.matrix() - root.origin).cast<double>() / root.extent;
+            const int level = levelForFootprint(halfFootprint, root.extent, levelOffset);
+            nodes.push_back({MortonCode::fromNormalized(normalized, level), {halfFootprint, 1}});
+        }
+    }
+    std::ranges::sort(nodes, byCode);
+    combineEqualNodes(nodes);
+    return nodes;
+}
+
+std::vector<std::string> spawnFromViews(const Workspace& workspace, const std::string& folder,
+                                        const AdaptiveMeshFusionOptions& options) {
+    const int viewCount = int(workspace.views.size());
+    std::vector<std::string> files((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
+    BatchSpawner spawner{workspace, folder, options};
+    tbb::task_arena(std::min(kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency())).execute([&] {
+        tbb::parallel_for(0, int(files.size()), [&](int batch) {
+            const int begin = batch * kViewsPerBatch;
+            files[batch] = spawner.spawnViewRange(begin, std::min(begin + kViewsPerBatch, viewCount));
+        });
+    });
+    std::erase(files, "");
+    return files;
+}
+
+DenseGrid::DenseGrid(const Eigen::AlignedBox3f& box, float voxelSize) : m_voxelSize(voxelSize) {
+    const Eigen::Array3f counts = (box.sizes() / voxelSize).array().ceil();
+    if (!(counts >= 1 && counts <= 0x1p32f).all())
+        throw std::runtime_error("The dense voxel size does not fit the scene box.");
+    m_counts = counts.cast<std::uint64_t>();
+    m_level = std::uint8_t(std::bit_width(m_counts.maxCoeff() - 1));
+    m_root = {box.min(), std::ldexp(voxelSize, m_level)};
+}
+
+std::vector<std::string> DenseGrid::writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
+                                                   Checkpoint checkpoint) const {
+    const std::uint64_t total = m_counts.prod();
+    logLine("voxels: ", m_counts.x(), ' ', m_counts.y(), ' ', m_counts.z());
+    logLine("level: ", int(m_level));
+    logLine("total voxels: ", total);
+    logLine("expected files: ", (total + nodesPerFile - 1) / nodesPerFile);
+
+    std::vector<std::string> files;
+    std::vector<NodeRecord> nodes;
+    for (std::uint64_t voxel = 0; voxel < total; ++voxel) {
+        checkpoint.atRecord(voxel);
+        const std::uint64_t row = voxel / m_counts.x();
+        const Cell cell = {
+            {std::uint32_t(voxel % m_counts.x()), std::uint32_t(row % m_counts.y()), std::uint32_t(row / m_counts.y())},
+            m_level};
+        nodes.push_back({MortonCode::fromCoordinates(cell), {m_voxelSize / 2, 1}});
+        if (nodes.size() == nodesPerFile || voxel + 1 == total) {
+            files.push_back(writeDenseNodeFile(folder, files.size(), nodes));
+            nodes.clear();
+        }
+    }
+    return files;
+}
+
+} // namespace stereo::meshfusion

@@ -1,0 +1,37 @@
+/// Makes the first nodes of the octree, as node files with counts that `mergeAndBalanceOctrees` then joins.
+#pragma once
+
+#include "stereo/meshfusion/adaptive_mesh_fusion_options.h"
+#include "stereo/meshfusion/octree/node_files.h"
+#include "stereo/workspace/workspace.h"
+
+namespace stereo::meshfusion {
+
+/// For every depth of the view inside `sceneBox`, the coarsest node that is at most one and a half pixels wide, made
+/// `levelOffset` levels coarser. They come in code order, each once.
+std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset);
+
+/// Spawns from all views, and returns one file for every batch of them.
+std::vector<std::string> spawnFromViews(const Workspace& workspace, const std::string& folder,
+                                        const AdaptiveMeshFusionOptions& options);
+
+/// A regular grid of voxels that covers a box.
+class DenseGrid {
+public:
+    /// Throws `std::runtime_error` unless the size is positive and the octree can be that fine.
+    DenseGrid(const Eigen::AlignedBox3f& box, float voxelSize);
+
+    /// A power of two of voxels wide.
+    const RootCube& root() const { return m_root; }
+
+    std::vector<std::string> writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
+                                            Checkpoint checkpoint) const;
+
+private:
+    float m_voxelSize;
+    Eigen::Matrix<std::uint64_t, 3, 1> m_counts;
+    std::uint8_t m_level;
+    RootCube m_root;
+};
+
+} // namespace stereo::meshfusion

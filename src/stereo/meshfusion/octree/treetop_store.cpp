@@ -1,0 +1,211 @@
+#include "stereo/meshfusion/octree/treetop_store.h"
+
+#include "stereo/errors.h"
+
+#include <tbb/parallel_sort.h>
+
+#include <filesystem>
+
+namespace stereo::meshfusion {
+namespace {
+
+constexpr const char* kCurrent = "current";
+constexpr const char* kPrevious = "previous";
+constexpr const char* kAllNodes = "";
+constexpr const char* kBoundaryNodes = "B_";
+
+/// What follows the code in a value file.
+struct ValueBlock {
+    float u;
+    std::uint16_t w[3];
+    std::uint16_t r[6];
+    std::uint16_t padding;
+};
+constexpr std::size_t kValueRecordBytes = sizeof(MortonCode::Bytes) + sizeof(ValueBlock);
+static_assert(kValueRecordBytes == 37);
+
+/// The rows and columns of xx, yy, zz, xy, xz and yz.
+constexpr int kEntriesOfR[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
+
+void writeValues(BinaryWriter& file, const NodeSet& nodes, int node) {
+    ValueBlock block = {nodes.primal[node].u};
+    std::copy_n(nodes.primal[node].w.bits, 3, block.w);
+    for (int entry = 0; const auto& [row, column] : kEntriesOfR)
+        block.r[entry++] = nodes.dual[node].rows[row].bits[column];
+    file.put(nodes.code(node).toBytes(), block);
+}
+
+NodeData readValues(BinaryReader& file) {
+    NodeData node = {readCode(file)};
+    const auto block = file.get<ValueBlock>();
+    node.primal.u = block.u;
+    std::copy_n(block.w, 3, node.primal.w.bits);
+    for (int entry = 0; const auto& [row, column] : kEntriesOfR)
+        node.dual.rows[row].bits[column] = node.dual.rows[column].bits[row] = block.r[entry++];
+    return node;
+}
+
+bool isBoundaryNode(const NodeSet& nodes, int node) {
+    for (int face = 0; face < kFaceCount; ++face)
+        if (std::ranges::none_of(nodes.neighbours(node, face), [&](int other) { return nodes.isInSetA(other); }))
+            return true;
+    return false;
+}
+
+/// `leaves` are those not finer than `level`. Nodes of that level stand in for the others.
+void buildLevelCut(const MortonCode& code, std::span<const NodeRecord>& leaves, int level, NodeSet& nodes) {
+    if (!leaves.empty() && leaves.front().code == code) {
+        nodes.appendToSetA({code, leaves.front().data.meanScale});
+        leaves = leaves.subspan(1);
+    } else if (code.level() >= level) {
+        nodes.appendToSetA({code});
+    } else {
+        for (int group = 0; group < 8; ++group)
+            buildLevelCut(code.child(group), leaves, level, nodes);
+    }
+}
+
+void readSetBFile(const std::string& path, std::uint64_t records, const MortonCode& treetop, Contact contact,
+                  std::vector<NodeData>& setB) {
+    if (!std::filesystem::exists(path))
+        throw IOError("Couldn't open set B file: " + path);
+    BinaryReader file(path, kValueRecordBytes);
+    const std::size_t sizeBefore = setB.size();
+    for (std::uint64_t record = 0; record < records; ++record)
+        if (const NodeData node = readValues(file); node.code.contactWith(treetop) >= contact)
+            setB.push_back(node);
+    if (setB.size() == sizeBefore)
+        throw std::runtime_error("no elements from set B although determined to be relevant!");
+}
+
+} // namespace
+
+TreetopStore::TreetopStore(std::string folder, StageTimer& timer, Checkpoint checkpoint)
+    : m_folder(std::move(folder)), m_timer(timer), m_checkpoint(checkpoint) {}
+
+void TreetopStore::cutIntoTreetops(std::uint64_t budget, int ctfLevels) {
+    m_treetops = identifyTreetops(balancedNodesPath(), budget, ctfLevels, m_checkpoint);
+    m_current.assign(m_treetops.size(), {});
+    m_previous = m_current;
+}
+
+void TreetopStore::sortByLevel() const {
+    if (!m_treetops.empty())
+        sortNodesByTreetop(balancedNodesPath(), sortedNodesPath(), m_treetops, m_checkpoint);
+}
+
+NodeSet TreetopStore::loadSubtree(std::size_t treetop, int level, Contact contact) const {
+    std::vector<NodeData> setB;
+    m_timer.measureAndLog("set b", [&] { setB = loadSetB(treetop, contact); });
+    NodeSet nodes;
+    m_timer.measureAndLog("load subtree", [&] {
+        nodes.reserve(m_treetops[treetop].count + setB.size());
+        if (level < m_treetops[treetop].maxLevel)
+            loadTreetopLevel(m_treetops[treetop], level, nodes);
+        else
+            loadTreetopLeaves(m_treetops[treetop], nodes);
+        for (const NodeData& node : setB)
+            nodes.appendToSetB(node);
+    });
+    logLine("octree size: ", nodes.sizeOfSetA(), " + ", setB.size(), " = ", nodes.size());
+    if (hasValues(treetop))
+        m_timer.measureAndLog("load values", [&] { loadValues(treetop, nodes); });
+    return nodes;
+}
+
+void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
+    BinaryWriter all(valuePath(kCurrent, kAllNodes, treetop), "Could not write code data to file");
+    BinaryWriter boundary(valuePath(kCurrent, kBoundaryNodes, treetop), "Could not write code boundary data to file");
+    SavedValues saved;
+    for (int node = 0; node < nodes.sizeOfSetA(); ++node) {
+        m_checkpoint.atRecord(node);
+        writeValues(all, nodes, node);
+        if (isBoundaryNode(nodes, node)) {
+            writeValues(boundary, nodes, node);
+            ++saved.boundaryNodes;
+        }
+    }
+    all.close();
+    boundary.close();
+    m_current[treetop] = saved;
+}
+
+void TreetopStore::finishRound() {
+    for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop) {
+        if (!m_current[treetop])
+            continue;
+        for (const char* part : {kAllNodes, kBoundaryNodes}) {
+            const std::string path = valuePath(kCurrent, part, treetop);
+            std::error_code error;
+            std::filesystem::rename(path, valuePath(kPrevious, part, treetop), error);
+            if (error)
+                throw IOError("Could not rename " + path + ": " + error.message());
+        }
+        m_previous[treetop] = std::exchange(m_current[treetop], std::nullopt);
+    }
+}
+
+void TreetopStore::removeFiles() const {
+    for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop)
+        for (const char* part : {kAllNodes, kBoundaryNodes})
+            removeIgnoringErrors(valuePath(kPrevious, part, treetop));
+    removeIgnoringErrors(balancedNodesPath());
+    removeIgnoringErrors(sortedNodesPath());
+}
+
+std::string TreetopStore::valuePath(const char* age, const char* part, std::size_t treetop) const {
+    return m_folder + "/octree_values_" + age + '_' + part + std::to_string(treetop) + ".bin";
+}
+
+std::vector<NodeData> TreetopStore::loadSetB(std::size_t treetop, Contact contact) const {
+    const MortonCode& code = m_treetops[treetop].code;
+    std::vector<NodeData> setB;
+    for (std::size_t other = 0; other < m_treetops.size(); ++other) {
+        if (other == treetop || !hasValues(other) || m_treetops[other].code.contactWith(code) < contact)
+            continue;
+        readSetBFile(valuePath(kPrevious, kBoundaryNodes, other), m_previous[other]->boundaryNodes, code, contact,
+                     setB);
+        m_checkpoint();
+    }
+    return setB;
+}
+
+void TreetopStore::loadTreetopLeaves(const Treetop& treetop, NodeSet& nodes) const {
+    NodeRecordReader file(balancedNodesPath(), NodeFormat::ScaleOnly);
+    file.seekRecord(treetop.first);
+    for (std::uint64_t record = 0; record < treetop.count; ++record) {
+        m_checkpoint.atRecord(record);
+        const NodeRecord leaf = file.next();
+        nodes.appendToSetA({leaf.code, leaf.data.meanScale});
+    }
+}
+
+void TreetopStore::loadTreetopLevel(const Treetop& treetop, int level, NodeSet& nodes) const {
+    NodeRecordReader file(sortedNodesPath(), NodeFormat::ScaleOnly);
+    file.seekRecord(treetop.first);
+    std::vector<NodeRecord> leaves;
+    while (leaves.size() < treetop.count) {
+        m_checkpoint.atRecord(leaves.size());
+        const NodeRecord leaf = file.next();
+        if (leaf.code.level() > level)
+            break;
+        leaves.push_back(leaf);
+    }
+    tbb::parallel_sort(leaves, byCode);
+    std::span<const NodeRecord> remaining = leaves;
+    buildLevelCut(treetop.code, remaining, level, nodes);
+}
+
+void TreetopStore::loadValues(std::size_t treetop, NodeSet& nodes) const {
+    BinaryReader file(valuePath(kPrevious, kAllNodes, treetop), kValueRecordBytes);
+    NodeData stored = readValues(file);
+    for (int node = 0; node < nodes.sizeOfSetA(); ++node) {
+        m_checkpoint.atRecord(node);
+        while (!stored.code.contains(nodes.code(node)))
+            stored = readValues(file);
+        nodes.primal[node] = {stored.primal.w, stored.code == nodes.code(node) ? stored.primal.u : 0};
+        nodes.dual[node] = stored.dual;
+    }
+}
+
+} // namespace stereo::meshfusion

@@ -1,0 +1,244 @@
+#include "stereo/errors.h"
+#include "stereo/meshfusion/adaptive_mesh_fusion.h"
+#include "support/common/damage.h"
+#include "support/common/environment.h"
+#include "support/stereo/recording_progress.h"
+#include "support/stereo/sphere_scene.h"
+
+#include <gmock/gmock.h>
+#include <tbb/global_control.h>
+
+#include <filesystem>
+
+namespace stereo {
+namespace {
+
+namespace fs = std::filesystem;
+using support::MeshMeasures;
+using support::SphereScene;
+using testing::HasSubstr;
+
+double trustedShare(const MeshIO::Mesh& mesh) {
+    return double(std::ranges::count_if(mesh.reliability.value(), [](float score) { return score > 0; })) /
+           double(mesh.vertices.size());
+}
+
+/// The parameter is `useGPU`.
+class MeshFusion : public testing::TestWithParam<bool> {
+protected:
+    MeshFusion() { fs::create_directory(folder); }
+
+    void render(int radiusInPixels, bool backdrop = true) {
+        scene.emplace(temporary.path().toStdString(), radiusInPixels, backdrop);
+    }
+
+    /// For tests of the course of a run, not of its accuracy.
+    void renderSmall() {
+        render(8);
+        options.iterations = 40;
+        options.maxVoxelsInMemory = 3000;
+    }
+
+    MeshIO::Mesh fuse() {
+        return MeshIO::Mesh::loadFromPly(path =
+                                             adaptiveMeshFusion(scene->workspace, folder, options, true, GetParam()));
+    }
+
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
+    void expectSphere(const MeshIO::Mesh& mesh) const {
+        const MeshMeasures measures(mesh);
+        EXPECT_EQ(measures.components, 1);
+        EXPECT_EQ(measures.openEdges, 0);
+        EXPECT_GT(measures.volume, 0);
+        const double error = support::rmsDistanceFromSphere(mesh) / scene->footprint;
+        EXPECT_LT(error, 0.75);
+    }
+
+    const support::SilentOutput silence;
+    const QTemporaryDir temporary;
+    const std::string folder = temporary.filePath("surface").toStdString();
+    std::optional<SphereScene> scene;
+    AdaptiveMeshFusionOptions options = SphereScene::options();
+    std::string path;
+};
+
+INSTANTIATE_TEST_SUITE_P(, MeshFusion, testing::Bool(), [](const auto& info) { return info.param ? "Device" : "Cpu"; });
+
+TEST_P(MeshFusion, GivesOneClosedSphereWithOneTreetopOrMany) {
+    render(40);
+    const MeshIO::Mesh whole = fuse();
+    expectSphere(whole);
+    EXPECT_GT(trustedShare(whole), 0.95);
+
+    int treetops = -1; // The last call is for the seams.
+    options.maxVoxelsInMemory = 15'000;
+    options.simplificationFactor = 1.5;
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*) {
+        ++treetops;
+        return mesh;
+    };
+    const MeshIO::Mesh pieced = fuse();
+    EXPECT_GT(treetops, 8);
+    expectSphere(pieced);
+    EXPECT_NEAR(MeshMeasures(pieced).area / MeshMeasures(whole).area, 1, 0.02);
+    EXPECT_NEAR(support::rmsDistanceFromSphere(pieced), support::rmsDistanceFromSphere(whole), 0.25 * scene->footprint);
+}
+
+TEST_P(MeshFusion, FindsTheSphereWhereNothingIsSeenBesideIt) {
+    render(25, false);
+    const MeshIO::Mesh sphere = support::largestComponent(fuse());
+    expectSphere(sphere);
+    EXPECT_GT(trustedShare(sphere), 0.95);
+}
+
+TEST_P(MeshFusion, GivesTheSphereWithOtherOptions) {
+    using Options = AdaptiveMeshFusionOptions;
+    const std::pair<const char*, void (*)(Options&)> cases[] = {
+        {"dense", [](Options& o) { o.denseVoxelSize = 0.155f; }},
+        {"Gaussian", [](Options& o) { o.mipmaps = false; }},
+        {"nearest", [](Options& o) { o.mipmaps = false, o.cpuNearestNeighbourSampling = true; }},
+        {"tetrahedra", [](Options& o) { o.meshExtractionMethod = MeshExtractionMethod::MarchingTetrahedra; }},
+        {"all levels", [](Options& o) { o.ctfLevels = -1, o.balancingMode = 0; }},
+        {"repetitions", [](Options& o) { o.ctfLevels = 0, o.lastLevelRepetitions = 3; }},
+        {"backward", [](Options& o) { o.integration.gradientDirection = 1, o.tgv.stepSizeMethod = 1; }},
+    };
+    render(12);
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        options = SphereScene::options();
+        options.iterations = 150;
+        options.maxVoxelsInMemory = 8000;
+        change(options);
+        expectSphere(fuse());
+    }
+}
+
+TEST_P(MeshFusion, WritesTheSameStandardFileOnAnyNumberOfThreadsAndCleansUp) {
+    renderSmall();
+    support::RecordingProgress progress;
+    options.progress = &progress;
+    const MeshIO::Mesh mesh = fuse();
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    EXPECT_EQ(files(), (GetParam() ? std::set<std::string>{"mesh_primal.ply"}
+                                   : std::set<std::string>{"mesh_primal.ply", "optimization"}));
+    EXPECT_EQ(fs::exists(folder + "/optimization/obj_values_final_lvl_all_summed.png"), !GetParam());
+    const QString info = support::runTool("assimp", {"info", path.c_str(), "--raw"}).output.simplified();
+    EXPECT_THAT(info.toStdString(), HasSubstr("Faces: " + std::to_string(mesh.faces.size()) + ' '));
+
+    const QByteArray bytes = support::fileBytes(path.c_str());
+    const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
+    fuse();
+    EXPECT_TRUE(support::fileBytes(path.c_str()) == bytes);
+}
+
+TEST_P(MeshFusion, SimplifiesEachTreetopAndThenTheSeams) {
+    renderSmall();
+    std::size_t seamCalls = 0;
+    options.simplificationFactor = 4;
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t target, const std::vector<int>* movable) {
+        seamCalls += movable != nullptr;
+        if (movable)
+            EXPECT_TRUE(!movable->empty() && target < mesh.faces.size() && target > mesh.faces.size() / 2);
+        else
+            EXPECT_EQ(target, std::size_t(double(mesh.faces.size()) / options.simplificationFactor));
+        return mesh;
+    };
+    EXPECT_TRUE(fuse().reliability);
+    EXPECT_EQ(seamCalls, 1);
+    options.simplificationFactor = 0.5;
+    EXPECT_TRUE(fuse().reliability);
+    EXPECT_EQ(seamCalls, 1);
+}
+
+TEST_P(MeshFusion, WritesEachLevelForDebugging) {
+    renderSmall();
+    options.debugOutput = true;
+    options.meshExtractionMethod = MeshExtractionMethod::DualContouring;
+    fuse();
+    EXPECT_THAT(files(), testing::IsSupersetOf({"octree_initial_3_0.xyz", "octree_optimized_5_1.xyz",
+                                                "adaptive_mesh_4_7.ply", "mesh_dual.ply"}));
+}
+
+TEST_P(MeshFusion, SkipsViewsWithoutMapsAndGivesAnEmptyMeshForAnEmptyBox) {
+    renderSmall();
+    fs::remove(scene->workspace->depthMapPath(3, false));
+    EXPECT_FALSE(fuse().faces.empty());
+    options.sceneMin = SphereScene::kCentre;
+    options.sceneMax = SphereScene::kCentre.array() + 0.5f;
+    EXPECT_TRUE(fuse().vertices.empty());
+}
+
+TEST_P(MeshFusion, FailsWhenTheDiskFillsUpOrTheUserStops) {
+    renderSmall();
+    options.meshExtractionMethod = MeshExtractionMethod::MarchingTetrahedra; // Makes the mesh the largest file.
+    support::RecordingProgress progress;
+    options.progress = &progress;
+    fuse();
+    const auto meshBytes = qint64(fs::file_size(path));
+    fs::remove(path);
+    for (const int stopAt : {1, 20, progress.checkpoints / 2}) {
+        progress.checkpoints = 0;
+        progress.stopAt = stopAt;
+        EXPECT_THROW(fuse(), support::Stopped);
+    }
+    options.progress = nullptr;
+    for (const qint64 limit : {qint64(100), meshBytes / 10, meshBytes / 3, meshBytes - 1}) {
+        const support::FullDisk disk(limit);
+        EXPECT_THROW(fuse(), IOError) << limit;
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_P(MeshFusion, FailsWhenOneOfItsFilesTurnsOutShort) {
+    renderSmall();
+    const std::pair<const char*, int> cuts[] = {{"nodes_merged_balanced.bin", 17},
+                                                {"octree_values_previous_7.bin", 37},
+                                                {"octree_values_previous_B_7.bin", 37},
+                                                {"octree_values_previous_B_7.bin", 1}};
+    for (const auto& cut : cuts) {
+        bool done = false;
+        options.simplificationFactor = 2;
+        options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*) {
+            const std::string file = folder + '/' + cut.first;
+            if (!std::exchange(done, true))
+                fs::resize_file(file, fs::file_size(file) - cut.second);
+            return mesh;
+        };
+        EXPECT_THROW(fuse(), IOError) << cut.first;
+    }
+}
+
+TEST_P(MeshFusion, RefusesBadOptionsBeforeAnyWork) {
+    using Options = AdaptiveMeshFusionOptions;
+    const std::pair<const char*, void (*)(Options&)> cases[] = {
+        {"lower than -1", [](Options& o) { o.ctfLevels = -2; }},
+        {"both zero", [](Options& o) { o.sceneMin = o.sceneMax.setZero(); }},
+        {"are equal", [](Options& o) { o.sceneMin = o.sceneMax; }},
+        {"larger or equal", [](Options& o) { o.sceneMin.z() = o.sceneMax.z(); }},
+        {"not finite", [](Options& o) { o.sceneMin.z() = NAN; }},
+        {"iterations", [](Options& o) { o.iterations = -1; }},
+        {"at least once", [](Options& o) { o.lastLevelRepetitions = 0; }},
+        {"simplification", [](Options& o) { o.simplificationFactor = INFINITY; }},
+        {"simplification", [](Options& o) { o.simplificationFactor = -1; }},
+        {"step size", [](Options& o) { o.tgv.stepSizeMethod = 3; }},
+        {"voxel size", [](Options& o) { o.denseVoxelSize = 0; }},
+        {"extraction", [](Options& o) { o.meshExtractionMethod = MeshExtractionMethod::AllVoxelFaces; }},
+    };
+    render(4);
+    EXPECT_THAT([&] { adaptiveMeshFusion(scene->workspace, folder, options, false, GetParam()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(GetParam() ? "TV on GPU" : "TV on CPU")));
+    for (const auto& [text, change] : cases) {
+        change(options = SphereScene::options());
+        EXPECT_THAT([&] { fuse(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(text)));
+    }
+    EXPECT_THAT(files(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace stereo
