@@ -1,0 +1,102 @@
+#include "js/engine.h"
+
+#include "core/log.h"
+#include "io/importers/generic_telemetry_importer.h"
+#include "js/enums.h"
+#include "js/files/file_system.h"
+#include "js/project/project.h"
+#include "js/values/object_factory.h"
+#include "ortho/dsm/dsm_calculation.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QUuid>
+
+namespace Morvane::js {
+namespace {
+
+/// They return an object, so they work with and without `new`.
+constexpr std::array kConstructors{
+    "function Vector3(x, y, z) { return __factory.createNewVector3(x, y, z) }",
+    "function Vector2(x, y) { return __factory.createNewVector2(x, y) }",
+    "function Polygon(vertices) { return __factory.createNewPolygon(vertices) }",
+    "function GroundControlPoint(position, control) { return __factory.createGroundControlPoint(position, control) }",
+    "function CoordinateReferenceSystem() { return __factory.createCoordinateReferenceSystem(...arguments) }",
+    "CoordinateReferenceSystem.Compound = function(horizontal, vertical) "
+    "{ return __factory.createCompoundCoordinateReferenceSystem(horizontal, vertical) }",
+    "function importCameraParameters(path) { return __factory.importCameraParameters(path) }"};
+
+} // namespace
+
+Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent) : QObject(parent) {
+    m_engine.installExtensions(QJSEngine::ConsoleExtension);
+    exportEnums<TelemetryFormat, DsvImporter::ImportStatus, GenericTelemetryImporter::TelemetryColumnType,
+                BundleAdjustmentMode, ReconstructionLevel, TextureResolutionLevel, FeaturesLevel, Device, PairSelection,
+                MorDsmCalculation::FillHoleMode>();
+    exportConstructors();
+    exportObject("project", new Project(project, this));
+    exportObject("fs", new FileSystem(this));
+    m_engine.globalObject().setProperty("global", m_engine.globalObject());
+    exportArguments();
+}
+
+bool Engine::run(const QString& path, const QDir& folder) {
+    QFile file(folder.filePath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        logError(tr("script_read_error").arg(path));
+        return false;
+    }
+    m_engine.globalObject().property("argv").setProperty(0, path);
+    return evaluate(QString::fromUtf8(file.readAll()), path);
+}
+
+bool Engine::evaluate(const QString& program, const QString& fileName) {
+    // The engine returns a thrown value like any other, so only a last statement of our own shows that none was thrown.
+    const QString sentinel = QUuid::createUuid().toString();
+    const QJSValue result = m_engine.evaluate(program + "\n;'" + sentinel + "'", fileName);
+    if (result.strictlyEquals(sentinel))
+        return true;
+    const QString line = QString::number(result.property("lineNumber").toInt());
+    logError(QString("Uncaught exception at line %1: %2").arg(line, result.toString()));
+    return false;
+}
+
+template <class... Enum>
+void Engine::exportEnums() {
+    (exportEnum(QMetaEnum::fromType<Enum>()), ...);
+}
+
+/// As a frozen object that maps each key to its value and each value to its key.
+void Engine::exportEnum(const QMetaEnum& enumeration) {
+    QJSValue object = m_engine.newObject();
+    for (int index = 0; index < enumeration.keyCount(); ++index) {
+        object.setProperty(enumeration.key(index), enumeration.value(index));
+        object.setProperty(quint32(enumeration.value(index)), enumeration.key(index));
+    }
+    QJSValue global = m_engine.globalObject();
+    global.setProperty(enumeration.name(), global.property("Object").property("freeze").call({object}));
+}
+
+void Engine::exportConstructors() {
+    m_engine.globalObject().setProperty("__factory", m_engine.newQObject(new ObjectFactory));
+    for (const char* constructor : kConstructors)
+        m_engine.evaluate(constructor);
+}
+
+void Engine::exportObject(const QString& name, QObject* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    m_engine.globalObject().setProperty(name, m_engine.newQObject(object));
+}
+
+/// Element 0 is left for the script's path.
+void Engine::exportArguments() {
+    const QStringList arguments = QCoreApplication::arguments();
+    const int separator = arguments.indexOf("--");
+    QJSValue argv = m_engine.newArray(1);
+    if (separator >= 0)
+        for (quint32 index = 1; const QString& argument : arguments.mid(separator + 1))
+            argv.setProperty(index++, argument);
+    m_engine.globalObject().setProperty("argv", argv);
+}
+
+} // namespace Morvane::js

@@ -1,0 +1,38 @@
+/// Runs JavaScript over a project, without a window. docs/scripting.md describes what a script finds.
+#pragma once
+
+#include <QDir>
+#include <QJSEngine>
+
+#include <memory>
+
+class MorvaneProject;
+
+namespace Morvane::js {
+
+/// A script runs to its end on the calling thread, which must be the main one. A failure is a false result and one
+/// critical message; what the script did until then stays done.
+class Engine : public QObject {
+    Q_OBJECT
+
+public:
+    /// The caller keeps `project` alive. The script's `argv` holds the program's arguments after "--".
+    explicit Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent = nullptr);
+
+    /// Evaluates a UTF-8 file. A relative `path` is taken from `folder`.
+    bool run(const QString& path, const QDir& folder = QDir::current());
+    /// `fileName` shows in stack traces.
+    bool evaluate(const QString& program, const QString& fileName = {});
+
+private:
+    template <class... Enum>
+    void exportEnums();
+    void exportEnum(const QMetaEnum& enumeration);
+    void exportConstructors();
+    void exportObject(const QString& name, QObject* object);
+    void exportArguments();
+
+    QJSEngine m_engine;
+};
+
+} // namespace Morvane::js
