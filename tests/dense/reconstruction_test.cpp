@@ -4,6 +4,7 @@
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/surface/surface_reconstruction.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/dense/oriented_flight.h"
@@ -91,6 +92,45 @@ TEST_F(Reconstruction, SecondBackEndGivesOneResultOnAnyNumberOfThreads) {
     for (auto& [id, landmark] : images->bundle()->landmarks)
         landmark.observations.erase(35);
     EXPECT_TRUE(runSecondBackEnd(Level::Medium, -3)->storedPoints() == runSecondBackEnd(Level::Medium)->storedPoints());
+}
+
+TEST_F(Reconstruction, TheSurfaceLiesOnTheSiteAndWithinItsRange) {
+    const auto before = usersFiles();
+    SurfaceReconstruction surface(images);
+    surface.workspace = runDepthMaps(Level::Medium);
+    surface.deviceIds = cudaDeviceIndices();
+    surface.maxVoxelsInMemory = 10'000'000'000;
+    const Eigen::Vector3d reach(8, 8, 10);
+    surface.sceneRange.emplace(support::site::origin() - reach, support::site::origin() + reach);
+    const MorvaneMesh::Ptr mesh = surface.run();
+
+    EXPECT_LT(support::compareWithSite(*mesh, flight, std::exp2(1.5) * flight.groundPixel()).median, 1);
+    EXPECT_TRUE(surface.sceneRange->contains(mesh->boundingBox().translated(mesh->origin())));
+    double planArea = 0; // Faces that look down count against it.
+    for (std::size_t i = 0; i < mesh->triangleCount(); ++i) {
+        const auto [a, b, c] = mesh->triangleCorners(i);
+        planArea += (b - a).cross(c - a).z() / 2;
+    }
+    EXPECT_GT(planArea, 0.7 * 16 * 16);
+    EXPECT_TRUE(mesh->name().startsWith("Mesh_"));
+    EXPECT_TRUE(QDir(temporary("surface")).isEmpty());
+    EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST_F(Reconstruction, BadSurfaceOptionsAreRefusedBeforeAnyWork) {
+    EXPECT_THAT([&] { SurfaceReconstruction(images).run(); }, failsWith("Workplace not initialized"));
+    const std::vector<SurfaceReconstructionOptions> cases = {{.tgv = false},
+                                                             {.iterations = -1},
+                                                             {.simplificationFactor = 0},
+                                                             {.simplificationFactor = INFINITY},
+                                                             {.simplificationFactor = NAN}};
+    for (const SurfaceReconstructionOptions& options : cases) {
+        SurfaceReconstruction surface(images);
+        static_cast<SurfaceReconstructionOptions&>(surface) = options;
+        surface.workspace = std::make_shared<stereo::Workspace>();
+        EXPECT_THROW(surface.run(), std::invalid_argument);
+    }
+    EXPECT_FALSE(images->baseDirectory().exists("Qvproject"));
 }
 
 TEST_F(Reconstruction, DepthMapsLeaveOutUnusableViewsAndEarlierFiles) {

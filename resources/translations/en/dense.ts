@@ -13,4 +13,7 @@
   <message><source>unknown_error_dense</source><translation>Unknown error at dense reconstruction</translation></message>
   <message><source>failed_undistorting_images</source><translation>These images could not be read or written: %1</translation></message>
 </context>
+<context><name>QvMorvane</name>
+  <message><source>calculating_mesh</source><translation>Calculating full 3D mesh</translation></message>
+</context>
 </TS>

@@ -1,0 +1,165 @@
+#include "dense/surface/surface_reconstruction.h"
+
+#include "compute/device_list.h"
+#include "core/timing.h"
+#include "dense/depthmaps/depthmap_use.h"
+#include "dense/errors.h"
+#include "dense/run_support.h"
+#include "dense/stereo_progres.h"
+#include "dense/surface/simplify_mesh_io.h"
+#include "io/object_files.h"
+#include "mesh/mesh_trimming.h"
+#include "stereo/meshfusion/adaptive_mesh_fusion.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <iostream>
+
+namespace {
+
+constexpr dense::FilterLimits kFilterLimits = {.reprojectionPixels = 1.8f, .normalDegrees = 45, .color = 1e10f};
+constexpr std::uint64_t kMemoryWithoutDevices = 16'000'000'000;
+constexpr std::uint64_t kBytesPerVoxel = 161;
+constexpr std::uint64_t kMaxVoxelBudget = std::numeric_limits<std::int32_t>::max();
+
+void checkOptions(const SurfaceReconstructionOptions& options) {
+    if (!options.tgv)
+        throw std::invalid_argument("Invalid optimization method");
+    if (options.iterations < 0)
+        throw std::invalid_argument("Invalid number of iterations");
+    if (!std::isfinite(options.simplificationFactor) || options.simplificationFactor <= 0)
+        throw std::invalid_argument("Invalid simplification factor");
+}
+
+std::uint64_t voxelBudget(const SurfaceReconstructionOptions& options) {
+    if (options.maxVoxelsInMemory != 0) {
+        std::cout << "Max voxels in memory (manual): " << options.maxVoxelsInMemory << std::endl;
+        return options.maxVoxelsInMemory;
+    }
+    const std::uint64_t memory =
+        options.deviceIds.empty() ? kMemoryWithoutDevices : cudaMinimumDeviceMemory(options.deviceIds) / 4 * 3;
+    std::cout << "Memory: " << memory << "\nMax voxels in memory (auto): " << memory / kBytesPerVoxel << std::endl;
+    return memory / kBytesPerVoxel;
+}
+
+stereo::AdaptiveMeshFusionOptions fusionOptions(const SurfaceReconstructionOptions& options,
+                                                const Eigen::AlignedBox3f& range) {
+    return {.levelOffset = options.levelOffset,
+            .meshExtractionMethod = stereo::MeshExtractionMethod(options.meshExtractionMethod),
+            .minSamplesPerVoxel = options.minSamplesPerVoxel,
+            .balancingMode = options.balancingMode,
+            .filteredSpawning = options.filteredSpawning,
+            .filteredVoting = options.filteredVoting,
+            .mipmaps = options.mipmaps,
+            .cpuNearestNeighbourSampling = options.cpuNearestNeighbourSampling,
+            .sceneMin = range.min(),
+            .sceneMax = range.max(),
+            .maxVoxelsInMemory = std::int64_t(std::min(voxelBudget(options), kMaxVoxelBudget)),
+            .ctfLevels = options.ctfLevels,
+            .devices = options.deviceIds,
+            .iterations = options.iterations,
+            .integration = {.nearSurfaceWidthFactor = options.nearSurfaceWidthFactor,
+                            .occlusionWidthFactor = options.occlusionWidthFactor,
+                            .emptySpaceWeight = options.emptySpaceWeight,
+                            .applyKernelCoverageWeight = options.applyKernelCoverageWeight,
+                            .unvotedToFull = options.unvotedToFull,
+                            .minVotesPerVoxel = std::uint64_t(std::max(options.minVotesPerVoxel, 0))},
+            .tv = {.relaxation = options.relaxation, .regularization = options.regularization},
+            .tgv = {.theta = options.theta,
+                    .regularization = options.regularization,
+                    .alpha1 = options.alpha1,
+                    .alpha0 = options.alpha0,
+                    .tolerance = options.tolerance},
+            .computeReliability = true,
+            .simplificationFactor = options.simplificationFactor,
+            .meshPostProcess = simplifyMeshIO};
+}
+
+Eigen::AlignedBox3f localRange(const SurfaceReconstruction& job, const Eigen::Vector3d& origin) {
+    const Eigen::AlignedBox3f range =
+        job.sceneRange ? job.sceneRange->translated(-origin).cast<float>() : dense::readSceneSpan(*job.workspace);
+    std::cout << "Scene range: " << range.min() << " - " << range.max() << std::endl;
+    return range;
+}
+
+QString fuseIntoMeshFile(const SurfaceReconstruction& job, const Eigen::AlignedBox3f& range, const QDir& folder,
+                         Approximator::Proxy& progress) {
+    StereoProgres steps(progress);
+    stereo::AdaptiveMeshFusionOptions options = fusionOptions(job, range);
+    options.progress = &steps;
+    return QString::fromStdString(
+        stereo::adaptiveMeshFusion(job.workspace, folder.path().toStdString(), options, job.tgv, job.useGpu));
+}
+
+MorvaneMesh::Ptr loadFusedMesh(const QString& path) {
+    Approximator::Root unobserved;
+    MorvaneMesh::Ptr mesh = loadMesh(*meshFormatForExtension(path), path, unobserved, CsHandler::metric());
+    qDebug() << "SurfaceReconstruction::run"
+             << "\"Mesh extracted and simplified.\" ="
+             << "Mesh extracted and simplified.";
+    return mesh;
+}
+
+MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox3f& range) {
+    qDebug() << "SurfaceReconstruction::run"
+             << "\"Starting mesh cleanup.\" ="
+             << "Starting mesh cleanup.";
+    return trimMesh(mesh,
+                    {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
+}
+
+std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress) {
+    const auto parts = progress.toMain(2);
+    parts->setPart(0, 0.1, "Depthmap filtering");
+    parts->setPart(1, 0.9, "Surface reconstruction");
+    parts->setStatus(QCoreApplication::translate("QvMorvane", "calculating_mesh"));
+    return parts;
+}
+
+} // namespace
+
+SurfaceReconstruction::SurfaceReconstruction(MorvaneImageSet::Ptr imageSet)
+    : m_imageSet(std::move(imageSet)), m_workingFolder(dense::workingFolderOf(*m_imageSet, "surface")) {}
+
+MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
+    if (!workspace)
+        throw dense::missingWorkspaceError();
+    checkOptions(*this);
+    TimingReport timing;
+    const std::int64_t start = timingNow();
+    if (!cleanWorkingDirectory())
+        throw dense::cleaningError();
+    Approximator::Root unobserved;
+    const auto parts = splitProgress(progress ? *progress : unobserved);
+
+    dense::filterDepthMaps(workspace, kFilterLimits, parts->part(0));
+    timing.addStep("Workspace setup");
+
+    const Eigen::Vector3d origin = dense::localOrigin(*m_imageSet->bundle());
+    const Eigen::AlignedBox3f range = localRange(*this, origin);
+    const QString meshFile = fuseIntoMeshFile(*this, range, m_workingFolder, parts->part(1));
+    timing.addStep("Adaptive mesh fusion");
+
+    MorvaneMesh::Ptr mesh = loadFusedMesh(meshFile);
+    cleanWorkingDirectory();
+    parts->checkHalt();
+    timing.addStep("Mesh loading");
+
+    if (meshCleanup)
+        mesh = cleanedUp(mesh, range);
+    parts->checkHalt();
+    timing.addStep("Mesh cleanup");
+
+    if (mesh->triangleCount() == 0)
+        throw dense::unknownError();
+    mesh->setOrigin(mesh->origin() + origin);
+    dense::publishResult(*mesh, "Mesh");
+    timing.total = timingElapsed(start);
+    printTimingReport(timing, "SurfaceReconstruction::run", std::cout);
+    return mesh;
+}
+
+bool SurfaceReconstruction::cleanWorkingDirectory() const {
+    return dense::emptyFolder(m_workingFolder);
+}
