@@ -1,0 +1,48 @@
+#include "view/camera/depth_buffer.h"
+
+#include <QRect>
+#include <QtMath>
+
+#include <limits>
+
+namespace {
+
+double squaredDistance(const QPoint& point, int x, int y) {
+    return double(point.x() - x) * (point.x() - x) + double(point.y() - y) * (point.y() - y);
+}
+
+} // namespace
+
+void DepthBuffer::reset(const QSize& deviceSize, double devicePixelRatio) {
+    m_size = deviceSize.expandedTo({0, 0});
+    m_ratio = devicePixelRatio;
+    m_depths.assign(std::size_t(m_size.width()) * m_size.height(), kBackground);
+}
+
+std::optional<float> DepthBuffer::closestTo(const QPoint& position) const {
+    const QPoint center = position * m_ratio;
+    std::optional<float> depth;
+    double closest = std::numeric_limits<double>::infinity();
+    for (int y = m_size.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < m_size.width(); ++x) {
+            if (at(x, y) != kBackground && squaredDistance(center, x, y) < closest) {
+                closest = squaredDistance(center, x, y);
+                depth = at(x, y);
+            }
+        }
+    }
+    return depth;
+}
+
+std::optional<float> DepthBuffer::smallestWithin(const QPoint& position, float radius) const {
+    const QPoint center = position * m_ratio;
+    const double reach = radius * m_ratio;
+    const QPoint half(qCeil(reach), qCeil(reach));
+    const QRect square = QRect(center - half, center + half) & QRect({0, 0}, m_size);
+    float smallest = kBackground;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (squaredDistance(center, x, y) < reach * reach)
+                smallest = std::min(smallest, at(x, y));
+    return smallest < kBackground ? std::optional(smallest) : std::nullopt;
+}
