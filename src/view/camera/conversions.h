@@ -17,6 +17,10 @@ inline QVector3D toQVector(const Eigen::Vector3d& vector) {
     return {static_cast<float>(vector.x()), static_cast<float>(vector.y()), static_cast<float>(vector.z())};
 }
 
+inline QVector3D offsetToQVector(const Eigen::Vector3f& offset) {
+    return {offset.x(), offset.y(), offset.z()};
+}
+
 inline QMatrix4x4 toQMatrix(const Eigen::Matrix4d& matrix) {
     QMatrix4x4 result;
     Eigen::Map<Eigen::Matrix4f>(result.data()) = matrix.cast<float>();

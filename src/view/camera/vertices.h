@@ -28,6 +28,7 @@ struct ColoredVertex {
         : x(position.x()), y(position.y()), z(position.z()), color(color) {}
 
     QVector3D position() const { return {x, y, z}; }
+    bool operator==(const ColoredVertex&) const = default;
 };
 
 static_assert(sizeof(ColoredVertex) == 16);

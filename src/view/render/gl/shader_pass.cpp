@@ -1,0 +1,194 @@
+#include "view/render/gl/shader_pass.h"
+
+#include "view/camera/clip_box.h"
+#include "view/camera/conversions.h"
+#include "view/camera/render_area_camera.h"
+#include "view/render/gl/gl_functions.h"
+
+#include <QFile>
+#include <QOpenGLContext>
+
+namespace {
+
+struct AttributeFormat {
+    const char* name;
+    GLint components;
+    GLenum type;
+    bool normalised;
+};
+
+/// In the order of `Attribute`, whose values are the locations.
+constexpr std::array<AttributeFormat, 6> kAttributes{{{"vertexPosition", 3, GL_FLOAT, false},
+                                                      {"vertexColor", 3, GL_UNSIGNED_BYTE, true},
+                                                      {"vertexNormal", 3, GL_FLOAT, false},
+                                                      {"vertexUv", 2, GL_FLOAT, false},
+                                                      {"vertexSelected", 1, GL_UNSIGNED_BYTE, false},
+                                                      {"vertexValue", 1, GL_FLOAT, false}}};
+
+float devicePixelRatio = 1;
+
+QByteArray shaderSource(const QStringList& files) {
+    QByteArray source = "#version 130\n";
+    for (const QString& name : files)
+        if (QFile file(":/shaders/" + name); file.open(QIODevice::ReadOnly))
+            source += file.readAll();
+    return source;
+}
+
+/// Programs are children of their context, under their names.
+QOpenGLShaderProgram& programNamed(const QString& name) {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (auto* known = context->findChild<QOpenGLShaderProgram*>(name, Qt::FindDirectChildrenOnly))
+        return *known;
+
+    auto* program = new QOpenGLShaderProgram(context);
+    program->setObjectName(name);
+    for (int location = 0; location < std::ssize(kAttributes); ++location)
+        program->bindAttributeLocation(kAttributes[location].name, location);
+    const bool linked =
+        program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource({"object.vert"})) &&
+        program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource({"common.glsl", name + ".frag"})) &&
+        program->link();
+    if (linked)
+        ++glStatistics().linkedPrograms;
+    else
+        qWarning().noquote() << "failed shader link" << name << program->log();
+    return *program;
+}
+
+} // namespace
+
+ShaderPass::ShaderPass(const QString& program, const QvRenderAreaCamera& camera, const Placement& placement)
+    : m_program(programNamed(program)) {
+    if (isUsable())
+        m_program.bind();
+    set("modelViewProjection", toQMatrix(camera.modelViewProjection(placement.origin) * placement.model));
+    set("modelView", toQMatrix(camera.modelView(placement.origin) * placement.model));
+    set("model", toQMatrix(placement.model));
+    set("bounding_box_enabled", placement.clipped && camera.clipBox().isClipping());
+    set("bounding_box_T", toQMatrix(camera.clipBoxMatrix(placement.origin) * placement.model));
+    setPointSize(1);
+    setLineWidth(1);
+}
+
+ShaderPass::~ShaderPass() {
+    auto& functions = gl();
+    for (GLuint location = 0; location < kAttributes.size(); ++location)
+        functions.glDisableVertexAttribArray(location);
+    functions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    functions.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    functions.glActiveTexture(GL_TEXTURE0);
+    functions.glPointSize(1);
+    functions.glLineWidth(1);
+    m_program.release();
+}
+
+void ShaderPass::setTexture(const char* sampler, int unit, GlTexture& texture) {
+    set(sampler, unit);
+    texture.bind(unit);
+}
+
+void ShaderPass::attach(Attribute attribute, GlBuffer& buffer, int stride, std::size_t offset) {
+    const auto location = static_cast<GLuint>(attribute);
+    const AttributeFormat& format = kAttributes[location];
+    buffer.bind(GL_ARRAY_BUFFER);
+    gl().glEnableVertexAttribArray(location);
+    gl().glVertexAttribPointer(location, format.components, format.type, format.normalised, stride,
+                               reinterpret_cast<const void*>(offset));
+}
+
+void ShaderPass::setPointSize(float size) {
+    gl().glPointSize(std::max(size * devicePixelRatio, 1.0f));
+}
+
+void ShaderPass::setLineWidth(float width) {
+    gl().glLineWidth(std::max(width * devicePixelRatio, 1.0f));
+}
+
+void ShaderPass::drawArrays(GLenum mode, std::size_t first, std::size_t count) {
+    if (isUsable() && count > 0)
+        gl().glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
+}
+
+void ShaderPass::drawTriangles(GlBuffer& indices, std::size_t triangleCount) {
+    indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+    if (isUsable() && triangleCount > 0)
+        gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * triangleCount), GL_UNSIGNED_INT, nullptr);
+}
+
+void ShaderPass::drawSurface(WireframeMode mode, bool shaded, const std::function<void()>& drawFaces) {
+    const bool grid = mode == WireframeMode::SolidWithGrid;
+    if (mode != WireframeMode::WireOnly) {
+        const ScopedCapability behindGrid(GL_POLYGON_OFFSET_FILL, grid);
+        gl().glPolygonOffset(1, 1);
+        set("grid", false);
+        set("shading_enabled", shaded);
+        drawFaces();
+    }
+    if (mode != WireframeMode::Solid) {
+        set("grid", grid);
+        set("shading_enabled", false);
+        gl().glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        drawFaces();
+        gl().glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
+}
+
+void ShaderPass::setDevicePixelRatio(double ratio) {
+    devicePixelRatio = static_cast<float>(ratio);
+}
+
+void Polylines::endLine() {
+    firsts.push_back(firsts.empty() ? 0 : firsts.back() + counts.back());
+    counts.push_back(static_cast<GLsizei>(vertices.size()) - firsts.back());
+}
+
+void VertexBuffer::assign(Polylines lines) {
+    m_lines = std::move(lines);
+    m_size = static_cast<int>(m_lines.vertices.size());
+    m_buffer.destroy();
+}
+
+PrimitivePass::PrimitivePass(const QvRenderAreaCamera& camera, const Placement& placement)
+    : ShaderPass("primitives", camera, placement) {
+    set("circle_enabled", false);
+    setShaded(false);
+}
+
+void PrimitivePass::draw(GLenum mode, VertexBuffer& vertices, const QColor& color) {
+    draw(mode, vertices, {0, vertices.size()}, color);
+}
+
+void PrimitivePass::draw(GLenum mode, VertexBuffer& vertices, RenderUtility::VertexRange range, const QColor& color) {
+    const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
+    use(vertices, color);
+    drawArrays(mode, range.first, range.count);
+}
+
+void PrimitivePass::drawDots(VertexBuffer& vertices, RenderUtility::VertexRange range, float diameter,
+                             const QColor& color) {
+    setPointSize(diameter);
+    set("circle_enabled", true);
+    draw(GL_POINTS, vertices, range, color);
+    set("circle_enabled", false);
+    setPointSize(1);
+}
+
+void PrimitivePass::drawPolylines(VertexBuffer& vertices, const QColor& color) {
+    const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
+    use(vertices, color);
+    const Polylines& lines = vertices.m_lines;
+    if (isUsable() && vertices.size() > 0)
+        gl().glMultiDrawArrays(GL_LINE_STRIP, lines.firsts.data(), lines.counts.data(),
+                               static_cast<GLsizei>(lines.counts.size()));
+}
+
+void PrimitivePass::use(VertexBuffer& vertices, const QColor& color) {
+    using RenderUtility::ColoredVertex;
+    if (!vertices.m_buffer.exists())
+        vertices.m_buffer.upload(std::exchange(vertices.m_lines.vertices, {}));
+    attach(Attribute::Position, vertices.m_buffer, sizeof(ColoredVertex));
+    attach(Attribute::Color, vertices.m_buffer, sizeof(ColoredVertex), offsetof(ColoredVertex, color));
+    set("constant_color_enabled", color.isValid());
+    set("constant_color", color);
+}

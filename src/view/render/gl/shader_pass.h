@@ -1,0 +1,101 @@
+/// One stretch of drawing with one of the programs in resources/shaders. Each is linked once for each view.
+#pragma once
+
+#include "view/camera/vertices.h"
+#include "view/render/gl/gl_objects.h"
+
+#include <QOpenGLShaderProgram>
+
+class QvRenderAreaCamera;
+
+/// Where a renderer's vertices are.
+struct Placement {
+    Eigen::Vector3d origin = Eigen::Vector3d::Zero();    ///< In the world; the vertices are offsets from it.
+    bool clipped = false;                                ///< Whether the view's clip box cuts them.
+    Eigen::Matrix4d model = Eigen::Matrix4d::Identity(); ///< Applied to the offsets.
+};
+
+/// The inputs of object.vert.
+enum class Attribute { Position, Color, Normal, Uv, Selected, Value };
+
+enum class WireframeMode { WireOnly = 0, Solid = 1, SolidWithGrid = 2 };
+
+/// Binds the program and sets its matrices. When it goes, no program, buffer or attribute array is left in use.
+class ShaderPass {
+public:
+    /// `program` names a fragment shader without its suffix. One that fails to build is logged and draws nothing.
+    ShaderPass(const QString& program, const QvRenderAreaCamera& camera, const Placement& placement);
+    ~ShaderPass();
+    Q_DISABLE_COPY_MOVE(ShaderPass)
+
+    template <class Value>
+    void set(const char* uniform, const Value& value) {
+        if (isUsable())
+            m_program.setUniformValue(uniform, value);
+    }
+    void setTexture(const char* sampler, int unit, GlTexture& texture);
+
+    /// Colours are three bytes, the selection is one, and the rest are floats. `stride` 0 means tightly packed.
+    void attach(Attribute attribute, GlBuffer& buffer, int stride = 0, std::size_t offset = 0);
+
+    /// In logical pixels. Both return to 1 with the pass.
+    void setPointSize(float size);
+    void setLineWidth(float width);
+
+    void drawArrays(GLenum mode, std::size_t first, std::size_t count);
+    void drawTriangles(GlBuffer& indices, std::size_t triangleCount);
+    /// Calls `drawFaces` for the surface, its wires or both, setting the uniforms "grid" and "shading_enabled".
+    void drawSurface(WireframeMode mode, bool shaded, const std::function<void()>& drawFaces);
+
+    /// For all passes until the next call.
+    static void setDevicePixelRatio(double ratio);
+
+protected:
+    bool isUsable() const { return m_program.isLinked(); }
+
+private:
+    QOpenGLShaderProgram& m_program;
+};
+
+/// Lines that are drawn with one call.
+struct Polylines {
+    std::vector<RenderUtility::ColoredVertex> vertices;
+    std::vector<GLint> firsts;
+    std::vector<GLsizei> counts;
+
+    /// Makes a line of the vertices added since the last one.
+    void endLine();
+};
+
+/// Vertices that may be assigned at any time, and go to the graphics card when they are next drawn.
+class VertexBuffer {
+public:
+    void assign(std::vector<RenderUtility::ColoredVertex> vertices) { assign(Polylines{std::move(vertices)}); }
+    void assign(Polylines lines);
+    int size() const { return m_size; }
+
+private:
+    friend class PrimitivePass;
+
+    Polylines m_lines;
+    int m_size = 0;
+    GlBuffer m_buffer;
+};
+
+/// Plain points, lines and faces. An invalid colour stands for those of the vertices; a translucent one is blended.
+class PrimitivePass : public ShaderPass {
+public:
+    PrimitivePass(const QvRenderAreaCamera& camera, const Placement& placement);
+
+    /// Darkens faces by their slope.
+    void setShaded(bool shaded) { set("shading_enabled", shaded); }
+
+    void draw(GLenum mode, VertexBuffer& vertices, const QColor& color = {});
+    void draw(GLenum mode, VertexBuffer& vertices, RenderUtility::VertexRange range, const QColor& color = {});
+    void drawDots(VertexBuffer& vertices, RenderUtility::VertexRange range, float diameter, const QColor& color = {});
+    /// For a buffer that was given `Polylines`.
+    void drawPolylines(VertexBuffer& vertices, const QColor& color = {});
+
+private:
+    void use(VertexBuffer& vertices, const QColor& color);
+};

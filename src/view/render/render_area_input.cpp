@@ -1,0 +1,154 @@
+// The event handlers of QvRenderArea: who is told of an event in which order, and what the keys do.
+
+#include "io/result_copies.h"
+#include "view/render/boxes/clip_box_editor.h"
+#include "view/render/input/navigation.h"
+#include "view/render/input/selection_tool.h"
+#include "view/render/input/spherical_pose_picker.h"
+#include "view/render/render_area.h"
+#include "view/render/renderer_registry.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/models/view_model.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QThreadPool>
+
+namespace {
+
+SphericalPosePicker posePicker(const QvRenderArea& view) {
+    return {view.camera(), view.renderers().sphericalPoses()};
+}
+
+} // namespace
+
+template <class Event>
+void QvRenderArea::tellExtensions(void (RenderAreaExtension::*handler)(Event*), Event* event) {
+    // A copy, since a handler may add or destroy extensions.
+    for (const QPointer<RenderAreaExtension>& extension : std::vector(m_extensions))
+        if (extension)
+            (extension->*handler)(event);
+}
+
+void QvRenderArea::resizeEvent(QResizeEvent* event) {
+    m_rig.resize(event->size());
+    QOpenGLWidget::resizeEvent(event);
+    tellExtensions(&RenderAreaExtension::resize, event);
+    placeChildren();
+    Q_EMIT resized(event->size(), event->oldSize());
+}
+
+void QvRenderArea::mousePressEvent(QMouseEvent* event) {
+    tellExtensions(&RenderAreaExtension::mousePress, event);
+    m_navigation->mousePress(*event);
+    if (const SphericalPoseRender* pose = posePicker(*this).pickOnPress(*event))
+        setSphericalImageMode(pose);
+}
+
+void QvRenderArea::mouseMoveEvent(QMouseEvent* event) {
+    tellExtensions(&RenderAreaExtension::mouseMove, event);
+    posePicker(*this).hoverOnMove(*event);
+    m_navigation->mouseMove(*event);
+}
+
+void QvRenderArea::mouseReleaseEvent(QMouseEvent* event) {
+    tellExtensions(&RenderAreaExtension::mouseRelease, event);
+    m_navigation->mouseRelease(*event);
+}
+
+void QvRenderArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    tellExtensions(&RenderAreaExtension::mouseDoubleClick, event);
+    if (const SphericalPoseRender* pose = posePicker(*this).pickOnDoubleClick(*event))
+        setSphericalImageMode(pose);
+    else
+        m_navigation->mouseDoubleClick(*event);
+}
+
+void QvRenderArea::wheelEvent(QWheelEvent* event) {
+    tellExtensions(&RenderAreaExtension::wheel, event);
+    m_navigation->wheel(*event);
+}
+
+void QvRenderArea::keyPressEvent(QKeyEvent* event) {
+    // Asked first, because the same Escape may end a tool.
+    const bool toolsWereIdle = std::ranges::all_of(extensions(), &RenderAreaExtension::isIdle);
+    tellExtensions(&RenderAreaExtension::keyPress, event);
+    const bool typing = std::ranges::any_of(extensions(), &RenderAreaExtension::hasTextInputFocus);
+    const bool handled = (!typing && handleEditingKey(*event, toolsWereIdle)) || handleViewKey(*event);
+    if (!handled)
+        m_navigation->freeFlight().setKeyHeld(event->key(), true);
+    QOpenGLWidget::keyPressEvent(event);
+}
+
+void QvRenderArea::keyReleaseEvent(QKeyEvent* event) {
+    tellExtensions(&RenderAreaExtension::keyRelease, event);
+    m_navigation->freeFlight().setKeyHeld(event->key(), false);
+    QOpenGLWidget::keyReleaseEvent(event);
+}
+
+bool QvRenderArea::handleEditingKey(const QKeyEvent& event, bool toolsWereIdle) {
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        if (m_selection->isActive())
+            m_selection->cancel();
+        m_selection->clearSelection();
+        if (control || toolsWereIdle)
+            setSphericalImageMode(nullptr);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_selection->finish();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        m_selection->deleteSelected();
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        m_navigation->freeFlight().changeSpeed(event.key() == Qt::Key_Plus);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (control)
+            m_clipBoxEditor->nudge(event.key(), event.modifiers() & Qt::ShiftModifier);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QvRenderArea::handleViewKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    const bool onlyControl = event.modifiers() == Qt::ControlModifier;
+    if (key == Qt::Key_V)
+        m_viewModel->setRenderFreeFlight(!m_viewModel->renderFreeFlight.value);
+    else if (key == Qt::Key_C && !hasFlashAnimation())
+        saveScreenCapture();
+    else if (key == Qt::Key_Z && onlyControl)
+        m_selection->undo();
+    else if (key == Qt::Key_Y && onlyControl)
+        m_selection->redo();
+    else if (key == Qt::Key_R && control)
+        resetView();
+    else if (key == Qt::Key_W && control)
+        setSphericalImageMode(nullptr);
+    else if ((key == Qt::Key_Up || key == Qt::Key_Down) && control)
+        m_clipBoxEditor->nudge(key, event.modifiers() & Qt::ShiftModifier);
+    else
+        return false;
+    return true;
+}
+
+void QvRenderArea::saveScreenCapture() {
+    const QString name = QString("capture_%1").arg(QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
+    const QString folder = QDir(m_project->projectDirectory()).absolutePath();
+    QThreadPool::globalInstance()->start([image = screenCapture(), name, folder] {
+        const QString path = saveImageToResults(folder, image, name);
+        if (path.isNull())
+            qWarning("Cannot save the screen capture in %s", qUtf8Printable(folder));
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [path] { showInExplorer(path); });
+    });
+}

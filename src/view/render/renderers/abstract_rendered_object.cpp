@@ -1,0 +1,36 @@
+#include "view/render/renderers/abstract_rendered_object.h"
+
+#include <QPainter>
+
+void AbstractRenderedObject::setVisible(bool visible) {
+    if (std::exchange(m_visible, visible) != visible)
+        announceVisibility();
+}
+
+Eigen::Matrix4d AbstractRenderedObject::modelMatrix() const {
+    const Eigen::Translation3d toWorld(origin());
+    return (toWorld.inverse() * m_transform * toWorld).matrix();
+}
+
+void AbstractRenderedObject::announceVisibility() {
+    Q_EMIT visibleChanged();
+    Q_EMIT requestUpdate();
+}
+
+void AbstractRenderedObject::announceNewData() {
+    Q_EMIT boundingBoxChanged();
+    Q_EMIT requestUpdate();
+}
+
+Eigen::AlignedBox3d boxInWorld(const Eigen::AlignedBox3d& box, const Eigen::Vector3d& origin) {
+    return box.isEmpty() ? Eigen::AlignedBox3d() : box.translated(origin);
+}
+
+QFont labelFont(int pointSize, QFont::Weight weight) {
+    return QFont("Arial", pointSize, weight);
+}
+
+void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift) {
+    const QSizeF size = painter->fontMetrics().size(Qt::TextSingleLine, text);
+    painter->drawText(anchor - QPointF(size.width() / 2, lift * size.height()), text);
+}

@@ -1,0 +1,89 @@
+/// The family of renderers: one object for each thing that the 3D view draws. GUI thread only.
+#pragma once
+
+#include <Eigen/Geometry>
+#include <QFont>
+#include <QObject>
+
+class QPainter;
+class QvRenderAreaCamera;
+
+/// A renderer hands its data to the graphics card in the first frame after they changed, and in no other. It takes the
+/// clip box from the camera, and leaves the OpenGL state as it found it.
+class AbstractRenderedObject : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// The view's wish, false at first. A renderer also stays invisible while the user hides its object.
+    void setVisible(bool visible);
+    virtual bool isVisible() const { return m_visible; }
+
+    /// With the view's context current, and only while visible.
+    virtual void render(const QvRenderAreaCamera&) {}
+    /// Labels and handles, after all renderers have drawn.
+    virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
+
+    /// In the world, without `transform`. Empty when there is nothing to show.
+    virtual Eigen::AlignedBox3d boundingBox() const { return {}; }
+    /// The world point from which the vertices count.
+    virtual Eigen::Vector3d origin() const { return Eigen::Vector3d::Zero(); }
+
+    /// Shows a cloud or a mesh where it would be after this transform of the world. Emits nothing.
+    void setTransform(const Eigen::Affine3d& transform) { m_transform = transform; }
+    void resetTransform() { m_transform.setIdentity(); }
+    const Eigen::Affine3d& transform() const { return m_transform; }
+    /// The same transform for offsets from `origin`.
+    Eigen::Matrix4d modelMatrix() const;
+
+Q_SIGNALS:
+    void requestUpdate();
+    void visibleChanged();
+    void boundingBoxChanged();
+
+protected:
+    /// Stores a property and asks for a frame, if it differs. Returns whether it did.
+    template <class T>
+    bool change(T& property, const std::type_identity_t<T>& value) {
+        if (property == value)
+            return false;
+        property = value;
+        Q_EMIT requestUpdate();
+        return true;
+    }
+
+    void announceVisibility();
+    void announceNewData();
+
+private:
+    Eigen::Affine3d m_transform = Eigen::Affine3d::Identity();
+    bool m_visible = false;
+};
+
+/// The renderer `T`, measuring its object only once after each change.
+template <class T>
+class CachedBoundingBoxWrapper final : public T {
+public:
+    template <class Object>
+    explicit CachedBoundingBoxWrapper(std::shared_ptr<Object> object) : T(std::move(object)) {
+        QObject::connect(this, &T::boundingBoxChanged, this, [this] { m_box.reset(); });
+    }
+
+    Eigen::AlignedBox3d boundingBox() const override {
+        if (!m_box)
+            m_box = T::boundingBox();
+        return *m_box;
+    }
+
+private:
+    mutable std::optional<Eigen::AlignedBox3d> m_box;
+};
+
+/// `box` holds offsets from `origin`. An empty one stays empty.
+Eigen::AlignedBox3d boxInWorld(const Eigen::AlignedBox3d& box, const Eigen::Vector3d& origin);
+
+QFont labelFont(int pointSize, QFont::Weight weight = QFont::Normal);
+
+/// Centres `text` over `anchor`, with its baseline `lift` line heights above it.
+void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);

@@ -1,0 +1,63 @@
+#include "view/render/renderers/contour_lines_render.h"
+
+#include "crs/cs_handler.h"
+#include "view/camera/conversions.h"
+#include "view/camera/render_area_camera.h"
+#include "view/widgets/look/painter_wrapper.h"
+
+ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines)
+    : m_csHandler(csHandler), m_contourLines(std::move(contourLines)) {
+    const MorvaneContourLines* source = m_contourLines.get();
+    connect(source, &MorvaneContourLines::contourLinesRenderChanged, this, &ContourLinesRender::announceVisibility);
+    connect(source, &MorvaneContourLines::contourLinesModelChanged, this, &ContourLinesRender::rebuild);
+    rebuild();
+}
+
+void ContourLinesRender::rebuild() {
+    for (Levels& levels : m_levels)
+        collect(levels);
+    m_box = boxInWorld(m_contourLines->boundingBox(), m_contourLines->origin);
+    announceNewData();
+}
+
+void ContourLinesRender::collect(Levels& levels) const {
+    constexpr int kMajorInterval = 5;
+    Polylines lines;
+    levels.labelAnchors.clear();
+    for (const auto& [level, polylines] : m_contourLines->lines) {
+        for (const MorvaneContourLines::Polyline& polyline : polylines) {
+            if (polyline.empty() || (level % kMajorInterval == 0) != levels.major)
+                continue;
+            for (const Eigen::Vector3f& point : polyline)
+                lines.vertices.emplace_back(offsetToQVector(point));
+            lines.endLine();
+            const auto northing = [](const Eigen::Vector3f& point) { return point.y(); };
+            levels.labelAnchors.push_back(offsetToQVector(*std::ranges::max_element(polyline, {}, northing)));
+        }
+    }
+    levels.lines.assign(std::move(lines));
+}
+
+void ContourLinesRender::render(const QvRenderAreaCamera& camera) {
+    PrimitivePass pass(camera, {m_contourLines->origin, true});
+    for (Levels& levels : m_levels) {
+        pass.setLineWidth(levels.width);
+        pass.drawPolylines(levels.lines, levels.color);
+    }
+}
+
+void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* painter) {
+    if (!m_labelsVisible)
+        return;
+    const PainterWrapper guard(painter);
+    painter->setFont(labelFont(8));
+    const Eigen::Vector3d& origin = m_contourLines->origin;
+    for (const Levels& levels : m_levels) {
+        painter->setPen(levels.color);
+        for (const QVector3D& anchor : levels.labelAnchors) {
+            const double height = (origin.z() + anchor.z()) / m_csHandler->axis(3).unitFactor;
+            if (const auto place = camera.project(origin, anchor))
+                paintLabel(painter, *place, QString::number(height, 'f', 2));
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "project/results/contour_lines.h"
+#include "view/render/gl/shader_pass.h"
+#include "view/render/renderers/abstract_rendered_object.h"
+
+class CsHandler;
+
+/// Every fifth level is thick and dark. Each line is labelled with its height at its northernmost point.
+class ContourLinesRender final : public AbstractRenderedObject {
+public:
+    /// `csHandler` gives the unit of the labels and must outlive the renderer.
+    ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines);
+
+    const MorvaneContourLines::Ptr& contourLines() const { return m_contourLines; }
+    void setLabelsVisible(bool visible) { change(m_labelsVisible, visible); }
+
+    bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_contourLines->isRendered(); }
+    void render(const QvRenderAreaCamera& camera) override;
+    void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
+    Eigen::AlignedBox3d boundingBox() const override { return m_box; }
+
+private:
+    struct Levels {
+        QColor color;
+        float width;
+        bool major;
+        VertexBuffer lines;
+        std::vector<QVector3D> labelAnchors;
+    };
+
+    void rebuild();
+    void collect(Levels& levels) const;
+
+    const CsHandler* m_csHandler;
+    MorvaneContourLines::Ptr m_contourLines;
+    bool m_labelsVisible = true;
+    std::array<Levels, 2> m_levels{{{QColor(255, 127, 0), 1, false}, {QColor(127, 63, 0), 4, true}}};
+    Eigen::AlignedBox3d m_box;
+};

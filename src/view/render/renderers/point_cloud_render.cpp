@@ -1,0 +1,122 @@
+#include "view/render/renderers/point_cloud_render.h"
+
+#include "project/cloud/point_cloud.h"
+#include "view/render/gl/shader_pass.h"
+#include "view/render/renderers/point_cloud_render_data.h"
+
+namespace {
+
+int returnIndexOf(std::uint8_t returnData) {
+    return returnData >> 4;
+}
+
+bool hasValuesFor(const MorvaneCloud& cloud, HeightmapType type) {
+    const auto* scan = qobject_cast<const MorvanePointCloud*>(&cloud);
+    switch (type) {
+    case HeightmapType::Height:
+        return true;
+    case HeightmapType::Intensity:
+        return scan && scan->hasIntensity();
+    case HeightmapType::GpsTime:
+        return scan && scan->hasGpsTimes();
+    case HeightmapType::ReturnData:
+        return scan && scan->hasReturns();
+    default:
+        return false;
+    }
+}
+
+/// From 0 to 1 over the drawn points. Values that are all equal lie outside every scale.
+template <class T>
+void uploadNormalised(GlBuffer& buffer, const std::vector<T>& values, const std::vector<std::size_t>& drawn) {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const std::size_t index : drawn) {
+        lowest = std::min<double>(lowest, values[index]);
+        highest = std::max<double>(highest, values[index]);
+    }
+    buffer.gather(drawn.size(), [&](std::size_t at) {
+        return highest > lowest ? static_cast<float>((values[drawn[at]] - lowest) / (highest - lowest)) : -1.0f;
+    });
+}
+
+} // namespace
+
+PointCloudRender::PointCloudRender(const MorvaneCloud::Ptr& cloud)
+    : AbstractCloudRender(*cloud), m_data(PointCloudRenderData::of(cloud)) {
+    connect(m_data.get(), &PointCloudRenderData::pointsChanged, this, [this] {
+        m_scaleValues.destroy();
+        m_lastReturnIndex.reset();
+        announceNewData();
+    });
+    connect(m_data.get(), &PointCloudRenderData::visibleClassesChanged, this, &PointCloudRender::announceNewData);
+    connect(m_data.get(), &PointCloudRenderData::appearanceChanged, this, &PointCloudRender::requestUpdate);
+}
+
+const MorvaneCloud::Ptr& PointCloudRender::cloud() const {
+    return m_data->cloud();
+}
+
+void PointCloudRender::render(const QvRenderAreaCamera& camera) {
+    ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
+    m_data->attachTo(pass);
+    const HeightmapType type = heightmapType();
+    if (type != HeightmapType::None && type != HeightmapType::Height) {
+        if (!m_scaleValues.exists())
+            uploadScaleValues(type);
+        pass.attach(Attribute::Value, m_scaleValues);
+    }
+    setColorUniforms(pass, type);
+    pass.set("heightmap_discrete", type == HeightmapType::ReturnData);
+    pass.set("shading_enabled", shadingEnabled() && cloud()->hasNormals());
+    pass.set("circle_enabled", m_pointSize > 1);
+    pass.set("color_based_selection_enabled", m_colorSelectionEnabled);
+    pass.set("color_based_selection_tolerance", m_colorSelectionTolerance);
+    pass.set("color_based_selection_reference_color", m_colorSelectionReference);
+    pass.setPointSize(m_pointSize);
+    m_data->draw(pass);
+}
+
+void PointCloudRender::uploadScaleValues(HeightmapType type) {
+    const auto& scan = static_cast<const MorvanePointCloud&>(*cloud());
+    const std::vector<std::size_t>& drawn = m_data->drawList();
+    if (type == HeightmapType::Intensity)
+        uploadNormalised(m_scaleValues, scan.intensity(), drawn);
+    else if (type == HeightmapType::GpsTime)
+        uploadNormalised(m_scaleValues, scan.gpsTimes(), drawn);
+    else
+        m_scaleValues.gather(drawn.size(), [&](std::size_t at) { return float(returnIndexOf(scan.returns()[drawn[at]])); });
+}
+
+Eigen::AlignedBox3d PointCloudRender::boundingBox() const {
+    return boxInWorld(m_data->boundingBox(), origin());
+}
+
+HeightmapType PointCloudRender::heightmapType() const {
+    return hasValuesFor(*cloud(), m_heightmapType) ? m_heightmapType : HeightmapType::None;
+}
+
+void PointCloudRender::setHeightmapType(HeightmapType type) {
+    if (change(m_heightmapType, type))
+        m_scaleValues.destroy();
+}
+
+std::size_t PointCloudRender::maxPoints() const {
+    return m_data->maxPoints();
+}
+
+void PointCloudRender::setMaxPoints(std::size_t count) {
+    m_data->setMaxPoints(count);
+}
+
+const std::vector<std::size_t>& PointCloudRender::drawnPointIndices() const {
+    return m_data->drawList();
+}
+
+int PointCloudRender::lastReturnIndex() const {
+    if (!m_lastReturnIndex) {
+        const auto* scan = qobject_cast<const MorvanePointCloud*>(cloud().get());
+        m_lastReturnIndex = scan && !scan->returns().empty() ? returnIndexOf(std::ranges::max(scan->returns())) : 0;
+    }
+    return *m_lastReturnIndex;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "view/render/gl/gl_objects.h"
+#include "view/render/renderers/abstract_cloud_render.h"
+
+class PointCloudRenderData;
+
+class PointCloudRender : public AbstractCloudRender {
+    Q_OBJECT
+
+public:
+    explicit PointCloudRender(const std::shared_ptr<MorvaneCloud>& cloud);
+
+    const std::shared_ptr<MorvaneCloud>& cloud() const;
+
+    void render(const QvRenderAreaCamera& camera) override;
+    /// Of the drawn points of visible classes.
+    Eigen::AlignedBox3d boundingBox() const override;
+
+    /// In pixels. Points above 1 are round.
+    float pointSize() const { return m_pointSize; }
+    void setPointSize(float size) { change(m_pointSize, size); }
+
+    /// `None` also when the cloud lacks the values that were asked for.
+    HeightmapType heightmapType() const;
+    void setHeightmapType(HeightmapType type);
+
+    /// A larger cloud is thinned evenly. This holds for every view of the cloud.
+    std::size_t maxPoints() const;
+    void setMaxPoints(std::size_t count);
+    /// What the thinning leaves, sorted by class; hidden classes are included.
+    const std::vector<std::size_t>& drawnPointIndices() const;
+
+    /// Marks the points whose colour lies within 100 · tolerance of the reference in CIE Lab. It selects nothing.
+    void setColorSelectionEnabled(bool enabled) { change(m_colorSelectionEnabled, enabled); }
+    void setColorSelectionTolerance(float tolerance) { change(m_colorSelectionTolerance, tolerance); }
+    void setColorSelectionReferenceColor(const QColor& color) { change(m_colorSelectionReference, color); }
+
+    /// Counted from 0, as in the points; 0 without return data.
+    int lastReturnIndex() const;
+
+private:
+    void uploadScaleValues(HeightmapType type);
+
+    std::shared_ptr<PointCloudRenderData> m_data;
+    float m_pointSize = 1;
+    HeightmapType m_heightmapType = HeightmapType::None;
+    GlBuffer m_scaleValues;
+    bool m_colorSelectionEnabled = false;
+    float m_colorSelectionTolerance = 0.15f;
+    QColor m_colorSelectionReference;
+    mutable std::optional<int> m_lastReturnIndex;
+};

@@ -1,0 +1,149 @@
+#include "view/render/renderers/volume_render.h"
+
+#include "core/color/scale.h"
+#include "view/camera/conversions.h"
+#include "view/camera/render_area_camera.h"
+#include "view/widgets/look/painter_wrapper.h"
+#include "view/widgets/models/volume_heatmap_model.h"
+
+namespace {
+
+/// The upright edges and the two rims, with the rims and the upper end of each edge raised by `lift`.
+void addOutline(Polylines& lines, const MorvaneVolume& volume, float lift) {
+    const QVector3D up(0, 0, lift);
+    const auto before = [&](const auto& pair) { return offsetToQVector(volume.meshBefore->point(pair.first).position()); };
+    const auto after = [&](const auto& pair) { return offsetToQVector(volume.meshAfter->point(pair.second).position()); };
+    for (const auto& pair : volume.cornerPairs()) {
+        const bool beforeIsHigher = before(pair).z() > after(pair).z();
+        lines.vertices.emplace_back(beforeIsHigher ? before(pair) + up : before(pair));
+        lines.vertices.emplace_back(beforeIsHigher ? after(pair) : after(pair) + up);
+        lines.endLine();
+    }
+
+    const MorvaneVolume::VertexPairs& rim = volume.boundaryPairs();
+    const auto addRim = [&](const auto& vertexOf) {
+        for (std::size_t index = 0; !rim.empty() && index <= rim.size(); ++index)
+            lines.vertices.emplace_back(vertexOf(rim[index % rim.size()]) + up);
+        lines.endLine();
+    };
+    addRim(before);
+    addRim(after);
+}
+
+} // namespace
+
+VolumeRender::VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel)
+    : m_volume(std::move(volume)), m_surfaces{{{m_volume->meshBefore}, {m_volume->meshAfter}}} {
+    connect(m_volume.get(), &MorvaneVolume::volumesRenderChanged, this, &VolumeRender::announceVisibility);
+    connect(m_volume.get(), &MorvaneVolume::volumesModelChanged, this, &VolumeRender::requestUpdate);
+    for (const Surface& surface : m_surfaces)
+        connect(surface.mesh.get(), &MorvaneMesh::cloudModelChanged, this, &VolumeRender::rebuild);
+    setHeatmapModel(heatmapModel);
+    rebuild();
+}
+
+void VolumeRender::setHeatmapModel(VolumeHeatmapModel* model) {
+    if (m_heatmapModel == model)
+        return;
+    if (m_heatmapModel)
+        m_heatmapModel->disconnect(this);
+    if (model) {
+        connect(model, &VolumeHeatmapModel::dataChanged, this, &VolumeRender::requestUpdate);
+        connect(model, &VolumeHeatmapModel::colorChanged, this, &VolumeRender::dropScales);
+        connect(model, &QObject::destroyed, this, &VolumeRender::dropScales);
+    }
+    m_heatmapModel = model;
+    dropScales();
+}
+
+void VolumeRender::dropScales() {
+    for (GlTexture& scale : m_scales)
+        scale.destroy();
+    Q_EMIT requestUpdate();
+}
+
+void VolumeRender::setLifted(bool lifted) {
+    if (change(m_lifted, lifted))
+        rebuildBorder();
+}
+
+void VolumeRender::rebuild() {
+    for (Surface& surface : m_surfaces)
+        surface.positions.destroy();
+    const Eigen::AlignedBox3d box = m_volume->boundingBox();
+    m_box = box.sizes().x() > 0 ? boxInWorld(box, origin()) : Eigen::AlignedBox3d();
+    rebuildBorder();
+    announceNewData();
+}
+
+void VolumeRender::rebuildBorder() {
+    m_heightOffset = m_lifted ? static_cast<float>(m_volume->meshDiff->boundingBox().sizes().z()) : 0;
+    Polylines lines;
+    addOutline(lines, *m_volume, 0);
+    if (m_heightOffset != 0)
+        addOutline(lines, *m_volume, m_heightOffset);
+    m_border.assign(std::move(lines));
+}
+
+void VolumeRender::upload(Surface& surface) const {
+    const MorvaneMesh& mesh = *surface.mesh;
+    const MorvaneMesh& differences = *m_volume->meshDiff;
+    const auto corner = [](const MorvaneMesh& of, std::size_t at) -> const PointXYZRGBL& {
+        return of.point(of.triangle(at / 3)[at % 3]);
+    };
+    surface.cornerCount = 3 * mesh.triangleCount();
+    surface.positions.gather(surface.cornerCount, [&](std::size_t at) { return corner(mesh, at).position(); });
+    surface.colors.gather(surface.cornerCount, [&](std::size_t at) { return RgbColor::fromQRgb(corner(mesh, at).color); });
+    surface.differences.gather(surface.cornerCount, [&](std::size_t at) {
+        return at / 3 < differences.triangleCount() ? corner(differences, at).z : 0.0f;
+    });
+}
+
+void VolumeRender::render(const QvRenderAreaCamera& camera) {
+    for (Surface& surface : m_surfaces)
+        drawSurface(surface, camera);
+    PrimitivePass(camera, {origin()}).drawPolylines(m_border, Qt::white);
+}
+
+void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera) {
+    if (!surface.positions.exists())
+        upload(surface);
+    const Eigen::Vector3d& origin = surface.mesh->origin();
+    ShaderPass pass("volume", camera, {origin + Eigen::Vector3d(0, 0, m_heightOffset), true});
+    // The clip box cuts the surface where it really is.
+    pass.set("bounding_box_T", toQMatrix(camera.clipBoxMatrix(origin)));
+    pass.attach(Attribute::Position, surface.positions);
+    pass.attach(Attribute::Color, surface.colors);
+    pass.attach(Attribute::Value, surface.differences);
+    setHeatmapUniforms(pass);
+    pass.drawSurface(m_renderMode, m_shadingEnabled, [&] { pass.drawArrays(GL_TRIANGLES, 0, surface.cornerCount); });
+}
+
+void VolumeRender::setHeatmapUniforms(ShaderPass& pass) {
+    const auto setScale = [&](VolumeHeatmapModel::Type type, const char* enabled, const char* limits, const char* sampler) {
+        const VolumeHeatmapModel* model = m_heatmapModel;
+        const bool hasData = model && model->hasData(type);
+        pass.set(enabled, hasData);
+        if (!hasData)
+            return;
+        const int unit = static_cast<int>(type);
+        if (!m_scales[unit].exists())
+            m_scales[unit].uploadScale(gradientImage(model->minimumColor(type), model->maximumColor(type)));
+        pass.set(limits, QPointF(model->userMinimum(type), model->userMaximum(type)));
+        pass.setTexture(sampler, unit, m_scales[unit]);
+    };
+    setScale(VolumeHeatmapModel::Type::Fill, "fill_colormap_enabled", "heatmap_fill_values", "fill_colormap");
+    setScale(VolumeHeatmapModel::Type::Cut, "cut_colormap_enabled", "heatmap_cut_values", "cut_colormap");
+}
+
+void VolumeRender::paint(const QvRenderAreaCamera& camera, QPainter* painter) {
+    if (m_box.isEmpty())
+        return;
+    const Eigen::Vector3d top(m_box.center().x(), m_box.center().y(), m_box.max().z() + m_heightOffset);
+    if (const auto place = camera.project(top)) {
+        const PainterWrapper guard(painter);
+        painter->setFont(labelFont(14, QFont::Bold));
+        painter->setPen(QColor(255, 24, 0));
+        paintLabel(painter, *place, m_volume->name());
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "project/results/volume.h"
+#include "view/render/gl/shader_pass.h"
+#include "view/render/renderers/abstract_rendered_object.h"
+
+#include <QPointer>
+
+class VolumeHeatmapModel;
+
+/// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
+class VolumeRender final : public AbstractRenderedObject {
+    Q_OBJECT
+
+public:
+    VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel);
+
+    const MorvaneVolume::Ptr& volume() const { return m_volume; }
+
+    /// Not owned. Without one the surfaces keep their own colours.
+    void setHeatmapModel(VolumeHeatmapModel* model);
+    void setRenderMode(WireframeMode mode) { change(m_renderMode, mode); }
+    void setShadingEnabled(bool enabled) { change(m_shadingEnabled, enabled); }
+    /// Raises the surfaces by the span of their differences, clear of the terrain that they were computed from.
+    void setLifted(bool lifted);
+    float heightOffset() const { return m_heightOffset; }
+
+    bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_volume->isRendered(); }
+    void render(const QvRenderAreaCamera& camera) override;
+    void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
+    /// Not lifted.
+    Eigen::AlignedBox3d boundingBox() const override { return m_box; }
+    Eigen::Vector3d origin() const override { return m_volume->meshBefore->origin(); }
+
+private:
+    /// One entry for each triangle corner.
+    struct Surface {
+        MorvaneMesh::Ptr mesh;
+        GlBuffer positions;
+        GlBuffer colors;
+        GlBuffer differences;
+        std::size_t cornerCount = 0;
+    };
+
+    void rebuild();
+    void rebuildBorder();
+    void dropScales();
+    void upload(Surface& surface) const;
+    void drawSurface(Surface& surface, const QvRenderAreaCamera& camera);
+    void setHeatmapUniforms(ShaderPass& pass);
+
+    MorvaneVolume::Ptr m_volume;
+    QPointer<VolumeHeatmapModel> m_heatmapModel;
+    WireframeMode m_renderMode = WireframeMode::Solid;
+    bool m_shadingEnabled = true;
+    bool m_lifted = false;
+    float m_heightOffset = 0;
+    Eigen::AlignedBox3d m_box;
+    std::array<Surface, 2> m_surfaces;
+    std::array<GlTexture, 2> m_scales; ///< Of fill and of cut.
+    VertexBuffer m_border;
+};
