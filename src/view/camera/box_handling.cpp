@@ -84,7 +84,8 @@ BoxElement pickFace(const OrientedBox& box, const QvRenderAreaCamera& camera, co
     constexpr double kOnPlane = 1e-9; // The two faces of a flat box coincide.
     const auto ray = camera.ray(position);
     for (int face = 0; face < std::ssize(OrientedBox::kFaces); ++face) {
-        const Eigen::Vector3d hit = intersectLinePlane(toEigen(ray.origin), toEigen(ray.direction), box.facePlane(face));
+        const Eigen::Vector3d hit =
+            intersectLinePlane(toEigen(ray.origin), toEigen(ray.direction), box.facePlane(face));
         bool within = facesCamera(box, face, camera);
         for (int other = 0; other < std::ssize(OrientedBox::kFaces); ++other)
             within = within && (other == face || box.facePlane(other).signedDistance(hit) >= -kOnPlane);

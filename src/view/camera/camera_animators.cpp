@@ -51,7 +51,9 @@ SampledCurve sampleBezierCubicCurve(const BezierCubicCurve& curve, int count) {
 }
 
 CameraLinearMove::CameraLinearMove(CameraRig& rig, const QMatrix4x4& start, const QMatrix4x4& end)
-    : m_rig(rig), m_startPosition(columnOf(start, 3)), m_endPosition(columnOf(end, 3)),
+    : m_rig(rig),
+      m_startPosition(columnOf(start, 3)),
+      m_endPosition(columnOf(end, 3)),
       m_startRotation(QQuaternion::fromRotationMatrix(start.normalMatrix())),
       m_endRotation(QQuaternion::fromRotationMatrix(end.normalMatrix())) {}
 
@@ -62,7 +64,10 @@ void CameraLinearMove::update(float progress) {
 }
 
 CameraPointOfInterest::CameraPointOfInterest(CameraRig& rig, const QVector3D& target)
-    : m_rig(rig), m_target(target), m_startEye(rig.eye()), m_startWorldMatrix(rig.worldMatrix()),
+    : m_rig(rig),
+      m_target(target),
+      m_startEye(rig.eye()),
+      m_startWorldMatrix(rig.worldMatrix()),
       m_startOrthoScale(rig.lens().orthoScale) {
     const QVector3D fromTarget = m_startEye - target;
     const QVector3D eyeInCameraAxes = rig.pose().transposed().mapVector(m_startEye);
@@ -91,7 +96,8 @@ void CameraOrbitalAnimation::update(float progress) {
 
 CameraBezierCubicCurveMove::CameraBezierCubicCurveMove(CameraRig& rig, const BezierCubicCurve& positions,
                                                        const BezierCubicCurve& directions)
-    : m_rig(rig), m_positions(sampleBezierCubicCurve(positions, kStepsPerCurve)),
+    : m_rig(rig),
+      m_positions(sampleBezierCubicCurve(positions, kStepsPerCurve)),
       m_directions(sampleBezierCubicCurve(directions, kStepsPerCurve)) {}
 
 void CameraBezierCubicCurveMove::update(float progress) {

@@ -16,7 +16,9 @@ namespace {
 class PolygonMask {
 public:
     PolygonMask(const QPolygon& polygon, const QSize& window)
-        : m_polygon(polygon), m_columns(std::max(window.width(), 0)), m_rows(std::max(window.height(), 0)),
+        : m_polygon(polygon),
+          m_columns(std::max(window.width(), 0)),
+          m_rows(std::max(window.height(), 0)),
           m_pixels(std::size_t(m_columns) * m_rows, Outside) {
         for (int row = 0; row < m_rows; ++row)
             rasteriseRow(row);
@@ -68,7 +70,8 @@ public:
     SelectionTest(const Eigen::Vector3d& origin, const QvRenderAreaCamera& camera, const QPolygon& polygon)
         : m_mask(polygon, camera.viewport().size()),
           m_toWindow(toEigen(camera.viewportMatrix()) * camera.modelViewProjection(origin)),
-          m_toClipBox(camera.clipBoxMatrix(origin)), m_clipping(camera.clipBox().isClipping()) {}
+          m_toClipBox(camera.clipBoxMatrix(origin)),
+          m_clipping(camera.clipBox().isClipping()) {}
 
     bool accepts(double x, double y, double z) const {
         const Eigen::Vector4d point(x, y, z, 1);

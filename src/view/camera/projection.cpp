@@ -94,7 +94,9 @@ std::optional<ProjectedSegment> projectSegmentToWindow(const QVector3D& a, const
         segment = clipSegmentToFrustum(*segment, viewProjection);
     if (!segment)
         return std::nullopt;
-    const auto place = [&](const QVector3D& end) { return *projectToWindowPoint(end, viewProjection, window, {}, false); };
+    const auto place = [&](const QVector3D& end) {
+        return *projectToWindowPoint(end, viewProjection, window, {}, false);
+    };
     return ProjectedSegment{{place(segment->a), place(segment->b)}, segment->aKept, segment->bKept};
 }
 

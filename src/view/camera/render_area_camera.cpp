@@ -91,7 +91,8 @@ QvRenderAreaCamera::Ray QvRenderAreaCamera::ray(const QPointF& position, const Q
 }
 
 std::optional<RenderUtility::ClippedSegment> QvRenderAreaCamera::clipRay(const Ray& ray) const {
-    return RenderUtility::lineThroughVolume(ray.origin, ray.direction, m_clipBox->boxTransform(), m_worldViewProjection);
+    return RenderUtility::lineThroughVolume(ray.origin, ray.direction, m_clipBox->boxTransform(),
+                                            m_worldViewProjection);
 }
 
 std::vector<QvRenderAreaCamera::RaySample> QvRenderAreaCamera::raySamples(const QPoint& position, double nearDepth,
@@ -103,7 +104,9 @@ std::vector<QvRenderAreaCamera::RaySample> QvRenderAreaCamera::raySamples(const 
         return onNearPlane * (z / onNearPlane.z());
     };
     const double pixelsPerUnit = m_viewportMatrix(0, 0) * projection()(0, 0);
-    const auto sizeAt = [&](double z) { return (isOrthographic() ? 1 : std::abs(z)) / pixelsPerUnit * (2 * halfWidth + 1); };
+    const auto sizeAt = [&](double z) {
+        return (isOrthographic() ? 1 : std::abs(z)) / pixelsPerUnit * (2 * halfWidth + 1);
+    };
 
     const Eigen::Matrix4d eyeToLocal = m_localToEye.inverse();
     const Eigen::Vector3d start = pointAt(nearDepth);
@@ -114,7 +117,8 @@ std::vector<QvRenderAreaCamera::RaySample> QvRenderAreaCamera::raySamples(const 
         const double size = sizeAt(nearDepth) + growth * along;
         if (!(along + size / 2 > along))
             break;
-        samples.push_back({toQVector(mapPoint(eyeToLocal, start + along * way.normalized())), static_cast<float>(size)});
+        samples.push_back(
+            {toQVector(mapPoint(eyeToLocal, start + along * way.normalized())), static_cast<float>(size)});
         along += size / 2;
     }
     return samples;

@@ -17,7 +17,10 @@ using Kind = RendererRegistry::Kind;
 
 QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project, MorViewModel* viewModel,
                            QWidget* parent)
-    : QOpenGLWidget(parent), m_csHandler(csHandler), m_project(std::move(project)), m_viewModel(viewModel),
+    : QOpenGLWidget(parent),
+      m_csHandler(csHandler),
+      m_project(std::move(project)),
+      m_viewModel(viewModel),
       m_legend(new HeightmapWidget(csHandler, this)),
       m_registry(std::make_unique<RendererRegistry>(csHandler, m_project, *viewModel, *m_legend)),
       m_navigation(std::make_unique<Navigation>(*this, m_rig, *viewModel)),
@@ -90,13 +93,18 @@ void QvRenderArea::followViewModel() {
         check();
     };
     follow(&MorViewModel::renderTopDown, &MorViewModel::RenderTopDownChanged, [this](bool) { toggleTopDown(); });
-    follow(&MorViewModel::renderOrthoMode, &MorViewModel::RenderOrthoModeChanged, [this](bool on) { setOrthoMode(on); });
-    follow(&MorViewModel::renderBoundingBox, &MorViewModel::RenderBoundingBoxChanged, [this](bool on) { toggleBoundingBox(on); });
-    follow(&MorViewModel::renderFreeFlight, &MorViewModel::RenderFreeFlightChanged, [this](bool on) { setFreeFlight(on); });
+    follow(&MorViewModel::renderOrthoMode, &MorViewModel::RenderOrthoModeChanged,
+           [this](bool on) { setOrthoMode(on); });
+    follow(&MorViewModel::renderBoundingBox, &MorViewModel::RenderBoundingBoxChanged,
+           [this](bool on) { toggleBoundingBox(on); });
+    follow(&MorViewModel::renderFreeFlight, &MorViewModel::RenderFreeFlightChanged,
+           [this](bool on) { setFreeFlight(on); });
     follow(&MorViewModel::renderOrbitalAnimation, &MorViewModel::RenderOrbitalAnimationChanged,
            [this](bool on) { m_navigation->setOrbitalAnimation(on); });
-    follow(&MorViewModel::pointSelection, &MorViewModel::PointSelectionChanged, [this](bool) { followSelectionSwitches(); });
-    follow(&MorViewModel::pointDeselection, &MorViewModel::PointDeselectionChanged, [this](bool) { followSelectionSwitches(); });
+    follow(&MorViewModel::pointSelection, &MorViewModel::PointSelectionChanged,
+           [this](bool) { followSelectionSwitches(); });
+    follow(&MorViewModel::pointDeselection, &MorViewModel::PointDeselectionChanged,
+           [this](bool) { followSelectionSwitches(); });
 }
 
 void QvRenderArea::toggleTopDown() {
@@ -415,16 +423,12 @@ void QvRenderArea::initializeGL() {
     m_pipeline->initialize();
 }
 
-void QvRenderArea::paintEvent(QPaintEvent*) {
-    drawFrame();
-}
-
 void QvRenderArea::requestFrame() {
     m_framePending = true;
     update();
 }
 
-void QvRenderArea::drawFrame() {
+void QvRenderArea::paintGL() {
     m_framePending = false;
     m_pipeline->draw(extensions());
 }
@@ -432,7 +436,7 @@ void QvRenderArea::drawFrame() {
 // `repaint` would not do: Qt postpones it when the window was composed a moment ago.
 void QvRenderArea::drawPendingFrame() {
     if (m_framePending && m_pipeline->hasFrame())
-        drawFrame();
+        paintGL();
 }
 
 QImage QvRenderArea::capture() {

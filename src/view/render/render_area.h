@@ -180,7 +180,7 @@ Q_SIGNALS:
 
 protected:
     void initializeGL() override;
-    void paintEvent(QPaintEvent* event) override;
+    void paintGL() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -207,7 +207,6 @@ private:
     std::vector<RenderAreaExtension*> extensions() const;
     template <class Event>
     void tellExtensions(void (RenderAreaExtension::*handler)(Event*), Event* event);
-    void drawFrame();
     void drawPendingFrame();
 
     bool handleEditingKey(const QKeyEvent& event, bool toolsWereIdle);

@@ -149,6 +149,6 @@ void QvRenderArea::saveScreenCapture() {
         if (path.isNull())
             qWarning("Cannot save the screen capture in %s", qUtf8Printable(folder));
         else
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [path] { showInExplorer(path); });
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [path] { QvUtils::showInExplorer(path); });
     });
 }

@@ -17,7 +17,8 @@ QPushButton* addTool(QvViewerToolbar& toolbar, const char* key) {
 
 QvRenderAreaMainToolbarWidget::QvRenderAreaMainToolbarWidget(QvRenderArea* view) : QvViewerToolbar(Horizontal, view) {
     MorViewModel& model = view->viewModel();
-    connect(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "reset_view")), &QPushButton::clicked, view, &QvRenderArea::resetView);
+    connect(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "reset_view")), &QPushButton::clicked, view,
+            &QvRenderArea::resetView);
     model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "top_down")), &MorViewModel::renderTopDown);
     model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "ortho_mode")), &MorViewModel::renderOrthoMode);
     model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "bounding_box")), &MorViewModel::renderBoundingBox);
@@ -30,7 +31,9 @@ QvRenderAreaAuxiliaryToolbarWidget::QvRenderAreaAuxiliaryToolbarWidget(QvRenderA
     : QvViewerToolbar(Vertical, view) {
     MorViewModel& model = view->viewModel();
     model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "free_flight")), &MorViewModel::renderFreeFlight);
-    model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "orbital_animation")), &MorViewModel::renderOrbitalAnimation);
-    connect(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "recorder")), &QPushButton::clicked, view, &QvRenderArea::recorderRequested);
+    model.mirror(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "orbital_animation")),
+                 &MorViewModel::renderOrbitalAnimation);
+    connect(addTool(*this, QT_TRANSLATE_NOOP("QvRenderArea", "recorder")), &QPushButton::clicked, view,
+            &QvRenderArea::recorderRequested);
     adjustSize();
 }

@@ -8,12 +8,24 @@
 
 namespace {
 
-const QObject* objectOf(const PointCloudRender& renderer) { return renderer.cloud().get(); }
-const QObject* objectOf(const MeshRender& renderer) { return renderer.mesh().get(); }
-const QObject* objectOf(const ProfileRender& renderer) { return renderer.profile().get(); }
-const QObject* objectOf(const ContourLinesRender& renderer) { return renderer.contourLines().get(); }
-const QObject* objectOf(const VolumeRender& renderer) { return renderer.volume().get(); }
-const QObject* objectOf(const SphericalPoseRender& renderer) { return renderer.externalView().get(); }
+const QObject* objectOf(const PointCloudRender& renderer) {
+    return renderer.cloud().get();
+}
+const QObject* objectOf(const MeshRender& renderer) {
+    return renderer.mesh().get();
+}
+const QObject* objectOf(const ProfileRender& renderer) {
+    return renderer.profile().get();
+}
+const QObject* objectOf(const ContourLinesRender& renderer) {
+    return renderer.contourLines().get();
+}
+const QObject* objectOf(const VolumeRender& renderer) {
+    return renderer.volume().get();
+}
+const QObject* objectOf(const SphericalPoseRender& renderer) {
+    return renderer.externalView().get();
+}
 
 template <class List>
 auto positionOf(List& list, const QObject* object) {
@@ -63,10 +75,16 @@ WireframeMode wireframeModeOf(const MorViewModel& model) {
 
 RendererRegistry::RendererRegistry(const CsHandler* csHandler, MorvaneProject::Ptr project,
                                    const MorViewModel& viewModel, const HeightmapWidget& legend)
-    : m_csHandler(csHandler), m_project(std::move(project)), m_viewModel(viewModel), m_legend(legend),
-      m_heightsTexture(&legend), m_returnDataTexture(legend.discreteColormap()),
-      m_groundControlPoints(m_project->imageSet()->bundle()), m_telemetryMotion(m_project->imageSet()->bundle(), true),
-      m_sceneMotion(m_project->imageSet()->bundle(), false), m_telemetryError(m_project->imageSet()->bundle()) {
+    : m_csHandler(csHandler),
+      m_project(std::move(project)),
+      m_viewModel(viewModel),
+      m_legend(legend),
+      m_heightsTexture(&legend),
+      m_returnDataTexture(legend.discreteColormap()),
+      m_groundControlPoints(m_project->imageSet()->bundle()),
+      m_telemetryMotion(m_project->imageSet()->bundle(), true),
+      m_sceneMotion(m_project->imageSet()->bundle(), false),
+      m_telemetryError(m_project->imageSet()->bundle()) {
     setUpScene();
     watchProject();
     watchViewModel();
@@ -105,10 +123,12 @@ void RendererRegistry::watchProject() {
         });
         connect(project, removed, this, [this, &list](const Object& object) { remove(list, object.get()); });
     };
-    follow(Kind::PointClouds, m_pointClouds, &MorvaneProject::pointCloudAdded, &MorvaneProject::pointCloudRemoved, TabMode::PointClouds);
+    follow(Kind::PointClouds, m_pointClouds, &MorvaneProject::pointCloudAdded, &MorvaneProject::pointCloudRemoved,
+           TabMode::PointClouds);
     follow(Kind::Meshes, m_meshes, &MorvaneProject::meshAdded, &MorvaneProject::meshRemoved, TabMode::Meshes);
     follow(Kind::Profiles, m_profiles, &MorvaneProject::profileAdded, &MorvaneProject::profileRemoved);
-    follow(Kind::ContourLines, m_contourLines, &MorvaneProject::contourLinesAdded, &MorvaneProject::contourLinesRemoved);
+    follow(Kind::ContourLines, m_contourLines, &MorvaneProject::contourLinesAdded,
+           &MorvaneProject::contourLinesRemoved);
     follow(Kind::Volumes, m_volumes, &MorvaneProject::volumeAdded, &MorvaneProject::volumeRemoved);
 
     connect(project, &MorvaneProject::externalViewsAdded, this, [this](const MorvaneExternalView::Vector& views) {
@@ -136,10 +156,13 @@ void RendererRegistry::watchViewModel() {
     follow(&MorViewModel::RenderShadingChanged, m_meshes, setShading);
     follow(&MorViewModel::RenderShadingChanged, m_volumes, setShading);
     follow(&MorViewModel::RenderTextureChanged, m_meshes, std::mem_fn(&MeshRender::setTextureEnabled));
-    follow(&MorViewModel::RenderContoursTextChanged, m_contourLines, std::mem_fn(&ContourLinesRender::setLabelsVisible));
+    follow(&MorViewModel::RenderContoursTextChanged, m_contourLines,
+           std::mem_fn(&ContourLinesRender::setLabelsVisible));
     for (const auto signal : {&MorViewModel::RenderGridChanged, &MorViewModel::RenderWireOnlyChanged}) {
-        follow(signal, m_meshes, [this](MeshRender& mesh, bool) { mesh.setWireframeMode(wireframeModeOf(m_viewModel)); });
-        follow(signal, m_volumes, [this](VolumeRender& volume, bool) { volume.setRenderMode(wireframeModeOf(m_viewModel)); });
+        follow(signal, m_meshes,
+               [this](MeshRender& mesh, bool) { mesh.setWireframeMode(wireframeModeOf(m_viewModel)); });
+        follow(signal, m_volumes,
+               [this](VolumeRender& volume, bool) { volume.setRenderMode(wireframeModeOf(m_viewModel)); });
     }
     for (const auto signal : {&MorViewModel::RenderAllChanged, &MorViewModel::RenderCamerasChanged})
         connect(&m_viewModel, signal, this, &RendererRegistry::updateRenderersVisibility);

@@ -28,6 +28,6 @@ private:
     CameraRig& m_rig;
     UnitCube m_cube;
     BoxElement m_hovered;
-    std::optional<QPointF> m_dragPosition;     ///< Of the cursor, while the right button is held.
+    std::optional<QPointF> m_dragPosition;      ///< Of the cursor, while the right button is held.
     std::optional<Eigen::Vector3d> m_grabPoint; ///< Where the centre of the dragged face was.
 };

@@ -72,7 +72,8 @@ void QvTransformBox::mousePress(QMouseEvent* event) {
 
 void QvTransformBox::mouseMove(QMouseEvent* event) {
     if (m_active && m_dragPosition && (event->buttons() & Qt::RightButton))
-        drag(event->localPos() - *std::exchange(m_dragPosition, event->localPos()), event->modifiers() & Qt::ShiftModifier);
+        drag(event->localPos() - *std::exchange(m_dragPosition, event->localPos()),
+             event->modifiers() & Qt::ShiftModifier);
     else
         hover(event->localPos());
 }

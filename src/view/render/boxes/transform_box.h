@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointcloud/transform_model.h"
+#include "pointcloud/registration/transform_model.h"
 #include "view/render/boxes/box_drawing.h"
 #include "view/render/render_area_extension.h"
 
@@ -9,7 +9,8 @@
 class TransformBoxRender {
 public:
     void render(const OrientedBox& box, BoxElement highlighted, const QvRenderAreaCamera& camera);
-    static void paint(const OrientedBox& box, BoxElement highlighted, const QvRenderAreaCamera& camera, QPainter* painter);
+    static void paint(const OrientedBox& box, BoxElement highlighted, const QvRenderAreaCamera& camera,
+                      QPainter* painter);
 
 private:
     void drawEdges(PrimitivePass& pass, bool hidden);

@@ -52,7 +52,9 @@ void FreeFlight::step() {
 }
 
 void FreeFlight::move() {
-    const auto direction = [this](int plus, int minus) { return m_heldKeys.contains(plus) - m_heldKeys.contains(minus); };
+    const auto direction = [this](int plus, int minus) {
+        return m_heldKeys.contains(plus) - m_heldKeys.contains(minus);
+    };
     const QVector3D way = direction(Qt::Key_W, Qt::Key_S) * m_rig.camera().viewDirection() * QVector3D(1, 1, 0) +
                           direction(Qt::Key_D, Qt::Key_A) * columnOf(m_rig.pose(), 0) +
                           direction(Qt::Key_R, Qt::Key_F) * QVector3D(0, 0, 1);

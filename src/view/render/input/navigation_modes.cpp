@@ -15,7 +15,9 @@ void OrbitalAnimationMode::leave() {
 }
 
 SphericalImageMode::SphericalImageMode(CameraRig& rig, MorViewModel& viewModel, MorvaneExternalView::Ptr panorama)
-    : AbstractMode(rig, viewModel), m_renderer(std::move(panorama)), m_savedPose(rig.worldPoseOf(rig.camera().state())),
+    : AbstractMode(rig, viewModel),
+      m_renderer(std::move(panorama)),
+      m_savedPose(rig.worldPoseOf(rig.camera().state())),
       m_savedFieldOfView(rig.lens().fieldOfView) {
     m_viewModel.setRenderOrbitalAnimationState(false, false);
 }

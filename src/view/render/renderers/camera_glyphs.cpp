@@ -55,7 +55,8 @@ CameraGlyphBatch orientedGlyphs(const Bundle& bundle, const MorvaneImageSet* ima
 void appendCameraGlyph(const CameraGlyph& glyph, double size, CameraGlyphBatch& batch) {
     constexpr double kHalfOpening = 30;
     constexpr double kWidestHalfOpening = 85; // From 3:1 on, the pyramid would be flat or turned inside out.
-    const double aspect = glyph.imageSize.isEmpty() ? 4.0 / 3 : double(glyph.imageSize.width()) / glyph.imageSize.height();
+    const double aspect =
+        glyph.imageSize.isEmpty() ? 4.0 / 3 : double(glyph.imageSize.width()) / glyph.imageSize.height();
     const double halfWidthAngle = qDegreesToRadians(std::min(kHalfOpening * aspect, kWidestHalfOpening));
     const double depth = size * std::cos(halfWidthAngle);
     const double x = size * std::sin(halfWidthAngle);

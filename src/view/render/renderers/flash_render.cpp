@@ -20,5 +20,6 @@ void FlashRender::start() {
 }
 
 void FlashRender::paint(const QvRenderAreaCamera& camera, QPainter* painter) {
-    painter->fillRect(camera.viewport(), QColor(255, 255, 255, static_cast<int>(255 * m_opacity.currentValue().toDouble())));
+    painter->fillRect(camera.viewport(),
+                      QColor(255, 255, 255, static_cast<int>(255 * m_opacity.currentValue().toDouble())));
 }

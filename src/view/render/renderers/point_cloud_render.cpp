@@ -85,7 +85,8 @@ void PointCloudRender::uploadScaleValues(HeightmapType type) {
     else if (type == HeightmapType::GpsTime)
         uploadNormalised(m_scaleValues, scan.gpsTimes(), drawn);
     else
-        m_scaleValues.gather(drawn.size(), [&](std::size_t at) { return float(returnIndexOf(scan.returns()[drawn[at]])); });
+        m_scaleValues.gather(drawn.size(),
+                             [&](std::size_t at) { return float(returnIndexOf(scan.returns()[drawn[at]])); });
 }
 
 Eigen::AlignedBox3d PointCloudRender::boundingBox() const {

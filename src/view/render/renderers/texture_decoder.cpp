@@ -8,7 +8,6 @@
 #include <cstring>
 #include <mutex>
 
-
 #define STB_DXT_IMPLEMENTATION
 #include <stb/stb_dxt.h>
 

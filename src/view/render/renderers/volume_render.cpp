@@ -11,8 +11,12 @@ namespace {
 /// The upright edges and the two rims, with the rims and the upper end of each edge raised by `lift`.
 void addOutline(Polylines& lines, const MorvaneVolume& volume, float lift) {
     const QVector3D up(0, 0, lift);
-    const auto before = [&](const auto& pair) { return offsetToQVector(volume.meshBefore->point(pair.first).position()); };
-    const auto after = [&](const auto& pair) { return offsetToQVector(volume.meshAfter->point(pair.second).position()); };
+    const auto before = [&](const auto& pair) {
+        return offsetToQVector(volume.meshBefore->point(pair.first).position());
+    };
+    const auto after = [&](const auto& pair) {
+        return offsetToQVector(volume.meshAfter->point(pair.second).position());
+    };
     for (const auto& pair : volume.cornerPairs()) {
         const bool beforeIsHigher = before(pair).z() > after(pair).z();
         lines.vertices.emplace_back(beforeIsHigher ? before(pair) + up : before(pair));
@@ -93,7 +97,8 @@ void VolumeRender::upload(Surface& surface) const {
     };
     surface.cornerCount = 3 * mesh.triangleCount();
     surface.positions.gather(surface.cornerCount, [&](std::size_t at) { return corner(mesh, at).position(); });
-    surface.colors.gather(surface.cornerCount, [&](std::size_t at) { return RgbColor::fromQRgb(corner(mesh, at).color); });
+    surface.colors.gather(surface.cornerCount,
+                          [&](std::size_t at) { return RgbColor::fromQRgb(corner(mesh, at).color); });
     surface.differences.gather(surface.cornerCount, [&](std::size_t at) {
         return at / 3 < differences.triangleCount() ? corner(differences, at).z : 0.0f;
     });
@@ -120,7 +125,8 @@ void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camer
 }
 
 void VolumeRender::setHeatmapUniforms(ShaderPass& pass) {
-    const auto setScale = [&](VolumeHeatmapModel::Type type, const char* enabled, const char* limits, const char* sampler) {
+    const auto setScale = [&](VolumeHeatmapModel::Type type, const char* enabled, const char* limits,
+                              const char* sampler) {
         const VolumeHeatmapModel* model = m_heatmapModel;
         const bool hasData = model && model->hasData(type);
         pass.set(enabled, hasData);

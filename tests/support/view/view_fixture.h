@@ -1,0 +1,66 @@
+/// A 3D view on the screen, and small objects at map coordinates to put in it.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+#include "support/gui/gui.h"
+#include "view/render/render_area.h"
+#include "view/widgets/models/view_model.h"
+
+#include <gmock/gmock.h>
+
+namespace support {
+
+/// The origin of all objects here; "offsets" count from it.
+inline const Eigen::Vector3d kSite(500000.123, 5100000.456, 300.789);
+inline constexpr QRgb kViewBackground = qRgb(25, 25, 25);
+
+struct Marker {
+    Eigen::Vector3f offset;
+    QRgb color = qRgb(255, 255, 255);
+    std::uint8_t classCode = 0;
+};
+
+MorvanePointCloud::Ptr cloudOf(const std::vector<Marker>& markers);
+/// White points one unit apart, from -`reach` to `reach` in x and y, row by row.
+MorvanePointCloud::Ptr gridCloud(int reach);
+/// From -10 to 10 in x and y, with the height `slope` · x.
+MorvaneMesh::Ptr squareMesh(QRgb color = qRgb(255, 255, 255), float slope = 0);
+/// The same, showing `image` with north up.
+MorvaneMesh::Ptr texturedSquare(const QImage& image);
+/// Red and green above, blue and yellow below.
+QImage fourColorImage();
+/// From a level square to one that rises from -1 in the west to 1 in the east.
+MorvaneVolume::Ptr wedgeVolume(QRgb color = qRgb(255, 255, 255));
+MorvaneExternalView::Ptr panoramaAt(const Eigen::Vector3d& offset, const QImage& image);
+/// Oriented views that look straight down, with telemetry 3 units to the north of them.
+void addCameras(MorvaneImageSet& images, const std::vector<Eigen::Vector3d>& offsets);
+
+MATCHER_P2(IsColor, expected, tolerance, "") {
+    *result_listener << "which is " << QColor(arg).name().toStdString();
+    return std::max({std::abs(qRed(arg) - qRed(expected)), std::abs(qGreen(arg) - qGreen(expected)),
+                     std::abs(qBlue(arg) - qBlue(expected))}) <= tolerance;
+}
+
+/// The view is 400 x 300 pixels, follows every kind of object and hides the marker of the pivot.
+class ViewFixture : public testing::Test {
+protected:
+    ViewFixture();
+
+    /// Ends any flight, and looks straight down at the site from `height`.
+    void lookFrom(double height);
+    void waitUntilStill();
+
+    /// Where the view's camera puts an offset.
+    QPointF placeOf(const Eigen::Vector3d& offset) const;
+    QRgb colorAt(const Eigen::Vector3d& offset) const;
+    /// Whether anything is drawn within two pixels of it.
+    bool isDrawn(const Eigen::Vector3d& offset) const;
+
+    CsHandler csHandler = CsHandler::metric();
+    MorvaneProject::Ptr project = MorvaneProject::create();
+    MorViewModel model;
+    std::unique_ptr<QvRenderArea> view = std::make_unique<QvRenderArea>(&csHandler, project, &model);
+};
+
+} // namespace support

@@ -1,0 +1,295 @@
+#include "core/progress/approximator.h"
+#include "io/object_files.h"
+#include "support/view/view_fixture.h"
+#include "view/render/gl/gl_functions.h"
+#include "view/render/render_area_extension.h"
+#include "view/render/renderer_registry.h"
+#include "view/widgets/heightmap/heightmap_widget.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+using namespace support;
+
+namespace {
+
+class RenderArea : public ViewFixture {
+protected:
+    void addEverything() {
+        project->addMesh(texturedSquare(fourColorImage().scaled(1024, 1024)));
+        project->addPointCloud(gridCloud(3));
+        project->addVolume(wedgeVolume());
+        project->addContourLines(std::make_shared<MorvaneContourLines>(
+            MorvaneContourLines::Levels{{1, {{{0, 0, 1}, {5, 5, 1}}}}}, 1, kSite));
+        auto profile = std::make_shared<MorvaneProfile>();
+        profile->origin = kSite;
+        profile->points3d = gridCloud(1);
+        profile->points2d = {{0, 0}, {10, 0}};
+        profile->line3d = {{-5, 12, 0}, {5, 12, 0}};
+        project->addProfiles({{profile}}, 0);
+        auto group = std::make_shared<MorvaneExternalViewGroup>();
+        group->addExternalView(panoramaAt({0, 0, 3}, fourColorImage()));
+        project->addExternalViewGroup(group);
+        addCameras(*project->imageSet(), {{-5, 0, 9}, {5, 0, 9}});
+        project->imageSet()->bundle()->landmarks[0] = {kSite, {255, 0, 0}};
+    }
+
+    void removeEverything() {
+        project->removeMeshes(project->meshes());
+        project->removePointClouds(project->pointClouds());
+        project->removeVolumes(project->volumes());
+        project->removeContourLines(project->contourLines());
+        project->removeProfiles(project->profiles());
+        project->removeExternalViewGroup(project->externalViewGroups().front());
+        project->imageSet()->bundle()->clear();
+    }
+
+    /// One letter each for cloud, mesh, profile, contour lines and volume, and for the three sets of cameras.
+    std::string visibleKinds() {
+        RendererRegistry& all = view->renderers();
+        const std::pair<char, const AbstractRenderedObject*> kinds[] = {
+            {'c', all.pointClouds()[0].get()},
+            {'m', all.meshes()[0].get()},
+            {'p', all.rendererOf(project->profiles()[0].get())},
+            {'l', all.rendererOf(project->contourLines()[0].get())},
+            {'v', all.volumes()[0].get()},
+            {'K', &all.sceneCameras()},
+            {'T', &all.telemetryCameras()},
+            {'S', &all.sparseCloudCameras()}};
+        std::string letters;
+        for (const auto& [letter, renderer] : kinds)
+            if (renderer->isVisible())
+                letters += letter;
+        return letters;
+    }
+};
+
+TEST_F(RenderArea, EachTabShowsItsKindsWithoutAGlError) {
+    addEverything();
+    lookFrom(40);
+    EXPECT_TRUE(isDrawn({0, 12, 0}));
+    const std::tuple<TabMode, const char*, const char*> cases[] = {
+        {TabMode::PointClouds, "cplv", "cmplvK"}, {TabMode::Meshes, "mplv", "cmplvK"},
+        {TabMode::ContourLines, "l", "lK"},       {TabMode::Telemetry, "plvT", "cmplvT"},
+        {TabMode::SparseCloud, "plvS", "cmplvS"}, {TabMode::Volumes, "v", "vK"},
+        {TabMode::Cad, "cmplv", "cmplvK"}};
+    for (const auto& [tab, plain, withAllAndCameras] : cases) {
+        for (const bool more : {false, true}) {
+            view->setTab(tab);
+            model.setRenderAll(more);
+            model.setRenderCameras(more);
+            EXPECT_EQ(visibleKinds(), more ? withAllAndCameras : plain);
+            view->capture();
+            EXPECT_EQ(gl().glGetError(), GL_NO_ERROR);
+        }
+    }
+}
+
+TEST_F(RenderArea, RenderersComeAndGoWithTheirObjects) {
+    int added = 0;
+    QObject::connect(view.get(), &QvRenderArea::rendererAdded, [&added] { ++added; });
+    view->renderVolumes(false);
+    addEverything();
+    EXPECT_EQ(added, 6);
+    EXPECT_EQ(view->tab(), TabMode::PointClouds);
+    view->enablePointClouds();
+    EXPECT_EQ(view->renderers().pointClouds().size(), 1);
+    view->disableVolumes();
+    project->addVolume(wedgeVolume());
+    EXPECT_TRUE(view->renderers().volumes().empty());
+
+    // The textures are still being decoded, and the camera is in flight.
+    model.setRenderAll(true);
+    view->capture();
+    removeEverything();
+    QThreadPool::globalInstance()->waitForDone();
+    processEvents();
+    EXPECT_TRUE(view->sceneBox(true).isEmpty());
+    EXPECT_FALSE(find<HeightmapWidget>(*view).model()->isValid());
+    QImage empty(400, 300, QImage::Format_RGB32);
+    empty.fill(kViewBackground);
+    EXPECT_EQ(view->capture(), empty);
+}
+
+TEST_F(RenderArea, ClosingItInAnyStateLeavesTheModelAndTheProjectAlone) {
+    addEverything();
+    const std::function<void()> states[] = {
+        [&] { view->resetView(); },
+        [&] { doubleClick(*view); },
+        [&] { view->animateCameraTo({kSite}, true); },
+        [&] { model.setRenderOrbitalAnimation(true); },
+        [&] { model.setRenderFreeFlight(true); },
+        [&] { view->screenCapture(); },
+        [&] { view->toggleTransformBox(view->renderers().meshes()[0].get()); },
+        [&] { view->setSphericalImageMode(view->renderers().sphericalPoses()[0].get()); }};
+    for (const auto& enterState : states) {
+        model.setRenderOrbitalAnimation(false);
+        model.setRenderFreeFlight(false);
+        view = std::make_unique<QvRenderArea>(&csHandler, project, &model);
+        view->enableMeshes();
+        view->enableSphericalPoses();
+        view->renderMeshes(true);
+        view->resize(120, 90);
+        show(*view);
+        enterState();
+        view->capture();
+        QSignalSpy switched(&model, &MorViewModel::RenderOrbitalAnimationChanged);
+        view.reset();
+        waitFor(std::chrono::milliseconds(20));
+        EXPECT_TRUE(switched.isEmpty());
+    }
+    EXPECT_EQ(project->meshes()[0].use_count(), 1);
+}
+
+TEST_F(RenderArea, ASceneAtTheOriginOrOfOnePointIsFramedOnce) {
+    const auto cloud = cloudOf({{{0, 0, 0}}});
+    cloud->setOrigin({0, 0, 0});
+    project->addPointCloud(cloud);
+    waitUntilStill();
+    EXPECT_EQ(view->rig().eye(), QVector3D(0, 0, 0.75));
+    EXPECT_EQ(view->rig().lens().farPlane, 10);
+    view->renderMeshes(false);
+    view->rerenderGeomData();
+    EXPECT_FALSE(view->isAnimating());
+}
+
+TEST_F(RenderArea, TheKeyCSavesAPictureWithoutTheMarkerAndFlashes) {
+    EXPECT_TRUE(QvRenderArea(&csHandler, project, &model).capture().isNull());
+    view->renderers().worldCenter().setVisible(true);
+    lookFrom(5);
+    const QImage withMarker = view->capture();
+    EXPECT_TRUE(isDrawn({0.7, 0, 0}));
+    const QImage withoutMarker = view->screenCapture();
+    EXPECT_NE(withoutMarker, withMarker);
+    EXPECT_TRUE(view->hasFlashAnimation());
+    EXPECT_GT(qRed(colorAt({1, 1, 0})), 200);
+    ASSERT_TRUE(waitUntil([&] { return !view->hasFlashAnimation(); }));
+    EXPECT_EQ(view->capture(), withMarker);
+
+    const QTemporaryDir folder;
+    const QString workingFolder = QDir::currentPath();
+    project->setFilePath(folder.filePath("site.qvx"));
+    QDir::setCurrent(workingFolder);
+    hitKey(*view, Qt::Key_C);
+    QThreadPool::globalInstance()->waitForDone();
+    // No file browser shall open.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    const QFileInfoList files = QDir(folder.filePath("Qvproject/results")).entryInfoList({"capture_*.png"});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImage(files[0].filePath()), withoutMarker);
+}
+
+TEST_F(RenderArea, ToolbarsKeepTheirCorners) {
+    auto* extra = new QvViewerToolbar(QvViewerToolbar::Horizontal);
+    view->setExtraToolbar(extra);
+    extra->show();
+    extra->resize(100, 40);
+    view->resize(800, 600);
+    ASSERT_TRUE(waitUntil([&] { return view->capture().size() == QSize(800, 600); }));
+    const QRect auxiliary = findButton(*view, "Recorder").parentWidget()->geometry();
+    EXPECT_EQ(findButton(*view, "Cameras").parentWidget()->pos(), QPoint(12, 12));
+    EXPECT_EQ(auxiliary.bottomRight(), QPoint(787, 587));
+    EXPECT_EQ(extra->pos(), QPoint(auxiliary.left() - 112, 548));
+    QSignalSpy requested(view.get(), &QvRenderArea::recorderRequested);
+    clickButton(*view, "Recorder");
+    EXPECT_EQ(requested.size(), 1);
+}
+
+/// Draws a magenta dot beneath the site, and writes down what it is told.
+class Probe final : public RenderAreaExtension {
+public:
+    Probe() { m_dot.assign({QVector3D(0, 0, -3)}); }
+
+    void renderPass(GlPass pass, const QvRenderAreaCamera& camera) override {
+        log += "g" + QString::number(int(pass));
+        if (pass == GlPass::Drawing || pass == GlPass::OverPanorama)
+            PrimitivePass(camera, {kSite}).drawDots(m_dot, {0, 1}, 9, Qt::magenta);
+    }
+    void paintPass(PainterPass pass, const QvRenderAreaCamera&, QPainter* painter) override {
+        log += "p" + QString::number(int(pass));
+        painter->fillRect(0, 0, 10, 10, Qt::cyan);
+    }
+    void mousePress(QMouseEvent*) override { log += "v"; }
+    void mouseMove(QMouseEvent*) override { log += "m"; }
+    void mouseRelease(QMouseEvent*) override { log += "^"; }
+    void mouseDoubleClick(QMouseEvent*) override { log += "D"; }
+    void wheel(QWheelEvent*) override { log += "w"; }
+    void keyPress(QKeyEvent*) override { log += "k"; }
+    void keyRelease(QKeyEvent*) override { log += "K"; }
+    void resize(QResizeEvent*) override { log += "r"; }
+    bool hasTextInputFocus() const override { return typing; }
+    bool isIdle() const override { return idle; }
+    Eigen::AlignedBox3d sceneBox() const override { return Eigen::AlignedBox3d(kSite + Eigen::Vector3d(90, 0, 0)); }
+
+    QString log;
+    bool typing = false;
+    bool idle = true;
+
+private:
+    VertexBuffer m_dot;
+};
+
+TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
+    addEverything();
+    view->renderMeshes(false);
+    lookFrom(40);
+    auto probe = std::make_unique<Probe>();
+    view->addExtension(probe.get());
+    const Eigen::Vector3d dot(0, 0, -3);
+    EXPECT_EQ(view->capture().pixel(5, 5), qRgb(0, 255, 255));
+    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2p0p1p2");
+    EXPECT_EQ(view->capture().pixel(203, 150), qRgb(255, 0, 255));
+    EXPECT_DOUBLE_EQ(view->sceneBox(false).max().x(), kSite.x() + 90);
+
+    moveMouse(*view, {20, 200});
+    doubleClick(*view, QPointF(20, 200));
+    wheel(*view, 1);
+    hitKey(*view, Qt::Key_Q);
+    view->resize(420, 300);
+    EXPECT_THAT(probe->log.remove(QRegExp("[gp]\\d")).toStdString(), testing::StartsWith("mv^D^wkKr"));
+
+    lookFrom(40);
+    view->setSphericalImageMode(view->renderers().sphericalPoses()[0].get());
+    waitUntilStill();
+    EXPECT_EQ(colorAt(dot), qRgb(255, 0, 255));
+    probe->typing = true;
+    hitKey(*view, Qt::Key_Escape, Qt::ControlModifier);
+    probe->typing = probe->idle = false;
+    hitKey(*view, Qt::Key_Escape);
+    EXPECT_TRUE(view->isInSphericalImageMode());
+    probe.reset();
+    hitKey(*view, Qt::Key_Escape);
+    EXPECT_FALSE(view->isInSphericalImageMode());
+}
+
+TEST_F(RenderArea, TabsAndTheWorldCentreAreAnnouncedBeforeTheCameraFlies) {
+    project->addMesh(squareMesh());
+    QString log;
+    QObject::connect(view.get(), &QvRenderArea::tabChanged, [&] { log += "tab "; });
+    QObject::connect(view.get(), &QvRenderArea::tabShown,
+                     [&](TabMode, bool reset) { log += reset ? "reset " : "shown "; });
+    QObject::connect(view.get(), &QvRenderArea::worldCenterChanged, [&] { log += "centre "; });
+    view->renderCadData(true);
+    view->rerenderGeomData();
+    EXPECT_EQ(log, "tab reset centre tab shown ");
+}
+
+TEST_F(RenderArea, ARealCloudFillsTheViewInEachColouring) {
+    SKIP_WITHOUT_TEST_DATA();
+    const QString path = testDataPath("beach/reference.laz");
+    Approximator::Root progress;
+    const auto cloud = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, csHandler);
+    project->addPointCloud(cloud);
+    view->pointCloudRenderer(cloud.get())->setMaxPoints(100'000);
+    view->setPointRenderSize(3);
+    waitUntilStill();
+    const QImage ownColors = screenshot(*view, "view_beach");
+    view->setHeightmapType(HeightmapType::Height);
+    EXPECT_TRUE(find<HeightmapWidget>(*view).isVisible());
+    EXPECT_NE(screenshot(*view, "view_beach_height").pixel(200, 150), ownColors.pixel(200, 150));
+    EXPECT_TRUE(view->rig().nearestDepth({200, 150}, 3));
+}
+
+} // namespace

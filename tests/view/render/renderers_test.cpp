@@ -1,0 +1,339 @@
+#include "support/view/view_fixture.h"
+#include "view/render/renderer_registry.h"
+#include "view/render/renderers/texture_decoder.h"
+#include "view/widgets/heightmap/heightmap_widget.h"
+#include "view/widgets/models/volume_heatmap_model.h"
+
+#include <QtMath>
+
+using namespace support;
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+QPointF centroidOf(const QImage& image, QRgb color) {
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (testing::Matches(IsColor(color, 2))(image.pixel(x, y))) {
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : QPointF(-100, -100);
+}
+
+class Renderers : public ViewFixture {
+protected:
+    Renderers() { model.setRenderPointSize(7); }
+
+    PointCloudRender& showCloud(const MorvanePointCloud::Ptr& cloud, double height = 30) {
+        project->addPointCloud(cloud);
+        lookFrom(height);
+        return *view->pointCloudRenderer(cloud.get());
+    }
+
+    MeshRender& showMesh(const MorvaneMesh::Ptr& mesh) {
+        project->addMesh(mesh);
+        lookFrom(30);
+        return *view->meshRenderer(mesh.get());
+    }
+
+    HeightmapWidget& legend() { return find<HeightmapWidget>(*view); }
+    QRgb scaleColor(double share) { return toQRgb(legend().colormap()->color(share)); }
+
+    /// What a frame hands to the driver after `change`.
+    std::uint64_t bytesUploadedAfter(const std::function<void()>& change) {
+        view->capture();
+        const GlStatistics before = glStatistics();
+        change();
+        view->requestFrame();
+        view->capture();
+        EXPECT_EQ(glStatistics().linkedPrograms, before.linkedPrograms);
+        return glStatistics().uploadedBytes - before.uploadedBytes;
+    }
+};
+
+TEST_F(Renderers, PointsOneCentimetreApartAtMapCoordinatesAppearWhereTheyBelong) {
+    // The cloud's own origin is 800 m away, and so is the world centre in the second round.
+    const Eigen::Vector3d far(700, -400, 20);
+    std::vector<Marker> markers;
+    for (int index = 0; index < 9; ++index)
+        markers.push_back({(far + Eigen::Vector3d(index % 3 - 1, index / 3 - 1, 0) * 0.01).cast<float>(),
+                           qRgb(40 + 25 * index, 250 - 20 * index, 100 + 60 * (index % 3))});
+    const auto cloud = cloudOf(markers);
+    cloud->setOrigin(kSite - far);
+    constexpr double kHeight = 0.25;
+    showCloud(cloud, kHeight);
+
+    const double pixelsPerMetre = 150 / std::tan(qDegreesToRadians(22.5)) / kHeight;
+    for (const Eigen::Vector3d& worldCenter : {kSite, cloud->origin()}) {
+        view->rig().setWorldCenter(worldCenter);
+        view->rig().setPose(view->rig().poseFromWorld({kSite + Eigen::Vector3d(0, 0, kHeight)}));
+        const QImage image = view->capture();
+        ASSERT_EQ(image.size(), QSize(400, 300));
+        EXPECT_THAT(image.pixel(5, 5), IsColor(kViewBackground, 1));
+        for (int index = 0; index < 9; ++index) {
+            const QPointF expected = QPointF(200, 150) + QPointF(index % 3 - 1, 1 - index / 3) * 0.01 * pixelsPerMetre;
+            EXPECT_LT(QLineF(centroidOf(image, markers[index].color), expected).length(), 1) << index;
+        }
+    }
+}
+
+TEST_F(Renderers, HidingAClassOrClippingRemovesExactlyThosePoints) {
+    const auto cloud =
+        cloudOf({{{-6, 0, 0}, kRed, 6}, {{-2, 0, 0}, kGreen, 2}, {{2, 0, 0}, kBlue, 4}, {{6, 0, 0}, kWhite, 9}});
+    const PointCloudRender& renderer = showCloud(cloud);
+    const auto drawn = [&] {
+        return std::vector{isDrawn({-6, 0, 0}), isDrawn({-2, 0, 0}), isDrawn({2, 0, 0}), isDrawn({6, 0, 0})};
+    };
+
+    cloud->pointClasses().erase(4);
+    cloud->setPointClassInfo(9, {.visible = false});
+    EXPECT_THAT(drawn(), testing::ElementsAre(true, true, false, false));
+    EXPECT_NEAR(renderer.boundingBox().max().x(), kSite.x() - 2, 1e-6);
+
+    cloud->pointClasses().clear();
+    Q_EMIT cloud->pointClassesModelChanged();
+    view->rig().clipBox().setFromMinMax({-3, -1, -1}, {3, 1, 1});
+    view->rig().clipBox().setClipping(true);
+    EXPECT_THAT(drawn(), testing::ElementsAre(false, true, true, false));
+}
+
+TEST_F(Renderers, ALargeCloudIsThinnedEvenlyAndSortedByClass) {
+    const auto cloud = gridCloud(1);
+    cloud->setPointClass(2, 5);
+    PointCloudRender& renderer = showCloud(cloud);
+    renderer.setMaxPoints(5);
+    EXPECT_THAT(renderer.drawnPointIndices(), testing::ElementsAre(0, 4, 6, 8, 2));
+    renderer.setMaxPoints(1);
+    EXPECT_THAT(renderer.drawnPointIndices(), testing::ElementsAre(0));
+}
+
+TEST_F(Renderers, EachColouringFollowsItsScale) {
+    const auto cloud = cloudOf({{{-6, 0, 0}}, {{0, 0, 1}}, {{6, 0, 4}}});
+    cloud->intensity() = {300, 100, 250};
+    cloud->gpsTimes() = {1e9, 1e9 + 0.5, 1e9 + 1};
+    cloud->returns() = {0x03, 0x23, 0x13};
+    showCloud(cloud);
+    const auto expectColors = [&](HeightmapType type, std::array<QRgb, 3> colors) {
+        view->setHeightmapType(type);
+        for (std::size_t index = 0; index < 3; ++index)
+            EXPECT_THAT(colorAt(cloud->point(index).position().cast<double>()), IsColor(colors[index], 3))
+                << int(type) << " " << index;
+    };
+    const auto distinct = [&](int index) { return toQRgb(legend().discreteColormap()->entry(index)); };
+
+    expectColors(HeightmapType::Height, {scaleColor(0), scaleColor(0.25), scaleColor(1)});
+    expectColors(HeightmapType::Intensity, {scaleColor(1), scaleColor(0), scaleColor(0.75)});
+    expectColors(HeightmapType::GpsTime, {scaleColor(0), scaleColor(0.5), scaleColor(1)});
+    expectColors(HeightmapType::ReturnData, {distinct(0), distinct(2), distinct(1)});
+    EXPECT_EQ(legend().discreteModel()->maximum(), 3);
+    expectColors(HeightmapType::Confidence, {kWhite, kWhite, kWhite});
+
+    legend().renderModel()->setLowerLimit(HeightmapType::Height, kSite.z() + 0.5);
+    legend().renderModel()->setUpperLimit(HeightmapType::Height, kSite.z() + 1.5);
+    expectColors(HeightmapType::Height, {kWhite, scaleColor(0.5), kWhite});
+}
+
+TEST_F(Renderers, PointsAreTintedBySelectionAndByLikenessAndShadedByTheirNormals) {
+    const auto cloud = cloudOf({{{-6, 0, 0}, kRed}, {{0, 0, 0}, qRgb(240, 10, 10)}, {{6, 0, 0}, kGreen}});
+    cloud->setHasNormals(true);
+    cloud->point(2).setNormal({0.8f, 0, 0.6f});
+    PointCloudRender& renderer = showCloud(cloud);
+    renderer.setSelectColor(Qt::blue);
+    renderer.setColorSelectionEnabled(true);
+    renderer.setColorSelectionReferenceColor(Qt::red);
+    cloud->setSelected(std::array<std::size_t, 1>{0}, true);
+    EXPECT_THAT(colorAt({-6, 0, 0}), IsColor(mixArgb(kRed, kBlue, 0.3), 2));
+    EXPECT_THAT(colorAt({0, 0, 0}), IsColor(mixArgb(qRgb(240, 10, 10), kBlue, 0.8), 2));
+    EXPECT_THAT(colorAt({6, 0, 0}), IsColor(kGreen, 0));
+    model.setRenderShading(true);
+    EXPECT_THAT(colorAt({6, 0, 0}), IsColor(mixArgb(kGreen, qRgb(0, 153, 0), 0.8), 2));
+}
+
+TEST_F(Renderers, OnlyWhatChangedIsUploadedAndNothingIsLinkedAgain) {
+    const auto cloud = gridCloud(5);
+    const auto mesh = squareMesh();
+    project->addVolume(wedgeVolume());
+    project->addMesh(mesh);
+    addCameras(*project->imageSet(), {{0, 0, 5}, {5, 0, 5}});
+    project->imageSet()->bundle()->ground_control_points_prior[1] = {kSite, "A"};
+    project->imageSet()->bundle()->setRendered(true);
+    showCloud(cloud);
+    view->setHeightmapType(HeightmapType::Height);
+    model.setRenderAll(true);
+    model.setRenderCameras(true);
+    model.setRenderBoundingBox(true);
+    view->toggleTransformBox(view->meshRenderer(mesh.get()));
+
+    EXPECT_EQ(bytesUploadedAfter([] {}), 0);
+    EXPECT_EQ(bytesUploadedAfter([&] { drag(*view, {200, 200}, {240, 160}); }), 0);
+    EXPECT_EQ(bytesUploadedAfter([&] { cloud->setPointClassInfo(0, {.visible = false}); }), 0);
+    EXPECT_EQ(bytesUploadedAfter([&] { cloud->clearSelection(); }), cloud->size());
+    EXPECT_EQ(bytesUploadedAfter([&] { mesh->clearSelection(); }), mesh->size());
+}
+
+TEST_F(Renderers, TwoViewsShareTheBuffersOfACloud) {
+    showCloud(gridCloud(50), 200);
+    view->capture();
+    const std::uint64_t before = glStatistics().uploadedBytes;
+    MorViewModel otherModel;
+    QvRenderArea other(&csHandler, project, &otherModel);
+    other.enablePointClouds();
+    show(other);
+    other.rig().setPose(other.rig().frame(other.sceneBox(false)));
+    view.reset();
+    EXPECT_TRUE(other.capture().copy(0, 0, 200, 200).createMaskFromColor(kViewBackground) !=
+                other.capture().copy(200, 200, 200, 200).createMaskFromColor(kViewBackground));
+    EXPECT_LT(glStatistics().uploadedBytes - before, 1000);
+}
+
+TEST_F(Renderers, ATextureShowsEachColourInItsCorner) {
+    MeshRender& renderer = showMesh(texturedSquare(fourColorImage()));
+    for (const auto& [compressed, tolerance] : {std::pair(true, 10), std::pair(false, 2)}) {
+        renderer.setTextureCompression(compressed);
+        ASSERT_TRUE(waitUntil([&] { return colorAt({-5, 5, 0}) != kWhite && colorAt({5, -5, 0}) != kWhite; }));
+        EXPECT_THAT(colorAt({-5, 5, 0}), IsColor(kRed, tolerance));
+        EXPECT_THAT(colorAt({6, 4, 0}), IsColor(kGreen, tolerance));
+        EXPECT_THAT(colorAt({-6, -4, 0}), IsColor(kBlue, tolerance));
+        EXPECT_THAT(colorAt({5, -5, 0}), IsColor(qRgb(255, 255, 0), tolerance));
+    }
+    model.setRenderTexture(false);
+    EXPECT_EQ(colorAt({-5, 5, 0}), kWhite);
+    model.setRenderTexture(true);
+    renderer.mesh()->removeTextures();
+    EXPECT_EQ(colorAt({-5, 5, 0}), kWhite);
+}
+
+TEST(TextureCompression, MakesWholeBlocks) {
+    QImage image(5, 9, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    EXPECT_EQ(compressImage(image, false).blocks.size(), 2 * 3 * 8);
+    EXPECT_EQ(compressImage(image, true).blocks.size(), 2 * 3 * 16);
+}
+
+TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
+    showMesh(squareMesh(kGreen, 0.75f));
+    const Eigen::Vector3d onFace(-4, 4, -3);
+    const Eigen::Vector3d onDiagonal(0, 0, 0);
+    EXPECT_EQ(colorAt(onFace), kGreen);
+    model.setRenderShading(true);
+    EXPECT_THAT(colorAt(onFace), IsColor(qRgb(0, 255 * std::sqrt(0.8 * 0.8 + 0.2), 0), 2));
+    model.setRenderShading(false);
+
+    model.setRenderGrid(true);
+    EXPECT_EQ(colorAt(onFace), kGreen);
+    EXPECT_LT(qGreen(view->capture().pixel(200, 149)), 160);
+    model.setRenderWireOnly(true);
+    EXPECT_FALSE(isDrawn(onFace));
+    EXPECT_TRUE(isDrawn(onDiagonal));
+    model.setRenderGrid(false);
+
+    view->setHeightmapType(HeightmapType::Height);
+    EXPECT_THAT(colorAt(onFace), IsColor(scaleColor(0.3), 4));
+}
+
+TEST_F(Renderers, AVolumeShowsFillAndCutOnTheirSides) {
+    VolumeHeatmapModel heatmap(project);
+    view->setVolumeHeatmapModel(heatmap);
+    const auto volume = wedgeVolume(qRgb(64, 64, 64));
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(30);
+
+    const auto dimmed = [](QRgb color) { return mixArgb(qRgb(0, 0, 0), color, 64 / 255.0); };
+    const double share = (0.6 - 0.02) / (1 - 0.02);
+    EXPECT_THAT(colorAt({6, -5, 0.6}), IsColor(dimmed(mixArgb(qRgb(255, 255, 0), kRed, share)), 4));
+    EXPECT_THAT(colorAt({-6, -5, 0}), IsColor(dimmed(mixArgb(qRgb(0, 255, 255), kBlue, share)), 4));
+    heatmap.setUserMinimum(VolumeHeatmapModel::Type::Fill, 0.7);
+    EXPECT_EQ(colorAt({6, -5, 0.6}), qRgb(64, 64, 64));
+    saveScreenshot(view->capture(), "view_volume");
+
+    view->renderPointClouds(false);
+    EXPECT_FLOAT_EQ(view->volumeRenderer(volume.get())->heightOffset(), 2);
+}
+
+TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
+    const auto lineAt = [](float y) { return std::vector<MorvaneContourLines::Polyline>{{{-9, y, 0}, {9, y, 0}}, {}}; };
+    project->addContourLines(std::make_shared<MorvaneContourLines>(
+        MorvaneContourLines::Levels{{-5, lineAt(-6)}, {-3, lineAt(0)}, {0, lineAt(6)}}, 1, kSite));
+    lookFrom(30);
+    const QImage withoutLabels = view->capture();
+    for (const double y : {-6.0, 6.0})
+        EXPECT_THAT(colorAt({3, y + 0.08, 0}), IsColor(qRgb(127, 63, 0), 1));
+    EXPECT_TRUE(isDrawn({3, 0, 0}));
+    EXPECT_EQ(colorAt({3, 0.15, 0}), kViewBackground);
+    EXPECT_FALSE(isDrawn({0, 3, 0}));
+
+    model.setRenderContoursText(true);
+    EXPECT_NE(view->capture(), withoutLabels);
+}
+
+TEST_F(Renderers, GroundControlPointsFollowTheirEdits) {
+    auto& points = project->imageSet()->bundle()->ground_control_points_prior;
+    points[7] = {kSite + Eigen::Vector3d(5, 0, 0), "control"};
+    view->renderSparseCloud(false);
+    lookFrom(30);
+    EXPECT_EQ(colorAt({5, 0, 0}), qRgb(255, 128, 0));
+
+    points[3] = {kSite + Eigen::Vector3d(-5, -4, 0), "validation", true};
+    view->requestFrame();
+    EXPECT_EQ(colorAt({5, 0, 0}), qRgb(255, 128, 0));
+    EXPECT_EQ(colorAt({-5, -4, 0}), qRgb(128, 255, 0));
+    EXPECT_NEAR(view->sceneBox(false).max().z(), kSite.z() + 5, 1e-9);
+}
+
+TEST(CameraLines, ComeFromMovingCamerasAndFromTelemetry) {
+    MorvaneImageSet images;
+    addCameras(images, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    Bundle& bundle = *images.bundle();
+    bundle.poses[1].motion().velocity = {0, 0.2, 0};
+    bundle.poses_prior[0].motion.velocity = bundle.poses_prior[1].motion.velocity = {5, 0, 0};
+    bundle.poses_prior[0].sensor_readout_time = 0.03;
+    bundle.poses_prior.erase(2);
+
+    const auto waysOf = [](const LineCollectionRender& renderer) {
+        std::vector<double> lengths;
+        for (const auto& [start, end] : renderer.buildLines())
+            lengths.push_back(std::round(1000 * (end - start).norm()) / 1000);
+        return lengths;
+    };
+    EXPECT_THAT(waysOf(CameraMotionRender(images.bundle(), false)), testing::ElementsAre(2));
+    EXPECT_THAT(waysOf(CameraMotionRender(images.bundle(), true)), testing::ElementsAre(1.5));
+    EXPECT_THAT(waysOf(TelemetryErrorRender(images.bundle())), testing::ElementsAre(3, 3));
+}
+
+TEST(CameraGlyphs, StandInFrontOfTheirCameras) {
+    using namespace RenderUtility;
+    const multiview::Pose3 pose(Eigen::AngleAxisd(1, Eigen::Vector3d(1, 2, 3).normalized()).matrix(), kSite);
+    CameraGlyphBatch batch;
+    appendCameraGlyph({"a", 0, pose.center(), pose.rotation(), {3000, 4000}}, 5, batch);
+    for (std::size_t index = 0; index < batch.frustumVertices.size(); ++index) {
+        const ColoredVertex& vertex = batch.frustumVertices[index];
+        const double depth = pose(batch.origin + Eigen::Vector3d(vertex.x, vertex.y, vertex.z)).z();
+        EXPECT_NEAR(depth, index % 3 == 0 ? 0 : 5 * std::cos(qDegreesToRadians(22.5)), 5e-4);
+    }
+
+    const CameraGlyphBatch key = buildCameraPathGlyphs({{"key", {kSite}}}, {{{}, {}, {9, 0, 0}, {9, 0, 0}}}, kSite);
+    EXPECT_NEAR(key.box.min().z(), kSite.z() - 5 * std::cos(qDegreesToRadians(40.0)), 1e-6);
+    EXPECT_NEAR(key.box.max().x(), kSite.x() + 9, 1e-6);
+
+    MorvaneImageSet images;
+    addCameras(images, {{0, 0, 0}});
+    EXPECT_NEAR(buildOrientedCameraGlyphs(*images.bundle()).box.sizes().z(), std::cos(qDegreesToRadians(40.0)), 1e-6);
+    addCameras(images, {{10, 0, 0}});
+    images.bundle()->poses.erase(1);
+    images.setImagesEnabled({0}, false);
+    const CameraGlyphBatch telemetry = buildTelemetryGlyphs(images);
+    EXPECT_EQ(telemetry.frustumVertices.front().color, RgbColor(130, 130, 130));
+    EXPECT_EQ(telemetry.centers.back().color, RgbColor(255, 165, 0));
+}
+
+} // namespace
