@@ -26,11 +26,11 @@ MorvaneMeshCloud::Ptr ground() {
 
 const QPolygonF kAroundHeap = circleOnTerrain({50, 50}, 49, 50);
 
-void measureVolume(benchmark::State& state, const MorvaneMesh::Ptr& before) {
+void measureVolume(benchmark::State& state, const MorvaneMesh::Ptr& before, const QPolygonF& polygon = kAroundHeap) {
     const auto after = stockpile();
     for (auto _ : state) {
         Approximator::Root progress;
-        const auto volume = MorVolumeCalculation::calculateInPolygons(before, after, {{kAroundHeap, {}}}, progress)[0];
+        const auto volume = MorVolumeCalculation::calculateInPolygons(before, after, {{polygon, {}}}, progress)[0];
         state.counters["net"] = volume->fill - volume->cut;
         state.counters["triangles"] = volume->meshDiff->triangleCount();
     }
@@ -44,11 +44,11 @@ void volumeBetweenAlignedDsms(benchmark::State& state) {
     measureVolume(state, ground());
 }
 
-/// Every triangle is cut by several others.
+/// Every triangle is cut into nine, so this takes a quarter of the area: the whole would need over 6 GB.
 void volumeBetweenShiftedDsms(benchmark::State& state) {
     const auto before = ground();
     before->setOrigin(kTerrainOrigin + Eigen::Vector3d(0.013, 0.031, 0));
-    measureVolume(state, before);
+    measureVolume(state, before, circleOnTerrain({50, 50}, 24.5, 50));
 }
 
 void volumeOfSelection(benchmark::State& state) {

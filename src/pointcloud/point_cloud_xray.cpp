@@ -117,7 +117,8 @@ struct Exposure {
                 if (!pixel || !tile.contains(*pixel) || !classes.accepts(point))
                     continue;
                 const QPoint inTile = *pixel - tile.topLeft();
-                addToPixel(pixels[std::ptrdiff_t{inTile.y()} * tile.width() + inTile.x()], point.color, weightOf(point));
+                addToPixel(pixels[std::ptrdiff_t{inTile.y()} * tile.width() + inTile.x()], point.color,
+                           weightOf(point));
             }
         });
         return image;

@@ -40,7 +40,8 @@ public:
     using Position = std::uint32_t;
 
     explicit PointTree(const PointSubset& points)
-        : m_points(checked(points)), m_tree(Dimensions, m_points, nanoflann::KDTreeSingleIndexAdaptorParams(kLeafSize)) {}
+        : m_points(checked(points)),
+          m_tree(Dimensions, m_points, nanoflann::KDTreeSingleIndexAdaptorParams(kLeafSize)) {}
 
     const PointSubset& points() const { return m_points; }
     /// All positions, neighbours together. Searching in this order is several times faster than at random.
@@ -102,5 +103,6 @@ private:
     }
 
     PointSubset m_points;
-    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointSubset>, PointSubset, Dimensions> m_tree;
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PointSubset>, PointSubset, Dimensions>
+        m_tree;
 };

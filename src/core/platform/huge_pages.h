@@ -10,3 +10,10 @@ template <class T>
 void preferHugePages(T* items, std::size_t count) {
     preferHugePagesForBytes(items, count * sizeof(T));
 }
+
+/// `reserve` for an empty vector, with that hint.
+template <class Vector>
+void reserveHugePages(Vector& vector, std::size_t count) {
+    vector.reserve(count);
+    preferHugePages(vector.data(), count);
+}

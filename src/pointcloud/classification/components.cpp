@@ -46,13 +46,16 @@ void neighbourhoodPoints(const MorvaneMeshCloud& dsm, Cell cell, std::span<const
             points.push_back(pointOf(dsm, other));
 }
 
-/// Cells in a single row leave the slope across it open; it is taken as level, where a fit would stand the plane on edge.
+/// Cells in a single row leave the slope across it open; it is taken as level, where a fit would stand the plane on
+/// edge.
 Eigen::Vector3d upwardNormal(std::span<const Eigen::Vector3d> points) {
     constexpr double kInLineBelow = 1e-9;
     if (points.size() < 3)
         return Eigen::Vector3d::UnitZ();
     const Eigen::Vector3d along = points[2] - points[1];
-    const auto isInLine = [&](const Eigen::Vector3d& p) { return std::abs(along.cross(p - points[1]).z()) < kInLineBelow; };
+    const auto isInLine = [&](const Eigen::Vector3d& p) {
+        return std::abs(along.cross(p - points[1]).z()) < kInLineBelow;
+    };
     const Eigen::Vector3d normal = std::ranges::all_of(points, isInLine)
                                        ? along.cross(Eigen::Vector3d::UnitZ().cross(along)).normalized()
                                        : fitPlaneLeastSquares(points)->normal();

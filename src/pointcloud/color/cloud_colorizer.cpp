@@ -42,7 +42,9 @@ public:
     void paint(MorvaneCloud& cloud) const {
         tbb::parallel_for(std::size_t{0}, m_sums.size(), [&](std::size_t index) {
             const Eigen::Vector4f& sum = m_sums[index];
-            const auto mean = [&](int channel) { return isSeen(sum) ? std::min(qRound(sum[channel] / sum[3]), 255) : 255; };
+            const auto mean = [&](int channel) {
+                return isSeen(sum) ? std::min(qRound(sum[channel] / sum[3]), 255) : 255;
+            };
             cloud.point(index).setRgb(mean(0), mean(1), mean(2));
         });
     }

@@ -29,10 +29,9 @@ void flipNormal(PointXYZRGBL& point) {
 template <class Visit>
 void forEachPosition(const Tree& tree, Approximator::Proxy& progress, Visit visit) {
     const auto order = tree.spatialOrder();
-    forEachBlock(order.size(), kPointsPerBlock, *progress.stepper(order.size()),
-                 [&](std::size_t first, std::size_t last) {
-                     std::ranges::for_each(order.subspan(first, last - first), visit);
-                 });
+    forEachBlock(
+        order.size(), kPointsPerBlock, *progress.stepper(order.size()),
+        [&](std::size_t first, std::size_t last) { std::ranges::for_each(order.subspan(first, last - first), visit); });
 }
 
 Eigen::Vector3f fittedNormal(const Tree& tree, const Eigen::Vector3f& place) {

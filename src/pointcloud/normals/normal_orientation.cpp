@@ -64,7 +64,8 @@ private:
 
 void lowerTo(EdgeKey& slot, EdgeKey key) {
     const std::atomic_ref shared(slot);
-    for (EdgeKey seen = shared.load(std::memory_order_relaxed); key < seen && !shared.compare_exchange_weak(seen, key);) {
+    for (EdgeKey seen = shared.load(std::memory_order_relaxed);
+         key < seen && !shared.compare_exchange_weak(seen, key);) {
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kMaxDistance = AutomaticMultiviewRegistration::maxCorrespondenceDistance;
+
 /// The first cloud is the reference, and its origin that of the common frame.
 Frames loadFrames(const std::vector<MorvaneCloud*>& clouds, double samplingPercentage,
                   const Approximator::Base& progress) {
@@ -19,25 +21,9 @@ Frames loadFrames(const std::vector<MorvaneCloud*>& clouds, double samplingPerce
     return frames;
 }
 
-/// The reference seeks none of its own.
-std::vector<FramePair> findPairs(const Frames& frames, const Approximator::Base& progress) {
-    constexpr double kMaxDistance = AutomaticMultiviewRegistration::maxCorrespondenceDistance;
-    std::vector<FramePair> pairs;
-    for (std::size_t source = 1; source < frames.size(); ++source) {
-        for (std::size_t target = 0; target < frames.size(); ++target) {
-            if (target == source)
-                continue;
-            Frame::Neighbour matches = frames[source]->findCorrespondences(*frames[target], kMaxDistance, progress);
-            if (!matches.correspondences.empty())
-                pairs.push_back({source, target, std::move(matches)});
-        }
-    }
-    return pairs;
-}
-
 void keepFramesJoinedToReference(Frames& frames, const Approximator::Base& progress) {
     DisjointSets groups(frames.size());
-    for (const FramePair& pair : findPairs(frames, progress))
+    for (const FramePair& pair : findPairs(frames, kMaxDistance, progress))
         groups.join(pair.source, pair.target);
     for (std::size_t i = 0; i < frames.size(); ++i)
         if (groups.find(i) != 0)
@@ -58,11 +44,21 @@ void computeMissingNormals(const Frames& frames, Approximator::Proxy& progress) 
     }
 }
 
+/// Samples just beyond the rim of an overlap are matched with a surface that they are not on, and all pull one way: by
+/// a decimetre where a wall or a ridge lies there. So the gate closes, slowly at first, while the clouds settle.
+double gateOf(std::uint64_t round, std::uint64_t iterations) {
+    constexpr double kLastShare = 0.01;
+    const double done = round == 0 ? 0 : static_cast<double>(round) / static_cast<double>(iterations - 1);
+    return kMaxDistance * std::pow(kLastShare, done * done);
+}
+
 void iterate(const Frames& frames, std::uint64_t iterations, Approximator::Proxy& progress) {
     const auto stepper = progress.stepper(iterations);
     for (std::uint64_t round = 0; round < iterations; ++round) {
         stepper->setStatus(QCoreApplication::translate("AutomaticMultiviewRegistration", "iteration_round").arg(round));
-        optimisePoses(frames, findPairs(frames, progress), progress);
+        std::vector<FramePair> pairs = findPairs(frames, kMaxDistance, progress);
+        vetPairs(frames, pairs, gateOf(round, iterations));
+        optimisePoses(frames, pairs, progress);
         stepper->advance();
         stepper->checkHalt();
     }
@@ -71,7 +67,8 @@ void iterate(const Frames& frames, std::uint64_t iterations, Approximator::Proxy
 RegisteredCloud resultOf(const Frame& frame, const Eigen::Vector3d& commonOrigin) {
     const Eigen::Vector3d offset = frame.cloud().origin() - commonOrigin;
     const Eigen::Isometry3d motion = frame.pose * Eigen::Translation3d(-offset);
-    return {&frame.cloud(), (Eigen::Translation3d(commonOrigin) * motion * Eigen::Translation3d(-commonOrigin)).matrix()};
+    return {&frame.cloud(),
+            (Eigen::Translation3d(commonOrigin) * motion * Eigen::Translation3d(-commonOrigin)).matrix()};
 }
 
 } // namespace

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double kLossScalePerMedian = 1.5;
-/// For clouds that match point for point. In metres.
-constexpr double kLeastLossScale = 1e-6;
 constexpr std::uint32_t kUnmatched = std::numeric_limits<std::uint32_t>::max();
 
 std::vector<std::size_t> resample(std::size_t count, double percentage) {
@@ -34,38 +31,24 @@ Frame::Frame(MorvaneCloud& cloud, double samplingPercentage, const Eigen::Vector
         m_bounds.extend(cloud.point(index).position().cast<double>());
 }
 
-Frame::Neighbour Frame::findCorrespondences(const Frame& other, double maxDistance,
-                                            const Approximator::Base& progress) const {
+std::vector<Frame::Correspondence> Frame::findCorrespondences(const Frame& other, double maxDistance,
+                                                              const Approximator::Base& progress) const {
     const Eigen::Isometry3d toOther = other.pose.inverse() * pose;
     const Eigen::AlignedBox3d reach(other.m_bounds.min().array() - maxDistance,
                                     other.m_bounds.max().array() + maxDistance);
     if (!reach.intersects(transformBoundingBox(m_bounds, toOther)))
         return {};
-    const auto placeOf = [&](std::uint32_t sample) -> Eigen::Vector3d {
-        return toOther * samples()[sample].position().cast<double>();
-    };
 
     const auto order = m_tree.spatialOrder();
-    Neighbour neighbour{std::vector<Correspondence>(order.size())};
+    std::vector<Correspondence> found(order.size());
     tbb::parallel_for(std::size_t{0}, order.size(), [&](std::size_t i) {
         progress.checkHalt();
-        const Eigen::Vector3d place = placeOf(order[i]);
+        const Eigen::Vector3d place = toOther * samples()[order[i]].position().cast<double>();
         const auto nearest =
             reach.contains(place) ? other.m_tree.nearestWithin(place.cast<float>(), maxDistance) : std::nullopt;
-        neighbour.correspondences[order[i]] = {order[i], nearest.value_or(kUnmatched)};
+        found[order[i]] = {order[i], nearest.value_or(kUnmatched)};
     });
-    std::erase_if(neighbour.correspondences, [](const Correspondence& pair) { return pair.target == kUnmatched; });
-    neighbour.correspondences.shrink_to_fit();
-    if (neighbour.correspondences.empty())
-        return neighbour;
-
-    std::vector<float> distances(neighbour.correspondences.size());
-    tbb::parallel_for(std::size_t{0}, distances.size(), [&](std::size_t i) {
-        const auto [source, target] = neighbour.correspondences[i];
-        distances[i] = (placeOf(source).cast<float>() - other.samples()[target].position()).norm();
-    });
-    const auto median = distances.begin() + std::ssize(distances) / 2;
-    std::ranges::nth_element(distances, median);
-    neighbour.lossScale = std::max(kLossScalePerMedian * *median, kLeastLossScale);
-    return neighbour;
+    std::erase_if(found, [](const Correspondence& pair) { return pair.target == kUnmatched; });
+    found.shrink_to_fit();
+    return found;
 }

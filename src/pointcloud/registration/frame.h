@@ -13,12 +13,6 @@ public:
         std::uint32_t target;
     };
 
-    /// What one frame's samples have found in another.
-    struct Neighbour {
-        std::vector<Correspondence> correspondences;
-        double lossScale = 0; ///< 1.5 times their median distance, and positive if there are any.
-    };
-
     /// `offset` is the cloud's origin in the common frame.
     Frame(MorvaneCloud& cloud, double samplingPercentage, const Eigen::Vector3d& offset);
 
@@ -32,7 +26,8 @@ public:
 
     /// Pairs each sample with the nearest of `other`, if that is strictly nearer than `maxDistance`.
     /// `progress` is only asked whether to stop.
-    Neighbour findCorrespondences(const Frame& other, double maxDistance, const Approximator::Base& progress) const;
+    std::vector<Correspondence> findCorrespondences(const Frame& other, double maxDistance,
+                                                    const Approximator::Base& progress) const;
 
 private:
     MorvaneCloud& m_cloud;

@@ -54,17 +54,17 @@ PairSums sumPair(const Frames& frames, const Poses& poses, const FramePair& pair
     const auto addRange = [&](const tbb::blocked_range<std::size_t>& range, PairSums sums) {
         progress.checkHalt();
         for (std::size_t i = range.begin(); i != range.end(); ++i) {
-            const auto [from, to] = pair.matches.correspondences[i];
+            const auto [from, to] = pair.correspondences[i];
             const Vector3d point = poses[pair.source] * source.samples()[from].position().cast<double>();
             const Vector3d onPlane = poses[pair.target] * target.samples()[to].position().cast<double>();
             const Vector3d normal = poses[pair.target].linear() * target.samples()[to].normal().cast<double>();
             sums.add((point - onPlane).dot(normal), (Vector6d() << (point - pivot).cross(normal), normal).finished(),
-                     pair.matches.lossScale);
+                     pair.lossScale);
         }
         return sums;
     };
     return tbb::parallel_deterministic_reduce(
-        tbb::blocked_range<std::size_t>(0, pair.matches.correspondences.size(), kResidualsPerTask), PairSums(), addRange,
+        tbb::blocked_range<std::size_t>(0, pair.correspondences.size(), kResidualsPerTask), PairSums(), addRange,
         std::plus());
 }
 

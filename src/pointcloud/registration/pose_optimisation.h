@@ -1,13 +1,6 @@
 #pragma once
 
-#include "pointcloud/registration/frame.h"
-
-/// The correspondences from one frame to another.
-struct FramePair {
-    std::size_t source;
-    std::size_t target;
-    Frame::Neighbour matches;
-};
+#include "pointcloud/registration/frame_pairs.h"
 
 /// Moves all frames but the first so that the source points come to lie on the tangent planes of their targets, under
 /// a loss that grows only linearly beyond each pair's scale. The clouds must have normals. A motion that no plane

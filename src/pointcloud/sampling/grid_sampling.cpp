@@ -41,7 +41,8 @@ public:
         for (std::size_t i = 0; i < points.size(); ++i)
             extent.extend(m_origin.matrix() + Eigen::Vector2d(points[i].x, points[i].y));
         m_first = ((extent.min().array() - options.interpolationRadius) / m_spacing).ceil();
-        const Eigen::Array2d counts = ((extent.max().array() + options.interpolationRadius) / m_spacing).floor() - m_first + 1;
+        const Eigen::Array2d counts =
+            ((extent.max().array() + options.interpolationRadius) / m_spacing).floor() - m_first + 1;
         if (!(counts.prod() <= kMaxNodes))
             refuseSpacing();
         m_columns = static_cast<std::size_t>(counts.x());
@@ -52,7 +53,8 @@ public:
 
     /// In the cloud's frame.
     Eigen::Vector3f operator[](std::size_t node) const {
-        const Eigen::Array2d place = (m_first + Eigen::Array2d(node % m_columns, node / m_columns)) * m_spacing - m_origin;
+        const Eigen::Array2d place =
+            (m_first + Eigen::Array2d(node % m_columns, node / m_columns)) * m_spacing - m_origin;
         return Eigen::Vector3d(place.x(), place.y(), 0).cast<float>();
     }
 
@@ -68,7 +70,8 @@ std::optional<PointXYZRGBL> lowestNear(const Tree& tree, const Eigen::Vector3f& 
     std::optional<PointXYZRGBL> lowest;
     tree.forEachWithin(node, radius, [&](const PointXYZRGBL& point) {
         if (!lowest || point.z <= lowest->z)
-            lowest = {.x = point.x, .y = point.y, .z = point.z, .color = qRgb(point.red(), point.green(), point.blue())};
+            lowest = {
+                .x = point.x, .y = point.y, .z = point.z, .color = qRgb(point.red(), point.green(), point.blue())};
     });
     return lowest;
 }

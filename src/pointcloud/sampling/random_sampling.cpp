@@ -5,7 +5,8 @@
 
 void PointCloudRandomSampling::setPercentage(double percentage) {
     if (m_cloud)
-        m_sampleCount = percentage > 0 ? static_cast<std::uint64_t>(m_cloud->size() * std::min(percentage, 100.0) / 100) : 0;
+        m_sampleCount =
+            percentage > 0 ? static_cast<std::uint64_t>(m_cloud->size() * std::min(percentage, 100.0) / 100) : 0;
 }
 
 std::vector<std::size_t> PointCloudRandomSampling::run() const {

@@ -1,5 +1,6 @@
 #include "project/cloud/cloud.h"
 
+#include "core/platform/huge_pages.h"
 #include "geometry/primitives/planar.h"
 #include "project/cloud/for_each_point.h"
 
@@ -14,12 +15,19 @@ void setHistoryLevels(std::span<PointXYZRGBL> points, int level) {
     forEachPoint(points, [level](PointXYZRGBL& point) { point.setHistoryLevel(level); });
 }
 
+MorvaneCloud::Points copyOf(const MorvaneCloud::Points& points) {
+    MorvaneCloud::Points copy;
+    reserveHugePages(copy, points.size());
+    copy.assign(points.begin(), points.end());
+    return copy;
+}
+
 } // namespace
 
 MorvaneCloud::MorvaneCloud(const MorvaneCloud& other)
     : QObject(),
       MorvaneRenderedObject(other),
-      m_points(other.m_points),
+      m_points(copyOf(other.m_points)),
       m_origin(other.m_origin),
       m_history(other.m_history),
       m_historyCurrent(other.m_historyCurrent),
@@ -27,7 +35,7 @@ MorvaneCloud::MorvaneCloud(const MorvaneCloud& other)
       m_id(other.m_id) {}
 
 MorvaneCloud::MorvaneCloud(const Points& source, std::span<const std::size_t> indices) {
-    m_points.reserve(indices.size());
+    reserveHugePages(m_points, indices.size());
     for (const std::size_t index : indices)
         m_points.push_back(source.at(index));
     resetHistory();

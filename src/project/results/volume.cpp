@@ -1,7 +1,5 @@
 #include "project/results/volume.h"
 
-#include <tbb/parallel_sort.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -119,27 +117,27 @@ Corners cornersOnMesh(const QPolygonF& polygon, const MorvaneMesh& mesh) {
     return corners;
 }
 
-/// The ends of the edges that an odd number of triangles share, ascending.
-Indices borderVertices(const MorvaneMesh& mesh) {
-    std::vector<std::uint64_t> edges;
-    edges.reserve(3 * mesh.triangleCount());
-    for (const MorvaneMesh::Triangle& ids : mesh.triangles()) {
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const auto [low, high] = std::minmax(ids[corner], ids[(corner + 1) % 3]);
-            edges.push_back(std::uint64_t{low} << 32 | high);
-        }
-    }
-    tbb::parallel_sort(edges.begin(), edges.end());
+/// SplitMix64: numbers that no few others cancel, but by a chance of 2^-64.
+std::uint64_t fingerprintOf(std::uint64_t vertex) {
+    std::uint64_t bits = (vertex + 1) * 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+}
 
-    Indices vertices;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        if (i + 1 < edges.size() && edges[i + 1] == edges[i])
-            ++i;
-        else
-            vertices.insert(vertices.end(), {edges[i] >> 32, edges[i] & 0xffffffff});
+/// The ends of the edges that an odd number of triangles share, ascending. Around any other vertex each neighbour
+/// occurs an even number of times, so their fingerprints cancel; that spares sorting tens of millions of edges.
+Indices borderVertices(const MorvaneMesh& mesh) {
+    std::vector<std::uint64_t> neighbours(mesh.pointCount());
+    for (const MorvaneMesh::Triangle& ids : mesh.triangles()) {
+        const std::uint64_t all = fingerprintOf(ids[0]) ^ fingerprintOf(ids[1]) ^ fingerprintOf(ids[2]);
+        for (const std::uint32_t vertex : ids)
+            neighbours[vertex] ^= all ^ fingerprintOf(vertex);
     }
-    std::ranges::sort(vertices);
-    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    Indices vertices;
+    for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex)
+        if (neighbours[vertex] != 0)
+            vertices.push_back(vertex);
     return vertices;
 }
 

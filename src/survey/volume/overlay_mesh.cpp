@@ -1,5 +1,7 @@
 #include "survey/volume/overlay_mesh.h"
 
+#include "core/platform/huge_pages.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -28,8 +30,8 @@ std::uint64_t hashOf(const OverlayMesh::Vertex& vertex) {
 } // namespace
 
 void OverlayMesh::reserve(std::size_t vertices, std::size_t triangles) {
-    m_vertices.reserve(vertices);
-    m_triangles.reserve(triangles);
+    reserveHugePages(m_vertices, vertices);
+    reserveHugePages(m_triangles, triangles);
     makeRoomFor(vertices);
 }
 
@@ -68,7 +70,10 @@ std::uint32_t& OverlayMesh::slotOf(const Vertex& vertex) {
 void OverlayMesh::makeRoomFor(std::size_t vertices) {
     if (2 * vertices <= m_slots.size())
         return;
-    m_slots.assign(std::bit_ceil(3 * vertices), kFree);
+    const std::size_t slotCount = std::bit_ceil(2 * vertices);
+    m_slots.clear();
+    reserveHugePages(m_slots, slotCount);
+    m_slots.resize(slotCount, kFree);
     for (std::uint32_t id = 0; id < m_vertices.size(); ++id)
         slotOf(m_vertices[id]) = id;
 }

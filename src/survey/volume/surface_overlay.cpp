@@ -1,5 +1,6 @@
 #include "survey/volume/surface_overlay.h"
 
+#include "core/platform/huge_pages.h"
 #include "core/progress/blocks.h"
 #include "survey/plan/box_tree.h"
 #include "survey/plan/plan_triangle.h"
@@ -107,6 +108,7 @@ public:
 
     Share shareOf(std::size_t first, std::size_t last, const Approximator::Base& progress) const {
         Share share;
+        share.mesh.reserve((last - first) * 2 / 3, last - first); // Enough unless triangles are cut.
         std::vector<ConvexPolygon> pieces;
         for (std::size_t i = first; i < last; ++i) {
             progress.checkHalt();
@@ -192,8 +194,9 @@ OverlayMesh joinMeshes(std::vector<Share>& shares, Approximator::Proxy& progress
 template <class ToPoint>
 void fillMesh(MorvaneMesh& mesh, const OverlayMesh& overlay, const Eigen::Vector3d& origin, ToPoint toPoint) {
     mesh.setOrigin(origin);
+    reserveHugePages(mesh.triangles(), overlay.triangles().size());
     mesh.triangles() = overlay.triangles();
-    mesh.storedPoints().reserve(overlay.vertices().size());
+    reserveHugePages(mesh.storedPoints(), overlay.vertices().size());
     std::ranges::transform(overlay.vertices(), std::back_inserter(mesh.storedPoints()), toPoint);
     mesh.resetHistory();
 }
