@@ -96,7 +96,7 @@ public:
 
     /// Writes `photos/` with geotagged JPEGs, `cameras.txt` with the truth, and for each of "circle", "square" and
     /// "apriltag" the files `gcps_<kind>.txt` (name;x;y;z) and `observations_<kind>.txt` (name;image;x;y;1).
-    /// Throws when that fails.
+    /// `stockpile.json` is an outline around the stockpile, as [[x, y], ...]. Throws when that fails.
     void write(const QString& folder) const;
 
     /// A folder as `write` makes it, kept in the build tree and shared between processes. Do not write into it.

@@ -140,6 +140,19 @@ QString cacheKey(const FlightOptions& o) {
     return QString("%1x%2-%3").arg(o.width).arg(o.height).arg(QString(hash.result().toHex().left(12)));
 }
 
+/// A ring on the level ground around the stockpile.
+QByteArray stockpileOutline() {
+    constexpr int kCorners = 16;
+    const site::Stockpile pile = site::stockpile();
+    const Eigen::Vector2d spoke((pile.radius + pile.padRadius) / 2, 0);
+    QStringList corners;
+    for (int index = 0; index < kCorners; ++index) {
+        const Eigen::Vector2d corner = pile.centre + Eigen::Rotation2Dd(2 * EIGEN_PI * index / kCorners) * spoke;
+        corners.append(QString("[%1, %2]").arg(corner.x(), 0, 'f', 3).arg(corner.y(), 0, 'f', 3));
+    }
+    return "[" + corners.join(",\n ").toUtf8() + "]\n";
+}
+
 } // namespace
 
 void Flight::write(const QString& folder) const {
@@ -155,6 +168,7 @@ void Flight::write(const QString& folder) const {
         writeTags(photos.filePath(camera.fileName), camera, index++);
 
     writeBytes(root.filePath("cameras.txt"), cameraTable(m_cameras));
+    writeBytes(root.filePath("stockpile.json"), stockpileOutline());
     writeControl(root, "circle", site::MarkKind::Circle, m_cameras);
     writeControl(root, "square", site::MarkKind::Square, m_cameras);
     writeControl(root, "apriltag", site::MarkKind::AprilTag, m_cameras);
