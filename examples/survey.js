@@ -10,8 +10,8 @@ const USAGE = "Usage: tollvik --script survey.js -- PHOTOS OUT EPSG [Extreme|Hig
 const CONTOUR_INTERVAL = 0.5;
 const MAX_TRIANGLES = 200000;
 
-// The side of a surface model's cell, in pixels of the photographs: coarser clouds need larger cells.
-const PIXELS_PER_CELL = { Extreme: 3, High: 4, Medium: 5, Low: 24 };
+// The side of a surface model's cell, in distances between neighbouring points of the cloud.
+const SPACINGS_PER_CELL = 1.5;
 
 // Loading the photographs moves the current folder, so every path is made absolute first.
 function absolute(path) {
@@ -24,9 +24,9 @@ function absolute(path) {
 
 function readArguments() {
     const [, photos, out, epsg, level = "High", outline] = argv;
-    if (argv.length < 4 || !PIXELS_PER_CELL.hasOwnProperty(level))
+    if (argv.length < 4 || typeof ReconstructionLevel[level] !== "number")
         throw new Error(USAGE);
-    return { photos: absolute(photos), out: absolute(out), epsg: Number(epsg), level,
+    return { photos: absolute(photos), out: absolute(out), epsg: Number(epsg), level: ReconstructionLevel[level],
              outline: outline && readOutline(outline) };
 }
 
@@ -67,40 +67,34 @@ function orientedCameras(bundle) {
     return bundle.cameras.filter(camera => camera !== null);
 }
 
-// What a pixel covers on the ground is the resolution of an orthophoto, which a very coarse model already tells.
-function groundPixel(cloud, cameras) {
-    const flight = boundsOf(cameras);
-    const cellSize = Math.max(flight.width, flight.height) / 8;
-    const sketch = project.calculateDigitalSurfaceModel(cloud, { cellSize, smoothing: 0 });
-    const orthophoto = project.calculateTraditionalOrthophoto(sketch);
-    const size = orthophoto.resolution;
-    orthophoto.remove();
-    sketch.remove();
-    return size;
-}
-
-function boundsOf(cameras) {
-    const xs = cameras.map(camera => camera.center.x);
-    const ys = cameras.map(camera => camera.center.y);
-    const x = Math.min(...xs);
-    const y = Math.min(...ys);
-    return { x, y, width: Math.max(...xs) - x, height: Math.max(...ys) - y };
-}
-
+// A square around the middle of the cameras, half as wide as the flight.
 function middleOfFlight(cameras) {
-    const { x, y, width, height } = boundsOf(cameras);
-    const side = Math.max(width, height) / 4;
-    const corner = (east, north) => Vector2(x + width / 2 + east * side, y + height / 2 + north * side);
-    return [corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)];
+    const [x, y] = ["x", "y"].map(axis => {
+        const values = cameras.map(camera => camera.center[axis]);
+        return { middle: (Math.min(...values) + Math.max(...values)) / 2,
+                 extent: Math.max(...values) - Math.min(...values) };
+    });
+    const side = Math.max(x.extent, y.extent) / 2;
+    const corner = (east, north) => Vector2(x.middle + east * side / 2, y.middle + north * side / 2);
+    return { side, corners: [corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)] };
 }
 
-function surfaceModel(cloud, cameras, level) {
-    const cellSize = Number((PIXELS_PER_CELL[level] * groundPixel(cloud, cameras)).toPrecision(2));
+function pointSpacing(cloud, square) {
+    const sample = cloud.clip(Polygon(square.corners));
+    if (!sample)
+        throw new Error("The cloud has no points under the middle of the flight");
+    const spacing = square.side / Math.sqrt(sample.size);
+    sample.remove();
+    return spacing;
+}
+
+function surfaceModel(cloud, square) {
+    const cellSize = Number((SPACINGS_PER_CELL * pointSpacing(cloud, square)).toPrecision(2));
     return project.calculateDigitalSurfaceModel(cloud, { cellSize });
 }
 
-function texturedMesh(cloud) {
-    const mesh = project.calculateMesh(cloud, { level: ReconstructionLevel.Low, maxTriangles: MAX_TRIANGLES });
+function texturedMesh(cloud, level) {
+    const mesh = project.calculateMesh(cloud, { level, maxTriangles: MAX_TRIANGLES });
     mesh.calculateTexture();
     return mesh;
 }
@@ -138,15 +132,15 @@ function survey(job) {
     step("Photographs", () => loadPhotographs(job.photos, job.epsg), images => `${images.length} loaded`);
     step("Orientation", () => project.bundleAdjustment(), bundle => `${orientedCameras(bundle).length} oriented`);
     const cameras = step("Georeferencing", georeference, () => project.getCoordinateSystem().name);
-    const cloud = step("Dense cloud", () => project.denseReconstruction({ level: ReconstructionLevel[job.level] }),
+    const middle = middleOfFlight(cameras);
+    const cloud = step("Dense cloud", () => project.denseReconstruction({ level: job.level }),
                        result => `${result.size} points`);
-    const dsm = step("Surface model", () => surfaceModel(cloud, cameras, job.level),
-                     result => `${result.size} triangles`);
+    const dsm = step("Surface model", () => surfaceModel(cloud, middle), result => `${result.size} triangles`);
     const orthophoto = step("Orthophoto", () => project.calculateTraditionalOrthophoto(dsm),
                             result => `${result.size.width} x ${result.size.height} pixels`);
     step("Contours", () => project.calculateContours(dsm, CONTOUR_INTERVAL), () => `every ${CONTOUR_INTERVAL} m`);
-    const mesh = step("Textured mesh", () => texturedMesh(cloud), result => `${result.size} triangles`);
-    const volume = step("Volume", () => project.calculateVolume(dsm, job.outline || middleOfFlight(cameras)),
+    const mesh = step("Textured mesh", () => texturedMesh(cloud, job.level), result => `${result.size} triangles`);
+    const volume = step("Volume", () => project.calculateVolume(dsm, job.outline || middle.corners),
                         result => `fill ${result.fill.toFixed(2)} m³, cut ${result.cut.toFixed(2)} m³`);
     step("Files", () => writeResults(job.out, { cameras, cloud, dsm, orthophoto, mesh, volume }), () => job.out);
 }

@@ -24,6 +24,11 @@ constexpr io::SuffixRow<MorvaneDOF> kFormats[] = {
     {"kml", makeFormat<KMLLoadSaveFormat<MorvaneDOF>>},
 };
 
+void requireFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error("Can't load DOF, missing files");
+}
+
 } // namespace
 
 LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
@@ -32,6 +37,7 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
         std::dynamic_pointer_cast<OrthophotoRasterFormat>(io::formatBySuffix<MorvaneDOF>(kFormats, path, kRefusal));
     if (!format)
         throw std::invalid_argument(kRefusal);
+    requireFile(path);
     format->worldInfo = readWorldInfo(path);
     return format;
 }
@@ -43,8 +49,7 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path) {
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
                         const CsHandler& csHandler) {
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "loading_dof"));
-    if (!QFileInfo(path).isFile())
-        throw std::runtime_error("Can't load DOF, missing files");
+    requireFile(path);
     MorvaneDOF::Ptr orthophoto;
     format.load({path, &progress, csHandler.makeShared()}, orthophoto).throwIfFailed();
     handOverToMainThread(*orthophoto);

@@ -2,6 +2,7 @@
 
 #include "core/files/folders.h"
 #include "core/progress/approximator.h"
+#include "core/tr_exception.h"
 #include "crs/epsg/registries.h"
 #include "image/camera/calibration_file.h"
 #include "js/engine.h"
@@ -21,7 +22,7 @@ bool hasPlatformChoice() {
 }
 
 /// A path that names no project file gives a new, empty project.
-MorvaneProject::Ptr projectForScript(const QString& path) {
+MorvaneProject::Ptr projectForScript(const QString& path) try {
     if (!path.endsWith(".qvx", Qt::CaseInsensitive))
         return MorvaneProject::create();
     const MorvaneProject::Ptr project = MorvaneProject::load(path);
@@ -30,6 +31,9 @@ MorvaneProject::Ptr projectForScript(const QString& path) {
         project->imageSet()->loadMissingMetadata(progress);
     }
     return project;
+} catch (const tr_exception& error) {
+    // The translator dies with the application, before anyone can catch this.
+    throw std::runtime_error(error.translated().toStdString());
 }
 
 } // namespace

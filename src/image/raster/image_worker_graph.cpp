@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QSemaphore>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
@@ -58,24 +57,12 @@ std::optional<multiview::RgbImage> decodePhotograph(std::span<const char> bytes)
 
 template <>
 std::optional<cv::Mat> decodePhotograph(std::span<const char> bytes) {
-    if (bytes.empty() || bytes.size() > INT_MAX)
+    auto rgb = multiview::decodeImage<multiview::RGBColor>(bytes);
+    if (!rgb)
         return {};
-    // OpenCV would make up the missing rows of a JPEG that is cut short.
-    if (isJpeg(bytes)) {
-        auto rgb = decodePhotograph<multiview::RgbImage>(bytes);
-        if (!rgb)
-            return {};
-        cv::Mat bgr;
-        cv::cvtColor(cv::Mat(rgb->height(), rgb->width(), CV_8UC3, rgb->data()), bgr, cv::COLOR_RGB2BGR);
-        return bgr;
-    }
-    try {
-        const cv::Mat encoded(1, int(bytes.size()), CV_8UC1, const_cast<char*>(bytes.data()));
-        const cv::Mat image = cv::imdecode(encoded, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
-        return image.empty() ? std::nullopt : std::optional(image);
-    } catch (const cv::Exception&) {
-        return {};
-    }
+    cv::Mat bgr;
+    cv::cvtColor(cv::Mat(rgb->height(), rgb->width(), CV_8UC3, rgb->data()), bgr, cv::COLOR_RGB2BGR);
+    return bgr;
 }
 
 std::vector<std::uint64_t> ImageWorkerGraphBase::imageIds(const Bundle& bundle) const {

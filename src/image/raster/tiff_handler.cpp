@@ -21,7 +21,9 @@ void gdalNoDataTagExtender(TIFF* file) {
     TIFFMergeFieldInfo(file, &field, 1);
 }
 
-void registerTags() {
+void setUpLibrary() {
+    // Warnings would go straight to standard error, for every unknown tag and every file with the older Deflate code.
+    TIFFSetWarningHandler(nullptr);
     XTIFFInitialize();
     previousExtender = TIFFSetTagExtender(gdalNoDataTagExtender);
 }
@@ -29,8 +31,8 @@ void registerTags() {
 } // namespace
 
 TIFFHandler::TIFFHandler(const QString& path, bool withGeoKeys, const char* mode) : m_withGeoKeys(withGeoKeys) {
-    static std::once_flag tagsRegistered;
-    std::call_once(tagsRegistered, registerTags);
+    static std::once_flag setUp;
+    std::call_once(setUp, setUpLibrary);
 
     m_file = TIFFOpen(QFile::encodeName(path).constData(), mode);
     if (m_file && withGeoKeys)

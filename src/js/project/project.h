@@ -72,9 +72,15 @@ public Q_SLOTS:
     QJSValue georeferenceWithTelemetry();
     void exportUndistortedImages(const QString& path, const QJSValue& options = QJSValue());
 
+    // Ground control: project_ground_control.cpp
+
+    QJSValue georeferenceWithGroundControlPoints(const QJSValue& groundControlPoints, const QJSValue& detections,
+                                                 const QJSValue& options = QJSValue());
+
     // Clouds and meshes: project_reconstruction.cpp
 
     QJSValue denseReconstruction(const QJSValue& options = QJSValue());
+    QJSValue surfaceReconstruction(const QJSValue& options = QJSValue());
     QJSValue calculateMesh(const QJSValue& pointCloud = QJSValue(), const QJSValue& options = QJSValue());
 
     // Surface models, orthophotos and measurements: project_survey.cpp

@@ -3,6 +3,7 @@
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 #include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/surface/surface_reconstruction.h"
 #include "js/enums.h"
 #include "js/project/project.h"
 #include "mesh/mesh_calculation.h"
@@ -12,6 +13,8 @@
 
 namespace Morvane::js {
 namespace {
+
+constexpr double kMillion = 1e6;
 
 ReconstructionLevel levelOf(const Options& given) {
     return given.enumeration<ReconstructionLevel>("level").value_or(ReconstructionLevel::High);
@@ -54,6 +57,57 @@ MorvanePointCloud::Ptr reconstructOnHost(const MorvaneImageSet::Ptr& images, con
     return DenseReconstructionMVE(images, options).run(progress);
 }
 
+Eigen::Vector3d cornerOf(const QJSValue& range, const QString& name) {
+    Eigen::Vector3d corner;
+    for (int axis = 0; const char* key : {"x", "y", "z"}) {
+        const QJSValue coordinate = range.property(name).property(key);
+        if (!coordinate.isNumber())
+            throw typeError(QString("sceneRange.%1 must have numeric x, y, z properties").arg(name));
+        corner[axis++] = coordinate.toNumber();
+    }
+    return corner;
+}
+
+std::optional<Eigen::AlignedBox3d> sceneRangeOf(const QJSValue& range) {
+    if (range.isUndefined())
+        return {};
+    if (!range.isObject())
+        throw typeError("sceneRange must be an object");
+    if (!range.property("min").isObject() || !range.property("max").isObject())
+        throw typeError("sceneRange must have min and max objects");
+    return Eigen::AlignedBox3d{cornerOf(range, "min"), cornerOf(range, "max")};
+}
+
+void readSurfaceOptions(const QJSValue& object, SurfaceReconstructionOptions& options) {
+    if (!object.isUndefined() && !object.isObject())
+        throw typeError("options must be an object");
+    const Options given(object, Options::Wording::MustBe);
+    given.read("filteredSpawning", options.filteredSpawning);
+    given.read("filteredVoting", options.filteredVoting);
+    given.read("iterations", options.iterations);
+    given.read("regularization", options.regularization);
+    given.read("relaxation", options.relaxation);
+    given.read("tolerance", options.tolerance);
+    given.read("levelOffset", options.levelOffset);
+    given.read("emptySpaceWeight", options.emptySpaceWeight);
+    options.maxVoxelsInMemory = given.count("maxVoxelsInMemory", kMillion).value_or(options.maxVoxelsInMemory);
+    given.read("minSamplesPerVoxel", options.minSamplesPerVoxel);
+    given.read("minVotesPerVoxel", options.minVotesPerVoxel);
+    given.read("balancingMode", options.balancingMode);
+    given.read("meshExtractionMethod", options.meshExtractionMethod);
+    given.read("ctfLevels", options.ctfLevels);
+    given.read("nearSurfaceWidthFactor", options.nearSurfaceWidthFactor);
+    given.read("occlusionWidthFactor", options.occlusionWidthFactor);
+    given.read("unvotedToFull", options.unvotedToFull);
+    if (const auto keptShare = given.positive("simplificationFactor"))
+        options.simplificationFactor = float(1 / *keptShare);
+    given.read("alpha0", options.alpha0);
+    given.read("alpha1", options.alpha1);
+    given.read("tgv", options.tgv);
+    given.read("mipmaps", options.mipmaps);
+    options.sceneRange = sceneRangeOf(given.value("sceneRange"));
+}
+
 MorvaneMesh::Ptr simplified(const MorvaneMesh& mesh, std::uint64_t maxTriangles) {
     MeshSimplification simplification;
     simplification.setMesh(&mesh);
@@ -70,6 +124,19 @@ QJSValue Project::denseReconstruction(const QJSValue& options) {
         const auto reconstruct =
             given.enumeration<Device>("device") == Device::CPU ? reconstructOnHost : reconstructWithStereo;
         return add(reconstruct(native().imageSet(), given));
+    });
+}
+
+QJSValue Project::surfaceReconstruction(const QJSValue& options) {
+    return guarded([&] {
+        SurfaceReconstruction job(native().imageSet());
+        readSurfaceOptions(options, job);
+        const auto depthOptions = std::make_shared<DenseReconstructionOptionsStereo>(denseLevelOf(Options(options)));
+        job.deviceIds = depthOptions->deviceIds;
+        return add(withDepthMaps(native().imageSet(), depthOptions, [&](const auto& workspace) {
+            job.workspace = workspace;
+            return job.run();
+        }));
     });
 }
 

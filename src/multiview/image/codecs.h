@@ -34,6 +34,8 @@ bool decodeTiff(std::span<const char> file, Canvas& canvas);
 
 std::vector<char> encodePnm(const RasterView& raster);
 std::vector<char> encodePng(const RasterView& raster);
+/// A larger file, for scratch data.
+std::vector<char> encodePngQuickly(const RasterView& raster);
 std::vector<char> encodeJpeg(const RasterView& raster, int quality);
 std::vector<char> encodeTiff(const RasterView& raster);
 

@@ -4,6 +4,22 @@
 #include <png.h>
 
 namespace multiview::codecs {
+namespace {
+
+std::vector<char> encodeWithFlags(const RasterView& raster, png_uint_32 flags) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    png.flags = flags;
+    png.width = raster.width;
+    png.height = raster.height;
+    png.format = raster.channels == 1 ? PNG_FORMAT_GRAY : raster.channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<char> file(size);
+    if (!png_image_write_to_memory(&png, file.data(), &size, 0, raster.bytes.data(), 0, nullptr))
+        return {};
+    return {file.begin(), file.begin() + std::ptrdiff_t(size)};
+}
+
+} // namespace
 
 bool decodePng(std::span<const char> file, Canvas& canvas) {
     png_image png{.version = PNG_IMAGE_VERSION};
@@ -18,15 +34,11 @@ bool decodePng(std::span<const char> file, Canvas& canvas) {
 }
 
 std::vector<char> encodePng(const RasterView& raster) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    png.width = raster.width;
-    png.height = raster.height;
-    png.format = raster.channels == 1 ? PNG_FORMAT_GRAY : raster.channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::vector<char> file(size);
-    if (!png_image_write_to_memory(&png, file.data(), &size, 0, raster.bytes.data(), 0, nullptr))
-        return {};
-    return {file.begin(), file.begin() + std::ptrdiff_t(size)};
+    return encodeWithFlags(raster, 0);
+}
+
+std::vector<char> encodePngQuickly(const RasterView& raster) {
+    return encodeWithFlags(raster, PNG_IMAGE_FLAG_FAST);
 }
 
 } // namespace multiview::codecs

@@ -1,11 +1,11 @@
 #include "ortho/mosaic/layer_blending.h"
 
-#include "core/files/file_io.h"
 #include "core/progress/approximator.h"
+#include "multiview/image/codecs.h"
+#include "multiview/image/image_io.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/stitching/detail/blenders.hpp>
 #include <opencv2/stitching/detail/exposure_compensate.hpp>
@@ -30,15 +30,16 @@ struct LoadedLayer {
     cv::Mat mask;
 };
 
-cv::Mat readLayerFile(const QString& path, cv::ImreadModes mode) {
-    std::vector<char> bytes;
-    cv::Mat pixels;
-    if (readFile(path, bytes) && !bytes.empty())
-        pixels = cv::imdecode(cv::Mat(1, int(bytes.size()), CV_8U, bytes.data()), mode);
-    if (pixels.empty())
+template <class Pixel>
+cv::Mat readLayerFile(const QString& path) {
+    auto pixels = multiview::loadImage<Pixel>(path);
+    if (!pixels)
         throw std::runtime_error("Can not read file " + path.toStdString());
-    return pixels;
+    return cv::Mat(pixels->height(), pixels->width(), CV_8UC(sizeof(Pixel)), pixels->data()).clone();
 }
+
+constexpr auto readLayerImage = readLayerFile<multiview::RGBColor>;
+constexpr auto readLayerMask = readLayerFile<std::uint8_t>;
 
 /// `load` runs for several layers at once, and `use` for one at a time, in order.
 void streamLayers(std::size_t count, Approximator::Proxy& progress, const std::function<LoadedLayer(std::size_t)>& load,
@@ -90,11 +91,14 @@ cv::Mat withAlpha(const cv::Mat& colors, const cv::Mat& alpha) {
 } // namespace
 
 void writeLayerFile(const QString& path, const cv::Mat& pixels) {
-    std::vector<uchar> bytes;
+    cv::Mat packed = pixels.isContinuous() ? pixels : pixels.clone();
+    if (packed.channels() == 4)
+        cv::cvtColor(packed, packed, cv::COLOR_BGRA2BGR);
+    const std::vector<char> bytes = multiview::codecs::encodePngQuickly(
+        {packed.cols, packed.rows, packed.channels(), {packed.data, packed.total() * packed.elemSize()}});
     QFile file(path);
-    if (!cv::imencode(".png", pixels, bytes) || !file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)) != std::ssize(bytes) ||
-        !file.flush())
+    if (bytes.empty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !file.flush())
         throw std::runtime_error("Can not write file " + path.toStdString());
 }
 
@@ -106,9 +110,8 @@ std::vector<double> compensateExposure(std::span<const Layer> layers, Approximat
     const double scale = compensationScale(layers);
     const auto load = [&](std::size_t index) {
         const Layer& layer = layers[index];
-        return LoadedLayer{
-            index, reduced(readLayerFile(layer.imageFile, cv::IMREAD_COLOR), scale, cv::INTER_LINEAR),
-            reduced(readLayerFile(layer.visibleMaskFile, cv::IMREAD_GRAYSCALE), scale, cv::INTER_NEAREST)};
+        return LoadedLayer{index, reduced(readLayerImage(layer.imageFile), scale, cv::INTER_LINEAR),
+                           reduced(readLayerMask(layer.visibleMaskFile), scale, cv::INTER_NEAREST)};
     };
     std::vector<cv::Point> corners;
     std::vector<cv::UMat> images;
@@ -137,12 +140,12 @@ cv::Mat blend(std::span<const Layer> layers, double blendWidth, bool feather, Ap
     blender->prepare(bounds);
 
     const auto load = [&](std::size_t index) {
-        cv::Mat image = readLayerFile(layers[index].imageFile, cv::IMREAD_COLOR);
+        cv::Mat image = readLayerImage(layers[index].imageFile);
         if (layers[index].gain != 1)
             image.convertTo(image, CV_8U, layers[index].gain);
         if (feather)
             image.convertTo(image, CV_16S, kFeatherStepsPerLevel);
-        return LoadedLayer{index, image, readLayerFile(layers[index].relevantMaskFile, cv::IMREAD_GRAYSCALE)};
+        return LoadedLayer{index, image, readLayerMask(layers[index].relevantMaskFile)};
     };
     cv::Mat alpha = cv::Mat::zeros(bounds.size(), CV_8U);
     streamLayers(layers.size(), progress, load, [&](const LoadedLayer& layer) {

@@ -22,7 +22,7 @@ struct Layer {
     double gain = 1;
 };
 
-/// As PNG.
+/// As a scratch PNG, with the channels in the order of the matrix and without alpha.
 void writeLayerFile(const QString& path, const cv::Mat& pixels);
 
 /// For each layer, the gain with which it meets its neighbours in brightness.

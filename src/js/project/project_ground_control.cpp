@@ -1,0 +1,112 @@
+// Georeferencing by ground control points (GCPs), given as files or as script objects.
+#include "io/importers/generic_gcp_importer.h"
+#include "js/project/project.h"
+#include "js/values/coordinate_reference_system.h"
+#include "js/values/geometry_values.h"
+#include "orientation/georeferencing/orientation.h"
+
+#include <QJSValueIterator>
+
+namespace Morvane::js {
+namespace {
+
+using Points = std::vector<GroundControlPointInput>;
+
+std::vector<std::pair<QString, QJSValue>> propertiesOf(const QJSValue& object) {
+    std::vector<std::pair<QString, QJSValue>> properties;
+    for (QJSValueIterator property(object); property.next();)
+        properties.emplace_back(property.name(), property.value());
+    return properties;
+}
+
+Points readPoints(const QString& path, const MorvaneCRS& projectCrs, GenericImporterBase::Settings settings) {
+    Points points;
+    GenericGcpImporter importer(points);
+    importer.setDefaults(projectCrs);
+    importer.setFileName(path);
+    importer.setSettings(std::move(settings));
+    if (!importer.canImport() || !importer.import(nullptr).testFlag(DsvImporter::Success))
+        throw plainError(QString("Error reading ground control file '%1'").arg(path));
+    return points;
+}
+
+Points pointsOfObject(const QJSValue& object) {
+    if (!object.isObject())
+        throw typeError("ground_control_points is neither a string nor an Object");
+    Points points;
+    for (const auto& [name, value] : propertiesOf(object)) {
+        if (const auto* vector = objectOf<Vector3>(value))
+            points.push_back({.position = vector->vector(), .name = name});
+        else if (const auto* point = objectOf<GroundControlPoint>(value))
+            points.push_back({.position = point->coordinates(), .name = name, .control = point->isControl()});
+        else
+            throw typeError("gcp_position is neither a Vector3 nor a GroundControlPoint");
+    }
+    return points;
+}
+
+std::optional<std::uint64_t> viewNamed(const MorvaneImageSet& images, const QString& name) {
+    for (const auto& [id, view] : images.bundle()->views)
+        if (images.imageName(id) == name)
+            return id;
+    return {};
+}
+
+/// `projections` has a `Vector2` under the name of each image that shows the point.
+void setObservations(MorOrientation& job, std::uint64_t gcpId, const QString& gcpName, const QJSValue& projections) {
+    if (!projections.isObject())
+        throw typeError("gcp_projections is not an object");
+    for (const auto& [image, value] : propertiesOf(projections)) {
+        const auto viewId = viewNamed(*job.imageSet(), image);
+        if (!viewId)
+            throw plainError(QString("Error parsing GCP %1. Image with name '%2' does not exist.").arg(gcpName, image));
+        const auto* pixel = objectOf<Vector2>(value);
+        if (!pixel)
+            throw plainError(
+                QString("Error parsing GCP %1. Projection for image '%2' is not Vector2.").arg(gcpName, image));
+        job.setObservation(gcpId, *viewId, pixel->point());
+    }
+}
+
+void setDetections(MorOrientation& job, const Points& points, const QJSValue& detections) {
+    if (detections.isString()) {
+        if (!job.loadObservations(detections.toString()))
+            throw typeError("Failed loading gcp image positions from file");
+        return;
+    }
+    if (!detections.isObject())
+        throw typeError("detections is neither a string nor an Object");
+    for (const auto& [name, projections] : propertiesOf(detections)) {
+        const auto point = std::ranges::find(points, name, &GroundControlPointInput::name);
+        if (point != points.end())
+            setObservations(job, std::uint64_t(point - points.begin()), name, projections);
+    }
+}
+
+} // namespace
+
+QJSValue Project::georeferenceWithGroundControlPoints(const QJSValue& groundControlPoints, const QJSValue& detections,
+                                                      const QJSValue& options) {
+    return guarded([&] {
+        const QJSValue source = Options(options).value("coordinateSystem");
+        const bool local = source.isUndefined();
+        if (!local && !source.isNumber() && !objectOf<CoordinateReferenceSystem>(source))
+            throw typeError("'coordinateSystem' is not a CoordinateReferenceSystem or a number");
+        GenericImporterBase::Settings settings = LocalCsSettings{CsHandler::metric().makeShared()};
+        if (!local)
+            settings = FixedOperationSettings{operationFrom(source), native().projection()};
+
+        const Points points = groundControlPoints.isString()
+                                  ? readPoints(groundControlPoints.toString(), native().projection(), settings)
+                                  : pointsOfObject(groundControlPoints);
+        MorOrientation job(native().imageSet());
+        job.setGroundControlPoints(points, local);
+        setDetections(job, points, detections);
+        if (!job.adjust())
+            throw plainError(job.adjustmentError());
+        job.apply();
+        return currentBundle();
+    });
+}
+
+} // namespace Morvane::js

@@ -1,0 +1,155 @@
+#include "support/flight/flight.h"
+#include "support/program/program.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace site = support::site;
+using Points = std::vector<Eigen::Vector3d>;
+
+Points pointsOf(const QJsonValue& rows) {
+    Points points;
+    for (const QJsonValue row : rows.toArray())
+        points.emplace_back(row[0].toDouble(), row[1].toDouble(), row[2].toDouble());
+    return points;
+}
+
+double rootMeanSquare(const std::vector<double>& errors) {
+    return std::sqrt(std::inner_product(errors.begin(), errors.end(), errors.begin(), 0.0) / double(errors.size()));
+}
+
+/// A grid cannot hold a wall, so the cells near the building's are left out.
+double heightError(const Points& nodes, double wallMargin) {
+    const Eigen::AlignedBox2d footprint(site::building().min().head<2>(), site::building().max().head<2>());
+    const Eigen::Vector2d margin = Eigen::Vector2d::Constant(wallMargin);
+    const Eigen::AlignedBox2d roof(footprint.min() + margin, footprint.max() - margin);
+    std::vector<double> errors;
+    for (const Eigen::Vector3d& node : nodes)
+        if (footprint.exteriorDistance(node.head<2>()) > wallMargin || roof.contains(node.head<2>()))
+            errors.push_back(node.z() - site::surfaceHeight(node.head<2>()));
+    return rootMeanSquare(errors);
+}
+
+/// Between a mark and the centroid of the red pixels around it; NaN when there are none.
+double markError(const site::Mark& mark, const Points& redPixels) {
+    Eigen::Vector2d sum = Eigen::Vector2d::Zero();
+    double count = 0;
+    for (const Eigen::Vector3d& pixel : redPixels) {
+        const Eigen::Vector2d offset = (pixel - mark.position).head<2>();
+        if (offset.norm() < 3 * mark.size) {
+            sum += offset;
+            ++count;
+        }
+    }
+    return sum.norm() / count;
+}
+
+class Survey : public testing::Test {
+protected:
+    void copyFlight(const support::Flight& flight) const {
+        support::runTool("cp", {"-r", flight.cachedFolder() + "/.", m_folder.path()});
+    }
+
+    support::ToolResult runScript(const QByteArray& script, const QStringList& arguments) const {
+        support::writeBytes(m_folder.filePath("s.js"), script);
+        return support::runProgram(m_folder.path(), QStringList{"--script", "s.js"} + arguments, true);
+    }
+
+    QJsonObject measureResults() const {
+        const auto result = support::runPython(support::fileBytes(support::sourcePath("tests/e2e/measure_survey.py")),
+                                               {m_folder.filePath("out"), QString::number(site::origin().x(), 'f'),
+                                                QString::number(site::origin().y(), 'f')});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        return QJsonDocument::fromJson(result.output.toUtf8()).object();
+    }
+
+    void expectTrueCameras(const support::Flight& flight, const Points& centres) const {
+        ASSERT_EQ(centres.size(), flight.cameras().size());
+        std::vector<double> errors;
+        for (std::size_t index = 0; index < centres.size(); ++index)
+            errors.push_back((centres[index] - flight.cameras()[index].centre).norm());
+        expectBelow("cameraMetres", rootMeanSquare(errors), 0.10);
+    }
+
+    void expectTexturedMesh() const {
+        const auto mesh = support::runTool("assimp", {"info", m_folder.filePath("out/mesh.obj")});
+        ASSERT_EQ(mesh.exitCode, 0);
+        const auto texture = QRegularExpression(R"(Texture Refs:\s+'([^']+)')").match(mesh.output);
+        ASSERT_TRUE(texture.hasMatch());
+        EXPECT_FALSE(QImage(m_folder.filePath("out/" + texture.captured(1))).isNull());
+    }
+
+    void expectSameAfterReload(const QJsonObject& measured) const {
+        const auto result = runScript("print(project.pointClouds[0].size, project.volumes[0].net.toFixed(6), "
+                                      "project.digitalSurfaceModels.length, project.orthophotos.length, "
+                                      "project.contours.length, project.meshes.length)",
+                                      {"out/site.qvx"});
+        EXPECT_EQ(
+            result.output,
+            QString("%1 %2 1 1 1 1\n").arg(measured["points"].toInt()).arg(measured["net"].toDouble(), 0, 'f', 6));
+    }
+
+    void surveyAndCompare(const support::Flight& flight, const QString& level) const {
+        copyFlight(flight);
+        const auto run =
+            support::runProgram(m_folder.path(), {"--script", support::sourcePath("examples/survey.js"), "--", "photos",
+                                                  "out", "32633", level, "stockpile.json"});
+        ASSERT_EQ(run.exitCode, 0) << (run.output + run.errors).toStdString();
+        EXPECT_EQ(run.errors, "");
+
+        const QJsonObject measured = measureResults();
+        const double pixel = flight.groundPixel();
+        EXPECT_EQ(measured["epsg"].toInt(), site::kEpsgCode);
+        expectTrueCameras(flight, pointsOf(measured["cameras"]));
+        expectBelow("heightPixels", heightError(pointsOf(measured["heights"]), 20 * pixel) / pixel, 3);
+        for (const site::Mark& mark : site::marks(site::MarkKind::Paint))
+            expectBelow("pixelsOf" + mark.name, markError(mark, pointsOf(measured["redPixels"])) / pixel, 3);
+        expectBelow("volumePercent", 100 * std::abs(measured["net"].toDouble() / site::stockpile().volume() - 1), 2);
+        expectTexturedMesh();
+        expectSameAfterReload(measured);
+    }
+
+    /// The figure goes into the test's report too.
+    static void expectBelow(const std::string& name, double figure, double limit) {
+        RecordProperty(name, std::to_string(figure));
+        EXPECT_LT(figure, limit) << name;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(Survey, SmallFlightAgreesWithTheTruth) {
+    surveyAndCompare(support::Flight({.width = 640, .height = 480, .strips = 3, .photosPerStrip = 4}), "High");
+}
+
+// What "./run demo" does. It takes minutes of CPU time, so it runs on request: --gtest_also_run_disabled_tests.
+TEST_F(Survey, DISABLED_DemoAgreesWithTheTruth) {
+    surveyAndCompare(support::Flight(), "Medium");
+}
+
+TEST_F(Survey, ExamplesOfTheManualRun) {
+    copyFlight(support::Flight({.width = 480, .height = 360, .strips = 2, .photosPerStrip = 3}));
+    const QRegularExpression example("```js\n(.*?)```", QRegularExpression::DotMatchesEverythingOption);
+    QString script;
+    for (auto blocks = example.globalMatch(support::fileBytes(support::sourcePath("docs/scripting.md")));
+         blocks.hasNext();)
+        script += blocks.next().captured(1);
+
+    const auto run = runScript(script.toUtf8(), {"--", m_folder.path()});
+    ASSERT_EQ(run.exitCode, 0) << (run.output + run.errors).toStdString();
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    EXPECT_EQ(run.errors, hasDisplay ? "" : "Failed to initialize an OpenGL surface\n");
+    const QDir results(m_folder.filePath("results"));
+    EXPECT_EQ(results.exists("true.tif"), hasDisplay);
+    EXPECT_EQ(QDir(results.filePath("undistorted")).entryList(QDir::Files).size(), 6);
+    for (const char* name : {"stockpile.laz", "dsm.tif", "stockpile.obj", "corner.png", "site.qvx"})
+        EXPECT_TRUE(results.exists(name)) << name;
+}
+
+} // namespace

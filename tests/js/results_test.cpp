@@ -1,0 +1,195 @@
+#include "js/script_fixture.h"
+
+namespace {
+
+/// The project has a cloud of a cone of radius 10 and height 5 on level ground, and a grey orthophoto.
+class Results : public ScriptTest {
+protected:
+    Results() {
+        const auto cloud = std::make_shared<MorvanePointCloud>();
+        cloud->setName("Cone");
+        cloud->setOrigin({500000, 5000000, 300});
+        for (float x = -15; x <= 15; x += 0.25f)
+            for (float y = -15; y <= 15; y += 0.25f)
+                cloud->addPoint({.x = x, .y = y, .z = std::max(0.f, 5 - std::hypot(x, y) / 2)});
+        cloud->resetHistory();
+        m_project->addPointCloud(cloud);
+
+        QImage pixels(100, 50, QImage::Format_ARGB32);
+        pixels.fill(Qt::gray);
+        MorvaneDOF::Subimages tiles;
+        tiles.emplace_back(pixels, QPoint());
+        m_project->addDOF(MorvaneDOF::create(tiles, makeWorldInfo(0.5, -0.5, {499990, 5000010}), "Grey"));
+        m_project->addMesh(square());
+
+        run(R"js(
+            var [cloud] = project.pointClouds, [photo] = project.orthophotos, [mesh] = project.meshes;
+            var dsm = project.calculateDigitalSurfaceModel(cloud, {cellSize: 0.25, smoothing: 0});
+            var at = (x, y) => Vector2(500000 + x, 5000000 + y);
+            var square = r => [at(-r, -r), at(r, -r), at(r, r), at(-r, r)];
+            var line = [at(-12, 0), at(12, 0)];)js");
+    }
+
+    static MorvaneMesh::Ptr square() {
+        const auto mesh = std::make_shared<MorvaneMesh>();
+        mesh->setOrigin({500000, 5000000, 300});
+        mesh->storedPoints() = {{.x = -5, .y = -5}, {.x = 5, .y = -5}, {.x = 5, .y = 5}, {.x = -5, .y = 5}};
+        mesh->resetHistory();
+        mesh->triangles() = {{0, 1, 2}, {0, 2, 3}};
+        return mesh;
+    }
+};
+
+TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
+    run(R"js(
+        same([dsm.name, project.digitalSurfaceModels[0] === dsm, project.meshes.length, mesh.size], ["Cone", true, 1, 2]);
+        var ring = cloud.clip([Polygon(square(2.1)), Polygon(square(1.1))]);
+        same([ring.size, ring.name, ring.hasNormals()], [17 * 17 - 9 * 9, "Cone", false]);
+        same([cloud.clip(Polygon([at(50, 50), at(60, 50), at(60, 60)])), mesh.clip([])], [undefined, undefined]);
+        same(mesh.clip(Polygon(square(1))) === project.meshes[1], true);
+        ring.name = "Ring";
+        cloud.remove();
+        same([project.pointClouds.length, project.getPointClouds()[0] === ring, cloud.name], [1, true, ""]);
+        try { cloud.size } catch (error) { var lineNumber = error.lineNumber }
+        same(lineNumber, 10);)js");
+    EXPECT_EQ(m_project->pointClouds().at(0)->name(), "Ring");
+
+    const char* dead = "ReferenceError: This object is no longer referencing valid C++ object";
+    expectErrors({{"cloud.size", dead},
+                  {"cloud.remove()", dead},
+                  {"cloud.save('a.las')", dead},
+                  {"project.calculateMesh(cloud)", dead},
+                  {"project.calculateDigitalSurfaceModel(cloud)", "Error: point_cloud is not a PointCloud"},
+                  {"project.calculateContours(dsm, 1).remove(); dsm.remove(); dsm.calculateTexture()", dead},
+                  {"photo.remove(); photo.rect", dead}});
+}
+
+TEST_F(Results, VolumesContoursAndProfiles) {
+    run(R"js(
+        var cone = Math.PI * 100 * 5 / 3;
+        var volume = project.calculateVolume(dsm, square(12));
+        near(volume.fill, cone, cone / 100);
+        near(volume.cut, 0, cone / 100);
+        near(volume.area2D, 24 * 24, 0.01);
+        same([volume.perimeter[2].x, volume.area3D > volume.area2D], [500012, true]);
+        near(project.calculateVolume(dsm, null, square(12)).net, -cone, cone / 100);
+        near(project.calculateVolume(dsm, dsm, square(12)).net, 0, 1e-6);
+        volume.remove();
+        same([project.volumes.length, project.calculateContours(dsm, 0.5) === project.contours[0]], [2, true]);
+
+        var options = {transverse: true, transverseDistance: 10, transverseLength: {left: 2, right: 3}};
+        var [first, second] = project.calculateProfile([cloud, cloud], line, options);
+        same([project.profiles.length, first.transverseProfiles.length, second.transverseProfiles.length], [2, 3, 3]);
+        same(first.transverseProfiles[1].definitionLine.map(point => point.y - 5000000), [2, -3]);
+        first.remove();
+        second.transverseProfiles[0].remove();
+        same([first.definitionLine, second.transverseProfiles.length], [[], 2]);
+        same(project.calculateProfile(cloud, [at(50, 50), at(60, 60)]), undefined);)js");
+    EXPECT_EQ(m_project->profiles().size(), 3);
+}
+
+TEST_F(Results, OrthophotosAreCutSavedAndLoaded) {
+    run(R"js(
+        same([photo.size, photo.resolution, photo.rect], [{width: 100, height: 50}, 0.5, {x: 499990, y: 5000010, width: 50, height: 25}]);
+        var part = photo.extract({x: 500000, y: 5000000, width: 40, height: 20, resolution: 0.25});
+        same([part.name, part.rect], ["Grey", {x: 500000, y: 5000000, width: 10, height: 5}]);
+        same(photo.clip(Polygon(square(2))).size, {width: 8, height: 8});
+
+        fs.mkdir("out");
+        same([photo.save("out/a.tif", {maxTileSize: 60}), photo.save("out/b.PNG", {maxTileSize: 60, split: false})], [true, true]);
+        same(fs.listdir("out", ["a*"]).sort(), ["a-1.tfw", "a-1.tif", "a-2.tfw", "a-2.tif"]);
+        var loaded = project.loadOrthophoto("out/b.PNG");
+        same([loaded.name, loaded.rect], ["b", photo.rect]);)js");
+}
+
+TEST_F(Results, BadCallsAreCaughtAndChangeNothing) {
+    expectErrors({
+        {"cloud.save('a.abc')", "Error: PointCloud - Unsupported format"},
+        {"cloud.save('no/such/folder.las')", "Error: "},
+        {"dsm.save('a.abc')", "Error: Mesh - Unsupported format"},
+        {"photo.save('a.kmz')", "Error: DOF save - Unsupported format"},
+        {"photo.save('a.tif', {split: 1})", "TypeError: 'split' is not a boolean"},
+        {"photo.save('a.tif', {maxTileSize: 0.5})", "RangeError: 'maxTileSize'"},
+        {"project.loadOrthophoto('a.bmp')", "Error: DOF load - Unsupported format"},
+        {"project.loadOrthophoto('a.tif')", "Error: Can't load DOF, missing files"},
+        {"project.save()", "Error: Filename not set!"},
+        {"photo.extract({x: 0, y: 0, width: 1, height: 1})", "TypeError: 'resolution' is not a number"},
+        {"photo.extract({x: 0, y: 0, width: -1, height: 1, resolution: 1})", "RangeError: 'width'"},
+        {"photo.extract({x: NaN, y: 0, width: 1, height: 1, resolution: 1})", "RangeError: 'x'"},
+        {"photo.extract({x: 0, y: 0, width: 2e9, height: 2e9, resolution: 1})", "Error: "},
+        {"mesh.clip(at(0, 0))", "TypeError: 'boundary' is not a 'Polygon'"},
+        {"mesh.clip([Polygon(square(1)), 'x'])", "TypeError: Element in 'boundary' is not a 'Polygon'"},
+        {"cloud.clip(Polygon([at(0, 0), at(NaN, 1), at(1, 1)]))", "Error: "},
+        {"mesh.colorize({interpolationEnabled: 1})", "TypeError: 'interpolationEnabled' is not a boolean"},
+        {"dsm.calculateTexture({level: 3})", "TypeError: 'level' is not a TextureResolutionLevel"},
+        {"project.calculateDigitalSurfaceModel(cloud, {cellSize: null, fill: 7})",
+         "TypeError: 'cellSize' is not a number"},
+        {"project.calculateDigitalSurfaceModel(cloud, {fill: 7})", "TypeError: 'fill' is not a FillHoleMode"},
+        {"project.calculateDigitalSurfaceModel(cloud, {cellSize: 0})", "Error: Cell size too small"},
+        {"project.calculateDigitalSurfaceModel(cloud, {cellSize: 1e-9})", "Error: "},
+        {"project.calculateTraditionalOrthophoto(mesh)", "Error: digital_surface_model is not a DigitalSurfaceModel"},
+        {"project.calculateTraditionalOrthophoto(dsm, {resolution: 1})", "RangeError: 'resolution'"},
+        {"project.calculateTraditionalOrthophoto(dsm, {resolution: NaN})", "RangeError: 'resolution'"},
+        {"project.calculateTrueOrthophoto(cloud, {resolution: 1})",
+         "Error: input is not a Mesh or DigitalSurfaceModel"},
+        {"project.calculateTrueOrthophoto(mesh, {})", "TypeError: 'resolution' is required"},
+        {"project.calculateTrueOrthophoto(mesh, {resolution: 1, maxTileSize: 0})", "RangeError: 'maxTileSize'"},
+        {"project.calculateTrueOrthophoto(dsm, {resolution: 1, maxTileSize: -1})",
+         "Error: Object does not have a texture"},
+        {"project.calculateProfile([cloud, 42], line)", "TypeError: point_cloud is not a PointCloud or an array"},
+        {"project.calculateProfile(cloud, [at(0, 0)])", "TypeError: 'definitionLine' is not a an array of Vector2"},
+        {"project.calculateProfile(cloud, line, {segmentLength: 0})", "RangeError: 'segmentLength'"},
+        {"project.calculateProfile(cloud, line, {transverseLength: {left: 1}})", "TypeError: 'transverseLength'"},
+        {"project.calculateContours(dsm, NaN)", "RangeError: 'equidistance'"},
+        {"project.calculateVolume(null, null, square(1))", "Error: digital_surface_model is not a DigitalSurfaceModel"},
+        {"project.calculateVolume(dsm, [at(0, 0), Vector3(0, 0, 0)])",
+         "TypeError: 'perimeter' is not a an array of Vector2"},
+        {"project.calculateVolume(dsm, [at(0, 0)])", "Error: "},
+        {"project.calculateMesh(mesh)", "Error: point_cloud is not a PointCloud"},
+        {"project.calculateMesh(cloud, {maxTriangles: -1})", "RangeError: 'maxTriangles'"},
+        {"project.calculateMesh(cloud)", "Error: Input point cloud has no normals which are required"},
+        {"project.denseReconstruction({device: 2})", "TypeError: 'device' is not a Device"},
+        {"project.denseReconstruction({fusionMinPoints: NaN})", "RangeError: 'fusionMinPoints'"},
+        {"project.denseReconstruction()", "Error: "},
+        {"project.denseReconstruction({device: Device.CPU, fusionMinPoints: 'ignored'})", "Error: "},
+        {"project.surfaceReconstruction(5)", "TypeError: options must be an object"},
+        {"project.surfaceReconstruction({tgv: 0})", "TypeError: tgv must be a boolean"},
+        {"project.surfaceReconstruction({simplificationFactor: 0})", "RangeError: 'simplificationFactor'"},
+        {"project.surfaceReconstruction({sceneRange: {min: Vector3(0, 0, 0), max: {x: 1, y: 1}}})",
+         "TypeError: sceneRange.max must have numeric x, y, z properties"},
+        {"project.surfaceReconstruction({level: 7})", "TypeError: 'level' is not a ReconstructionLevel"},
+    });
+    run(R"js(
+        same(project.calculateTraditionalOrthophoto(dsm), null);
+        same([project.pointClouds, project.meshes, project.digitalSurfaceModels, project.orthophotos, project.profiles,
+              project.contours, project.volumes].map(list => list.length), [1, 1, 1, 1, 0, 0, 0]);)js");
+}
+
+TEST_F(Results, NoArgumentCrashesTheProcess) {
+    run(R"js(
+        var numbers = [0, -1, NaN, Infinity, -Infinity, 1e300, -1e300, 1e-300, 2 ** 31 - 1];
+        var oddities = [undefined, null, "", true, {}, [], [[]], Symbol(), () => 0, project, ...numbers];
+        var attempt = call => { try { call() } catch (error) {} };
+        for (const object of [project, cloud, dsm, mesh, photo, __factory])
+            for (const name of Object.keys(object).filter(name => !/^(remove|save|loadImages|export)/.test(name)))
+                for (const value of oddities)
+                    for (const args of [[], [value], [value, value], [dsm, value], [cloud, value, value]])
+                        attempt(() => object[name](...args));
+
+        for (const n of numbers) {
+            const shape = [at(0, 0), at(n, 0), at(n, n), at(0, 5)];
+            for (const object of [cloud, mesh, photo])
+                attempt(() => object.clip(Polygon(shape)));
+            attempt(() => project.calculateVolume(dsm, shape));
+            attempt(() => project.calculateProfile(cloud, shape, {transverse: true}));
+            for (const key of ["pointsDistance", "segmentLength", "transverseDistance", "transverseLength"])
+                attempt(() => project.calculateProfile(cloud, line, {transverse: true, [key]: n}));
+            for (const key of ["cellSize", "smoothing"])
+                attempt(() => project.calculateDigitalSurfaceModel(cloud, {[key]: n}));
+            for (const key of ["x", "y", "resolution"])
+                attempt(() => photo.extract(Object.assign({x: 5e5, y: 5e6, width: 9, height: 9, resolution: 1}, {[key]: n})));
+            attempt(() => project.calculateTraditionalOrthophoto(dsm, {resolution: n}));
+        })js");
+}
+
+} // namespace

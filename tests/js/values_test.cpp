@@ -1,0 +1,78 @@
+#include "js/script_fixture.h"
+
+namespace {
+
+using Values = ScriptTest;
+using Files = ScriptTest;
+
+TEST_F(Values, EnumerationsMapBothWaysAndAreFrozen) {
+    run(R"js(
+        TelemetryFormat.Custom = 9;
+        same([TelemetryFormat.Custom, TelemetryFormat[3], TelemetryFormat[1]], [3, "Custom", undefined]);
+        same([ImportStatus.Success_Partial, TelemetryColumnType.X, FeaturesLevel.Normal, FillHoleMode.ALL], [3, 7, 1, 3]);
+        var own = 1;
+        same([global.own, global.project === project, argv.length], [1, true, 1]);)js");
+}
+
+TEST_F(Values, PolygonKeepsItsVerticesAliveAndPointsCopyTheirs) {
+    run(R"js(
+        var second = new Vector2(1, 0);
+        var polygon = Polygon([Vector2(5, 0), second]);
+        second.x = 9;
+        provokeCollector();
+        try { polygon.vertices = [second, Vector3(0, 0, 0)] } catch (error) {}
+        same(polygon.vertices.map(vertex => vertex.x), [5, 9]);
+
+        var point = GroundControlPoint(Vector3(1, 2, 3), true);
+        point.position.z = 7;
+        point.position = "ignored";
+        same([point.position.z, point.control, GroundControlPoint(second, true)], [3, true, undefined]);)js");
+}
+
+TEST_F(Values, CoordinateSystems) {
+    run(R"js(
+        var utm = CoordinateReferenceSystem("EPSG", "32633"), heights = CoordinateReferenceSystem("EPSG:5773");
+        same([utm.authority, utm.code, utm.isProjected(), utm.isGeographic()], ["EPSG", "32633", true, false]);
+        same(CoordinateReferenceSystem(utm.exportToWKT()).name, utm.name);
+        same(CoordinateReferenceSystem.Compound(utm, heights).name, utm.name + " + " + heights.name);
+        var none = CoordinateReferenceSystem("?!");
+        same([none.isValid(), none.name, none.exportToWKT(), project.getCoordinateSystem().isValid()], [false, "", "", false]);)js");
+    expectErrors({
+        {"CoordinateReferenceSystem.Compound()", "TypeError: 'horizontal' is not a CoordinateReferenceSystem"},
+        {"CoordinateReferenceSystem.Compound(heights, heights)", "Error: 'horizontal' is not horizontal type"},
+        {"CoordinateReferenceSystem.Compound(utm, utm)", "Error: 'vertical' is not vertical type"},
+        {"project.setCoordinateSystem(null)", "TypeError: Undefined coordinate reference system"},
+        {"project.setCoordinateSystem(4326)", "Error: Coordinate reference system is not projected type"},
+        {"project.setCoordinateSystem(123456789)",
+         "Error: Could not find coordinate reference system with code: 123456789"},
+        {"project.setCoordinateSystem(utm); project.setCoordinateSystem(32632)",
+         "Error: Project coordinate system already set"},
+    });
+    EXPECT_EQ(m_project->projection().code(), "32633");
+}
+
+TEST_F(Values, BadArguments) {
+    expectErrors({
+        {"Polygon(5)", "TypeError: 'vertices' is not an array"},
+        {"Polygon(new Array(4e9))", "TypeError: Element in 'vertices' is not a 'Vector2'"},
+        {"Polygon([]).vertices = [1]", "TypeError: Element in 'vertices' is not a 'Vector2'"},
+        {"importCameraParameters('missing')", "Error: "},
+    });
+}
+
+TEST_F(Files, FoldersFilesAndLinks) {
+    support::writeBytes("nul", QByteArray("ab\0cd", 5));
+    run(R"js(
+        same([fs.mkdir("a/b"), fs.mkdir("a/b", true), fs.mkdir("a/b", true), fs.mkdir("a/b")], [false, true, true, false]);
+        same([fs.writefile("a/x.JPG", "ž\r\n"), fs.writefile("no/x", ""), fs.writefile("/dev/full", "x")], [true, false, false]);
+        same([fs.readfile("a\\x.JPG"), fs.readfile("nul"), fs.readfile("no"), fs.readfile("a")], ["ž\r\n", "ab", undefined, undefined]);
+        same([fs.listdir("a").sort(), fs.listdir("a", ["*.jpg", "x*"]), fs.listdir("no")], [["b", "x.JPG"], ["x.JPG"], []]);
+        same([fs.copy("nul", "a/x.JPG"), fs.copy("nul", "copy"), fs.rename("copy", "nul"), fs.rename("copy", "moved")], [false, true, false, true]);
+        same([fs.link("nul", "link"), fs.islink("link"), fs.isfile("link"), fs.unlink("nul"), fs.remove("link"), fs.exists("nul")],
+             [true, true, true, false, true, true]);
+        same([fs.rmdir("a"), fs.remove("a"), fs.mkdir("a/c"), fs.rename("a/b", "c"), fs.listdir("a").sort()], [false, false, true, true, ["c", "x.JPG"]]);
+        same([fs.rename("a/c", "c"), fs.rename("a/c", ".."), fs.isdir("a/c")], [false, false, true]);
+        same([fs.dirname("a\\b\\c"), fs.dirname("c"), fs.basename("a/"), fs.join(["a", "b", "..", "c"])], ["a/b", ".", "", "a/c"]);)js");
+}
+
+} // namespace
