@@ -1,17 +1,22 @@
 #include "io/object_files.h"
 
+#include "io/dxf/dxf_formats.h"
 #include "io/e57/e57_format.h"
 #include "io/formats/suffix_table.h"
+#include "io/kml/kml_cad_format.h"
+#include "io/landxml/landxml_formats.h"
 #include "io/las/las_format.h"
 #include "io/meshes/dae_format.h"
 #include "io/meshes/obj_format.h"
 #include "io/meshes/stl_format.h"
 #include "io/ply/ply_format.h"
+#include "io/points/cad_point_formats.h"
 #include "io/points/cl3_format.h"
 #include "io/points/text_point_formats.h"
 #include "io/raster/elevation_format.h"
 #include "io/results/json_formats.h"
 #include "io/results/volume3d_format.h"
+#include "io/shapefile/shapefile_format.h"
 #include "project/thread_affinity.h"
 
 #include <QFileInfo>
@@ -26,6 +31,7 @@ constexpr io::SuffixRow<MorvanePointCloud> kPointCloudFormats[] = {
     {".ascii.ply", makeFormat<PLYLoadSaveFormat<MorvanePointCloud>, false>},
     {".ply", makeFormat<PLYLoadSaveFormat<MorvanePointCloud>>},
     {".txt", makeFormat<TXTLoadSaveFormat<MorvanePointCloud>>},
+    {".koo", makeFormat<KOOLoadSaveFormat<MorvanePointCloud>>},
     {".xyz", makeFormat<XYZLoadSaveFormat<MorvanePointCloud>>},
     {".dsv", makeFormat<CSVLoadSaveFormat>},
     {".csv", makeFormat<CSVLoadSaveFormat>},
@@ -41,19 +47,40 @@ constexpr io::SuffixRow<MorvaneMesh> kMeshFormats[] = {
     {".ascii.ply", makeFormat<PLYLoadSaveFormat<MorvaneMesh>, false>},
     {".ply", makeFormat<PLYLoadSaveFormat<MorvaneMesh>>},
     {".txt", makeFormat<TXTLoadSaveFormat<MorvaneMesh>>},
+    {".koo", makeFormat<KOOLoadSaveFormat<MorvaneMesh>>},
     {".xyz", makeFormat<XYZLoadSaveFormat<MorvaneMesh>>},
     {".tif", makeFormat<TIFLoadSaveFormat<MorvaneMesh>>},
     {".tiff", makeFormat<TIFLoadSaveFormat<MorvaneMesh>>},
+    {".dxf", makeFormat<DXFLoadSaveFormat<MorvaneMesh>>},
     {".ascii.stl", makeFormat<STLLoadSaveFormat, false>},
     {".stl", makeFormat<STLLoadSaveFormat>},
     {".obj", makeFormat<OBJLoadSaveFormat>},
+    {".xml", makeFormat<LandXMLLoadSaveFormat<MorvaneMesh>>},
+    {".xqvx", makeFormat<LandXMLLoadSaveFormat<MorvaneMesh>>},
     {".dae", makeFormat<DAELoadSaveFormat>},
 };
 
 constexpr io::SuffixRow<MorvaneVolume> kVolumeFormats[] = {
+    {".xml", makeFormat<LandXMLLoadSaveFormat<MorvaneVolume>>},
     {".json", makeFormat<JsonLoadSaveFormat<MorvaneVolume>>},
     {".Qvvolume", makeFormat<Volume3DLoadSaveFormat>},
 };
+
+constexpr const char* kUnsupportedCad = "Geometry data - Unsupported format";
+
+/// The first is only loaded, and the last two are only saved.
+constexpr io::SuffixRow<MorvaneGeometryData> kCadFormats[] = {
+    {".ply", makeFormat<PLYLoadSaveFormat<MorvaneGeometryData>>},
+    {".dxf", makeFormat<DXFLoadSaveFormat<MorvaneGeometryData>>},
+    {".txt", makeFormat<TXTLoadSaveFormat<MorvaneGeometryData>>},
+    {".koo", makeFormat<KOOLoadSaveFormat<MorvaneGeometryData>>},
+    {".xml", makeFormat<LandXMLLoadSaveFormat<MorvaneGeometryData>>},
+    {".xqvx", makeFormat<LandXMLLoadSaveFormat<MorvaneGeometryData>>},
+    {".shp", makeFormat<SHPLoadSaveFormat>},
+    {".kml", makeFormat<KMLLoadSaveFormat<MorvaneGeometryData>>},
+};
+constexpr auto kCadLoadFormats = std::span(kCadFormats).first(std::size(kCadFormats) - 2);
+constexpr auto kCadSaveFormats = std::span(kCadFormats).subspan(1);
 
 template <class T>
 void finishLoading(T& object, const QString& path) {
@@ -83,6 +110,14 @@ LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path) {
 
 LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path) {
     return io::formatBySuffix<MorvaneVolume>(kVolumeFormats, path, "Volume - Unsupported format");
+}
+
+LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataFormatForExtension(const QString& path) {
+    return io::formatBySuffix<MorvaneGeometryData>(kCadLoadFormats, path, kUnsupportedCad);
+}
+
+LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataSaveFormatForExtension(const QString& path) {
+    return io::formatBySuffix<MorvaneGeometryData>(kCadSaveFormats, path, kUnsupportedCad);
 }
 
 bool isPlainTextPointFormat(const QString& path) {
@@ -117,4 +152,13 @@ MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QStri
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
                               Approximator::Proxy& progress, const CsHandler& csHandler) {
     return loadNew(format, path, progress, csHandler);
+}
+
+void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
+                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler) {
+    if (!data) {
+        data = std::make_shared<MorvaneGeometryData>();
+        handOverToMainThread(*data);
+    }
+    format.load({path, &progress, csHandler.makeShared()}, data).throwIfFailed();
 }

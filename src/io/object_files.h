@@ -1,4 +1,4 @@
-/// Clouds, meshes and volumes to and from files: pick a format by the file's name, set its options, load or save.
+/// Clouds, meshes, volumes and CAD data to and from files: pick a format by file name, set its options, load or save.
 ///
 ///     saveWithFormat(*pointCloudFormatForExtension(path), cloud, path, progress, csHandler);
 ///
@@ -8,6 +8,7 @@
 
 #include "crs/cs_handler.h"
 #include "io/formats/load_save_format.h"
+#include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "project/results/volume.h"
 #include "project/views/external_view.h"
@@ -15,6 +16,10 @@
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path);
+/// For loading: DXF, TXT, KOO, PLY or LandXML.
+LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataFormatForExtension(const QString& path);
+/// For saving: DXF, TXT, KOO, LandXML, Shapefile or KML. Each is also a `LayerSelection`.
+LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataSaveFormatForExtension(const QString& path);
 
 /// Whether the file is for the importer of delimited text, which asks for the columns, rather than for a format.
 bool isPlainTextPointFormat(const QString& path);
@@ -33,6 +38,9 @@ MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QStri
                           const CsHandler& csHandler);
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
                               Approximator::Proxy& progress, const CsHandler& csHandler);
+/// Adds to `data`, which keeps its name and is first made when null. A load that fails or is stopped adds nothing.
+void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
+                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler);
 
 template <class T>
 void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,

@@ -1,6 +1,7 @@
 #include "io/orthophoto_files.h"
 
 #include "core/progress/approximator.h"
+#include "io/dxf/dxf_formats.h"
 #include "io/formats/suffix_table.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/object_files.h"
@@ -22,6 +23,7 @@ constexpr io::SuffixRow<MorvaneDOF> kFormats[] = {
     {"png", makeFormat<PNGLoadSaveFormat>},
     {"kmz", makeFormat<KMLLoadSaveFormat<MorvaneDOF>>},
     {"kml", makeFormat<KMLLoadSaveFormat<MorvaneDOF>>},
+    {"dxf", makeFormat<DXFLoadSaveFormat<MorvaneDOF>>},
 };
 
 void requireFile(const QString& path) {

@@ -3,6 +3,8 @@
 #include "io/binary/ordered_blocks.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 QString loadSaveMessage(const char* key) {
     return QCoreApplication::translate("LoadSaveMessages", key);
@@ -33,8 +35,13 @@ QString softwareName() {
     return QString("%1 v%2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
 }
 
-FileUnits::FileUnits(const LoadSaveContext& context) {
-    const CsHandler axes = context.csHandler->normalized();
+QString withSuffix(const QString& path, const QString& suffix) {
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + '.' + suffix);
+}
+
+FileUnits::FileUnits(const CsHandler& csHandler) {
+    const CsHandler axes = csHandler.normalized();
     m_factors = {axes.axis(1).toStored(1), axes.axis(2).toStored(1), axes.axis(3).toStored(1)};
 }
 
@@ -69,6 +76,11 @@ void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, co
 
 void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem) {
     writeEach(count, *progress.toStepper(count), writeItem);
+}
+
+void OutputFile::flush() {
+    if (std::fflush(m_file.get()) != 0)
+        throw FormatError(kWriteError);
 }
 
 void OutputFile::commit() {

@@ -64,19 +64,26 @@ LoadSaveStatus attempt(const char* operation, const QString& word, const std::fu
 /// "Tollvik v4.0.0", for the headers of files.
 QString softwareName();
 
+/// The path of a companion file: "a.b.shp" and "dbf" give "a.b.dbf".
+QString withSuffix(const QString& path, const QString& suffix);
+
 /// Between stored world coordinates and those of a file.
 class FileUnits {
 public:
-    explicit FileUnits(const LoadSaveContext& context);
+    static constexpr double kLargestCoordinate = 1e30;
+
+    explicit FileUnits(const CsHandler& csHandler);
+    explicit FileUnits(const LoadSaveContext& context) : FileUnits(*context.csHandler) {}
 
     Eigen::Vector3d toFile(const Eigen::Vector3d& stored) const { return stored.cwiseQuotient(m_factors); }
     /// Throws `DamagedFile` for coordinates that are not finite, or too large for any cloud to hold.
     Eigen::Vector3d fromFile(const Eigen::Vector3d& inFile) const {
-        constexpr double kLargest = 1e30;
-        if (!(inFile.cwiseAbs().sum() < kLargest))
+        if (!(inFile.cwiseAbs().sum() < kLargestCoordinate))
             throw DamagedFile("A coordinate is not finite");
         return inFile.cwiseProduct(m_factors);
     }
+    /// Metres in a unit of x, y and z.
+    const Eigen::Vector3d& factors() const { return m_factors; }
     /// Metres in a unit of the first axis, for lengths that have no direction.
     double lengthFactor() const { return m_factors.x(); }
 
@@ -102,6 +109,8 @@ public:
     /// For a codec that writes by itself.
     std::FILE* stream() const { return m_file.get(); }
 
+    /// Brings a write error to light without replacing anything yet.
+    void flush();
     void commit();
 
 private:

@@ -1,22 +1,8 @@
 #include "io/importers/generic_geometry_data_importer.h"
 
-#include "project/cad/geometry_data.h"
+#include "io/formats/cad_kit.h"
 
-#include <QFileInfo>
 #include <QSignalBlocker>
-
-namespace {
-
-MorvaneGeometryData::Layer layerNamedAfter(const QString& path) {
-    MorvaneGeometryData::Layer layer;
-    layer.setName(QFileInfo(path).completeBaseName());
-    layer.color = qRgb(0, 0, 0);
-    layer.lineWeight = 1;
-    layer.visible = true;
-    return layer;
-}
-
-} // namespace
 
 GenericGeometryDataImporter::GenericGeometryDataImporter(MorvaneGeometryData::Ptr& drawing, QObject* parent)
     : GenericImporter(parent), m_drawing(drawing) {
@@ -53,7 +39,7 @@ DsvImporter::Status GenericGeometryDataImporter::addPointsSilently(const Locatio
     const int codeColumn = columnOf(POINT_CODE);
     const ColumnTriple colorColumns = columnsOf(RED, GREEN, BLUE);
     const QSignalBlocker blocker(*m_drawing);
-    const int layerId = layerNamedAfter(fileName()).findOrAdd(*m_drawing);
+    const int layerId = io::layerNamedAfter(fileName()).findOrAdd(*m_drawing);
     std::optional<Eigen::Vector3d> origin;
     std::int64_t recordNumber = 0;
 

@@ -25,12 +25,13 @@ LoadSaveStatus attempt(const char* operation, const QString& word, const Morvane
     return LoadSaveStatus::failure("Internal error while creating coordinate system converter");
 }
 
-void beginDocument(QXmlStreamWriter& xml) {
+void beginDocument(QXmlStreamWriter& xml, Extensions extensions) {
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement("kml");
     xml.writeAttribute("xmlns", "http://www.opengis.net/kml/2.2");
-    xml.writeAttribute("xmlns:gx", "http://www.google.com/kml/ext/2.2");
+    if (extensions == Extensions::Gx)
+        xml.writeAttribute("xmlns:gx", "http://www.google.com/kml/ext/2.2");
     xml.writeStartElement("Document");
 }
 

@@ -27,7 +27,10 @@ private:
 LoadSaveStatus attempt(const char* operation, const QString& word, const MorvaneCRS& crs,
                        const std::function<void(const Wgs84Converter&)>& body);
 
+/// Whether a document uses the elements of the "gx" namespace.
+enum class Extensions { None, Gx };
+
 /// Opens the elements "kml" and "Document"; `writeEndDocument` closes them.
-void beginDocument(QXmlStreamWriter& xml);
+void beginDocument(QXmlStreamWriter& xml, Extensions extensions);
 
 } // namespace kml

@@ -78,7 +78,7 @@ void writeArchive(const io::RasterPart& part, const QString& name, const kml::Wg
     Entries entries;
     QByteArray document;
     QXmlStreamWriter xml(&document);
-    kml::beginDocument(xml);
+    kml::beginDocument(xml, kml::Extensions::Gx);
     for (const MorvaneDOF::Subimage* tile : part.tiles) {
         stepper->checkHalt();
         const QString number = QString::number(entries.size());

@@ -1,12 +1,10 @@
 #include "io/ply/ply_format.h"
 
+#include "io/formats/cad_kit.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
 #include "io/ply/ply_reader.h"
-#include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -137,40 +135,20 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
     return io::attempt(io::kLoadMesh, "PLY", [&] { readPly(context, mesh, &mesh.triangles()); });
 }
 
-void addOnLayerOfFile(MorvaneGeometryData& data, std::vector<drawing::Point> points, const Eigen::Vector3d& origin,
-                      const QString& path) {
-    const QSignalBlocker silence(data);
-    drawing::Layer layer;
-    layer.setName(QFileInfo(path).completeBaseName());
-    layer.color = qRgb(0, 0, 0);
-    layer.lineWeight = 1;
-    layer.visible = true;
-    const int key = layer.findOrAdd(data);
-    for (drawing::Point& point : points)
-        point.layerId = key;
-    data.addPoints(std::move(points), origin);
-}
-
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& data) {
     return io::attempt(io::kLoadCad, "PLY", [&] {
         const io::FileUnits units(context);
         ply::Reader reader(context.path, *context.progress);
-        std::vector<drawing::Point> points;
-        Eigen::Vector3d origin = Eigen::Vector3d::Zero();
+        io::DrawingAddition addition(data);
+        const int layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
         reader.readBody([&](const ply::Vertex& vertex) {
-            if (points.empty())
-                origin = positionOf(vertex, units);
-            points.emplace_back().location = (positionOf(vertex, units) - origin).cast<float>();
+            drawing::Point& point = addition.points.emplace_back();
+            point.layerId = layerKey;
+            point.location = addition.offsetOf(positionOf(vertex, units));
             if (reader.has(ply::kRed) || reader.has(ply::kGreen) || reader.has(ply::kBlue))
-                points.back().color = colorOf(vertex);
+                point.color = colorOf(vertex);
         });
-
-        addOnLayerOfFile(data, std::move(points), origin, context.path);
-        Q_EMIT data.geomDataModelChanged();
-        if (!data.isRendered()) {
-            data.setRendered(true);
-            data.notifyRenderChanged();
-        }
+        addition.commit();
     });
 }
 

@@ -57,6 +57,13 @@ LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const 
 }
 
 template <class T>
+LoadSaveStatus KOOLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
+    return io::attempt(std::is_same_v<T, MorvaneMesh> ? io::kSaveMesh : io::kSavePointCloud, "KOO", [&] {
+        writeLines(context, object, {.separator = separator, .decimals = decimals, .colors = false}, {.number = true});
+    });
+}
+
+template <class T>
 LoadSaveStatus XYZLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
     return saveLines("XYZ", context, object, *this, {.number = pointName});
 }
@@ -71,5 +78,7 @@ LoadSaveStatus PTSLoadSaveFormat::save(const LoadSaveContext& context, const Mor
 
 template class TXTLoadSaveFormat<MorvanePointCloud>;
 template class TXTLoadSaveFormat<MorvaneMesh>;
+template class KOOLoadSaveFormat<MorvanePointCloud>;
+template class KOOLoadSaveFormat<MorvaneMesh>;
 template class XYZLoadSaveFormat<MorvanePointCloud>;
 template class XYZLoadSaveFormat<MorvaneMesh>;

@@ -1,5 +1,5 @@
 /// One line of delimited text for each point of a cloud or vertex of a mesh: [number] x y z [normal] [colour].
-/// These are only written; the importer of delimited text reads such files.
+/// These are only written; the importer of delimited text reads such files. For CAD data see cad_point_formats.h.
 #pragma once
 
 #include "io/formats/load_save_format.h"
@@ -11,7 +11,7 @@ struct TextPointOptions {
     QChar separator = ',';
     int decimals = 3;
     bool colors = true;
-    /// A running number from 1. Meshes, CSV and PTS never have one.
+    /// A running number from 1. CSV, PTS, and the TXT and XYZ of a mesh never have one.
     bool pointName = false;
 };
 
@@ -20,6 +20,15 @@ template <class T>
 class TXTLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
 public:
     TXTLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false} {}
+
+    LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
+};
+
+/// Every line has its running number and none has a colour, whatever the options say.
+template <class T>
+class KOOLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
+public:
+    KOOLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false, .pointName = true} {}
 
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
 };
@@ -50,5 +59,7 @@ public:
 
 extern template class TXTLoadSaveFormat<MorvanePointCloud>;
 extern template class TXTLoadSaveFormat<MorvaneMesh>;
+extern template class KOOLoadSaveFormat<MorvanePointCloud>;
+extern template class KOOLoadSaveFormat<MorvaneMesh>;
 extern template class XYZLoadSaveFormat<MorvanePointCloud>;
 extern template class XYZLoadSaveFormat<MorvaneMesh>;

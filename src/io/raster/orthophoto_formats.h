@@ -20,7 +20,7 @@ struct RasterCut {
 };
 
 /// What is written beside each part. Settings hold these numbers. A TIFF has its GeoTIFF tags in any case.
-enum class CompanionOutput { None = 0, TiffTags = 1, WorldFile = 2 };
+enum class CompanionOutput { None = 0, TiffTags = 1, WorldFile = 2, DxfFrame = 3 };
 
 class OrthophotoRasterFormat : public LoadSaveFormat<MorvaneDOF>, public RasterCut {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/platform/system.h"
 #include "image/raster/codec_handles.h"
+#include "io/dxf/dxf_exports.h"
 #include "io/raster/world_file.h"
 #include "project/orthophoto/dof_manipulation.h"
 
@@ -48,6 +49,12 @@ QString partPath(const QString& path, std::size_t index) {
 void writeCompanion(CompanionOutput companion, const RasterPart& part, const WorldInfo& place) {
     if (companion == CompanionOutput::WorldFile)
         writeWorldFile(place, worldFilePath(part.path));
+    if (companion == CompanionOutput::DxfFrame) {
+        const QRectF frame(place.pixelToWorld({0, 0}),
+                           place.pixelToWorld(QPointF(part.rect.width(), part.rect.height())));
+        if (!exportFramesDxf(withSuffix(part.path, "dxf"), frame))
+            throw FormatError(kWriteError);
+    }
 }
 
 } // namespace

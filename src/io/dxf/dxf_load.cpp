@@ -1,0 +1,103 @@
+#include "io/dxf/dxf_formats.h"
+#include "io/dxf/dxf_parser.h"
+#include "io/formats/cad_kit.h"
+#include "io/formats/format_kit.h"
+
+namespace {
+
+/// Turns the records of a file into elements.
+class Converter {
+public:
+    Converter(io::DrawingAddition& addition, const io::FileUnits& units) : m_addition(addition), m_units(units) {}
+
+    void add(const Dxf::Layer& record) {
+        drawing::Layer layer = io::importedLayer(record.name);
+        layer.color = record.color ? record.color : layer.color;
+        layer.lineWeight = record.lineWidth ? record.lineWidth : layer.lineWeight;
+        layer.visible = record.visible;
+        layer.locked = record.locked;
+        if (!layer.name().isEmpty())
+            m_addition.findOrAddLayer(layer);
+    }
+
+    void add(const Dxf::Polyline& record) {
+        constexpr int kSmallestRing = 4;
+        if (record.vertices.empty())
+            return;
+        drawing::Line& line = append(m_addition.lines, record);
+        for (const Eigen::Vector3d& vertex : record.vertices)
+            line.appendVertex(
+                offsetOf({vertex.x(), vertex.y(), record.elevation != 0 ? record.elevation : vertex.z()}));
+        line.closed = record.closed;
+        io::closeIfRing(line, kSmallestRing);
+    }
+
+    void add(const Dxf::Circle& record) {
+        drawing::Circle& circle = append(m_addition.circles, record);
+        circle.center = offsetOf(record.center);
+        circle.radius = float(m_units.fromFile({record.radius, 0, 0}).x());
+        circle.extrusionDirection = record.extrusion.cast<float>();
+    }
+
+    void add(const Dxf::Text& record) {
+        drawing::Text& text = append(m_addition.texts, record);
+        text.text = record.text;
+        text.position = offsetOf(record.position);
+        text.alignmentPoint = m_addition.offsetOf(record.alignment.cwiseProduct(m_units.factors()));
+        text.height = float(m_units.fromFile({0, 0, record.height}).z());
+        text.rotation = float(record.rotation);
+    }
+
+    void add(const Dxf::Point& record) {
+        drawing::Point& point = append(m_addition.points, record);
+        point.name = record.name;
+        point.location = offsetOf(record.position);
+    }
+
+    void addAll(const auto& records) {
+        for (const auto& record : records)
+            add(record);
+    }
+
+private:
+    template <class Element>
+    Element& append(std::vector<Element>& list, const Dxf::Entity& record) {
+        Element& element = list.emplace_back();
+        element.layerId = layerKey(record.layer);
+        element.color = record.color;
+        if constexpr (std::is_base_of_v<drawing::ElementLineWeight, Element>)
+            element.lineWeight = record.lineWidth;
+        return element;
+    }
+
+    int layerKey(const QString& nameInFile) {
+        if (!m_keys.contains(nameInFile))
+            m_keys.insert(nameInFile, m_addition.layerKey(io::importedLayer(nameInFile).name()));
+        return m_keys.value(nameInFile);
+    }
+
+    Eigen::Vector3f offsetOf(const Eigen::Vector3d& inFile) { return m_addition.offsetOf(m_units.fromFile(inFile)); }
+
+    io::DrawingAddition& m_addition;
+    io::FileUnits m_units;
+    QHash<QString, int> m_keys;
+};
+
+} // namespace
+
+LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
+                                                            MorvaneGeometryData::Ptr& data) const {
+    return io::attempt(io::kLoadCad, "DXF", [&] {
+        const Dxf::Drawing file = Dxf::parse(context.path, *context.progress);
+        io::DrawingAddition addition(*data);
+        Converter converter(addition, io::FileUnits(context));
+        converter.addAll(file.layers);
+        converter.addAll(file.lines);
+        converter.addAll(file.polylines);
+        converter.addAll(file.lwPolylines);
+        converter.addAll(file.circles);
+        converter.addAll(file.texts);
+        converter.addAll(file.points);
+        addition.commit();
+    });
+}

@@ -1,0 +1,164 @@
+#include "io/dxf/dxf_parser.h"
+
+#include "io/dxf/dxf_records.h"
+#include "io/dxf/dxf_style.h"
+
+using Eigen::Vector3d;
+
+namespace Dxf {
+namespace {
+
+constexpr int kColorByLayer = 256;
+
+Vector3d pointOf(const Record& record, int code, const Vector3d& absent = Vector3d::Zero()) {
+    return {record.number(code).value_or(absent.x()), record.number(code + 10).value_or(absent.y()),
+            record.number(code + 20).value_or(absent.z())};
+}
+
+std::optional<float> lineWidthOf(const Record& record) {
+    const int lineweight = record.integer(370, -1);
+    return lineweight < 0 ? std::nullopt : std::optional<float>(widthOf(lineweight));
+}
+
+std::optional<QRgb> colorOf(const Record& record, int colorNumber) {
+    if (const int trueColor = record.integer(420, -1); trueColor >= 0)
+        return QRgb(trueColor) | qRgb(0, 0, 0);
+    if (colorNumber >= 0 && colorNumber < kColorByLayer)
+        return aciPalette(colorNumber);
+    return {};
+}
+
+Layer readLayer(const Record& record) {
+    const int colorNumber = record.integer(62, kColorByLayer);
+    return {.name = record.text(2).value_or(QString()),
+            .visible = colorNumber >= 0,
+            .locked = (record.integer(70) & kLayerLocked) != 0,
+            .lineWidth = lineWidthOf(record),
+            .color = colorOf(record, std::abs(colorNumber))};
+}
+
+Entity readEntity(const Record& record) {
+    return {record.text(8).value_or(QString()), lineWidthOf(record),
+            colorOf(record, record.integer(62, kColorByLayer))};
+}
+
+Circle readCircle(const Record& record) {
+    return {readEntity(record), pointOf(record, 10), record.number(40).value_or(0),
+            pointOf(record, 210, Vector3d::UnitZ())};
+}
+
+Polyline readLine(const Record& record) {
+    return {readEntity(record), 0, false, {pointOf(record, 10), pointOf(record, 11)}};
+}
+
+Text readText(const Record& record) {
+    return {readEntity(record),
+            record.text(1).value_or(QString()),
+            pointOf(record, 10),
+            pointOf(record, 11, Vector3d::Constant(NAN)),
+            record.number(40).value_or(1),
+            record.number(50).value_or(0)};
+}
+
+Point readPoint(const Record& record) {
+    return {readEntity(record), record.text(1).value_or(QString()), pointOf(record, 10)};
+}
+
+Polyline readPolylineHead(const Record& record, int elevationCode) {
+    return {readEntity(record), record.number(elevationCode).value_or(0), (record.integer(70) & kPolylineClosed) != 0};
+}
+
+Polyline readLwPolyline(const Record& record) {
+    Polyline polyline = readPolylineHead(record, 38);
+    const std::vector<double> xs = record.numbers(10);
+    const std::vector<double> ys = record.numbers(20);
+    for (auto x = xs.rbegin(), y = ys.rbegin(); x != xs.rend() && y != ys.rend(); ++x, ++y)
+        polyline.vertices.emplace_back(*x, *y, 0);
+    return polyline;
+}
+
+/// The faces of a polyface mesh are stored as vertices that have no position.
+bool isFace(const Record& vertex) {
+    return (vertex.integer(70) & (kVertexOfPolyface | kVertexOfMesh)) == kVertexOfPolyface;
+}
+
+class Parser {
+public:
+    Parser(const QString& path, Approximator::Proxy& progress) : m_records(path, progress) {}
+
+    Drawing parse() {
+        readUntil("EOF", [&](const Record& record) { readSection(nameOf(record, "SECTION")); });
+        m_records.logUnrecognized();
+        return std::move(m_drawing);
+    }
+
+private:
+    void readUntil(std::string_view endType, const std::function<void(const Record&)>& read) {
+        for (const Record* record; !(record = &m_records.next())->is(endType);)
+            read(*record);
+    }
+
+    void skipUntil(std::string_view endType) {
+        readUntil(endType, [](const Record&) {});
+    }
+
+    /// Of a record that must open a section or a table.
+    QString nameOf(const Record& record, std::string_view type) const {
+        const std::optional<QString> name = record.text(2);
+        if (!record.is(type) || !name)
+            m_records.reject();
+        return *name;
+    }
+
+    void readSection(const QString& name) {
+        if (name == "TABLES")
+            readUntil("ENDSEC", [&](const Record& record) { readTable(nameOf(record, "TABLE")); });
+        else if (name == "ENTITIES")
+            readUntil("ENDSEC", [&](const Record& record) { addEntity(record); });
+        else
+            skipUntil("ENDSEC");
+    }
+
+    void readTable(const QString& name) {
+        if (name != "LAYER")
+            return skipUntil("ENDTAB");
+        readUntil("ENDTAB", [&](const Record& record) {
+            if (!record.is("LAYER"))
+                m_records.reject();
+            m_drawing.layers.push_back(readLayer(record));
+        });
+    }
+
+    void addEntity(const Record& record) {
+        if (record.is("CIRCLE"))
+            m_drawing.circles.push_back(readCircle(record));
+        else if (record.is("LINE"))
+            m_drawing.lines.push_back(readLine(record));
+        else if (record.is("TEXT"))
+            m_drawing.texts.push_back(readText(record));
+        else if (record.is("POINT"))
+            m_drawing.points.push_back(readPoint(record));
+        else if (record.is("POLYLINE"))
+            readVertices(m_drawing.polylines.emplace_back(readPolylineHead(record, 30)));
+        else if (record.is("LWPOLYLINE"))
+            m_drawing.lwPolylines.push_back(readLwPolyline(record));
+    }
+
+    void readVertices(Polyline& polyline) {
+        readUntil("SEQEND", [&](const Record& record) {
+            if (record.is("VERTEX") && !isFace(record))
+                polyline.vertices.push_back(pointOf(record, 10));
+        });
+    }
+
+    LinearParser m_records;
+    Drawing m_drawing;
+};
+
+} // namespace
+
+Drawing parse(const QString& path, Approximator::Proxy& progress) {
+    return Parser(path, progress).parse();
+}
+
+} // namespace Dxf

@@ -1,0 +1,167 @@
+#include "io/dxf/dxf_records.h"
+
+#include "io/formats/number_text.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <unordered_set>
+
+namespace Dxf {
+namespace {
+
+constexpr std::string_view kKeywords =
+    "SECTION ENDSEC CLASS TABLE ENDTAB APPID BLOCK_RECORD DIMSTYLE LAYER LTYPE STYLE UCS VIEW VPORT BLOCK ENDBLK "
+    "3DFACE 3DSOLID ACAD_PROXY_ENTITY ARC ATTDEF ATTRIB BODY CIRCLE DIMENSION ELLIPSE HATCH HELIX IMAGE INSERT "
+    "LEADER LIGHT LINE LWPOLYLINE MESH MLINE MLEADERSTYLE MLEADER MTEXT OLEFRAME OLE2FRAME POINT POLYLINE RAY "
+    "REGION SEQEND SHAPE SOLID SPLINE SUN SURFACE TEXT TOLERANCE TRACE UNDERLAY VERTEX VIEWPORT WIPEOUT XLINE "
+    "ACAD_PROXY_OBJECT ACDBDICTIONARYWDFLT ACDBPLACEHOLDER DATATABLE DICTIONARY DICTIONARYVAR DIMASSOC FIELD "
+    "GEODATA GROUP IDBUFFER IMAGEDEF IMAGEDEF_REACTOR LAYER_INDEX LAYER_FILTER LAYOUT LIGHTLIST MATERIAL MLINESTYLE "
+    "OBJECT_PTR PLOTSETTINGS RASTERVARIABLES RENDER RENDERENVIRONMENT MENTALRAYRENDERSETTINGS RENDERGLOBAL "
+    "SECTIONMANAGER SPATIAL_INDEX SPATIAL_FILTER SORTENTSTABLE TABLESTYLE UNDERLAYDEFINITION VISUALSTYLE "
+    "VBA_PROJECT WIPEOUTVARIABLES XRECORD ACDBSECTIONVIEWSTYLE DMMAPMANAGER CELLSTYLEMAP DMSTYLIZEDENTITIESTABLE "
+    "DMMAP DMDEFAULTSTYLE SCALE ACDBDETAILVIEWSTYLE DMSTYLELIBRARY DMSURROGATESTYLESETS DMSTYLECATEGORY "
+    "DMBASEELEMENT DMSTYLEREFERENCE EOF ";
+
+bool isKeyword(std::string_view text) {
+    static const auto keywords = [] {
+        std::unordered_set<std::string_view> set;
+        for (io::Words words(kKeywords); !words.atEnd();)
+            set.insert(words.next());
+        return set;
+    }();
+    return keywords.contains(text);
+}
+
+enum class ValueType { Unknown, Comment, Text, Real, Int16, Int32, Int64 };
+
+ValueType valueTypeOf(int code) {
+    using enum ValueType;
+    // Each range reaches up to the start of the next.
+    static constexpr std::pair<int, ValueType> kRanges[] = {
+        {1, Text},    {10, Real},     {60, Int16},   {80, Unknown}, {90, Int32},    {100, Text},    {106, Unknown},
+        {110, Real},  {150, Unknown}, {160, Int64},  {170, Int16},  {180, Unknown}, {210, Real},    {240, Unknown},
+        {270, Int16}, {290, Int32},   {300, Text},   {370, Int16},  {390, Text},    {400, Int16},   {410, Text},
+        {420, Int32}, {430, Text},    {440, Int32},  {460, Real},   {470, Text},    {482, Unknown}, {999, Comment},
+        {1000, Text}, {1010, Real},   {1060, Int16}, {1071, Int32}, {1072, Unknown}};
+    const auto* above = std::ranges::upper_bound(kRanges, code, {}, &std::pair<int, ValueType>::first);
+    return above == kRanges ? Unknown : above[-1].second;
+}
+
+template <class T>
+T numberIn(std::string_view line) {
+    return io::parseNumber<T>(io::Words(line).rest());
+}
+
+double numberOfType(ValueType type, std::string_view line) {
+    switch (type) {
+    case ValueType::Int16:
+        return numberIn<std::int16_t>(line);
+    case ValueType::Int32:
+        return numberIn<std::int32_t>(line);
+    case ValueType::Int64:
+        return double(numberIn<std::int64_t>(line));
+    default:
+        return numberIn<double>(line);
+    }
+}
+
+template <class T>
+const T* firstOf(const std::vector<std::pair<int, T>>& groups, int code) {
+    const auto found = std::ranges::find(groups, code, &std::pair<int, T>::first);
+    return found == groups.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+QString unescape(const QString& text) {
+    if (!text.contains('\\'))
+        return text;
+    static const QRegularExpression escape(R"(\\\\|\\[Uu]\+([0-9A-Fa-f]{1,4}))");
+    QString decoded;
+    int copied = 0;
+    for (auto matches = escape.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        decoded += text.midRef(copied, match.capturedStart() - copied);
+        decoded += match.capturedLength(1) > 0 ? QChar(match.capturedRef(1).toUShort(nullptr, 16)) : QChar('\\');
+        copied = match.capturedEnd();
+    }
+    return decoded + text.mid(copied);
+}
+
+std::optional<QString> Record::text(int code) const {
+    const std::string* text = firstOf(m_texts, code);
+    return text ? std::optional(unescape(QString::fromStdString(*text))) : std::nullopt;
+}
+
+std::optional<double> Record::number(int code) const {
+    const double* number = firstOf(m_numbers, code);
+    return number ? std::optional(*number) : std::nullopt;
+}
+
+std::vector<double> Record::numbers(int code) const {
+    std::vector<double> values;
+    for (const auto& [ownCode, value] : m_numbers)
+        if (ownCode == code)
+            values.push_back(value);
+    return values;
+}
+
+const Record& LinearParser::next() {
+    if (m_record.is("EOF"))
+        throw io::DamagedFile("A section is still open at the end of the drawing");
+    const bool atStart = !m_nextType;
+    while (!m_nextType)
+        readGroup();
+    if (atStart && !(m_record.m_numbers.empty() && m_record.m_texts.empty()))
+        reject();
+
+    m_record.m_type = *std::exchange(m_nextType, std::nullopt);
+    m_record.m_numbers.clear();
+    m_record.m_texts.clear();
+    if (!isKeyword(m_record.m_type))
+        m_unrecognizedEntities.insert(QString::fromStdString(m_record.m_type));
+    if (!m_record.is("EOF"))
+        while (!m_nextType)
+            readGroup();
+    return m_record;
+}
+
+void LinearParser::readGroup() {
+    const auto codeLine = m_lines.next();
+    if (!codeLine)
+        throw io::DamagedFile("The drawing has no end");
+    m_lineNumber += 2;
+    try {
+        const int code = numberIn<int>(*codeLine);
+        store(code, m_lines.next().value_or(""));
+    } catch (const io::DamagedFile&) {
+        reject();
+    }
+}
+
+void LinearParser::store(int code, std::string_view value) {
+    const ValueType type = valueTypeOf(code);
+    if (code == 0)
+        m_nextType = value;
+    else if (type == ValueType::Text)
+        m_record.m_texts.emplace_back(code, value);
+    else if (type == ValueType::Unknown)
+        m_unrecognizedKeys.insert(code);
+    else if (type != ValueType::Comment)
+        m_record.m_numbers.emplace_back(code, numberOfType(type, value));
+}
+
+void LinearParser::reject() const {
+    qDebug() << "DXF parser failed at line" << m_lineNumber;
+    throw io::DamagedFile("The drawing is malformed");
+}
+
+void LinearParser::logUnrecognized() const {
+    if (!m_unrecognizedEntities.isEmpty())
+        qDebug() << "DXF unrecognized entities:" << m_unrecognizedEntities;
+    if (!m_unrecognizedKeys.isEmpty())
+        qDebug() << "DXF unrecognized keys:" << m_unrecognizedKeys;
+}
+
+} // namespace Dxf

@@ -1,0 +1,60 @@
+/// DXF text as a sequence of records: each is a group 0, which names its type, and the groups up to the next one.
+#pragma once
+
+#include "io/formats/text_lines.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace Dxf {
+
+/// Decodes "\U+00e9" and the doubled backslash.
+QString unescape(const QString& text);
+
+/// Where a code occurs several times, its first group counts.
+class Record {
+public:
+    bool is(std::string_view type) const { return m_type == type; }
+
+    std::optional<QString> text(int code) const;
+    std::optional<double> number(int code) const;
+    /// For the codes that hold at most 32 bits.
+    int integer(int code, int absent = 0) const { return int(number(code).value_or(absent)); }
+    /// All values of a code, in file order.
+    std::vector<double> numbers(int code) const;
+
+private:
+    friend class LinearParser;
+
+    std::string m_type;
+    std::vector<std::pair<int, double>> m_numbers;
+    std::vector<std::pair<int, std::string>> m_texts;
+};
+
+/// Throws `io::UnreadableFile`, and `io::DamagedFile` for a code or a number that is malformed.
+class LinearParser {
+public:
+    LinearParser(const QString& path, Approximator::Proxy& progress) : m_lines(path, progress) {}
+
+    /// Lasts until the next call. Nothing is read past the record "EOF"; asking for more throws.
+    const Record& next();
+
+    /// Logs the line that was reached and throws `io::DamagedFile`.
+    [[noreturn]] void reject() const;
+    /// Logs the record types and group codes that were met but are not known.
+    void logUnrecognized() const;
+
+private:
+    void readGroup();
+    void store(int code, std::string_view value);
+
+    io::TextLines m_lines;
+    std::int64_t m_lineNumber = -1; ///< Of the last group's code.
+    Record m_record;
+    std::optional<std::string> m_nextType;
+    QSet<QString> m_unrecognizedEntities;
+    QSet<int> m_unrecognizedKeys;
+};
+
+} // namespace Dxf

@@ -1,0 +1,124 @@
+/// Writes drawings as DXF text of release AC1015. Coordinates go to the file as they are given.
+#pragma once
+
+#include "io/formats/format_kit.h"
+
+#include <QRgb>
+#include <QSize>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+struct DxfLayer {
+    QString name; ///< A layer without one is not written.
+    std::optional<std::uint8_t> colorIndex = {};
+    std::optional<QRgb> trueColor = {}; ///< Holds over the index.
+    std::optional<float> width = {};    ///< On the scale of the CAD line weights, which ends at 10.
+    bool on = true;
+    bool locked = false;
+};
+
+/// Where an entity lies and how it looks. What is not set is that of the layer.
+struct DxfStyle {
+    QString layer;
+    std::optional<QRgb> color = {};
+    std::optional<float> weight = {};
+};
+
+/// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
+/// place. Throws `io::FormatError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
+/// other control characters become blanks, and all beyond ASCII is escaped.
+class DxfWriter {
+public:
+    using Vector = Eigen::Vector3d;
+
+    /// The point of a text that lies at its position.
+    struct Alignment {
+        enum Horizontal { Left, Centre, Right } horizontal;
+        enum Vertical { Baseline, Bottom, Middle, Top } vertical;
+    };
+
+    struct Image {
+        QString name;
+        QString path;
+        QSize size;
+        Vector lowerLeft;
+        Vector u; ///< One pixel to the right.
+        Vector v; ///< One pixel up.
+    };
+
+    explicit DxfWriter(const QString& path) : m_file(path) {}
+
+    /// The layer "0" is added unless it is listed.
+    void writeHeader(const std::vector<DxfLayer>& layers);
+    /// The header with the layers of contours and profiles.
+    void writeLayers();
+    void writeObjects();
+
+    void writePoint(const DxfStyle& style, const Vector& position);
+    void writeLabel(const DxfStyle& style, const Vector& position, const QString& text, float height);
+    /// These three write nothing without a layer name, and neither an empty text nor a polyline of one point.
+    void writeStyledPolyline(const DxfStyle& style, std::span<const Vector> points, bool closed);
+    void writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion);
+    void writeStyledText(const DxfStyle& style, const Vector& position, const QString& text, float height,
+                         float rotation);
+
+    void writeLine(const QString& layer, const Vector& start, const Vector& end, bool dashed = false);
+    void writeCircle(const QString& layer, const Vector& centre, float radius, int colorIndex);
+    void writeText(const QString& layer, const Vector& position, const QString& text, float height,
+                   Alignment alignment);
+    /// These two write nothing without points. The second is open, and ignores the points' own heights.
+    void writePolyline(const QString& layer, std::span<const Vector> points, bool closed = false);
+    void write2dPolyline(const QString& layer, std::span<const Vector> points, double elevation);
+
+    void writeImage(const QString& layer, const Image& image);
+
+private:
+    struct Handle {
+        std::uint64_t number;
+    };
+
+    struct ImageRecord {
+        Image image;
+        Handle entity;
+        Handle definition;
+        Handle reactor;
+    };
+
+    void writeGroup(int code, const char* keyword);
+    void writeGroup(int code, const QString& text);
+    void writeGroup(int code, int number);
+    void writeGroup(int code, double number);
+    void writeGroup(int code, Handle handle);
+    /// x under `code`, and y and z under the codes 10 and 20 above it.
+    void writeGroup(int code, const Vector& point);
+    /// Codes and values in turn.
+    void writeGroups(int code, const auto& value, const auto&... more);
+    void writeColor(std::optional<QRgb> color);
+    void writeLineweight(std::optional<float> weight);
+
+    Handle nextHandle() { return {++m_lastHandle}; }
+    void beginRecord(const char* type);
+    void beginEntity(const char* type, const QString& layer, const char* subclass);
+    void beginTable(const char* name);
+    void beginTableEntry(const char* type, const char* subclass);
+
+    void writeTables(const std::vector<DxfLayer>& layers);
+    void writeLineTypes();
+    void writeLayerTable(const std::vector<DxfLayer>& layers);
+    void writeLayer(const DxfLayer& layer);
+    void writeEmptyTable(const char* name);
+    void writeBlock(const char* name, bool paperSpace);
+    void writeVertices(const QString& layer, std::span<const Vector> points, bool withHeights);
+    void writeDictionary(Handle handle, Handle owner);
+    void writeImageObjects(Handle dictionary, Handle root);
+
+    io::OutputFile m_file;
+    std::string m_pending;
+    std::uint64_t m_lastHandle = 0;
+    std::vector<ImageRecord> m_images;
+};
+
+/// Hands `draw` a writer for `path` and finishes the file. False when it could not be created or written.
+bool writeDxfFile(const QString& path, const std::function<void(DxfWriter&)>& draw);

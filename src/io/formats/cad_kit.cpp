@@ -1,0 +1,107 @@
+#include "io/formats/cad_kit.h"
+
+#include "geometry/primitives/circle.h"
+
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+namespace io {
+
+drawing::Layer importedLayer(const QString& name) {
+    drawing::Layer layer;
+    layer.setName(name);
+    layer.color = qRgb(0, 0, 0);
+    layer.lineWeight = 1;
+    layer.visible = true;
+    return layer;
+}
+
+drawing::Layer layerNamedAfter(const QString& path) {
+    return importedLayer(QFileInfo(path).completeBaseName());
+}
+
+void closeIfRing(drawing::Line& line, int fewestVertices) {
+    if (line.vertices.size() >= fewestVertices && line.vertices.front().position == line.vertices.back().position) {
+        line.vertices.removeAt(line.vertices.size() - 1);
+        line.closed = true;
+    }
+}
+
+DrawingAddition::DrawingAddition(MorvaneGeometryData& data) : m_data(data) {
+    if (!data.isEmpty() || data.origin() != Eigen::Vector3d::Zero())
+        m_origin = data.origin();
+    for (const int key : data.layers().keys()) {
+        if (const QString name = data.layer(key).name(); !m_keysByName.contains(name))
+            m_keysByName.insert(name, key);
+        m_nextKey = key + 1;
+    }
+}
+
+Eigen::Vector3f DrawingAddition::offsetOf(const Eigen::Vector3d& world) {
+    if (!m_origin)
+        m_origin = world;
+    return (world - *m_origin).cast<float>();
+}
+
+int DrawingAddition::findOrAddLayer(const drawing::Layer& layer) {
+    if (!m_keysByName.contains(layer.name())) {
+        m_keysByName.insert(layer.name(), m_nextKey);
+        m_newLayers.emplace(m_nextKey++, layer);
+    }
+    return layerKey(layer.name());
+}
+
+void DrawingAddition::commit() {
+    addSilently();
+    Q_EMIT m_data.geomDataModelChanged();
+    if (!m_data.isRendered()) {
+        m_data.setRendered(true);
+        m_data.notifyRenderChanged();
+    }
+}
+
+void DrawingAddition::addSilently() {
+    const QSignalBlocker silence(m_data);
+    for (const auto& [key, layer] : m_newLayers)
+        m_data.setLayer(key, layer);
+    if (!m_origin)
+        return;
+    m_data.addLines(std::move(lines), *m_origin);
+    m_data.addCircles(std::move(circles), *m_origin);
+    for (const drawing::Text& text : texts)
+        m_data.addText(text, *m_origin);
+    if (!points.empty())
+        m_data.addPoints(std::move(points), *m_origin);
+}
+
+std::vector<Eigen::Vector3d> outlineOf(const drawing::AbstractPolyline& polyline, const Eigen::Vector3d& origin) {
+    std::vector<Eigen::Vector3d> outline;
+    for (const drawing::Vertex& vertex : polyline.vertices)
+        outline.push_back(origin + vertex.position.cast<double>());
+    if (polyline.closed && !outline.empty())
+        outline.push_back(outline.front());
+    return outline;
+}
+
+std::vector<Eigen::Vector3d> outlineOf(const drawing::Circle& circle, const Eigen::Vector3d& origin) {
+    std::vector<Eigen::Vector3d> outline;
+    for (const Eigen::Vector3f& spoke : circleToPolygon(Eigen::Vector3f::Zero(), circle.radius))
+        outline.push_back(origin + circle.center.cast<double>() + spoke.cast<double>());
+    outline.push_back(outline.front());
+    return outline;
+}
+
+std::map<QString, LayerContents> contentsByLayerName(const MorvaneGeometryData& data) {
+    std::map<QString, LayerContents> contents;
+    const auto sortInto = [&](const auto& elements, auto list) {
+        for (const auto& element : elements)
+            (contents[data.layer(element.layerId).name()].*list).push_back(&element);
+    };
+    sortInto(data.lines(), &LayerContents::polylines);
+    sortInto(data.measurements(), &LayerContents::polylines);
+    sortInto(data.circles(), &LayerContents::circles);
+    sortInto(data.points(), &LayerContents::points);
+    return contents;
+}
+
+} // namespace io

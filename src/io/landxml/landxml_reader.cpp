@@ -1,0 +1,311 @@
+#include "io/formats/cad_kit.h"
+#include "io/formats/cloud_filling.h"
+#include "io/formats/number_text.h"
+#include "io/landxml/landxml_formats.h"
+#include "io/landxml/linear_unit.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <unordered_map>
+
+using Eigen::Vector3d;
+
+namespace LandXml {
+namespace {
+
+/// Walks the elements of a document. Whatever is not asked for is passed over.
+class Reader {
+public:
+    explicit Reader(const LoadSaveContext& context)
+        : m_file(context.path),
+          m_xml(&m_file),
+          m_written(linearUnitFor(io::FileUnits(context))),
+          m_factors(io::FileUnits(context).factors()) {
+        if (!m_file.open(QIODevice::ReadOnly))
+            throw io::FormatError(io::kFileError);
+    }
+
+    /// Of the current element; 0 before the root.
+    int depth() const { return m_depth; }
+
+    /// Moves to the next element, at any level, inside the one that was current at `depth`. False at its end.
+    bool nextInside(int depth) {
+        while (m_depth >= depth && !m_xml.atEnd()) {
+            m_xml.readNext();
+            throwIfMalformed();
+            if (m_xml.isStartElement()) {
+                ++m_depth;
+                noteUnit();
+                return true;
+            }
+            m_depth -= m_xml.isEndElement();
+        }
+        return false;
+    }
+
+    /// Calls `read` at each element of one of these names inside the current one.
+    void forEach(std::initializer_list<const char*> names, const std::function<void()>& read) {
+        for (const int parent = m_depth; nextInside(parent);)
+            if (std::ranges::any_of(names, [&](const char* name) { return is(name); }))
+                read();
+    }
+
+    bool is(const char* name) const { return m_xml.name() == QLatin1String(name); }
+
+    /// The first of these attributes that the current element has.
+    std::optional<QString> attribute(std::initializer_list<const char*> names) const {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        for (const char* name : names)
+            if (attributes.hasAttribute(QLatin1String(name)))
+                return attributes.value(QLatin1String(name)).toString();
+        return {};
+    }
+
+    std::optional<QRgb> color() const {
+        const QStringList parts = attribute({"color"}).value_or(QString()).split(',');
+        if (parts.size() != 3)
+            return {};
+        return qRgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    }
+
+    /// These three leave the element. They give nothing when a number is unreadable or the count does not fit.
+    template <class T>
+    std::vector<T> numbers() {
+        const std::string text = m_xml.readElementText().toStdString();
+        throwIfMalformed();
+        --m_depth;
+        std::vector<T> numbers;
+        try {
+            for (io::Words words(text); !words.atEnd();)
+                numbers.push_back(words.nextNumber<T>());
+        } catch (const io::DamagedFile&) {
+            numbers.clear();
+        }
+        return numbers;
+    }
+
+    std::vector<Vector3d> positions(std::size_t dimensions) { return positionsOf(numbers<double>(), dimensions); }
+
+    std::optional<Vector3d> position() {
+        const std::vector<double> values = numbers<double>();
+        const std::vector<Vector3d> found = positionsOf(values, values.size() == 2 ? 2 : 3);
+        return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
+    }
+
+private:
+    void throwIfMalformed() const {
+        if (m_xml.hasError())
+            throw std::runtime_error(QString("LandXML parse error - %1").arg(m_xml.errorString()).toStdString());
+    }
+
+    /// Numbers are taken in the units of the project's axes, but for a document in the unit that the project's own
+    /// exports have: that may differ from the axes', and such a document must come back to where it was.
+    void noteUnit() {
+        if ((is("Metric") || is("Imperial")) && attribute({"linearUnit"}) == QString(m_written.name))
+            m_factors.setConstant(m_written.metres);
+    }
+
+    std::vector<Vector3d> positionsOf(const std::vector<double>& values, std::size_t dimensions) const {
+        const auto isUsable = [](double value) { return std::abs(value) < io::FileUnits::kLargestCoordinate; };
+        std::vector<Vector3d> positions;
+        if (values.size() % dimensions == 0 && std::ranges::all_of(values, isUsable))
+            for (std::size_t i = 0; i < values.size(); i += dimensions)
+                positions.push_back(
+                    Vector3d(values[i + 1], values[i], dimensions == 3 ? values[i + 2] : 0).cwiseProduct(m_factors));
+        return positions;
+    }
+
+    QFile m_file;
+    QXmlStreamReader m_xml;
+    LinearUnit m_written;
+    Vector3d m_factors;
+    int m_depth = 0;
+};
+
+/// Materials may follow the elements that use them, so they are applied once all is read.
+class DrawingReader {
+public:
+    DrawingReader(const LoadSaveContext& context, MorvaneGeometryData& data)
+        : m_path(context.path), m_reader(context), m_addition(data) {}
+
+    void read() {
+        m_reader.forEach({"Material", "CgPoints", "PlanFeatures", "Alignments"}, [&] {
+            if (m_reader.is("Material"))
+                readMaterial();
+            else if (m_reader.is("CgPoints"))
+                m_reader.forEach({"CgPoint"}, [&] { readCgPoint(); });
+            else
+                m_reader.forEach({"PlanFeature", "Alignment"}, [&] { readPlanFeature(); });
+        });
+        applyMaterials();
+        m_addition.commit();
+    }
+
+private:
+    /// A layer, or else a colour.
+    struct Material {
+        std::optional<int> layerKey;
+        QRgb color = qRgb(0, 0, 0);
+    };
+
+    void readMaterial() {
+        Material material;
+        material.color = m_reader.color().value_or(material.color);
+        if (const auto name = m_reader.attribute({"layerName", "name"})) {
+            drawing::Layer layer = io::importedLayer(*name);
+            layer.color = m_reader.color();
+            material.layerKey = m_addition.findOrAddLayer(layer);
+        }
+        m_materials.emplace(m_reader.attribute({"index"}).value_or(QString()).toInt(), material);
+    }
+
+    std::optional<int> materialIndex() const {
+        const auto text = m_reader.attribute({"m"});
+        return text ? std::optional(text->toInt()) : std::nullopt;
+    }
+
+    void readCgPoint() {
+        drawing::Point point;
+        point.name = m_reader.attribute({"desc", "name"}).value_or(QString());
+        point.code = m_reader.attribute({"code", "oID"}).value_or(QString());
+        point.color = m_reader.color();
+        const std::optional<int> material = materialIndex();
+        if (const auto position = m_reader.position()) {
+            point.location = m_addition.offsetOf(*position);
+            m_addition.points.push_back(point);
+            m_pointMaterials.push_back(material);
+        }
+    }
+
+    void readPlanFeature() {
+        const std::optional<int> material = materialIndex();
+        const QRgb color = m_reader.color().value_or(qRgb(0, 0, 0));
+        if (!m_reader.nextInside(m_reader.depth()) || !m_reader.is("CoordGeom"))
+            return;
+        m_reader.forEach({"Line", "IrregularLine"}, [&] {
+            drawing::Line line;
+            line.color = color;
+            for (const Vector3d& vertex : readVertices())
+                line.appendVertex(m_addition.offsetOf(vertex));
+            io::closeIfRing(line, 3);
+            if (!line.vertices.isEmpty()) {
+                m_addition.lines.push_back(std::move(line));
+                m_lineMaterials.push_back(material > 0 ? material : std::nullopt);
+            }
+        });
+    }
+
+    /// None when the line is malformed.
+    std::vector<Vector3d> readVertices() {
+        const int line = m_reader.depth();
+        const bool irregular = m_reader.is("IrregularLine");
+        std::vector<Vector3d> ends;
+        for (const char* name : {"Start", "End"}) {
+            const auto position = m_reader.nextInside(line) && m_reader.is(name) ? m_reader.position() : std::nullopt;
+            if (!position)
+                return {};
+            ends.push_back(*position);
+        }
+        if (irregular && m_reader.nextInside(line) && (m_reader.is("PntList3D") || m_reader.is("PntList2D")))
+            return m_reader.positions(m_reader.is("PntList3D") ? 3 : 2);
+        return ends;
+    }
+
+    /// That of the last material that is a layer, or else one named after the file.
+    int makeDefaultLayer() {
+        for (auto entry = m_materials.rbegin(); entry != m_materials.rend(); ++entry)
+            if (entry->second.layerKey)
+                return *entry->second.layerKey;
+        const int key = m_addition.findOrAddLayer(io::layerNamedAfter(m_path));
+        m_materials.emplace(1, Material{key});
+        return key;
+    }
+
+    const Material* materialAt(std::optional<int> index) const {
+        const auto found = index ? m_materials.find(*index) : m_materials.end();
+        return found == m_materials.end() ? nullptr : &found->second;
+    }
+
+    /// A point's own colour holds over its material; a line's does not.
+    void applyMaterials() {
+        const int defaultLayer = makeDefaultLayer();
+        for (std::size_t i = 0; drawing::Point & point : m_addition.points) {
+            const Material* material = materialAt(m_pointMaterials[i++]);
+            point.layerId = material ? material->layerKey.value_or(defaultLayer) : defaultLayer;
+            if (material && !material->layerKey && !point.color)
+                point.color = material->color;
+        }
+        for (std::size_t i = 0; drawing::Line & line : m_addition.lines) {
+            const Material* material = materialAt(m_lineMaterials[i++]);
+            line.layerId = material ? material->layerKey.value_or(defaultLayer) : defaultLayer;
+            if (material)
+                line.color = material->layerKey ? std::nullopt : std::optional(material->color);
+        }
+    }
+
+    QString m_path;
+    Reader m_reader;
+    io::DrawingAddition m_addition;
+    std::map<int, Material> m_materials;
+    std::vector<std::optional<int>> m_pointMaterials;
+    std::vector<std::optional<int>> m_lineMaterials;
+};
+
+/// From the ids of one surface to the vertices of the mesh.
+using VertexIds = std::unordered_map<std::uint32_t, std::uint32_t>;
+
+void readVertex(Reader& reader, MorvaneMesh& mesh, VertexIds& vertices) {
+    const std::optional<QString> id = reader.attribute({"id"});
+    if (const auto position = id ? reader.position() : std::nullopt) {
+        vertices.emplace(id->toUInt(), mesh.pointCount());
+        io::appendPoint(mesh, *position);
+    }
+}
+
+void readFace(Reader& reader, MorvaneMesh& mesh, const VertexIds& vertices) {
+    const bool invisible = reader.attribute({"i"}) == QString("1");
+    std::vector<std::uint32_t> corners = reader.numbers<std::uint32_t>();
+    if (invisible || corners.size() > 4)
+        return;
+    for (std::uint32_t& corner : corners) {
+        const auto vertex = vertices.find(corner);
+        if (vertex == vertices.end())
+            return;
+        corner = vertex->second;
+    }
+    io::appendFan(mesh.triangles(), corners);
+}
+
+void readSurface(Reader& reader, MorvaneMesh& mesh) {
+    VertexIds vertices;
+    reader.forEach({"Pnts", "Faces"}, [&] {
+        if (reader.is("Pnts"))
+            reader.forEach({"P"}, [&] { readVertex(reader, mesh, vertices); });
+        else
+            reader.forEach({"F"}, [&] { readFace(reader, mesh, vertices); });
+    });
+}
+
+} // namespace
+} // namespace LandXml
+
+LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
+                                                                MorvaneGeometryData::Ptr& data) const {
+    return io::attempt(io::kLoadCad, "LandXML", [&] { LandXml::DrawingReader(context, *data).read(); });
+}
+
+LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& context, MorvaneMesh::Ptr& mesh) const {
+    return io::attempt(io::kLoadMesh, "LandXML", [&] {
+        LandXml::Reader reader(context);
+        QStringList names;
+        reader.forEach({"Surface"}, [&] {
+            if (const auto name = reader.attribute({"name"}))
+                names << *name;
+            LandXml::readSurface(reader, *mesh);
+        });
+        mesh->resetHistory();
+        if (!names.isEmpty())
+            mesh->setName(names.join(" + "));
+    });
+}
