@@ -42,8 +42,10 @@ TEST(Normals, AreRadialAndOnOneSideOfASphere) {
     }
 }
 
-TEST(Normals, PointUpOnTerrainIgnoreStrayPointsAndCanBeInverted) {
+TEST(Normals, PointUpOnEveryIslandIgnoreStrayPointsAndCanBeInverted) {
     const auto cloud = terrainCloud(5000, {10, 10}, [](double x, double) { return 0.75 * x; });
+    for (PointXYZRGBL& point : *cloud)
+        point.y += 5 * std::floor(point.y);
     for (std::size_t i = 0; i < cloud->size(); i += 20)
         cloud->point(i).z += 0.1f;
     cloud->point(1).nz = 1;

@@ -6,8 +6,8 @@
 #include <optional>
 
 /// Gives every shown point the unit normal of a robust plane through its 20 nearest points. The normals of the chosen
-/// points are then turned to agree with their neighbours', the others to agree with the nearest chosen one, and at
-/// last all are flipped if they point down on average.
+/// points are then turned to agree with their neighbours' and to face up on average, in each connected part. The others
+/// follow the nearest chosen one.
 class CloudNormalsCalculator {
 public:
     using Ptr = std::shared_ptr<CloudNormalsCalculator>;

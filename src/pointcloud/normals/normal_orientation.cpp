@@ -41,7 +41,7 @@ public:
     }
 
     std::uint32_t rootOf(std::size_t point) const { return m_parents[point]; }
-    const std::vector<std::uint8_t>& opposedToRoot() const { return m_opposed; }
+    bool isOpposedToRoot(std::size_t point) const { return m_opposed[point]; }
 
 private:
     void skipParent(std::uint32_t point) {
@@ -76,7 +76,7 @@ public:
     ForestBuilder(const PointSubset& points, NeighbourGraph graph)
         : m_points(points), m_graph(std::move(graph)), m_forest(points.size()), m_lightest(points.size(), kNoEdge) {}
 
-    const SignedForest& forest() const { return m_forest; }
+    SignedForest takeForest() { return std::move(m_forest); }
 
     /// Returns whether any trees were joined.
     bool runRound(Approximator::Stepper& stepper) {
@@ -121,10 +121,7 @@ private:
     std::vector<EdgeKey> m_lightest; ///< By root.
 };
 
-} // namespace
-
-std::vector<std::uint8_t> flipsAlongSpanningForest(const PointSubset& points, NeighbourGraph graph,
-                                                   Approximator::Proxy& progress) {
+SignedForest spanningForest(const PointSubset& points, NeighbourGraph graph, Approximator::Proxy& progress) {
     // Each round at least halves the number of trees.
     const std::size_t mostRounds = std::bit_width(points.size()) + 1;
     const auto stepper = progress.stepper(mostRounds * points.size());
@@ -132,5 +129,19 @@ std::vector<std::uint8_t> flipsAlongSpanningForest(const PointSubset& points, Ne
     while (builder.runRound(*stepper)) {
     }
     stepper->advance(stepper->total());
-    return builder.forest().opposedToRoot();
+    return builder.takeForest();
+}
+
+} // namespace
+
+std::vector<std::uint8_t> flipsAlongSpanningForest(const PointSubset& points, NeighbourGraph graph,
+                                                   Approximator::Proxy& progress) {
+    const SignedForest forest = spanningForest(points, std::move(graph), progress);
+    std::vector<double> upwardness(points.size()); // By root.
+    for (std::size_t point = 0; point < points.size(); ++point)
+        upwardness[forest.rootOf(point)] += forest.isOpposedToRoot(point) ? -points[point].nz : points[point].nz;
+    std::vector<std::uint8_t> flips(points.size());
+    for (std::size_t point = 0; point < points.size(); ++point)
+        flips[point] = forest.isOpposedToRoot(point) != (upwardness[forest.rootOf(point)] < 0);
+    return flips;
 }

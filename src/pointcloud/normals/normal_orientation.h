@@ -13,7 +13,7 @@ struct NeighbourGraph {
     std::span<std::uint32_t> neighboursOf(std::size_t point) { return {neighbours.data() + point * degree, degree}; }
 };
 
-/// For each point, whether its normal must be turned round to agree, along the minimum spanning forest, with the first
-/// point of its tree.
+/// For each point, whether its normal must be turned round to agree with its neighbours along the minimum spanning
+/// forest. Nothing links one tree to the next, so each is turned to face up on average.
 std::vector<std::uint8_t> flipsAlongSpanningForest(const PointSubset& points, NeighbourGraph graph,
                                                    Approximator::Proxy& progress);
