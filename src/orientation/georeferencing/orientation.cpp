@@ -41,8 +41,6 @@ MorOrientation::MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent)
     refresh();
 }
 
-MorOrientation::~MorOrientation() = default;
-
 void MorOrientation::setGroundControlPoints(const std::vector<GroundControlPointInput>& points, bool local) {
     clear();
     m_bundle->ground_control_points.clear();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "orientation/georeferencing/gcp_adjustment.h"
+#include "orientation/targets/target_detector.h"
 #include "project/images/image_set.h"
 
 #include <QPointF>
@@ -31,7 +32,6 @@ public:
 
     /// Starts with the GCPs and observations that the image set has.
     explicit MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent = nullptr);
-    ~MorOrientation() override;
 
     const MorvaneImageSet::Ptr& imageSet() const { return m_imageSet; }
     /// The working copy of the scene, which is georeferenced once `adjust` has succeeded.
@@ -63,6 +63,10 @@ public:
     /// Replaces all observations. False, with nothing changed, when the file is unreadable or has no usable line.
     bool loadObservations(const QString& path);
 
+    /// Searches all photographs for AprilTags. Enabled observations are kept, and those that disagree with the others
+    /// are then disabled. Throws `StopError`.
+    void detectAutomaticTargets(Approximator::Proxy& progress);
+
     /// A click on a target whose GCP the user does not know. The four newest are kept, and identified by their layout.
     void addUnknownMark(std::uint64_t viewId, const QPointF& pixel);
     void identifyMarks();
@@ -76,6 +80,9 @@ public:
 
     void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
     void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
+    /// Searches for circles and squares around their observations and predictions, and enables just those that are
+    /// found and agree with each other. Does nothing while the scene cannot be placed. Throws `StopError`.
+    void detectSemiAutomaticTargets(Approximator::Proxy& progress);
     void updateManualTargets();
     bool hasTargetKind(GcpDetectionKind kind) const;
     /// Ascending; predictions count.
@@ -108,6 +115,8 @@ private:
     const BundleGroundControlPoint* locatedRecord(std::uint64_t gcpId) const;
     Eigen::Vector3d expectedPosition(std::uint64_t gcpId, const multiview::Similarity3& projectToScene) const;
     void addPredictions(const multiview::Similarity3& projectToScene);
+    void refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const multiview::Similarity3& projectToScene,
+                              const Approximator::Proxy& progress);
     GcpAdjustmentResult tryAdjustment(const std::function<void()>& haltCheck);
 
     MorvaneImageSet::Ptr m_imageSet;
@@ -117,5 +126,6 @@ private:
     GcpRecords m_confirmedObservations;
     GcpRecords m_identifiedMarks;
     GcpRecords m_mergedObservations;
+    std::map<GcpDetectorType, std::unique_ptr<TargetDetectors::AutomaticTargetDetector>> m_automaticDetectors;
     GcpAdjustmentResult m_lastResult = GcpAdjustmentResult::Adjusted;
 };

@@ -1,0 +1,117 @@
+#include "image/camera/pinhole.h"
+#include "orientation/exports/camera_export.h"
+#include "orientation/exports/gcp_observation_file.h"
+#include "support/common/damage.h"
+#include "support/common/environment.h"
+#include "support/gcp_block/gcp_block.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gmock/gmock.h>
+
+namespace {
+
+using Eigen::Vector2d;
+using testing::ElementsAre;
+using testing::Key;
+
+class Exports : public testing::Test {
+protected:
+    Bundle& scene() const { return *block.images->bundle(); }
+
+    const support::CapturedConsole console;
+    support::GcpBlock block{4, {.strips = 2, .viewsPerStrip = 3, .points = 200}};
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("file.csv");
+};
+
+TEST_F(Exports, TheObservationReaderTakesOnlyLinesThatFit) {
+    scene().ground_control_points_prior = {{3, {.name = "A"}}, {8, {.name = "A"}}, {1ull << 40, {.name = "Č"}}};
+    support::writeBytes(path, "A;IMG.0;1;1;1\r\nA;IMG.0;1024.5;768.25;0\r\nČ;IMG.1;5;6;\n"
+                              "A;IMG;1;1;1\na;IMG.2;1;1;1\nA;IMG.2;1,5;1;1\nA;IMG.2;nan;1;1\nA;IMG.2;1;inf;1\n"
+                              "A;IMG.2;1;1\nA;IMG.2;1;1;1;\n");
+    ASSERT_TRUE(readGcpObservations(scene(), path));
+    const GcpRecords& points = scene().ground_control_points;
+    ASSERT_THAT(points, ElementsAre(Key(3), Key(1ull << 40)));
+    ASSERT_THAT(points.at(3).observations, ElementsAre(Key(0)));
+    EXPECT_EQ(points.at(3).observations.at(0).position, Vector2d(1024.5, 768.25));
+    EXPECT_FALSE(points.at(3).observations.at(0).enabled);
+    EXPECT_TRUE(points.at(1ull << 40).observations.at(1).enabled);
+
+    support::forEachMutatedFile(path, 100, [&](const QString& damaged) {
+        std::ignore = readGcpObservations(scene(), damaged);
+        EXPECT_FALSE(points.empty());
+    });
+}
+
+TEST_F(Exports, ObservationsSurviveARoundTripAWrongFileAndAFullDisk) {
+    const auto job = block.startJob(3), reader = block.startJob(0);
+    ASSERT_TRUE(job->exportObservations(path));
+    {
+        const support::FullDisk full(10);
+        EXPECT_FALSE(job->exportObservations(path));
+        EXPECT_FALSE(exportCameras(scene(), path));
+    }
+    ASSERT_TRUE(reader->loadObservations(path));
+    support::writeBytes(path, "P0;500000;5100000;300\n");
+    EXPECT_FALSE(reader->loadObservations(path) || reader->loadObservations(folder.filePath("missing")));
+
+    for (const auto& [gcpId, point] : job->mergedObservations())
+        for (const auto& [viewId, written] : point.observations) {
+            const auto& read = reader->mergedObservations().at(gcpId).observations.at(viewId);
+            EXPECT_LT((read.position - written.position).norm(), 0.008);
+            EXPECT_EQ(read.enabled, gcpId < 3);
+        }
+}
+
+TEST_F(Exports, TheCameraTableHasAFixedForm) {
+    scene().views.erase(scene().views.find(3), scene().views.end());
+    scene().intrinsics[0].camera = std::make_shared<PinholeBrownT2>(40, 30, 35.5, 20, 15, 0.1, 0.2, 0.3, 0.4, 0.5);
+    scene().intrinsics[1].camera = std::make_shared<PinholeFisheye>(40, 30, 35.5, 20, 15, 0.1, 0.2, 0.3, 0.4);
+    scene().views[1].id_intrinsic = 1;
+    const Eigen::Matrix3d lookingEast{{0, -1, 0}, {0, 0, -1}, {1, 0, 0}}, downTopEast{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    scene().poses = {{0, {lookingEast, {500000.1234, 5100000.5, 300}}}, {1, {downTopEast, {1, 2, 3}}}};
+    ASSERT_TRUE(exportCameras(scene(), path));
+
+    const QStringList lines = QString(support::fileBytes(path)).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0].count(';'), 21);
+    EXPECT_EQ(lines[1].section(';', 0, 4), "photos/IMG.0.JPG;500000.123;5100000.500;300.000;90.000");
+    EXPECT_EQ(lines[1].section(';', 10), "35.500;1.000;20.000;15.000;0.000;0.100000000;0.200000000;0.300000000;nan;"
+                                         "0.400000000;0.500000000;");
+    EXPECT_EQ(lines[2].section(';', 4, 6), "90.000;-90.000;0.000");
+    EXPECT_EQ(lines[2].section(';', 18), "0.400000000;nan;nan;");
+    EXPECT_EQ(lines[3], "photos/IMG.2.JPG;" + QString("nan;").repeated(20));
+}
+
+TEST_F(Exports, BothSetsOfAnglesRebuildTheRotation) {
+    for (auto& [id, pose] : scene().poses)
+        pose.rotation() = Eigen::Quaterniond::UnitRandom().matrix();
+    ASSERT_TRUE(exportImageCameraParameters(scene(), path));
+    const QStringList lines = QString(support::fileBytes(path)).split('\n');
+    for (const auto& [id, pose] : scene().poses) {
+        const QStringList fields = lines[int(id) + 1].split(';');
+        const auto turn = [&](int field, int axis) {
+            return Eigen::AngleAxisd(fields[field].toDouble() * M_PI / 180, Eigen::Vector3d::Unit(axis));
+        };
+        EXPECT_LT(((turn(7, 0) * turn(8, 1) * turn(9, 2)).matrix() - pose.rotation()).norm(), 5e-5);
+        const BundlePosePrior telemetry{
+            .yaw = fields[4].toDouble(), .pitch = fields[5].toDouble(), .roll = fields[6].toDouble()};
+        EXPECT_LT((telemetry.rotation() - pose.rotation()).norm(), 5e-5);
+    }
+}
+
+TEST_F(Exports, TheEndingPicksTheExport) {
+    const auto firstCentre = [&](const char* name) {
+        EXPECT_TRUE(exportCameras(scene(), folder.filePath(name)));
+        const QJsonDocument document = QJsonDocument::fromJson(support::fileBytes(folder.filePath(name)));
+        return document["extrinsics"][0]["value"]["center"][0].toDouble(-1);
+    };
+    EXPECT_DOUBLE_EQ(firstCentre("scene.json"), scene().poses.at(0).center().x());
+    EXPECT_EQ(firstCentre("scene.Centered.JSON"), 0);
+    EXPECT_TRUE(exportCameras(scene(), folder.filePath("scene.bin")));
+    EXPECT_FALSE(exportCameras(scene(), folder.filePath("scene.txt")));
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "image/camera/pinhole.h"
+#include "orientation/georeferencing/gcp_outliers.h"
+#include "orientation/georeferencing/k_permutations.h"
+#include "orientation/georeferencing/mark_assignment.h"
+#include "orientation/georeferencing/oriented_view.h"
+#include "orientation/pipeline/telemetry_orientation.h"
+#include "support/gcp_block/gcp_block.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Eigen::Vector3d;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+
+class Georeferencing : public testing::Test {
+protected:
+    Bundle& scene() const { return *block.images->bundle(); }
+
+    static std::vector<double> calibration(const Bundle& bundle, std::uint64_t cameraId) {
+        const auto parameters = bundle.cameraModel(cameraId)->parameters();
+        return {parameters.begin(), parameters.end()};
+    }
+
+    void expectRefusal(MorOrientation& job, const char* reason) const {
+        EXPECT_FALSE(job.adjust());
+        EXPECT_THAT(job.adjustmentError().toStdString(), HasSubstr(reason));
+        EXPECT_EQ(job.bundle()->poses, scene().poses);
+        EXPECT_EQ(calibration(*job.bundle(), 0), calibration(scene(), 0));
+        EXPECT_THAT(job.groundControlPoints(), IsEmpty());
+    }
+
+    void clickUnknown(MorOrientation& job, std::size_t gcpId) const {
+        job.addUnknownMark(block.marks[gcpId].begin()->first, block.marks[gcpId].begin()->second);
+    }
+
+    const support::CapturedConsole console;
+    support::GcpBlock block{7, {.points = 1500, .relief = 5}};
+};
+
+TEST_F(Georeferencing, MeetsValidationPointsRepeatablyAndChangesTheProjectOnlyInApply) {
+    block.gcps[4].control = block.gcps[5].control = block.gcps[6].control = true;
+    const Vector3d surveyError(0, 0, 1);
+    block.gcps[6].position += surveyError;
+    const auto poses = scene().poses;
+    const auto camera = calibration(scene(), 0);
+    const auto job = block.startJob(7);
+    EXPECT_LT((*job->telemetryToGcpOffset() - Vector3d(-2, 2, -1) - surveyError / 7).norm(), 0.03);
+    EXPECT_GT(job->estimatedGcpErrors().at(6).z(), 0.5);
+
+    ASSERT_TRUE(job->adjust());
+    const GcpRecords first = job->groundControlPoints();
+    ASSERT_TRUE(job->adjust());
+    for (const auto& [id, point] : job->groundControlPoints()) {
+        const Vector3d error = block.gcps[id].position - point.position - (id == 6) * surveyError;
+        EXPECT_LT(error.head<2>().norm(), 2 * block.kGroundPixel) << id;
+        EXPECT_LT(std::abs(error.z()), 4 * block.kGroundPixel) << id;
+        EXPECT_LT((point.position - first.at(id).position).norm(), 1e-3);
+    }
+    EXPECT_EQ(scene().poses, poses);
+    EXPECT_EQ(calibration(scene(), 0), camera);
+
+    job->apply();
+    EXPECT_EQ(scene().poses, job->bundle()->poses);
+    const MorOrientation reopened(block.images);
+    EXPECT_EQ(reopened.estimatedGcpErrors().size(), 7u);
+}
+
+TEST_F(Georeferencing, HoldsExactlyTheLockedCameras) {
+    for (const std::uint64_t cameraId : {1, 2})
+        scene().intrinsics[cameraId].camera = scene().cameraModel(0)->clone();
+    for (auto& [id, view] : scene().views)
+        view.id_intrinsic = id % 3;
+
+    for (const std::uint64_t lastLocked : {0, 1}) {
+        scene().cameraModel(lastLocked)->setLocked(true);
+        const auto job = block.startJob(5);
+        TelemetryOrientation telemetry(block.images);
+        ASSERT_TRUE(job->adjust() && telemetry.orientate());
+        for (const Bundle::Ptr& result : {job->bundle(), telemetry.bundle()})
+            for (const std::uint64_t id : {0, 1, 2})
+                EXPECT_EQ(calibration(*result, id) == calibration(scene(), id), id <= lastLocked) << id;
+    }
+}
+
+TEST_F(Georeferencing, TooFewGcpsAreRefusedUnlessTelemetryHelps) {
+    expectRefusal(*block.startJob(0), "Too few");
+    expectRefusal(*block.startJob(2, true), "Too few");
+    EXPECT_TRUE(block.startJob(2)->adjust());
+
+    block.gcps[2].control = true;
+    const auto job = block.startJob(3, true);
+    expectRefusal(*job, "Too few");
+    EXPECT_FALSE(job->mergedObservations().at(6).observations.empty()) << "a validation point helps to predict";
+}
+
+TEST_F(Georeferencing, GcpsOnOneLineAreRefused) {
+    const auto placed = block.startJob(7);
+    const multiview::Similarity3 toScene = placed->computeTransform(true, true)->inverse();
+    block.gcps[2].position = (block.gcps[0].position + block.gcps[1].position) / 2 + Vector3d(0, 0, 0.02);
+    block.marks[2].clear();
+    for (const auto& [id, view] : scene().views)
+        if (const auto pixel = OrientedView(scene(), id).pixelOf(toScene(block.gcps[2].position)))
+            block.marks[2][id] = {pixel->x(), pixel->y()};
+    expectRefusal(*block.startJob(3), "one line");
+}
+
+TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
+    std::swap(block.gcps[0].position, block.gcps[3].position);
+    expectRefusal(*block.startJob(7), "contradict");
+    std::swap(block.gcps[0].position, block.gcps[3].position);
+    block.gcps[5].position.x() += 2;
+    expectRefusal(*block.startJob(7), "contradict");
+    block.gcps[5].position.x() -= 1.9;
+    EXPECT_TRUE(block.startJob(7)->adjust()) << "an error of 10 cm belongs in the report";
+}
+
+TEST_F(Georeferencing, AFailedOrStoppedSolveChangesNothing) {
+    const auto job = block.startJob(4);
+    EXPECT_THROW(std::ignore = job->adjust([] { throw std::runtime_error("stopped"); }), std::runtime_error);
+    scene().landmarks.begin()->second.position.setConstant(std::nan(""));
+    expectRefusal(*job, "no solution");
+}
+
+TEST_F(Georeferencing, EditsMoveThePointAndItsPredictions) {
+    const auto job = block.startJob(3, true);
+    const auto& [viewId, pixel] = *block.marks[6].begin();
+    const auto predicted = job->mergedObservations().at(6).observations.at(viewId);
+    EXPECT_TRUE(predicted.automatic && !predicted.enabled);
+    EXPECT_LT((predicted.position - Eigen::Vector2d(pixel.x(), pixel.y())).norm(), 3);
+
+    job->setObservation(6, viewId, pixel);
+    EXPECT_LT(job->estimatedGcpErrors().at(6).norm(), 0.5) << "from one ray";
+    const std::uint64_t otherView = block.marks[6].rbegin()->first;
+    job->setObservationEnabled(6, otherView, true);
+    const Vector3d before = job->mergedObservations().at(6).position;
+    job->setObservationPosition(6, otherView, block.marks[6].at(otherView) + QPointF(20, 20));
+    EXPECT_GT((job->mergedObservations().at(6).position - before).norm(), 1e-3);
+
+    job->clearGcpMarks(6);
+    EXPECT_FALSE(job->hasEnabledObservation(6) || isLocated(job->mergedObservations().at(6)));
+}
+
+TEST_F(Georeferencing, GoingBackAfterAnAdjustmentGivesTheSameResult) {
+    const auto job = block.startJob(4);
+    ASSERT_TRUE(job->adjust());
+    const Vector3d centre = job->bundle()->poses.at(0).center();
+    job->updateManualTargets();
+    ASSERT_TRUE(job->adjust());
+    EXPECT_LT((job->bundle()->poses.at(0).center() - centre).norm(), 1e-3);
+}
+
+TEST_F(Georeferencing, ARayThatMeetsTheGroundBehindTheCameraLocatesNothing) {
+    const auto& [viewId, pixel] = *block.marks[0].begin();
+    multiview::Pose3& pose = scene().poses.at(viewId);
+    pose.center() += pose.rotation().row(2) * 10;
+    const auto job = block.startJob(0);
+    BundleGroundControlPoint point{Vector3d::Zero(), {{viewId, {{pixel.x(), pixel.y()}}}}};
+    EXPECT_FALSE(job->estimateGcpPosition(point) || isLocated(point));
+}
+
+TEST_F(Georeferencing, UnknownMarksAreIdentifiedByTheirLayout) {
+    const auto job = block.startJob(0, true);
+    for (const std::size_t gcpId : {6, 5})
+        clickUnknown(*job, gcpId);
+    EXPECT_THAT(job->identifiedMarks(), IsEmpty());
+    EXPECT_THAT(job->unknownMarkPositions(block.marks[5].begin()->first), testing::Contains(block.marks[5].begin()->second));
+
+    for (const std::size_t gcpId : {0, 3, 1})
+        clickUnknown(*job, gcpId);
+    EXPECT_THAT(job->identifiedMarks(), ElementsAre(Key(0), Key(1), Key(3), Key(5))) << "the oldest is dropped";
+    job->confirmUnknownMarks();
+    job->clearUnknownMarks();
+    EXPECT_TRUE(job->hasEnabledObservation(3));
+
+    const std::uint64_t lostView = 100;
+    scene().views[lostView] = {"lost.jpg", lostView, lostView, 0};
+    job->addUnknownMark(lostView, {10, 10});
+    EXPECT_THAT(job->identifiedMarks(), IsEmpty()) << "a mark without a position";
+    clickUnknown(*job, 4);
+    EXPECT_THAT(job->identifiedMarks(), ElementsAre(Key(4)));
+}
+
+TEST(MarkAssignment, AgreesWithAFitOfEverySelection) {
+    for (int trial = 0; trial < 20; ++trial) {
+        const auto somewhere = [] { return Vector3d(Vector3d::Random().cwiseProduct(Vector3d(500, 300, 20))); };
+        PointPairs anchors;
+        anchors.add(somewhere(), support::kMapOrigin + somewhere());
+        std::vector<Vector3d> marks(3), candidates(6);
+        std::ranges::generate(marks, somewhere);
+        std::ranges::generate(candidates, [&] { return Vector3d(support::kMapOrigin + somewhere()); });
+
+        std::map<double, std::vector<std::size_t>> byCost;
+        KPermutations selections(candidates.size(), marks.size());
+        do {
+            PointPairs pairs = anchors;
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                pairs.add(marks[i], candidates[selections.selection()[i]]);
+            const multiview::Similarity3 fit = pairs.fit().value();
+            double cost = 0;
+            for (std::size_t i = 0; i < pairs.size(); ++i)
+                cost += (pairs.project[i] - fit(pairs.scene[i])).squaredNorm();
+            byCost[cost].assign(selections.selection().begin(), selections.selection().end());
+        } while (selections.nextOrder() || selections.nextCombination());
+        EXPECT_EQ(byCost.size(), 6u * 5 * 4);
+        EXPECT_EQ(assignMarks(anchors, marks, candidates), byCost.begin()->second);
+    }
+}
+
+TEST_F(Georeferencing, ObservationsOfOtherTargetsAreOutliers) {
+    GcpRecords records = block.startJob(7)->confirmedObservations();
+    const std::uint64_t wrongView = records[6].observations.rbegin()->first;
+    records[6].observations[wrongView].position.x() += 40;
+    const OutlierObservations outliers = findOutlierObservations(scene(), records);
+    EXPECT_EQ(outliers, (OutlierObservations{{6, {wrongView}}}));
+
+    disableObservations(scene(), {{6, block.gcps[6]}}, outliers, records);
+    EXPECT_FALSE(records[6].observations[wrongView].enabled);
+    EXPECT_THAT(console.text(), HasSubstr("disabling GCP P6 on image photos/IMG."));
+}
+
+} // namespace

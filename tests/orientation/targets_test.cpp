@@ -1,0 +1,159 @@
+#include "core/progress/approximator.h"
+#include "orientation/georeferencing/orientation.h"
+#include "orientation/pairs/telemetry_pair_selector.h"
+#include "orientation/pipeline/bundle_adjustment.h"
+#include "orientation/targets/circle_detector.h"
+#include "orientation/targets/square_detector.h"
+#include "support/common/environment.h"
+#include "support/photo_set/photo_set.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <gmock/gmock.h>
+#include <opencv2/core/mat.hpp>
+
+namespace {
+
+using namespace TargetDetectors;
+using support::site::MarkKind;
+
+/// Grey ground on which targets are drawn anti-aliased.
+class Canvas {
+public:
+    Canvas(int width, int height) : m_image(width, height, QImage::Format_BGR888) { m_image.fill(Qt::gray); }
+
+    void draw(MarkKind kind, QPointF centre, double size, double degrees = 0) {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(centre + QPointF(0.5, 0.5));
+        painter.rotate(degrees);
+        painter.scale(size / 2, size / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        if (kind == MarkKind::Circle) {
+            painter.fillRect(QRectF(-2, -2, 4, 4), Qt::white);
+            painter.drawEllipse(QPointF(), 1, 1);
+        } else {
+            painter.fillRect(QRectF(-1, -1, 2, 2), Qt::white);
+            painter.drawRects({QRectF(-1, -1, 1, 1), QRectF(0, 0, 1, 1)});
+        }
+    }
+
+    cv::Mat pixels() { return {m_image.height(), m_image.width(), CV_8UC3, m_image.bits(), size_t(m_image.bytesPerLine())}; }
+
+private:
+    QImage m_image;
+};
+
+const CircleDetector circleDetector;
+const SqaureDetector squareDetector;
+
+struct WindowCase {
+    MarkKind kind;
+    const SemiAutomaticTargetDetector& detector;
+    double tolerance;
+};
+const WindowCase kWindowCases[] = {{MarkKind::Circle, circleDetector, 0.2}, {MarkKind::Square, squareDetector, 1.5}};
+
+TEST(TargetWindows, FindTheCentreAtAnySizeAndTurn) {
+    const QPointF centre(70.3, 129.6);
+    for (const auto& [kind, detector, tolerance] : kWindowCases)
+        for (const auto& [size, degrees] : {std::pair(20, 0), {25, 15}, {30, 45}, {30, 130}, {41, 70}, {60, 100}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", " << size << " px, " << degrees << " deg");
+            Canvas canvas(300, 260);
+            canvas.draw(kind, centre, size, degrees);
+            const TargetHit hit = detector.detectInRegion(canvas.pixels(), {{5, {{90, 170}, double(size)}}}).at(5);
+            EXPECT_TRUE(hit.found);
+            EXPECT_LT(QLineF(hit.pixel, centre).length(), tolerance);
+        }
+}
+
+TEST(TargetWindows, FindNothingWhereThereIsNotExactlyOneTarget) {
+    for (const auto& [kind, detector, tolerance] : kWindowCases) {
+        Canvas canvas(200, 200);
+        EXPECT_FALSE(detector.detect(canvas.pixels(), 24).found);
+        canvas.draw(kind, {50, 60}, 24);
+        EXPECT_TRUE(detector.detect(canvas.pixels(), 24).found);
+        EXPECT_FALSE(detector.detect(canvas.pixels(), 3.9).found);
+        EXPECT_FALSE(detector.detect(canvas.pixels()(cv::Rect(45, 0, 10, 200)), 24).found) << "narrower than it";
+        canvas.draw(kind, {140, 130}, 24);
+
+        const auto hits = detector.detectInRegion(canvas.pixels(), {{0, {{100, 100}, 24}},
+                                                                    {1, {{-500, 100}, 24}},
+                                                                    {2, {{100, 100}, 0}},
+                                                                    {3, {{100, 100}, std::nan("")}},
+                                                                    {4, {{100, 100}, 201}}});
+        ASSERT_EQ(hits.size(), 2u);
+        EXPECT_FALSE(hits.at(0).found || hits.at(1).found);
+        EXPECT_EQ(hits.at(0).pixel, QPointF(100, 100));
+    }
+}
+
+/// The rendered flight, oriented once from its photographs, with telemetry that is 3 m off.
+class TargetsOfFlight : public testing::Test {
+protected:
+    TargetsOfFlight() {
+        Approximator::Root progress;
+        BundleAdjustment(images).run({.pairSelector = std::make_shared<TelemetryPairSelector>()}, progress);
+    }
+
+    static std::vector<GroundControlPointInput> surveyed(MarkKind kind) {
+        std::vector<GroundControlPointInput> points;
+        for (const auto& mark : support::site::marks(kind)) {
+            auto& point = points.emplace_back(mark.position, QString::fromStdString(mark.name), points.size() >= 5);
+            point.parameters = std::make_shared<AprilTagGCPParameters>();
+            if (kind == MarkKind::Circle)
+                point.parameters = std::make_shared<CircleGCPParameters>(mark.size);
+            if (kind == MarkKind::Square)
+                point.parameters = std::make_shared<SquareTagGCPParameters>(mark.size);
+        }
+        return points;
+    }
+
+    void expectTrueObservations(const MorOrientation& job, double tolerance) const {
+        for (const auto& [gcpId, point] : job.mergedObservations()) {
+            const auto views = usableViews(*images->bundle(), point);
+            EXPECT_GE(views.size(), 3u) << "GCP " << gcpId;
+            std::cerr << "DBG gcp " << gcpId << " " << views.size() << "/" << point.observations.size() << "\n";
+            for (const std::uint64_t viewId : views) {
+                const auto truth = flight.cameras()[viewId].project(job.groundControlPointPriors().at(gcpId).position);
+                EXPECT_LT((point.observations.at(viewId).position - truth.value()).norm(), tolerance) << gcpId;
+            }
+        }
+    }
+
+    const support::Flight flight{{.gpsOffset = {2, -2, 1}}};
+    const QTemporaryDir folder;
+    const MorvaneImageSet::Ptr images =
+        support::loadPhotoSet(flight.copyPhotographsTo(folder.path()), support::site::kEpsgCode);
+};
+
+TEST_F(TargetsOfFlight, EachKindGeoreferencesTheFlightUnaided) {
+    Bundle& scene = *images->bundle();
+    const std::uint64_t lostView = 100;
+    scene.views[lostView] = {scene.views.at(9).image_path, lostView, lostView, scene.views.at(9).id_intrinsic};
+
+    for (const auto& [kind, tolerance] :
+         {std::pair(MarkKind::AprilTag, 0.3), {MarkKind::Circle, 0.3}, {MarkKind::Square, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(kind));
+        MorOrientation job(images);
+        job.setGroundControlPoints(surveyed(kind), false);
+        job.setObservation(0, lostView, {100, 100});
+        Approximator::Root automatic, semiAutomatic;
+        auto t0=std::clock();
+        job.detectAutomaticTargets(automatic);
+        job.detectSemiAutomaticTargets(semiAutomatic);
+        std::cerr << "DBG cpu " << (std::clock()-t0)/1e6 << "\n";
+        expectTrueObservations(job, tolerance);
+
+        ASSERT_TRUE(job.adjust());
+        for (const auto& [gcpId, prior] : job.groundControlPointPriors()) {
+            const Eigen::Vector3d error = prior.position - job.groundControlPoints().at(gcpId).position;
+            std::cerr << "DBG err " << error.transpose()/flight.groundPixel() << "\n";
+            EXPECT_LT(error.head<2>().norm(), 2 * flight.groundPixel()) << gcpId;
+            EXPECT_LT(std::abs(error.z()), 4 * flight.groundPixel()) << gcpId;
+        }
+    }
+}
+
+} // namespace
