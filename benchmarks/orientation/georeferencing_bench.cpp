@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr support::BlockOptions kLargeBlock{.strips = 20, .viewsPerStrip = 25, .points = 100000};
+const support::BlockOptions kLargeBlock{.strips = 20, .viewsPerStrip = 25, .points = 100000};
 
 void gcpEdit(benchmark::State& state) {
     const support::CapturedConsole console;

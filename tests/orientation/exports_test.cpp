@@ -70,7 +70,8 @@ TEST_F(Exports, TheCameraTableHasAFixedForm) {
     scene().intrinsics[0].camera = std::make_shared<PinholeBrownT2>(40, 30, 35.5, 20, 15, 0.1, 0.2, 0.3, 0.4, 0.5);
     scene().intrinsics[1].camera = std::make_shared<PinholeFisheye>(40, 30, 35.5, 20, 15, 0.1, 0.2, 0.3, 0.4);
     scene().views[1].id_intrinsic = 1;
-    const Eigen::Matrix3d lookingEast{{0, -1, 0}, {0, 0, -1}, {1, 0, 0}}, downTopEast{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    const Eigen::Matrix3d lookingEast{{0, -1, 0}, {0, 0, -1}, {1, 0, 0}},
+        downTopEast{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
     scene().poses = {{0, {lookingEast, {500000.1234, 5100000.5, 300}}}, {1, {downTopEast, {1, 2, 3}}}};
     ASSERT_TRUE(exportCameras(scene(), path));
 

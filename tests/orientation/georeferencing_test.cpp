@@ -167,7 +167,8 @@ TEST_F(Georeferencing, UnknownMarksAreIdentifiedByTheirLayout) {
     for (const std::size_t gcpId : {6, 5})
         clickUnknown(*job, gcpId);
     EXPECT_THAT(job->identifiedMarks(), IsEmpty());
-    EXPECT_THAT(job->unknownMarkPositions(block.marks[5].begin()->first), testing::Contains(block.marks[5].begin()->second));
+    EXPECT_THAT(job->unknownMarkPositions(block.marks[5].begin()->first),
+                testing::Contains(block.marks[5].begin()->second));
 
     for (const std::size_t gcpId : {0, 3, 1})
         clickUnknown(*job, gcpId);

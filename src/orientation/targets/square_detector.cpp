@@ -7,6 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <functional>
 #include <set>
 
 using namespace square_target;
@@ -31,44 +32,56 @@ struct WeightedCenter {
     double weight = 0;
 };
 
-/// The outlines of plausible size at all thresholds and in both polarities, each once.
-std::vector<Contour> sweepThresholds(const cv::Mat1b& grey, double size) {
+struct ContourOrder {
+    bool operator()(const Contour& a, const Contour& b) const {
+        const auto key = [](cv::Point point) { return std::pair(point.x, point.y); };
+        return std::ranges::lexicographical_compare(a, b, {}, key, key);
+    }
+};
+
+/// Calls `visit` with the outlines of plausible size of each distinct binarisation, in both polarities.
+void sweepThresholds(const cv::Mat1b& grey, double size,
+                     const std::function<void(const std::vector<Contour>&)>& visit) {
     std::array<bool, 256> isUsed{};
     for (const uchar level : grey)
         isUsed[level] = true;
 
-    const auto isBefore = [](const Contour& a, const Contour& b) {
-        const auto key = [](cv::Point point) { return std::pair(point.x, point.y); };
-        return std::ranges::lexicographical_compare(a, b, {}, key, key);
-    };
-    std::set<Contour, decltype(isBefore)> known;
-    std::vector<Contour> outlines, contours;
+    std::vector<Contour> outlines;
     cv::Mat1b binary;
     for (const int polarity : {cv::THRESH_BINARY, cv::THRESH_BINARY_INV})
         for (int level = 1; level < 255; ++level) {
             if (level > 1 && !isUsed[level])
                 continue;
             cv::threshold(grey, binary, level, 255, polarity);
-            cv::findContours(binary, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-            for (Contour& contour : contours) {
-                const cv::Rect box = cv::boundingRect(contour);
+            cv::findContours(binary, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+            std::erase_if(outlines, [size](const Contour& outline) {
+                const cv::Rect box = cv::boundingRect(outline);
                 const int side = std::min(box.width, box.height);
-                if (side > kMinSideInSizes * size && side < kMaxSideInSizes * size && known.insert(contour).second)
-                    outlines.push_back(std::move(contour));
-            }
+                return side <= kMinSideInSizes * size || side >= kMaxSideInSizes * size;
+            });
+            visit(outlines);
         }
-    return outlines;
 }
 
 class CandidateSearch {
 public:
     explicit CandidateSearch(const cv::Mat3b& image) : m_verifier(image) {}
 
-    std::vector<Candidate> run(const std::vector<Contour>& outlines) {
-        std::vector<Contour> halves;
+    void addBinarisation(const std::vector<Contour>& outlines) {
         for (const Contour& outline : outlines)
-            if (evaluateContour(outline) == ObjectKind::HalfTarget)
-                halves.push_back(outline);
+            if (m_known.insert(outline).second && evaluateContour(outline) == ObjectKind::HalfTarget)
+                m_halves.push_back(outline);
+        // A lone quadrant has no long axis, so it is seldom turned onto its corner and recognised as a half.
+        evaluatePairs(outlines);
+    }
+
+    std::vector<Candidate> finish() {
+        evaluatePairs(m_halves);
+        return std::move(m_candidates);
+    }
+
+private:
+    void evaluatePairs(const std::vector<Contour>& halves) {
         for (const HalfPair& pair : pairHalves(halves)) {
             if (!(pair.areaDifference < kMaxAreaDifference && pair.gapRatio > 0 && pair.gapRatio < kMaxGapRatio))
                 continue;
@@ -76,10 +89,8 @@ public:
             merged.insert(merged.end(), halves[pair.second].begin(), halves[pair.second].end());
             evaluateContour(merged);
         }
-        return std::move(m_candidates);
     }
 
-private:
     /// Smooths the outline more and more until it is a half or a verified target. The latter becomes a candidate.
     ObjectKind evaluateContour(const Contour& contour) {
         const OutlineProfile profile(contour);
@@ -103,6 +114,8 @@ private:
     }
 
     TargetVerifier m_verifier;
+    std::set<Contour, ContourOrder> m_known;
+    std::vector<Contour> m_halves;
     std::vector<Candidate> m_candidates;
     std::set<std::pair<float, float>> m_centers;
 };
@@ -138,7 +151,9 @@ std::vector<WeightedCenter> findTargets(const cv::Mat& window, double size) {
     cv::Mat1b grey;
     cv::medianBlur(window, blurred, kMedianKernel);
     cv::cvtColor(blurred, grey, cv::COLOR_BGR2GRAY);
-    return groupCandidates(CandidateSearch(blurred).run(sweepThresholds(grey, size)));
+    CandidateSearch search(blurred);
+    sweepThresholds(grey, size, [&](const std::vector<Contour>& outlines) { search.addBinarisation(outlines); });
+    return groupCandidates(search.finish());
 }
 
 } // namespace

@@ -31,7 +31,8 @@ std::vector<HalfPair> pairHalves(const std::vector<Contour>& halves) {
                 continue;
             const double radii = a.meanRadius + b.meanRadius;
             const double gap = std::abs(cv::norm(a.centroid - b.centroid) - radii);
-            pairs.push_back({first, second, 1 - std::min(a.area, b.area) / std::max(a.area, b.area), gap / (2 * radii)});
+            pairs.push_back(
+                {first, second, 1 - std::min(a.area, b.area) / std::max(a.area, b.area), gap / (2 * radii)});
         }
     return pairs;
 }

@@ -8,6 +8,8 @@ namespace square_target {
 namespace {
 
 constexpr double kMaxTemplateDistance = 35;
+/// Mottled ground can pass by its gradients alone. Its tones correlate up to about 0.75, those of a target about 0.9.
+constexpr double kMinToneCorrelation = 0.8;
 constexpr int kTemplateSide = 16;
 const cv::Size kTemplateSize(kTemplateSide, kTemplateSide);
 
@@ -46,11 +48,22 @@ cv::Rect withRoomFor(cv::Rect box, double side) {
     return {box.tl() - margin, box.br() + margin};
 }
 
+/// From 0 to 1, whichever of the tones is the dark one.
+double toneCorrelation(const cv::Mat3b& patch) {
+    cv::Mat1b grey;
+    cv::cvtColor(patch, grey, cv::COLOR_BGR2GRAY);
+    cv::resize(grey, grey, kTemplateSize);
+    cv::Mat1f correlation;
+    cv::matchTemplate(grey, buildTemplate(), correlation, cv::TM_CCOEFF_NORMED);
+    return std::abs(correlation(0, 0));
+}
+
 /// Takes the corners to an upright square that begins at the first. Singular when they are no quadrilateral.
 cv::Matx33d rectification(const std::array<cv::Point, 4>& corners, float side) {
     const std::vector<cv::Point2f> from(corners.begin(), corners.end());
     const cv::Point2f right(side, 0), down(0, side);
-    return cv::getPerspectiveTransform(from, std::vector{from[0], from[0] + right, from[0] + right + down, from[0] + down});
+    return cv::getPerspectiveTransform(from,
+                                       std::vector{from[0], from[0] + right, from[0] + right + down, from[0] + down});
 }
 
 } // namespace
@@ -85,7 +98,7 @@ std::optional<VerifiedTarget> TargetVerifier::verify(const TargetOutline& outlin
     cv::warpAffine(stretched, upright, turn.get_minor<2, 3>(0, 0), size);
     cv::warpPerspective(upright, rectified, homography, size);
     const Match match = bestMatch(rectified, positions, int(side));
-    if (match.distance >= kMaxTemplateDistance)
+    if (match.distance >= kMaxTemplateDistance || toneCorrelation(rectified(match.place)) < kMinToneCorrelation)
         return std::nullopt;
 
     const int half = match.place.width / 2;
