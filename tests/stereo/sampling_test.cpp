@@ -1,7 +1,12 @@
+#include "stereo/errors.h"
 #include "stereo/sampling/depth_pyramid.h"
 #include "stereo/sampling/depth_sampler.h"
+#include "support/common/damage.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace stereo {
 namespace {
@@ -90,6 +95,32 @@ TEST(DepthSampler, BlendsTheTwoPyramidLevelsAroundTheScale) {
 
     pyramid.levels.clear();
     EXPECT_THROW(sampler.sample({47, 36}, 1), std::runtime_error);
+}
+
+TEST(ImageSamplers, AGaussianLargerThanTheImageReadsOnlyTheImage) {
+    const DepthSample sample = GaussianSampler(ramp(21, 21), 0.5).sample({10, 10}, 1e6f);
+    EXPECT_NEAR(sample.depth, 21, 1e-4);
+    EXPECT_NEAR(sample.weight * 1e12, 21 * 21 / (2 * M_PI * 0.95), 0.01);
+}
+
+TEST(MipMap, IsSavedWholeOrNotLoaded) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("pyramid.bin").toStdString();
+    const MipMap::DepthPyramid pyramid(ramp(9, 6, 2), 3);
+    pyramid.save(path);
+    const MipMap::DepthPyramid loaded = MipMap::DepthPyramid::load(path);
+    ASSERT_EQ(loaded.levels.size(), 3);
+    for (const MipMap::DepthLevel& level : pyramid.levels) {
+        const MipMap::DepthLevel& copy = loaded.levels[level.level];
+        EXPECT_TRUE(copy.image == level.image && copy.level == level.level && copy.scaleX == level.scaleX &&
+                    copy.scaleY == level.scaleY);
+    }
+    support::forEachMutatedFile(path.c_str(), 100,
+                                [](const QString& file) { MipMap::DepthPyramid::load(file.toStdString()); });
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+    EXPECT_THROW(MipMap::DepthPyramid::load(path), IOError);
+    const support::FullDisk disk(100);
+    EXPECT_THROW(pyramid.save(path), IOError);
 }
 
 } // namespace

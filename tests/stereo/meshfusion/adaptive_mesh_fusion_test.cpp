@@ -92,15 +92,20 @@ TEST_P(MeshFusion, GivesOneClosedSphereWithOneTreetopOrMany) {
 
 TEST_P(MeshFusion, FindsTheSphereWhereNothingIsSeenBesideIt) {
     render(25, false);
-    const MeshIO::Mesh sphere = support::largestComponent(fuse());
-    expectSphere(sphere);
-    EXPECT_GT(trustedShare(sphere), 0.95);
+    const MeshIO::Mesh whole = fuse();
+    expectSphere(whole);
+    EXPECT_GT(trustedShare(whole), 0.95);
+
+    // With so few votes, the coarser values at the treetops' borders leave bumps unless the last level is repeated.
+    options.maxVoxelsInMemory = 20'000;
+    options.lastLevelRepetitions = 4;
+    expectSphere(fuse());
 }
 
 TEST_P(MeshFusion, GivesTheSphereWithOtherOptions) {
     using Options = AdaptiveMeshFusionOptions;
     const std::pair<const char*, void (*)(Options&)> cases[] = {
-        {"dense", [](Options& o) { o.denseVoxelSize = 0.155f; }},
+        {"dense", [](Options& o) { o.denseVoxelSize = 0.17f, o.maxVoxelsInMemory = 40'000; }},
         {"Gaussian", [](Options& o) { o.mipmaps = false; }},
         {"nearest", [](Options& o) { o.mipmaps = false, o.cpuNearestNeighbourSampling = true; }},
         {"tetrahedra", [](Options& o) { o.meshExtractionMethod = MeshExtractionMethod::MarchingTetrahedra; }},

@@ -113,28 +113,6 @@ MeshMeasures::MeshMeasures(const stereo::MeshIO::Mesh& mesh) {
     eulerNumber = int(usedVertices.size() + mesh.faces.size() - edgeBalance.size());
 }
 
-stereo::MeshIO::Mesh largestComponent(const stereo::MeshIO::Mesh& mesh) {
-    const std::vector<int> labels = componentLabels(mesh);
-    std::vector<int> faceCounts(labels.size());
-    for (const Eigen::Vector3i& face : mesh.faces)
-        ++faceCounts[labels[face[0]]];
-    const auto largest = std::ranges::max_element(faceCounts) - faceCounts.begin();
-
-    stereo::MeshIO::Mesh part = {.reliability = std::vector<float>()};
-    std::vector<int> numbers(labels.size());
-    for (std::size_t vertex = 0; vertex < labels.size(); ++vertex) {
-        if (labels[vertex] != largest)
-            continue;
-        numbers[vertex] = int(part.vertices.size());
-        part.vertices.push_back(mesh.vertices[vertex]);
-        part.reliability->push_back(mesh.reliability ? mesh.reliability->at(vertex) : 0);
-    }
-    for (const Eigen::Vector3i& face : mesh.faces)
-        if (labels[face[0]] == largest)
-            part.faces.emplace_back(numbers[face[0]], numbers[face[1]], numbers[face[2]]);
-    return part;
-}
-
 double rmsDistanceFromSphere(const stereo::MeshIO::Mesh& mesh) {
     double sum = 0;
     for (const Eigen::Vector3f& vertex : mesh.vertices)

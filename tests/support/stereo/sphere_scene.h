@@ -31,9 +31,6 @@ struct MeshMeasures {
     double volume = 0; ///< Positive when the faces look outwards.
 };
 
-/// The component with the most faces.
-stereo::MeshIO::Mesh largestComponent(const stereo::MeshIO::Mesh& mesh);
-
 double rmsDistanceFromSphere(const stereo::MeshIO::Mesh& mesh);
 
 /// Swallows the standard output while it lives.

@@ -1,0 +1,235 @@
+#include "octree_fixture.h"
+#include "stereo/errors.h"
+#include "stereo/meshfusion/octree/spawning.h"
+#include "stereo/meshfusion/octree/treetop_store.h"
+#include "stereo/meshfusion/view_loader.h"
+#include "support/common/damage.h"
+#include "support/common/environment.h"
+#include "support/stereo/sphere_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace stereo::meshfusion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr auto kZero = [](const Eigen::Vector3d&) { return 0; };
+
+class OctreeFiles : public testing::Test {
+protected:
+    std::string write(const std::string& name, std::vector<NodeRecord> nodes) const {
+        writeNodeFile(folder + '/' + name, nodes, "");
+        return folder + '/' + name;
+    }
+
+    static std::vector<NodeRecord> read(const std::string& path, NodeFormat format) {
+        std::vector<NodeRecord> nodes;
+        for (NodeRecordReader file(path, format); !file.atEnd();)
+            nodes.push_back(file.next());
+        return nodes;
+    }
+
+    const support::SilentOutput silence;
+    const QTemporaryDir temporary;
+    const std::string folder = temporary.path().toStdString();
+    const std::string output = folder + "/nodes_merged_balanced.bin";
+};
+
+TEST(MortonCode, HasItsPrintedAndStoredForms) {
+    EXPECT_EQ((std::ostringstream() << codeAt(2, 1, 3, 2)).str(),
+              "MortonCode {lvl=2 x=2 y=1 z=3 from [0; 4)\txyz=101.011}");
+    EXPECT_THAT(codeAt(2, 1, 3, 2).toBytes(), ElementsAre(0, 0, 0, 0b10101100, 0, 0, 0, 0, 0, 0, 0, 0, 2));
+    EXPECT_THAT(codeAt(1, 1, 1, 11).toBytes(), ElementsAre(3, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 11));
+    EXPECT_FALSE(MortonCode::fromBytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2})) << "bits below the level";
+    EXPECT_THROW(MortonCode().parent(), std::runtime_error);
+    EXPECT_FALSE(MortonCode().neighbour({1, 0, 0}));
+}
+
+TEST(MortonCode, AgreesWithItsCoordinatesOnEveryLevel) {
+    std::mt19937 random(1);
+    for (int level = 1; level <= MortonCode::kMaxLevel; ++level) {
+        const auto last = std::uint32_t((std::uint64_t(1) << level) - 1);
+        const std::uint32_t x = random() & last & ~1;
+        const MortonCode code = codeAt(x, last, last / 2 + 1, level);
+        EXPECT_THAT(code.toCoordinates().xyz, ElementsAre(x, last, last / 2 + 1));
+        EXPECT_EQ(MortonCode::fromBytes(code.toBytes()), code);
+        EXPECT_EQ(MortonCode::fromNormalized(code.cellCentre(), level), code);
+        EXPECT_EQ(code.neighbour({1, -1, -1}), codeAt(x + 1, last - 1, last / 2, level));
+        EXPECT_EQ(code.neighbour({1, -1, -1})->contactWith(code), Contact::Corner);
+        EXPECT_FALSE(code.neighbour({0, 1, 0}));
+        EXPECT_FALSE(codeAt(0, 0, 0, level).neighbour({0, 0, -1}));
+        EXPECT_EQ(code.parent(), codeAt(x / 2, last / 2, (last / 2 + 1) / 2, level - 1));
+        EXPECT_TRUE(code.parent() < code && code.parent().isAncestorOf(code));
+    }
+}
+
+TEST(Balancing, GivesACompleteOctreeWithStepsOfOneLevel) {
+    const std::vector<NodeRecord> nodes = randomNodes(6, 2, 6, 3);
+    std::size_t previousSize = SIZE_MAX;
+    for (const int mode : {0, 1, 2}) {
+        const std::vector<NodeRecord> leaves = balanced(nodes, mode);
+        double volume = 0;
+        int tooSteep = 0;
+        for (const NodeRecord& leaf : leaves) {
+            volume += std::pow(leaf.code.side(), 3);
+            for (const NodeRecord& other : leaves)
+                tooSteep +=
+                    other.code.level() > leaf.code.level() + 1 && leaf.code.contactWith(other.code) >= Contact(mode);
+        }
+        EXPECT_EQ(volume, 1);
+        EXPECT_EQ(tooSteep, 0);
+        EXPECT_TRUE(std::ranges::is_sorted(leaves, byCode));
+        EXPECT_LT(leaves.size(), std::exchange(previousSize, leaves.size()));
+    }
+    const NodeRecord lone = {codeAt(3, 4, 3, 3), {0.5, 7}};
+    const std::vector<NodeRecord> leaves = balanced({&lone, 1}, 3);
+    EXPECT_EQ(leaves.size(), 22);
+    for (const NodeRecord& leaf : leaves)
+        EXPECT_EQ(leaf.data.count, leaf.code == lone.code ? 7 : 0);
+}
+
+TEST(NodeSet, LinksExactlyTheNodesThatShareAFace) {
+    const NodeSet nodes = nodeSetOf(balanced(randomNodes(12, 3, 6, 5)), kZero, codeAt(1, 0, 1, 1));
+    ASSERT_GT(nodes.size(), nodes.sizeOfSetA());
+    for (int node = 0; node < nodes.size(); ++node) {
+        std::set<int> expected[kFaceCount];
+        for (int other = 0; other < nodes.size(); ++other) {
+            if (other == node || nodes.code(node).contactWith(nodes.code(other)) != Contact::Face)
+                continue;
+            const Eigen::Vector3d offset = nodes.code(other).cellCentre() - nodes.code(node).cellCentre();
+            int axis = 0;
+            offset.cwiseAbs().maxCoeff(&axis);
+            expected[faceOf(axis, offset[axis] > 0)].insert(other);
+        }
+        for (int face = 0; face < kFaceCount; ++face)
+            ASSERT_THAT(nodes.neighbours(node, face), testing::UnorderedElementsAreArray(expected[face]));
+    }
+    const NodeRecord lone = {codeAt(3, 3, 3, 3)};
+    EXPECT_THROW(nodeSetOf(balanced({&lone, 1}, 3), kZero), std::runtime_error) << "not balanced";
+}
+
+TEST(Spawning, SizesNodesByTheFootprint) {
+    SrcView view(4, 1);
+    view.K.diagonal() << 100, 100, 1;
+    view.Kinv = view.K.inverse();
+    view.updateDerived();
+    view.depth = Image<float>(4, 1);
+    std::ranges::copy(std::array{10.f, 10.f, 0.f, 16.f}, view.depth.data());
+    const Eigen::AlignedBox3f box(Eigen::Vector3f::Zero(), Eigen::Vector3f::Constant(16));
+
+    const std::vector<NodeRecord> nodes = spawnNodes(view, box, 0);
+    ASSERT_EQ(nodes.size(), 1) << "the box's maximum is outside";
+    EXPECT_EQ(nodes[0].code, codeAt(0, 0, 80, 7)) << "0.125 wide for pixels of 0.1";
+    EXPECT_EQ(nodes[0].data.count, 2);
+    EXPECT_NEAR(nodes[0].data.meanScale, 0.05, 1e-5);
+    EXPECT_EQ(spawnNodes(view, box, 2)[0].code.level(), 5);
+    EXPECT_EQ(spawnNodes(view, box, -100)[0].code.level(), 32);
+}
+
+TEST(ViewSeesBox, TestsAllSixSidesOfTheFrustum) {
+    WorkspaceView view = {.width = 200, .height = 100, .C = {0, 0, -5}, .depthMin = 4, .depthMax = 12};
+    view.K << 100, 0, 100, 0, 100, 50, 0, 0, 1;
+    const auto sees = [&](const Eigen::Vector3f& point) {
+        return viewSeesBox(view, {point.array() - 0.1f, point.array() + 0.1f});
+    };
+    const Eigen::Vector3f middle(0, 0, 3);
+    for (const auto [x, y, z] : cubeFaceOffsets) {
+        EXPECT_TRUE(sees(middle + Eigen::Vector3f(8 * x, 4 * y, 4 * z)));
+        EXPECT_FALSE(sees(middle + 1.1f * Eigen::Vector3f(8 * x, 4 * y, 4 * z)));
+    }
+    view.depthMin = view.depthMax = 0;
+    EXPECT_FALSE(sees(view.C));
+}
+
+TEST_F(OctreeFiles, MergeCombinesEqualNodesAndKeepsLeavesOverSeveralPasses) {
+    const MortonCode shared = codeAt(0, 1, 0, 2);
+    const MortonCode inner = codeAt(3, 3, 3, 2);
+    mergeFiles({write("a", {{shared, {1, 2}}, {inner, {9, 9}}}), write("b", {}), write("c", {{shared, {2, 3}}}),
+                write("d", {}), write("e", {{inner.child(2).child(5), {4, 1}}})},
+               output, NodeFormat::ScaleOnly, Checkpoint(), 2);
+    const std::vector<NodeRecord> leaves = read(output, NodeFormat::ScaleOnly);
+    ASSERT_EQ(leaves.size(), 2);
+    EXPECT_FLOAT_EQ(leaves[0].data.meanScale, 1.6f);
+    EXPECT_EQ(leaves[1].code, inner.child(2).child(5));
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(OctreeFiles, MergeFailsOnAFullDiskOrAShortInputAndKeepsItsInputs) {
+    const std::string input = write("a", randomNodes(10, 5, 5, 1));
+    {
+        const support::FullDisk disk(100);
+        EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), IOError);
+    }
+    fs::resize_file(input, 10 * 21 - 1);
+    EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), IOError);
+    EXPECT_TRUE(fs::exists(input));
+}
+
+TEST_F(OctreeFiles, BalancingInChunksGivesTheSameFile) {
+    const std::vector<NodeRecord> nodes = randomNodes(60, 2, 7, 8);
+    ASSERT_TRUE(mergeAndBalanceOctrees({write("a", nodes)}, output, {}, Checkpoint()));
+    const QByteArray whole = support::fileBytes(output.c_str());
+    ASSERT_TRUE(mergeAndBalanceOctrees({write("a", nodes)}, output, {.chunkNodes = 7}, Checkpoint()));
+    EXPECT_TRUE(support::fileBytes(output.c_str()) == whole);
+    EXPECT_FALSE(mergeAndBalanceOctrees({write("a", nodes)}, output, {.minSamples = 2}, Checkpoint()));
+}
+
+TEST_F(OctreeFiles, TreetopsAreTheLargestSubtreesWithinTheBudget) {
+    mergeAndBalanceOctrees({write("a", randomNodes(20, 2, 6, 8))}, output, {}, Checkpoint());
+    const std::vector<NodeRecord> leaves = read(output, NodeFormat::ScaleOnly);
+    const auto leavesIn = [&](const MortonCode& code) {
+        return std::size_t(
+            std::ranges::count_if(leaves, [&](const NodeRecord& leaf) { return code.contains(leaf.code); }));
+    };
+    for (const std::size_t budget : {std::size_t(1), std::size_t(50), leaves.size() - 1, leaves.size()}) {
+        std::uint64_t next = 0;
+        for (const Treetop& treetop : identifyTreetops(output, budget, 1, Checkpoint())) {
+            EXPECT_EQ(treetop.first, std::exchange(next, treetop.end()));
+            EXPECT_EQ(treetop.count, leavesIn(treetop.code));
+            EXPECT_LE(treetop.count, budget);
+            EXPECT_TRUE(treetop.code.level() == 0 || leavesIn(treetop.code.parent()) > budget);
+            EXPECT_EQ(treetop.startLevel, treetop.maxLevel - (treetop.count > 1));
+        }
+        EXPECT_EQ(next, leaves.size());
+    }
+    fs::resize_file(output, fs::file_size(output) - 17);
+    EXPECT_THROW(identifyTreetops(output, 50, 1, Checkpoint()), IOError);
+}
+
+TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
+    // The first octant has leaves of level 3, and the last is a single leaf.
+    mergeAndBalanceOctrees({write("a", {{codeAt(0, 0, 0, 3), {0.25, 1}}})}, output, {}, Checkpoint());
+    StageTimer timer;
+    TreetopStore store(folder, timer, Checkpoint());
+    store.cutIntoTreetops(15, -1);
+    store.sortByLevel();
+    ASSERT_EQ(store.treetops().size(), 8);
+    const DualValues symmetric = {{{{1, 4, 5, 0}}, {{4, 2, 6, 0}}, {{5, 6, 3, 0}}}};
+    for (std::size_t treetop = 0; treetop < 8; ++treetop) {
+        NodeSet nodes = store.loadSubtree(treetop, 1, Contact::Face);
+        ASSERT_EQ(nodes.size(), 1);
+        nodes.primal[0] = {{{7, 8, 9}}, float(treetop + 1)};
+        nodes.dual[0] = symmetric;
+        nodes.computeConnectivity();
+        store.saveValues(treetop, nodes);
+    }
+    store.finishRound();
+
+    const NodeSet finer = store.loadSubtree(0, 2, Contact::Face);
+    EXPECT_EQ(finer.sizeOfSetA(), 8);
+    EXPECT_EQ(finer.size(), 8 + 3);
+    EXPECT_EQ(finer.primal[7].u, 0);
+    EXPECT_THAT(finer.primal[7].w.bits, ElementsAre(7, 8, 9, 0));
+    EXPECT_EQ(std::memcmp(&finer.dual[7], &symmetric, sizeof symmetric), 0);
+    EXPECT_EQ(finer.primal[10].u, 5);
+    EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).radii[0], 0.25);
+    EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).size(), 15 + 7);
+    EXPECT_EQ(store.loadSubtree(7, 1, Contact::Corner).primal[0].u, 8) << "a treetop of one leaf has its value too";
+}
+
+} // namespace
+} // namespace stereo::meshfusion
