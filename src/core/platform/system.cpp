@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -44,4 +45,8 @@ void runInMainThread(const std::function<void()>& function) {
     QMetaObject::invokeMethod(application, guarded, Qt::BlockingQueuedConnection);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void releaseFreedMemory() {
+    malloc_trim(0);
 }

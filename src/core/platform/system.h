@@ -15,3 +15,6 @@ std::uint64_t availableMemoryBytes();
 
 /// Runs `function` on the application's thread and waits for it. What it throws is rethrown here.
 void runInMainThread(const std::function<void()>& function);
+
+/// Gives small blocks that were freed back to the system, which the allocator would otherwise keep beside large ones.
+void releaseFreedMemory();

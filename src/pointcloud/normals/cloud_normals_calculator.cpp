@@ -1,5 +1,6 @@
 #include "pointcloud/normals/cloud_normals_calculator.h"
 
+#include "core/platform/system.h"
 #include "core/progress/blocks.h"
 #include "geometry/fitting/plane_fit.h"
 #include "pointcloud/normals/normal_orientation.h"
@@ -93,6 +94,7 @@ void fitAndOrientAll(MorvaneCloud& cloud, int neighbourhoodSize, Approximator::P
     fitNormals(cloud, *tree, parts->part(0));
     NeighbourGraph graph = linkNeighbours(*tree, neighbourhoodSize, parts->part(1));
     tree.reset(); // With the forest it would take more memory than the cloud.
+    releaseFreedMemory();
     orientAlong(cloud, points, std::move(graph), parts->part(2));
 }
 
