@@ -1,5 +1,6 @@
 #include "view/camera/polygon_selection.h"
 
+#include "core/platform/huge_pages.h"
 #include "project/cloud/cloud.h"
 #include "view/camera/clip_box.h"
 #include "view/camera/conversions.h"
@@ -108,7 +109,10 @@ std::vector<std::size_t> indicesWhere(std::size_t count, const Predicate& predic
     for (std::size_t word = 0; word < words.size(); ++word)
         starts[word + 1] = starts[word] + std::popcount(words[word]);
 
-    std::vector<std::size_t> indices(starts.back());
+    std::vector<std::size_t> indices;
+    indices.reserve(starts.back());
+    preferHugePages(indices.data(), starts.back());
+    indices.resize(starts.back());
     tbb::parallel_for(std::size_t{0}, words.size(), [&](std::size_t word) {
         std::size_t next = starts[word];
         for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)

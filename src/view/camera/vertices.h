@@ -19,6 +19,7 @@ namespace RenderUtility {
 /// An offset from an `Origin`.
 using SimplePoint = Eigen::Vector3f;
 
+/// Its position counts from the origin of whatever holds it.
 struct ColoredVertex {
     float x = 0, y = 0, z = 0;
     RgbColor color;

@@ -43,6 +43,10 @@ QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvanePr
 
 QvRenderArea::~QvRenderArea() {
     blockSignals(true);
+    for (RenderAreaExtension* extension : extensions())
+        extension->disconnect(this);
+    // It would lay out its labels anew for each renderer that goes, and read the units for that.
+    delete m_legend;
     makeCurrent();
     const bool hasDrawn = m_pipeline->hasFrame();
     m_pipeline.reset();
@@ -89,7 +93,7 @@ void QvRenderArea::followViewModel() {
             if (const bool value = (m_viewModel->*entry).value; std::exchange(*known, value) != value)
                 react(value);
         };
-        connect(m_viewModel, signal, this, check);
+        connect(m_viewModel, signal, m_navigation.get(), check);
         check();
     };
     follow(&MorViewModel::renderTopDown, &MorViewModel::RenderTopDownChanged, [this](bool) { toggleTopDown(); });
@@ -303,7 +307,6 @@ void QvRenderArea::toggleCloudCamText() {
 void QvRenderArea::toggleTransformBox(AbstractRenderedObject* renderer) {
     if (std::exchange(m_transformBox, nullptr))
         Q_EMIT transformBoxClosed();
-    requestFrame();
     if (!renderer || renderer->boundingBox().isEmpty())
         return;
     m_transformBox = std::make_unique<QvTransformBox>(camera(), renderer->boundingBox());
@@ -378,6 +381,7 @@ void QvRenderArea::addExtension(RenderAreaExtension* extension) {
     std::erase(m_extensions, nullptr);
     m_extensions.insert(m_extensions.begin(), extension);
     connect(extension, &RenderAreaExtension::requestUpdate, this, &QvRenderArea::requestFrame);
+    connect(extension, &QObject::destroyed, this, &QvRenderArea::requestFrame);
     requestFrame();
 }
 

@@ -92,7 +92,8 @@ public:
 
     // Additions
 
-    /// Not owned; it leaves when it is destroyed. The latest is asked first.
+    /// Not owned; it leaves when it is destroyed. The latest is asked first. One that is a child of the view is
+    /// destroyed after the camera and the renderers.
     void addExtension(RenderAreaExtension* extension);
     /// Adopts a toolbar and keeps it to the left of the auxiliary one.
     void setExtraToolbar(QvViewerToolbar* toolbar);
@@ -189,6 +190,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void connectParts();

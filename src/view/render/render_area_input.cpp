@@ -86,6 +86,12 @@ void QvRenderArea::keyReleaseEvent(QKeyEvent* event) {
     QOpenGLWidget::keyReleaseEvent(event);
 }
 
+void QvRenderArea::focusOutEvent(QFocusEvent* event) {
+    // Their releases will go to another widget.
+    m_navigation->freeFlight().releaseKeys();
+    QOpenGLWidget::focusOutEvent(event);
+}
+
 bool QvRenderArea::handleEditingKey(const QKeyEvent& event, bool toolsWereIdle) {
     const bool control = event.modifiers() & Qt::ControlModifier;
     switch (event.key()) {

@@ -143,6 +143,26 @@ TEST_F(RenderArea, ClosingItInAnyStateLeavesTheModelAndTheProjectAlone) {
     EXPECT_EQ(project->meshes()[0].use_count(), 1);
 }
 
+TEST_F(RenderArea, ItMayOutliveItsModelAndItsUnitsWhenAWindowIsTakenApart) {
+    addEverything();
+    auto units = std::make_unique<CsHandler>(csHandler);
+    auto switches = std::make_unique<MorViewModel>();
+    view = std::make_unique<QvRenderArea>(units.get(), project, switches.get());
+    view->enablePointClouds();
+    view->enableMeshes();
+    view->renderCadData(true);
+    project->addMesh(squareMesh(0, 0.1f));
+    project->addMesh(squareMesh(0, 0.2f));
+    view->setHeightmapType(HeightmapType::Height);
+    switches->setRenderOrbitalAnimation(true);
+    view->addExtension(new RenderAreaExtension(view.get()));
+    show(*view);
+    units.reset();
+    switches.reset();
+    view.reset();
+    EXPECT_EQ(project.use_count(), 1);
+}
+
 TEST_F(RenderArea, ASceneAtTheOriginOrOfOnePointIsFramedOnce) {
     const auto cloud = cloudOf({{{0, 0, 0}}});
     cloud->setOrigin({0, 0, 0});

@@ -185,13 +185,13 @@ TEST_F(Renderers, TwoViewsShareTheBuffersOfACloud) {
     view->capture();
     const std::uint64_t before = glStatistics().uploadedBytes;
     MorViewModel otherModel;
+    otherModel.setRenderPointSize(7);
     QvRenderArea other(&csHandler, project, &otherModel);
     other.enablePointClouds();
     show(other);
     other.rig().setPose(other.rig().frame(other.sceneBox(false)));
     view.reset();
-    EXPECT_TRUE(other.capture().copy(0, 0, 200, 200).createMaskFromColor(kViewBackground) !=
-                other.capture().copy(200, 200, 200, 200).createMaskFromColor(kViewBackground));
+    EXPECT_EQ(other.capture().pixel(other.camera().project(kSite, {20, 20, 0})->toPoint()), kWhite);
     EXPECT_LT(glStatistics().uploadedBytes - before, 1000);
 }
 

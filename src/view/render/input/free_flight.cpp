@@ -15,7 +15,7 @@ FreeFlight::FreeFlight(QWidget& view, CameraRig& rig) : m_view(view), m_rig(rig)
 void FreeFlight::setOn(bool on) {
     constexpr double kUsualRefreshRate = 60;
     m_timer.stop();
-    m_heldKeys.clear();
+    releaseKeys();
     stopLooking();
     if (!on)
         return;

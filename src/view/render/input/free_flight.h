@@ -19,6 +19,7 @@ public:
     void setPaused(bool paused) { m_paused = paused; }
 
     void setKeyHeld(int key, bool held);
+    void releaseKeys() { m_heldKeys.clear(); }
     void changeSpeed(bool faster);
 
     /// Until `stopLooking`, the cursor is held at `anchor` and its attempts to move turn the camera.
