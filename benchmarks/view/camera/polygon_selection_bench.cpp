@@ -18,7 +18,8 @@ void selectAmong50MillionPoints(benchmark::State& state) {
     // In no order, so that no branch can be foreseen.
     tbb::parallel_for(std::size_t{0}, cloud.pointCount(), [&](std::size_t index) {
         const auto scattered = [&](double step) { return static_cast<float>(std::fmod(index * step, 1)); };
-        cloud.point(index).setPosition({800 * scattered(0.7548776662), 450 * scattered(0.5698402910), 20 * scattered(0.318)});
+        cloud.point(index).setPosition(
+            {800 * scattered(0.7548776662), 450 * scattered(0.5698402910), 20 * scattered(0.318)});
     });
     cloud.resetHistory();
     cloud.rebuildPointClasses();

@@ -5,6 +5,7 @@
 #include "project/cloud/for_each_point.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -97,8 +98,12 @@ void MorvaneCloud::clearSelection() {
 }
 
 void MorvaneCloud::setSelected(std::span<const std::size_t> indices, bool selected) {
-    for (const std::size_t index : indices)
-        m_points.at(index).setSelected(selected);
+    tbb::parallel_for(std::size_t{0}, indices.size(), [&](std::size_t at) {
+        // Atomic, because an index may be listed twice.
+        const std::atomic_ref flags(m_points.at(indices[at]).flags);
+        const std::uint32_t others = flags.load(std::memory_order_relaxed) & ~PointXYZRGBL::kSelectedBit;
+        flags.store(selected ? others | PointXYZRGBL::kSelectedBit : others, std::memory_order_relaxed);
+    });
     Q_EMIT cloudModelChanged(Labels);
 }
 

@@ -1,9 +1,10 @@
-#include "project/cloud/point_cloud.h"
+#include "project/project.h"
 #include "support/shapes/shapes.h"
 #include "view/camera/box_handling.h"
 #include "view/camera/camera_rig.h"
 #include "view/camera/conversions.h"
 #include "view/camera/measurement.h"
+#include "view/camera/plan_extent.h"
 #include "view/camera/polygon_selection.h"
 
 #include <QSignalSpy>
@@ -113,7 +114,9 @@ TEST_P(ViewCamera, SegmentsAreCutWhereBisectionCutsThem) {
         lookFromAnywhere(45);
         const Eigen::Vector3d a = toEigen(toQVector(dice.vector(40)));
         const Eigen::Vector3d b = toEigen(toQVector(dice.vector(40)));
-        const auto isSeen = [&](double t) { return std::min(marginInView(a + t * (b - a)), marginInBox(a + t * (b - a))) > 0; };
+        const auto isSeen = [&](double t) {
+            return std::min(marginInView(a + t * (b - a)), marginInBox(a + t * (b - a))) > 0;
+        };
         if (!isSeen(0.5))
             continue;
         const auto lastSeenTowards = [&](double end) {
@@ -125,8 +128,10 @@ TEST_P(ViewCamera, SegmentsAreCutWhereBisectionCutsThem) {
         const auto segment = projectSegmentToWindow(toQVector(a), toQVector(b), camera.worldViewProjection(),
                                                     camera.viewport(), rig.clipBox().boxTransform(), true);
         ASSERT_TRUE(segment);
-        EXPECT_LT((Eigen::Vector2d(segment->line.x1(), segment->line.y1()) - lastSeenTowards(0).head<2>()).norm(), 0.02);
-        EXPECT_LT((Eigen::Vector2d(segment->line.x2(), segment->line.y2()) - lastSeenTowards(1).head<2>()).norm(), 0.02);
+        EXPECT_LT((Eigen::Vector2d(segment->line.x1(), segment->line.y1()) - lastSeenTowards(0).head<2>()).norm(),
+                  0.02);
+        EXPECT_LT((Eigen::Vector2d(segment->line.x2(), segment->line.y2()) - lastSeenTowards(1).head<2>()).norm(),
+                  0.02);
         EXPECT_EQ(segment->aKept, isSeen(0));
         EXPECT_EQ(segment->bKept, isSeen(1));
         flagsSeen.emplace(segment->aKept, segment->bKept);
@@ -179,7 +184,9 @@ TEST_P(ViewCamera, APolygonSelectsWhatBruteForceSelects) {
 }
 
 TEST_P(ViewCamera, TheSeenElementsOfABoxArePicked) {
-    lookFrom((Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitZ()) * Eigen::AngleAxisd(1, Eigen::Vector3d::UnitX())).matrix(), 100);
+    lookFrom(
+        (Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitZ()) * Eigen::AngleAxisd(1, Eigen::Vector3d::UnitX())).matrix(),
+        100);
     const OrientedBox box(Eigen::AlignedBox3d(Eigen::Vector3d(-20, -15, -10), Eigen::Vector3d(20, 15, 10)));
     const auto at = [&](const Eigen::Vector3d& local) { return camera.projectLocal(toQVector(local)).value(); };
 
@@ -203,7 +210,8 @@ TEST(ClipBox, NeverBecomesFlatOrTurnsInsideOut) {
     EXPECT_TRUE(box.boxTransform().isIdentity());
     box.show(true);
     box.show(false);
-    EXPECT_TRUE(mapPoint(box.clipTransform(kSite), kSite + Eigen::Vector3d(5, 5, 2)).isApprox(Eigen::Vector3d(0.5, 0.25, 0.5)));
+    EXPECT_TRUE(
+        mapPoint(box.clipTransform(kSite), kSite + Eigen::Vector3d(5, 5, 2)).isApprox(Eigen::Vector3d(0.5, 0.25, 0.5)));
 
     box.moveFace(1, {-30, 0, 0});
     EXPECT_EQ(box.shape().bounds().sizes(), Eigen::Vector3d(1, 20, 1));
@@ -226,6 +234,24 @@ TEST(DepthBuffer, CountsRowsFromTheBottomAndInDevicePixels) {
     EXPECT_EQ(depths.smallestWithin({1, 1}, 50), 0.25f);
 }
 
+TEST(PlanExtent, CoversTheRenderedObjectsAndFitsAWidget) {
+    MorvaneProject project;
+    EXPECT_TRUE(objectsBoundingRect(project).isNull());
+    const auto contours = [](MorvaneContourLines::Polyline line) {
+        return std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{0, {line}}}, 1, kSite);
+    };
+    project.addContourLines(contours({{-5, 0, 0}, {0, 2, 0}}));
+    project.addContourLines(contours({}));
+    project.addContourLines(contours({{-90, 0, 0}, {0, 90, 0}}));
+    project.contourLines().back()->setRendered(false);
+    project.addDOF(
+        MorvaneDOF::createBlank({5, 4}, 16, makeWorldInfo(1, -1, {kSite.x(), kSite.y() - 4}), QImage::Format_RGB32));
+    EXPECT_EQ(objectsBoundingRect(project).translated(-kSite.x(), -kSite.y()), QRectF(-5, -8, 10, 10));
+
+    EXPECT_EQ(fitRectToAspect({0, 0, 10, 10}, {200, 100}), QRectF(-15, -5, 40, 20));
+    EXPECT_EQ(fitRectToAspect({0, 0, 0.5, 0.125}, {200, 100}), QRectF(-0.25, -0.1875, 1, 0.5));
+}
+
 TEST(Measurement, Angles) {
     support::Dice dice;
     for (int round = 0; round < 100; ++round)
@@ -233,7 +259,8 @@ TEST(Measurement, Angles) {
     EXPECT_DOUBLE_EQ(slopeAngle({3, 4, 5}, {0, 0, 0}), 45);
     EXPECT_DOUBLE_EQ(slopeAngle({0, 0, 0}, {0, 0, 2}), 90);
 
-    const std::pair<QVector3D, double> bearings[] = {{{0, 1, 0}, 0}, {{1, 1, 9}, 45}, {{0, -1, 0}, 180}, {{-1, -1, 0}, 225}};
+    const std::pair<QVector3D, double> bearings[] = {
+        {{0, 1, 0}, 0}, {{1, 1, 9}, 45}, {{0, -1, 0}, 180}, {{-1, -1, 0}, 225}};
     for (const auto& [target, degrees] : bearings)
         EXPECT_DOUBLE_EQ(azimuth({}, target), degrees);
     EXPECT_TRUE(std::isnan(azimuth({}, {0, 0, 1})));
