@@ -93,8 +93,8 @@ function surfaceModel(cloud, square) {
     return project.calculateDigitalSurfaceModel(cloud, { cellSize });
 }
 
-function texturedMesh(cloud, level) {
-    const mesh = project.calculateMesh(cloud, { level, maxTriangles: MAX_TRIANGLES });
+function texturedMesh(cloud) {
+    const mesh = project.calculateMesh(cloud, { level: ReconstructionLevel.Medium, maxTriangles: MAX_TRIANGLES });
     mesh.calculateTexture();
     return mesh;
 }
@@ -139,7 +139,7 @@ function survey(job) {
     const orthophoto = step("Orthophoto", () => project.calculateTraditionalOrthophoto(dsm),
                             result => `${result.size.width} x ${result.size.height} pixels`);
     step("Contours", () => project.calculateContours(dsm, CONTOUR_INTERVAL), () => `every ${CONTOUR_INTERVAL} m`);
-    const mesh = step("Textured mesh", () => texturedMesh(cloud, job.level), result => `${result.size} triangles`);
+    const mesh = step("Textured mesh", () => texturedMesh(cloud), result => `${result.size} triangles`);
     const volume = step("Volume", () => project.calculateVolume(dsm, job.outline || middle.corners),
                         result => `fill ${result.fill.toFixed(2)} m³, cut ${result.cut.toFixed(2)} m³`);
     step("Files", () => writeResults(job.out, { cameras, cloud, dsm, orthophoto, mesh, volume }), () => job.out);

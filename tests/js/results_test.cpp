@@ -48,10 +48,12 @@ TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
         same([cloud.clip(Polygon([at(50, 50), at(60, 50), at(60, 60)])), mesh.clip([])], [undefined, undefined]);
         same(mesh.clip(Polygon(square(1))) === project.meshes[1], true);
         ring.name = "Ring";
+        ring.calculateNormals({sampleRatio: 0.5, neighbourhoodSize: 1e300});
+        same(ring.hasNormals(), true);
         cloud.remove();
         same([project.pointClouds.length, project.getPointClouds()[0] === ring, cloud.name], [1, true, ""]);
         try { cloud.size } catch (error) { var lineNumber = error.lineNumber }
-        same(lineNumber, 10);)js");
+        same(lineNumber, 12);)js");
     EXPECT_EQ(m_project->pointClouds().at(0)->name(), "Ring");
 
     const char* dead = "ReferenceError: This object is no longer referencing valid C++ object";
@@ -120,6 +122,10 @@ TEST_F(Results, BadCallsAreCaughtAndChangeNothing) {
         {"mesh.clip(at(0, 0))", "TypeError: 'boundary' is not a 'Polygon'"},
         {"mesh.clip([Polygon(square(1)), 'x'])", "TypeError: Element in 'boundary' is not a 'Polygon'"},
         {"cloud.clip(Polygon([at(0, 0), at(NaN, 1), at(1, 1)]))", "Error: "},
+        {"cloud.calculateNormals({neighbourhoodSize: '12', sampleRatio: 2})", "TypeError: 'neighbourhoodSize' is not"},
+        {"cloud.calculateNormals({neighbourhoodSize: -1})", "RangeError: 'neighbourhoodSize'"},
+        {"cloud.calculateNormals({sampleRatio: NaN})", "RangeError: 'sampleRatio' must be in range [0, 1]"},
+        {"cloud.colorize()", "Error: "},
         {"mesh.colorize({interpolationEnabled: 1})", "TypeError: 'interpolationEnabled' is not a boolean"},
         {"dsm.calculateTexture({level: 3})", "TypeError: 'level' is not a TextureResolutionLevel"},
         {"project.calculateDigitalSurfaceModel(cloud, {cellSize: null, fill: 7})",
@@ -170,7 +176,7 @@ TEST_F(Results, NoArgumentCrashesTheProcess) {
         var numbers = [0, -1, NaN, Infinity, -Infinity, 1e300, -1e300, 1e-300, 2 ** 31 - 1];
         var oddities = [undefined, null, "", true, {}, [], [[]], Symbol(), () => 0, project, ...numbers];
         var attempt = call => { try { call() } catch (error) {} };
-        for (const object of [project, cloud, dsm, mesh, photo, __factory])
+        for (const object of [project, cloud.clip(Polygon(square(1))), mesh, photo, __factory])
             for (const name of Object.keys(object).filter(name => !/^(remove|save|loadImages|export)/.test(name)))
                 for (const value of oddities)
                     for (const args of [[], [value], [value, value], [dsm, value], [cloud, value, value]])

@@ -5,8 +5,13 @@
 #include "mesh/mesh_colorizer.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "ortho/size_limits.h"
+#include "pointcloud/color/cloud_colorizer.h"
+#include "pointcloud/normals/cloud_normals_calculator.h"
+#include "pointcloud/sampling/random_sampling.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "survey/clipping/clipping.h"
+
+#include <climits>
 
 namespace Morvane::js {
 namespace {
@@ -34,7 +39,35 @@ QJSValue addClipped(Project& project, const RawObject<T>& wrapper, const QJSValu
     return project.add(part);
 }
 
+std::vector<std::size_t> randomSample(const MorvaneCloud& cloud, double ratio) {
+    if (!(ratio >= 0 && ratio <= 1))
+        throw rangeError("'sampleRatio' must be in range [0, 1]");
+    PointCloudRandomSampling sampling(&cloud);
+    sampling.setPercentage(100 * ratio);
+    return sampling.run();
+}
+
 } // namespace
+
+void PointCloud::calculateNormals(const QJSValue& options) {
+    guarded([&] {
+        const auto cloud = resolve();
+        const Options given(options);
+        CloudNormalsCalculator calculator(cloud.get());
+        if (const auto size = given.count("neighbourhoodSize"))
+            calculator.setNeighbourhoodSize(int(std::min<std::uint64_t>(*size, INT_MAX)));
+        if (const auto ratio = given.number("sampleRatio"))
+            calculator.setPointIndices(randomSample(*cloud, *ratio));
+        calculator.run();
+    });
+}
+
+void PointCloud::colorize() {
+    guarded([&] {
+        Approximator::Root progress;
+        CloudColorizer(resolve().get(), project().native().imageSet().get()).run(progress);
+    });
+}
 
 QJSValue PointCloud::clip(const QJSValue& boundary) {
     return guarded([&] { return addClipped(project(), *this, boundary, clipPointCloud); });

@@ -80,6 +80,8 @@ public:
     double size() const;
 
     Q_INVOKABLE bool hasNormals() const;
+    Q_INVOKABLE void calculateNormals(const QJSValue& options = QJSValue());
+    Q_INVOKABLE void colorize();
     Q_INVOKABLE QJSValue clip(const QJSValue& boundary);
     Q_INVOKABLE bool save(const QString& path) const;
     Q_INVOKABLE void remove();
