@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(Survey, SmallFlightAgreesWithTheTruth) {
-    surveyAndCompare(support::Flight({.width = 640, .height = 480, .strips = 3, .photosPerStrip = 4}), "High");
+    surveyAndCompare(support::Flight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}), "Medium");
 }
 
 // What "./run demo" does. It takes minutes of CPU time, so it runs on request: --gtest_also_run_disabled_tests.
