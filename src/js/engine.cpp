@@ -4,6 +4,7 @@
 #include "io/importers/generic_telemetry_importer.h"
 #include "js/enums.h"
 #include "js/files/file_system.h"
+#include "js/files/input_output.h"
 #include "js/project/project.h"
 #include "js/values/object_factory.h"
 #include "ortho/dsm/dsm_calculation.h"
@@ -36,6 +37,7 @@ Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent) 
     exportConstructors();
     exportObject("project", new Project(project, this));
     exportObject("fs", new FileSystem(this));
+    exportObject("io", new InputOutput(this));
     m_engine.globalObject().setProperty("global", m_engine.globalObject());
     exportArguments();
 }

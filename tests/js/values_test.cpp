@@ -75,4 +75,20 @@ TEST_F(Files, FoldersFilesAndLinks) {
         same([fs.dirname("a\\b\\c"), fs.dirname("c"), fs.basename("a/"), fs.join(["a", "b", "..", "c"])], ["a/b", ".", "", "a/c"]);)js");
 }
 
+TEST_F(Files, ClosedPolylinesAreImported) {
+    const auto drawn = support::runPython(R"py(
+import ezdxf
+drawing = ezdxf.new()
+for closed in (False, True):
+    drawing.modelspace().add_lwpolyline([(500000.25, 5e6), (500010, 5e6), (500010, 5000007.5)], close=closed)
+drawing.saveas("site.DXF"))py");
+    ASSERT_EQ(drawn.exitCode, 0);
+    run(R"js(
+        var outlines = io.importPolygons("site.DXF");
+        provokeCollector();
+        same(outlines.map(outline => outline.vertices.map(vertex => [vertex.x, vertex.y])),
+             [[[500010, 5000007.5], [500010, 5e6], [500000.25, 5e6]]]); // The reader takes these from the last.
+        same([io.importPolygons("missing.dxf"), io.importPolygons("site.shp")], [null, null]);)js");
+}
+
 } // namespace

@@ -1,0 +1,20 @@
+#include "js/files/input_output.h"
+
+#include "core/progress/approximator.h"
+#include "io/object_files.h"
+#include "js/values/geometry_values.h"
+#include "project/cad/cad_utils.h"
+
+namespace Morvane::js {
+
+QJSValue InputOutput::importPolygons(const QString& path) const try {
+    MorvaneGeometryData::Ptr drawing;
+    Approximator::Root progress;
+    loadGeometryData(*geometryDataFormatForExtension(path), drawing, path, progress, CsHandler::metric());
+    return toScriptArray(polygonsFromGeometryData(*drawing),
+                         [&](const QPolygonF& outline) { return create<Polygon>(toVectors(engine(), outline)); });
+} catch (...) {
+    return QJSValue::NullValue;
+}
+
+} // namespace Morvane::js

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "js/support/script_object.h"
+
+namespace Morvane::js {
+
+/// The global `io`.
+class InputOutput : public ScriptObject {
+    Q_OBJECT
+
+public:
+    using ScriptObject::ScriptObject;
+
+    /// The closed polylines of a CAD file, as an array of `Polygon`; `null` after any failure.
+    Q_INVOKABLE QJSValue importPolygons(const QString& path) const;
+};
+
+} // namespace Morvane::js
