@@ -128,8 +128,10 @@ TEST_F(Survey, SmallFlightAgreesWithTheTruth) {
     surveyAndCompare(support::Flight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}), "Medium");
 }
 
-// What "./run demo" does. It takes minutes of CPU time, so it runs on request: --gtest_also_run_disabled_tests.
-TEST_F(Survey, DISABLED_DemoAgreesWithTheTruth) {
+// What "./run demo" does.
+TEST_F(Survey, DemoAgreesWithTheTruth) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
+        GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
     surveyAndCompare(support::Flight(), "Medium");
 }
 
