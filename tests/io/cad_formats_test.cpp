@@ -1,0 +1,206 @@
+#include "cad_fixture.h"
+#include "io/kml/kml_cad_format.h"
+#include "io/points/cad_point_formats.h"
+#include "support/crs/crs_oracle.h"
+
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct CadFormats : CadFixture {
+    static auto formatFor(const QString& name) {
+        const auto format = geometryDataSaveFormatForExtension(name);
+        if (auto* kml = dynamic_cast<KMLLoadSaveFormat<MorvaneGeometryData>*>(format.get()))
+            kml->crs = epsg(32633);
+        return format;
+    }
+
+    std::string xpath(const QString& name, const QString& expression) const {
+        const ToolResult result = runTool("xmllint", {"--xpath", "string(" + expression + ")", path(name)});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output.trimmed().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(CadFormats, LandXmlComesBackInAnyUnit) {
+    const std::tuple<double, const char*, double> units[] = {
+        {1, "meter", 1}, {0.3048, "foot", 0.3048}, {kUsFoot, "USSurveyFoot", kUsFoot}, {1000, "meter", 1}};
+    MorvaneVolume volume;
+    volume.fill = 12.5;
+    volume.cut = 2.5;
+    volume.meshAfter = makeSquare();
+    for (const auto& [unit, unitName, written] : units) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        save(*makeDrawing(), "a.xml");
+        EXPECT_EQ(xpath("a.xml", "//@linearUnit"), unitName);
+        EXPECT_NEAR(std::stod(xpath("a.xml", "//*[@desc='P1']")) * written, kOrigin.y() + 2, 1e-6);
+        const auto data = drawingIn("a.xml");
+        ASSERT_EQ(data->lines().size(), 2);
+        const drawing::Line& triangle = data->lines()[0];
+        EXPECT_TRUE(triangle.closed && !triangle.color);
+        EXPECT_TRUE(liesAt(*data, triangle.vertices.back().position, {0, 200.456, 2}));
+        EXPECT_EQ(data->layer(triangle.layerId).color, qRgb(255, 128, 0));
+        EXPECT_EQ(data->lines()[1].color, qRgb(0, 200, 0));
+        EXPECT_EQ(data->points()[0].name + data->points()[0].code, "P1K");
+        EXPECT_EQ(data->points()[1].color, qRgb(0, 200, 0));
+
+        save(*makeSquare(), "a.xqvx");
+        expectSamePoints(*meshIn("a.xqvx"), *makeSquare());
+        EXPECT_EQ(meshIn("a.xqvx")->triangles(), makeSquare()->triangles());
+        saveAs(*volumeFormatForExtension("v.xml"), volume, "v.xml");
+        EXPECT_NEAR(std::stod(xpath("v.xml", "//@volTotal")) * std::pow(written, 3), 10, 1e-6);
+    }
+}
+
+TEST_F(CadFormats, LandXmlOfOtherProgramsLosesOnlyItsBadElements) {
+    put("site.xml", R"(<LandXML><CgPoints><CgPoint name="a" oID="7" m="2">2
+	1  3</CgPoint><CgPoint>1 x 3</CgPoint><CgPoint>1 2 3 4</CgPoint><CgPoint>1 nan</CgPoint></CgPoints>
+<Alignments><Alignment/><Alignment color="1,2,3"><CoordGeom>
+  <IrregularLine><Start>0 0</Start><End>1 1</End></IrregularLine><Line><Start>0 0</Start></Line>
+  <IrregularLine><Start>0 0</Start><End>0 0</End><PntList2D>0 0 0 1 1 1 0 0</PntList2D></IrregularLine>
+</CoordGeom></Alignment></Alignments><Material index="2" color="9,8,7"/>
+<Surface><Pnts><P id="1">0 0</P><P id="2">0 1</P><P id="3">1 1</P><P id="4">1 0</P></Pnts>
+  <Faces><F>1 2  3 4</F><F i="1">1 2 3</F><F>1 2 9</F></Faces></Surface>
+<Surface><Pnts><P id="1">5 5</P><P id="2">5 6</P><P id="3">6 6</P></Pnts><Faces><F>1 2 3</F></Faces></Surface>
+</LandXML>)");
+    const auto data = drawingIn("site.xml");
+    ASSERT_EQ(data->points().size(), 1);
+    const drawing::Point& point = data->points()[0];
+    EXPECT_EQ(data->origin() + point.location.cast<double>(), Vector3d(1, 2, 3));
+    EXPECT_EQ(std::tuple(point.code, point.color, data->layer(point.layerId).name()),
+              std::tuple("7", qRgb(9, 8, 7), "site"));
+    ASSERT_EQ(data->lines().size(), 2);
+    EXPECT_TRUE(data->lines()[1].closed);
+    EXPECT_EQ(data->lines()[1].color, qRgb(1, 2, 3));
+    EXPECT_EQ(meshIn("site.xml")->triangles(), (MorvaneMesh::Triangles{{0, 1, 2}, {0, 2, 3}, {4, 5, 6}}));
+
+    const QByteArray sound = fileBytes(path("site.xml"));
+    for (int size = sound.size() - 1; size >= 0; size -= 13) {
+        put("cut.xml", sound.left(size));
+        EXPECT_THAT([&] { drawingIn("cut.xml", data); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("LandXML parse error - ")));
+    }
+    EXPECT_EQ(data->points().size(), 1);
+}
+
+TEST_F(CadFormats, OgrReadsKmlAndShapefiles) {
+    EXPECT_THAT(failureOf([&] { save(*makeDrawing(), "a.kml"); }).toStdString(), HasSubstr("no user selected"));
+    axes = CsHandler::fromUnit("ftUS", kUsFoot).makeShared();
+    for (const char* name : {"a.kml", "a.b.shp"})
+        saveAs(*formatFor(name), *makeDrawing(), name);
+    EXPECT_EQ(xpath("a.kml", "(//*[local-name()='LineStyle'])[2]/*[1]"), "ff0080ff");
+    judge(R"(
+from osgeo import ogr, osr
+triangle = [at(0, 0, 0), at(100.123, 0, 1), at(0, 200.456, 2), at(0, 0, 0)]
+source = ogr.Open('a.b.shp'); default, roads = source.GetLayer(0)
+line, circle = roads.GetGeometryRef()
+assert roads['ID'] == 2 and circle.GetPoint(0) == circle.GetPoints()[-1]
+near(line.GetPoints(), triangle)
+near(np.linalg.norm(np.array(circle.GetPoints()) - at(10, 20, 3), axis=1), 5 / unit)
+near(source.GetLayer(0).GetExtent()[::3], (at(-5, 0, 0)[0], at(0, 200.456, 0)[1]))
+
+utm = osr.SpatialReference(); utm.ImportFromEPSG(32633)
+source = ogr.Open('a.kml'); line, circle, point = source.GetLayerByName('Roads')
+for feature, expected in (line, triangle), (point, [at(1, 2, 3)]):
+    feature.GetGeometryRef().TransformTo(utm)
+    near(np.array(feature.GetGeometryRef().GetPoints()) / unit, expected)
+assert point['Name'] == 'P1'
+)");
+}
+
+TEST_F(CadFormats, PointFilesKeepAwkwardNamesAndCodes) {
+    const auto data = std::make_shared<MorvaneGeometryData>();
+    const QStringList names{"P1", "oak tree", "\"", "6\" pipe", "a\" \"b\"", "Žaga"};
+    for (const QString& name : names) {
+        drawing::Point point;
+        point.name = point.code = name;
+        point.color = qRgb(1, 2, 3);
+        data->addPoint(point, kOrigin);
+    }
+    KOOLoadSaveFormat<MorvaneGeometryData> format;
+    format.colors = format.pointCode = true;
+    saveAs(format, *data, "survey.koo");
+    EXPECT_EQ(text("survey.koo").split('\n')[1], R"("oak tree" 500000.250 5432109.500 312.125 1 2 3 "oak tree")");
+    const auto back = drawingIn("survey.koo", {}, &format);
+    ASSERT_EQ(back->points().size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(std::pair(back->points()[i].name, back->points()[i].code), std::pair(names[i], names[i]));
+    EXPECT_TRUE(liesAt(*back, back->points().back().location, {0, 0, 0}));
+    EXPECT_EQ(back->layer(back->points()[0].layerId).name(), "survey");
+
+    save(*makeSquare(), "mesh.koo");
+    EXPECT_EQ(text("mesh.koo").split('\n')[2], "3 500010.250 5432119.500 313.125");
+}
+
+TEST_F(CadFormats, ABadLineFailsAPointFileButABlankOneDoesNot) {
+    put("a.txt", "\r\nA 1 2 3\r\n \nB 4 5 6 extra");
+    const auto data = drawingIn("a.txt");
+    for (const QByteArray lines : {"name x y z\nA 1 2 3", "A 1 2 3\nB 1 2", "A  1 2 3", "A 1 2 inf"}) {
+        put("b.txt", lines);
+        put("b.koo", lines);
+        EXPECT_EQ(failureOf([&] { drawingIn("b.txt", data); }), "Error at loading TXT points file");
+        EXPECT_EQ(failureOf([&] { drawingIn("b.koo", data); }), "Error loading KOO geometry data - parse error");
+    }
+    EXPECT_EQ(data->points().size(), 2);
+    EXPECT_EQ(data->layers().size(), 2);
+    EXPECT_EQ(failureOf([&] { drawingIn("missing.txt"); }), "Error at loading TXT geometry data");
+    EXPECT_EQ(failureOf([&] { drawingIn("a.shp"); }), "Geometry data - Unsupported format");
+}
+
+TEST_F(CadFormats, NoNameBreaksAFile) {
+    const QString hostile = QString("a\n0\r\nEOF\v<&\"") + QChar(0xd800) + "z" + QChar(0xffff);
+    MorvaneGeometryData::Contents contents{.origin = kOrigin};
+    contents.layers[0].restoreName(hostile);
+    contents.points.resize(2);
+    contents.points[0].name = contents.points[0].code = hostile;
+    MorvaneGeometryData data;
+    data.restore(contents);
+    data.setName(hostile);
+    for (const char* name : {"a.dxf", "a.xml", "a.txt"}) {
+        save(data, name);
+        EXPECT_EQ(drawingIn(name)->points().size(), 2) << name;
+    }
+    saveAs(*formatFor("a.kml"), data, "a.kml");
+    EXPECT_EQ(xpath("a.kml", "count(//*[local-name()='Placemark'])"), "2");
+    EXPECT_THAT(xpath("a.xml", "//@code"), HasSubstr("a 0  EOF <&\""));
+}
+
+TEST_F(CadFormats, OnlySelectedLayersAreWritten) {
+    for (const char* name : {"a.dxf", "a.xml", "a.txt", "a.koo", "a.kml", "a.shp"}) {
+        const auto format = formatFor(name);
+        dynamic_cast<LayerSelection&>(*format).layers = std::set{0};
+        saveAs(*format, *makeDrawing(), name);
+        EXPECT_THAT(text(name).toStdString(), Not(testing::ContainsRegex("Roads|P1"))) << name;
+    }
+    EXPECT_EQ(drawingIn("a.dxf")->lines().size(), 1);
+    EXPECT_EQ(fileBytes(path("a.shx")).size(), 108);
+}
+
+TEST_F(CadFormats, AFullDiskIsReportedAndKeepsTheOldFile) {
+    const auto expectRefusal = [&](const QString& name, const std::function<void()>& write) {
+        put(name, "old");
+        const QString failure = failureOf([&] {
+            const FullDisk full(40);
+            write();
+        });
+        EXPECT_THAT(failure.toStdString(), testing::ContainsRegex("write failed|Error at saving TXT")) << name;
+        EXPECT_EQ(text(name), "old");
+    };
+    for (const char* name : {"a.dxf", "a.xml", "a.txt", "a.koo", "a.kml", "a.shp"})
+        expectRefusal(name, [&] { saveAs(*formatFor(name), *makeDrawing(), name); });
+    for (const char* name : {"a.dxf", "a.xml", "a.koo"})
+        expectRefusal(name, [&] { save(*makeSquare(), name); });
+}
+
+TEST_F(CadFormats, DamagedFilesAreSurvived) {
+    for (const char* name : {"a.dxf", "a.xml", "a.koo"}) {
+        save(*makeDrawing(), name);
+        forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
+    }
+    save(*makeSquare(), "a.xml");
+    forEachMutatedFile(path("a.xml"), 100, [&](const QString& damaged) { meshIn(damaged); });
+}

@@ -1,0 +1,217 @@
+#include "cad_fixture.h"
+#include "io/dxf/dxf_exports.h"
+#include "io/dxf/dxf_formats.h"
+#include "io/dxf/dxf_records.h"
+#include "io/dxf/dxf_style.h"
+#include "io/orthophoto_files.h"
+#include "io/raster/orthophoto_formats.h"
+
+#include <QTextCodec>
+
+using namespace support;
+
+namespace {
+
+struct DxfFiles : CadFixture {
+    /// `groups` has "|" for each line end.
+    void putEntities(const QByteArray& groups) const {
+        put("a.dxf", QByteArray("0|SECTION|2|ENTITIES|" + groups + "|0|ENDSEC|0|EOF").replace('|', '\n'));
+    }
+};
+
+} // namespace
+
+TEST_F(DxfFiles, EzdxfAndOgrReadADrawing) {
+    for (const double unit : {1.0, kUsFoot}) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        save(*makeDrawing(), "a.dxf");
+        judge(R"(
+m = model('a.dxf')
+roads = m.doc.layers.get('Roads')
+assert (tuple(roads.rgb), roads.dxf.lineweight, roads.is_off(), roads.is_locked()) == ((255, 128, 0), 40, True, True)
+triangle, measurement = m.query('POLYLINE')
+assert triangle.is_closed and triangle.dxf.layer == 'Roads' and not measurement.is_closed
+near(corners(triangle), [at(0, 0, 0), at(100.123, 0, 1), at(0, 200.456, 2)])
+assert tuple(measurement.rgb) == (0, 200, 0)
+circle, = m.query('CIRCLE')
+near(circle.dxf.center.xyz + (circle.dxf.radius,), at(10, 20, 3) + (5 / unit,))
+text, name, height, code = list(m.query('TEXT'))[:4]
+assert (text.dxf.text, text.dxf.rotation) == ('Stra\\U+00dfe', 30)
+assert [t.dxf.layer for t in (name, height, code)] == ['POINT_NAMES', 'POINT_HEIGHTS', 'POINT_CODES']
+assert (name.dxf.text, code.dxf.text) == ('P1', 'K') and abs(float(height.dxf.text) - at(1, 2, 3)[2]) < 0.006
+near([t.dxf.insert.xyz for t in (name, height, code)], [at(1.2, 2, 3), at(1.2, 1.6, 3), at(1.2, 1.2, 3)])
+from osgeo import ogr
+source = ogr.Open('a.dxf'); feature = source.GetLayer(0).GetNextFeature()
+near(feature.GetGeometryRef().GetPoint(2), at(0, 200.456, 2))
+)");
+        const auto back = drawingIn("a.dxf");
+        EXPECT_TRUE(liesAt(*back, back->lines()[0].vertices[2].position, {0, 200.456, 2}));
+        EXPECT_FLOAT_EQ(back->circles()[0].radius, 5);
+        EXPECT_EQ(back->texts()[0].text, "Straße");
+        EXPECT_FLOAT_EQ(back->texts()[0].height, 2);
+    }
+}
+
+TEST_F(DxfFiles, WhatEzdxfAndOgrWriteIsRead) {
+    judge(R"py(
+document = ezdxf.new(); m = document.modelspace()
+document.layers.add('Kerb', color=3, lineweight=211).off()
+m.add_line(at(0, 0, 0), at(1, 2, 3), {'layer': 'Kerb', 'color': 30})
+m.add_polyline3d([at(0, 0, 0), at(5, 0, 1), at(5, 5, 2), at(0, 0, 0)], dxfattribs={'true_color': 0x102030})
+m.add_polyface().append_face([at(0, 0, 0), at(1, 0, 0), at(1, 1, 0)])
+m.add_lwpolyline([at(1, 1, 0)[:2], at(2, 2, 0)[:2]], dxfattribs={'elevation': at(0, 0, 4)[2], 'layer': 'Unlisted'})
+m.add_circle(at(7, 8, 9), 2.5, {'lineweight': 211}); m.add_arc(at(0, 0, 0), 1, 0, 90)
+m.add_text('Čas', dxfattribs={'insert': at(3, 3, 3), 'rotation': 90}); m.add_point(at(4, 5, 6))
+document.saveas('a.dxf'); open('a.dxf', 'a').write('\n\n')
+open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % (at(0, 0, 0) + at(9, 8, 7)))
+)py");
+    const auto data = drawingIn("a.dxf");
+    const auto& lines = data->lines();
+    ASSERT_EQ(lines.size(), 4);
+    const drawing::Layer kerb = data->layer(lines[0].layerId);
+    EXPECT_EQ(std::tuple(kerb.name(), kerb.visible, kerb.color), std::tuple("Kerb", false, qRgb(0, 255, 0)));
+    EXPECT_EQ(lines[0].color, qRgb(255, 127, 0));
+    EXPECT_TRUE(liesAt(*data, lines[0].vertices[1].position, {1, 2, 3}));
+    EXPECT_EQ(std::tuple(lines[1].closed, lines[1].vertices.size(), lines[1].color), std::tuple(true, 3, 0xff102030));
+    EXPECT_EQ(lines[2].vertices.size(), 3) << "the face of the polyface mesh is no vertex";
+    EXPECT_TRUE(liesAt(*data, lines[3].vertices[0].position, {2, 2, 4}));
+    EXPECT_EQ(lines[3].layerId, 0);
+    EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {7, 8, 9}));
+    EXPECT_EQ(data->circles()[0].lineWeight, 10.f);
+    EXPECT_EQ(data->texts()[0].text, "Čas");
+    EXPECT_TRUE(liesAt(*data, data->points()[0].location, {4, 5, 6}));
+
+    int changes = 0;
+    QObject::connect(data.get(), &MorvaneGeometryData::geomDataModelChanged, [&] { ++changes; });
+    const int layerCount = data->layers().size();
+    runTool("ogr2ogr", {"-f", "DXF", path("b.dxf"), path("line.csv")});
+    drawingIn("b.dxf", data);
+    EXPECT_TRUE(liesAt(*data, lines.back().vertices.back().position, {9, 8, 7}));
+    EXPECT_EQ(data->layers().size(), layerCount);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DxfFiles, ColoursWeightsAndEscapes) {
+    const std::pair<int, QRgb> colors[] = {{8, 0x414141},   {11, 0xffaaaa},  {20, 0xff3f00},  {60, 0xbfff00},
+                                           {130, 0x00ffff}, {210, 0xff00ff}, {249, 0x4f353b}, {252, 0x696969}};
+    for (const auto& [number, color] : colors)
+        EXPECT_EQ(Dxf::aciPalette(number), color | 0xff000000) << number;
+    const std::pair<float, int> weights[] = {{0, 0}, {0.35, 9}, {0.5, 9}, {1, 20}, {5, 106}, {10, 211}, {99, 211}};
+    for (const auto& [width, lineweight] : weights)
+        EXPECT_EQ(Dxf::lineweightOf(width), lineweight) << width;
+    EXPECT_EQ(Dxf::unescape(R"(\u+e9 \U+00E95 \\U+00e9 \U+)"), R"(é é5 \U+00e9 \U+)");
+}
+
+TEST_F(DxfFiles, ByteOrderMarksAndCarriageReturnsAreUnderstood) {
+    putEntities("  0|POINT|999|note|1|Žaga|1|second|85|x| 10| 4.5 ");
+    const QString drawing = text("a.dxf").replace("\n", "\r\n");
+    for (const char* encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+        QTextEncoder encoder(QTextCodec::codecForName(encoding), QTextCodec::IgnoreHeader);
+        put("a.dxf", encoder.fromUnicode(QChar(QChar::ByteOrderMark) + drawing));
+        EXPECT_EQ(drawingIn("a.dxf")->points()[0].name, "Žaga") << encoding;
+    }
+}
+
+TEST_F(DxfFiles, MalformedAndCutFilesAddNothing) {
+    const auto data = std::make_shared<MorvaneGeometryData>();
+    const auto expectRefusal = [&] {
+        ASSERT_EQ(failureOf([&] { drawingIn("a.dxf", data); }), "Error loading DXF geometry data - parse error");
+    };
+    for (const char* groups : {"0|POINT|10|1,5", "0|POINT|0|POINT|10|nan", "0|LINE|62|40000", "x|LINE", "0|POLYLINE",
+                               "0|ENDSEC|0|SECTION", "0|ENDSEC|0|SECTION|2|TABLES|0|TABLE|2|LAYER|0|LINE|0|ENDTAB"}) {
+        putEntities(groups);
+        expectRefusal();
+    }
+    save(*makeDrawing(), "a.dxf");
+    const QByteArray sound = fileBytes(path("a.dxf"));
+    for (int size = sound.size() - 1; size >= 0; size -= 97) {
+        put("a.dxf", sound.left(size));
+        expectRefusal();
+    }
+    EXPECT_TRUE(data->isEmpty());
+    EXPECT_EQ(data->layers().size(), 1);
+}
+
+TEST_F(DxfFiles, AMeshLiesOnAValidLayer) {
+    const auto mesh = makeSquare();
+    save(*mesh, "unnamed.dxf");
+    mesh->setName("a/b\nc");
+    save(*mesh, "named.dxf");
+    judge(R"(
+for name, layer in ('unnamed.dxf', '0'), ('named.dxf', 'a_b_c'):
+    first, second = model(name)
+    assert second.is_closed and second.dxf.layer == layer
+    near(corners(second), [at(0, 0, 0), at(10, 10, 1), at(0, 10, 0)])
+)");
+}
+
+TEST_F(DxfFiles, OrthophotoTilesAndFramesAreInTheProjectsUnit) {
+    axes = CsHandler::fromUnit("ftUS", kUsFoot).makeShared();
+    const auto orthophoto = MorvaneDOF::createUncompressed(
+        {40, 30}, 10, makeWorldInfo(0.5, -0.5, {kOrigin.x(), kOrigin.y()}), QImage::Format_RGBA8888);
+    saveAs(*dofSaveFormatForExtension("Site.dxf"), *orthophoto, "Site.dxf");
+    EXPECT_EQ(QImage(path("Site_img01.png")).size(), QSize(10, 10));
+    PNGLoadSaveFormat png;
+    png.companion = CompanionOutput::DxfFrame;
+    png.maxTileSize = 30;
+    saveAs(png, *orthophoto, "a.b.png");
+    judge(R"(
+images = list(model('Site.dxf'))
+assert len(images) == 12 and all(os.path.exists(image.image_def.dxf.filename) for image in images)
+last = images[-1].dxf
+near(last.insert.xyz[:2] + (last.u_pixel.x, last.v_pixel.y), at(15, -15, 0)[:2] + (0.5 / unit,) * 2, 1e-6)
+frame, = model('a.b-2.dxf')
+assert frame.is_closed and frame.doc.layers.get(frame.dxf.layer).is_locked()
+near([p[:2] for p in corners(frame)], [at(x, y, 0)[:2] for x, y in ((10, 0), (20, 0), (20, -15), (10, -15))], 1e-6)
+)");
+}
+
+TEST_F(DxfFiles, Contours) {
+    const MorvaneContourLines::Levels levels{{625, {{{0, 0, 0.375}, {1, 9, 0.375}, {2, 9, 0.375}}, {}}},
+                                             {626, {{{3, 4, 0.875}}}}};
+    const MorvaneContourLines::Vector contours{std::make_shared<MorvaneContourLines>(levels, 0.5, kOrigin)};
+    EXPECT_TRUE(exportContoursDxf(contours, path("3d.dxf"), *axes, true));
+    EXPECT_TRUE(exportContoursDxf(contours, path("2d.dxf"), *axes, false));
+    EXPECT_FALSE(exportContoursDxf(contours, path("missing/a.dxf"), *axes, true));
+    judge(R"(
+for name, scale in ('3d.dxf', 1), ('2d.dxf', 0):
+    m = list(model(name))
+    assert [e.dxf.layer for e in m] == ['contours1', 'contours2', 'text2', 'text1']
+    assert [e.dxf.elevation.z for e in m[:2]] == [312.5 * scale, 313 * scale] and m[2].dxf.text == '312.50'
+    near(corners(m[0])[2][:2], at(2, 9, 0)[:2])
+    near(m[2].dxf.align_point.xyz, at(1, 9, 0)[:2] + (312.5 * scale,))
+)");
+}
+
+TEST_F(DxfFiles, ProfileCharts) {
+    const auto along = std::make_shared<MorvaneProfile>();
+    const auto hidden = std::make_shared<MorvaneProfile>();
+    const auto across = std::make_shared<MorvaneTransverseProfile>();
+    along->setRendered(true);
+    hidden->setRendered(false);
+    across->setRendered(true);
+    across->setName("km 1/2\n0");
+    across->transverseDistanceLeft = 10;
+    across->line2d << QPointF(0, 101) << QPointF(14, 105);
+    across->line3d = {{0, 0, 0}, {14, 0, 4}};
+    across->origin = kOrigin;
+    across->points3d = makeCloud(3);
+    const ProfileGroups groups{{1, {along}}, {2, {hidden}}, {3, {}}, {4, {across}}};
+    ProfileChartLayout layout{{{0, 20, 0}, {0, 14, 5}}, 100, 110, 5, 200, {{across.get(), 1}}};
+    EXPECT_TRUE(exportProfilesDxf(groups, path("a.dxf"), layout, *axes));
+    layout.heightStep = NAN;
+    EXPECT_TRUE(exportProfilesDxf(groups, path("no grid.dxf"), layout, *axes));
+    judge(R"(
+m = model('a.dxf'); heights = ['300.00', '305.00', '310.00']
+labels = [t.dxf.text for t in m.query('TEXT') if t.dxf.insert.y < 99]
+assert labels == ['0.00', '-10.00', '-5.00', '0.00', '4.00'] + heights, labels
+assert m.query('TEXT')[-1].dxf.text == 'km 1/2 0'
+chart, world = m.query('POLYLINE[layer=="QVS_km 1_2_0"]')
+near(corners(chart), [(0, 86, 0), (14, 90, 0)])
+near(corners(world), [at(0, 0, 0), at(14, 0, 4)])
+assert len(m.query('CIRCLE[layer=="QVS_km 1_2_0_points"]')) == 3
+assert 'nan' not in open('no grid.dxf').read() and not model('no grid.dxf').query('TEXT[text=="300.00"]')
+)");
+    const FullDisk full(100);
+    EXPECT_FALSE(exportProfilesDxf(groups, path("a.dxf"), layout, *axes));
+}
