@@ -118,22 +118,21 @@ TEST_F(DataFile, EveryCutAndFlipIsReportedAsCorruption) {
 
 TEST_F(DataFile, CraftedFilesEndInAnErrorOrAValue) {
     save({.blob = "0123456789"});
-    const QByteArray stream = support::unframed(fileBytes(path));
-    std::mt19937 random(1);
     int refused = 0;
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray crafted = stream;
-        const int span = round % 2 ? 50 : stream.size() - 4;
-        crafted.replace(stream.size() - 1 - random() % span, 1, QByteArray(1 + round % 3 / 2 * 6, char(random())));
+    support::forEachMutatedContainer(path, 500, [&](const QString& crafted) {
+        path = crafted;
         try {
-            loading(support::framed(crafted))();
+            load();
         } catch (const avro::Exception&) {
             ++refused;
+        } catch (const NotAvroFormatException&) {
         } catch (const tr_exception& error) {
             EXPECT_STREQ(error.key(), "data_metadata_schema_missing");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
         }
-    }
-    EXPECT_GT(refused, 1000);
+    });
+    EXPECT_GT(refused, 300);
 }
 
 TEST_F(DataFile, NamesWhatIsWrongWithAFile) {

@@ -1,6 +1,7 @@
 #include "core/legacy_table.h"
 #include "support/common/qt_printers.h"
 #include "support/container/legacy_table_builder.h"
+#include "support/common/damage.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,8 @@ TEST(LegacyTable, ReadsALayoutWrittenByHand) {
 TEST(LegacyTable, RefusesEveryCutAndStaysInsideAChangedBuffer) {
     const QByteArray buffer = sample();
     EXPECT_EQ(readEverything(buffer), 14);
-    for (int position = 0; position < buffer.size(); ++position) {
+    for (int position = 0; position < buffer.size(); ++position)
         EXPECT_THROW(readEverything(buffer.left(position)), LegacyTableError) << position;
-        for (const char byte : {'\0', '\1', '\x7f', '\xf8', '\xff'}) {
-            try {
-                readEverything(QByteArray(buffer).replace(position, 1, &byte, 1));
-            } catch (const LegacyTableError&) {
-            }
-        }
-    }
+    support::forEachMutation(buffer, 1000, readEverything);
     EXPECT_THROW(readEverything(buffer.chopped(1) + 'x'), LegacyTableError);
 }

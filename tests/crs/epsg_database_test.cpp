@@ -2,6 +2,7 @@
 #include "crs/epsg/projections.h"
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -155,13 +156,11 @@ TEST(EpsgDatabase, DamagedBuffersFailCleanly) {
     for (int size = 0; size < intact.size() - kPadding; size += 3)
         EXPECT_EQ(loadError(intact.left(size)), "EPSG database file is invalid") << size;
 
-    // A flipped value or letter still loads. What must not happen is a read outside the buffer, or another error.
-    for (int i = 0; i < intact.size(); ++i) {
-        QByteArray damaged = intact;
-        damaged[i] = static_cast<char>(damaged[i] ^ (1 << i % 7));
+    // A changed value or letter still loads. What must not happen is a read outside the buffer, or another error.
+    support::forEachMutation(intact, 1000, [](const QByteArray& damaged) {
         EXPECT_THAT(loadError(damaged),
                     testing::MatchesRegex("|EPSG database file is invalid|[Ii]nvalid .*|Expected .*"));
-    }
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/common/environment.h"
 #include "support/container/container_oracle.h"
 #include "support/container/legacy_table_builder.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,14 @@ TEST_F(CalibrationFile, DamagedFilesGiveNothing) {
     for (const QByteArray& bytes :
          {support::fileBytes(m_path).chopped(3), legacyFile(4).left(100), QByteArray(), QByteArray(200, '\0')})
         EXPECT_EQ(importBytes(bytes), nullptr);
+}
+
+TEST_F(CalibrationFile, DamageToEitherFormNeverThrows) {
+    const auto import = [](const QString& damaged) { EXPECT_NO_THROW(importCameraParameters(damaged)); };
+    saveCameraParameters(record("M"), m_path);
+    support::forEachMutatedContainer(m_path, 200, import);
+    support::writeBytes(m_path, legacyFile(4));
+    support::forEachMutatedFile(m_path, 200, import);
 }
 
 TEST_F(CalibrationFile, FolderFillsTheRegistryPastABadFile) {

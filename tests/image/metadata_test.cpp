@@ -2,6 +2,7 @@
 #include "image/metadata/exif_reader.h"
 #include "image/metadata/metadata_reader.h"
 #include "support/common/environment.h"
+#include "support/common/damage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -167,17 +168,29 @@ TEST_F(Metadata, FilesWithoutSoundMetadataGiveTheirSizeOrNothing) {
     EXPECT_THROW(readImageMetadataFromFile(m_folder.path()), std::runtime_error);
 }
 
-TEST_F(Metadata, SurvivesACutOrAWrongByteAnywhereInTheHeader) {
+TEST_F(Metadata, SurvivesACutAnywhereInTheHeader) {
     const QByteArray file = taggedByExiftool(kSouthWest + QStringList{"-XMP-exif:GPSLatitude=12 S"});
     const int start = file.indexOf("Exif");
     const int length = qFromBigEndian<quint16>(file.data() + start - 2) - 2;
-    for (int position = 0; position < file.size(); ++position) {
+    for (int position = 0; position < file.size(); ++position)
         EXPECT_EQ(parse(file.left(position)) == ExifResult::Success, position >= start + length) << position;
-        for (const char wrong : {'\x00', '\xFF'})
-            parse(QByteArray(file).replace(position, 1, &wrong, 1));
-    }
     for (int size = 0; size < length; ++size)
         ExifInfo().parseExifSegment(std::vector<std::uint8_t>(file.begin() + start, file.begin() + start + size));
+}
+
+TEST_F(Metadata, SurvivesDamageToTheFileAndInsideItsSegments) {
+    const QByteArray file = taggedByExiftool(kSouthWest);
+    const int start = file.indexOf("Exif");
+    const QByteArray exif = file.mid(start, qFromBigEndian<quint16>(file.data() + start - 2) - 2);
+    const QByteArray xmp = xmpPayload(R"(<rdf:Description xmlns:d="http://www.dji.com/drone-dji/1.0/"
+xmlns:exif="http://ns.adobe.com/exif/1.0/" d:AbsoluteAltitude="+198.31" d:GimbalYawDegree="+45.00" d:RtkStdLat="0.01"
+d:CalibratedFocalLength="3666.5" d:DewarpData="2018-09-04;3678.87,3671.84,10.1,27.29,-0.26,0.11,0.0001,0.0002,-0.03">
+<exif:GPSLatitude>12,20.74S</exif:GPSLatitude></rdf:Description>)");
+    const auto read = [](const QString& damaged) { readImageMetadataFromFile(damaged); };
+    support::forEachMutatedFile(m_path, 300, read);
+    const auto inPicture = [jpeg = encoded("JPG")](const QByteArray& payload) { return withSegment(jpeg, payload); };
+    for (const QByteArray& payload : {exif, xmp})
+        support::forEachMutatedFile("a.jpg", payload, inPicture, 300, read);
 }
 
 TEST(ImageMetadata, SignalsOnlyARealChange) {

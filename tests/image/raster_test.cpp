@@ -5,6 +5,8 @@
 #include "image/raster/image_conversion.h"
 #include "image/raster/tiff_handler.h"
 #include "support/common/environment.h"
+#include "support/common/damage.h"
+#include "support/common/png_checksums.h"
 
 #include <QBuffer>
 #include <gmock/gmock.h>
@@ -102,6 +104,19 @@ TEST(CompressedContainer, DamagedOrMismatchedComponentsThrow) {
         container.loadAlphaBytes(alphas);
         EXPECT_THAT([&] { container.toImage(); }, ThrowsMessage<std::exception>(message));
     }
+}
+
+TEST(CompressedContainer, SurvivesDamageToEitherComponent) {
+    const CompressedRgbaImageContainer sound(sample(QImage::Format_ARGB32));
+    const auto decode = [](const QByteArray& colors, const QByteArray& alphas) {
+        CompressedRgbaImageContainer container;
+        container.loadRgbBytes(colors);
+        container.loadAlphaBytes(support::withSoundPngChecksums(alphas));
+        container.toImage();
+    };
+    support::forEachMutation(sound.rgb().bytes(), 200, [&](const QByteArray& colors) { decode(colors, {}); });
+    support::forEachMutation(sound.alpha().bytes(), 200,
+                             [&](const QByteArray& alphas) { decode(sound.rgb().bytes(), alphas); });
 }
 
 TEST(PlainContainers, BlankIsZeroAndUncompressedOwnsItsPixels) {

@@ -3,6 +3,7 @@
 #include "io/result_copies.h"
 #include "io/results/caddy_profiles.h"
 #include "io/results/json_formats.h"
+#include "support/container/container_oracle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -201,6 +202,7 @@ TEST_F(MeshFormats, Volumes) {
     EXPECT_EQ(loaded->name(), "pile");
     EXPECT_EQ(loaded->cut, 2.25);
     expectSamePoints(*loaded->meshAfter, *volume.meshAfter);
+    support::forEachMutatedContainer(path("pile.Qvvolume"), 100, load);
     put("other.Qvvolume", "no container");
     EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }), "Error loading Volume3D volume - file error");
 }

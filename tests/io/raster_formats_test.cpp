@@ -4,6 +4,7 @@
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/crs/crs_oracle.h"
+#include "io/raster/world_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,6 +179,12 @@ TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
                     ThrowsMessage<std::runtime_error>(StrEq("World Info could not be loaded")))
             << content;
     }
+    support::forEachMutation("0.05\n0\n0\n-0.05\n500000.325\n5094000.675", 200, [&](const QByteArray& damaged) {
+        QFile::remove(path("site.jgw"));
+        put("site.jgw", damaged);
+        const WorldInfo place = readWorldInfo(path("SITE.JPG"));
+        EXPECT_TRUE(std::isfinite(place.positionX) && std::isfinite(place.scaleY) && place.scaleX != 0);
+    });
     put("site.jgw", "1 0 0.0001 -1 5 5");
     EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
                 ThrowsMessage<std::runtime_error>(StrEq("Orthophoto skew is not supported.")));

@@ -6,6 +6,7 @@
 #include "multiview/matching/tracks.h"
 #include "multiview/solvers/relative_pose.h"
 #include "support/common/environment.h"
+#include "support/common/damage.h"
 
 #include <Eigen/Geometry>
 #include <gmock/gmock.h>
@@ -80,6 +81,8 @@ TEST(Regions, FilesAreCheckedAgainstTheirCounts) {
     EXPECT_TRUE(loadRegions(features, descriptors) == regions);
     const QByteArray bytes = support::fileBytes(features);
     EXPECT_EQ(bytes.left(16).toHex(), "02000000000000000000803f00000040");
+    support::forEachMutatedFile(features, 200, [&](const QString& damaged) { loadRegions(damaged, descriptors); });
+    support::forEachMutatedFile(descriptors, 200, [&](const QString& damaged) { loadRegions(features, damaged); });
 
     for (const QByteArray& damaged : {bytes.chopped(1), bytes.left(5), QByteArray(bytes).replace(7, 1, "\x10"),
                                       bytes.chopped(16).replace(0, 1, "\x01")}) {

@@ -2,6 +2,8 @@
 #include "multiview/image/image_io.h"
 #include "multiview/image/sampling.h"
 #include "support/common/environment.h"
+#include "support/common/damage.h"
+#include "support/common/png_checksums.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -80,6 +82,18 @@ TEST(ImageIo, DamagedFilesAreRefused) {
             EXPECT_FALSE(decodeImage<RGBColor>(std::span(file).first(length))) << int(format) << ' ' << length;
     }
     EXPECT_FALSE(decodeImage<RGBColor>(std::string_view("P6 4000000000 4000000000 255\nabc")));
+}
+
+TEST(ImageIo, NoDamageMakesADecoderThrow) {
+    for (const ImageFormat format : {ImageFormat::Pnm, ImageFormat::Png, ImageFormat::Jpeg, ImageFormat::Tiff}) {
+        const std::vector<char> file = encodeImage(gradient(), format);
+        support::forEachMutation(QByteArray(file.data(), int(file.size())), 200, [&](const QByteArray& damaged) {
+            const QByteArray sealed = support::withSoundPngChecksums(damaged);
+            // Unlike a QByteArray this has no spare byte at its end, in which an overrun would go unnoticed.
+            const std::vector<char> bytes(sealed.begin(), sealed.end());
+            EXPECT_NO_THROW(decodeImage<RGBColor>(bytes)) << int(format);
+        });
+    }
 }
 
 TEST(Sampling, InterpolatesInsideAndRenormalisesAtTheBorder) {

@@ -3,6 +3,7 @@
 #include "support/common/environment.h"
 #include "support/container/container_oracle.h"
 #include "support/container/legacy_table_builder.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,14 @@ namespace {
 
 const CameraPath::Position kPosition{{500'000.25, 5'000'000.5, 120}, Eigen::Matrix3d{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
 const QDateTime kCreated({2020, 1, 2}, {3, 4, 5});
+
+QByteArray olderLayout() {
+    const Table position = Table()
+                               .value(0, std::array{500'000.25, 5'000'000.5, 120.0})
+                               .value(1, std::array<double, 9>{0, -1, 0, 1, 0, 0, 0, 0, 1});
+    const Table created = Table().string(0, "2020-01-02T03:04:05");
+    return Table().tables(0, {position, position}).string(1, "Old").value(2, 25).table(3, created).finish();
+}
 
 class CameraPathFile : public Test {
 protected:
@@ -71,12 +80,7 @@ assert path['dt_modified'] == {'datetime': '2020-01-03T03:04:05'} and path['dura
 }
 
 TEST_F(CameraPathFile, ReadsTheOlderLayout) {
-    const Table position = Table()
-                               .value(0, std::array{500'000.25, 5'000'000.5, 120.0})
-                               .value(1, std::array<double, 9>{0, -1, 0, 1, 0, 0, 0, 0, 1});
-    const Table created = Table().string(0, "2020-01-02T03:04:05");
-    const CameraPath::Ptr path =
-        loading(Table().tables(0, {position, position}).string(1, "Old").value(2, 25).table(3, created).finish())();
+    const CameraPath::Ptr path = loading(olderLayout())();
     EXPECT_THAT(path->positions(), ElementsAre(kPosition, kPosition));
     EXPECT_EQ(path->description(), "Old");
     EXPECT_EQ(path->duration(), 10);
@@ -90,4 +94,12 @@ TEST_F(CameraPathFile, NamesWhatIsWrong) {
     const QByteArray withoutRotation = Table().tables(0, {Table().value(0, std::array{1.0, 2.0, 3.0})}).finish();
     for (const QByteArray& bytes : {QByteArray("Just some text"), support::fileBytes(file).chopped(1), withoutRotation})
         EXPECT_THAT(loading(bytes), ThrowsMessage<std::runtime_error>(StrEq("File corrupt")));
+}
+
+TEST_F(CameraPathFile, DamageToEitherLayoutFailsCleanly) {
+    const auto load = [](const QString& damaged) { loadCameraPath(damaged); };
+    const CameraPath::Ptr path = loading(olderLayout())();
+    support::forEachMutatedFile(file, 200, load);
+    saveCameraPath(*path, file);
+    support::forEachMutatedContainer(file, 200, load);
 }

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <random>
 
 using namespace testing;
 using Eigen::Vector3d;
@@ -177,24 +176,17 @@ TEST_F(ProjectCodec, RefusesWhatWouldBeUnsafeToUse) {
 
 TEST_F(ProjectCodec, CraftedFilesEndInAnErrorOrAProject) {
     loadSample()->saveAs(file);
-    const QByteArray stream = support::unframed(support::fileBytes(file));
-    const int start = stream.lastIndexOf(R"("type":"record"})"); // Where the schema ends.
-    std::mt19937 random(1);
-    int refused = 0;
-    internal::CaptureStderr();
-    for (int round = 0; round < 400; ++round) {
-        QByteArray crafted = stream;
-        for (int change = 0; change < 4; ++change)
-            crafted[start + static_cast<int>(random() % (stream.size() - start))] = static_cast<char>(random());
-        support::writeBytes(file, support::framed(crafted));
+    int loaded = 0;
+    support::forEachMutatedContainer(file, 200, [&](const QString& crafted) {
         try {
-            MorvaneProject::load(file);
+            MorvaneProject::load(crafted);
+            ++loaded;
         } catch (const tr_exception&) {
-            ++refused;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "an error that cannot be shown: " << error.what();
         }
-    }
-    internal::GetCapturedStderr();
-    EXPECT_THAT(refused, AllOf(Gt(20), Lt(380)));
+    });
+    EXPECT_GT(loaded, 10) << "the damage does not get past the checksums";
 }
 
 TEST_F(ProjectCodec, IncompleteObjectsAndUncompressedImagesCanBeSaved) {

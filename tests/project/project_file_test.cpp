@@ -2,32 +2,21 @@
 #include "core/tr_exception.h"
 #include "project/project.h"
 #include "support/common/environment.h"
+#include "support/common/damage.h"
 
-#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <sys/resource.h>
 
 using namespace testing;
 using support::fileBytes;
 
 namespace {
 
-constexpr rlim_t kMegabyte = 1 << 20;
+constexpr qint64 kMegabyte = 1 << 20;
 
 auto failsWith(const char* key) {
     return ThrowsMessage<tr_exception>(StrEq(key));
-}
-
-/// Until the result goes, no file can grow beyond `size`. Without `onExcess` such a write merely fails.
-auto limitFileSize(rlim_t size, void (*onExcess)(int) = SIG_IGN) {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{size, before.rlim_max};
-    std::signal(SIGXFSZ, onExcess);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
 }
 
 /// An open project with one photograph in site/photos and an orthophoto of those in site/older, saved in site/work.
@@ -121,8 +110,8 @@ TEST_F(ProjectFile, AnUnpluggedImageFolderIsRemembered) {
 
 TEST_F(ProjectFile, AFullDiskLeavesTheOldFile) {
     addLargeCloud();
-    for (const rlim_t size : {kMegabyte, 15 * kMegabyte, 21 * kMegabyte}) {
-        const auto limit = limitFileSize(size);
+    for (const qint64 size : {kMegabyte, 15 * kMegabyte, 21 * kMegabyte}) {
+        const support::FullDisk disk(size);
         EXPECT_THAT([&] { project.save(); }, failsWith("file_write_failed"));
         expectNothingChanged();
     }
@@ -146,7 +135,8 @@ TEST_F(ProjectFile, AKilledSaveLeavesTheOldFile) {
     const QByteArray temporaryFolder = QDir::tempPath().toLocal8Bit();
     qputenv("TMPDIR", folder.path().toLocal8Bit());
     const auto saveUntilKilled = [&] {
-        const auto limit = limitFileSize(15 * kMegabyte, [](int) { std::raise(SIGKILL); });
+        const support::FullDisk disk(15 * kMegabyte);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
         project.saveAs(victim);
     };
     EXPECT_EXIT(saveUntilKilled(), KilledBySignal(SIGKILL), "");

@@ -5,9 +5,9 @@
 #include "stereo/fusion/out_of_core_octree.h"
 #include "stereo/workspace/map_files.h"
 #include "support/common/environment.h"
-#include "support/stereo/full_disk.h"
 #include "support/stereo/recording_progress.h"
 #include "support/stereo/rendered_scene.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,7 @@
 #include "stereo/workspace/pixel_footprint.h"
 #include "support/common/environment.h"
 #include "support/stereo/rendered_scene.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,20 @@ TEST_F(MapFilesTest, AreRefusedUnlessHeaderAndLengthAreAsExpected) {
         EXPECT_FALSE(readGreyFloat(path("map.bin"), image, 3, 2));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
     }
+}
+
+TEST_F(MapFilesTest, HaveTheExpectedSizeWheneverDamageIsAccepted) {
+    ASSERT_TRUE(writeMap(path("map.bin"), Image<float>(3, 2, 1)));
+    support::forEachMutatedFile(folder.filePath("map.bin"), 200, [](const QString& damaged) {
+        Image<float> depths;
+        if (readGreyFloat(damaged.toStdString(), depths, 3, 2)) {
+            EXPECT_EQ(depths.pixels().size(), 6u);
+        }
+        Image<PackedNormal> normals;
+        if (readPackedNormals(damaged.toStdString(), normals, 3, 2)) {
+            EXPECT_EQ(decodeNormals(normals).pixels().size(), 6u);
+        }
+    });
 }
 
 TEST_F(MapFilesTest, ReadGreyAndColourPicturesOnOneScale) {

@@ -3,6 +3,7 @@
 #include "io/importers/generic_importer.h"
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
+#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,15 @@ protected:
         const QString path = m_folder.filePath(name.isEmpty() ? QString::number(++m_fileCount) + ".txt" : name);
         support::writeBytes(path, content);
         return path;
+    }
+
+    /// Calls `import` with the importer set to each damaged copy of `content`.
+    void importDamaged(DsvImporter& importer, const QByteArray& content, const std::function<void()>& import) {
+        support::forEachMutation(content, 100, [&](const QByteArray& damaged) {
+            QFile::remove(m_folder.filePath("damaged.txt"));
+            importer.setFileName(file(damaged, "damaged.txt"));
+            import();
+        });
     }
 
     static OperationAutodetectionSettings between(int source, int target) {

@@ -102,6 +102,15 @@ TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
     EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[1].parameters).diameter, 0.3);
 }
 
+TEST_F(GcpImport, DamagedLinesGiveOnlyFinitePoints) {
+    importer.setColumnTypes({NAME, LAT, LON, ALT, VALIDATION, DIAMETER});
+    importer.setSettings(FixedOperationSettings{MorvaneCRS::Operation::best(epsg(4326), epsg(32633)), epsg(32633)});
+    importDamaged(importer, "A 46.01 15.02 100.5 TRUE 0.5\r\n\"B 2\" 46.1 15 100 0 0.3\n", [&] { importer.import(nullptr); });
+    EXPECT_FALSE(gcps.empty());
+    for (const BundleGroundControlPointPrior& gcp : gcps)
+        EXPECT_TRUE(gcp.position.allFinite()) << gcp.position.transpose();
+}
+
 TEST_F(GcpImport, ColumnsMustFitTheSettings) {
     importer.setFileName(file("P 46 15 100 1 2 3"));
     const auto canImport = [&](std::initializer_list<GenericGcpImporter::GcpColumnType> types) {
@@ -168,6 +177,14 @@ TEST_F(PointImport, CloudKeepsMillimetresAndAttributes) {
     EXPECT_TRUE(cloud->hasNormals() && cloud->point(0).nz == 1 && cloud->point(1).normal().isZero());
     EXPECT_THAT(cloud->returns(), testing::ElementsAre(0x12, 0x11));
     EXPECT_THAT(cloud->intensity(), testing::ElementsAre(65535));
+
+    importer.setSettings(LocalCsSettings{});
+    importDamaged(importer, QByteArray("500000.001 5000000.002 300 1 2 3 0 0.6 0.8 1 2 65535\n").repeated(3), [&] {
+        cloud = std::make_shared<MorvanePointCloud>();
+        importer.import(nullptr, nullptr);
+        for (std::size_t i = 0; i < cloud->size(); ++i)
+            EXPECT_TRUE(cloud->worldPosition(i).allFinite() && cloud->point(i).normal().allFinite());
+    });
 }
 
 TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
@@ -195,6 +212,10 @@ TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
     EXPECT_LT((last - Vector3d(500010.124, 5000020.457, 301)).norm(), kMillimetre / 10);
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(drawing->isRendered());
+
+    importDamaged(importer, QByteArray("A 500000.001 5000000.002 300 9 8 7 fence\n").repeated(2),
+                  [&] { importer.import(nullptr, nullptr); });
+    EXPECT_TRUE(std::ranges::all_of(drawing->points(), [](const auto& point) { return point.location.allFinite(); }));
 }
 
 TEST_F(PointImport, ExternalViewsStandAtTheirPositions) {
@@ -220,6 +241,10 @@ TEST_F(PointImport, ExternalViewsStandAtTheirPositions) {
     EXPECT_TRUE(second.rotation().isApprox(Vector3d(-1, -1, 1).asDiagonal().toDenseMatrix(), 1e-12));
     EXPECT_EQ(dynamic_cast<const MorvaneExternalView::EmbeddedImage&>(first.image()).data, "png");
     EXPECT_EQ(dynamic_cast<const MorvaneExternalView::EmbeddedImage&>(second.image()).format, "jpg");
+
+    importDamaged(importer, "a,500010,5000000,300,0.707,0,0,0.707\n", [&] { importer.import(nullptr, nullptr); });
+    for (const auto& view : group->views())
+        EXPECT_TRUE(view->center().allFinite() && view->rotation().isUnitary(1e-6)) << view->rotation();
 
     importer.setColumnType(7, {});
     EXPECT_FALSE(importer.canImport());

@@ -75,6 +75,16 @@ TEST_F(TelemetryImport, RecordsFindTheirImagesAndBadOnesChangeNothing) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(TelemetryImport, DamagedLinesGiveOnlyFinitePriors) {
+    const QByteArray content = "1 500000.1 5000000.2 300 0.02 0.05 5 -20 70\n2 500009.1 5000000.2 301 0.02 0.05 0 0 9\n";
+    ASSERT_EQ(importText({ID_1_BASED, X, Y, Z, HORIZONTAL_PREC, VERTICAL_PREC, OMEGA, PHI, KAPPA}, content), kSuccess);
+    importDamaged(text, content, [&] {
+        text.import(nullptr);
+        for (const auto& [id, prior] : priors)
+            EXPECT_TRUE(prior.position.allFinite() && prior.position_precision.allFinite() && anglesOf(prior).allFinite());
+    });
+}
+
 TEST_F(TelemetryImport, OmegaPhiKappaDescribeTheSameCamera) {
     for (const Vector3d& degrees :
          {Vector3d(0, 0, 0), Vector3d(0, 0, 30), Vector3d(1e-6, 0, -120), Vector3d(5, -20, 70)}) {

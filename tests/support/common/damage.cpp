@@ -78,12 +78,18 @@ void forEachMutation(const QByteArray& sound, int count, const std::function<voi
 }
 
 void forEachMutatedFile(const QString& path, int count, const std::function<void(const QString&)>& read) {
+    forEachMutatedFile(QFileInfo(path).fileName(), fileBytes(path), std::identity(), count, read);
+}
+
+void forEachMutatedFile(const QString& name, const QByteArray& content,
+                        const std::function<QByteArray(const QByteArray&)>& seal, int count,
+                        const std::function<void(const QString&)>& read) {
     const QTemporaryDir folder;
-    const QString copy = folder.filePath(QFileInfo(path).fileName());
-    forEachMutation(fileBytes(path), count, [&](const QByteArray& bytes) {
+    const QString copy = folder.filePath(name);
+    forEachMutation(content, count, [&](const QByteArray& bytes) {
         // Truncating a file in place makes some file systems flush it.
         QFile::remove(copy);
-        writeBytes(copy, bytes);
+        writeBytes(copy, seal(bytes));
         read(copy);
     });
 }

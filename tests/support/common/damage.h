@@ -17,6 +17,11 @@ void forEachMutation(const QByteArray& sound, int count, const std::function<voi
 /// The same with each copy as a file of the same name as `path`, in a temporary folder.
 void forEachMutatedFile(const QString& path, int count, const std::function<void(const QString&)>& read);
 
+/// The same for a format with checksums: the damage is done to `content`, of which `seal` makes the file's bytes.
+void forEachMutatedFile(const QString& name, const QByteArray& content,
+                        const std::function<QByteArray(const QByteArray&)>& seal, int count,
+                        const std::function<void(const QString&)>& read);
+
 /// While it lives, every write that would make a file longer than `bytes` fails, as it does on a full disk.
 class FullDisk {
 public:

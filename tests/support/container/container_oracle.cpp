@@ -1,8 +1,10 @@
 #include "support/container/container_oracle.h"
 
 #include "support/common/environment.h"
+#include "support/common/damage.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 namespace support {
 
@@ -42,6 +44,19 @@ def write(path, schema, datum):
         file.write(b''.join(payload + hashlib.md5(payload).digest() for payload in payloads))
 )";
 
+/// The datum follows the magic number and a map whose one entry is the schema.
+int startOfDatum(const QByteArray& stream) {
+    const QByteArray key = "morvane.schema";
+    int position = stream.indexOf(key) + key.size();
+    int zigzagLength = 0;
+    for (int shift = 0, byte = 0x80; byte & 0x80; shift += 7) {
+        byte = stream.at(position++);
+        zigzagLength |= (byte & 0x7f) << shift;
+    }
+    constexpr int kEndOfMap = 1;
+    return position + zigzagLength / 2 + kEndOfMap;
+}
+
 } // namespace
 
 QString judgeWithAvro(const QString& script, const QStringList& arguments) {
@@ -63,6 +78,14 @@ QByteArray unframed(const QByteArray& file) {
     for (int start = 0; start < file.size(); start += kFrame)
         stream += file.mid(start, kFrame).chopped(kFrame - kPayload);
     return stream;
+}
+
+void forEachMutatedContainer(const QString& path, int count, const std::function<void(const QString&)>& read) {
+    const QByteArray stream = unframed(fileBytes(path));
+    for (const int spared : {0, startOfDatum(stream)}) {
+        const auto seal = [&](const QByteArray& rest) { return framed(stream.left(spared) + rest); };
+        forEachMutatedFile(QFileInfo(path).fileName(), stream.mid(spared), seal, count, read);
+    }
 }
 
 } // namespace support

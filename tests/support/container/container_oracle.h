@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 namespace support {
 
 /// Runs Python source that may call
@@ -17,5 +19,9 @@ QString judgeWithAvro(const QString& script, const QStringList& arguments);
 /// The file whose frames carry `stream`, and the reverse.
 QByteArray framed(const QByteArray& stream);
 QByteArray unframed(const QByteArray& file);
+
+/// `forEachMutatedFile` for a container file, with sound checksums so that the damage reaches the decoders. It runs
+/// twice: over the whole stream, most of which is the schema, and over the datum alone.
+void forEachMutatedContainer(const QString& path, int count, const std::function<void(const QString&)>& read);
 
 } // namespace support
