@@ -1,4 +1,5 @@
 #include "container/data_file.h"
+#include "support/bench_main/run_once.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -38,12 +39,8 @@ void ReadGigabyte(benchmark::State& state, const QByteArray& newerFields) {
     }
 }
 
-void once(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-
 } // namespace
 
-BENCHMARK(WriteGigabyte)->Apply(once);
-BENCHMARK_CAPTURE(ReadGigabyte, SameSchema, "")->Apply(once);
-BENCHMARK_CAPTURE(ReadGigabyte, OlderSchema, R"(, {"name": "added", "type": "int", "default": 0})")->Apply(once);
+BENCHMARK(WriteGigabyte)->Apply(runOnce);
+BENCHMARK_CAPTURE(ReadGigabyte, SameSchema, "")->Apply(runOnce);
+BENCHMARK_CAPTURE(ReadGigabyte, OlderSchema, R"(, {"name": "added", "type": "int", "default": 0})")->Apply(runOnce);

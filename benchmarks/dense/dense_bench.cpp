@@ -2,12 +2,13 @@
 #include "dense/mve/dense_reconstruction_mve.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 #include "support/common/environment.h"
 #include "support/dense/oriented_flight.h"
 #include "support/photo_set/photo_set.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -24,9 +25,7 @@ MorvanePointCloud::Ptr measure(benchmark::State& state, BackEnd backEnd, const M
     MorvanePointCloud::Ptr cloud;
     for (auto _ : state)
         cloud = backEnd(images, level);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+    reportPeakMemory(state);
     state.counters["points"] = double(cloud->size());
     return cloud;
 }
@@ -54,13 +53,9 @@ void beach(benchmark::State& state, BackEnd backEnd, int level) {
     measure(state, backEnd, images, level);
 }
 
-void once(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-
-BENCHMARK_CAPTURE(flight, stereo, support::reconstructWithStereo, Level::Medium, std::exp2(1.5))->Apply(once);
-BENCHMARK_CAPTURE(flight, mve, reconstructWithMve, Level::Extreme, 4)->Apply(once);
-BENCHMARK_CAPTURE(beach, stereo, support::reconstructWithStereo, Level::Medium)->Apply(once);
-BENCHMARK_CAPTURE(beach, mve, reconstructWithMve, Level::High)->Apply(once);
+BENCHMARK_CAPTURE(flight, stereo, support::reconstructWithStereo, Level::Medium, std::exp2(1.5))->Apply(runOnce);
+BENCHMARK_CAPTURE(flight, mve, reconstructWithMve, Level::Extreme, 4)->Apply(runOnce);
+BENCHMARK_CAPTURE(beach, stereo, support::reconstructWithStereo, Level::Medium)->Apply(runOnce);
+BENCHMARK_CAPTURE(beach, mve, reconstructWithMve, Level::High)->Apply(runOnce);
 
 } // namespace

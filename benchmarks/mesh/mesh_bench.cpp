@@ -6,6 +6,8 @@
 #include "mesh/mesh_simplification.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/project.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,22 +36,17 @@ MorvaneMesh::Ptr poissonMeshOf(const MorvaneProject& project) {
     return calculation.run(progress);
 }
 
-rusage usageOf(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return usage;
-}
-
 void poissonMedium(benchmark::State& state) {
     const auto project = loadProject(state);
     if (!project)
         return;
     for (auto _ : state)
         state.counters["triangles"] = double(poissonMeshOf(*project)->triangleCount());
-    const rusage helper = usageOf(RUSAGE_CHILDREN);
+    rusage helper{};
+    getrusage(RUSAGE_CHILDREN, &helper);
     state.counters["points"] = double(project->pointClouds()[0]->size());
     state.counters["helperCpuS"] = double(helper.ru_utime.tv_sec + helper.ru_stime.tv_sec);
-    state.counters["helperPeakMB"] = double(helper.ru_maxrss) / 1024;
+    reportPeakMemory(state, "helperPeakMB", RUSAGE_CHILDREN);
 }
 
 void textureHalf(benchmark::State& state) {
@@ -71,7 +68,7 @@ void textureHalf(benchmark::State& state) {
         texturizer.run();
     state.counters["triangles"] = double(mesh->triangleCount());
     state.counters["unseen"] = double(mesh->textures().back().triangles.size());
-    state.counters["peakMB"] = double(usageOf(RUSAGE_SELF).ru_maxrss) / 1024;
+    reportPeakMemory(state);
 }
 
 /// 100,000 points and 100 break lines of 100 vertices, which cross each other.
@@ -97,7 +94,7 @@ void cadTriangulation(benchmark::State& state) {
 }
 
 BENCHMARK(poissonMedium)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(textureHalf)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(textureHalf)->Apply(runOnce);
 BENCHMARK(cadTriangulation)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "multiview/image/image_io.h"
 #include "multiview/matching/descriptor_matching.h"
 #include "multiview/solvers/relative_pose.h"
+#include "support/bench_main/peak_memory.h"
 #include "support/common/environment.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <numeric>
 
@@ -51,9 +51,7 @@ void extractFeatures(benchmark::State& state) {
         return;
     for (auto _ : state)
         state.counters["features"] = double(extract(19).size());
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+    reportPeakMemory(state);
 }
 
 void matchPair(benchmark::State& state) {

@@ -4,11 +4,12 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "sfm/bundle/bundle_operations.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 #include "support/common/environment.h"
 #include "support/photo_set/photo_set.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <thread>
 
@@ -26,9 +27,7 @@ void orient(benchmark::State& state, const MorvaneImageSet::Ptr& images, Mode mo
         BundleAdjustment(images).run(options, progress);
     }
     const Bundle& bundle = *images->bundle();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+    reportPeakMemory(state);
     state.counters["oriented"] = double(bundle.orientedViewCount());
     state.counters["landmarks"] = double(bundle.landmarks.size());
     state.counters["meanErrorPx"] = meanReprojectionError(bundle).mean;
@@ -87,19 +86,15 @@ void stopBeach(benchmark::State& state) {
     }
 }
 
-void once(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-
 #define IN_EACH_MODE(photographs)                                                                                      \
-    BENCHMARK_CAPTURE(photographs, global, Mode::Global)->Apply(once);                                                 \
-    BENCHMARK_CAPTURE(photographs, incremental, Mode::Incremental)->Apply(once);                                       \
-    BENCHMARK_CAPTURE(photographs, hybrid, Mode::Hybrid)->Apply(once)
+    BENCHMARK_CAPTURE(photographs, global, Mode::Global)->Apply(runOnce);                                              \
+    BENCHMARK_CAPTURE(photographs, incremental, Mode::Incremental)->Apply(runOnce);                                    \
+    BENCHMARK_CAPTURE(photographs, hybrid, Mode::Hybrid)->Apply(runOnce)
 
 IN_EACH_MODE(beach);
 IN_EACH_MODE(ranch);
 IN_EACH_MODE(banana);
 IN_EACH_MODE(flight);
-BENCHMARK(stopBeach)->Apply(once);
+BENCHMARK(stopBeach)->Apply(runOnce);
 
 } // namespace

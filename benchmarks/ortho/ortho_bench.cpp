@@ -5,23 +5,14 @@
 #include "ortho/mosaic/dof_calculation.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "project/project.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <random>
 
 namespace {
-
-void reportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
-}
-
-void once(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
-}
 
 MorvaneMeshCloud::Ptr calculateDsm(const MorvaneCloud::Ptr& cloud, float cellSize) {
     const MorDsmCalculation::Options options{.cellSize = cellSize, .cloud = cloud};
@@ -48,7 +39,7 @@ void dsmOf50MillionPoints(benchmark::State& state) {
         state.counters["nodes"] = double(calculateDsm(cloud, 0.1f)->size());
     reportPeakMemory(state);
 }
-BENCHMARK(dsmOf50MillionPoints)->ArgName("lake")->Arg(0)->Arg(600)->Apply(once);
+BENCHMARK(dsmOf50MillionPoints)->ArgName("lake")->Arg(0)->Arg(600)->Apply(runOnce);
 
 MorvaneCloud::Ptr tiePoints(const Bundle& bundle) {
     const auto cloud = std::make_shared<MorvanePointCloud>();
@@ -84,6 +75,6 @@ void orthophotoOfProject(benchmark::State& state) {
              .save(resultsDirectory(images->baseDirectory()).filePath("orthophoto.jpg")))
         state.SkipWithError("The picture could not be saved");
 }
-BENCHMARK(orthophotoOfProject)->ArgName("resolution")->Arg(5)->Arg(20)->Apply(once);
+BENCHMARK(orthophotoOfProject)->ArgName("resolution")->Arg(5)->Arg(20)->Apply(runOnce);
 
 } // namespace

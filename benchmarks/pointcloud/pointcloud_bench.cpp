@@ -4,8 +4,7 @@
 #include "pointcloud/point_cloud_xray.h"
 #include "support/bench_main/run_once.h"
 #include "support/terrain/terrain.h"
-
-#include <sys/resource.h>
+#include "support/bench_main/peak_memory.h"
 
 namespace {
 
@@ -18,9 +17,7 @@ MorvanePointCloud::Ptr town(std::size_t points, double side) {
 }
 
 void reportMemory(benchmark::State& state, const MorvaneCloud& cloud) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakPerCloudSize"] = 1024.0 * usage.ru_maxrss / (cloud.size() * sizeof(PointXYZRGBL));
+    state.counters["peakPerCloudSize"] = peakMemoryBytes() / (cloud.size() * sizeof(PointXYZRGBL));
 }
 
 void normalsOf10MillionPoints(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "project/results/volume.h"
+#include "support/bench_main/run_once.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,15 +72,11 @@ void editSplit64Megapixels(benchmark::State& state) {
         DofManipulation::split(*source, 512);
 }
 
-void once(benchmark::internal::Benchmark* run) {
-    run->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-
 } // namespace
 
-BENCHMARK(editDeleteAmong20MillionPoints)->Apply(once);
-BENCHMARK(editDeleteAmong4MillionTriangles)->Apply(once);
-BENCHMARK(editPairVolumeOf4MillionTriangles)->Apply(once);
-BENCHMARK(editAdd100ThousandUnnamedPoints)->Apply(once);
-BENCHMARK(editExtractFrom64Megapixels)->Apply(once);
-BENCHMARK(editSplit64Megapixels)->Apply(once);
+BENCHMARK(editDeleteAmong20MillionPoints)->Apply(runOnce);
+BENCHMARK(editDeleteAmong4MillionTriangles)->Apply(runOnce);
+BENCHMARK(editPairVolumeOf4MillionTriangles)->Apply(runOnce);
+BENCHMARK(editAdd100ThousandUnnamedPoints)->Apply(runOnce);
+BENCHMARK(editExtractFrom64Megapixels)->Apply(runOnce);
+BENCHMARK(editSplit64Megapixels)->Apply(runOnce);

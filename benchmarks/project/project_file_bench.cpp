@@ -1,10 +1,10 @@
 #include "core/progress/approximator.h"
 #include "project/project.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,11 +25,8 @@ MorvaneProject::Ptr projectWithLargeCloud() {
     return project;
 }
 
-/// The peak of the whole process, so run these benchmarks on their own.
-void reportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_over_points"] = usage.ru_maxrss * 1024.0 / (kPoints * sizeof(PointXYZRGBL));
+void reportPeakOverPoints(benchmark::State& state) {
+    state.counters["peakOverPoints"] = peakMemoryBytes() / (kPoints * sizeof(PointXYZRGBL));
 }
 
 void SaveLargeCloud(benchmark::State& state) {
@@ -39,7 +36,7 @@ void SaveLargeCloud(benchmark::State& state) {
         Approximator::Root progress;
         project->saveAs(folder.filePath("site.qvx"), &progress);
     }
-    reportPeakMemory(state);
+    reportPeakOverPoints(state);
 }
 
 void LoadLargeCloud(benchmark::State& state) {
@@ -50,10 +47,10 @@ void LoadLargeCloud(benchmark::State& state) {
         Approximator::Root progress;
         project = MorvaneProject::load(folder.filePath("site.qvx"), &progress);
     }
-    reportPeakMemory(state);
+    reportPeakOverPoints(state);
 }
 
 } // namespace
 
-BENCHMARK(SaveLargeCloud)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(LoadLargeCloud)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SaveLargeCloud)->Apply(runOnce);
+BENCHMARK(LoadLargeCloud)->Apply(runOnce);

@@ -1,19 +1,14 @@
 #include "sfm/global/global_engine.h"
 #include "sfm/scene/statistics.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 #include "support/sfm/synthetic_block.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace multiview::sfm;
-
-double peakGigabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024e-9;
-}
 
 /// 500 views and over 200,000 tracks, a fifth of the matches false, and a focal length that starts 3 % off.
 void GlobalEngine500Views(benchmark::State& state) {
@@ -31,10 +26,10 @@ void GlobalEngine500Views(benchmark::State& state) {
         state.counters = {{"poses", scene.poses.size()},
                           {"tracks", scene.structure.size()},
                           {"rms_px", sumReprojectionErrors(scene).stats().rms},
-                          {"centres_m", support::comparePoses(scene, block.truth).metres},
-                          {"peak_GB", peakGigabytes()}};
+                          {"centres_m", support::comparePoses(scene, block.truth).metres}};
+        reportPeakMemory(state);
     }
 }
-BENCHMARK(GlobalEngine500Views)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(GlobalEngine500Views)->Apply(runOnce);
 
 } // namespace

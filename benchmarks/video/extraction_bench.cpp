@@ -1,4 +1,5 @@
 #include "core/progress/approximator.h"
+#include "support/bench_main/run_once.h"
 #include "support/common/environment.h"
 #include "video/image_extractor.h"
 #include "video/smart.h"
@@ -33,11 +34,7 @@ void extract(benchmark::State& state, const std::shared_ptr<ImageExtractorStrate
     state.counters["played"] = {double(seconds), benchmark::Counter::kIsIterationInvariantRate};
 }
 
-void timeOnce(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
-}
-
-BENCHMARK_CAPTURE(extract, everyTenthFrame, std::make_shared<NthFrame>(10), 10)->Apply(timeOnce);
-BENCHMARK_CAPTURE(extract, automatic, std::make_shared<Smart>(), 2)->Apply(timeOnce);
+BENCHMARK_CAPTURE(extract, everyTenthFrame, std::make_shared<NthFrame>(10), 10)->Apply(runOnce);
+BENCHMARK_CAPTURE(extract, automatic, std::make_shared<Smart>(), 2)->Apply(runOnce);
 
 } // namespace

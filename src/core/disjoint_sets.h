@@ -20,6 +20,14 @@ public:
         m_parent[std::max(a, b)] = std::min(a, b);
     }
 
+    /// `find` of every number.
+    std::vector<std::size_t> representatives() && {
+        // A parent is never larger than its child, so it is final by the time the child is reached.
+        for (std::size_t& parent : m_parent)
+            parent = m_parent[parent];
+        return std::move(m_parent);
+    }
+
 private:
     std::vector<std::size_t> m_parent;
 };

@@ -1,6 +1,7 @@
 #include "crs/presets.h"
 
-#include <QCollator>
+#include "core/collation.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -120,15 +121,6 @@ QStringList trimmedParts(const QString& text, QChar separator) {
     for (QString& part : parts)
         part = part.trimmed();
     return parts;
-}
-
-QCollator makeNumericCollator() {
-    // Numeric mode has no effect in the C locale.
-    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
-    collator.setNumericMode(true);
-    // A collator finishes its set-up in the first comparison, which must not race with another.
-    collator.compare(QStringLiteral("1"), QStringLiteral("2"));
-    return collator;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "mesh/mesh_colorizer.h"
 
 #include "core/progress/approximator.h"
-#include "mesh/mesh_edges.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "mesh/photographs.h"
 #include "multiview/image/sampling.h"
 #include "project/mesh/mesh_interface.h"

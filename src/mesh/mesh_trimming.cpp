@@ -1,6 +1,6 @@
 #include "mesh/mesh_trimming.h"
 
-#include "mesh/mesh_edges.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "project/mesh/mesh_cleanup.h"
 
 #include <algorithm>
@@ -98,11 +98,10 @@ Components lowDensityRegions(const MorvaneMesh& mesh) {
     });
 }
 
-VertexMask borderVertices(const MorvaneMesh& mesh) {
+VertexMask borderMask(const MorvaneMesh& mesh) {
     VertexMask border(mesh.size());
-    for (const auto& [edge, uses] : countEdges(mesh.triangles()))
-        if (uses % 2 == 1)
-            border[edge.first] = border[edge.second] = true;
+    for (const std::size_t vertex : borderVertices(mesh.triangles(), mesh.size()))
+        border[vertex] = true;
     return border;
 }
 
@@ -133,7 +132,7 @@ MorvaneMesh::Ptr trimMesh(std::shared_ptr<const MorvaneMesh> mesh, const MeshTri
 
 void removeLowDensityRegions(MorvaneMesh::Ptr& mesh) {
     Components regions = lowDensityRegions(*mesh);
-    const VertexMask border = borderVertices(*mesh);
+    const VertexMask border = borderMask(*mesh);
     VertexMask removed(mesh->size());
     if (std::find(border.begin(), border.end(), true) != border.end()) {
         for (const Component& region : regions)

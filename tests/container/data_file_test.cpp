@@ -2,6 +2,7 @@
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "support/common/environment.h"
+#include "support/common/stopped_job.h"
 #include "support/container/container_oracle.h"
 
 #include <QDir>
@@ -154,8 +155,7 @@ TEST_F(DataFile, AStopLeavesTheOldFileAlone) {
     save({});
     const QByteArray before = fileBytes(path);
     for (const int size : {10, 11'000'000}) {
-        Approximator::Root progress;
-        progress.keys().halter().stop();
+        support::StoppedJob progress;
         EXPECT_THROW(save({.blob = QByteArray(size, 'x')}, &progress), StopError);
         EXPECT_THROW(load(&progress), StopError);
         EXPECT_EQ(fileBytes(path), before);

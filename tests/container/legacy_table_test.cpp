@@ -1,7 +1,7 @@
 #include "core/legacy_table.h"
+#include "support/common/damage.h"
 #include "support/common/qt_printers.h"
 #include "support/container/legacy_table_builder.h"
-#include "support/common/damage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "crs/epsg/fb_loader.h"
 #include "crs/epsg/projections.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

@@ -2,10 +2,10 @@
 #include "image/camera/calibration_registry.h"
 #include "image/camera/camera_database.h"
 #include "image/camera/pinhole.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/container/container_oracle.h"
 #include "support/container/legacy_table_builder.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

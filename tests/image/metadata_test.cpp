@@ -1,8 +1,8 @@
 #include "image/camera/initial_camera.h"
 #include "image/metadata/exif_reader.h"
 #include "image/metadata/metadata_reader.h"
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "image/raster/image_container.h"
 #include "image/raster/image_conversion.h"
 #include "image/raster/tiff_handler.h"
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
 #include "support/common/png_checksums.h"
 
 #include <QBuffer>

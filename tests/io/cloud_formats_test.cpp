@@ -6,6 +6,7 @@
 #include "io/points/text_point_formats.h"
 #include "project/cad/geometry_data.h"
 #include "scan_decoders.h"
+#include "support/common/stopped_job.h"
 #include "support/crs/crs_oracle.h"
 
 using namespace support;
@@ -107,8 +108,7 @@ TEST_F(CloudFormats, AFullDiskOrAStopLeavesTheOldFile) {
     const auto cloud = makeCloud(100);
     for (const char* name : {"a.ply", "a.las", "a.laz", "a.cl3", "a.e57", "a.txt", "a.csv"}) {
         put(name, "old");
-        Approximator::Root stopped;
-        stopped.keys().halter().stop();
+        support::StoppedJob stopped;
         EXPECT_THROW(saveWithFormat(*pointCloudFormatForExtension(name), *cloud, path(name), stopped, *axes),
                      StopError);
         const QString failure = failureOf([&] {

@@ -1,10 +1,10 @@
 #include "format_fixture.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/orthophoto_files.h"
+#include "io/raster/world_file.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/crs/crs_oracle.h"
-#include "io/raster/world_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

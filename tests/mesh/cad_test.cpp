@@ -1,10 +1,10 @@
 #include "core/tr_exception.h"
 #include "fixtures.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "geometry/primitives/planar.h"
 #include "mesh/cad/cad_to_mesh_projection.h"
 #include "mesh/cad/cad_triangulation_graph.h"
 #include "mesh/cad/delaunay_mesh_calculator.h"
-#include "mesh/mesh_edges.h"
 #include "project/cad/geometry_data.h"
 
 #include <gmock/gmock.h>

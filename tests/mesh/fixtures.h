@@ -4,6 +4,7 @@
 #include "core/progress/approximator.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
+#include "support/common/stopped_job.h"
 #include "support/shapes/shapes.h"
 
 #include <QTemporaryDir>
@@ -14,9 +15,7 @@ inline const Eigen::Vector3d kOrigin(500000, 5000000, 300);
 MorvaneMesh::Ptr makeMesh(const support::PlainMesh& shape, const Eigen::Vector3f& offset = Eigen::Vector3f::Zero());
 support::PlainMesh flatGrid(int cells, float step);
 
-struct StoppedJob : Approximator::Root {
-    StoppedJob() { keys().halter().stop(); }
-};
+using support::StoppedJob;
 
 /// The text of the exception of type `Error` that `work` throws.
 template <class Error, class Work>

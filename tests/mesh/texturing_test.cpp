@@ -1,6 +1,6 @@
 #include "fixtures.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "mesh/mesh_colorizer.h"
-#include "mesh/mesh_edges.h"
 #include "mesh/mesh_texturizer_dof.h"
 #include "mesh/photographs.h"
 #include "mesh/texturing/mesh_texturizer.h"

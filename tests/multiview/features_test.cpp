@@ -5,8 +5,8 @@
 #include "multiview/matching/descriptor_matching.h"
 #include "multiview/matching/tracks.h"
 #include "multiview/solvers/relative_pose.h"
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
 
 #include <Eigen/Geometry>
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "multiview/image/gaussian_filter.h"
 #include "multiview/image/image_io.h"
 #include "multiview/image/sampling.h"
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
 #include "support/common/png_checksums.h"
 
 #include <QImage>

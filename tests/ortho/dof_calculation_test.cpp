@@ -25,7 +25,8 @@ protected:
             EXPECT_TRUE(QFileInfo(moved).dir().mkpath(".") && QFile::rename(files[index], moved));
             files[index] = moved;
         }
-        options = {.dsm = siteDsm(0.5), .imageSet = trueImageSet(flight, folder.path(), files), .resolution = 6};
+        options = {
+            .dsm = siteDsm(0.5), .imageSet = support::trueImageSet(flight, folder.path(), files), .resolution = 6};
     }
 
     MorvaneDOF::Ptr run() {

@@ -1,6 +1,7 @@
 #include "core/progress/approximator.h"
 #include "ortho/dsm/dsm_calculation.h"
 #include "scenes.h"
+#include "support/common/stopped_job.h"
 
 #include <gmock/gmock.h>
 
@@ -98,8 +99,7 @@ TEST(DsmCalculation, RefusesAbsurdCellSizesAndStops) {
         const Dsm::Options options{.cellSize = size, .cloud = cloud};
         EXPECT_THAT([&] { calculate(options); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)));
     }
-    Approximator::Root progress;
-    progress.keys().halter().stop();
+    support::StoppedJob progress;
     EXPECT_THROW(Dsm(std::make_shared<Dsm::Options>(Dsm::Options{.cloud = cloud})).run(progress), StopError);
 }
 

@@ -51,7 +51,7 @@ TEST(DofMerge, PreparesInputsOnTheFinestGridAndPastesWholePixels) {
 
 TEST(Overlap, CountsTheCamerasThatSeeEachPixelCentre) {
     const support::Flight flight({.strips = 3, .photosPerStrip = 4});
-    const auto images = trueImageSet(flight, {}, {});
+    const auto images = support::trueImageSet(flight);
     const auto dsm = siteDsm(0.25);
     OrthophotoOverlapCalculation calculation;
     calculation.setBundle(images->bundle().get());

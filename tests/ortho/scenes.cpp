@@ -1,7 +1,6 @@
 #include "scenes.h"
 
 #include "core/progress/approximator.h"
-#include "image/camera/pinhole.h"
 #include "ortho/dsm/dsm_calculation.h"
 #include "project/orthophoto/dof_manipulation.h"
 
@@ -38,24 +37,6 @@ MorvaneMeshCloud::Ptr siteDsm(float cellSize) {
     const MorDsmCalculation::Options options{.cellSize = cellSize, .smoothing = 0, .cloud = siteCloud(cellSize)};
     Approximator::Root progress;
     return MorDsmCalculation(std::make_shared<MorDsmCalculation::Options>(options)).run(progress);
-}
-
-MorvaneImageSet::Ptr trueImageSet(const support::Flight& flight, const QString& folder, const QStringList& files) {
-    auto images = std::make_shared<MorvaneImageSet>();
-    images->setBaseDirectory(folder);
-    Bundle& bundle = *images->bundle();
-    const support::TrueCamera& first = flight.cameras().front();
-    const support::LensDistortion& lens = first.distortion;
-    bundle.intrinsics[0].camera =
-        std::make_shared<PinholeBrownT2>(first.width, first.height, first.focal, first.principalPoint.x(),
-                                         first.principalPoint.y(), lens.k1, lens.k2, lens.k3, lens.p1, lens.p2);
-    bundle.intrinsics[0].camera->makeIntrinsic();
-    for (std::uint64_t id = 0; id < flight.cameras().size(); ++id) {
-        bundle.views[id] = {QDir(folder).relativeFilePath(files.value(int(id))), id, id, 0};
-        bundle.poses[id] = {flight.cameras()[id].rotation, flight.cameras()[id].centre};
-    }
-    images->syncMetadataWithViews();
-    return images;
 }
 
 Picture::Picture(const MorvaneDOF& orthophoto)

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "project/cloud/point_cloud.h"
-#include "project/images/image_set.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof.h"
 #include "support/flight/flight.h"
+#include "support/true_images/true_images.h"
 
 #include <functional>
 
@@ -16,9 +16,6 @@ MorvanePointCloud::Ptr gridCloud(const Eigen::Vector3d& origin, double halfSide,
 /// The site as seen from above, within 26 m of `origin`.
 MorvanePointCloud::Ptr siteCloud(double spacing, const Eigen::Vector3d& origin = support::site::origin());
 MorvaneMeshCloud::Ptr siteDsm(float cellSize);
-
-/// The true cameras of the flight, whose photographs are `files`.
-MorvaneImageSet::Ptr trueImageSet(const support::Flight& flight, const QString& folder, const QStringList& files);
 
 /// An orthophoto decoded into one image.
 struct Picture {

@@ -1,9 +1,10 @@
 #include "core/progress/approximator.h"
 #include "project/persistence/camera_path_file.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
+#include "support/common/stopped_job.h"
 #include "support/container/container_oracle.h"
 #include "support/container/legacy_table_builder.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -61,8 +62,7 @@ TEST_F(CameraPathFile, SurvivesASaveAndAStoppedOne) {
     path.setTimes(kCreated, kCreated.addDays(1));
     saveCameraPath(path, file);
 
-    Approximator::Root stopped;
-    stopped.keys().halter().stop();
+    support::StoppedJob stopped;
     EXPECT_THROW(saveCameraPath({}, file, &stopped), StopError);
     EXPECT_THROW(loadCameraPath(file, &stopped), StopError);
 

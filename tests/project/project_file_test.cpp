@@ -1,8 +1,9 @@
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "project/project.h"
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
+#include "support/common/stopped_job.h"
 
 #include <gmock/gmock.h>
 
@@ -119,8 +120,7 @@ TEST_F(ProjectFile, AFullDiskLeavesTheOldFile) {
 
 TEST_F(ProjectFile, AStopInTheLastOrAnEarlierBatchLeavesTheOldFile) {
     for (int round = 0; round < 2; ++round) {
-        Approximator::Root progress;
-        progress.keys().halter().stop();
+        support::StoppedJob progress;
         EXPECT_THROW(project.save(&progress), StopError);
         expectNothingChanged();
         addLargeCloud();
@@ -169,8 +169,7 @@ TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectUsable) {
     EXPECT_THAT(loading("other.txt", saved), ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
     EXPECT_THAT(loading("cut.qvx", saved.chopped(5)), failsWith("file_corrupt"));
     EXPECT_THAT(loading("text.qvx", "Just some text"), failsWith("data_decoding_failed"));
-    Approximator::Root progress;
-    progress.keys().halter().stop();
+    support::StoppedJob progress;
     EXPECT_THROW(MorvaneProject::load(file, &progress), StopError);
 
     project.save();

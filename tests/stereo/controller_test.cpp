@@ -1,9 +1,9 @@
 #include "stereo/depthmaps/controller.h"
 
 #include "stereo/errors.h"
+#include "support/common/damage.h"
 #include "support/stereo/recording_progress.h"
 #include "support/stereo/rendered_scene.h"
-#include "support/common/damage.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

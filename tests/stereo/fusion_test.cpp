@@ -4,10 +4,10 @@
 #include "stereo/fusion/depthmap_filter.h"
 #include "stereo/fusion/out_of_core_octree.h"
 #include "stereo/workspace/map_files.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/stereo/recording_progress.h"
 #include "support/stereo/rendered_scene.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 
 #include "stereo/workspace/map_files.h"
 #include "stereo/workspace/pixel_footprint.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/stereo/rendered_scene.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

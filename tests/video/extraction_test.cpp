@@ -1,4 +1,5 @@
 #include "image/metadata/metadata_reader.h"
+#include "support/common/stopped_job.h"
 #include "video/extraction_fixture.h"
 #include "video/geotags.h"
 #include "video/smart.h"
@@ -188,8 +189,7 @@ TEST_F(Extraction, FailedWriteAndStopEndTheRun) {
     EXPECT_THAT([&] { extract(std::make_shared<NthFrame>(5)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Error writing to disk.")));
 
-    Approximator::Root progress;
-    progress.keys().halter().stop();
+    support::StoppedJob progress;
     EXPECT_THROW(extract(std::make_shared<NthFrame>(7), progress), StopError);
 }
 

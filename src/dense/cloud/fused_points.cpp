@@ -1,8 +1,8 @@
 #include "dense/cloud/fused_points.h"
 
+#include "core/pipeline.h"
 #include "dense/cloud/point_octree.h"
 #include "stereo/errors.h"
-#include "stereo/fusion/view_pipeline.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,16 +46,13 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     if (progress)
         progress->setTotalSteps(int(chunkFiles.size()));
 
-    const auto filter = [&](int chunk) { return filterFusedChunk(chunkFiles[chunk]); };
+    const auto filter = [&](std::size_t chunk) { return filterFusedChunk(chunkFiles[chunk]); };
     const auto append = [&](const std::vector<Point>& points) {
         const stereo::ProgressIncrementor step(progress);
         writeOrThrow(file, points.data(), points.size() * sizeof(Point));
         count += points.size();
     };
-    tbb::parallel_pipeline(kChunksInFlight,
-                           stereo::viewIds(chunkFiles.size()) &
-                               tbb::make_filter<int, std::vector<Point>>(tbb::filter_mode::parallel, filter) &
-                               tbb::make_filter<std::vector<Point>, void>(tbb::filter_mode::serial_in_order, append));
+    processInOrder(chunkFiles.size(), kChunksInFlight, filter, append);
     file.seekp(0);
     writeOrThrow(file, &count, sizeof count);
 }

@@ -1,5 +1,7 @@
 #include "dense/cloud/point_octree.h"
 
+#include "core/median.h"
+
 #include <Eigen/Geometry>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_sort.h>

@@ -3,7 +3,6 @@
 
 #include "stereo/fusion/dense_point.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -11,16 +10,6 @@
 namespace dense {
 
 using Point = stereo::DensePoint;
-
-/// The upper median, or `fallback` for no values. Reorders `values`.
-template <class T>
-T medianOf(std::vector<T>& values, T fallback = {}) {
-    if (values.empty())
-        return fallback;
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 /// A point descends until a child cell would be smaller than `sizeFactor` of its footprint. Results come in octree
 /// order, coarse levels first, and do not depend on the number of threads.

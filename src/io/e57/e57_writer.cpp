@@ -1,4 +1,4 @@
-#include "io/binary/ordered_blocks.h"
+#include "core/pipeline.h"
 #include "io/e57/binary_layout.h"
 #include "io/e57/e57_file.h"
 
@@ -51,7 +51,7 @@ Node Writer::writeRecords(const QString& name, const std::vector<Node>& leaves, 
     };
     // Readers expect a packet even where there are no records.
     const std::size_t packets = std::max<std::uint64_t>((count + perPacket - 1) / perPacket, 1);
-    io::processBlocksInOrder(packets, make, [&](const io::Bytes& packet) { m_pages.append(packet); });
+    processInOrder(packets, make, [&](const io::Bytes& packet) { m_pages.append(packet); });
 
     m_head[kSection] = layout::kRecordSection;
     storeLittle<std::uint64_t>(&m_head[kSection + layout::kSectionLength], m_pages.logicalSize() - kSection);

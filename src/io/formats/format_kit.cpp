@@ -1,6 +1,6 @@
 #include "io/formats/format_kit.h"
 
-#include "io/binary/ordered_blocks.h"
+#include "core/pipeline.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,8 +70,7 @@ void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, co
         stepper.advance(items);
         return bytes;
     };
-    processBlocksInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock,
-                         [&](const std::string& bytes) { write(bytes); });
+    processInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock, [&](const std::string& bytes) { write(bytes); });
 }
 
 void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem) {

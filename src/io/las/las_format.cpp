@@ -1,7 +1,7 @@
 #include "io/las/las_format.h"
 
+#include "core/pipeline.h"
 #include "core/platform/huge_pages.h"
-#include "io/binary/ordered_blocks.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
 #include "io/las/las_file.h"
@@ -103,7 +103,7 @@ void readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
         stepper->checkHalt();
         return convert(reader.readBlock(index), header, units, cloud.origin());
     };
-    io::processBlocksInOrder(reader.blockCount(), readBlock, [&](Block block) {
+    processInOrder(reader.blockCount(), readBlock, [&](Block block) {
         stepper->advance(block.points.size());
         joiner.append(std::move(block));
     });

@@ -1,4 +1,4 @@
-#include "io/binary/ordered_blocks.h"
+#include "core/pipeline.h"
 #include "io/las/las_file.h"
 #include "io/las/las_header_fields.h"
 
@@ -110,7 +110,7 @@ bool write(std::FILE* stream, const Header& header, const WriteOptions& options,
     Inventory inventory;
     std::vector<laz::ChunkSize> sizes;
     put(makeHead(header, options, inventory, 0));
-    io::processBlocksInOrder(
+    processInOrder(
         (header.pointCount + kPointsPerChunk - 1) / kPointsPerChunk,
         [&](std::size_t index) { return makeChunk(index * kPointsPerChunk, header, options.compressed, source); },
         [&](const Chunk& chunk) {

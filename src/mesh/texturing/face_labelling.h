@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mesh/mesh_edges.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "mesh/texturing/texturing_scene.h"
 
 /// For each triangle the view that colours it, or `noViewLabel`. Views that show a triangle large and sharp are

@@ -1,24 +1,24 @@
 #include "mesh/texturing/texture_patch.h"
 
+#include "core/disjoint_sets.h"
 #include "mesh/texturing/projected_triangle.h"
 
-#include <boost/pending/disjoint_sets.hpp>
 #include <tbb/parallel_for_each.h>
 
 namespace {
 
 /// For each face its patch. Patches are numbered in the order of their first faces.
 std::vector<std::uint32_t> numberPatches(std::span<const FacePair> adjacentFaces, std::span<const ViewLabel> labels) {
-    boost::disjoint_sets_with_storage<> groups(labels.size());
+    DisjointSets groups(labels.size());
     for (const auto& [a, b] : adjacentFaces)
         if (labels[a] == labels[b])
-            groups.union_set(std::size_t{a}, std::size_t{b});
+            groups.join(a, b);
 
     constexpr std::uint32_t kUnnumbered = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> numbers(labels.size(), kUnnumbered);
     std::uint32_t count = 0;
     for (std::size_t face = 0; face < labels.size(); ++face) {
-        std::uint32_t& number = numbers[groups.find_set(face)];
+        std::uint32_t& number = numbers[groups.find(face)];
         if (number == kUnnumbered)
             number = count++;
         numbers[face] = number;

@@ -1,7 +1,7 @@
 /// The connected pieces of a mesh that take their texture from one view.
 #pragma once
 
-#include "mesh/mesh_edges.h"
+#include "geometry/mesh/mesh_edges.h"
 #include "mesh/texturing/texturing_scene.h"
 
 #include <QRect>

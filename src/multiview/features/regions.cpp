@@ -1,9 +1,11 @@
 #include "multiview/features/regions.h"
 
+#include "core/files/stream_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <bit>
+#include <ostream>
 
 namespace multiview {
 
@@ -31,15 +33,11 @@ std::optional<std::vector<Record>> loadRecords(const QString& path) {
 
 template <class Record>
 bool saveRecords(const QString& path, const std::vector<Record>& records) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const Count count = records.size();
-    file.write(reinterpret_cast<const char*>(&count), kCountSize);
-    if (count > 0)
-        file.write(reinterpret_cast<const char*>(records.data()), qint64(count * sizeof(Record)));
-    // commit() overlooks a failure to write what is still buffered.
-    return file.flush() && file.commit();
+    return writeStreamFile(path, [&](std::ostream& file) {
+        const Count count = records.size();
+        file.write(reinterpret_cast<const char*>(&count), kCountSize);
+        file.write(reinterpret_cast<const char*>(records.data()), std::streamsize(count * sizeof(Record)));
+    });
 }
 
 } // namespace

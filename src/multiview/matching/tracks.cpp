@@ -1,5 +1,7 @@
 #include "multiview/matching/tracks.h"
 
+#include "core/disjoint_sets.h"
+
 #include <algorithm>
 #include <iterator>
 #include <numeric>
@@ -43,25 +45,14 @@ struct Nodes {
 
 /// For each node, the smallest node that matches join it to.
 std::vector<std::size_t> joinNodes(const PairWiseMatches& matches, const Nodes& nodes) {
-    std::vector<std::size_t> parent(nodes.count);
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto rootOf = [&](std::size_t node) {
-        while (parent[node] != node)
-            node = parent[node] = parent[parent[node]];
-        return node;
-    };
+    DisjointSets sets(nodes.count);
     for (const auto& [pair, list] : matches) {
         const std::size_t first = nodes.ofView.at(pair.first).start;
         const std::size_t second = nodes.ofView.at(pair.second).start;
-        for (const IndexMatch& match : list) {
-            const std::size_t a = rootOf(first + match.first);
-            const std::size_t b = rootOf(second + match.second);
-            parent[std::max(a, b)] = std::min(a, b);
-        }
+        for (const IndexMatch& match : list)
+            sets.join(first + match.first, second + match.second);
     }
-    for (std::size_t& root : parent)
-        root = parent[root];
-    return parent;
+    return std::move(sets).representatives();
 }
 
 /// For each root, the number of its views; 0 for other nodes and where a view occurs twice.

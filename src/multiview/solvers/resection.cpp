@@ -1,5 +1,6 @@
 #include "multiview/solvers/resection.h"
 
+#include "core/median.h"
 #include "multiview/solvers/minimal_solvers.h"
 #include "multiview/solvers/small_least_squares.h"
 
@@ -101,10 +102,7 @@ struct LocalPoints {
                 if (point.allFinite())
                     values.push_back(point[axis]);
             }
-            if (values.empty())
-                break;
-            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-            origin[axis] = values[values.size() / 2];
+            origin[axis] = medianOf(values, origin[axis]);
         }
         for (const Vec3& point : points)
             offsets.push_back(point - origin);

@@ -1,9 +1,8 @@
 #include "orientation/pairs/sequential_pair_selector.h"
 
+#include "core/collation.h"
 #include "orientation/features/feature_store.h"
 #include "project/images/image_set.h"
-
-#include <QCollator>
 
 #include <algorithm>
 
@@ -17,13 +16,6 @@ QDateTime captureTime(const MorvaneImageSet& images, std::uint64_t viewId) {
     return tags->dateTimeOriginal.isValid() ? tags->dateTimeOriginal : tags->dateTime;
 }
 
-QCollator numericCollator() {
-    // The "C" locale has no numeric mode.
-    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
-    collator.setNumericMode(true);
-    return collator;
-}
-
 } // namespace
 
 std::map<std::uint64_t, std::vector<std::uint64_t>> SequentialPairSelector::sortImages(const MorvaneImageSet& images) {
@@ -32,7 +24,7 @@ std::map<std::uint64_t, std::vector<std::uint64_t>> SequentialPairSelector::sort
     for (const std::uint64_t id : enabledViewIds(images))
         sequences[views.at(id).id_intrinsic].push_back(id);
 
-    const QCollator collator = numericCollator();
+    const QCollator collator = makeNumericCollator();
     const auto isEarlier = [&](std::uint64_t a, std::uint64_t b) {
         const QDateTime first = captureTime(images, a);
         const QDateTime second = captureTime(images, b);

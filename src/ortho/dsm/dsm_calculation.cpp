@@ -1,5 +1,6 @@
 #include "ortho/dsm/dsm_calculation.h"
 
+#include "core/median.h"
 #include "core/progress/approximator.h"
 #include "geometry/grid/interpolation.h"
 #include "ortho/size_limits.h"
@@ -237,9 +238,7 @@ void smoothGrid(Eigen::MatrixXd& grid, int halfWidth, double noData) {
                 for (Index j = row - reach; j <= row + reach; ++j)
                     if (source(j, i) != noData)
                         values.push_back(source(j, i));
-            const auto median = values.begin() + std::ssize(values) / 2;
-            std::ranges::nth_element(values, median);
-            grid(row, column) = *median;
+            grid(row, column) = medianOf(values);
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "ortho/mosaic/layer_blending.h"
 
+#include "core/pipeline.h"
 #include "core/progress/approximator.h"
 #include "multiview/image/codecs.h"
 #include "multiview/image/image_io.h"
@@ -9,7 +10,6 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/stitching/detail/blenders.hpp>
 #include <opencv2/stitching/detail/exposure_compensate.hpp>
-#include <tbb/parallel_pipeline.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -45,21 +45,15 @@ constexpr auto readLayerMask = readLayerFile<std::uint8_t>;
 void streamLayers(std::size_t count, Approximator::Proxy& progress, const std::function<LoadedLayer(std::size_t)>& load,
                   const std::function<void(const LoadedLayer&)>& use) {
     const auto stepper = progress.toStepper(count);
-    std::size_t next = 0;
-    const auto take = [&](tbb::flow_control& control) {
+    const auto loadUnlessStopped = [&](std::size_t index) {
         progress.checkHalt();
-        if (next == count)
-            control.stop();
-        return next++;
+        return load(index);
     };
     const auto useAndCount = [&](const LoadedLayer& layer) {
         use(layer);
         stepper->advance();
     };
-    tbb::parallel_pipeline(kLayersInFlight,
-                           tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order, take) &
-                               tbb::make_filter<std::size_t, LoadedLayer>(tbb::filter_mode::parallel, load) &
-                               tbb::make_filter<LoadedLayer, void>(tbb::filter_mode::serial_in_order, useAndCount));
+    processInOrder(count, kLayersInFlight, loadUnlessStopped, useAndCount);
 }
 
 double compensationScale(std::span<const Layer> layers) {

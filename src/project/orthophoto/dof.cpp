@@ -1,10 +1,10 @@
 #include "project/orthophoto/dof.h"
 
+#include "core/pipeline.h"
 #include "core/platform/system.h"
 #include "project/images/image_set.h"
 
 #include <QPixmap>
-#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -199,19 +199,12 @@ QRectF MorvaneDOF::worldRect() const {
 }
 
 void MorvaneDOF::forEachSubimage(std::span<const Subimage* const> tiles, const TileVisitor& visit) {
-    std::size_t next = 0;
-    const auto take = [&](tbb::flow_control& control) {
-        if (next == tiles.size())
-            control.stop();
-        return next++;
-    };
     // Isolated, so that a visitor waiting for a parallel loop of its own is not handed another tile meanwhile.
     const auto decode = [&](std::size_t index) {
         tbb::this_task_arena::isolate([&] { visit(tiles[index], tiles[index]->image->toImage()); });
     };
-    tbb::parallel_pipeline(tilesInFlight(tiles),
-                           tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order, take) &
-                               tbb::make_filter<std::size_t, void>(tbb::filter_mode::parallel, decode));
+    tbb::parallel_pipeline(tilesInFlight(tiles), indexSource(tiles.size()) & tbb::make_filter<std::size_t, void>(
+                                                                                 tbb::filter_mode::parallel, decode));
 }
 
 void MorvaneDOF::forEachSubimage(const Subimages& tiles, const TileVisitor& visit) {

@@ -1,5 +1,7 @@
 #include "project/results/volume.h"
 
+#include "geometry/mesh/mesh_edges.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -117,30 +119,6 @@ Corners cornersOnMesh(const QPolygonF& polygon, const MorvaneMesh& mesh) {
     return corners;
 }
 
-/// SplitMix64: numbers that no few others cancel, but by a chance of 2^-64.
-std::uint64_t fingerprintOf(std::uint64_t vertex) {
-    std::uint64_t bits = (vertex + 1) * 0x9e3779b97f4a7c15;
-    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-    return bits ^ bits >> 31;
-}
-
-/// The ends of the edges that an odd number of triangles share, ascending. Around any other vertex each neighbour
-/// occurs an even number of times, so their fingerprints cancel; that spares sorting tens of millions of edges.
-Indices borderVertices(const MorvaneMesh& mesh) {
-    std::vector<std::uint64_t> neighbours(mesh.pointCount());
-    for (const MorvaneMesh::Triangle& ids : mesh.triangles()) {
-        const std::uint64_t all = fingerprintOf(ids[0]) ^ fingerprintOf(ids[1]) ^ fingerprintOf(ids[2]);
-        for (const std::uint32_t vertex : ids)
-            neighbours[vertex] ^= all ^ fingerprintOf(vertex);
-    }
-    Indices vertices;
-    for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex)
-        if (neighbours[vertex] != 0)
-            vertices.push_back(vertex);
-    return vertices;
-}
-
 float distanceToLine(const Place& place, const Place& start, const Place& end) {
     const Place direction = end - start, offset = place - start;
     const float length = direction.norm();
@@ -174,7 +152,7 @@ Indices edgesUnder(const Places& places, const Places& polygon) {
 /// The border vertices of `mesh` that lie on the polygon, ordered along it, one for each place.
 Indices boundaryChain(const MorvaneMesh& mesh, const QPolygonF& worldPolygon) {
     const Places polygon = placesOf(mesh, worldPolygon);
-    const Indices border = borderVertices(mesh);
+    const Indices border = borderVertices(mesh.triangles(), mesh.pointCount());
     const Places places = placesOf(mesh, border);
     const Indices edges = edgesUnder(places, polygon);
 

@@ -1,5 +1,6 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 
+#include "core/median.h"
 #include "sfm/adjustment/cost_functions.h"
 #include "sfm/adjustment/residual_functors.h"
 #include "sfm/scene/filters.h"

@@ -1,5 +1,6 @@
 #include "sfm/bundle/bundle_operations.h"
 
+#include "core/median.h"
 #include "multiview/solvers/similarity_estimation.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/adjustment/bundle_adjustment.h"
@@ -56,7 +57,7 @@ std::optional<Eigen::ParametrizedLine<double, 3>> undeterminedAxis(const PriorPa
         width = std::max(width, line.distance(pairs.centers[i]));
         errors.push_back((similarity(pairs.centers[i]) - pairs.priorCenters[i]).norm() / similarity.scale);
     }
-    if (width < kLineWidthInLengths * (end - start).norm() && width < kLineWidthInErrors * sfm::medianOf(errors))
+    if (width < kLineWidthInLengths * (end - start).norm() && width < kLineWidthInErrors * medianOf(errors))
         return line;
     return std::nullopt;
 }

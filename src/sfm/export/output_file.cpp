@@ -1,10 +1,6 @@
 #include "sfm/export/output_file.h"
 
-#include "core/files/file_replacement.h"
-
-#include <QFile>
-
-#include <fstream>
+#include "core/files/stream_file.h"
 
 namespace multiview::sfm {
 namespace {
@@ -28,13 +24,7 @@ std::string fileNameOfPath(const std::string& path) {
 }
 
 bool writeOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
-    FileReplacement replacement(QString::fromStdString(path));
-    std::ofstream stream(QFile::encodeName(replacement.temporaryPath()).constData(), std::ios::binary);
-    if (!stream)
-        return false;
-    write(stream);
-    stream.close();
-    return stream && replacement.commit();
+    return writeStreamFile(QString::fromStdString(path), write);
 }
 
 } // namespace multiview::sfm

@@ -1,5 +1,6 @@
 #include "sfm/global/triplet_solver.h"
 
+#include "core/median.h"
 #include "multiview/robust/least_median.h"
 #include "multiview/solvers/linear_algebra.h"
 #include "sfm/scene/filters.h"
@@ -119,7 +120,7 @@ double medianParallax(std::span<const Mat3> rays, std::span<const Index> inliers
     for (const Index i : inliers)
         angles.push_back(std::max(angleBetweenRays(rays[i].col(0), rays[i].col(1)),
                                   angleBetweenRays(rays[i].col(0), rays[i].col(2))));
-    return medianOf(std::move(angles));
+    return medianOf(angles);
 }
 
 } // namespace

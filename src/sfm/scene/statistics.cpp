@@ -1,5 +1,7 @@
 #include "sfm/scene/statistics.h"
 
+#include "core/median.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -12,19 +14,13 @@ std::optional<ValueSummary> summarizeValues(std::vector<double> values) {
         return std::nullopt;
     const auto [min, max] = std::ranges::minmax(values);
     const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
-    return ValueSummary{min, max, mean, medianOf(std::move(values))};
+    return ValueSummary{min, max, mean, medianOf(values)};
 }
 
 void printValueSummary(std::vector<double> values) {
     if (const auto summary = summarizeValues(std::move(values)))
         std::cout << "\n\t min: " << summary->min << "\n\t mean: " << summary->mean
                   << "\n\t median: " << summary->median << "\n\t max: " << summary->max << std::endl;
-}
-
-double medianOf(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
 }
 
 void ReprojectionErrorSum::add(const Vec2& residual) {

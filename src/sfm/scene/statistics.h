@@ -21,9 +21,6 @@ struct ValueSummary {
 std::optional<ValueSummary> summarizeValues(std::vector<double> values);
 void printValueSummary(std::vector<double> values);
 
-/// The median as `ValueSummary` has it. `values` must not be empty.
-double medianOf(std::vector<double> values);
-
 /// In pixels; NaN without observations.
 struct ReprojectionErrorStats {
     double rms = 0;

@@ -1,5 +1,6 @@
 // How the sequential engine chooses its first two views, and orients them.
 
+#include "core/median.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/engine/pair_pose.h"
 #include "sfm/export/output_file.h"
@@ -93,7 +94,7 @@ std::optional<double> Engine::medianRayAngle(Pair views) const {
     for (const IndexMatch& match : found->inliers)
         angles.push_back(angleBetweenRays(first.ray(m_features->feature(views.first, match.first).position()),
                                           second.ray(m_features->feature(views.second, match.second).position())));
-    return medianOf(std::move(angles));
+    return medianOf(angles);
 }
 
 void Engine::listBestMatchedPairs() const {

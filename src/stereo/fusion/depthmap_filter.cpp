@@ -1,8 +1,8 @@
 #include "stereo/fusion/depthmap_filter.h"
 
 #include "compute/for_each.h"
+#include "core/pipeline.h"
 #include "stereo/errors.h"
-#include "stereo/fusion/view_pipeline.h"
 #include "stereo/workspace/map_files.h"
 
 #include <algorithm>
@@ -202,7 +202,8 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
     };
     constexpr auto kSerial = tbb::filter_mode::serial_in_order;
     tbb::parallel_pipeline(std::max<std::size_t>(maxTokens, 1),
-                           viewIds(m_workspace->views.size()) & tbb::make_filter<int, Neighbourhood>(kSerial, acquire) &
+                           indexSource<int>(m_workspace->views.size()) &
+                               tbb::make_filter<int, Neighbourhood>(kSerial, acquire) &
                                tbb::make_filter<Neighbourhood, ViewMask>(kSerial, check) &
                                tbb::make_filter<ViewMask, void>(kSerial, write));
 }

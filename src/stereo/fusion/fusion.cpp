@@ -1,9 +1,9 @@
 #include "stereo/fusion/fusion.h"
 
 #include "compute/for_each.h"
+#include "core/pipeline.h"
 #include "stereo/errors.h"
 #include "stereo/fusion/out_of_core_octree.h"
-#include "stereo/fusion/view_pipeline.h"
 #include "stereo/workspace/pixel_footprint.h"
 
 #include <iostream>
@@ -61,10 +61,7 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
         for (const auto& row : rows)
             tree.insert(row);
     };
-    tbb::parallel_pipeline(std::max(maxTokens, 1),
-                           viewIds(m_workspace->views.size()) &
-                               tbb::make_filter<int, PointRows>(tbb::filter_mode::parallel, convert) &
-                               tbb::make_filter<PointRows, void>(tbb::filter_mode::serial_in_order, insert));
+    processInOrder(m_workspace->views.size(), std::max(maxTokens, 1), convert, insert);
 
     if (!tree.flushAll())
         throw IOError("Error flushing to files");

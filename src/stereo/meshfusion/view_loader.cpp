@@ -1,6 +1,6 @@
 #include "stereo/meshfusion/view_loader.h"
 
-#include "stereo/fusion/view_pipeline.h"
+#include "core/pipeline.h"
 
 #include <filesystem>
 
@@ -74,7 +74,7 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
         checkpoint();
     };
     tbb::parallel_pipeline(kViewsInFlight,
-                           viewIds(m_workspace.views.size()) &
+                           indexSource<int>(m_workspace.views.size()) &
                                tbb::make_filter<int, LoadedView>(tbb::filter_mode::parallel, load) &
                                tbb::make_filter<LoadedView, void>(tbb::filter_mode::serial_in_order, use));
 }

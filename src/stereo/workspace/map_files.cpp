@@ -1,7 +1,7 @@
 #include "stereo/workspace/map_files.h"
 
 #include "compute/host_device.h"
-#include "core/files/file_replacement.h"
+#include "core/files/stream_file.h"
 #include "multiview/image/image_io.h"
 
 #include <QFile>
@@ -56,16 +56,15 @@ bool readPicture(const std::string& path, Image<Pixel>& image, int width, int he
 }
 
 bool writeBinary(const QString& path, int width, int height, int pixelBytes, std::span<const std::byte> pixels) {
-    FileReplacement replacement(path);
-    std::ofstream file(QFile::encodeName(replacement.temporaryPath()).toStdString(), std::ios::binary);
-    if (!file) {
+    bool opened = false;
+    const bool written = writeStreamFile(path, [&](std::ostream& file) {
+        opened = true;
+        file << width << ';' << height << ';' << pixelBytes << ';';
+        file.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels));
+    });
+    if (!opened)
         std::cout << "failed to open file: " << path.toStdString() << std::endl;
-        return false;
-    }
-    file << width << ';' << height << ';' << pixelBytes << ';';
-    file.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels));
-    file.close();
-    return file && replacement.commit();
+    return written;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "io/importers/generic_importer.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
-#include "support/common/damage.h"
 
 #include <gmock/gmock.h>
 

@@ -105,7 +105,8 @@ TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
 TEST_F(GcpImport, DamagedLinesGiveOnlyFinitePoints) {
     importer.setColumnTypes({NAME, LAT, LON, ALT, VALIDATION, DIAMETER});
     importer.setSettings(FixedOperationSettings{MorvaneCRS::Operation::best(epsg(4326), epsg(32633)), epsg(32633)});
-    importDamaged(importer, "A 46.01 15.02 100.5 TRUE 0.5\r\n\"B 2\" 46.1 15 100 0 0.3\n", [&] { importer.import(nullptr); });
+    importDamaged(importer, "A 46.01 15.02 100.5 TRUE 0.5\r\n\"B 2\" 46.1 15 100 0 0.3\n",
+                  [&] { importer.import(nullptr); });
     EXPECT_FALSE(gcps.empty());
     for (const BundleGroundControlPointPrior& gcp : gcps)
         EXPECT_TRUE(gcp.position.allFinite()) << gcp.position.transpose();

@@ -3,6 +3,7 @@
 #include "io/importers/exif_telemetry_importer.h"
 #include "io/importers/generic_telemetry_importer.h"
 #include "project/images/image_set.h"
+#include "support/common/stopped_job.h"
 
 #include <QTextStream>
 
@@ -76,12 +77,14 @@ TEST_F(TelemetryImport, RecordsFindTheirImagesAndBadOnesChangeNothing) {
 }
 
 TEST_F(TelemetryImport, DamagedLinesGiveOnlyFinitePriors) {
-    const QByteArray content = "1 500000.1 5000000.2 300 0.02 0.05 5 -20 70\n2 500009.1 5000000.2 301 0.02 0.05 0 0 9\n";
+    const QByteArray content =
+        "1 500000.1 5000000.2 300 0.02 0.05 5 -20 70\n2 500009.1 5000000.2 301 0.02 0.05 0 0 9\n";
     ASSERT_EQ(importText({ID_1_BASED, X, Y, Z, HORIZONTAL_PREC, VERTICAL_PREC, OMEGA, PHI, KAPPA}, content), kSuccess);
     importDamaged(text, content, [&] {
         text.import(nullptr);
         for (const auto& [id, prior] : priors)
-            EXPECT_TRUE(prior.position.allFinite() && prior.position_precision.allFinite() && anglesOf(prior).allFinite());
+            EXPECT_TRUE(prior.position.allFinite() && prior.position_precision.allFinite() &&
+                        anglesOf(prior).allFinite());
     });
 }
 
@@ -168,8 +171,7 @@ TEST_F(TelemetryImport, ExifFailuresLeaveThePriorsAlone) {
     images.metadata(30)->setTags(tags);
     priors[30].position = {1, 2, 3};
 
-    Approximator::Root stopped;
-    stopped.keys().halter().stop();
+    support::StoppedJob stopped;
     EXPECT_THROW(exif.import(&stopped, nullptr), StopError);
     EXPECT_EQ(changes, 0);
 

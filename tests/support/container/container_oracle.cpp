@@ -1,7 +1,7 @@
 #include "support/container/container_oracle.h"
 
-#include "support/common/environment.h"
 #include "support/common/damage.h"
+#include "support/common/environment.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

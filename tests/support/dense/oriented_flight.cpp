@@ -2,8 +2,8 @@
 
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
-#include "image/camera/pinhole.h"
 #include "support/common/environment.h"
+#include "support/true_images/true_images.h"
 
 #include <QtMath>
 
@@ -14,10 +14,6 @@ using Eigen::Vector2d;
 using Eigen::Vector3d;
 
 constexpr double kHalfSide = 40;
-
-std::uint64_t viewIdOf(std::size_t camera) {
-    return 3 * camera + 2;
-}
 
 Vector3d surfaceAt(const Vector2d& position) {
     return {position.x(), position.y(), site::surfaceHeight(position)};
@@ -36,23 +32,12 @@ void forEachSurfacePoint(double spacing, const std::function<void(const Vector3d
             visit(surfaceAt(site::origin().head<2>() + Vector2d(x, y)));
 }
 
-std::shared_ptr<CameraModel> modelOf(const TrueCamera& camera) {
-    const LensDistortion& lens = camera.distortion;
-    auto model =
-        std::make_shared<PinholeBrownT2>(camera.width, camera.height, camera.focal, camera.principalPoint.x(),
-                                         camera.principalPoint.y(), lens.k1, lens.k2, lens.k3, lens.p1, lens.p2);
-    if (!camera.motionPerRow.isZero(0))
-        model->setShutter(multiview::ShutterType::Rolling);
-    model->makeIntrinsic();
-    return model;
-}
-
 void addLandmarks(const Flight& flight, Bundle& bundle) {
     forEachSurfacePoint(3, [&](const Vector3d& point) {
         BundleLandmark landmark{.position = point};
         for (std::size_t i = 0; i < flight.cameras().size(); ++i)
             if (flight.cameras()[i].sees(point))
-                landmark.observations[viewIdOf(i)].position = *flight.cameras()[i].project(point);
+                landmark.observations[trueViewId(i)].position = *flight.cameras()[i].project(point);
         if (landmark.observations.size() >= 2)
             bundle.landmarks.emplace(bundle.landmarks.size(), landmark);
     });
@@ -85,25 +70,17 @@ double coverOf(const MorvaneCloud& cloud, const Flight& flight, double cellSize)
 } // namespace
 
 MorvaneImageSet::Ptr orientedFlight(const Flight& flight, const QString& baseFolder) {
-    auto images = std::make_shared<MorvaneImageSet>();
     const QDir base(baseFolder);
     base.mkpath("photos");
     base.mkpath("../outside");
-    images->setBaseDirectory(base);
-
-    Bundle& bundle = *images->bundle();
-    bundle.intrinsics[0].camera = modelOf(flight.cameras().front());
     const QString rendered = flight.cachedFolder() + "/photos/";
-    for (std::size_t i = 0; i < flight.cameras().size(); ++i) {
-        const TrueCamera& camera = flight.cameras()[i];
-        const std::uint64_t id = viewIdOf(i);
-        const QString path = (i % 2 == 0 ? "photos/" : "../outside/") + camera.fileName;
-        writeBytes(base.filePath(path), fileBytes(rendered + camera.fileName));
-        bundle.views[id] = {path, id, id, 0};
-        bundle.poses[id] = {camera.rotation, camera.centre, {.velocity = camera.motionPerRow * camera.height / 2}};
+    QStringList files;
+    for (const TrueCamera& camera : flight.cameras()) {
+        files << base.filePath((files.size() % 2 == 0 ? "photos/" : "../outside/") + camera.fileName);
+        writeBytes(files.back(), fileBytes(rendered + camera.fileName));
     }
-    addLandmarks(flight, bundle);
-    images->syncMetadataWithViews();
+    const MorvaneImageSet::Ptr images = trueImageSet(flight, baseFolder, files);
+    addLandmarks(flight, *images->bundle());
     return images;
 }
 

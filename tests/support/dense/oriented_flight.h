@@ -8,7 +8,7 @@
 
 namespace support {
 
-/// Camera i is view 3 i + 2, so the ids have gaps. `baseFolder` is created; the photographs are copied to its
+/// `trueImageSet` with landmarks. `baseFolder` is created; the photographs are copied to its
 /// sub-folder "photos" and, every second one, to "../outside".
 MorvaneImageSet::Ptr orientedFlight(const Flight& flight, const QString& baseFolder);
 

@@ -1,5 +1,6 @@
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
+#include "support/bench_main/run_once.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -56,16 +57,8 @@ void loadCloud(benchmark::State& state, const char* name) {
 }
 
 #define BOTH_WAYS(label, name)                                                                                         \
-    BENCHMARK_CAPTURE(saveCloud, label, name)                                                                          \
-        ->Iterations(1)                                                                                                \
-        ->UseRealTime()                                                                                                \
-        ->MeasureProcessCPUTime()                                                                                      \
-        ->Unit(benchmark::kSecond);                                                                                    \
-    BENCHMARK_CAPTURE(loadCloud, label, name)                                                                          \
-        ->Iterations(1)                                                                                                \
-        ->UseRealTime()                                                                                                \
-        ->MeasureProcessCPUTime()                                                                                      \
-        ->Unit(benchmark::kSecond)
+    BENCHMARK_CAPTURE(saveCloud, label, name)->Apply(runOnce);                                                         \
+    BENCHMARK_CAPTURE(loadCloud, label, name)->Apply(runOnce)
 
 BOTH_WAYS(binaryPly, "a.ply");
 BOTH_WAYS(textPly, "a.ascii.ply");

@@ -1,4 +1,4 @@
-#include "mesh/mesh_edges.h"
+#include "geometry/mesh/mesh_edges.h"
 
 #include <tbb/parallel_sort.h>
 
@@ -16,6 +16,14 @@ std::vector<EdgeOfFace> sortedEdgesOfFaces(std::span<const TriangleIndices> tria
     return edges;
 }
 
+/// SplitMix64: numbers that no few others cancel, but by a chance of 2^-64.
+std::uint64_t fingerprintOf(std::uint64_t vertex) {
+    std::uint64_t bits = (vertex + 1) * 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+}
+
 } // namespace
 
 std::vector<CountedEdge> countEdges(std::span<const TriangleIndices> triangles) {
@@ -26,6 +34,22 @@ std::vector<CountedEdge> countEdges(std::span<const TriangleIndices> triangles) 
         ++counted.back().uses;
     }
     return counted;
+}
+
+std::vector<std::size_t> borderVertices(std::span<const TriangleIndices> triangles, std::size_t vertexCount) {
+    // Around any other vertex each neighbour occurs an even number of times, so their fingerprints cancel; that spares
+    // sorting tens of millions of edges.
+    std::vector<std::uint64_t> neighbours(vertexCount);
+    for (const TriangleIndices& ids : triangles) {
+        const std::uint64_t all = fingerprintOf(ids[0]) ^ fingerprintOf(ids[1]) ^ fingerprintOf(ids[2]);
+        for (const std::uint32_t vertex : ids)
+            neighbours[vertex] ^= all ^ fingerprintOf(vertex);
+    }
+    std::vector<std::size_t> vertices;
+    for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex)
+        if (neighbours[vertex] != 0)
+            vertices.push_back(vertex);
+    return vertices;
 }
 
 std::vector<FacePair> calculateAdjecentFaces(std::span<const TriangleIndices> triangles) {

@@ -24,6 +24,9 @@ struct CountedEdge {
 /// Each edge once, in ascending order.
 std::vector<CountedEdge> countEdges(std::span<const TriangleIndices> triangles);
 
+/// The ends of the edges that an odd number of triangles share, ascending.
+std::vector<std::size_t> borderVertices(std::span<const TriangleIndices> triangles, std::size_t vertexCount);
+
 /// Two triangle indices, the smaller one first.
 using FacePair = std::pair<std::uint32_t, std::uint32_t>;
 

@@ -1,12 +1,13 @@
 #include "core/progress/approximator.h"
 #include "crs/cs_handler.h"
 #include "io/orthophoto_files.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -33,10 +34,8 @@ void exportLargeGeoTiff(benchmark::State& state) {
         saveDOF(*dofSaveFormatForExtension("a.tif"), *orthophoto, folder.filePath("a.tif"), progress,
                 CsHandler::metric());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_GB"] = usage.ru_maxrss / 1e6;
+    reportPeakMemory(state);
 }
-BENCHMARK(exportLargeGeoTiff)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+BENCHMARK(exportLargeGeoTiff)->Apply(runOnce);
 
 } // namespace
