@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+using support::trueViewId;
+
 namespace {
 
 namespace site = support::site;
@@ -34,8 +36,8 @@ protected:
         return calculateDOF(project, options, progress);
     }
 
-    void changePhotograph(std::uint64_t viewId, const std::function<void(QImage&)>& change) {
-        const QString path = options.imageSet->imagePath(viewId);
+    void changePhotograph(std::size_t camera, const std::function<void(QImage&)>& change) {
+        const QString path = options.imageSet->imagePath(trueViewId(camera));
         QImage photograph(path);
         change(photograph);
         ASSERT_TRUE(QFile::remove(path) && photograph.save(path, nullptr, 95));
@@ -105,7 +107,7 @@ TEST_F(DofCalculation, BrightensADarkPhotographInAllChannels) {
         std::for_each_n(photograph.bits(), photograph.sizeInBytes(), [](uchar& level) { level = level * 3 / 4; });
     });
     const auto orthophoto = run();
-    const double gain = orthophoto->tileData()->gains.at(1);
+    const double gain = orthophoto->tileData()->gains.at(trueViewId(1));
     EXPECT_GT(gain, 1.08);
     const Eigen::Vector2d nadir = flight.cameras()[1].centre.head<2>();
     for (const int shift : {0, 8, 16})
@@ -124,10 +126,10 @@ TEST_F(DofCalculation, RepaintsOnlyThePolygonAndOneCellAroundAfterLoading) {
     const Eigen::Vector2d centre = site::origin().head<2>() + Eigen::Vector2d(3.25, -6.25);
     const QPolygonF polygon = squareAround(centre, 2);
     Approximator::Root ranking, progress;
-    EXPECT_THAT(rankImagesInPolygon({orthophoto, first}, polygon, ranking), testing::Contains(testing::Pair(4, 32)));
+    EXPECT_THAT(rankImagesInPolygon({orthophoto, first}, polygon, ranking), testing::Contains(testing::Pair(trueViewId(4), 32)));
     CorrectionGrids grids;
     prepareCorrections(*orthophoto, grids);
-    assignImageInPolygon(*orthophoto, grids, polygon, 4);
+    assignImageInPolygon(*orthophoto, grids, polygon, trueViewId(4));
     assignImageInPolygon(*orthophoto, grids, squareAround(site::origin().head<2>(), 2), 77);
     recalculateOrthophotos(*loaded, {orthophoto}, {grids}, progress);
     QDir::setCurrent(startFolder);
@@ -150,20 +152,20 @@ TEST_F(DofCalculation, RepaintsOnlyThePolygonAndOneCellAroundAfterLoading) {
 
 TEST_F(DofCalculation, TakesGreyPhotographsAndNamesAnUnreadableOne) {
     changePhotograph(2, [](QImage& photograph) { photograph.convertTo(QImage::Format_Grayscale8); });
-    ASSERT_TRUE(QFile::remove(options.imageSet->imagePath(4)));
+    ASSERT_TRUE(QFile::remove(options.imageSet->imagePath(trueViewId(4))));
     EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("strip1/1.jpg")));
     EXPECT_FALSE(QDir(folder.filePath("Qvproject/temp/dof")).exists());
 
     options.imageSet->setAllImagesEnabled(false);
     EXPECT_EQ(run(), nullptr);
     EXPECT_THAT(project.dofs(), testing::IsEmpty());
-    options.imageSet->setImagesEnabled({2}, true);
+    options.imageSet->setImagesEnabled({trueViewId(2)}, true);
     EXPECT_NE(run(), nullptr);
 }
 
 TEST_F(DofCalculation, SuggestsAPixelSizeFromTheImagesWithTiePoints) {
     EXPECT_TRUE(std::isnan(suggestPixelSize(*options.imageSet, options)));
-    options.imageSet->bundle()->landmarks[0] = {.position = site::origin(), .observations = {{1, {}}, {4, {}}}};
+    options.imageSet->bundle()->landmarks[0] = {.position = site::origin(), .observations = {{trueViewId(1), {}}, {trueViewId(4), {}}}};
     EXPECT_NEAR(meanGroundSampleDistance(*options.imageSet), flight.groundPixel(), 0.004);
     EXPECT_FLOAT_EQ(suggestPixelSize(*options.imageSet, options), 0.5 / 6);
     options.dsm->setCellSize(0.01f);

@@ -104,7 +104,7 @@ private:
 };
 
 std::vector<Index> selectInliers(const std::vector<double>& squaredErrors, double pixelAngle) {
-    const double median = std::sqrt(std::max(medianOf(squaredErrors), 0.0));
+    const double median = std::sqrt(std::max(medianOf(std::vector(squaredErrors)), 0.0));
     if (median > kLargestMedianError)
         return {};
     const double threshold = std::max(kSmallestThreshold * pixelAngle, kThresholdInMedians * median);
