@@ -2,9 +2,9 @@
 #include "pointcloud/classification/classification.h"
 #include "pointcloud/normals/cloud_normals_calculator.h"
 #include "pointcloud/point_cloud_xray.h"
+#include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
 #include "support/terrain/terrain.h"
-#include "support/bench_main/peak_memory.h"
 
 namespace {
 

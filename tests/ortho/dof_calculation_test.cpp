@@ -126,7 +126,8 @@ TEST_F(DofCalculation, RepaintsOnlyThePolygonAndOneCellAroundAfterLoading) {
     const Eigen::Vector2d centre = site::origin().head<2>() + Eigen::Vector2d(3.25, -6.25);
     const QPolygonF polygon = squareAround(centre, 2);
     Approximator::Root ranking, progress;
-    EXPECT_THAT(rankImagesInPolygon({orthophoto, first}, polygon, ranking), testing::Contains(testing::Pair(trueViewId(4), 32)));
+    EXPECT_THAT(rankImagesInPolygon({orthophoto, first}, polygon, ranking),
+                testing::Contains(testing::Pair(trueViewId(4), 32)));
     CorrectionGrids grids;
     prepareCorrections(*orthophoto, grids);
     assignImageInPolygon(*orthophoto, grids, polygon, trueViewId(4));
@@ -165,7 +166,8 @@ TEST_F(DofCalculation, TakesGreyPhotographsAndNamesAnUnreadableOne) {
 
 TEST_F(DofCalculation, SuggestsAPixelSizeFromTheImagesWithTiePoints) {
     EXPECT_TRUE(std::isnan(suggestPixelSize(*options.imageSet, options)));
-    options.imageSet->bundle()->landmarks[0] = {.position = site::origin(), .observations = {{trueViewId(1), {}}, {trueViewId(4), {}}}};
+    options.imageSet->bundle()->landmarks[0] = {.position = site::origin(),
+                                                .observations = {{trueViewId(1), {}}, {trueViewId(4), {}}}};
     EXPECT_NEAR(meanGroundSampleDistance(*options.imageSet), flight.groundPixel(), 0.004);
     EXPECT_FLOAT_EQ(suggestPixelSize(*options.imageSet, options), 0.5 / 6);
     options.dsm->setCellSize(0.01f);

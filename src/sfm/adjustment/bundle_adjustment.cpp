@@ -85,8 +85,8 @@ std::vector<double> centerPriorErrors(const SfM_Data& scene) {
 void printCenterPriorFit(const std::vector<double>& before, const std::vector<double>& after) {
     if (after.size() < kFewestPriorsReported)
         return;
-    std::cout << "Pose prior statistics (user units):\n - Starting median fitting error: " << medianOf(std::vector(before))
-              << "\n - Final fitting error:";
+    std::cout << "Pose prior statistics (user units):\n - Starting median fitting error: "
+              << medianOf(std::vector(before)) << "\n - Final fitting error:";
     printValueSummary(after);
 }
 

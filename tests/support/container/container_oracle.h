@@ -21,7 +21,7 @@ QByteArray framed(const QByteArray& stream);
 QByteArray unframed(const QByteArray& file);
 
 /// `forEachMutatedFile` for a container file, with sound checksums so that the damage reaches the decoders. It runs
-/// twice: over the whole stream, most of which is the schema, and over the datum alone.
+/// twice: over the datum alone, and over the whole stream, most of which is the schema.
 void forEachMutatedContainer(const QString& path, int count, const std::function<void(const QString&)>& read);
 
 } // namespace support
