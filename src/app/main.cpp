@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     setProcessPriority(kBelowNormalPriority);
     takeOverConsole();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MorvaneApp::choosePlatform(argc, argv);
 
     // Never destroyed: static objects of the libraries may use it until the process ends.

@@ -1,5 +1,10 @@
 #include "app/startup/application.h"
 
+#include "app/addresses.h"
+#include "app/dialogs/cuda_unsupported_runtime_dialog.h"
+#include "app/dialogs/start_up_dialog.h"
+#include "app/window/main_window.h"
+#include "compute/driver_version.h"
 #include "core/files/folders.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
@@ -7,14 +12,21 @@
 #include "image/camera/calibration_file.h"
 #include "js/engine.h"
 #include "project/project.h"
+#include "services/event_sender.h"
+#include "services/event_store.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/look/theme.h"
 
 #include <QIcon>
-#include <QSettings>
+#include <QPainter>
+#include <QScreen>
+#include <QSplashScreen>
 
 #include <clocale>
 
 namespace {
+
+constexpr double kRestoredScreenShare = 0.8;
 
 bool hasPlatformChoice() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -36,17 +48,40 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
     throw std::runtime_error(error.translated().toStdString());
 }
 
+/// The logo on white, below the room for a message.
+QPixmap splashPicture() {
+    constexpr int kMargin = 30;
+    const QPixmap logo(":/survey_logo");
+    QPixmap picture(logo.size() + 2 * QSize(kMargin, kMargin));
+    picture.fill(Qt::white);
+    QPainter(&picture).drawPixmap(kMargin, kMargin, logo);
+    return picture;
+}
+
+void checkCudaRuntime(QWidget* mainWindow) {
+    const std::optional<int> driver = cudaDriverVersion();
+    if (!driver || *driver >= CudaUnsupportedRuntimeDialog::kRequiredVersion ||
+        !CudaUnsupportedRuntimeDialog::shouldShow())
+        return;
+    auto* notice = new CudaUnsupportedRuntimeDialog(mainWindow);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+}
+
 } // namespace
 
 MorvaneApp::MorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt has just adopted the user's locale, in which C libraries would write decimal commas.
     std::setlocale(LC_NUMERIC, "C");
     setIdentity();
-    loadLanguage();
-    if (!m_commandLine.script)
-        throw std::invalid_argument("Usage: tollvik [PROJECT.qvx] --script PATH [-- ARGUMENTS]");
-    runScript();
+    m_language.load(storedLanguage());
+    if (m_commandLine.script)
+        runScript();
+    else
+        startGui();
 }
+
+MorvaneApp::~MorvaneApp() = default;
 
 void MorvaneApp::choosePlatform(int argc, char** argv) {
     QStringList arguments;
@@ -64,14 +99,9 @@ void MorvaneApp::showFatalError(const QString& message) const {
 void MorvaneApp::setIdentity() {
     setApplicationName("Tollvik");
     setApplicationVersion("4.0.0");
-    setOrganizationDomain("kelmara.example");
+    setOrganizationDomain(Addresses::organizationDomain);
     setOrganizationName("Kelmara srl");
     setWindowIcon(QIcon(":/favicon"));
-}
-
-void MorvaneApp::loadLanguage() {
-    m_translator.load(QSettings().value("language", ":/translations/i18n_en.qm").toString());
-    installTranslator(&m_translator);
 }
 
 void MorvaneApp::prepareSharedTables() {
@@ -95,4 +125,37 @@ void MorvaneApp::runScript() {
     const MorvaneProject::Ptr project = projectForScript(m_commandLine.files.value(0));
     const bool succeeded = Morvane::js::Engine(project).run(*m_commandLine.script, startFolder);
     QMetaObject::invokeMethod(this, "exit", Qt::QueuedConnection, Q_ARG(int, succeeded ? EXIT_SUCCESS : EXIT_FAILURE));
+}
+
+void MorvaneApp::startGui() {
+    QSplashScreen splash(splashPicture());
+    splash.show();
+    if (StartUpDialog::shouldShow())
+        askFirstRunQuestions();
+    splash.showMessage(tr("starting_app"), Qt::AlignLeft, Qt::black);
+    prepareSharedTables();
+    splash.close();
+    startUsageReporting();
+    showMainWindow();
+}
+
+void MorvaneApp::askFirstRunQuestions() {
+    StartUpDialog dialog(languageOptions());
+    if (dialog.exec() == QDialog::Accepted)
+        m_language.load(dialog.selectedTranslation());
+}
+
+void MorvaneApp::startUsageReporting() {
+    const auto store = std::make_shared<EventStore>();
+    SQLITEEventLogger::instance().install(store);
+    m_eventSender = std::make_unique<EventSender>(store);
+}
+
+void MorvaneApp::showMainWindow() {
+    applyDarkTheme();
+    m_mainWindow = std::make_unique<QvMorvane>(m_commandLine.files);
+    // The size to return to, and the only one where no window manager maximises.
+    m_mainWindow->resize(primaryScreen()->availableSize() * kRestoredScreenShare);
+    m_mainWindow->showMaximized();
+    QTimer::singleShot(0, m_mainWindow.get(), [this] { checkCudaRuntime(m_mainWindow.get()); });
 }

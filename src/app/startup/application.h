@@ -1,9 +1,14 @@
 #pragma once
 
 #include "app/startup/command_line.h"
+#include "app/startup/languages.h"
 
 #include <QApplication>
-#include <QTranslator>
+
+#include <memory>
+
+class EventSender;
+class QvMorvane;
 
 /// The program. Its constructor runs the whole start, a script included, and throws when that fails; `exec` follows.
 class MorvaneApp : public QApplication {
@@ -11,6 +16,7 @@ class MorvaneApp : public QApplication {
 
 public:
     MorvaneApp(int& argc, char** argv);
+    ~MorvaneApp() override;
 
     /// Lets a script run where there is no display. Call it before constructing the application.
     static void choosePlatform(int argc, char** argv);
@@ -23,13 +29,19 @@ public Q_SLOTS:
 
 private:
     void setIdentity();
-    void loadLanguage();
     /// Fills the process-wide tables that windows and scripts read.
     void prepareSharedTables();
     void ensureDataFolder();
     /// Ends by asking the event loop to leave at once, with 1 when the script failed.
     void runScript();
 
+    void startGui();
+    void askFirstRunQuestions();
+    void startUsageReporting();
+    void showMainWindow();
+
     const CommandLine m_commandLine = CommandLine::parse(arguments());
-    QTranslator m_translator;
+    RunningLanguage m_language;
+    std::unique_ptr<EventSender> m_eventSender;
+    std::unique_ptr<QvMorvane> m_mainWindow;
 };

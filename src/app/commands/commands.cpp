@@ -1,0 +1,30 @@
+#include "app/commands/commands.h"
+
+#include <QMenuBar>
+
+namespace {
+
+/// A separator goes between two sections.
+void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    QMenu* menu = bar.addMenu(title);
+    menu->setToolTipsVisible(true);
+    for (const QList<QAction*>& section : sections) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addActions(section);
+    }
+}
+
+} // namespace
+
+void Commands::createMenus(QMenuBar& bar) const {
+    addMenu(bar, QvMorvane::tr("project"),
+            {{project.newProjectAction, project.openAction},
+             {project.recentProjectsMenu->menuAction()},
+             {project.saveAction, project.saveAsAction},
+             {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
+    addMenu(bar, QvMorvane::tr("help"),
+            {{application.userManualAction, application.onlineTutorialsAction},
+             {updates.checkForUpdatesAction, application.aboutAction}});
+}

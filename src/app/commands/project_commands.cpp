@@ -1,0 +1,220 @@
+#include "app/commands/project_commands.h"
+
+#include "app/dialogs/image_search.h"
+#include "app/window/main_window.h"
+#include "core/settings/application_settings.h"
+#include "core/settings/recent_projects.h"
+#include "project/project.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr char kFolderKey[] = "project";
+constexpr int kRecentProjectsInMenu = 10;
+
+QString projectFilter() {
+    return QvExtensionFilter::filterString(false, {FileFormats::project});
+}
+
+bool isProjectFile(const QString& path) {
+    return QvExtensionFilter::matches(path, FileFormats::project);
+}
+
+/// Null, which makes a file dialog start where it last was, for a project that has no folder.
+QString startFolderOf(const MorvaneProject& project) {
+    const QString folder = project.projectDirectory();
+    return folder.isEmpty() ? QString() : folder;
+}
+
+/// Makes the process's own temporary folder the current one, and returns the one that was.
+QString enterWorkingDirectory() {
+    static const QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    return previous;
+}
+
+Approximator::Proxy& beginFileJob(MorOutStream& stream, const QString& title, const QString& path) {
+    Approximator::Proxy& progress = stream.begin(title);
+    Q_EMIT stream.streamOut(QFileInfo(path).fileName());
+    return progress;
+}
+
+/// False when no image is missing, or the user goes on without them.
+bool wantsToSearchImages(const MorvaneProject& project, QWidget* parent) {
+    const MorvaneImageSet& images = *project.imageSet();
+    QStringList missing;
+    for (const auto& [viewId, path] : project.missingImages())
+        missing << images.baseDirectory().relativeFilePath(path);
+    return !missing.isEmpty() && QvImageSearch(missing, images.imagePaths().size(), parent).exec() == QDialog::Accepted;
+}
+
+void disableMissingImages(MorvaneProject& project) {
+    std::vector<std::uint64_t> viewIds;
+    for (const auto& [viewId, path] : project.missingImages())
+        viewIds.push_back(viewId);
+    if (!viewIds.empty())
+        project.imageSet()->setImagesEnabled(viewIds, false);
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window) {
+    newProjectAction = makeAction(tr("new_project"), [this] { newProject(); },
+                                  {.shortcut = QKeySequence::New, .usageEvent = "newProject"});
+    newProjectAction->setToolTip(tr("create_new_project_tip"));
+    openAction = makeAction(
+        tr("open"), [this] { loadProject(); },
+        {.statusTip = tr("open_existing_file_tip"), .shortcut = QKeySequence::Open, .usageEvent = "loadProject"});
+    saveAction = makeAction(tr("save"), [this] { saveProject(); },
+                            {.statusTip = tr("save_project_tip"), .shortcut = QKeySequence::Save});
+    saveAsAction = makeAction(tr("save_as"), [this] { saveAsProject(); },
+                              {.statusTip = tr("save_project_as_tip"), .shortcut = QKeySequence::SaveAs});
+
+    recentProjectsMenu = new QMenu(tr("recent_projects"), &window);
+    recentProjectsMenu->setToolTipsVisible(true);
+    connect(recentProjectsMenu, &QMenu::aboutToShow, this, &ProjectCommands::populateRecentProjectsMenu);
+}
+
+void ProjectCommands::populateRecentProjectsMenu() {
+    recentProjectsMenu->clear();
+    int number = 0;
+    for (const QString& path : QvUtils::recentProjects(kRecentProjectsInMenu)) {
+        const QString text = QString::number(++number) + ' ' + QString(path).replace('&', "&&");
+        QAction* action = recentProjectsMenu->addAction(text, this, [this, path] {
+            logEvent("loadProject", {{"source", "menu"}, {"type", "recent"}});
+            openProjectFile(path);
+        });
+        QFont font = action->font();
+        font.setStrikeOut(!QFileInfo::exists(path));
+        action->setFont(font);
+    }
+}
+
+bool ProjectCommands::askSaveChanges() {
+    if (!project())
+        return true;
+    const QMessageBox::StandardButton answer =
+        QvUtils::warning(&window(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return answer == QMessageBox::No;
+    logEvent("saveProject", {{"source", "exit"}});
+    return doSaveProject();
+}
+
+void ProjectCommands::newProject() {
+    if (!askSaveChanges())
+        return;
+    enterWorkingDirectory();
+    window().setProject(MorvaneProject::create());
+}
+
+void ProjectCommands::loadProject() {
+    openProjectFile(askProjectToLoad());
+}
+
+void ProjectCommands::openProjectFile(const QString& path) {
+    if (!path.isEmpty() && askSaveChanges())
+        loadProjectInternal(path);
+}
+
+QString ProjectCommands::askProjectToLoad() {
+    return QvUtils::getOpenFileName(kFolderKey, &window(), tr("load_ardentis_project"), startFolderOf(*project()),
+                                    projectFilter());
+}
+
+void ProjectCommands::loadProjectInternal() {
+    loadProjectInternal(askProjectToLoad());
+}
+
+void ProjectCommands::loadProjectInternal(const QString& path) {
+    if (path.isEmpty())
+        return;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString previousFolder = enterWorkingDirectory();
+    const auto load = [&file](MorOutStream* stream) {
+        return MorvaneProject::load(file, &beginFileJob(*stream, tr("loading_ardentis_project"), file));
+    };
+    if (const auto loaded = runWithProgress(true, load, &window())) {
+        QvUtils::addRecentProject(file);
+        locateMissingImages(**loaded);
+        window().setProject(*loaded);
+    } else {
+        QDir::setCurrent(previousFolder);
+    }
+    loadMissingMetadata();
+}
+
+void ProjectCommands::initProject(const QStringList& files) {
+    const auto file = std::ranges::find_if(files, isProjectFile);
+    if (file != files.end())
+        loadProjectInternal(*file);
+    logEvent("startup", {{"load", file != files.end()}, {"version", QCoreApplication::applicationVersion()}});
+}
+
+void ProjectCommands::locateMissingImages(MorvaneProject& loaded) {
+    while (wantsToSearchImages(loaded, &window())) {
+        const QString folder = QvUtils::getExistingDirectory(kFolderKey, &window(), tr("missing_images_select_folder"),
+                                                             loaded.projectDirectory());
+        if (!folder.isEmpty())
+            loaded.rebasePaths(folder, true);
+    }
+    disableMissingImages(loaded);
+}
+
+void ProjectCommands::loadMissingMetadata() {
+    const MorvaneImageSet::Ptr images = project()->imageSet();
+    const auto load = [&images](MorOutStream* stream) {
+        images->loadMissingMetadata(stream->begin(tr("loading_image_metadata")));
+    };
+    if (!images->isMetadataComplete())
+        runTaskWithProgress(true, load, &window());
+}
+
+void ProjectCommands::saveProject() {
+    logEvent("saveProject", {{"source", "menu"}});
+    doSaveProject();
+}
+
+void ProjectCommands::saveAsProject() {
+    if (doSaveProjectAs())
+        QvUtils::showInExplorer(project()->filePath());
+}
+
+void ProjectCommands::autosave() {
+    const QString folder = project()->projectDirectory();
+    if (!ApplicationSettings::instance().autosave || folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath("autosave.qvx");
+    runSaveJob(path, [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); });
+}
+
+bool ProjectCommands::doSaveProject() {
+    const QString path = project()->filePath();
+    if (!isProjectFile(path))
+        return doSaveProjectAs();
+    return runSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
+}
+
+bool ProjectCommands::doSaveProjectAs() {
+    const QString path = QvUtils::getSaveFileName(kFolderKey, &window(), tr("save_project_as"),
+                                                  startFolderOf(*project()), project()->name(), projectFilter());
+    if (path.isEmpty())
+        return false;
+    logEvent("saveAsProject");
+    QvUtils::addRecentProject(path);
+    return runSaveJob(
+        path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); });
+}
+
+bool ProjectCommands::runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {
+    return runTaskWithProgress(
+        true, [&](MorOutStream* stream) { save(&beginFileJob(*stream, tr("saving_project"), path)); }, &window());
+}

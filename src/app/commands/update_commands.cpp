@@ -1,0 +1,57 @@
+#include "app/commands/update_commands.h"
+
+#include "app/dialogs/update_dialog.h"
+#include "app/window/main_window.h"
+#include "core/promise.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr std::chrono::milliseconds kBusyRetryDelay(500);
+
+Promise* askService() {
+    return SupervisorService::instance()->checkForUpdate(SupervisorService::accountKey());
+}
+
+} // namespace
+
+UpdateCommands::UpdateCommands(QvMorvane& window)
+    : CommandGroup(window), checkForUpdatesAction(makeAction(tr("check_for_updates"), [this] { checkManually(); })) {}
+
+void UpdateCommands::checkSilently() {
+    connect(askService(), &Promise::completedData, this, &UpdateCommands::showWhenIdle);
+}
+
+void UpdateCommands::checkManually() {
+    const auto request = [](MorOutStream* stream) {
+        Q_EMIT stream->streamOut("Checking for update ...");
+        return askService();
+    };
+    const auto show = [this](const std::optional<QVariant>& reply) {
+        if (reply)
+            showVersionUpdate(*reply, true);
+    };
+    runWithBusyDialog(request, show, &window());
+}
+
+/// Installing closes the window, which must not happen in the middle of a job or of another question.
+void UpdateCommands::showWhenIdle(const QVariant& reply) {
+    if (QApplication::activeModalWidget())
+        QTimer::singleShot(kBusyRetryDelay, this, [this, reply] { showWhenIdle(reply); });
+    else
+        showVersionUpdate(reply, false);
+}
+
+void UpdateCommands::showVersionUpdate(const QVariant& reply, bool manual) {
+    const auto offer = reply.value<VersionUpdateResponse>();
+    if (offer.isEmpty()) {
+        if (manual)
+            QvUtils::information(&window(), tr("no_version_update_title"), tr("no_version_update_message"));
+    } else if (manual || QvUpdateDialog::shouldShow(offer.name)) {
+        QvUpdateDialog(offer, &window()).exec();
+    }
+}

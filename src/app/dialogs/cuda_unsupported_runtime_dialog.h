@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMessageBox>
+
+/// Says that the graphics driver is too old. The user can hide it for this version of the program.
+class CudaUnsupportedRuntimeDialog : public QMessageBox {
+    Q_OBJECT
+
+public:
+    /// CUDA 11.4, in the form of `cudaDriverVersion`.
+    static constexpr int kRequiredVersion = 11040;
+
+    explicit CudaUnsupportedRuntimeDialog(QWidget* parent = nullptr);
+
+    static bool shouldShow();
+
+private:
+    void storeDontShowAgain() const;
+    void openDriverDownload() const;
+};

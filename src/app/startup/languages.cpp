@@ -1,0 +1,39 @@
+#include "app/startup/languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+QStringList translationFiles() {
+    QStringList paths;
+    for (const QFileInfo& file : QDir(":/translations").entryInfoList({"*.qm"}, QDir::Files, QDir::Name))
+        paths << file.filePath();
+    return paths;
+}
+
+LanguageOptions languageOptions() {
+    LanguageOptions options;
+    for (const QString& path : translationFiles())
+        options.push_back({path, textInLanguage(path, "MorvaneApp", QT_TRANSLATE_NOOP("MorvaneApp", "language"))});
+    return options;
+}
+
+QString storedLanguage() {
+    return QSettings().value(kLanguageSetting, kEnglishTranslation).toString();
+}
+
+QString textInLanguage(const QString& path, const char* context, const char* key) {
+    QTranslator translator;
+    return translator.load(path) ? translator.translate(context, key) : QString();
+}
+
+RunningLanguage::RunningLanguage() {
+    m_english.load(kEnglishTranslation);
+    QCoreApplication::installTranslator(&m_english);
+}
+
+void RunningLanguage::load(const QString& path) {
+    QCoreApplication::removeTranslator(&m_chosen);
+    if (m_chosen.load(path))
+        QCoreApplication::installTranslator(&m_chosen);
+}

@@ -1,0 +1,109 @@
+#include "app/window/main_window.h"
+
+#include "app/commands/commands.h"
+#include "app/window/project_view.h"
+#include "app/window/startup_view.h"
+#include "project/project.h"
+#include "view/widgets/look/cursors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDockWidget>
+#include <QStatusBar>
+
+namespace {
+
+QStringList absolutePaths(QStringList paths) {
+    for (QString& path : paths)
+        path = QFileInfo(path).absoluteFilePath();
+    return paths;
+}
+
+} // namespace
+
+QvMorvane::QvMorvane(const QStringList& files, QWidget* parent) : QMainWindow(parent) {
+    // Now, because every new project moves the current folder.
+    const QStringList paths = absolutePaths(files);
+
+    loadCursors(devicePixelRatioF());
+    setObjectName("QvMorvane");
+    m_commands = std::make_unique<Commands>(*this);
+    m_commands->createMenus(*menuBar());
+    statusBar()->showMessage(tr("ready"));
+
+    m_commands->project.newProject();
+    m_commands->updates.checkSilently();
+    QMetaObject::invokeMethod(
+        this, [this, paths] { m_commands->project.initProject(paths); }, Qt::QueuedConnection);
+}
+
+QvMorvane::~QvMorvane() {
+    destroyProjectWidgets();
+}
+
+void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
+    destroyProjectWidgets();
+    m_project = std::move(project);
+    m_projectName = m_project->name();
+    m_projectPath = m_project->filePath();
+    createView();
+    watchProject();
+    refreshMenus();
+    updateWindowTitle();
+}
+
+void QvMorvane::closeEvent(QCloseEvent* event) {
+    event->setAccepted(m_commands->project.askSaveChanges());
+}
+
+void QvMorvane::destroyProjectWidgets() {
+    for (const QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        if (dialog->isVisible() && !dialog->isModal())
+            delete dialog;
+    qDeleteAll(findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    m_view.reset();
+}
+
+void QvMorvane::createView() {
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath());
+    setCentralWidget(m_view.get());
+    if (const QvStartupView* page = m_view->startupView()) {
+        ProjectCommands* commands = &m_commands->project;
+        connect(page, qOverload<>(&QvStartupView::openProject), commands,
+                qOverload<>(&ProjectCommands::loadProjectInternal));
+        connect(page, qOverload<QString>(&QvStartupView::openProject), commands,
+                qOverload<const QString&>(&ProjectCommands::loadProjectInternal));
+    }
+}
+
+/// The connections end with the view, also for a project that a job keeps alive.
+void QvMorvane::watchProject() {
+    using Project = MorvaneProject;
+    const Project* project = m_project.get();
+    connect(project, &Project::projectNameChanged, m_view.get(), [this](const QString& name) {
+        m_projectName = name;
+        updateWindowTitle();
+    });
+    connect(project, &Project::projectPathChanged, m_view.get(), [this](const QString& path) {
+        m_projectPath = path;
+        updateWindowTitle();
+    });
+
+    const auto refresh = [this] { refreshMenus(); };
+    for (const auto changed :
+         {&Project::pointCloudsRenderedChanged, &Project::meshesRenderedChanged, &Project::dofRenderedChanged,
+          &Project::profileRenderedChanged, &Project::contourLinesRenderedChanged, &Project::volumesRenderedChanged,
+          &Project::geomDataRenderedChanged, &Project::geomDataModelChanged})
+        connect(project, changed, m_view.get(), refresh);
+    for (const auto changed : {&MorvaneImageSet::bundleChanged, &MorvaneImageSet::telemetryChanged})
+        connect(project->imageSet().get(), changed, m_view.get(), refresh);
+}
+
+void QvMorvane::updateWindowTitle() {
+    QString title =
+        QString("%1 (%2) - %3").arg(QApplication::applicationName(), QApplication::applicationVersion(), m_projectName);
+    if (!m_projectPath.isEmpty())
+        title += " [" + QDir::toNativeSeparators(m_projectPath) + ']';
+    setWindowTitle(title);
+}

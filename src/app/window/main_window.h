@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class MorvaneProject;
+class ProjectView;
+struct Commands;
+
+/// The main window. It holds one project at all times and shows it in a `ProjectView`. What the user can do lives in
+/// the command groups of app/commands, and commands.cpp arranges their actions in menus.
+class QvMorvane : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// Starts with a new project. Once the event loop runs, it opens the first project file among `files`.
+    explicit QvMorvane(const QStringList& files = {}, QWidget* parent = nullptr);
+    ~QvMorvane() override;
+
+    const std::shared_ptr<MorvaneProject>& project() const { return m_project; }
+    /// It goes with the project, so keep no pointer into it.
+    ProjectView& view() const { return *m_view; }
+    Commands& commands() const { return *m_commands; }
+
+    /// Destroys all that showed the previous project, docks and modeless dialogs included, and shows this one. One that
+    /// has no file gets the start page. Asks nothing.
+    void setProject(std::shared_ptr<MorvaneProject> project);
+
+    /// Enables the actions that suit the project as it now is.
+    void refreshMenus() { Q_EMIT actionsOutdated(); }
+
+Q_SIGNALS:
+    void actionsOutdated();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void destroyProjectWidgets();
+    void createView();
+    void watchProject();
+    void updateWindowTitle();
+
+    std::shared_ptr<MorvaneProject> m_project;
+    /// Copies for the title, because a job that saves the project changes the originals on its own thread.
+    QString m_projectName;
+    QString m_projectPath;
+    std::unique_ptr<Commands> m_commands;
+    std::unique_ptr<ProjectView> m_view;
+};

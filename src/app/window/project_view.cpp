@@ -1,0 +1,130 @@
+#include "app/window/project_view.h"
+
+#include "app/unit_system.h"
+#include "app/window/main_window.h"
+#include "app/window/startup_view.h"
+#include "crs/display_name.h"
+#include "project/project.h"
+#include "view/render/render_area.h"
+#include "view/widgets/controls/labels.h"
+
+#include <QBoxLayout>
+#include <QOpenGLContext>
+#include <QStackedWidget>
+
+namespace {
+
+bool isOpenGlUsable() {
+    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
+}
+
+QLabel* makeNoOpenGlNotice() {
+    const auto [major, minor] = QvRenderArea::surfaceFormat().version();
+    auto* notice = new QLabel(QvMorvane::tr("no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
+    notice->setAlignment(Qt::AlignCenter);
+    return notice;
+}
+
+/// "Axes: Easting, Northing, Height (E,N,H) Unit: m". Abbreviations that only repeat the names are left out.
+QString describeAxes(const CsHandler& handler) {
+    QStringList names;
+    QStringList abbreviations;
+    for (const int id : {1, 2, 3}) {
+        names << handler.axis(id).name;
+        abbreviations << handler.axisAbbreviation(id);
+    }
+    QStringList parts{QvMorvane::tr("axes") + ": " + names.join(", ")};
+    if (names != abbreviations)
+        parts << '(' + abbreviations.join(',') + ')';
+    parts << QvMorvane::tr("uom") + ": " + handler.axisUnit(1);
+    return parts.join(' ');
+}
+
+} // namespace
+
+ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, QWidget* parent)
+    : QWidget(parent),
+      m_project(std::move(project)),
+      m_csHandler(unitSystemCsHandler()),
+      m_volumeHeatmapModel(m_project),
+      m_viewStack(new QStackedWidget),
+      m_crsLabel(new ElidedLabel(Qt::ElideRight)) {
+    rebuildCsHandler();
+    connect(m_project.get(), &MorvaneProject::projectionChanged, this, &ProjectView::rebuildCsHandler);
+
+    if (withStartPage) {
+        m_startupView = new QvStartupView;
+        m_viewStack->addWidget(m_startupView);
+    }
+    m_viewStack->addWidget(makeRenderPage());
+
+    m_crsLabel->setClickable(false);
+    m_crsLabel->setContentsMargins(3, 0, 3, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_viewStack, 1);
+    layout->addWidget(m_crsLabel);
+}
+
+ProjectView::~ProjectView() {
+    // A click on the start page may be what replaces this view, and its handler has yet to return.
+    if (m_startupView && parentWidget()) {
+        m_startupView->setParent(parentWidget());
+        m_startupView->deleteLater();
+    }
+    // Before the models at which the views point.
+    delete m_viewStack;
+}
+
+QWidget* ProjectView::makeRenderPage() {
+    if (!isOpenGlUsable())
+        return makeNoOpenGlNotice();
+    m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
+    m_renderArea->enablePointClouds();
+    m_renderArea->enableMeshes();
+    m_renderArea->enableVolumes();
+    m_renderArea->enableContours();
+    m_renderArea->enableProfiles();
+    m_renderArea->enableSphericalPoses();
+    m_renderArea->setVolumeHeatmapModel(m_volumeHeatmapModel);
+    connectRenderArea();
+    showMainContent();
+    return m_renderArea;
+}
+
+void ProjectView::connectRenderArea() {
+    const MorvaneProject* project = m_project.get();
+    connect(project, &MorvaneProject::profileRenderedChanged, m_renderArea, &QvRenderArea::renderProfiles);
+    connect(project, &MorvaneProject::geomDataRenderedChanged, m_renderArea, &QvRenderArea::renderGeomData);
+    connect(project, &MorvaneProject::geomDataModelChanged, m_renderArea, &QvRenderArea::rerenderGeomData);
+}
+
+/// Frames the first kind of object that the project has on show.
+void ProjectView::showMainContent() {
+    const MorvaneImageSet& images = *m_project->imageSet();
+    if (!m_project->renderedPointClouds().empty())
+        m_renderArea->renderPointClouds(true);
+    else if (!m_project->renderedMeshes().empty())
+        m_renderArea->renderMeshes(true);
+    else if (!m_project->renderedContourLines().empty())
+        m_renderArea->renderContours(true);
+    else if (!m_project->renderedVolumes().empty())
+        m_renderArea->renderVolumes(true);
+    else if (images.hasOrientedImages())
+        m_renderArea->renderSparseCloud(true);
+    else if (images.hasTelemetry())
+        m_renderArea->renderTelemetry(true);
+}
+
+void ProjectView::rebuildCsHandler() {
+    CsHandler handler = CsHandler::fromCrs(m_project->projection(), unitSystemCsHandler());
+    m_csHandler.swap(handler);
+    updateCrsLabel();
+}
+
+void ProjectView::updateCrsLabel() {
+    const QString caption = QCoreApplication::translate("CoordinateSystems", "coordinate_system");
+    m_crsLabel->setLines({{"%1", caption + ": " + CrsUtils::crsDisplayName(m_project->projection())},
+                          {"%1", describeAxes(m_csHandler)}});
+}

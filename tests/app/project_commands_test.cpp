@@ -1,0 +1,216 @@
+#include "app/dialogs/image_search.h"
+#include "app/window/startup_view.h"
+#include "core/settings/recent_projects.h"
+#include "support/common/damage.h"
+#include "view/widgets/controls/labels.h"
+#include "window_fixture.h"
+
+#include <QDockWidget>
+#include <QMenu>
+
+using namespace support;
+
+namespace {
+
+class MainWindow : public WindowFixture {
+protected:
+    QString saveSite(const QString& name = "site.qvx") {
+        MorvaneProject project;
+        project.addPointCloud(gridCloud(10));
+        project.addMesh(texturedSquare(fourColorImage()));
+        project.addVolume(wedgeVolume());
+        project.setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+        project.setFilePath(folder.filePath(name));
+        return project.filePath();
+    }
+
+    ProjectCommands& commands() { return window->commands().project; }
+
+    ElidedLabel& labelWith(const QString& text) {
+        for (ElidedLabel* label : window->findChildren<ElidedLabel*>())
+            if (label->text().contains(text))
+                return *label;
+        throw std::runtime_error("No label with " + text.toStdString());
+    }
+};
+
+TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
+    const QString path = saveSite();
+    QDir::setCurrent(folder.path());
+    start({"notes.txt", "site.qvx", "other.qvx"});
+    EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - site [" + path + ']');
+    EXPECT_EQ(QvUtils::recentProjects(), QStringList(path));
+    EXPECT_FALSE(window->view().startupView());
+    EXPECT_TRUE(labelWith("EPSG:32633").text().contains("Unit: m"));
+
+    QvRenderArea* view = window->view().renderArea();
+    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    const QImage picture = view->capture();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != kViewBackground;
+    EXPECT_GT(drawn, picture.width() * picture.height() / 4);
+    screenshot(*window, "main_window");
+
+    window->project()->setProjection(MorvaneCRS::fromUserInput("EPSG:2263"));
+    EXPECT_TRUE(labelWith("EPSG:2263").text().contains("Unit: ftUS"));
+}
+
+TEST_F(MainWindow, SavesAndOpensAgain) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - New project");
+    window->project()->addPointCloud(gridCloud(2));
+    const QString path = folder.filePath("100%1.qvx");
+    const auto saveTo = expectFileDialog({path});
+    triggerAction(*window, "Save as...");
+    EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - 100%1 [" + path + ']');
+    EXPECT_EQ(desktop.opened, QList{QUrl::fromLocalFile(folder.path())});
+
+    window->project()->addPointCloud(gridCloud(1));
+    const auto save = answerSaveQuestion(QMessageBox::Yes);
+    triggerAction(*window, "New project");
+    EXPECT_TRUE(window->project()->pointClouds().empty());
+
+    const auto open = expectFileDialog({path});
+    const auto discard = answerSaveQuestion(QMessageBox::No);
+    triggerAction(*window, "Open");
+    EXPECT_EQ(window->project()->pointClouds().size(), 2u);
+}
+
+TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
+    start();
+    const QString path = folder.filePath("new.qvx");
+    const auto cancel = answerSaveQuestion(QMessageBox::Cancel);
+    EXPECT_FALSE(window->close());
+
+    const auto save = answerSaveQuestion(QMessageBox::Yes);
+    const auto noFile = expectFileDialog({});
+    EXPECT_FALSE(window->close());
+    {
+        const auto saveAgain = answerSaveQuestion(QMessageBox::Yes);
+        const auto file = expectFileDialog({path});
+        const FullDisk full(1000);
+        EXPECT_FALSE(window->close());
+        EXPECT_NE(takeJobError(), "");
+    }
+    EXPECT_TRUE(window->isVisible());
+
+    const auto saveAtLast = answerSaveQuestion(QMessageBox::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_NO_THROW(MorvaneProject::load(path));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    show(*window);
+    const auto discard = answerSaveQuestion(QMessageBox::No);
+    triggerAction(*window, "Exit");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
+    const QString path = saveSite();
+    writeBytes(folder.filePath("cut.qvx"), fileBytes(path).chopped(100));
+    writeBytes(folder.filePath("a.xqvx"), fileBytes(path));
+    start({path});
+    const MorvaneProject::Ptr before = window->project();
+    const QString folderBefore = QDir::currentPath();
+    for (const auto& [name, error] :
+         {std::pair{"cut.qvx", ".+"}, {"a.xqvx", "Unknown file extension"}, {"gone.qvx", "not exist"}}) {
+        commands().loadProjectInternal(folder.filePath(name));
+        EXPECT_THAT(takeJobError().toStdString(), testing::ContainsRegex(error));
+        EXPECT_EQ(window->project(), before);
+        EXPECT_EQ(QDir::currentPath(), folderBefore);
+    }
+    EXPECT_EQ(QvUtils::recentProjects(), QStringList(path));
+}
+
+TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
+    QvUtils::addRecentProject(saveSite());
+    start();
+    const int widgets = window->findChildren<QWidget*>().size();
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        click(labelWith("site"));
+        processEvents();
+        ASSERT_TRUE(window->project()->hasFilePath());
+        EXPECT_FALSE(window->view().renderArea()->grabFramebuffer().isNull());
+        const std::weak_ptr<MorvaneProject> opened = window->project();
+        window->addDockWidget(Qt::RightDockWidgetArea, new QDockWidget);
+        (new QDialog(window.get()))->show();
+
+        const auto discard = answerSaveQuestion(QMessageBox::No);
+        commands().newProject();
+        processEvents();
+        EXPECT_TRUE(opened.expired());
+    }
+    EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);
+}
+
+TEST_F(MainWindow, SearchesForMovedImagesAndDisablesTheRest) {
+    MorvaneProject project;
+    project.imageSet()->setBaseDirectory(folder.path());
+    addCameras(*project.imageSet(), {{0, 0, 9}, {5, 0, 9}, {9, 0, 9}});
+    project.setFilePath(folder.filePath("flight.qvx"));
+    QDir(folder.path()).mkdir("moved");
+    for (const char* name : {"moved/photo0.jpg", "moved/photo2.jpg"})
+        ASSERT_TRUE(fourColorImage().save(folder.filePath(name)));
+    start();
+
+    const auto browse = answerWith<QvImageSearch>("Browse");
+    const auto cancelled = expectFileDialog({});
+    const auto browseAgain = answerWith<QvImageSearch>("Browse");
+    const auto chosen = expectFileDialog({folder.filePath("moved")});
+    const auto ignore = expectDialog<QvImageSearch>([](QvImageSearch& dialog) {
+        EXPECT_THAT(textsOnShow(dialog),
+                    testing::IsSupersetOf({"photo1.jpg", "Missing images (1/3) will be disabled."}));
+        screenshot(dialog, "image_search");
+        clickButton(dialog, "Ignore");
+    });
+    commands().loadProjectInternal(project.filePath());
+
+    const MorvaneImageSet& images = *window->project()->imageSet();
+    EXPECT_TRUE(QFile::exists(images.imagePath(2)));
+    EXPECT_FALSE(images.metadata(1)->isEnabled());
+    EXPECT_EQ(images.enabledImageCount(), 2u);
+}
+
+TEST_F(MainWindow, AutosaveNeedsAFolderAndTheOption) {
+    const QString path = saveSite();
+    const QString copy = folder.filePath("autosave.qvx");
+    start();
+    commands().autosave();
+    EXPECT_FALSE(QFile::exists("/autosave.qvx") || QFile::exists("autosave.qvx"));
+
+    commands().loadProjectInternal(path);
+    ApplicationSettings::instance().autosave = false;
+    commands().autosave();
+    EXPECT_FALSE(QFile::exists(copy));
+
+    ApplicationSettings::instance().autosave = true;
+    commands().autosave();
+    EXPECT_EQ(window->project()->filePath(), path);
+    EXPECT_EQ(MorvaneProject::load(copy)->meshes().size(), 1u);
+}
+
+TEST_F(MainWindow, ListsRecentProjectsInTheMenuAndOnTheStartPage) {
+    for (int i = 0; i < 11; ++i)
+        QvUtils::addRecentProject(folder.filePath(QString("gone%1.qvx").arg(i)));
+    const QString path = saveSite();
+    QvUtils::addRecentProject(path);
+    start();
+    screenshot(*window, "start_page");
+
+    EXPECT_EQ(labelWith("gone10").toolTip(), "File does not exist");
+    triggerAction(labelWith("gone10"), "Remove from list");
+    EXPECT_EQ(QvUtils::recentProjects().size(), 11);
+
+    Q_EMIT commands().recentProjectsMenu->aboutToShow();
+    const QList<QAction*> entries = commands().recentProjectsMenu->actions();
+    ASSERT_EQ(entries.size(), 10);
+    EXPECT_FALSE(entries[0]->font().strikeOut());
+    EXPECT_TRUE(entries[1]->font().strikeOut());
+    const auto discard = answerSaveQuestion(QMessageBox::No);
+    triggerAction(*window, "1 " + path);
+    EXPECT_EQ(window->project()->filePath(), path);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/commands/commands.h"
+#include "app/window/project_view.h"
+#include "core/settings/application_settings.h"
+#include "crs/epsg/registries.h"
+#include "support/view/view_fixture.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+/// Records what the program asks the desktop to open, in its place.
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    Desktop() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+/// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
+class WindowFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerProjectMetaTypes();
+        ASSERT_TRUE(crs::loadEpsgDatabase());
+    }
+
+    WindowFixture() { ApplicationSettings::instance() = {}; }
+    ~WindowFixture() override { QDir::setCurrent(QDir::tempPath()); }
+
+    void start(const QStringList& files = {}) {
+        window = std::make_unique<QvMorvane>(files);
+        window->resize(900, 600);
+        support::show(*window);
+    }
+
+    static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {
+        return support::expectMessage("Do you want to save changes", answer);
+    }
+
+    template <class Dialog>
+    static support::ExpectedDialog answerWith(const QString& button) {
+        return support::expectDialog<Dialog>([button](Dialog& dialog) { support::clickButton(dialog, button); });
+    }
+
+    QTemporaryDir folder;
+    Desktop desktop;
+    std::unique_ptr<QvMorvane> window;
+};
