@@ -10,6 +10,13 @@ namespace Approximator {
 namespace {
 
 constexpr milliseconds kReportInterval{200};
+constexpr std::uint64_t kBatchSteps = 64;
+
+std::size_t threadNumber() {
+    static std::atomic<std::size_t> next = 0;
+    thread_local const std::size_t number = next++;
+    return number;
+}
 
 milliseconds scaled(milliseconds time, double factor) {
     constexpr double kLongest = 1e15;
@@ -94,7 +101,7 @@ void Proxy::relay(const Base& node) {
     connect(&node, &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
 }
 
-Stepper::Stepper(Keys& keys, std::uint64_t total) : Base(keys), m_total(total) {}
+Stepper::Stepper(Keys& keys, std::uint64_t total) : Base(keys), m_total(total), m_reachedTotal(total == 0) {}
 
 Stepper::~Stepper() {
     keys().halter().wait();
@@ -103,7 +110,7 @@ Stepper::~Stepper() {
     try {
         if (current() != m_total)
             qDebug() << "Stepper non-finished destruct (" << current() << "/" << m_total << ")";
-        m_counted = m_total = std::max<std::uint64_t>(m_total, 1);
+        m_tallies[0].steps = m_total = std::max<std::uint64_t>(m_total, 1);
         report();
     } catch (...) {
         // A receiver's failure must not leave a destructor.
@@ -111,9 +118,13 @@ Stepper::~Stepper() {
 }
 
 void Stepper::advance(std::uint64_t steps) {
+    if (m_reachedTotal)
+        return;
     steps = std::min(steps, m_total);
-    const std::uint64_t before = m_counted.fetch_add(steps, std::memory_order_relaxed);
-    if (before < m_total && (steps >= m_total - before || claimDueReport()))
+    const std::uint64_t before = m_tallies[threadNumber() % kTallies].steps.fetch_add(steps);
+    if (const std::uint64_t batches = (before + steps) / kBatchSteps - before / kBatchSteps)
+        m_batches.steps += batches;
+    if (claimCompletion() || claimDueReport())
         report();
 }
 
@@ -122,14 +133,23 @@ void Stepper::report() {
     const std::lock_guard lock(m_reportMutex);
     const auto now = Clock::now();
     const double progress = m_total > 0 ? static_cast<double>(current()) / static_cast<double>(m_total) : 0;
-    if (!std::exchange(m_completed, progress == 1))
+    if (!std::exchange(m_reportedCompletion, progress == 1))
         m_elapsed = std::chrono::duration_cast<milliseconds>(now - m_start);
     m_lastReport = now;
     Q_EMIT progressChanged(progress, m_elapsed, scaled(m_elapsed, progress > 0 ? (1 - progress) / progress : 0));
 }
 
 std::uint64_t Stepper::current() const {
-    return std::min(m_counted.load(std::memory_order_relaxed), m_total);
+    std::uint64_t sum = 0;
+    for (const Tally& tally : m_tallies)
+        sum += tally.steps;
+    return std::min(sum, m_total);
+}
+
+bool Stepper::claimCompletion() {
+    // Each tally holds less than one batch beyond its whole ones.
+    const bool mayBeComplete = m_batches.steps + kTallies > m_total / kBatchSteps;
+    return mayBeComplete && current() == m_total && !m_reachedTotal.exchange(true);
 }
 
 bool Stepper::claimDueReport() {

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -128,16 +129,26 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Threads count on separate cache lines, so that they do not wait for each other on every step.
+    struct alignas(64) Tally {
+        std::atomic<std::uint64_t> steps = 0;
+    };
+    static constexpr std::size_t kTallies = 16;
+
+    bool claimCompletion();
     bool claimDueReport();
 
     std::uint64_t m_total;
     const Clock::time_point m_start = Clock::now();
     std::atomic<Clock::time_point> m_lastReport = m_start;
+    std::atomic<bool> m_reachedTotal;
     std::mutex m_reportMutex;
     std::chrono::milliseconds m_elapsed{0};
-    bool m_completed = false;
-    /// On a cache line of its own, being the only member that every step writes. May overshoot the total.
-    alignas(64) std::atomic<std::uint64_t> m_counted = 0;
+    bool m_reportedCompletion = false;
+    /// Their sum may overshoot the total.
+    std::array<Tally, kTallies> m_tallies;
+    /// The whole batches in the tallies, which say cheaply whether the total can be near.
+    Tally m_batches;
 };
 
 /// Combines the reports of weighted parts. Only the ratios of the weights matter; each starts as 1.

@@ -3,8 +3,10 @@
 #include "core/pipeline.h"
 
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
+#include <fcntl.h>
 
 QString loadSaveMessage(const char* key) {
     return QCoreApplication::translate("LoadSaveMessages", key);
@@ -54,6 +56,13 @@ OutputFile::OutputFile(const QString& path)
 void OutputFile::write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
         throw FormatError(kWriteError);
+
+    // The disk starts on what is there while the rest is being made, which leaves little for `commit` to wait for.
+    constexpr std::size_t kWriteBehindBytes = 16 << 20;
+    if ((m_bytesNotYetOnTheirWay += bytes.size()) >= kWriteBehindBytes) {
+        sync_file_range(fileno(m_file.get()), 0, 0, SYNC_FILE_RANGE_WRITE);
+        m_bytesNotYetOnTheirWay = 0;
+    }
 }
 
 void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, const ItemWriter& writeItem) {

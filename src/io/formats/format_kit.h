@@ -116,6 +116,7 @@ public:
 private:
     FileReplacement m_replacement;
     FileHandle m_file;
+    std::size_t m_bytesNotYetOnTheirWay = 0;
 };
 
 } // namespace io

@@ -3,6 +3,7 @@
 #include "core/progress/approximator.h"
 #include "io/binary/random_access_file.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     T takeLittle() {
         return loadLittle<T>(take(sizeof(T)));
     }
+
+    /// Takes `count` records of one size and hands each to `visit`: the first alone, then the others on all cores.
+    void takeRecords(std::uint64_t count, std::size_t recordBytes,
+                     const std::function<void(std::uint64_t index, const std::uint8_t* record)>& visit);
 
     /// Without its line feed, but with any carriage return. Empty at the end of the file.
     std::optional<std::string_view> nextLine();

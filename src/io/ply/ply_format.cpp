@@ -108,8 +108,11 @@ void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::T
     const io::FileUnits units(context);
     ply::Reader reader(context.path, *context.progress);
     const bool normals = !triangles && reader.has(ply::kNormalX);
-    const auto takeVertex = [&](const ply::Vertex& vertex) {
-        PointXYZRGBL& point = io::appendPoint(cloud, positionOf(vertex, units));
+    const auto takeVertex = [&](std::uint64_t index, const ply::Vertex& vertex) {
+        if (index == 0)
+            cloud.setOrigin(positionOf(vertex, units));
+        PointXYZRGBL& point = cloud.point(index);
+        point.setPosition((positionOf(vertex, units) - cloud.origin()).cast<float>());
         point.color = colorOf(vertex);
         if (normals)
             point.setNormal(Eigen::Vector3d(&vertex[ply::kNormalX]).cast<float>());
@@ -119,6 +122,7 @@ void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::T
     const auto takeFace = [&](std::span<const std::uint32_t> corners) { io::appendFan(*triangles, corners); };
 
     io::reservePoints(cloud, reader.vertexCount());
+    cloud.storedPoints().resize(reader.vertexCount());
     reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
@@ -141,8 +145,9 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
         ply::Reader reader(context.path, *context.progress);
         io::DrawingAddition addition(data);
         const int layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
-        reader.readBody([&](const ply::Vertex& vertex) {
-            drawing::Point& point = addition.points.emplace_back();
+        addition.points.resize(reader.vertexCount());
+        reader.readBody([&](std::uint64_t index, const ply::Vertex& vertex) {
+            drawing::Point& point = addition.points[index];
             point.layerId = layerKey;
             point.location = addition.offsetOf(positionOf(vertex, units));
             if (reader.has(ply::kRed) || reader.has(ply::kGreen) || reader.has(ply::kBlue))

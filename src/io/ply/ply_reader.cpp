@@ -75,7 +75,8 @@ void Reader::readHeader() {
             readFormat(words);
         } else if (keyword == "element") {
             m_elements.push_back({std::string(words.next()), words.nextNumber<std::uint64_t>()});
-            m_vertexCount += m_elements.back().name == "vertex" ? m_elements.back().count : 0;
+            if (m_elements.back().name == "vertex" && std::exchange(m_vertexCount, m_elements.back().count) > 0)
+                break;
         } else if (keyword == "property" && !m_elements.empty()) {
             readProperty(words);
         } else if (!keyword.empty() && keyword != "comment" && keyword != "obj_info") {
@@ -152,20 +153,43 @@ void Reader::readList(const Property& property, const FaceSink& takeFace) {
         takeFace(m_corners);
 }
 
-void Reader::readBody(const VertexSink& takeVertex, const FaceSink& takeFace) {
-    for (const Element& element : m_elements) {
-        const bool isVertex = element.name == "vertex";
-        Vertex values{};
-        for (std::uint64_t i = 0; i < element.count; ++i) {
-            for (const Property& property : element.properties) {
-                if (property.countType)
-                    readList(property, takeFace);
-                else
-                    values[property.slot] = readValue(property.type);
-            }
-            if (isVertex)
-                takeVertex(values);
+void Reader::readElement(const Element& element, const VertexSink& takeVertex, const FaceSink& takeFace) {
+    const bool isVertex = element.name == "vertex";
+    Vertex values{};
+    for (std::uint64_t index = 0; index < element.count; ++index) {
+        for (const Property& property : element.properties) {
+            if (property.countType)
+                readList(property, takeFace);
+            else
+                values[property.slot] = readValue(property.type);
         }
+        if (isVertex)
+            takeVertex(index, values);
+    }
+}
+
+void Reader::readFixedVertices(const Element& element, const VertexSink& takeVertex) {
+    std::size_t recordBytes = 0;
+    for (const Property& property : element.properties)
+        recordBytes += sizeOf(property.type);
+    m_input.takeRecords(element.count, recordBytes, [&](std::uint64_t index, const std::uint8_t* bytes) {
+        Vertex values{};
+        for (const Property& property : element.properties) {
+            values[property.slot] = valueAt(bytes, property.type);
+            bytes += sizeOf(property.type);
+        }
+        takeVertex(index, values);
+    });
+}
+
+void Reader::readBody(const VertexSink& takeVertex, const FaceSink& takeFace) {
+    const auto isList = [](const Property& property) { return property.countType.has_value(); };
+    for (const Element& element : m_elements) {
+        if (element.name == "vertex" && m_encoding == Encoding::LittleEndian &&
+            std::ranges::none_of(element.properties, isList))
+            readFixedVertices(element, takeVertex);
+        else
+            readElement(element, takeVertex, takeFace);
     }
 }
 

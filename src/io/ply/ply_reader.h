@@ -16,7 +16,8 @@ using Vertex = std::array<double, kIgnored + 1>;
 /// Streams the vertices and faces of a text, little-endian or big-endian PLY file, and skips everything else.
 class Reader {
 public:
-    using VertexSink = std::function<void(const Vertex&)>;
+    /// Vertex 0 comes first; the others may come in any order and from many threads at once.
+    using VertexSink = std::function<void(std::uint64_t index, const Vertex&)>;
     /// The corners have been checked against the number of vertices.
     using FaceSink = std::function<void(std::span<const std::uint32_t>)>;
 
@@ -57,6 +58,8 @@ private:
     void readProperty(io::Words words);
     void checkCounts() const;
     double readValue(Type type);
+    void readElement(const Element& element, const VertexSink& takeVertex, const FaceSink& takeFace);
+    void readFixedVertices(const Element& element, const VertexSink& takeVertex);
     void readList(const Property& property, const FaceSink& takeFace);
 
     io::InputStream m_input;
