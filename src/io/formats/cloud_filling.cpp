@@ -3,12 +3,29 @@
 #include "core/platform/huge_pages.h"
 #include "io/binary/random_access_file.h"
 
+#include <tbb/parallel_for.h>
+
+#include <sys/mman.h>
+
 namespace io {
 
 void reservePoints(MorvaneCloud& cloud, std::uint64_t count) {
     MorvaneCloud::Points& points = cloud.storedPoints();
     points.reserve(points.size() + count);
     preferHugePages(points.data(), points.capacity());
+}
+
+void makeDefaultPoints(MorvaneCloud& cloud, std::uint64_t count) {
+    reservePoints(cloud, count);
+    // Getting the pages from the system costs more than filling them, and only this can be done on all cores.
+    constexpr std::size_t kSlice = 2 << 20;
+    void* start = cloud.storedPoints().data();
+    std::size_t bytes = count * sizeof(PointXYZRGBL);
+    if (std::align(kSlice, kSlice, start, bytes))
+        tbb::parallel_for(std::size_t(0), bytes / kSlice, [&](std::size_t slice) {
+            madvise(static_cast<char*>(start) + slice * kSlice, kSlice, MADV_POPULATE_WRITE);
+        });
+    cloud.storedPoints().resize(count);
 }
 
 void checkIndices(const MorvaneMesh::Triangles& triangles, std::size_t count) {

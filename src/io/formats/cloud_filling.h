@@ -10,6 +10,9 @@ namespace io {
 /// Reserves room for points that are about to be appended.
 void reservePoints(MorvaneCloud& cloud, std::uint64_t count);
 
+/// Gives an empty cloud points that are about to be filled in.
+void makeDefaultPoints(MorvaneCloud& cloud, std::uint64_t count);
+
 /// Appends a point at a world position. The first point of a cloud becomes its origin.
 inline PointXYZRGBL& appendPoint(MorvaneCloud& cloud, const Eigen::Vector3d& position) {
     if (!cloud.hasPoints())

@@ -121,8 +121,7 @@ void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::T
     };
     const auto takeFace = [&](std::span<const std::uint32_t> corners) { io::appendFan(*triangles, corners); };
 
-    io::reservePoints(cloud, reader.vertexCount());
-    cloud.storedPoints().resize(reader.vertexCount());
+    io::makeDefaultPoints(cloud, reader.vertexCount());
     reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
