@@ -133,12 +133,20 @@ private:
                     runCoarseToFine(index, level);
             store.finishRound();
         }
-        for (int repetition = 0; repetition < options.lastLevelRepetitions - 1; ++repetition) {
+        for (int repetition = 0; repetition < lastLevelRounds() - 1; ++repetition) {
             logLine("last level repetition: ", repetition);
             for (std::size_t index = 0; index < treetops.size(); ++index)
                 runCoarseToFine(index, treetops[index].maxLevel);
             store.finishRound();
         }
+    }
+
+    /// In the first round a treetop's border holds its neighbours' values of the coarser level. Where votes are sparse
+    /// these outweigh them and raise spikes, until some more rounds have replaced them.
+    int lastLevelRounds() const {
+        constexpr int kRoundsToSettleBorders = 4;
+        const bool hasBorders = store.treetops().size() > 1 && options.iterations >= kRoundsToSettleBorders;
+        return std::max(options.lastLevelRepetitions, hasBorders ? kRoundsToSettleBorders : 1);
     }
 
     /// Computes the values of one treetop at one level.
@@ -147,8 +155,7 @@ private:
         logLine("processing treetop (", index, '/', store.treetops().size(), " && ", level, '/', m_finestLevel,
                 "): ", describe(treetop), " max level: ", treetop.maxLevel);
         const std::string debugSuffix = std::to_string(level) + '_' + std::to_string(index);
-        const std::int64_t iterations =
-            options.iterations / (level == treetop.maxLevel ? options.lastLevelRepetitions : 1);
+        const std::int64_t iterations = options.iterations / (level == treetop.maxLevel ? lastLevelRounds() : 1);
 
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
         const auto integration = makeIntegration(nodes);

@@ -67,7 +67,8 @@ struct AdaptiveMeshFusionOptions {
     int balancingMode = 2; ///< Leaves differ by one level at most across: 0 corners, 1 edges, 2 faces.
     /// A number gives a regular grid of this voxel size in place of an octree that follows the depth maps.
     float denseVoxelSize = std::numeric_limits<float>::quiet_NaN();
-    int lastLevelRepetitions = 1; ///< The iterations of the finest level are split into this many rounds.
+    /// The iterations of the finest level are split into this many rounds; into at least four with several treetops.
+    int lastLevelRepetitions = 1;
     bool filteredSpawning = true;
     bool filteredVoting = true;
     bool geometricDepthmaps = false;

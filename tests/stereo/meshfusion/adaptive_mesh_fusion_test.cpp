@@ -98,7 +98,6 @@ TEST_P(MeshFusion, FindsTheSphereWhereNothingIsSeenBesideIt) {
 
     // With so few votes, the coarser values at the treetops' borders leave bumps unless the last level is repeated.
     options.maxVoxelsInMemory = 20'000;
-    options.lastLevelRepetitions = 4;
     expectSphere(fuse());
 }
 
