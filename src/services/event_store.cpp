@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <mutex>
+
 namespace {
 
 constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=2000";
@@ -22,10 +24,17 @@ QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+/// Qt sets up its table of drivers without a lock. When two threads both do so, the program never finishes exiting.
+QSqlDatabase addConnection() {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return QSqlDatabase::addDatabase("QSQLITE", newId());
+}
+
 /// A connection for one operation, since a connection may not pass between threads.
 class Connection {
 public:
-    explicit Connection(const QString& path) : m_database(QSqlDatabase::addDatabase("QSQLITE", newId())) {
+    explicit Connection(const QString& path) : m_database(addConnection()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         m_database.setDatabaseName(path);
         m_database.setConnectOptions(kConnectOptions);
