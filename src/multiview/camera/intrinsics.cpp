@@ -80,10 +80,6 @@ Vec2 IntrinsicBase::undistortedPixel(const Vec2& pixel) const {
     return hasDistortion() ? cameraToImage(removeDistortion(imageToCamera(pixel))) : pixel;
 }
 
-Vec2 IntrinsicBase::distortedPixel(const Vec2& pixel) const {
-    return hasDistortion() ? cameraToImage(addDistortion(imageToCamera(pixel))) : pixel;
-}
-
 Mat3 Pinhole_Intrinsic::K() const {
     return (Mat3() << m_focal, 0, m_principalPoint.x(), 0, m_focal, m_principalPoint.y(), 0, 0, 1).finished();
 }

@@ -67,7 +67,6 @@ public:
     virtual Vec2 removeDistortion(const Vec2& point) const { return point; }
 
     Vec2 undistortedPixel(const Vec2& pixel) const;
-    Vec2 distortedPixel(const Vec2& pixel) const;
 
 protected:
     IntrinsicBase(std::uint32_t width, std::uint32_t height) : m_width(width), m_height(height) {}
