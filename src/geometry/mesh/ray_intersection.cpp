@@ -4,6 +4,8 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,10 @@ namespace {
 
 /// Embree takes no coordinate beyond about 1.8e18.
 constexpr float kLargestCoordinate = 1e18f;
+/// Embree's kernels for different instruction sets disagree on whether a hit exactly at the start of the range
+/// counts, and round the distance of a hit differently. The range is widened by a few steps of a float, so that
+/// both of its ends are included everywhere.
+constexpr float kRangeSlack = 4 * std::numeric_limits<float>::epsilon();
 
 void throwOnError(RTCDevice device) {
     const RTCError error = rtcGetDeviceError(device);
@@ -43,11 +49,11 @@ RTCRay makeRay(const Eigen::Vector3f& origin, const Eigen::Vector3f& direction, 
     return {.org_x = origin.x(),
             .org_y = origin.y(),
             .org_z = origin.z(),
-            .tnear = tmin,
+            .tnear = std::max(0.0f, tmin - std::abs(tmin) * kRangeSlack),
             .dir_x = direction.x(),
             .dir_y = direction.y(),
             .dir_z = direction.z(),
-            .tfar = tmax,
+            .tfar = tmax + std::abs(tmax) * kRangeSlack,
             .mask = ~0u};
 }
 
