@@ -54,7 +54,7 @@ protected:
     /// Where the view's camera puts an offset.
     QPointF placeOf(const Eigen::Vector3d& offset) const;
     QRgb colorAt(const Eigen::Vector3d& offset) const;
-    /// Whether anything is drawn within two pixels of it.
+    /// Whether anything is drawn within two (logical) pixels of it.
     bool isDrawn(const Eigen::Vector3d& offset) const;
 
     CsHandler csHandler = CsHandler::metric();
