@@ -126,9 +126,13 @@ QPointF ViewFixture::placeOf(const Eigen::Vector3d& offset) const {
 }
 
 // A frame has device pixels, and the camera places in logical ones.
+QRgb ViewFixture::pixelAt(const QPointF& place) const {
+    const QPointF pixel = place * view->devicePixelRatioF();
+    return view->capture().pixel(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
+}
+
 QRgb ViewFixture::colorAt(const Eigen::Vector3d& offset) const {
-    const QPointF place = placeOf(offset) * view->devicePixelRatioF();
-    return view->capture().pixel(static_cast<int>(place.x()), static_cast<int>(place.y()));
+    return pixelAt(placeOf(offset));
 }
 
 bool ViewFixture::isDrawn(const Eigen::Vector3d& offset) const {
