@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QtMath>
 
 namespace support {
 namespace {
@@ -124,13 +125,21 @@ QPointF ViewFixture::placeOf(const Eigen::Vector3d& offset) const {
     return view->camera().project(kSite + offset, {}, true).value();
 }
 
+// A frame has device pixels, and the camera places in logical ones.
+QRgb ViewFixture::pixelAt(const QPointF& place) const {
+    const QPointF pixel = place * view->devicePixelRatioF();
+    return view->capture().pixel(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
+}
+
 QRgb ViewFixture::colorAt(const Eigen::Vector3d& offset) const {
-    const QPointF place = placeOf(offset);
-    return view->capture().pixel(static_cast<int>(place.x()), static_cast<int>(place.y()));
+    return pixelAt(placeOf(offset));
 }
 
 bool ViewFixture::isDrawn(const Eigen::Vector3d& offset) const {
-    const QImage around = view->capture().copy(QRect(placeOf(offset).toPoint() - QPoint(2, 2), QSize(4, 4)));
+    const double ratio = view->devicePixelRatioF();
+    const QPoint place = (placeOf(offset) * ratio).toPoint();
+    const int reach = qCeil(2 * ratio);
+    const QImage around = view->capture().copy(QRect(place - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
     QImage background(around.size(), around.format());
     background.fill(kViewBackground);
     return around != background;

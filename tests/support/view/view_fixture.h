@@ -53,8 +53,10 @@ protected:
 
     /// Where the view's camera puts an offset.
     QPointF placeOf(const Eigen::Vector3d& offset) const;
+    /// Of the last frame, at a place in the view's own (logical) pixels.
+    QRgb pixelAt(const QPointF& place) const;
     QRgb colorAt(const Eigen::Vector3d& offset) const;
-    /// Whether anything is drawn within two pixels of it.
+    /// Whether anything is drawn within two (logical) pixels of it.
     bool isDrawn(const Eigen::Vector3d& offset) const;
 
     CsHandler csHandler = CsHandler::metric();

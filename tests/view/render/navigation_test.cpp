@@ -170,8 +170,8 @@ TEST_F(Panoramas, OneIsEnteredLookedAroundInAndLeft) {
     EXPECT_LT(distanceTo(first), 1e-4);
     EXPECT_FALSE(model.renderOrbitalAnimation.enabled);
     // Looking down with north up: the picture's lower left quarter is to the north of its middle, which is east.
-    EXPECT_THAT(view->capture().pixel(200, 30), IsColor(qRgb(0, 0, 255), 2));
-    EXPECT_THAT(view->capture().pixel(200, 270), IsColor(qRgb(255, 255, 0), 2));
+    EXPECT_THAT(pixelAt({200, 30}), IsColor(qRgb(0, 0, 255), 2));
+    EXPECT_THAT(pixelAt({200, 270}), IsColor(qRgb(255, 255, 0), 2));
 
     const Eigen::Vector3d seen = first + toEigen(view->camera().ray(QPoint(200, 60)).direction);
     drag(*view, {200, 60}, {200, 124});
@@ -191,7 +191,7 @@ TEST_F(Panoramas, ADamagedOneShowsTheSceneAndAFitLeavesIt) {
     click(*view, placeOf({5, 0, 2}), Qt::LeftButton, Qt::ControlModifier);
     waitUntilStill();
     ASSERT_TRUE(view->isInSphericalImageMode());
-    EXPECT_EQ(view->capture().pixel(200, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(pixelAt({200, 30}), qRgb(255, 255, 255));
     project->removeExternalViewGroup(group);
     EXPECT_TRUE(view->renderers().sphericalPoses().empty());
     view->resetView();

@@ -108,7 +108,7 @@ TEST_F(RenderArea, RenderersComeAndGoWithTheirObjects) {
     processEvents();
     EXPECT_TRUE(view->sceneBox(true).isEmpty());
     EXPECT_FALSE(find<HeightmapWidget>(*view).model()->isValid());
-    QImage empty(400, 300, QImage::Format_RGB32);
+    QImage empty(view->capture().size(), QImage::Format_RGB32);
     empty.fill(kViewBackground);
     EXPECT_EQ(view->capture(), empty);
 }
@@ -207,7 +207,7 @@ TEST_F(RenderArea, ToolbarsKeepTheirCorners) {
     extra->show();
     extra->resize(100, 40);
     view->resize(800, 600);
-    ASSERT_TRUE(waitUntil([&] { return view->capture().size() == QSize(800, 600); }));
+    ASSERT_TRUE(waitUntil([&] { return view->capture().size() == QSize(800, 600) * view->devicePixelRatioF(); }));
     const QRect auxiliary = findButton(*view, "Recorder").parentWidget()->geometry();
     EXPECT_EQ(findButton(*view, "Cameras").parentWidget()->pos(), QPoint(12, 12));
     EXPECT_EQ(auxiliary.bottomRight(), QPoint(787, 587));
@@ -258,9 +258,9 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     auto probe = std::make_unique<Probe>();
     view->addExtension(probe.get());
     const Eigen::Vector3d dot(0, 0, -3);
-    EXPECT_EQ(view->capture().pixel(5, 5), qRgb(0, 255, 255));
+    EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
     EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2p0p1p2");
-    EXPECT_EQ(view->capture().pixel(203, 150), qRgb(255, 0, 255));
+    EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
     EXPECT_DOUBLE_EQ(view->sceneBox(false).max().x(), kSite.x() + 90);
 
     moveMouse(*view, {20, 200});

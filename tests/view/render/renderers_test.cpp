@@ -77,11 +77,12 @@ TEST_F(Renderers, PointsOneCentimetreApartAtMapCoordinatesAppearWhereTheyBelong)
         view->rig().setWorldCenter(worldCenter);
         view->rig().setPose(view->rig().poseFromWorld({kSite + Eigen::Vector3d(0, 0, kHeight)}));
         const QImage image = view->capture();
-        ASSERT_EQ(image.size(), QSize(400, 300));
-        EXPECT_THAT(image.pixel(5, 5), IsColor(kViewBackground, 1));
+        const double ratio = view->devicePixelRatioF();
+        ASSERT_EQ(image.size(), QSize(400, 300) * ratio);
+        EXPECT_THAT(pixelAt({5, 5}), IsColor(kViewBackground, 1));
         for (int index = 0; index < 9; ++index) {
             const QPointF expected = QPointF(200, 150) + QPointF(index % 3 - 1, 1 - index / 3) * 0.01 * pixelsPerMetre;
-            EXPECT_LT(QLineF(centroidOf(image, markers[index].color), expected).length(), 1) << index;
+            EXPECT_LT(QLineF(centroidOf(image, markers[index].color) / ratio, expected).length(), 1) << index;
         }
     }
 }
@@ -191,7 +192,8 @@ TEST_F(Renderers, TwoViewsShareTheBuffersOfACloud) {
     show(other);
     other.rig().setPose(other.rig().frame(other.sceneBox(false)));
     view.reset();
-    EXPECT_EQ(other.capture().pixel(other.camera().project(kSite, {20, 20, 0})->toPoint()), kWhite);
+    const QPointF corner = *other.camera().project(kSite, {20, 20, 0}) * other.devicePixelRatioF();
+    EXPECT_EQ(other.capture().pixel(corner.toPoint()), kWhite);
     EXPECT_LT(glStatistics().uploadedBytes - before, 1000);
 }
 
@@ -230,7 +232,7 @@ TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
 
     model.setRenderGrid(true);
     EXPECT_EQ(colorAt(onFace), kGreen);
-    EXPECT_LT(qGreen(view->capture().pixel(200, 149)), 160);
+    EXPECT_LT(qGreen(pixelAt({200, 149})), 160);
     model.setRenderWireOnly(true);
     EXPECT_FALSE(isDrawn(onFace));
     EXPECT_TRUE(isDrawn(onDiagonal));

@@ -155,6 +155,23 @@ TEST(ColorboxSelector, KeepsItsColourWhenCancelled) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST(ColorboxSelector, SwatchesShowTheirPatterns) {
+    const QImage plain = colorSwatch(qRgba(0, 0, 255, 0), 16, 2).toImage();
+    const QImage checkers = transparencySwatch(16).toImage();
+    const QImage byDefault = defaultColorSwatch(16).toImage();
+    const struct {
+        const QImage& swatch;
+        QPoint pixel;
+        QColor expected;
+    } cases[] = {
+        {plain, {1, 8}, Qt::black},       {plain, {8, 8}, Qt::blue},      {checkers, {4, 4}, Qt::gray},
+        {checkers, {12, 4}, Qt::white},   {checkers, {12, 12}, Qt::gray}, {byDefault, {3, 3}, Qt::black},
+        {byDefault, {12, 12}, Qt::white}, {byDefault, {9, 2}, Qt::black}, {byDefault, {2, 9}, Qt::black},
+    };
+    for (const auto& [swatch, pixel, expected] : cases)
+        EXPECT_EQ(swatch.pixelColor(pixel), expected) << pixel.x() << ", " << pixel.y();
+}
+
 TEST(Layouts, FlowWrapsAndClearingDeletesNestedWidgets) {
     QWidget window;
     auto* outer = new QVBoxLayout(&window);

@@ -32,9 +32,9 @@ struct Legend : testing::Test {
         show(legend);
     }
 
-    /// Between the tick marks and the labels.
+    /// Between the tick marks and the labels, in device pixels.
     static QRgb colorAt(const QImage& image, double fraction) {
-        return image.pixel(image.width() / 8 + 2, qRound(400 * (1 - fraction)));
+        return image.pixel(image.width() / 8 + 2, qRound((image.height() - 1) * (1 - fraction)));
     }
 
     const CsHandler feet = CsHandler::fromUnit("ft", 0.3048);

@@ -13,7 +13,6 @@ class IndicatorButton : public QAbstractButton {
 public:
     explicit IndicatorButton(QWidget* parent = nullptr);
 
-    bool isCollapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed);
     QSize sizeHint() const override;
 
