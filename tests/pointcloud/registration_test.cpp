@@ -5,6 +5,7 @@
 #include "support/shapes/shapes.h"
 #include "support/terrain/terrain.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 using namespace support;
@@ -172,6 +173,22 @@ TEST(TransformModel, AnnouncesTheMatrixAfterEachDrag) {
     EXPECT_THROW(model.setScale(0), std::runtime_error);
     expectAnnounced(expected);
     EXPECT_EQ(model.scale(), 2);
+}
+
+TEST(TransformModel, AnnouncesItsMatrixThroughAQueuedSignal) {
+    registerTransformModelMetaTypes();
+    for (const char* name : {"Eigen::Affine3d", "TransformModel::Rotation"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    TransformModel model;
+    QObject receiver;
+    std::optional<Affine3d> announced;
+    QObject::connect(
+        &model, &TransformModel::changed, &receiver, [&](const Affine3d& matrix) { announced = matrix; },
+        Qt::QueuedConnection);
+    model.setTranslation({1, 2, 3});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->translation(), Vector3d(1, 2, 3));
 }
 
 TEST(TransformModel, TakesItsParametersFromAMatrix) {
