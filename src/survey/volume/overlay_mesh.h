@@ -18,6 +18,7 @@ public:
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<TriangleIndices>& triangles() const { return m_triangles; }
+    std::vector<TriangleIndices> takeTriangles() && { return std::move(m_triangles); }
 
     void reserve(std::size_t vertices, std::size_t triangles);
     /// One that is too small for floats to tell its corners apart is left out.
