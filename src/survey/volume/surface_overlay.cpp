@@ -174,20 +174,12 @@ std::vector<Share> sharesOf(const Overlay& overlay, Approximator::Proxy& progres
 }
 
 OverlayMesh joinMeshes(std::vector<Share>& shares, Approximator::Proxy& progress) {
-    const auto stepper = progress.stepper(shares.size());
-    std::size_t vertices = 0, triangles = 0;
-    for (const Share& share : shares) {
-        vertices += share.mesh.vertices().size();
-        triangles += share.mesh.triangles().size();
-    }
-    OverlayMesh joined;
-    joined.reserve(vertices, triangles);
-    for (Share& share : shares) {
-        stepper->checkHalt();
-        joined.append(std::exchange(share.mesh, {}));
-        stepper->advance();
-    }
-    joined.finish();
+    const auto stepper = progress.stepper(1);
+    std::vector<OverlayMesh> meshes;
+    for (Share& share : shares)
+        meshes.push_back(std::exchange(share.mesh, {}));
+    OverlayMesh joined = OverlayMesh::join(meshes, *stepper);
+    stepper->advance();
     return joined;
 }
 
