@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -103,19 +104,25 @@ private:
 
     void findEarlierTwins(const std::vector<std::uint32_t>& sorted) {
         m_numbers.resize(m_firstVertex.back());
+        std::size_t largest = 0;
+        for (std::size_t partition = 0; partition < kPartitions; ++partition)
+            largest = std::max(largest, m_partitionStart[partition + 1] - m_partitionStart[partition]);
+        // One block for all tables, which goes back to the system as a whole afterwards.
+        const std::size_t side = std::bit_ceil(2 * largest + 1), mask = side - 1;
+        const auto slots = std::make_unique_for_overwrite<std::uint32_t[]>(kPartitions * side);
         tbb::parallel_for(std::size_t{0}, kPartitions, [&](std::size_t partition) {
             const std::span members(sorted.begin() + m_partitionStart[partition],
                                     sorted.begin() + m_partitionStart[partition + 1]);
-            std::vector<std::uint32_t> slots(std::bit_ceil(2 * members.size() + 1), kFree);
-            const std::size_t mask = slots.size() - 1;
+            std::uint32_t* const table = slots.get() + partition * side;
+            std::fill_n(table, side, kFree);
             for (const std::uint32_t number : members) {
                 const Vertex& added = vertex(number);
                 std::size_t position = hashOf(added) & mask;
-                while (slots[position] != kFree && !sameVertex(vertex(slots[position]), added))
+                while (table[position] != kFree && !sameVertex(vertex(table[position]), added))
                     position = (position + 1) & mask;
-                if (slots[position] == kFree)
-                    slots[position] = number;
-                m_numbers[number] = slots[position];
+                if (table[position] == kFree)
+                    table[position] = number;
+                m_numbers[number] = table[position];
             }
         });
     }
