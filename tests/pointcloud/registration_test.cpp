@@ -124,6 +124,15 @@ TEST(AutomaticRegistration, ChangesNothingWhenItCannotWork) {
         },
         testing::ThrowsMessage<std::runtime_error>("Not enough points in cloud"));
     EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
+    const Scan line(3, dice);
+    for (PointXYZRGBL& point : *line.cloud)
+        point.y = point.z = 0;
+    EXPECT_THAT(
+        [&] {
+            registered(reference, {near, line});
+        },
+        testing::ThrowsMessage<std::runtime_error>("Could not create plane"));
+    EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
 
     reference.cloud->setHasNormals(true);
     for (PointXYZRGBL& point : *reference.cloud)
