@@ -106,6 +106,9 @@ TEST(Interpolation, SpansALargeHoleWithFreeEdgesExactly) {
     mask.middleCols(1, 399).setOnes();
     Eigen::MatrixXd heights = ramp;
     heights.middleCols(1, 399).setZero();
+    ApproximatorHalter stopped;
+    stopped.stop();
+    EXPECT_THROW(Interpolation::interpolate(heights, mask, -1.0, &stopped), StopError);
     EXPECT_TRUE(Interpolation::interpolate(heights, mask, -1.0));
     EXPECT_LT((heights - ramp).cwiseAbs().maxCoeff(), 1e-6);
 }

@@ -70,6 +70,9 @@ TEST(Normals, RefuseBadInputWithoutChangeAndStop) {
     cloud->point(20).x = NAN;
     expectRefused(cloud, "Could not create plane");
     EXPECT_EQ(cloud->point(0).normal().norm(), 0);
+    const auto line = cloudOf(100, [](std::size_t i) { return Eigen::Vector3d(0.1 * i, 0.05 * i, 0); });
+    expectRefused(line, "Could not create plane");
+    EXPECT_TRUE(std::ranges::all_of(*line, [](const PointXYZRGBL& point) { return point.normal().isZero(); }));
 
     cloud->keepPoints(PointCloudRandomSampling(sphere(20).get()).run());
     Approximator::Root progress;

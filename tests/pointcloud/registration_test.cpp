@@ -5,6 +5,7 @@
 #include "support/shapes/shapes.h"
 #include "support/terrain/terrain.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 using namespace support;
@@ -123,6 +124,15 @@ TEST(AutomaticRegistration, ChangesNothingWhenItCannotWork) {
         },
         testing::ThrowsMessage<std::runtime_error>("Not enough points in cloud"));
     EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
+    const Scan line(3, dice);
+    for (PointXYZRGBL& point : *line.cloud)
+        point.y = point.z = 0;
+    EXPECT_THAT(
+        [&] {
+            registered(reference, {near, line});
+        },
+        testing::ThrowsMessage<std::runtime_error>("Could not create plane"));
+    EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
 
     reference.cloud->setHasNormals(true);
     for (PointXYZRGBL& point : *reference.cloud)
@@ -172,6 +182,22 @@ TEST(TransformModel, AnnouncesTheMatrixAfterEachDrag) {
     EXPECT_THROW(model.setScale(0), std::runtime_error);
     expectAnnounced(expected);
     EXPECT_EQ(model.scale(), 2);
+}
+
+TEST(TransformModel, AnnouncesItsMatrixThroughAQueuedSignal) {
+    registerTransformModelMetaTypes();
+    for (const char* name : {"Eigen::Affine3d", "TransformModel::Rotation"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    TransformModel model;
+    QObject receiver;
+    std::optional<Affine3d> announced;
+    QObject::connect(
+        &model, &TransformModel::changed, &receiver, [&](const Affine3d& matrix) { announced = matrix; },
+        Qt::QueuedConnection);
+    model.setTranslation({1, 2, 3});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->translation(), Vector3d(1, 2, 3));
 }
 
 TEST(TransformModel, TakesItsParametersFromAMatrix) {

@@ -163,6 +163,10 @@ TEST(Dsm, FlatteningRemovesAHeapFromASlope) {
     EXPECT_EQ(dsm->grid(), heights) << "nothing surrounds a selection of everything";
 
     selectWhere(*dsm, [](const auto& vertex) { return vertex.z > 15; });
+    ApproximatorHalter stopped;
+    stopped.stop();
+    EXPECT_THROW(dsm->flatten(&stopped), StopError);
+    EXPECT_EQ(dsm->grid(), heights) << "a stop changes nothing";
     dsm->flatten();
     EXPECT_TRUE(dsm->grid().isApprox(slope(7, 7), 1e-6));
     for (const PointXYZRGBL& vertex : *dsm)

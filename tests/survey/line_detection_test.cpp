@@ -76,3 +76,15 @@ TEST(LineDetection, MergesCollinearSegmentsAndClosesNearCorners) {
     AutomaticLineDetection::closeCorners(segments, 8, 45);
     EXPECT_EQ(segments, apart);
 }
+
+TEST(LineDetection, StopsWhileMergingAndClosingCorners) {
+    Segments segments;
+    for (int i = 0; i < 200; ++i)
+        segments.emplace_back(0, 10 * i, 40, 10 * i);
+    const Segments given = segments;
+    Approximator::Root progress;
+    progress.keys().halter().stop();
+    EXPECT_THROW(AutomaticLineDetection::mergeSegments(segments, 3, 2, &progress), StopError);
+    EXPECT_EQ(segments, given);
+    EXPECT_THROW(AutomaticLineDetection::closeCorners(segments, 8, 45, &progress), StopError);
+}

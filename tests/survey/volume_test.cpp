@@ -4,6 +4,7 @@
 #include "support/shapes/shapes.h"
 #include "support/terrain/terrain.h"
 #include "survey/project_calculations.h"
+#include "survey/volume/overlay_mesh.h"
 #include "survey/volume/volume_heatmap.h"
 
 #include <gmock/gmock.h>
@@ -202,6 +203,34 @@ TEST(Volume, RefusesBadInputAndStops) {
     QObject::connect(&progress, &Approximator::Base::progressChanged, [&] { progress.keys().halter().stop(); });
     EXPECT_THROW(calculateVolumes(project, mesh, mesh, {{circle, {}}}, progress), StopError);
     EXPECT_TRUE(project.volumes().empty());
+}
+
+TEST(Volume, JoinsPartsOfTheOverlayAsAddingThemInTurnWould) {
+    // Few places and heights that differ by about the welding tolerance, so that vertices meet within and across parts.
+    std::mt19937 random(7);
+    const auto vertex = [&] {
+        const auto coordinate = [&] { return static_cast<float>(std::uniform_int_distribution(0, 40)(random)); };
+        const auto height = [&] { return std::uniform_int_distribution(0, 3)(random) * 0.0007f; };
+        return OverlayMesh::Vertex{coordinate(), coordinate(), height(), height(), 0, 0};
+    };
+    std::vector<OverlayMesh> parts(23);
+    for (OverlayMesh& part : parts)
+        for (int i = std::uniform_int_distribution(0, 400)(random); i > 0; --i)
+            part.addTriangle(vertex(), vertex(), vertex());
+
+    OverlayMesh inTurn;
+    for (const OverlayMesh& part : parts)
+        for (const auto& [a, b, c] : part.triangles())
+            inTurn.addTriangle(part.vertices()[a], part.vertices()[b], part.vertices()[c]);
+    Approximator::Root progress;
+    const OverlayMesh joined = OverlayMesh::join(parts, progress);
+
+    ASSERT_EQ(joined.vertices().size(), inTurn.vertices().size());
+    EXPECT_LT(joined.vertices().size(), 23 * 300) << "some vertices were welded";
+    for (std::size_t i = 0; i < joined.vertices().size(); ++i)
+        EXPECT_EQ(std::memcmp(&joined.vertices()[i], &inTurn.vertices()[i], sizeof(OverlayMesh::Vertex)), 0) << i;
+    EXPECT_EQ(joined.triangles(), inTurn.triangles());
+    EXPECT_TRUE(std::ranges::all_of(parts, [](const OverlayMesh& part) { return part.vertices().empty(); }));
 }
 
 TEST(VolumeHeatmap, ColoursFillAndCutByThickness) {

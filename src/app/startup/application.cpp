@@ -11,6 +11,7 @@
 #include "crs/epsg/registries.h"
 #include "image/camera/calibration_file.h"
 #include "js/engine.h"
+#include "pointcloud/registration/transform_model.h"
 #include "project/project.h"
 #include "services/event_sender.h"
 #include "services/event_store.h"
@@ -106,6 +107,7 @@ void MorvaneApp::setIdentity() {
 
 void MorvaneApp::prepareSharedTables() {
     registerProjectMetaTypes();
+    registerTransformModelMetaTypes();
     listBuiltinCalibrations();
     if (!crs::loadEpsgDatabase())
         throw std::runtime_error("EPSG database file is invalid");

@@ -26,8 +26,8 @@ class Membrane {
 public:
     using Block = Eigen::Ref<Eigen::MatrixX<Scalar>>;
 
-    Membrane(Block& block, const Mask& mask, Scalar noData)
-        : m_block(block), m_mask(mask), m_noData(noData), m_numbers(mask.rows(), mask.cols()) {
+    Membrane(Block& block, const Mask& mask, Scalar noData, const ApproximatorHalter* halter)
+        : m_block(block), m_mask(mask), m_noData(noData), m_halter(halter), m_numbers(mask.rows(), mask.cols()) {
         m_numbers.setConstant(kUnnumbered);
     }
 
@@ -98,26 +98,28 @@ private:
             matrix.insert(i, i) = neighbours;
         }
         matrix.makeCompressed();
-        return solveMembrane(matrix, fixedSums, m_unknowns, kTolerance);
+        return solveMembrane(matrix, fixedSums, m_unknowns, kTolerance, m_halter);
     }
 
     Block& m_block;
     const Mask& m_mask;
     Scalar m_noData;
+    const ApproximatorHalter* m_halter;
     Eigen::MatrixXi m_numbers;
     std::vector<Cell> m_unknowns;
 };
 
 template <typename Scalar>
-bool fillBlock(Eigen::Ref<Eigen::MatrixX<Scalar>>& block, const Mask& mask, Scalar noData) {
+bool fillBlock(Eigen::Ref<Eigen::MatrixX<Scalar>>& block, const Mask& mask, Scalar noData,
+               const ApproximatorHalter* halter) {
     if (block.rows() != mask.rows() || block.cols() != mask.cols())
         throw std::invalid_argument(QCoreApplication::translate("Interpolation", "matrices_not_match").toStdString());
-    return Membrane<Scalar>(block, mask, noData).fill();
+    return Membrane<Scalar>(block, mask, noData, halter).fill();
 }
 
 template <typename Scalar>
 bool fillRegion(Eigen::MatrixX<Scalar>& grid, const Eigen::MatrixXi& labels, const HoleRegion& region, Scalar noData,
-                FillMode fillMode, bool force) {
+                FillMode fillMode, bool force, const ApproximatorHalter* halter) {
     if (!region.isInterior(grid.rows(), grid.cols()) && !(force && (fillMode & OUTER)))
         return false;
     const Index top = std::max(region.minRow - 1, 0);
@@ -125,27 +127,27 @@ bool fillRegion(Eigen::MatrixX<Scalar>& grid, const Eigen::MatrixXi& labels, con
     const Index rows = std::min<Index>(region.maxRow + 2, grid.rows()) - top;
     const Index columns = std::min<Index>(region.maxCol + 2, grid.cols()) - left;
     const Mask mask = (labels.block(top, left, rows, columns).array() == region.label).cast<std::uint8_t>();
-    return interpolate(grid.block(top, left, rows, columns), mask, noData);
+    return interpolate(grid.block(top, left, rows, columns), mask, noData, halter);
 }
 
 } // namespace
 
-bool interpolate(Eigen::Ref<Eigen::MatrixXd> block, const Mask& mask, double noData) {
-    return fillBlock(block, mask, noData);
+bool interpolate(Eigen::Ref<Eigen::MatrixXd> block, const Mask& mask, double noData, const ApproximatorHalter* halter) {
+    return fillBlock(block, mask, noData, halter);
 }
 
-bool interpolate(Eigen::Ref<Eigen::MatrixXf> block, const Mask& mask, float noData) {
-    return fillBlock(block, mask, noData);
+bool interpolate(Eigen::Ref<Eigen::MatrixXf> block, const Mask& mask, float noData, const ApproximatorHalter* halter) {
+    return fillBlock(block, mask, noData, halter);
 }
 
 bool interpolateRegion(Eigen::MatrixXd& grid, const Eigen::MatrixXi& labels, const HoleRegion& region, double noData,
-                       FillMode fillMode, bool force) {
-    return fillRegion(grid, labels, region, noData, fillMode, force);
+                       FillMode fillMode, bool force, const ApproximatorHalter* halter) {
+    return fillRegion(grid, labels, region, noData, fillMode, force, halter);
 }
 
 bool interpolateRegion(Eigen::MatrixXf& grid, const Eigen::MatrixXi& labels, const HoleRegion& region, float noData,
-                       FillMode fillMode, bool force) {
-    return fillRegion(grid, labels, region, noData, fillMode, force);
+                       FillMode fillMode, bool force, const ApproximatorHalter* halter) {
+    return fillRegion(grid, labels, region, noData, fillMode, force, halter);
 }
 
 } // namespace Interpolation

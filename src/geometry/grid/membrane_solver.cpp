@@ -100,7 +100,7 @@ private:
 } // namespace
 
 VectorXd solveMembrane(const SparseMatrix& matrix, const VectorXd& rightSide, const std::vector<Cell>& cells,
-                       double tolerance) {
+                       double tolerance, const ApproximatorHalter* halter) {
     const Multigrid multigrid(matrix, cells);
     VectorXd direction = multigrid.approximate(rightSide);
     if (multigrid.isDirect())
@@ -111,6 +111,8 @@ VectorXd solveMembrane(const SparseMatrix& matrix, const VectorXd& rightSide, co
     VectorXd values = VectorXd::Zero(rightSide.size()), residual = rightSide, image;
     double energy = residual.dot(direction);
     for (int iteration = 0; iteration < kMostIterations && residual.norm() > goal; ++iteration) {
+        if (halter)
+            halter->check();
         image.noalias() = matrix.transpose() * direction;
         const double step = energy / direction.dot(image);
         values += step * direction;

@@ -39,7 +39,8 @@ Eigen::MatrixXd interpolateTerrain(const Eigen::MatrixXd& heights, const Eigen::
     const auto stepper = progress.stepper((terrain.array() == kNoData).count());
     for (const HoleRegion& hole : holes) {
         stepper->checkHalt();
-        Interpolation::interpolateRegion(terrain, holeLabels, hole, kNoData, Interpolation::ALL, true);
+        Interpolation::interpolateRegion(terrain, holeLabels, hole, kNoData, Interpolation::ALL, true,
+                                         &progress.keys().halter());
         stepper->advance(hole.cellCount);
     }
     return terrain;

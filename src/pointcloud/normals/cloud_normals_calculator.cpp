@@ -7,6 +7,7 @@
 #include "pointcloud/point_tree.h"
 #include "project/cloud/for_each_point.h"
 
+#include <Eigen/Eigenvalues>
 #include <QVarLengthArray>
 
 #include <numeric>
@@ -17,6 +18,8 @@ using Tree = PointTree<3>;
 
 constexpr std::size_t kPointsPerBlock = 4096;
 constexpr std::size_t kPlanePoints = CloudNormalsCalculator::kPlanePoints;
+/// A cloud whose width, against its length, is below this is a line: floats would make up the planes of its points.
+constexpr double kLeastWidthPerLength = 1e-5;
 
 [[noreturn]] void failPlane() {
     throw std::runtime_error("Could not create plane");
@@ -110,6 +113,22 @@ void fitAndOrientBySample(MorvaneCloud& cloud, std::span<const std::size_t> samp
     alignOthers(cloud, all, chosen, parts->part(3));
 }
 
+/// Whether the points spread across a plane, and not only along a line or at one place.
+bool spansPlane(const MorvaneCloud& cloud) {
+    const Eigen::Vector3d start = cloud.point(0).position().cast<double>();
+    Eigen::Vector3d sum = Eigen::Vector3d::Zero();
+    Eigen::Matrix3d products = Eigen::Matrix3d::Zero();
+    for (const PointXYZRGBL& point : cloud) {
+        const Eigen::Vector3d offset = point.position().cast<double>() - start;
+        sum += offset;
+        products.noalias() += offset * offset.transpose();
+    }
+    const double count = static_cast<double>(cloud.size());
+    const Eigen::Matrix3d scatter = products - sum * sum.transpose() / count;
+    const Eigen::Vector3d spreads = Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d>(scatter).eigenvalues();
+    return spreads[1] > kLeastWidthPerLength * kLeastWidthPerLength * spreads[2];
+}
+
 void turnUpwards(MorvaneCloud& cloud) {
     const auto addZ = [](double sum, const PointXYZRGBL& point) { return sum + point.nz; };
     if (std::accumulate(cloud.begin(), cloud.end(), 0.0, addZ) < 0)
@@ -123,7 +142,8 @@ void CloudNormalsCalculator::checkCloud(const MorvaneCloud* cloud) {
         throw std::runtime_error("No cloud selected in algorithm");
     if (cloud->size() < kPlanePoints)
         throw std::runtime_error("Not enough points in cloud");
-    if (!std::ranges::all_of(*cloud, [](const PointXYZRGBL& point) { return point.position().allFinite(); }))
+    if (!std::ranges::all_of(*cloud, [](const PointXYZRGBL& point) { return point.position().allFinite(); }) ||
+        !spansPlane(*cloud))
         failPlane();
 }
 

@@ -25,8 +25,8 @@ public:
 
     /// Marks the cloud as having normals and emits `cloudModelChanged`. `progress` may be null.
     ///
-    /// Changes nothing when it throws `std::runtime_error` (no cloud, fewer than `kPlanePoints` points, or one that is
-    /// not finite) or `std::out_of_range` (a bad index). After a `StopError` some normals are new.
+    /// Changes nothing when it throws `std::runtime_error` (no cloud, fewer than `kPlanePoints` points, one that is
+    /// not finite, or all on one line) or `std::out_of_range` (a bad index). After a `StopError` some normals are new.
     void run(Approximator::Proxy* progress = nullptr) const;
 
     /// Throws what `run` would throw for this cloud.

@@ -29,8 +29,8 @@ public:
     /// The transforms, in the order of the clouds, of those that a chain of overlaps joins to the reference. No point
     /// is moved, but the clouds that take part get normals if they have none.
     ///
-    /// Throws `std::runtime_error` for a cloud that is missing, not finite or has fewer than 20 points, or when the
-    /// adjustment fails; and `StopError`.
+    /// Throws `std::runtime_error` for a cloud that is missing, not finite, has fewer than 20 points or lies on one
+    /// line, or when the adjustment fails; and `StopError`.
     std::vector<RegisteredCloud> run(Approximator::Proxy& progress) const;
 
 private:

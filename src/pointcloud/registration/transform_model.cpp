@@ -93,3 +93,8 @@ void TransformModel::moveCenter(const Eigen::Vector3d& center) {
     m_translation += shift - m_scale * (rotationMatrix() * shift);
     m_center = center;
 }
+
+void registerTransformModelMetaTypes() {
+    qRegisterMetaType<Eigen::Affine3d>("Eigen::Affine3d");
+    qRegisterMetaType<TransformModel::Rotation>("TransformModel::Rotation");
+}

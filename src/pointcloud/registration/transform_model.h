@@ -56,4 +56,8 @@ private:
     double m_scale = 1;
 };
 
+/// So that `changed` and rotations travel in queued signals. The application calls this at start.
+void registerTransformModelMetaTypes();
+
+Q_DECLARE_METATYPE(Eigen::Affine3d)
 Q_DECLARE_METATYPE(TransformModel::Rotation)

@@ -81,27 +81,32 @@ void MorvaneMeshCloud::rebuildGrid() {
     fillGridFromVertices(static_cast<Eigen::Index>(lastRow + 1), static_cast<Eigen::Index>(lastColumn + 1));
 }
 
-void MorvaneMeshCloud::flatten() {
+void MorvaneMeshCloud::flatten(const ApproximatorHalter* halter) {
     constexpr double kSelected = std::numeric_limits<double>::infinity();
-    const auto forEachSelectedNode = [this](auto visit) {
+    // The membrane is spanned in a copy, so that a stop leaves the grid as it was.
+    Eigen::MatrixXd membrane = m_grid;
+    const auto forEachSelectedNode = [&](auto visit) {
         for (PointXYZRGBL& vertex : shownPoints())
             if (double* height = vertex.isSelected() ? nodeOf(vertex) : nullptr)
-                visit(vertex, *height);
+                visit(vertex, *height, membrane.data()[height - m_grid.data()]);
     };
-    forEachSelectedNode([](PointXYZRGBL&, double& height) { height = kSelected; });
+    forEachSelectedNode([](PointXYZRGBL&, double&, double& spanned) { spanned = kSelected; });
 
     Eigen::MatrixXi labels;
     std::vector<HoleRegion> regions;
-    labelRegions(m_grid, kSelected, labels, regions);
-    for (const HoleRegion& region : regions)
-        Interpolation::interpolateRegion(m_grid, labels, region, kNoData, Interpolation::ALL, true);
+    labelRegions(membrane, kSelected, labels, regions);
+    for (const HoleRegion& region : regions) {
+        if (halter)
+            halter->check();
+        Interpolation::interpolateRegion(membrane, labels, region, kNoData, Interpolation::ALL, true, halter);
+    }
 
     // A region without unselected neighbours has nothing to span a membrane from, and stays as it was.
-    forEachSelectedNode([](PointXYZRGBL& vertex, double& height) {
-        if (height == kSelected)
-            height = vertex.z;
-        else
-            vertex.z = static_cast<float>(height);
+    forEachSelectedNode([](PointXYZRGBL& vertex, double& height, double spanned) {
+        if (spanned != kSelected) {
+            height = spanned;
+            vertex.z = static_cast<float>(spanned);
+        }
     });
     Q_EMIT cloudModelChanged();
 }

@@ -1,6 +1,7 @@
 /// The project's digital surface model (DSM).
 #pragma once
 
+#include "core/progress/approximator_halter.h"
 #include "project/mesh/mesh.h"
 
 #include <limits>
@@ -41,8 +42,9 @@ public:
     void fillGridFromVertices(Eigen::Index rows, Eigen::Index columns);
     /// Fits the grid and the origin to the vertices, after these were deleted or moved.
     void rebuildGrid();
-    /// Replaces the heights of the selected vertices by a membrane spanned over their surroundings. Emits.
-    void flatten();
+    /// Replaces the heights of the selected vertices by a membrane spanned over their surroundings. Emits. With
+    /// `halter`, a stop throws `StopError` and changes nothing.
+    void flatten(const ApproximatorHalter* halter = nullptr);
 
     void keepPoints(std::span<const std::size_t> indices) override;
     void clear() override;

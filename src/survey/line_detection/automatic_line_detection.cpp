@@ -39,10 +39,19 @@ LineSegment fittedTo(const Segments& group) {
     return QLineF(centre + along(first) * direction, centre + along(last) * direction).translated(group[0].p1());
 }
 
-Segments mergedOnce(const Segments& segments, double angle, double distance) {
+/// Both passes compare every segment with every other, so on a dense image they are the longest steps.
+constexpr std::size_t kSegmentsPerHaltCheck = 64;
+
+void checkHaltAt(std::size_t index, const Approximator::Base* progress) {
+    if (progress && index % kSegmentsPerHaltCheck == 0)
+        progress->checkHalt();
+}
+
+Segments mergedOnce(const Segments& segments, double angle, double distance, const Approximator::Base* progress) {
     Segments merged;
     std::vector<bool> taken(segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
+        checkHaltAt(i, progress);
         if (taken[i])
             continue;
         Segments group = {segments[i]};
@@ -123,9 +132,9 @@ std::vector<QPolygonF> AutomaticLineDetection::run(Approximator::Proxy* progress
         for (const LineSegment& segment : segmentsOfTile(tile, *this, *stepper))
             segments.push_back(segment.translated(tile.offset));
     step(*stepper);
-    mergeSegments(segments, mergeAngle, mergeDistance);
+    mergeSegments(segments, mergeAngle, mergeDistance, &*stepper);
     step(*stepper);
-    closeCorners(segments, cornerDistance, cornerAngle);
+    closeCorners(segments, cornerDistance, cornerAngle, &*stepper);
 
     std::vector<QPolygonF> lines;
     for (const LineSegment& segment : segments)
@@ -133,16 +142,22 @@ std::vector<QPolygonF> AutomaticLineDetection::run(Approximator::Proxy* progress
     return lines;
 }
 
-void AutomaticLineDetection::mergeSegments(Segments& segments, double angle, double distance) {
+void AutomaticLineDetection::mergeSegments(Segments& segments, double angle, double distance,
+                                           const Approximator::Base* progress) {
+    Segments merged = segments;
     std::size_t before = 0;
     do {
-        before = segments.size();
-        segments = mergedOnce(segments, angle, distance);
-    } while (segments.size() < before);
+        before = merged.size();
+        merged = mergedOnce(merged, angle, distance, progress);
+    } while (merged.size() < before);
+    segments = std::move(merged);
 }
 
-void AutomaticLineDetection::closeCorners(Segments& segments, double distance, double angle) {
-    for (LineSegment& segment : segments) {
+void AutomaticLineDetection::closeCorners(Segments& segments, double distance, double angle,
+                                          const Approximator::Base* progress) {
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        checkHaltAt(i, progress);
+        LineSegment& segment = segments[i];
         segment.setP1(closedEnd(segment.p1(), segment, segments, distance, angle));
         segment.setP2(closedEnd(segment.p2(), segment, segments, distance, angle));
     }

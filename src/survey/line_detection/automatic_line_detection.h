@@ -33,8 +33,12 @@ public:
     /// The two ends of each line in the source's continuous pixel coordinates.
     std::vector<QPolygonF> run(Approximator::Proxy* progress = nullptr) const;
 
-    /// Replaces segments that are nearly parallel and nearly touch by one that is fitted to their ends.
-    static void mergeSegments(std::vector<LineSegment>& segments, double angle, double distance);
-    /// Moves an end that is near a roughly perpendicular segment onto that segment's line.
-    static void closeCorners(std::vector<LineSegment>& segments, double distance, double angle);
+    /// Replaces segments that are nearly parallel and nearly touch by one that is fitted to their ends. With
+    /// `progress`, a stop throws `StopError` and leaves `segments` as they were.
+    static void mergeSegments(std::vector<LineSegment>& segments, double angle, double distance,
+                              const Approximator::Base* progress = nullptr);
+    /// Moves an end that is near a roughly perpendicular segment onto that segment's line. With `progress`, a stop
+    /// throws `StopError`; some ends may have moved then.
+    static void closeCorners(std::vector<LineSegment>& segments, double distance, double angle,
+                             const Approximator::Base* progress = nullptr);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "geometry/mesh/triangle_indices.h"
 
 #include <QRgb>
@@ -18,15 +19,19 @@ public:
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<TriangleIndices>& triangles() const { return m_triangles; }
+    std::vector<TriangleIndices> takeTriangles() && { return std::move(m_triangles); }
 
     void reserve(std::size_t vertices, std::size_t triangles);
     /// One that is too small for floats to tell its corners apart is left out.
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-    void append(const OverlayMesh& other);
+    /// The parts welded as if they were added one after the other, but on all cores. Frees them as it goes.
+    static OverlayMesh join(std::span<OverlayMesh> parts, const Approximator::Base& progress);
     /// Frees what only adding needs.
     void finish() { m_slots = std::vector<std::uint32_t>(); }
 
 private:
+    class Joining;
+
     std::uint32_t addVertex(const Vertex& vertex);
     std::uint32_t& slotOf(const Vertex& vertex);
     void makeRoomFor(std::size_t vertices);

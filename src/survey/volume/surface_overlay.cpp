@@ -174,34 +174,30 @@ std::vector<Share> sharesOf(const Overlay& overlay, Approximator::Proxy& progres
 }
 
 OverlayMesh joinMeshes(std::vector<Share>& shares, Approximator::Proxy& progress) {
-    const auto stepper = progress.stepper(shares.size());
-    std::size_t vertices = 0, triangles = 0;
-    for (const Share& share : shares) {
-        vertices += share.mesh.vertices().size();
-        triangles += share.mesh.triangles().size();
-    }
-    OverlayMesh joined;
-    joined.reserve(vertices, triangles);
-    for (Share& share : shares) {
-        stepper->checkHalt();
-        joined.append(std::exchange(share.mesh, {}));
-        stepper->advance();
-    }
-    joined.finish();
+    const auto stepper = progress.stepper(1);
+    std::vector<OverlayMesh> meshes;
+    for (Share& share : shares)
+        meshes.push_back(std::exchange(share.mesh, {}));
+    OverlayMesh joined = OverlayMesh::join(meshes, *stepper);
+    stepper->advance();
     return joined;
 }
 
 template <class ToPoint>
-void fillMesh(MorvaneMesh& mesh, const OverlayMesh& overlay, const Eigen::Vector3d& origin, ToPoint toPoint) {
+void fillPoints(MorvaneMesh& mesh, const OverlayMesh& overlay, const Eigen::Vector3d& origin, ToPoint toPoint) {
     mesh.setOrigin(origin);
-    reserveHugePages(mesh.triangles(), overlay.triangles().size());
-    mesh.triangles() = overlay.triangles();
     reserveHugePages(mesh.storedPoints(), overlay.vertices().size());
     std::ranges::transform(overlay.vertices(), std::back_inserter(mesh.storedPoints()), toPoint);
     mesh.resetHistory();
 }
 
-void fillMeshes(MorvaneVolume& volume, const OverlayMesh& overlay, const Eigen::Vector3d& origin) {
+void copyTriangles(MorvaneMesh& mesh, const OverlayMesh& overlay) {
+    reserveHugePages(mesh.triangles(), overlay.triangles().size());
+    mesh.triangles() = overlay.triangles();
+}
+
+/// The last of the three meshes takes the overlay's triangles, which are the largest part of it.
+void fillMeshes(MorvaneVolume& volume, OverlayMesh&& overlay, const Eigen::Vector3d& origin) {
     using Vertex = OverlayMesh::Vertex;
     const auto point = [](const Vertex& at, float z, QRgb color) {
         return PointXYZRGBL{.x = at.x, .y = at.y, .z = z, .color = color};
@@ -209,11 +205,19 @@ void fillMeshes(MorvaneVolume& volume, const OverlayMesh& overlay, const Eigen::
     const auto before = [&](const Vertex& v) { return point(v, v.before, v.beforeColor); };
     const auto after = [&](const Vertex& v) { return point(v, v.after, v.afterColor); };
     const auto difference = [&](const Vertex& v) { return point(v, v.after - v.before, v.afterColor); };
-    tbb::parallel_invoke([&] { fillMesh(*volume.meshBefore, overlay, origin, before); },
-                         [&] { fillMesh(*volume.meshAfter, overlay, origin, after); },
-                         [&] {
-                             fillMesh(*volume.meshDiff, overlay, {origin.x(), origin.y(), 0}, difference);
-                         });
+    tbb::parallel_invoke(
+        [&] {
+            fillPoints(*volume.meshBefore, overlay, origin, before);
+            copyTriangles(*volume.meshBefore, overlay);
+        },
+        [&] {
+            fillPoints(*volume.meshAfter, overlay, origin, after);
+            copyTriangles(*volume.meshAfter, overlay);
+        },
+        [&] {
+            fillPoints(*volume.meshDiff, overlay, {origin.x(), origin.y(), 0}, difference);
+        });
+    volume.meshDiff->triangles() = std::move(overlay).takeTriangles();
 }
 
 } // namespace

@@ -152,7 +152,7 @@ void selectRegionsThatGaveVolumes(MorvaneMesh& mesh, const std::vector<SelectedR
 MorvaneVolume::Vector MorVolumeCalculation::calculate(MorvaneMesh::Ptr before, MorvaneMesh::Ptr after,
                                                       Approximator::Proxy& progress) {
     if (const auto generated = supplyMissingSurface(before, after))
-        generated->flatten();
+        generated->flatten(&progress.keys().halter());
 
     const auto parts = progress.main({0.5, 0.5, 1});
     std::vector<SelectedRegion> regionsBefore = selectedRegions(*before, parts->part(0));
@@ -182,7 +182,7 @@ MorvaneVolume::Vector MorVolumeCalculation::calculateInPolygons(MorvaneMesh::Ptr
     if (const auto generated = supplyMissingSurface(before, after)) {
         generated->clearSelection();
         generated->selectInPolygons(outlines, true);
-        generated->flatten();
+        generated->flatten(&progress.keys().halter());
     }
 
     MorvaneVolume::Vector volumes;
