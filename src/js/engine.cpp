@@ -27,10 +27,35 @@ constexpr std::array kConstructors{
     "{ return __factory.createCompoundCoordinateReferenceSystem(horizontal, vertical) }",
     "function importCameraParameters(path) { return __factory.importCameraParameters(path) }"};
 
+/// The engine's own joining of an array, through which every array becomes text (in `String`, a template, or an
+/// argument that a function takes as text), gives no thought to its length: a sparse `new Array(4e9)` has no elements,
+/// but would become 4 GB of commas before its memory runs out. The separators alone show such a text's least length,
+/// and above the limit of the usual engines a `RangeError` is thrown instead.
+constexpr auto kBoundedJoins = R"js(
+(function (prototype) {
+    const kMaxTextLength = 2 ** 29 - 24;
+    const lengthOf = array => Math.min(Math.max(Math.trunc(Number(array.length)) || 0, 0), Number.MAX_SAFE_INTEGER);
+    const check = (array, separator) => {
+        if ((lengthOf(Object(array)) - 1) * separator.length > kMaxTextLength)
+            throw new RangeError("Invalid string length");
+    };
+    const unboundedJoin = prototype.join, unboundedToLocaleString = prototype.toLocaleString;
+    Object.defineProperty(prototype, "join", {value: function join(separator) {
+        const text = separator === undefined ? "," : String(separator);
+        check(this, text);
+        return unboundedJoin.call(this, text);
+    }});
+    Object.defineProperty(prototype, "toLocaleString", {value: function toLocaleString() {
+        check(this, ",");
+        return unboundedToLocaleString.apply(this, arguments);
+    }});
+})(Array.prototype))js";
+
 } // namespace
 
 Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent) : QObject(parent) {
     m_engine.installExtensions(QJSEngine::ConsoleExtension);
+    m_engine.evaluate(kBoundedJoins);
     exportEnums<TelemetryFormat, DsvImporter::ImportStatus, GenericTelemetryImporter::TelemetryColumnType,
                 BundleAdjustmentMode, ReconstructionLevel, TextureResolutionLevel, FeaturesLevel, Device, PairSelection,
                 MorDsmCalculation::FillHoleMode>();

@@ -60,6 +60,28 @@ TEST_F(Values, BadArguments) {
     });
 }
 
+// A sparse array claims billions of elements that would each become a comma, and a failed conversion must not become
+// the text that a function is given.
+TEST_F(Values, ArraysThatWouldBecomeTooLongATextAreRefused) {
+    expectErrors({
+        {"String(new Array(4e9))", "RangeError: Invalid string length"},
+        {"`${[1, [new Array(4e9)]]}`", "RangeError: Invalid string length"},
+        {"new Array(2 ** 31).toLocaleString()", "RangeError: Invalid string length"},
+        {"fs.writefile('written', new Array(4e9))", "RangeError: Invalid string length"},
+        {"fs.writefile({toString() { throw new TypeError('no path') }}, 'x')", "TypeError: no path"},
+        {"fs.join(['a', new Array(4e9)])", "RangeError: Invalid string length"},
+        {"project.save(new Array(4e9))", "RangeError: Invalid string length"},
+        {"CoordinateReferenceSystem({toString() { throw 'no name' }})", "Error: no name"},
+    });
+    EXPECT_FALSE(QFileInfo::exists("written"));
+    EXPECT_FALSE(m_project->hasFilePath());
+    run(R"js(
+        same([[1, [2, , 3], null].join(), [1, 2].join(undefined), [1, 2].join(null), String([1, [2]])], ["1,2,,3,", "1,2", "1null2", "1,2"]);
+        same([Array.prototype.join.call({length: 3, 1: "b"}, "-"), new Array(2 ** 20).join("ab").length], ["-b-", 2 ** 21 - 2]);
+        same([fs.basename(undefined), fs.basename(5.5), fs.basename(new String("x")), CoordinateReferenceSystem("EPSG", 32633).code],
+             ["", "5.5", "x", "32633"]);)js");
+}
+
 TEST_F(Files, FoldersFilesAndLinks) {
     support::writeBytes("nul", QByteArray("ab\0cd", 5));
     run(R"js(
