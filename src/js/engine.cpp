@@ -53,7 +53,8 @@ constexpr auto kBoundedJoins = R"js(
 
 } // namespace
 
-Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent) : QObject(parent) {
+Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent)
+    : QObject(parent), m_pageHolder(m_engine.globalObject()) {
     m_engine.installExtensions(QJSEngine::ConsoleExtension);
     m_engine.evaluate(kBoundedJoins);
     exportEnums<TelemetryFormat, DsvImporter::ImportStatus, GenericTelemetryImporter::TelemetryColumnType,
