@@ -27,11 +27,12 @@ constexpr std::array kConstructors{
     "{ return __factory.createCompoundCoordinateReferenceSystem(horizontal, vertical) }",
     "function importCameraParameters(path) { return __factory.importCameraParameters(path) }"};
 
-/// The engine's own joining of an array, through which every array becomes text (in `String`, a template, or an
-/// argument that a function takes as text), gives no thought to its length: a sparse `new Array(4e9)` has no elements,
-/// but would become 4 GB of commas before its memory runs out. The separators alone show such a text's least length,
-/// and above the limit of the usual engines a `RangeError` is thrown instead.
-constexpr auto kBoundedJoins = R"js(
+/// The engine's own conversions of an array to text give no thought to its length: a sparse `new Array(4e9)` has no
+/// elements, but would become 4 GB of commas (or 20 GB of "null,") before its memory runs out. Every array becomes text
+/// by joining (in `String`, a template, or an argument that a function takes as text) or in `JSON.stringify`, which
+/// asks each array for its `toJSON` first. The separators alone show such a text's least length, and above the limit of
+/// the usual engines a `RangeError` is thrown instead.
+constexpr auto kBoundedTexts = R"js(
 (function (prototype) {
     const kMaxTextLength = 2 ** 29 - 24;
     const lengthOf = array => Math.min(Math.max(Math.trunc(Number(array.length)) || 0, 0), Number.MAX_SAFE_INTEGER);
@@ -49,6 +50,10 @@ constexpr auto kBoundedJoins = R"js(
         check(this, ",");
         return unboundedToLocaleString.apply(this, arguments);
     }});
+    Object.defineProperty(prototype, "toJSON", {writable: true, configurable: true, value: function toJSON() {
+        check(this, "null,");
+        return this;
+    }});
 })(Array.prototype))js";
 
 } // namespace
@@ -56,7 +61,7 @@ constexpr auto kBoundedJoins = R"js(
 Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent)
     : QObject(parent), m_pageHolder(m_engine.globalObject()) {
     m_engine.installExtensions(QJSEngine::ConsoleExtension);
-    m_engine.evaluate(kBoundedJoins);
+    m_engine.evaluate(kBoundedTexts);
     exportEnums<TelemetryFormat, DsvImporter::ImportStatus, GenericTelemetryImporter::TelemetryColumnType,
                 BundleAdjustmentMode, ReconstructionLevel, TextureResolutionLevel, FeaturesLevel, Device, PairSelection,
                 MorDsmCalculation::FillHoleMode>();

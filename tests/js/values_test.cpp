@@ -67,6 +67,7 @@ TEST_F(Values, ArraysThatWouldBecomeTooLongATextAreRefused) {
         {"String(new Array(4e9))", "RangeError: Invalid string length"},
         {"`${[1, [new Array(4e9)]]}`", "RangeError: Invalid string length"},
         {"new Array(2 ** 31).toLocaleString()", "RangeError: Invalid string length"},
+        {"JSON.stringify({a: [1, {b: new Array(2e8)}]})", "RangeError: Invalid string length"},
         {"fs.writefile('written', new Array(4e9))", "RangeError: Invalid string length"},
         {"fs.writefile({toString() { throw new TypeError('no path') }}, 'x')", "TypeError: no path"},
         {"fs.join(['a', new Array(4e9)])", "RangeError: Invalid string length"},
@@ -78,6 +79,8 @@ TEST_F(Values, ArraysThatWouldBecomeTooLongATextAreRefused) {
     run(R"js(
         same([[1, [2, , 3], null].join(), [1, 2].join(undefined), [1, 2].join(null), String([1, [2]])], ["1,2,,3,", "1,2", "1null2", "1,2"]);
         same([Array.prototype.join.call({length: 3, 1: "b"}, "-"), new Array(2 ** 20).join("ab").length], ["-b-", 2 ** 21 - 2]);
+        same([JSON.stringify({a: [1, , 3], b: 2}, (key, value) => key === "b" ? undefined : value, 1), JSON.stringify(new Array(1e6)).length],
+             ['{\n "a": [\n  1,\n  null,\n  3\n ]\n}', 5e6 + 1]);
         same([fs.basename(undefined), fs.basename(5.5), fs.basename(new String("x")), CoordinateReferenceSystem("EPSG", 32633).code],
              ["", "5.5", "x", "32633"]);)js");
 }
