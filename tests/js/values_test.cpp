@@ -60,14 +60,17 @@ TEST_F(Values, BadArguments) {
     });
 }
 
-// A sparse array claims billions of elements that would each become a comma, and a failed conversion must not become
-// the text that a function is given.
-TEST_F(Values, ArraysThatWouldBecomeTooLongATextAreRefused) {
+// A sparse array claims billions of elements that would each become a comma, the engine wraps lengths beyond 2^31
+// round, and a failed conversion must not become the text that a function is given.
+TEST_F(Values, TextsTooLongForTheEngineAreRefused) {
     expectErrors({
         {"String(new Array(4e9))", "RangeError: Invalid string length"},
         {"`${[1, [new Array(4e9)]]}`", "RangeError: Invalid string length"},
         {"new Array(2 ** 31).toLocaleString()", "RangeError: Invalid string length"},
-        {"JSON.stringify({a: [1, {b: new Array(2e8)}]})", "RangeError: Invalid string length"},
+        {"JSON.stringify({a: [1, {b: new Array(3e8)}]})", "RangeError: Invalid string length"},
+        {"'ab'.repeat(2 ** 30)", "RangeError: Invalid string length"},
+        {"'x'.padStart(3e9, 'ab')", "RangeError: Invalid string length"},
+        {"'x'.padEnd(2 ** 31)", "RangeError: Invalid string length"},
         {"fs.writefile('written', new Array(4e9))", "RangeError: Invalid string length"},
         {"fs.writefile({toString() { throw new TypeError('no path') }}, 'x')", "TypeError: no path"},
         {"fs.join(['a', new Array(4e9)])", "RangeError: Invalid string length"},
@@ -81,6 +84,8 @@ TEST_F(Values, ArraysThatWouldBecomeTooLongATextAreRefused) {
         same([Array.prototype.join.call({length: 3, 1: "b"}, "-"), new Array(2 ** 20).join("ab").length], ["-b-", 2 ** 21 - 2]);
         same([JSON.stringify({a: [1, , 3], b: 2}, (key, value) => key === "b" ? undefined : value, 1), JSON.stringify(new Array(1e6)).length],
              ['{\n "a": [\n  1,\n  null,\n  3\n ]\n}', 5e6 + 1]);
+        same(["ab".repeat(3), "".repeat(1e12), "5".padStart(3, 0), "x".padEnd(3), "x".padEnd(3e9, ""), "abc".padStart(2), String.prototype.repeat.name],
+             ["ababab", "", "005", "x  ", "x", "abc", "repeat"]);
         same([fs.basename(undefined), fs.basename(5.5), fs.basename(new String("x")), CoordinateReferenceSystem("EPSG", 32633).code],
              ["", "5.5", "x", "32633"]);)js");
 }
