@@ -1,4 +1,5 @@
 #include "js/script_fixture.h"
+#include "support/common/damage.h"
 
 namespace {
 
@@ -103,6 +104,15 @@ TEST_F(Files, FoldersFilesAndLinks) {
         same([fs.rmdir("a"), fs.remove("a"), fs.mkdir("a/c"), fs.rename("a/b", "c"), fs.listdir("a").sort()], [false, false, true, true, ["c", "x.JPG"]]);
         same([fs.rename("a/c", "c"), fs.rename("a/c", ".."), fs.isdir("a/c")], [false, false, true]);
         same([fs.dirname("a\\b\\c"), fs.dirname("c"), fs.basename("a/"), fs.join(["a", "b", "..", "c"])], ["a/b", ".", "", "a/c"]);)js");
+}
+
+TEST_F(Files, AFailedWriteLeavesTheFileThatWasThere) {
+    support::writeBytes("kept.json", "old");
+    {
+        const support::FullDisk disk(100);
+        run(R"js(same([fs.writefile("kept.json", "x".repeat(1000)), fs.readfile("kept.json")], [false, "old"]);)js");
+    }
+    run(R"js(same([fs.listdir("."), fs.writefile("/dev/full", "x")], [["kept.json"], false]);)js");
 }
 
 TEST_F(Files, ClosedPolylinesAreImported) {

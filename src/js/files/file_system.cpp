@@ -1,5 +1,6 @@
 #include "js/files/file_system.h"
 
+#include "core/files/file_io.h"
 #include "js/support/arguments.h"
 
 #include <QDir>
@@ -136,9 +137,7 @@ QJSValue FileSystem::readfile(const QJSValue& path) const {
 bool FileSystem::writefile(const QJSValue& path, const QJSValue& data) const {
     return guarded([&] {
         const QString file = pathOf(path);
-        const QByteArray bytes = textOf(engine(), data).toUtf8();
-        QFile output(file);
-        return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.flush();
+        return writeFile(file, textOf(engine(), data).toUtf8());
     });
 }
 
