@@ -27,10 +27,67 @@ constexpr std::array kConstructors{
     "{ return __factory.createCompoundCoordinateReferenceSystem(horizontal, vertical) }",
     "function importCameraParameters(path) { return __factory.importCameraParameters(path) }"};
 
+/// The engine's own conversions of an array to text give no thought to its length: a sparse `new Array(4e9)` has no
+/// elements, but would become 4 GB of commas (or 20 GB of "null,") before its memory runs out. Every array becomes text
+/// by joining (in `String`, a template, or an argument that a function takes as text) or in `JSON.stringify`, which
+/// asks each array for its `toJSON` first. The separators alone show such a text's least length. A text that is
+/// repeated or padded beyond 2^31 characters comes out empty or unchanged instead. Where a text would be longer than
+/// the engine's texts can be (2^30 characters), a `RangeError` is thrown.
+constexpr auto kBoundedTexts = R"js(
+(function (arrays, strings) {
+    const kMaxTextLength = 2 ** 30 - 64;
+    const tooLong = () => new RangeError("Invalid string length");
+    const lengthOf = array => Math.min(Math.max(Math.trunc(Number(array.length)) || 0, 0), Number.MAX_SAFE_INTEGER);
+    const check = (array, separator) => {
+        if ((lengthOf(Object(array)) - 1) * separator.length > kMaxTextLength)
+            throw tooLong();
+    };
+    const replace = (prototype, name, method) => Object.defineProperty(prototype, name, {value: method});
+
+    const unboundedJoin = arrays.join, unboundedToLocaleString = arrays.toLocaleString;
+    replace(arrays, "join", function join(separator) {
+        const text = separator === undefined ? "," : String(separator);
+        check(this, text);
+        return unboundedJoin.call(this, text);
+    });
+    replace(arrays, "toLocaleString", function toLocaleString() {
+        check(this, ",");
+        return unboundedToLocaleString.apply(this, arguments);
+    });
+    Object.defineProperty(arrays, "toJSON", {writable: true, configurable: true, value: function toJSON() {
+        check(this, "null,");
+        return this;
+    }});
+
+    const unboundedRepeat = strings.repeat;
+    replace(strings, "repeat", function repeat(count) {
+        if (this === undefined || this === null)
+            return unboundedRepeat.call(this, count);
+        const text = String(this), times = Math.trunc(Number(count)) || 0;
+        if (Number.isFinite(times) && text.length * times > kMaxTextLength)
+            throw tooLong();
+        return unboundedRepeat.call(text, times);
+    });
+    for (const name of ["padStart", "padEnd"]) {
+        const unboundedPad = strings[name];
+        replace(strings, name, {[name](maxLength, fillString) {
+            if (this === undefined || this === null)
+                return unboundedPad.call(this, maxLength, fillString);
+            const text = String(this), length = Math.min(Math.max(Math.trunc(Number(maxLength)) || 0, 0), 2 ** 53 - 1);
+            const fill = fillString === undefined ? " " : String(fillString);
+            if (length > text.length && fill !== "" && length > kMaxTextLength)
+                throw tooLong();
+            return unboundedPad.call(text, length, fill);
+        }}[name]);
+    }
+})(Array.prototype, String.prototype))js";
+
 } // namespace
 
-Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent) : QObject(parent) {
+Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent)
+    : QObject(parent), m_pageHolder(m_engine.globalObject()) {
     m_engine.installExtensions(QJSEngine::ConsoleExtension);
+    m_engine.evaluate(kBoundedTexts);
     exportEnums<TelemetryFormat, DsvImporter::ImportStatus, GenericTelemetryImporter::TelemetryColumnType,
                 BundleAdjustmentMode, ReconstructionLevel, TextureResolutionLevel, FeaturesLevel, Device, PairSelection,
                 MorDsmCalculation::FillHoleMode>();

@@ -33,6 +33,10 @@ private:
     void exportArguments();
 
     QJSEngine m_engine;
+    /// The engine gives the memory page of its native handles (each `QJSValue`) back to the system when the last handle
+    /// on it goes, and maps a new page for the next: without a handle that lives as long as the engine, every call that
+    /// takes or returns a script value would map and unmap memory, at some 30 µs a call.
+    QJSValue m_pageHolder;
 };
 
 } // namespace Morvane::js

@@ -174,9 +174,10 @@ TEST_F(Results, BadCallsAreCaughtAndChangeNothing) {
 TEST_F(Results, NoArgumentCrashesTheProcess) {
     run(R"js(
         var numbers = [0, -1, NaN, Infinity, -Infinity, 1e300, -1e300, 1e-300, 2 ** 31 - 1];
-        var oddities = [undefined, null, "", true, {}, [], [[]], Symbol(), () => 0, project, ...numbers];
+        var oddities = [undefined, null, "", true, {}, [], [[]], new Array(4e9), {toString() { throw 1 }}, Symbol(), () => 0,
+                        project, ...numbers];
         var attempt = call => { try { call() } catch (error) {} };
-        for (const object of [project, cloud.clip(Polygon(square(1))), mesh, photo, __factory])
+        for (const object of [project, cloud.clip(Polygon(square(1))), mesh, photo, __factory, fs, io])
             for (const name of Object.keys(object).filter(name => !/^(remove|save|loadImages|export)/.test(name)))
                 for (const value of oddities)
                     for (const args of [[], [value], [value, value], [dsm, value], [cloud, value, value]])

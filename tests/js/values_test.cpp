@@ -1,4 +1,5 @@
 #include "js/script_fixture.h"
+#include "support/common/damage.h"
 
 namespace {
 
@@ -60,6 +61,36 @@ TEST_F(Values, BadArguments) {
     });
 }
 
+// A sparse array claims billions of elements that would each become a comma, the engine wraps lengths beyond 2^31
+// round, and a failed conversion must not become the text that a function is given.
+TEST_F(Values, TextsTooLongForTheEngineAreRefused) {
+    expectErrors({
+        {"String(new Array(4e9))", "RangeError: Invalid string length"},
+        {"`${[1, [new Array(4e9)]]}`", "RangeError: Invalid string length"},
+        {"new Array(2 ** 31).toLocaleString()", "RangeError: Invalid string length"},
+        {"JSON.stringify({a: [1, {b: new Array(3e8)}]})", "RangeError: Invalid string length"},
+        {"'ab'.repeat(2 ** 30)", "RangeError: Invalid string length"},
+        {"'x'.padStart(3e9, 'ab')", "RangeError: Invalid string length"},
+        {"'x'.padEnd(2 ** 31)", "RangeError: Invalid string length"},
+        {"fs.writefile('written', new Array(4e9))", "RangeError: Invalid string length"},
+        {"fs.writefile({toString() { throw new TypeError('no path') }}, 'x')", "TypeError: no path"},
+        {"fs.join(['a', new Array(4e9)])", "RangeError: Invalid string length"},
+        {"project.save(new Array(4e9))", "RangeError: Invalid string length"},
+        {"CoordinateReferenceSystem({toString() { throw 'no name' }})", "Error: no name"},
+    });
+    EXPECT_FALSE(QFileInfo::exists("written"));
+    EXPECT_FALSE(m_project->hasFilePath());
+    run(R"js(
+        same([[1, [2, , 3], null].join(), [1, 2].join(undefined), [1, 2].join(null), String([1, [2]])], ["1,2,,3,", "1,2", "1null2", "1,2"]);
+        same([Array.prototype.join.call({length: 3, 1: "b"}, "-"), new Array(2 ** 20).join("ab").length], ["-b-", 2 ** 21 - 2]);
+        same([JSON.stringify({a: [1, , 3], b: 2}, (key, value) => key === "b" ? undefined : value, 1), JSON.stringify(new Array(1e6)).length],
+             ['{\n "a": [\n  1,\n  null,\n  3\n ]\n}', 5e6 + 1]);
+        same(["ab".repeat(3), "".repeat(1e12), "5".padStart(3, 0), "x".padEnd(3), "x".padEnd(3e9, ""), "abc".padStart(2), String.prototype.repeat.name],
+             ["ababab", "", "005", "x  ", "x", "abc", "repeat"]);
+        same([fs.basename(undefined), fs.basename(5.5), fs.basename(new String("x")), CoordinateReferenceSystem("EPSG", 32633).code],
+             ["", "5.5", "x", "32633"]);)js");
+}
+
 TEST_F(Files, FoldersFilesAndLinks) {
     support::writeBytes("nul", QByteArray("ab\0cd", 5));
     run(R"js(
@@ -73,6 +104,15 @@ TEST_F(Files, FoldersFilesAndLinks) {
         same([fs.rmdir("a"), fs.remove("a"), fs.mkdir("a/c"), fs.rename("a/b", "c"), fs.listdir("a").sort()], [false, false, true, true, ["c", "x.JPG"]]);
         same([fs.rename("a/c", "c"), fs.rename("a/c", ".."), fs.isdir("a/c")], [false, false, true]);
         same([fs.dirname("a\\b\\c"), fs.dirname("c"), fs.basename("a/"), fs.join(["a", "b", "..", "c"])], ["a/b", ".", "", "a/c"]);)js");
+}
+
+TEST_F(Files, AFailedWriteLeavesTheFileThatWasThere) {
+    support::writeBytes("kept.json", "old");
+    {
+        const support::FullDisk disk(100);
+        run(R"js(same([fs.writefile("kept.json", "x".repeat(1000)), fs.readfile("kept.json")], [false, "old"]);)js");
+    }
+    run(R"js(same([fs.listdir("."), fs.writefile("/dev/full", "x")], [["kept.json"], false]);)js");
 }
 
 TEST_F(Files, ClosedPolylinesAreImported) {

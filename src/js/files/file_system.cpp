@@ -1,5 +1,6 @@
 #include "js/files/file_system.h"
 
+#include "core/files/file_io.h"
 #include "js/support/arguments.h"
 
 #include <QDir>
@@ -11,21 +12,17 @@ namespace {
 /// Qt's strings end at 2 GB.
 constexpr qint64 kMaxTextBytes = 1'000'000'000;
 
-QStringList stringsOf(const QJSValue& values) {
+QStringList stringsOf(QJSEngine& engine, const QJSValue& values) {
     QStringList strings;
     for (const QJSValue& value : oneOrMany(values))
         if (!value.isUndefined() && !value.isNull())
-            strings.append(value.toString());
+            strings.append(textOf(engine, value));
     return strings;
 }
 
 /// Scripts may use either separator.
 QString slashed(QString path) {
     return path.replace('\\', '/');
-}
-
-QFileInfo entryAt(const QString& path) {
-    return QFileInfo(slashed(path));
 }
 
 bool renameFolder(const QFileInfo& source, const QString& dst) {
@@ -36,66 +33,9 @@ bool renameFolder(const QFileInfo& source, const QString& dst) {
     return parent.rename(source.fileName(), dst);
 }
 
-} // namespace
-
-QString FileSystem::separator() const {
-    return QDir::separator();
-}
-
-QJSValue FileSystem::listdir(const QString& path, const QJSValue& nameFilters) const {
-    const QStringList names =
-        QDir(slashed(path)).entryList(stringsOf(nameFilters), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    return qjsEngine(this)->toScriptValue(QVariant(names).toList());
-}
-
-bool FileSystem::mkdir(const QString& dirName, bool recursive) const {
-    return recursive ? QDir().mkpath(slashed(dirName)) : QDir().mkdir(slashed(dirName));
-}
-
-bool FileSystem::rmdir(const QString& dirName) const {
-    return isdir(dirName) && QDir().rmdir(slashed(dirName));
-}
-
-bool FileSystem::isdir(const QString& path) const {
-    return entryAt(path).isDir();
-}
-
-bool FileSystem::islink(const QString& path) const {
-    return entryAt(path).isSymLink();
-}
-
-bool FileSystem::isfile(const QString& path) const {
-    return entryAt(path).isFile();
-}
-
-bool FileSystem::exists(const QString& path) const {
-    return entryAt(path).exists();
-}
-
-bool FileSystem::remove(const QString& path) const {
-    return isfile(path) && QFile::remove(slashed(path));
-}
-
-bool FileSystem::link(const QString& src, const QString& dst) const {
-    return QFile::link(slashed(src), slashed(dst));
-}
-
-bool FileSystem::unlink(const QString& path) const {
-    return islink(path) && QFile::remove(slashed(path));
-}
-
-bool FileSystem::rename(const QString& src, const QString& dst) const {
-    if (isdir(src))
-        return renameFolder(QFileInfo(QDir::cleanPath(slashed(src))), slashed(dst));
-    return isfile(src) && QFile::rename(slashed(src), slashed(dst));
-}
-
-bool FileSystem::copy(const QString& src, const QString& dst) const {
-    return isfile(src) && QFile::copy(slashed(src), slashed(dst));
-}
-
-QJSValue FileSystem::readfile(const QString& path) const {
-    QFile file(slashed(path));
+/// `undefined` when the file cannot be read, or is longer than a text may be. A text ends at its first NUL.
+QJSValue readText(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     constexpr qint64 kBlockBytes = 1 << 20;
@@ -109,22 +49,109 @@ QJSValue FileSystem::readfile(const QString& path) const {
     return {};
 }
 
-bool FileSystem::writefile(const QString& path, const QString& data) const {
-    const QByteArray bytes = data.toUtf8();
-    QFile file(slashed(path));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+} // namespace
+
+QString FileSystem::separator() const {
+    return QDir::separator();
 }
 
-QString FileSystem::dirname(const QString& path) const {
-    return entryAt(path).path();
+QString FileSystem::pathOf(const QJSValue& path) const {
+    return slashed(textOf(engine(), path));
 }
 
-QString FileSystem::basename(const QString& path) const {
-    return entryAt(path).fileName();
+QJSValue FileSystem::listdir(const QJSValue& path, const QJSValue& nameFilters) const {
+    return guarded([&] {
+        const QStringList names =
+            QDir(pathOf(path))
+                .entryList(stringsOf(engine(), nameFilters), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+        return engine().toScriptValue(QVariant(names).toList());
+    });
+}
+
+bool FileSystem::mkdir(const QJSValue& dirName, bool recursive) const {
+    return guarded([&] { return recursive ? QDir().mkpath(pathOf(dirName)) : QDir().mkdir(pathOf(dirName)); });
+}
+
+bool FileSystem::rmdir(const QJSValue& dirName) const {
+    return guarded([&] {
+        const QString path = pathOf(dirName);
+        return QFileInfo(path).isDir() && QDir().rmdir(path);
+    });
+}
+
+bool FileSystem::isdir(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).isDir(); });
+}
+
+bool FileSystem::islink(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).isSymLink(); });
+}
+
+bool FileSystem::isfile(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).isFile(); });
+}
+
+bool FileSystem::exists(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).exists(); });
+}
+
+bool FileSystem::remove(const QJSValue& path) const {
+    return guarded([&] {
+        const QString file = pathOf(path);
+        return QFileInfo(file).isFile() && QFile::remove(file);
+    });
+}
+
+bool FileSystem::link(const QJSValue& src, const QJSValue& dst) const {
+    return guarded([&] { return QFile::link(pathOf(src), pathOf(dst)); });
+}
+
+bool FileSystem::unlink(const QJSValue& path) const {
+    return guarded([&] {
+        const QString link = pathOf(path);
+        return QFileInfo(link).isSymLink() && QFile::remove(link);
+    });
+}
+
+bool FileSystem::rename(const QJSValue& src, const QJSValue& dst) const {
+    return guarded([&] {
+        const QString source = pathOf(src);
+        const QString target = pathOf(dst);
+        if (QFileInfo(source).isDir())
+            return renameFolder(QFileInfo(QDir::cleanPath(source)), target);
+        return QFileInfo(source).isFile() && QFile::rename(source, target);
+    });
+}
+
+bool FileSystem::copy(const QJSValue& src, const QJSValue& dst) const {
+    return guarded([&] {
+        const QString source = pathOf(src);
+        return QFileInfo(source).isFile() && QFile::copy(source, pathOf(dst));
+    });
+}
+
+QJSValue FileSystem::readfile(const QJSValue& path) const {
+    return guarded([&] { return readText(pathOf(path)); });
+}
+
+bool FileSystem::writefile(const QJSValue& path, const QJSValue& data) const {
+    return guarded([&] {
+        const QString file = pathOf(path);
+        return writeFile(file, textOf(engine(), data).toUtf8());
+    });
+}
+
+QString FileSystem::dirname(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).path(); });
+}
+
+QString FileSystem::basename(const QJSValue& path) const {
+    return guarded([&] { return QFileInfo(pathOf(path)).fileName(); });
 }
 
 QString FileSystem::join(const QJSValue& paths) const {
-    return QDir::toNativeSeparators(QDir::cleanPath(slashed(stringsOf(paths).join('/'))));
+    return guarded(
+        [&] { return QDir::toNativeSeparators(QDir::cleanPath(slashed(stringsOf(engine(), paths).join('/')))); });
 }
 
 } // namespace Morvane::js

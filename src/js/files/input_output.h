@@ -12,7 +12,7 @@ public:
     using ScriptObject::ScriptObject;
 
     /// The closed polylines of a CAD file, as an array of `Polygon`; `null` after any failure.
-    Q_INVOKABLE QJSValue importPolygons(const QString& path) const;
+    Q_INVOKABLE QJSValue importPolygons(const QJSValue& path) const;
 };
 
 } // namespace Morvane::js

@@ -56,21 +56,21 @@ public Q_SLOTS:
 
     // Input and output: project_data.cpp
 
-    void loadImages(const QString& dir);
+    void loadImages(const QJSValue& dir);
     int loadTelemetry(int format, const QJSValue& options = QJSValue());
-    QJSValue loadOrthophoto(const QString& path);
+    QJSValue loadOrthophoto(const QJSValue& path);
     QJSValue getCoordinateSystem() const;
     void setCoordinateSystem(const QJSValue& crs);
     QJSValue getWorkingDirectory() const;
     QJSValue getProjectPath() const;
     void save();
-    void save(const QString& path);
+    void save(const QJSValue& path);
 
     // Orientation: project_orientation.cpp
 
     QJSValue bundleAdjustment(const QJSValue& options = QJSValue());
     QJSValue georeferenceWithTelemetry();
-    void exportUndistortedImages(const QString& path, const QJSValue& options = QJSValue());
+    void exportUndistortedImages(const QJSValue& path, const QJSValue& options = QJSValue());
 
     // Ground control: project_ground_control.cpp
 

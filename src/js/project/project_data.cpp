@@ -66,10 +66,10 @@ int importTextTelemetry(const MorvaneProject& project, const MorvaneCRS::Operati
 
 } // namespace
 
-void Project::loadImages(const QString& dir) {
+void Project::loadImages(const QJSValue& dir) {
     guarded([&] {
         // Absolute first: rebasing makes it the current folder.
-        const QDir folder(QDir(dir).absolutePath());
+        const QDir folder(QDir(textOf(engine(), dir)).absolutePath());
         native().rebasePaths(folder, true);
         Approximator::Root progress;
         native().imageSet()->loadImages(folder, progress);
@@ -100,10 +100,11 @@ int Project::loadTelemetry(int format, const QJSValue& options) {
     });
 }
 
-QJSValue Project::loadOrthophoto(const QString& path) {
+QJSValue Project::loadOrthophoto(const QJSValue& path) {
     return guarded([&] {
+        const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        const auto orthophoto = loadDOF(*dofFormatForExtension(path), path, progress, m_csHandler);
+        const auto orthophoto = loadDOF(*dofFormatForExtension(file), file, progress, m_csHandler);
         return orthophoto ? add(orthophoto) : QJSValue();
     });
 }
@@ -140,8 +141,8 @@ void Project::save() {
     guarded([&] { native().save(); });
 }
 
-void Project::save(const QString& path) {
-    guarded([&] { native().setFilePath(path); });
+void Project::save(const QJSValue& path) {
+    guarded([&] { native().setFilePath(textOf(engine(), path)); });
 }
 
 } // namespace Morvane::js

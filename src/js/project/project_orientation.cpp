@@ -90,8 +90,9 @@ QJSValue Project::georeferenceWithTelemetry() {
     });
 }
 
-void Project::exportUndistortedImages(const QString& path, const QJSValue& options) {
+void Project::exportUndistortedImages(const QJSValue& folder, const QJSValue& options) {
     guarded([&] {
+        const QString path = textOf(engine(), folder);
         const Options given(options);
         const bool centred = given.boolean("normalize_principal_point").value_or(false);
         const bool still = given.boolean("normalize_pose_motion").value_or(false);

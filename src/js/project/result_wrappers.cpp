@@ -25,16 +25,19 @@ std::optional<int> maxTileSizeOf(const Options& options) {
 ResultWrapper::ResultWrapper(Project& project, std::weak_ptr<MorvaneRenderedObject> object)
     : ScriptObject(&project), m_project(project), m_object(std::move(object)) {}
 
-QString ResultWrapper::name() const {
+QJSValue ResultWrapper::name() const {
     const auto object = renderedObject();
     return object ? object->name() : QString();
 }
 
-void ResultWrapper::setName(const QString& name) {
-    if (const auto object = renderedObject()) {
-        object->setName(name);
-        object->notifyModelChanged();
-    }
+void ResultWrapper::setName(const QJSValue& name) {
+    guarded([&] {
+        const QString text = textOf(engine(), name);
+        if (const auto object = renderedObject()) {
+            object->setName(text);
+            object->notifyModelChanged();
+        }
+    });
 }
 
 double PointCloud::size() const {
@@ -45,11 +48,12 @@ bool PointCloud::hasNormals() const {
     return guarded([&] { return resolve()->hasNormals(); });
 }
 
-bool PointCloud::save(const QString& path) const {
+bool PointCloud::save(const QJSValue& path) const {
     return guarded([&] {
         const auto cloud = resolve();
+        const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        saveWithFormat(*pointCloudFormatForExtension(path), *cloud, path, progress, project().csHandler());
+        saveWithFormat(*pointCloudFormatForExtension(file), *cloud, file, progress, project().csHandler());
         return true;
     });
 }
@@ -62,11 +66,12 @@ double Surface::size() const {
     return guarded([&] { return double(resolve()->triangleCount()); });
 }
 
-bool Surface::save(const QString& path) const {
+bool Surface::save(const QJSValue& path) const {
     return guarded([&] {
         const auto mesh = resolve();
+        const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        saveWithFormat(*meshFormatForExtension(path), *mesh, path, progress, project().csHandler());
+        saveWithFormat(*meshFormatForExtension(file), *mesh, file, progress, project().csHandler());
         return true;
     });
 }
@@ -93,21 +98,22 @@ QJSValue Orthophoto::rect() const {
     });
 }
 
-bool Orthophoto::save(const QString& path, const QJSValue& options) const {
+bool Orthophoto::save(const QJSValue& path, const QJSValue& options) const {
     return guarded([&] {
         const auto orthophoto = resolve();
+        const QString file = textOf(engine(), path);
         const Options given(options);
         const auto split = given.boolean("split");
         const auto maxTileSize = maxTileSizeOf(given);
 
-        const auto format = std::dynamic_pointer_cast<OrthophotoRasterFormat>(dofSaveFormatForExtension(path));
+        const auto format = std::dynamic_pointer_cast<OrthophotoRasterFormat>(dofSaveFormatForExtension(file));
         if (!format)
             throw plainError("DOF save - Unsupported format");
         format->split = split.value_or(format->split);
         format->maxTileSize = maxTileSize.value_or(format->maxTileSize);
         format->companion = CompanionOutput::WorldFile;
         Approximator::Root progress;
-        saveDOF(*format, *orthophoto, path, progress, project().csHandler());
+        saveDOF(*format, *orthophoto, file, progress, project().csHandler());
         return true;
     });
 }

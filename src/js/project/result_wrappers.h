@@ -24,14 +24,14 @@ class Project;
 
 class ResultWrapper : public ScriptObject {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QJSValue name READ name WRITE setName)
 
 public:
     ResultWrapper(Project& project, std::weak_ptr<MorvaneRenderedObject> object);
 
     /// These two are silent when the object is gone.
-    QString name() const;
-    void setName(const QString& name);
+    QJSValue name() const;
+    void setName(const QJSValue& name);
 
     /// Null when it is gone.
     std::shared_ptr<MorvaneRenderedObject> renderedObject() const { return m_object.lock(); }
@@ -83,7 +83,7 @@ public:
     Q_INVOKABLE void calculateNormals(const QJSValue& options = QJSValue());
     Q_INVOKABLE void colorize();
     Q_INVOKABLE QJSValue clip(const QJSValue& boundary);
-    Q_INVOKABLE bool save(const QString& path) const;
+    Q_INVOKABLE bool save(const QJSValue& path) const;
     Q_INVOKABLE void remove();
 };
 
@@ -99,7 +99,7 @@ public:
     double size() const;
 
     Q_INVOKABLE void calculateTexture(const QJSValue& options = QJSValue());
-    Q_INVOKABLE bool save(const QString& path) const;
+    Q_INVOKABLE bool save(const QJSValue& path) const;
     Q_INVOKABLE void remove();
 };
 
@@ -137,7 +137,7 @@ public:
 
     Q_INVOKABLE QJSValue extract(const QJSValue& options = QJSValue());
     Q_INVOKABLE QJSValue clip(const QJSValue& boundary);
-    Q_INVOKABLE bool save(const QString& path, const QJSValue& options = QJSValue()) const;
+    Q_INVOKABLE bool save(const QJSValue& path, const QJSValue& options = QJSValue()) const;
     Q_INVOKABLE void remove();
 };
 

@@ -2,8 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Morvane::js {
+namespace {
+
+constexpr auto kCheckedText =
+    "(function (value) { try { return {text: String(value)} } catch (error) { return {error: error} } })";
+
+ScriptError rethrown(const QJSValue& error) {
+    static const std::map<QString, QJSValue::ErrorType> kKinds{
+        {"EvalError", QJSValue::EvalError},           {"RangeError", QJSValue::RangeError},
+        {"ReferenceError", QJSValue::ReferenceError}, {"SyntaxError", QJSValue::SyntaxError},
+        {"TypeError", QJSValue::TypeError},           {"URIError", QJSValue::URIError}};
+    if (!error.isError())
+        return plainError(error.toString());
+    const auto kind = kKinds.find(error.property("name").toString());
+    return {kind == kKinds.end() ? QJSValue::GenericError : kind->second, error.property("message").toString()};
+}
+
+} // namespace
 
 std::vector<QJSValue> elementsOf(const QJSValue& array) {
     std::vector<QJSValue> elements;
@@ -16,6 +34,17 @@ std::vector<QJSValue> elementsOf(const QJSValue& array) {
 
 std::vector<QJSValue> oneOrMany(const QJSValue& value) {
     return value.isArray() ? elementsOf(value) : std::vector<QJSValue>{value};
+}
+
+QString textOf(QJSEngine& engine, const QJSValue& value) {
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isObject())
+        return value.toString();
+    const QJSValue outcome = engine.evaluate(kCheckedText).call({value});
+    if (outcome.hasOwnProperty("error"))
+        throw rethrown(outcome.property("error"));
+    return outcome.property("text").toString();
 }
 
 double requirePositive(double value, const QString& name) {

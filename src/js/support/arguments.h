@@ -41,6 +41,11 @@ bool hasKeyFor(int value) {
     return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
 }
 
+/// The text of a value that stands for a text, as `String` makes it; `undefined` and `null` give an empty text. What
+/// the conversion throws (a `toString` of the script's own, or a text too long for the engine) is thrown again: the
+/// engine's own conversion of an argument would give the error's text as though it were the value's.
+QString textOf(QJSEngine& engine, const QJSValue& value);
+
 /// Returns `value` if it is finite and above 0; else a `RangeError`.
 double requirePositive(double value, const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "image/camera/calibration_file.h"
 #include "image/camera/calibration_registry.h"
+#include "js/support/arguments.h"
 #include "js/values/coordinate_reference_system.h"
 #include "js/values/geometry_values.h"
 
@@ -33,12 +34,16 @@ QJSValue ObjectFactory::createGroundControlPoint(const QJSValue& position, bool 
     return vector ? create<GroundControlPoint>(vector->vector(), control) : QJSValue();
 }
 
-QJSValue ObjectFactory::createCoordinateReferenceSystem(const QString& userInput) const {
-    return create<CoordinateReferenceSystem>(MorvaneCRS::fromUserInput(userInput));
+QJSValue ObjectFactory::createCoordinateReferenceSystem(const QJSValue& userInput) const {
+    return guarded(
+        [&] { return create<CoordinateReferenceSystem>(MorvaneCRS::fromUserInput(textOf(engine(), userInput))); });
 }
 
-QJSValue ObjectFactory::createCoordinateReferenceSystem(const QString& authority, const QString& code) const {
-    return create<CoordinateReferenceSystem>(MorvaneCRS::fromAuthorityCode(authority, code));
+QJSValue ObjectFactory::createCoordinateReferenceSystem(const QJSValue& authority, const QJSValue& code) const {
+    return guarded([&] {
+        const QString name = textOf(engine(), authority);
+        return create<CoordinateReferenceSystem>(MorvaneCRS::fromAuthorityCode(name, textOf(engine(), code)));
+    });
 }
 
 QJSValue ObjectFactory::createCompoundCoordinateReferenceSystem(const QJSValue& horizontal,
@@ -55,8 +60,9 @@ QJSValue ObjectFactory::createCompoundCoordinateReferenceSystem(const QJSValue& 
     });
 }
 
-QJSValue ObjectFactory::importCameraParameters(const QString& path) const {
+QJSValue ObjectFactory::importCameraParameters(const QJSValue& file) const {
     return guarded([&] {
+        const QString path = textOf(engine(), file);
         const auto calibration = ::importCameraParameters(path);
         if (!calibration)
             throw plainError(QString("Error reading camera parameters file '%1'").arg(path));

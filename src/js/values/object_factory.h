@@ -16,13 +16,13 @@ public:
     Q_INVOKABLE QJSValue createGroundControlPoint(const QJSValue& position, bool control) const;
 
     /// Text that names no CRS gives an invalid one.
-    Q_INVOKABLE QJSValue createCoordinateReferenceSystem(const QString& userInput) const;
-    Q_INVOKABLE QJSValue createCoordinateReferenceSystem(const QString& authority, const QString& code) const;
+    Q_INVOKABLE QJSValue createCoordinateReferenceSystem(const QJSValue& userInput) const;
+    Q_INVOKABLE QJSValue createCoordinateReferenceSystem(const QJSValue& authority, const QJSValue& code) const;
     Q_INVOKABLE QJSValue createCompoundCoordinateReferenceSystem(const QJSValue& horizontal,
                                                                  const QJSValue& vertical) const;
 
     /// Registers a calibration file for the images that are loaded afterwards.
-    Q_INVOKABLE QJSValue importCameraParameters(const QString& path) const;
+    Q_INVOKABLE QJSValue importCameraParameters(const QJSValue& path) const;
 };
 
 } // namespace Morvane::js
