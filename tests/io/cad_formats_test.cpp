@@ -85,6 +85,8 @@ TEST_F(CadFormats, LandXmlOfOtherProgramsLosesOnlyItsBadElements) {
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("LandXML parse error - ")));
     }
     EXPECT_EQ(data->points().size(), 1);
+    forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { drawingIn(damaged); });
+    forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { meshIn(damaged); });
 }
 
 TEST_F(CadFormats, OgrReadsKmlAndShapefiles) {

@@ -89,6 +89,8 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
     EXPECT_TRUE(liesAt(*data, lines.back().vertices.back().position, {9, 8, 7}));
     EXPECT_EQ(data->layers().size(), layerCount);
     EXPECT_EQ(changes, 1);
+    for (const char* name : {"a.dxf", "b.dxf"})
+        forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
 }
 
 TEST_F(DxfFiles, ColoursWeightsAndEscapes) {

@@ -94,18 +94,18 @@ private:
             .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
         bool hasNodes = false;
         timer.measureAndLog(sparse ? "init sparse" : "init dense", [&] {
-            const std::vector<std::string> files = sparse ? initSparse() : initDense(balancing.chunkNodes);
+            const std::vector<NodeFile> files = sparse ? initSparse() : initDense(balancing.chunkNodes);
             hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint);
         });
         return hasNodes;
     }
 
-    std::vector<std::string> initSparse() {
+    std::vector<NodeFile> initSparse() {
         root = RootCube::around({options.sceneMin, options.sceneMax});
         return spawnFromViews(m_workspace, folder, options);
     }
 
-    std::vector<std::string> initDense(std::size_t nodesPerFile) {
+    std::vector<NodeFile> initDense(std::size_t nodesPerFile) {
         const DenseGrid grid({options.sceneMin, options.sceneMax}, options.denseVoxelSize);
         root = grid.root();
         return grid.writeNodeFiles(folder, nodesPerFile, checkpoint);

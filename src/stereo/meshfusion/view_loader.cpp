@@ -60,12 +60,12 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
     const bool pyramids = request.pyramids && m_options.mipmaps;
     if (pyramids)
         std::filesystem::create_directory(m_cacheFolder);
-    const auto load = [&](int id) -> LoadedView {
+    const auto load = [&](std::size_t id) -> LoadedView {
         const WorkspaceView& view = m_workspace.views[id];
         if (request.box ? !viewSeesBox(view, *request.box) : !hasDepthRange(view))
             return {};
         checkpoint();
-        return pyramids ? loadViewWithPyramid(id) : loadView(id);
+        return pyramids ? loadViewWithPyramid(int(id)) : loadView(int(id));
     };
     const auto use = [&](const LoadedView& loaded) {
         if (!loaded.view)
@@ -73,10 +73,7 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
         visit(loaded);
         checkpoint();
     };
-    tbb::parallel_pipeline(kViewsInFlight,
-                           indexSource<int>(m_workspace.views.size()) &
-                               tbb::make_filter<int, LoadedView>(tbb::filter_mode::parallel, load) &
-                               tbb::make_filter<LoadedView, void>(tbb::filter_mode::serial_in_order, use));
+    processInOrder(m_workspace.views.size(), kViewsInFlight, load, use);
 }
 
 void ViewLoader::removeCache() const {

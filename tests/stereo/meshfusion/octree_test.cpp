@@ -21,9 +21,8 @@ constexpr auto kZero = [](const Eigen::Vector3d&) { return 0; };
 
 class OctreeFiles : public testing::Test {
 protected:
-    std::string write(const std::string& name, std::vector<NodeRecord> nodes) const {
-        writeNodeFile(folder + '/' + name, nodes, "");
-        return folder + '/' + name;
+    NodeFile write(const std::string& name, std::vector<NodeRecord> nodes) const {
+        return writeNodeFile(folder + '/' + name, nodes, "");
     }
 
     static std::vector<NodeRecord> read(const std::string& path, NodeFormat format) {
@@ -158,15 +157,22 @@ TEST_F(OctreeFiles, MergeCombinesEqualNodesAndKeepsLeavesOverSeveralPasses) {
     EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(OctreeFiles, MergeFailsOnAFullDiskOrAShortInputAndKeepsItsInputs) {
-    const std::string input = write("a", randomNodes(10, 5, 5, 1));
+TEST_F(OctreeFiles, MergeFailsOnAFullDiskOrAnInputOfOtherLengthAndKeepsItsInputs) {
+    const NodeFile input = write("a", randomNodes(10, 5, 5, 1));
+    ASSERT_EQ(input.records, 10);
     {
         const support::FullDisk disk(100);
         EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), IOError);
     }
-    fs::resize_file(input, 10 * 21 - 1);
-    EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), IOError);
-    EXPECT_TRUE(fs::exists(input));
+    fs::remove(output);
+    const NodeFile other = write("b", randomNodes(10, 5, 5, 2));
+    for (const std::uintmax_t bytes : {10 * 21 - 1, 9 * 21, 11 * 21}) {
+        fs::resize_file(input.path, bytes);
+        EXPECT_THROW(mergeFiles({other, input}, output, NodeFormat::WithCount, Checkpoint()), IOError) << bytes;
+        EXPECT_THROW(mergeAndBalanceOctrees({input}, output, {}, Checkpoint()), IOError) << bytes;
+        EXPECT_TRUE(fs::exists(input.path) && fs::exists(other.path));
+        EXPECT_FALSE(fs::exists(output));
+    }
 }
 
 TEST_F(OctreeFiles, BalancingInChunksGivesTheSameFile) {

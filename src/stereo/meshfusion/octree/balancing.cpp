@@ -84,22 +84,20 @@ std::vector<NodeRecord> readChunk(NodeRecordReader& file, const BalancingOptions
 }
 
 /// The union of balanced octrees is balanced, so each chunk can be balanced without the others.
-std::vector<std::string> balanceInChunks(const std::string& path, const BalancingOptions& options,
-                                         Checkpoint checkpoint) {
-    const std::string prefix = std::filesystem::path(path).replace_filename("nodes_merged_sparse_balanced_");
-    NodeRecordReader file(path, NodeFormat::WithCount);
-    std::vector<std::string> chunkFiles;
+std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOptions& options, Checkpoint checkpoint) {
+    const std::string prefix = std::filesystem::path(merged.path).replace_filename("nodes_merged_sparse_balanced_");
+    NodeRecordReader file(merged, NodeFormat::WithCount);
+    std::vector<NodeFile> chunkFiles;
     for (std::vector<NodeRecord> nodes; !(nodes = readChunk(file, options, checkpoint)).empty();) {
         const std::size_t number = chunkFiles.size();
-        NodeRecordWriter writer(chunkFiles.emplace_back(prefix + std::to_string(number) + ".bin"),
-                                NodeFormat::WithCount);
+        NodeRecordWriter writer(prefix + std::to_string(number) + ".bin", NodeFormat::WithCount);
         const std::int64_t start = timingNow();
         std::uint64_t leaves = 0;
         balanceOctree(nodes, options.mode, [&](const NodeRecord& leaf) {
             checkpoint.atRecord(leaves++);
             writer.put(leaf);
         });
-        writer.close();
+        chunkFiles.push_back(writer.close());
         logLine(options.logName, "::mergeAndBalanceOctrees 728 balance_time = ", timingElapsed(start));
         logLine("balanced octree [", number, "]: ", nodes.size(), " -> ", leaves);
     }
@@ -113,14 +111,13 @@ void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::funct
         LeafWalk{findInnerNodes(nodes, mode), nodes, putLeaf}.visit({});
 }
 
-bool mergeAndBalanceOctrees(const std::vector<std::string>& files, const std::string& output,
+bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
                             const BalancingOptions& options, Checkpoint checkpoint) {
     if (files.empty())
         return false;
-    const std::string merged = output + "_tmp.bin";
-    mergeFiles(files, merged, NodeFormat::WithCount, checkpoint);
-    const std::vector<std::string> chunkFiles = balanceInChunks(merged, options, checkpoint);
-    removeIgnoringErrors(merged);
+    const NodeFile merged = mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint);
+    const std::vector<NodeFile> chunkFiles = balanceInChunks(merged, options, checkpoint);
+    removeIgnoringErrors(merged.path);
     mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint);
     return !chunkFiles.empty();
 }

@@ -18,13 +18,13 @@ struct MergeHead {
     }
 };
 
-std::vector<NodeRecordReader> openInputs(std::span<const std::string> files) {
+std::vector<NodeRecordReader> openInputs(std::span<const NodeFile> files) {
     logLine("files: ", files.size());
     std::vector<NodeRecordReader> inputs;
-    for (const std::string& path : files) {
-        logLine("\t - ", path);
+    for (const NodeFile& file : files) {
+        logLine("\t - ", file.path);
         try {
-            inputs.emplace_back(path, NodeFormat::WithCount);
+            inputs.emplace_back(file, NodeFormat::WithCount);
         } catch (const IOError& error) {
             throw IOError("While merging, failed to open file nr. " + std::to_string(inputs.size() + 1) + '/' +
                           std::to_string(files.size()) + ". " + error.what());
@@ -50,14 +50,16 @@ void mergeSortedStreams(std::vector<NodeRecordReader> inputs, NodeRecordWriter& 
     }
 }
 
-void kWayMerge(std::span<const std::string> files, const std::string& output, NodeFormat format,
-               Checkpoint checkpoint) {
+NodeFile kWayMerge(std::span<const NodeFile> files, const std::string& output, NodeFormat format,
+                   Checkpoint checkpoint) {
     std::vector<NodeRecordReader> inputs = openInputs(files);
     logLine("k-way merging of partial octrees (", output, ")");
     NodeRecordWriter writer(output, format, "Could not write merged octree to file");
     mergeSortedStreams(std::move(inputs), writer, checkpoint);
-    writer.close();
-    std::ranges::for_each(files, removeIgnoringErrors);
+    const NodeFile merged = writer.close();
+    for (const NodeFile& file : files)
+        removeIgnoringErrors(file.path);
+    return merged;
 }
 
 } // namespace
@@ -78,13 +80,18 @@ MortonCode readCode(BinaryReader& file) {
     return *code;
 }
 
+NodeRecordReader::NodeRecordReader(const NodeFile& file, NodeFormat format) : NodeRecordReader(file.path, format) {
+    if (recordsLeft() != file.records)
+        fail();
+}
+
 NodeRecord NodeRecordReader::next() {
     const MortonCode code = readCode(*this);
     return {code, m_format == NodeFormat::WithCount ? get<ScaleData>() : ScaleData{get<float>()}};
 }
 
 NodeRecordWriter::NodeRecordWriter(const std::string& path, NodeFormat format, std::string failure)
-    : m_file(path, std::move(failure)), m_format(format) {}
+    : m_path(path), m_file(path, std::move(failure)), m_format(format) {}
 
 void NodeRecordWriter::put(const NodeRecord& record) {
     if (m_pending && m_pending->code == record.code)
@@ -94,10 +101,11 @@ void NodeRecordWriter::put(const NodeRecord& record) {
     m_pending = record;
 }
 
-void NodeRecordWriter::close() {
+NodeFile NodeRecordWriter::close() {
     if (m_pending)
         writePending();
     m_file.close();
+    return {m_path, m_written};
 }
 
 void NodeRecordWriter::writePending() {
@@ -105,28 +113,29 @@ void NodeRecordWriter::writePending() {
         m_file.put(m_pending->code.toBytes(), m_pending->data);
     else
         m_file.put(m_pending->code.toBytes(), m_pending->data.meanScale);
+    ++m_written;
 }
 
-void writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure) {
+NodeFile writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure) {
     NodeRecordWriter writer(path, NodeFormat::WithCount, std::move(failure));
     for (const NodeRecord& node : nodes)
         writer.put(node);
-    writer.close();
+    return writer.close();
 }
 
-void mergeFiles(std::vector<std::string> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
-                std::size_t maxFilesPerMerge) {
+NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
+                    std::size_t maxFilesPerMerge) {
     for (int pass = 0; files.size() > maxFilesPerMerge; ++pass) {
-        std::vector<std::string> merged;
+        std::vector<NodeFile> merged;
         for (std::size_t first = 0; first < files.size(); first += maxFilesPerMerge) {
-            merged.push_back(output + '_' + std::to_string(pass) + '_' + std::to_string(merged.size()));
-            kWayMerge(std::span(files).subspan(first, std::min(maxFilesPerMerge, files.size() - first)), merged.back(),
-                      NodeFormat::WithCount, checkpoint);
+            const std::string path = output + '_' + std::to_string(pass) + '_' + std::to_string(merged.size());
+            merged.push_back(
+                kWayMerge(std::span(files).subspan(first, std::min(maxFilesPerMerge, files.size() - first)), path,
+                          NodeFormat::WithCount, checkpoint));
         }
         files = std::move(merged);
     }
-    if (!files.empty())
-        kWayMerge(files, output, format, checkpoint);
+    return files.empty() ? NodeFile() : kWayMerge(files, output, format, checkpoint);
 }
 
 void removeIgnoringErrors(const std::string& path) {

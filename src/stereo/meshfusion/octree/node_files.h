@@ -27,11 +27,20 @@ inline constexpr auto byCode = [](const NodeRecord& a, const NodeRecord& b) { re
 /// A record is the code, the mean scale and, in the first format, the count. The value is its size.
 enum class NodeFormat { WithCount = 21, ScaleOnly = 17 };
 
+/// A node file and the number of records written to it. A file that was cut at a record boundary looks whole, so a
+/// reader that knows what was written checks against that.
+struct NodeFile {
+    std::string path;
+    std::uint64_t records = 0;
+};
+
 MortonCode readCode(BinaryReader& file);
 
 class NodeRecordReader : public BinaryReader {
 public:
     NodeRecordReader(const std::string& path, NodeFormat format) : BinaryReader(path, int(format)), m_format(format) {}
+    /// Throws `IOError` unless the file holds exactly the records that were written.
+    NodeRecordReader(const NodeFile& file, NodeFormat format);
 
     NodeRecord next();
 
@@ -46,23 +55,26 @@ public:
     NodeRecordWriter(const std::string& path, NodeFormat format, std::string failure = "Could not write nodes to file");
 
     void put(const NodeRecord& record);
-    void close();
+    /// The file is whole only after this, and holds what it returns.
+    NodeFile close();
 
 private:
     void writePending();
 
+    std::string m_path;
     BinaryWriter m_file;
     NodeFormat m_format;
     std::optional<NodeRecord> m_pending;
+    std::uint64_t m_written = 0;
 };
 
 /// Writes the leaves among `nodes`, which are in code order, with their counts.
-void writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure);
+NodeFile writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure);
 
-/// Writes the leaves of the union of `files`, which hold counts, and deletes those once the output is whole. Without
-/// any file it does nothing.
-void mergeFiles(std::vector<std::string> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
-                std::size_t maxFilesPerMerge = 400);
+/// Writes the leaves of the union of `files`, which hold counts, and deletes those once the output is whole. An input
+/// that does not hold what was written to it is an `IOError`. Without any file it does nothing and returns no path.
+NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
+                    std::size_t maxFilesPerMerge = 400);
 
 /// For temporary files, whose survival does no harm.
 void removeIgnoringErrors(const std::string& path);

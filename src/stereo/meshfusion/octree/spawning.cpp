@@ -45,8 +45,8 @@ struct BatchSpawner {
     const AdaptiveMeshFusionOptions& options;
     std::atomic<int> spawnedViews = 0;
 
-    /// The file of these views, or an empty text when none of them takes part.
-    std::string spawnViewRange(int begin, int end) {
+    /// No file when none of the views has a depth in the box.
+    std::optional<NodeFile> spawnViewRange(int begin, int end) {
         const Checkpoint checkpoint(options.progress);
         const Eigen::AlignedBox3f sceneBox(options.sceneMin, options.sceneMax);
         std::vector<NodeRecord> nodes;
@@ -65,17 +65,14 @@ struct BatchSpawner {
         }
         if (ids.empty())
             return {};
-        const std::string path = folder + "/nodes" + ids + ".bin";
-        writeNodeFile(path, nodes, "Could not write nodes to file");
-        return path;
+        return writeNodeFile(folder + "/nodes" + ids + ".bin", nodes, "Could not write nodes to file");
     }
 };
 
-std::string writeDenseNodeFile(const std::string& folder, std::size_t number, std::vector<NodeRecord>& nodes) {
+NodeFile writeDenseNodeFile(const std::string& folder, std::size_t number, std::vector<NodeRecord>& nodes) {
     const std::string path = folder + "/nodes_dense_" + std::to_string(number) + ".bin";
     tbb::parallel_sort(nodes, byCode);
-    writeNodeFile(path, nodes, "Could not write codes to file");
-    return path;
+    return writeNodeFile(path, nodes, "Could not write codes to file");
 }
 
 } // namespace
@@ -102,18 +99,21 @@ std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& 
     return nodes;
 }
 
-std::vector<std::string> spawnFromViews(const Workspace& workspace, const std::string& folder,
-                                        const AdaptiveMeshFusionOptions& options) {
+std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
+                                     const AdaptiveMeshFusionOptions& options) {
     const int viewCount = int(workspace.views.size());
-    std::vector<std::string> files((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
+    std::vector<std::optional<NodeFile>> batches((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
     BatchSpawner spawner{workspace, folder, options};
     tbb::task_arena(std::min(kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency())).execute([&] {
-        tbb::parallel_for(0, int(files.size()), [&](int batch) {
+        tbb::parallel_for(0, int(batches.size()), [&](int batch) {
             const int begin = batch * kViewsPerBatch;
-            files[batch] = spawner.spawnViewRange(begin, std::min(begin + kViewsPerBatch, viewCount));
+            batches[batch] = spawner.spawnViewRange(begin, std::min(begin + kViewsPerBatch, viewCount));
         });
     });
-    std::erase(files, "");
+    std::vector<NodeFile> files;
+    for (std::optional<NodeFile>& batch : batches)
+        if (batch)
+            files.push_back(std::move(*batch));
     return files;
 }
 
@@ -126,15 +126,15 @@ DenseGrid::DenseGrid(const Eigen::AlignedBox3f& box, float voxelSize) : m_voxelS
     m_root = {box.min(), std::ldexp(voxelSize, m_level)};
 }
 
-std::vector<std::string> DenseGrid::writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
-                                                   Checkpoint checkpoint) const {
+std::vector<NodeFile> DenseGrid::writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
+                                                Checkpoint checkpoint) const {
     const std::uint64_t total = m_counts.prod();
     logLine("voxels: ", m_counts.x(), ' ', m_counts.y(), ' ', m_counts.z());
     logLine("level: ", int(m_level));
     logLine("total voxels: ", total);
     logLine("expected files: ", (total + nodesPerFile - 1) / nodesPerFile);
 
-    std::vector<std::string> files;
+    std::vector<NodeFile> files;
     std::vector<NodeRecord> nodes;
     for (std::uint64_t voxel = 0; voxel < total; ++voxel) {
         checkpoint.atRecord(voxel);

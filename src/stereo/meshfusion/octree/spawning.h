@@ -12,8 +12,8 @@ namespace stereo::meshfusion {
 std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset);
 
 /// Spawns from all views, and returns one file for every batch of them.
-std::vector<std::string> spawnFromViews(const Workspace& workspace, const std::string& folder,
-                                        const AdaptiveMeshFusionOptions& options);
+std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
+                                     const AdaptiveMeshFusionOptions& options);
 
 /// A regular grid of voxels that covers a box.
 class DenseGrid {
@@ -24,8 +24,8 @@ public:
     /// A power of two of voxels wide.
     const RootCube& root() const { return m_root; }
 
-    std::vector<std::string> writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
-                                            Checkpoint checkpoint) const;
+    std::vector<NodeFile> writeNodeFiles(const std::string& folder, std::size_t nodesPerFile,
+                                         Checkpoint checkpoint) const;
 
 private:
     float m_voxelSize;

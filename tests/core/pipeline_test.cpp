@@ -1,0 +1,57 @@
+#include "core/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+/// Counts the items that are alive.
+struct Item {
+    explicit Item(std::size_t index, std::atomic<int>& alive) : index(index), alive(&alive) { ++alive; }
+    Item(Item&& other) noexcept : index(other.index), alive(std::exchange(other.alive, nullptr)) {}
+    Item& operator=(Item&&) = delete;
+    ~Item() {
+        if (alive)
+            --*alive;
+    }
+
+    std::size_t index;
+    std::atomic<int>* alive;
+};
+
+TEST(ProcessInOrder, TakesEveryItemInOrderAndLeavesNoneAliveWhenAStageThrows) {
+    std::atomic<int> alive = 0;
+    std::vector<std::size_t> taken;
+    // Slow to make, so that several items are on their way when a stage throws.
+    const auto make = [&](std::size_t index) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (index == 70)
+            throw std::runtime_error("made");
+        return Item(index, alive);
+    };
+    const auto takeUntil = [&](std::size_t last) {
+        return [&, last](const Item& item) {
+            taken.push_back(item.index);
+            if (item.index == last)
+                throw std::runtime_error("taken");
+        };
+    };
+    processInOrder(50, 4, make, takeUntil(50));
+    ASSERT_EQ(taken.size(), 50);
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        EXPECT_EQ(taken[i], i);
+
+    taken.clear();
+    EXPECT_THROW(processInOrder(1000, 8, make, takeUntil(20)), std::runtime_error);
+    EXPECT_EQ(taken.back(), 20) << "nothing is taken after a failure";
+    EXPECT_EQ(alive, 0);
+
+    taken.clear();
+    EXPECT_THROW(processInOrder(1000, 8, make, takeUntil(1000)), std::runtime_error);
+    EXPECT_LE(taken.size(), 70);
+    EXPECT_EQ(alive, 0);
+}
+
+} // namespace
