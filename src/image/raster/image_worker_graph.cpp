@@ -1,6 +1,7 @@
 #include "image/raster/image_worker_graph.h"
 
 #include "core/files/file_io.h"
+#include "core/pipeline.h"
 #include "core/progress/approximator.h"
 #include "image/scene/bundle.h"
 #include "multiview/image/image_io.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QSemaphore>
 #include <opencv2/imgproc.hpp>
-#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include <climits>
@@ -108,10 +108,10 @@ void ImageWorkerGraphBase::run(const Bundle& bundle, const QDir& baseFolder, App
 
     using tbb::filter_mode;
     const filter_mode workerMode = workerConcurrency == 1 ? filter_mode::serial_in_order : filter_mode::parallel;
-    tbb::parallel_pipeline(inFlightLimit > 0 ? inFlightLimit
-                                             : kImagesPerThread * tbb::this_task_arena::max_concurrency(),
-                           tbb::make_filter<void, ImageBufferMessage>(filter_mode::serial_in_order, readNext) &
-                               tbb::make_filter<ImageBufferMessage, Work>(filter_mode::parallel, decodeFile) &
-                               tbb::make_filter<Work, void>(workerMode, runWorker));
+    GuardedPipeline pipeline;
+    pipeline.run(inFlightLimit > 0 ? inFlightLimit : kImagesPerThread * tbb::this_task_arena::max_concurrency(),
+                 pipeline.source<ImageBufferMessage>(readNext) &
+                     pipeline.stage<ImageBufferMessage, Work>(filter_mode::parallel, decodeFile) &
+                     pipeline.sink<Work>(workerMode, runWorker));
     stepper->checkHalt();
 }

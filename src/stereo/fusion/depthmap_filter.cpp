@@ -190,7 +190,7 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
         progress->setTotalSteps(int(m_workspace->views.size()));
     SmartCache cache(*m_workspace, geometric, maxSourceViews);
 
-    const auto acquire = [&](int id) { return cache.acquireWithSources(id); };
+    const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id)); };
     const auto check = [&](const Neighbourhood& views) {
         const ProgressIncrementor step(progress);
         return computeMask(*this, views);
@@ -201,11 +201,11 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
             throw IOError("Failed writing file: " + path);
     };
     constexpr auto kSerial = tbb::filter_mode::serial_in_order;
-    tbb::parallel_pipeline(std::max<std::size_t>(maxTokens, 1),
-                           indexSource<int>(m_workspace->views.size()) &
-                               tbb::make_filter<int, Neighbourhood>(kSerial, acquire) &
-                               tbb::make_filter<Neighbourhood, ViewMask>(kSerial, check) &
-                               tbb::make_filter<ViewMask, void>(kSerial, write));
+    GuardedPipeline pipeline;
+    pipeline.run(std::max<std::size_t>(maxTokens, 1), pipeline.indices(m_workspace->views.size()) &
+                                                          pipeline.stage<std::size_t, Neighbourhood>(kSerial, acquire) &
+                                                          pipeline.stage<Neighbourhood, ViewMask>(kSerial, check) &
+                                                          pipeline.sink<ViewMask>(kSerial, write));
 }
 
 } // namespace stereo

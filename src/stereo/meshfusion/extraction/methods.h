@@ -1,10 +1,10 @@
 /// The members of the family of extraction methods, and the loops they share.
 #pragma once
 
+#include "core/pipeline.h"
 #include "stereo/meshfusion/extraction/voxel_grid.h"
 #include "stereo/meshfusion/mesh/mesh.h"
 
-#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include <functional>
@@ -31,24 +31,26 @@ MeshIO::Mesh allVoxelFaces(const VoxelGrid& grid, const RootCube& root);
 template <class Part, class Produce, class Consume>
 void collectInOrder(int count, Produce produce, Consume consume) {
     static constexpr int kBlockNodes = 4096;
+    using Block = std::pair<int, int>;
     int next = 0;
     const auto nextBlock = [&](tbb::flow_control& flow) {
         if (next == count)
             flow.stop();
         const int begin = next;
         next += std::min(kBlockNodes, count - next);
-        return std::pair(begin, next);
+        return Block(begin, next);
     };
-    const auto produceBlock = [&](std::pair<int, int> block) {
+    const auto produceBlock = [&](Block block) {
         Part part;
         for (int node = block.first; node < block.second; ++node)
             produce(node, part);
         return part;
     };
-    tbb::parallel_pipeline(4 * tbb::this_task_arena::max_concurrency(),
-                           tbb::make_filter<void, std::pair<int, int>>(tbb::filter_mode::serial_in_order, nextBlock) &
-                               tbb::make_filter<std::pair<int, int>, Part>(tbb::filter_mode::parallel, produceBlock) &
-                               tbb::make_filter<Part, void>(tbb::filter_mode::serial_in_order, consume));
+    GuardedPipeline pipeline;
+    pipeline.run(4 * tbb::this_task_arena::max_concurrency(),
+                 pipeline.source<Block>(nextBlock) &
+                     pipeline.stage<Block, Part>(tbb::filter_mode::parallel, produceBlock) &
+                     pipeline.sink<Part>(tbb::filter_mode::serial_in_order, consume));
 }
 
 /// Triangles by the positions of their corners in the unit cube.
