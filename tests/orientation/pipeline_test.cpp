@@ -172,6 +172,10 @@ TEST_F(Orientation, ExtractionIsLimitedByMemoryAndReportsAFailedWrite) {
     EXPECT_EQ(engine.extractorCount(0), 1u);
     EXPECT_EQ(engine.extractorCount(160'000'000), 3u);
     EXPECT_EQ(engine.extractorCount(1ull << 40), 8u);
+    // The eight photographs take two rounds of five or of four.
+    engine.setThreadCount(5);
+    EXPECT_EQ(engine.extractorCount(1ull << 40), 4u);
+    engine.setThreadCount(8);
     Approximator::Root progress;
     EXPECT_THAT([&] { engine.run(progress); }, ThrowsMessage<std::runtime_error>(HasSubstr("Failed writing")));
 }
