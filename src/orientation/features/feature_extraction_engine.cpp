@@ -9,6 +9,7 @@
 #include "project/images/image_set.h"
 
 #include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <iostream>
@@ -57,7 +58,10 @@ std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) co
             largest = std::max(largest, extractor.workingMemory(camera->width(), camera->height()));
     }
     const auto fitting = std::uint64_t(kUsableShareOfMemory * double(freeMemory)) / largest;
-    const std::uint64_t most = std::max<std::uint64_t>(1, std::min(m_threadCount + m_gpuDevices.size(), fitting));
+    // An extractor without a thread of the pool would only hold its memory until one is free.
+    const auto threads = std::min<std::uint64_t>(m_threadCount + m_gpuDevices.size(),
+                                                 std::uint64_t(tbb::this_task_arena::max_concurrency()));
+    const std::uint64_t most = std::max<std::uint64_t>(1, std::min(threads, fitting));
     return fewestForSameRounds(viewIds.size(), most);
 }
 

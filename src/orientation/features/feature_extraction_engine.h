@@ -26,7 +26,8 @@ public:
     void run(Approximator::Proxy& progress) const;
 
     /// How many photographs `run` works on at once with so many bytes of memory free: no more than fit and have a
-    /// thread, and no more than it takes to finish in as few rounds as those would.
+    /// thread (of the thread count and of the calling task arena), and no more than it takes to finish in as few
+    /// rounds as those would.
     std::size_t extractorCount(std::uint64_t freeMemory) const;
 
 private:
