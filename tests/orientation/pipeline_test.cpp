@@ -11,6 +11,7 @@
 #include "support/photo_set/photo_set.h"
 
 #include <gmock/gmock.h>
+#include <tbb/task_arena.h>
 
 namespace {
 
@@ -169,9 +170,15 @@ TEST_F(Orientation, AutomaticTelemetryNeedsAPrecisionBelowTen) {
 TEST_F(Orientation, ExtractionIsLimitedByMemoryAndReportsAFailedWrite) {
     FeatureExtractionEngine engine(*images, folder.filePath("missing"));
     engine.setThreadCount(8);
-    EXPECT_EQ(engine.extractorCount(0), 1u);
-    EXPECT_EQ(engine.extractorCount(160'000'000), 3u);
-    EXPECT_EQ(engine.extractorCount(1ull << 40), 8u);
+    tbb::task_arena(8).execute([&] {
+        EXPECT_EQ(engine.extractorCount(0), 1u);
+        EXPECT_EQ(engine.extractorCount(160'000'000), 3u);
+        EXPECT_EQ(engine.extractorCount(1ull << 40), 8u);
+    });
+    // The eight photographs take two rounds of five or of four, whether five threads are asked for or exist.
+    tbb::task_arena(5).execute([&] { EXPECT_EQ(engine.extractorCount(1ull << 40), 4u); });
+    engine.setThreadCount(5);
+    tbb::task_arena(8).execute([&] { EXPECT_EQ(engine.extractorCount(1ull << 40), 4u); });
     Approximator::Root progress;
     EXPECT_THAT([&] { engine.run(progress); }, ThrowsMessage<std::runtime_error>(HasSubstr("Failed writing")));
 }

@@ -9,6 +9,7 @@
 #include "project/images/image_set.h"
 
 #include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <iostream>
@@ -37,18 +38,31 @@ std::optional<multiview::GreyImage> decodeGrey(const std::vector<char>& bytes) {
     return colour ? std::optional(multiview::toGrey(*colour)) : std::nullopt;
 }
 
+/// Each photograph takes one extractor, so fewer than `most` often finish in as many rounds, and take less memory.
+std::uint64_t fewestForSameRounds(std::uint64_t photographs, std::uint64_t most) {
+    if (photographs == 0)
+        return most;
+    const std::uint64_t rounds = (photographs + most - 1) / most;
+    return (photographs + rounds - 1) / rounds;
+}
+
 } // namespace
 
 std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) const {
     const multiview::FeatureExtractorCPU extractor(m_level);
     const Bundle& bundle = *m_images.bundle();
+    const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
     std::uint64_t largest = 1;
-    for (const std::uint64_t id : enabledViewIds(m_images)) {
+    for (const std::uint64_t id : viewIds) {
         if (const auto camera = bundle.cameraModel(bundle.views.at(id).id_intrinsic))
             largest = std::max(largest, extractor.workingMemory(camera->width(), camera->height()));
     }
     const auto fitting = std::uint64_t(kUsableShareOfMemory * double(freeMemory)) / largest;
-    return std::max<std::uint64_t>(1, std::min(m_threadCount + m_gpuDevices.size(), fitting));
+    // An extractor without a thread of the pool would only hold its memory until one is free.
+    const auto threads = std::min<std::uint64_t>(m_threadCount + m_gpuDevices.size(),
+                                                 std::uint64_t(tbb::this_task_arena::max_concurrency()));
+    const std::uint64_t most = std::max<std::uint64_t>(1, std::min(threads, fitting));
+    return fewestForSameRounds(viewIds.size(), most);
 }
 
 void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {

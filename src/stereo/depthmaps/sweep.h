@@ -54,6 +54,17 @@ TOLLVIK_HOST_DEVICE inline void resetMessages(const Problem& problem, ColumnStat
     }
 }
 
+/// Copies a pixel's values of `count` sources. It runs for every pixel of every sweep, where a call of `memcpy` for a
+/// size known only at run time costs more than the copy; fixed sizes are moved inline.
+TOLLVIK_HOST_DEVICE inline void copySources(float* to, const float* from, int count) {
+    constexpr int kChunk = 4;
+    int s = 0;
+    for (; s + kChunk <= count; s += kChunk)
+        memcpy(to + s, from + s, kChunk * sizeof(float));
+    for (; s < count; ++s)
+        to[s] = from[s];
+}
+
 /// Does the work of a sweep on one pixel after another, and holds the scratch for it.
 template <class Window>
 class PixelSolver {
@@ -114,15 +125,15 @@ private:
     }
 
     TOLLVIK_HOST_DEVICE void loadEvidence(Candidate& current) {
-        const std::size_t bytes = m_problem.sourceCount * sizeof(float);
-        memcpy(current.trial.similarity.values, m_problem.colorSimilarities(m_pixel.x, m_pixel.y), bytes);
-        memcpy(m_probability.values, m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), bytes);
+        const int count = m_problem.sourceCount;
+        copySources(current.trial.similarity.values, m_problem.colorSimilarities(m_pixel.x, m_pixel.y), count);
+        copySources(m_probability.values, m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), count);
     }
 
     TOLLVIK_HOST_DEVICE void storeEvidence(const Candidate& chosen) {
-        const std::size_t bytes = m_problem.sourceCount * sizeof(float);
-        memcpy(m_problem.colorSimilarities(m_pixel.x, m_pixel.y), chosen.trial.similarity.values, bytes);
-        memcpy(m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), m_probability.values, bytes);
+        const int count = m_problem.sourceCount;
+        copySources(m_problem.colorSimilarities(m_pixel.x, m_pixel.y), chosen.trial.similarity.values, count);
+        copySources(m_problem.selectionProbabilities(m_pixel.x, m_pixel.y), m_probability.values, count);
     }
 
     TOLLVIK_HOST_DEVICE void propose(Candidate& candidate, const Plane& plane) {
