@@ -1,13 +1,13 @@
 #include "video/image_extractor.h"
 
 #include "core/files/file_io.h"
+#include "core/pipeline.h"
 #include "core/progress/approximator.h"
 #include "video/geotags.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <tbb/parallel_pipeline.h>
 
 #include <iostream>
 #include <stdexcept>
@@ -110,10 +110,10 @@ void extractFrames(const std::vector<std::uint64_t>& indices, FrameReader& reade
     };
 
     using tbb::filter_mode;
-    tbb::parallel_pipeline(kFramesInFlight,
-                           tbb::make_filter<void, Frame<QImage>>(filter_mode::serial_in_order, read) &
-                               tbb::make_filter<Frame<QImage>, Frame<QByteArray>>(filter_mode::parallel, &encode) &
-                               tbb::make_filter<Frame<QByteArray>, void>(filter_mode::serial_in_order, write));
+    GuardedPipeline pipeline;
+    pipeline.run(kFramesInFlight, pipeline.source<Frame<QImage>>(read) &
+                                      pipeline.stage<Frame<QImage>, Frame<QByteArray>>(filter_mode::parallel, &encode) &
+                                      pipeline.sink<Frame<QByteArray>>(filter_mode::serial_in_order, write));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "video/smart.h"
 
+#include "core/pipeline.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "multiview/features/feature_extractor.h"
 #include "video/smart_controller.h"
 
-#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -74,15 +74,16 @@ private:
     void sweep(std::size_t inFlight) {
         m_nextToDecode = m_controller.nextFrame();
         m_wentBack = false;
-        using tbb::make_filter;
         constexpr auto inOrder = tbb::filter_mode::serial_in_order;
         constexpr auto parallel = tbb::filter_mode::parallel;
-        tbb::parallel_pipeline(
-            inFlight, make_filter<void, Item>(inOrder, [this](tbb::flow_control& flow) { return decodeNext(flow); }) &
-                          make_filter<Item, Item>(parallel, [this](Item item) { return analyse(std::move(item)); }) &
-                          make_filter<Item, Item>(inOrder, [this](Item item) { return withCentre(std::move(item)); }) &
-                          make_filter<Item, FramePtr>(parallel, &hashed) &
-                          make_filter<FramePtr, void>(inOrder, [this](const FramePtr& frame) { show(frame); }));
+        GuardedPipeline pipeline;
+        pipeline.run(
+            inFlight,
+            pipeline.source<Item>([this](tbb::flow_control& flow) { return decodeNext(flow); }) &
+                pipeline.stage<Item, Item>(parallel, [this](Item item) { return analyse(std::move(item)); }) &
+                pipeline.stage<Item, Item>(inOrder, [this](Item item) { return withCentre(std::move(item)); }) &
+                pipeline.stage<Item, FramePtr>(parallel, &hashed) &
+                pipeline.sink<FramePtr>(inOrder, [this](const FramePtr& frame) { show(frame); }));
     }
 
     Item decodeNext(tbb::flow_control& flow) {

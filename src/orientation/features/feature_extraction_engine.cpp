@@ -1,6 +1,7 @@
 #include "orientation/features/feature_extraction_engine.h"
 
 #include "core/files/file_io.h"
+#include "core/pipeline.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/timing.h"
@@ -8,7 +9,6 @@
 #include "orientation/features/bin_feature_filter.h"
 #include "project/images/image_set.h"
 
-#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -94,9 +94,9 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
 
     QvUtils::TimingList timings;
     QvUtils::addTimingMark(timings, "[start] feature extraction");
-    tbb::parallel_pipeline(extractorCount(availableMemoryBytes()),
-                           tbb::make_filter<void, Photograph>(tbb::filter_mode::serial_in_order, read) &
-                               tbb::make_filter<Photograph, void>(tbb::filter_mode::parallel, extract));
+    GuardedPipeline pipeline;
+    pipeline.run(extractorCount(availableMemoryBytes()),
+                 pipeline.source<Photograph>(read) & pipeline.sink<Photograph>(tbb::filter_mode::parallel, extract));
     QvUtils::addTimingMark(timings, "[end] feature extraction");
     QvUtils::logTimings(timings);
     checkHalt();
