@@ -295,18 +295,17 @@ TEST_F(CloudFormats, E57DamageUnderValidChecksumsFailsCleanly) {
         SCOPED_TRACE(seed.toStdString());
         const e57::PagedReader pages(seed);
         const io::Bytes logical = pages.read(0, pages.logicalSize());
-        forEachMutation(
-            QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), 1000,
-            [&](const QByteArray& damaged) {
-                QFile::remove(path("b.e57"));
-                FileHandle file = openFileWide(path("b.e57"), "wb");
-                e57::PagedWriter writer(file.get());
-                writer.append(
-                    {reinterpret_cast<const std::uint8_t*>(damaged.constData()), std::size_t(damaged.size())});
-                ASSERT_TRUE(writer.finish({}) && closeFileHandle(file));
-                Approximator::Root progress;
-                loadPointCloudWithViews(E57LoadSaveFormat(), path("b.e57"), progress, *axes);
-            });
+        forEachMutation(QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), 1000,
+                        [&](const QByteArray& damaged) {
+                            QFile::remove(path("b.e57"));
+                            FileHandle file = openFileWide(path("b.e57"), "wb");
+                            e57::PagedWriter writer(file.get());
+                            writer.append({reinterpret_cast<const std::uint8_t*>(damaged.constData()),
+                                           std::size_t(damaged.size())});
+                            ASSERT_TRUE(writer.finish({}) && closeFileHandle(file));
+                            Approximator::Root progress;
+                            loadPointCloudWithViews(E57LoadSaveFormat(), path("b.e57"), progress, *axes);
+                        });
     }
 }
 
