@@ -317,9 +317,10 @@ TEST_F(CloudFormats, DamagedFilesGiveFiniteCadPointsOrNone) {
         forEachMutatedFile(path(name), 300, [&](const QString& damaged) {
             auto data = std::make_shared<MorvaneGeometryData>();
             Approximator::Root progress;
-            if (!geometryDataFormatForExtension(name)->load({damaged, &progress, axes}, data).failed())
-                for (const drawing::Point& point : data->points())
-                    ASSERT_TRUE((data->origin() + point.location.cast<double>()).allFinite()) << name;
+            if (geometryDataFormatForExtension(name)->load({damaged, &progress, axes}, data).failed())
+                return;
+            for (const drawing::Point& point : data->points())
+                ASSERT_TRUE((data->origin() + point.location.cast<double>()).allFinite()) << name;
         });
     }
 }
