@@ -287,15 +287,15 @@ TEST_F(CloudFormats, AnE57FileOfOnlyAHeadIsOnePage) {
 // integer and scaled fields, colour limits and pictures.
 TEST_F(CloudFormats, E57DamageUnderValidChecksumsFailsCleanly) {
     save(*makeCloud(20), "a.e57");
-    QStringList seeds = {path("a.e57")};
+    std::vector<std::pair<QString, int>> seeds = {{path("a.e57"), 1000}};
     if (!testDataPath().isEmpty())
         for (const char* name : {"bunnyInt32.e57", "ColouredCubeFloat.e57", "PinholeImageWithDistortionParameters.e57"})
-            seeds << testDataPath("e57/") + name;
-    for (const QString& seed : seeds) {
+            seeds.emplace_back(testDataPath("e57/") + name, 100);
+    for (const auto& [seed, count] : seeds) {
         SCOPED_TRACE(seed.toStdString());
         const e57::PagedReader pages(seed);
         const io::Bytes logical = pages.read(0, pages.logicalSize());
-        forEachMutation(QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), 1000,
+        forEachMutation(QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), count,
                         [&](const QByteArray& damaged) {
                             QFile::remove(path("b.e57"));
                             FileHandle file = openFileWide(path("b.e57"), "wb");

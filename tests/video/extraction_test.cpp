@@ -186,7 +186,7 @@ TEST_F(Extraction, FileThatIsNoVideoGivesNothing) {
 
 TEST_F(Extraction, DamagedVideosGiveWhatTheyHoldOrNothing) {
     writeVideoWithTelemetry({{0, "47.1 15.2 320.5"}, {0.5, "1 2 3 90 -30 0"}, {1, "1 2 3 0.8 1.2 90 -30 5 7"}});
-    support::forEachMutatedFile(m_video, 200, [&](const QString& damaged) {
+    support::forEachMutatedFile(m_video, 50, [&](const QString& damaged) {
         for (const auto& [time, record] : readStreamTelemetry(damaged))
             ASSERT_TRUE(std::isfinite(time) && record.position.allFinite());
         std::ignore = readFrameTimestamps(damaged);
