@@ -73,10 +73,8 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
         visit(loaded);
         checkpoint();
     };
-    tbb::parallel_pipeline(kViewsInFlight,
-                           indexSource<int>(m_workspace.views.size()) &
-                               tbb::make_filter<int, LoadedView>(tbb::filter_mode::parallel, load) &
-                               tbb::make_filter<LoadedView, void>(tbb::filter_mode::serial_in_order, use));
+    processInOrder(
+        m_workspace.views.size(), kViewsInFlight, [&](std::size_t id) { return load(int(id)); }, use);
 }
 
 void ViewLoader::removeCache() const {
