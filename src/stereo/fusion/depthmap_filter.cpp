@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace stereo {
 namespace {
@@ -200,12 +201,30 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
         if (!view.mask.empty() && !writeMap(path, view.mask))
             throw IOError("Failed writing file: " + path);
     };
+    // A cancelled pipeline forgets the items between its stages without destroying them, so they live in slots here,
+    // and only the ids pass. No more than `tokens` ids are alive at once.
+    const std::size_t tokens = std::max<std::size_t>(maxTokens, 1);
+    std::vector<std::optional<Neighbourhood>> neighbourhoods(tokens);
+    std::vector<std::optional<ViewMask>> masks(tokens);
+    const auto slot = [&](int id) { return std::size_t(id) % tokens; };
+    const auto acquireInSlot = [&](int id) {
+        neighbourhoods[slot(id)].emplace(acquire(id));
+        return id;
+    };
+    const auto checkInSlot = [&](int id) {
+        masks[slot(id)].emplace(check(*neighbourhoods[slot(id)]));
+        neighbourhoods[slot(id)].reset();
+        return id;
+    };
+    const auto writeFromSlot = [&](int id) {
+        write(*masks[slot(id)]);
+        masks[slot(id)].reset();
+    };
     constexpr auto kSerial = tbb::filter_mode::serial_in_order;
-    tbb::parallel_pipeline(std::max<std::size_t>(maxTokens, 1),
-                           indexSource<int>(m_workspace->views.size()) &
-                               tbb::make_filter<int, Neighbourhood>(kSerial, acquire) &
-                               tbb::make_filter<Neighbourhood, ViewMask>(kSerial, check) &
-                               tbb::make_filter<ViewMask, void>(kSerial, write));
+    tbb::parallel_pipeline(tokens, indexSource<int>(m_workspace->views.size()) &
+                                       tbb::make_filter<int, int>(kSerial, acquireInSlot) &
+                                       tbb::make_filter<int, int>(kSerial, checkInSlot) &
+                                       tbb::make_filter<int, void>(kSerial, writeFromSlot));
 }
 
 } // namespace stereo
