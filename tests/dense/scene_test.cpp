@@ -69,11 +69,17 @@ TEST_F(SceneFolder, HasTheAgreedFiles) {
     EXPECT_TRUE(QFile::exists(folder.filePath("views/view_0003.mve/undistorted.jpg")));
     EXPECT_FALSE(QFile::exists(folder.filePath("views/view_0008.mve/undistorted.jpg")));
 
-    const QString bundleFile = folder.filePath("synth_0.out");
-    support::forEachMutation(support::fileBytes(bundleFile), 200, [&](const QByteArray& bytes) {
-        support::writeBytes(bundleFile, bytes);
-        dense::loadScene(folder.path());
-    });
+    for (const char* name : {"synth_0.out", "views/view_0003.mve/meta.ini"}) {
+        const QString file = folder.filePath(name);
+        const QByteArray sound = support::fileBytes(file);
+        support::forEachMutation(sound, 200, [&](const QByteArray& bytes) {
+            QFile::remove(file);
+            support::writeBytes(file, bytes);
+            for (const auto& [id, view] : dense::loadScene(folder.path()).views)
+                EXPECT_TRUE(view.camera().pose.rotation().allFinite()) << id;
+        });
+        support::writeBytes(file, sound);
+    }
 }
 
 TEST_F(SceneFolder, AgreeingSamplesMergeIntoOnePoint) {

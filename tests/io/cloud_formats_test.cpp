@@ -273,21 +273,56 @@ TEST_F(CloudFormats, E57PanoramasBecomeExternalViews) {
     EXPECT_NEAR(image.verticalFov, 90, 1e-9);
 }
 
-// Checksums stop nearly all damage to an E57 file at the door, so here it is done behind them.
+TEST_F(CloudFormats, AnE57FileOfOnlyAHeadIsOnePage) {
+    FileHandle file = openFileWide(path("a.e57"), "wb");
+    e57::PagedWriter writer(file.get());
+    const io::Bytes head = {'A', 'S', 'T', 'M'};
+    ASSERT_TRUE(writer.finish(head) && closeFileHandle(file));
+    const e57::PagedReader pages(path("a.e57"));
+    EXPECT_EQ(pages.logicalSize(), e57::kPagePayload);
+    EXPECT_EQ(pages.read(0, 4), head);
+}
+
+// Checksums stop nearly all damage to an E57 file at the door, so here it is done behind them. The real scans bring
+// integer and scaled fields, colour limits and pictures.
 TEST_F(CloudFormats, E57DamageUnderValidChecksumsFailsCleanly) {
     save(*makeCloud(20), "a.e57");
-    const e57::PagedReader pages(path("a.e57"));
-    const io::Bytes logical = pages.read(0, pages.logicalSize());
-    forEachMutation(
-        QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), 1000,
-        [&](const QByteArray& damaged) {
-            QFile::remove(path("b.e57"));
-            FileHandle file = openFileWide(path("b.e57"), "wb");
-            e57::PagedWriter writer(file.get());
-            writer.append({reinterpret_cast<const std::uint8_t*>(damaged.constData()), std::size_t(damaged.size())});
-            ASSERT_TRUE(writer.finish({}) && closeFileHandle(file));
-            cloudIn("b.e57");
+    std::vector<std::pair<QString, int>> seeds = {{path("a.e57"), 1000}};
+    if (!testDataPath().isEmpty())
+        for (const char* name : {"bunnyInt32.e57", "ColouredCubeFloat.e57", "PinholeImageWithDistortionParameters.e57"})
+            seeds.emplace_back(testDataPath("e57/") + name, 100);
+    for (const auto& [seed, count] : seeds) {
+        SCOPED_TRACE(seed.toStdString());
+        const e57::PagedReader pages(seed);
+        const io::Bytes logical = pages.read(0, pages.logicalSize());
+        forEachMutation(QByteArray(reinterpret_cast<const char*>(logical.data()), logical.size()), count,
+                        [&](const QByteArray& damaged) {
+                            QFile::remove(path("b.e57"));
+                            FileHandle file = openFileWide(path("b.e57"), "wb");
+                            e57::PagedWriter writer(file.get());
+                            writer.append({reinterpret_cast<const std::uint8_t*>(damaged.constData()),
+                                           std::size_t(damaged.size())});
+                            ASSERT_TRUE(writer.finish({}) && closeFileHandle(file));
+                            Approximator::Root progress;
+                            loadPointCloudWithViews(E57LoadSaveFormat(), path("b.e57"), progress, *axes);
+                        });
+    }
+}
+
+// Delimited text and PLY vertices become CAD points.
+TEST_F(CloudFormats, DamagedFilesGiveFiniteCadPointsOrNone) {
+    put("a.txt", "A 500000.25 5432109.5 312.125\n\"B 2\" 500001 5432110 313\n\nC 1e3 -2.5e-1 0\n");
+    save(*makeCloud(20), "a.ply");
+    for (const char* name : {"a.txt", "a.ply"}) {
+        forEachMutatedFile(path(name), 300, [&](const QString& damaged) {
+            auto data = std::make_shared<MorvaneGeometryData>();
+            Approximator::Root progress;
+            if (geometryDataFormatForExtension(name)->load({damaged, &progress, axes}, data).failed())
+                return;
+            for (const drawing::Point& point : data->points())
+                ASSERT_TRUE((data->origin() + point.location.cast<double>()).allFinite()) << name;
         });
+    }
 }
 
 TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {

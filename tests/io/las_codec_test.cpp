@@ -150,7 +150,8 @@ TEST(LasCodec, RandomLayersDecodeAsInTheIndependentDecoder) {
 
 TEST(LasCodec, DamagedFilesFailCleanly) {
     SKIP_WITHOUT_TEST_DATA();
-    for (const char* name : {"las/simple1_4.las", "las/extra.laz", "las/simple.copc.laz"}) {
+    for (const char* name :
+         {"las/1_4_w_evlr.las", "las/extrabytes.las", "las/1_4_w_evlr.laz", "las/extra.laz", "las/simple.copc.laz"}) {
         forEachMutatedFile(testDataPath(name), 300, readAll);
         const QTemporaryDir folder;
         const QByteArray whole = fileBytes(testDataPath(name));

@@ -310,4 +310,7 @@ TEST_F(RasterFormats, CutAndDamagedRastersFailCleanly) {
     }
     save(*makeDsm(), "dsm.tif");
     forEachMutatedFile(path("dsm.tif"), 500, [&](const QString& file) { meshIn(file); });
+    // Another program's surface: compressed in strips, with its own keys.
+    if (!testDataPath().isEmpty())
+        forEachMutatedFile(testDataPath("beach/reference-dsm.tif"), 50, [&](const QString& file) { meshIn(file); });
 }

@@ -1,6 +1,7 @@
 #include "core/settings/application_settings.h"
 #include "services/event_sender.h"
 #include "services/event_store.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/web/loopback_service.h"
 
@@ -75,6 +76,18 @@ TEST_F(UsageEvents, ComeFromAnyThreadAndSurviveABrokenFile) {
     support::writeBytes(folder.filePath("data/events.db"), QByteArray(4096, 'x'));
     store->logEvent("dropped");
     EXPECT_EQ(storedCount(), 0);
+}
+
+TEST_F(UsageEvents, SurviveADamagedFile) {
+    for (const char* name : {"job", "export", "ortho"})
+        store->logEvent(name, {{"photographs", 18}, {"level", "Medium"}});
+    ASSERT_EQ(storedCount(), 3);
+    support::forEachMutatedFile(folder.filePath("data/events.db"), 200, [&](const QString& damaged) {
+        EventStore copy(damaged);
+        const QJsonArray events = copy.oldestEvents(10);
+        copy.logEvent("after");
+        copy.remove(events);
+    });
 }
 
 } // namespace

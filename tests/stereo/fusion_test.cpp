@@ -56,7 +56,7 @@ struct FusionTest : testing::Test {
 
 TEST_F(FusionTest, FilterMasksThePixelsThatFailAnyOneTest) {
     enum Fault { Depth, Normal, Color, Hole, NotANumber, Clean };
-    const auto faultAt = [](int x, int y) { return std::min(Fault((x + 7 * y) % 20), Clean); };
+    const auto faultAt = [](int x, int y) { return Fault(std::min((x + 7 * y) % 20, int(Clean))); };
     const auto truth = scene.truth(0);
     RefView spoilt = *truth;
     Image<RGBColor> photograph = scene.photograph(0);

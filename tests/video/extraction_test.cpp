@@ -1,4 +1,5 @@
 #include "image/metadata/metadata_reader.h"
+#include "support/common/damage.h"
 #include "support/common/stopped_job.h"
 #include "video/extraction_fixture.h"
 #include "video/geotags.h"
@@ -181,6 +182,17 @@ TEST_F(Extraction, FileThatIsNoVideoGivesNothing) {
         EXPECT_TRUE(readFrameTimestamps(m_video).empty());
     }
     EXPECT_FALSE(QDir(m_output).exists());
+}
+
+TEST_F(Extraction, DamagedVideosGiveWhatTheyHoldOrNothing) {
+    writeVideoWithTelemetry({{0, "47.1 15.2 320.5"}, {0.5, "1 2 3 90 -30 0"}, {1, "1 2 3 0.8 1.2 90 -30 5 7"}});
+    support::forEachMutatedFile(m_video, 50, [&](const QString& damaged) {
+        for (const auto& [time, record] : readStreamTelemetry(damaged))
+            ASSERT_TRUE(std::isfinite(time) && record.position.allFinite());
+        std::ignore = readFrameTimestamps(damaged);
+        m_video = damaged;
+        std::ignore = extract(std::make_shared<NthFrame>(7));
+    });
 }
 
 TEST_F(Extraction, FailedWriteAndStopEndTheRun) {

@@ -77,7 +77,9 @@ void PagedWriter::append(std::span<const std::uint8_t> bytes) {
 }
 
 bool PagedWriter::finish(std::span<const std::uint8_t> head) {
-    append(io::Bytes((kPagePayload - m_pending.size()) % kPagePayload));
+    // The head needs a first page, even when nothing else was written.
+    const bool nothingWritten = m_written == 0 && m_pending.empty();
+    append(io::Bytes(nothingWritten ? kPagePayload : (kPagePayload - m_pending.size()) % kPagePayload));
     std::ranges::copy(head, m_firstPage.begin());
     m_sound = m_sound && fseeko(m_stream, 0, SEEK_SET) == 0;
     writePages(m_firstPage);

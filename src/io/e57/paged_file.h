@@ -40,7 +40,8 @@ public:
     std::uint64_t logicalSize() const { return m_written + m_pending.size(); }
     void append(std::span<const std::uint8_t> bytes);
 
-    /// Pads the last page and lays `head`, which is shorter than a page, over the start. False when any write failed.
+    /// Pads the last page and lays `head`, which is shorter than a page, over the start of the first, which is written
+    /// even when nothing else was. False when any write failed.
     [[nodiscard]] bool finish(std::span<const std::uint8_t> head);
 
 private:

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <tbb/concurrent_queue.h>
 
 QString loadSaveMessage(const char* key) {
     return QCoreApplication::translate("LoadSaveMessages", key);
@@ -67,11 +68,15 @@ void OutputFile::write(std::string_view bytes) {
 
 void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, const ItemWriter& writeItem) {
     constexpr std::size_t kBlockItems = 1 << 13;
+    // Blocks are too large for the allocator to keep, so each new one would cost faults on fresh pages. They go round.
+    tbb::concurrent_queue<std::string> spareBlocks;
     const auto makeBlock = [&](std::size_t block) {
         stepper.checkHalt();
         const std::size_t first = block * kBlockItems;
         const std::size_t items = std::min(kBlockItems, count - first);
         std::string bytes;
+        if (spareBlocks.try_pop(bytes))
+            bytes.clear();
         writeItem(bytes, first);
         bytes.reserve(bytes.size() * items);
         for (std::size_t index = first + 1; index < first + items; ++index)
@@ -79,7 +84,10 @@ void OutputFile::writeEach(std::size_t count, Approximator::Stepper& stepper, co
         stepper.advance(items);
         return bytes;
     };
-    processInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock, [&](const std::string& bytes) { write(bytes); });
+    processInOrder((count + kBlockItems - 1) / kBlockItems, makeBlock, [&](std::string bytes) {
+        write(bytes);
+        spareBlocks.push(std::move(bytes));
+    });
 }
 
 void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, const ItemWriter& writeItem) {

@@ -7,6 +7,7 @@
 #include "support/common/environment.h"
 #include "support/stereo/sphere_scene.h"
 
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -235,6 +236,57 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).radii[0], 0.25);
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).size(), 15 + 7);
     EXPECT_EQ(store.loadSubtree(7, 1, Contact::Corner).primal[0].u, 8) << "a treetop of one leaf has its value too";
+}
+
+// Each stage reads what the one before wrote: node files with counts, the balanced leaves, and the values of a round.
+TEST_F(OctreeFiles, DamagedFilesOfEveryStageFailCleanly) {
+    const NodeFile input = write("a", randomNodes(30, 2, 6, 3));
+    const QByteArray nodes = support::fileBytes(input.path.c_str());
+    support::forEachMutation(nodes, 200, [&](const QByteArray& damaged) {
+        support::writeBytes(input.path.c_str(), damaged);
+        mergeAndBalanceOctrees({input}, output, {}, Checkpoint());
+    });
+
+    support::writeBytes(input.path.c_str(), nodes);
+    ASSERT_TRUE(mergeAndBalanceOctrees({input}, output, {}, Checkpoint()));
+    StageTimer timer;
+    const auto loadEveryTreetop = [&](TreetopStore& store) {
+        for (std::size_t treetop = 0; treetop < store.treetops().size(); ++treetop)
+            for (const int level : {1, 3, 6})
+                std::ignore = store.loadSubtree(treetop, level, Contact::Corner);
+    };
+    support::forEachMutatedFile(output.c_str(), 200, [&](const QString& damaged) {
+        TreetopStore store(QFileInfo(damaged).path().toStdString(), timer, Checkpoint());
+        store.cutIntoTreetops(40, 2);
+        // An accepted file still holds a complete octree: its treetops follow each other through all its leaves.
+        std::uint64_t next = 0;
+        for (const Treetop& treetop : store.treetops())
+            ASSERT_EQ(treetop.first, std::exchange(next, treetop.end()));
+        ASSERT_EQ(next, QFileInfo(damaged).size() / int(NodeFormat::ScaleOnly));
+        store.sortByLevel();
+        loadEveryTreetop(store);
+    });
+
+    TreetopStore store(folder, timer, Checkpoint());
+    store.cutIntoTreetops(40, 2);
+    store.sortByLevel();
+    ASSERT_GT(store.treetops().size(), 2);
+    for (std::size_t treetop = 0; treetop < store.treetops().size(); ++treetop) {
+        NodeSet set = store.loadSubtree(treetop, 6, Contact::Corner);
+        set.computeConnectivity();
+        store.saveValues(treetop, set);
+    }
+    store.finishRound();
+    for (const char* part : {"", "B_"}) {
+        const QString values = QString::fromStdString(folder + "/octree_values_previous_") + part + "1.bin";
+        const QByteArray sound = support::fileBytes(values);
+        support::forEachMutation(sound, 200, [&](const QByteArray& damaged) {
+            QFile::remove(values);
+            support::writeBytes(values, damaged);
+            loadEveryTreetop(store);
+        });
+        support::writeBytes(values, sound);
+    }
 }
 
 } // namespace
