@@ -20,6 +20,8 @@ from pathlib import Path
 from osgeo import gdal
 
 gdal.UseExceptions()
+# Statistics would otherwise be kept in .aux.xml files beside the results, which the next run does not replace.
+gdal.SetConfigOption("GDAL_PAM_ENABLED", "NO")
 SURVEY = Path(__file__).resolve().parents[2] / "examples" / "survey.js"
 program, folder, after, seconds, signal_name, epsg = sys.argv[1:7]
 folder, seconds, sent = Path(folder), float(seconds), getattr(signal, "SIG" + signal_name)
