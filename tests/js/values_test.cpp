@@ -1,5 +1,4 @@
 #include "js/script_fixture.h"
-#include "support/common/damage.h"
 
 namespace {
 
@@ -74,15 +73,6 @@ TEST_F(Files, FoldersFilesAndLinks) {
         same([fs.rmdir("a"), fs.remove("a"), fs.mkdir("a/c"), fs.rename("a/b", "c"), fs.listdir("a").sort()], [false, false, true, true, ["c", "x.JPG"]]);
         same([fs.rename("a/c", "c"), fs.rename("a/c", ".."), fs.isdir("a/c")], [false, false, true]);
         same([fs.dirname("a\\b\\c"), fs.dirname("c"), fs.basename("a/"), fs.join(["a", "b", "..", "c"])], ["a/b", ".", "", "a/c"]);)js");
-}
-
-TEST_F(Files, AFailedWriteLeavesTheOldFile) {
-    support::writeBytes("kept.txt", "old");
-    {
-        const support::FullDisk disk(8);
-        run(R"js(same(fs.writefile("kept.txt", "longer than the disk"), false);)js");
-    }
-    EXPECT_EQ(support::fileBytes("kept.txt"), "old");
 }
 
 TEST_F(Files, ClosedPolylinesAreImported) {

@@ -1,6 +1,5 @@
 #include "js/files/file_system.h"
 
-#include "core/files/file_io.h"
 #include "js/support/arguments.h"
 
 #include <QDir>
@@ -111,8 +110,9 @@ QJSValue FileSystem::readfile(const QString& path) const {
 }
 
 bool FileSystem::writefile(const QString& path, const QString& data) const {
-    // Written aside and renamed, so that a failure or a killed script leaves the old file whole.
-    return writeFile(slashed(path), data.toUtf8());
+    const QByteArray bytes = data.toUtf8();
+    QFile file(slashed(path));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QString FileSystem::dirname(const QString& path) const {
