@@ -14,7 +14,9 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <future>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -126,4 +128,25 @@ TEST(ExternalProcess, ReportsHowItEnded) {
     ApproximatorHalter halter;
     halter.stop();
     EXPECT_EQ(runExternalProcess("/bin/sleep", {"1000"}, work, nullptr, nullptr, &halter), kProcessCrashed);
+}
+
+/// Running, and not a zombie that waits to be reaped.
+bool isAlive(pid_t pid) {
+    QFile status(QString("/proc/%1/stat").arg(pid));
+    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+}
+
+TEST(ExternalProcess, EndsWhenTheProgramIsKilled) {
+    const QTemporaryDir folder;
+    const QDir work(folder.path());
+    // The helper kills the program that started it, and would then go on for a while. It starts no process of its own
+    // after that, since one would outlive it and hold the output of the killed program open.
+    const QString helper = "mkfifo never; echo $$ > pid; kill -KILL $PPID; read -t 2 <> never; touch survived";
+    EXPECT_EXIT(runExternalProcess("/bin/bash", {"-c", helper}, work), testing::KilledBySignal(SIGKILL), "");
+
+    const pid_t pid = support::fileBytes(work.filePath("pid")).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    for (int wait = 0; wait < 100 && isAlive(pid); ++wait)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(work.exists("survived"));
 }

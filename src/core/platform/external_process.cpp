@@ -5,12 +5,22 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <unistd.h>
 
-MorProcess::MorProcess() {
+MorProcess::MorProcess() : m_parent(::getpid()) {
     connect(this, &QProcess::readyReadStandardOutput, this, &MorProcess::processStandardOutput);
     connect(this, &QProcess::readyReadStandardError, this, &MorProcess::processStandardError);
+}
+
+void MorProcess::setupChildProcess() {
+    // The parent may have died before the request was made, and then no signal would come.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_parent)
+        ::_exit(EXIT_FAILURE);
 }
 
 void MorProcess::processStandardOutput() {

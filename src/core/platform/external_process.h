@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/types.h>
+
 class ApproximatorHalter;
 
-/// A process that hands on its output as it arrives.
+/// A process that hands on its output as it arrives, and that ends with the thread that started it: a helper whose
+/// program was killed would otherwise go on writing into a working folder that the next run uses.
 class MorProcess : public QProcess {
     Q_OBJECT
 
@@ -16,9 +19,16 @@ Q_SIGNALS:
     void readyReadStdOutput(QByteArray output);
     void readyReadStdError(QByteArray output);
 
+protected:
+    /// Runs in the child between fork and exec, so it makes only async-signal-safe calls.
+    void setupChildProcess() override;
+
 private Q_SLOTS:
     void processStandardOutput();
     void processStandardError();
+
+private:
+    pid_t m_parent;
 };
 
 constexpr int kProcessCrashed = -666;
