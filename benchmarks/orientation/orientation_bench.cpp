@@ -55,6 +55,11 @@ void banana(benchmark::State& state, Mode mode) {
     orientReal<PairwisePairSelector>(state, "banana", mode);
 }
 
+/// Photographs around one object, with nothing but their look to tell which pairs overlap.
+void bananaPreemptive(benchmark::State& state, Mode mode) {
+    orientReal<PreemptivePairSelector>(state, "banana", mode);
+}
+
 void flight(benchmark::State& state, Mode mode) {
     const QTemporaryDir folder;
     const support::Flight flight;
@@ -94,6 +99,7 @@ void stopBeach(benchmark::State& state) {
 IN_EACH_MODE(beach);
 IN_EACH_MODE(ranch);
 IN_EACH_MODE(banana);
+IN_EACH_MODE(bananaPreemptive);
 IN_EACH_MODE(flight);
 BENCHMARK(stopBeach)->Apply(runOnce);
 
