@@ -3,7 +3,7 @@
 //     tollvik --script examples/survey.js -- PHOTOS OUT EPSG [Extreme|High|Medium|Low] [OUTLINE]
 //
 // OUTLINE is a JSON file of [x, y] corners, in the project's coordinates, within which the volume is measured. Without
-// it, that is the middle of the flight.
+// it, that is a square around the middle of the cameras, which for oblique photographs can reach past the ground seen.
 "use strict";
 
 const USAGE = "Usage: tollvik --script survey.js -- PHOTOS OUT EPSG [Extreme|High|Medium|Low] [OUTLINE]";
