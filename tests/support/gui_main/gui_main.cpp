@@ -7,13 +7,6 @@
 #include <QSettings>
 #include <gmock/gmock.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace {
 
 /// Every test starts with empty settings, and must leave no modal dialog behind.
@@ -27,21 +20,6 @@ class Isolation : public testing::EmptyTestEventListener {
     }
 };
 
-/// Mesa unloads its driver when the display closes, before the leak check at exit, and the check then takes what the
-/// driver's globals held for leaks of a module without a name. Loaded for good, the driver keeps them reachable.
-void keepGlDriversLoaded() {
-    std::vector<std::string> drivers;
-    dl_iterate_phdr(
-        [](dl_phdr_info* module, size_t, void* names) {
-            if (std::string_view(module->dlpi_name).ends_with("_dri.so"))
-                static_cast<std::vector<std::string>*>(names)->emplace_back(module->dlpi_name);
-            return 0;
-        },
-        &drivers);
-    for (const std::string& driver : drivers)
-        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +29,6 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     const QApplication application(argc, argv);
-    keepGlDriversLoaded();
     QApplication::setQuitOnLastWindowClosed(false);
     support::watchTranslations();
     support::prepareApplication();
@@ -59,5 +36,7 @@ int main(int argc, char** argv) {
     applyDarkTheme();
     loadCursors(1);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    support::keepGlDriversLoaded();
+    return failed;
 }
