@@ -8,6 +8,10 @@ if(TOLLVIK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined)
     add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${sanitizers};-fno-omit-frame-pointer>")
     add_link_options(${sanitizers})
+    # Eigen assumes malloc misaligned under AddressSanitizer and frees through its own header then, but OpenGV and
+    # Ceres, built without the sanitizer, hand us vectors that they allocated with plain malloc. The sanitizer's
+    # malloc aligns to 16 bytes, as glibc's does.
+    add_compile_definitions(EIGEN_MALLOC_ALREADY_ALIGNED=1)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()

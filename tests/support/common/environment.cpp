@@ -6,8 +6,14 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <clocale>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -28,6 +34,19 @@ void prepareApplication() {
     if (!translator->load(":/translations/i18n_en.qm"))
         throw std::runtime_error("The English texts are not among the resources");
     QCoreApplication::installTranslator(translator);
+}
+
+void keepGlDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, size_t, void* names) {
+            if (std::string_view(module->dlpi_name).ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(names)->emplace_back(module->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 QString sourcePath(const QString& relative) {

@@ -23,6 +23,11 @@ private:
 /// Gives the application object its names, the English texts and the "C" number format, as the program does.
 void prepareApplication();
 
+/// Mesa unloads its OpenGL driver when the display closes, which is before the leak check at exit; the check would
+/// then take what the driver's globals hold for leaks of a module without a name. Call it before the application
+/// object ends: loaded drivers then stay until the process does.
+void keepGlDriversLoaded();
+
 /// `relative` inside the checkout.
 QString sourcePath(const QString& relative);
 

@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
     applyDarkTheme();
     loadCursors(1);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    support::keepGlDriversLoaded();
+    return failed;
 }

@@ -8,5 +8,7 @@ int main(int argc, char** argv) {
     const support::IsolatedHome home;
     const QGuiApplication application(argc, argv);
     support::prepareApplication();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    support::keepGlDriversLoaded();
+    return failed;
 }
