@@ -182,6 +182,14 @@ TEST_F(PoissonMesh, RecoversTheDomeWithoutASkirt) {
     EXPECT_FALSE(work.exists());
 }
 
+TEST_F(PoissonMesh, IsTheSameToTheBitOnEveryRun) {
+    const auto first = run(), second = run();
+    ASSERT_EQ(first->size(), second->size());
+    for (std::size_t i = 0; i < first->size(); ++i)
+        ASSERT_EQ(first->point(i).position(), second->point(i).position()) << "vertex " << i;
+    EXPECT_EQ(first->triangles(), second->triangles());
+}
+
 TEST_F(PoissonMesh, ExplainsEachFailure) {
     const std::string failed = "Mesh calculation failed. Try again on lower level.";
     const auto refusal = [&] { return errorOf<std::invalid_argument>([&] { run(); }); };

@@ -6,6 +6,7 @@
 
 #include <ceres/cost_function.h>
 #include <gmock/gmock.h>
+#include <omp.h>
 
 namespace multiview::sfm {
 namespace {
@@ -216,6 +217,50 @@ TEST_F(Adjustment, PointsSeenOnlyByPanoramasAreLeftOut) {
     scene.views[50] = std::make_shared<View>("", 50, 9, 0, 4000, 2000);
     scene.structure[9000] = scene.control_points[0] = {{1, 2, 3}, {{50, {}}}};
     EXPECT_TRUE(m_adjuster.adjust(scene, {.refineStructure = false, .useGcps = true}));
+}
+
+/// The same scene, with its own cameras, and its landmarks and poses allocated in the opposite order.
+SfM_Data reallocatedInReverse(const SfM_Data& scene) {
+    SfM_Data copy = scene;
+    for (auto& [id, camera] : copy.intrinsics)
+        camera = camera->clone();
+    copy.structure.clear();
+    copy.poses.clear();
+    for (auto landmark = scene.structure.rbegin(); landmark != scene.structure.rend(); ++landmark)
+        copy.structure.emplace_hint(copy.structure.begin(), *landmark);
+    for (auto pose = scene.poses.rbegin(); pose != scene.poses.rend(); ++pose)
+        copy.poses.emplace_hint(copy.poses.begin(), *pose);
+    return copy;
+}
+
+template <typename Map, typename Value>
+void expectSameBits(const Map& expected, const Map& actual, Value value) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (const auto& [id, entry] : expected)
+        EXPECT_EQ(value(entry), value(actual.at(id))) << "id " << id;
+}
+
+TEST_F(Adjustment, GivesTheSameBitsWhereverTheSceneLiesAndOnAnyNumberOfThreads) {
+    SfM_Data first = obliqueBlock(kMapOrigin);
+    disturb(first);
+    first.intrinsics[0]->setParameters(std::array<double, 6>{3100, 2020, 1470, 0.02});
+    SfM_Data second = reallocatedInReverse(first);
+
+    const int threads = omp_get_max_threads();
+    for (const auto& [scene, threadCount] : {std::pair{&first, 1}, std::pair{&second, 4}}) {
+        omp_set_num_threads(threadCount);
+        EXPECT_TRUE(Bundle_Adjustment_Ceres().adjust(*scene, {}));
+    }
+    omp_set_num_threads(threads);
+
+    using Vector = std::vector<double>;
+    expectSameBits(first.poses, second.poses, [](const Pose3& pose) {
+        return std::pair(Vector(pose.center().begin(), pose.center().end()),
+                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
+    });
+    expectSameBits(first.structure, second.structure,
+                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
+    EXPECT_EQ(first.intrinsics[0]->parameters(), second.intrinsics[0]->parameters());
 }
 
 TEST_F(Adjustment, EveryFailureLeavesTheSceneInItsOwnCoordinates) {

@@ -27,6 +27,12 @@ using open3d::geometry::TriangleMesh;
 constexpr int kMinDepth = 2;
 constexpr int kNeumannBoundary = 3;
 constexpr int kMaxColorSamples = 32;
+constexpr float kAutomaticWidth = 0;
+constexpr float kBoundingBoxScale = 1.1f;
+constexpr bool kLinearFit = false;
+/// On more threads the reconstruction sums in the order in which they finish, and its vertices differ in their last
+/// digits from run to run, and so may the count of triangles left after simplification.
+constexpr int kSolverThreads = 1;
 
 struct Options {
     std::string input;
@@ -125,7 +131,8 @@ int main(int argc, char** argv) {
     try {
         const Options options = parseOptions({argv + 1, argv + argc});
         const PointCloud cloud = readCloud(options.input);
-        const auto [mesh, densities] = TriangleMesh::CreateFromPointCloudPoisson(cloud, options.depth);
+        const auto [mesh, densities] = TriangleMesh::CreateFromPointCloudPoisson(
+            cloud, options.depth, kAutomaticWidth, kBoundingBoxScale, kLinearFit, kSolverThreads);
         if (!mesh->HasTriangles())
             throw std::runtime_error("The points give no surface");
         if (cloud.HasColors())

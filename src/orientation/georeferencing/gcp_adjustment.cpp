@@ -20,7 +20,7 @@ constexpr double kMaxTieErrorGrowth = 2;
 constexpr double kTieErrorAllowancePixels = 1;
 
 CeresSolverSettings solverSettings(const HaltCheck& haltCheck) {
-    CeresSolverSettings settings(false, true);
+    CeresSolverSettings settings(false);
     settings.printFullReport = true;
     settings.priorCauchyScale = kPriorCauchyScale;
     settings.haltCheck = haltCheck;

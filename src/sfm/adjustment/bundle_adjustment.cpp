@@ -15,6 +15,8 @@
 
 #include <exception>
 #include <iostream>
+#include <span>
+#include <stdexcept>
 
 namespace multiview::sfm {
 namespace {
@@ -147,7 +149,34 @@ private:
     std::exception_ptr m_error;
 };
 
-/// One solve. Poses and cameras are adjusted as copies, landmarks in place.
+/// Parameter blocks in one array, in the order in which they are added. Ceres orders the blocks of an elimination
+/// group by their addresses, and sums in that order: blocks allocated one by one would lie in a different order on
+/// every run, and so would the last digits of the solution.
+template <typename Key>
+class BlockArray {
+public:
+    /// Room for blocks of `valueCount` values in all; more would move the blocks that Ceres already points to.
+    explicit BlockArray(std::size_t valueCount) { m_values.reserve(valueCount); }
+    BlockArray(const BlockArray&) = delete;
+    BlockArray& operator=(const BlockArray&) = delete;
+
+    double* add(const Key& key, std::span<const double> values) {
+        if (m_values.size() + values.size() > m_values.capacity())
+            throw std::logic_error("BlockArray: more values than reserved");
+        const auto first = m_values.insert(m_values.end(), values.begin(), values.end());
+        return (m_blocks[key] = std::span<double>(first, values.size())).data();
+    }
+
+    std::span<double> at(const Key& key) const { return m_blocks.at(key); }
+    const std::map<Key, std::span<double>>& blocks() const { return m_blocks; }
+
+private:
+    std::vector<double> m_values;
+    std::map<Key, std::span<double>> m_blocks;
+};
+
+/// One solve. Poses, cameras and points are adjusted as copies; the points are written back after every solve, the
+/// rest by `storeSolution`.
 class AdjustmentProblem {
 public:
     AdjustmentProblem(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options)
@@ -156,6 +185,9 @@ public:
           m_options(options),
           m_observationLoss(std::pow(1 / (2 * settings.observationSigma), 2)),
           m_priorLoss(settings.priorCauchyScale),
+          m_poses(scene.poses.size() * pose_block::kSize),
+          m_cameras(cameraValueCount(scene)),
+          m_points((scene.structure.size() + scene.control_points.size()) * 3),
           m_problem(problemOptions()) {}
 
     bool build() {
@@ -177,21 +209,30 @@ public:
         options.callbacks.push_back(&halt);
         ceres::Solver::Summary summary;
         ceres::Solve(options, &m_problem, &summary);
+        writeBackPoints();
         halt.rethrow();
         return summary;
     }
 
     void storeSolution() {
         if (m_options.extrinsicMode != kExtrinsicsFixed)
-            for (const auto& [id, block] : m_poses)
-                m_scene.poses.at(id) = fromBlock(block);
+            for (const auto& [id, block] : m_poses.blocks())
+                m_scene.poses.at(id) = fromBlock(Eigen::Map<const PoseBlock>(block.data()));
         if (m_options.intrinsicMode != kIntrinsicsFixed)
-            for (const auto& [id, block] : m_cameras)
+            for (const auto& [id, block] : m_cameras.blocks())
                 m_scene.intrinsics.at(id)->setParameters(block);
     }
 
 private:
     enum class Term { Added, CameraHasNoBlock, UnsupportedCamera };
+
+    static std::size_t cameraValueCount(const SfM_Data& scene) {
+        std::size_t count = 0;
+        for (const auto& [id, camera] : scene.intrinsics)
+            if (isSupported(*camera))
+                count += camera->parameters().size();
+        return count;
+    }
 
     static ceres::Problem::Options problemOptions() {
         ceres::Problem::Options options;
@@ -201,7 +242,8 @@ private:
 
     void addPoses() {
         for (const auto& [id, pose] : m_scene.poses) {
-            double* block = (m_poses[id] = toBlock(pose)).data();
+            const PoseBlock values = toBlock(pose);
+            double* block = m_poses.add(id, std::span<const double>(values.data(), values.size()));
             m_problem.AddParameterBlock(block, pose_block::kSize);
             m_ordering.AddElementToGroup(block, kPoseGroup);
             if (m_options.extrinsicMode == kExtrinsicsFixed)
@@ -217,65 +259,79 @@ private:
                 std::cerr << "Unsupported camera type." << std::endl;
                 continue;
             }
-            std::vector<double>& block = m_cameras[id] = camera->parameters();
-            if (block.empty())
+            const std::vector<double> values = camera->parameters();
+            double* block = m_cameras.add(id, values);
+            if (values.empty())
                 continue;
-            m_problem.AddParameterBlock(block.data(), int(block.size()));
-            m_ordering.AddElementToGroup(block.data(), kCameraGroup);
+            m_problem.AddParameterBlock(block, int(values.size()));
+            m_ordering.AddElementToGroup(block, kCameraGroup);
             const std::vector<int> constant = camera->constantParameterIndices(m_options.intrinsicMode);
-            if (constant.size() == block.size() || m_options.lockedCameraIds.contains(id))
-                m_problem.SetParameterBlockConstant(block.data());
+            if (constant.size() == values.size() || m_options.lockedCameraIds.contains(id))
+                m_problem.SetParameterBlockConstant(block);
             else if (!constant.empty())
-                m_problem.SetManifold(block.data(), new ceres::SubsetManifold(int(block.size()), constant));
+                m_problem.SetManifold(block, new ceres::SubsetManifold(int(values.size()), constant));
         }
     }
 
-    Term addReprojection(Vec3& point, Index viewId, const Vec2& pixel, double scale, double sigma,
+    Term addReprojection(double* point, Index viewId, const Vec2& pixel, double scale, double sigma,
                          ceres::LossFunction* loss) {
         const View& view = *m_scene.views.at(viewId);
         auto cost = makeReprojectionCostFunction(*m_scene.intrinsics.at(view.id_intrinsic), pixel.data(), scale, sigma);
         if (!cost)
             return Term::UnsupportedCamera;
-        std::vector<double>& camera = m_cameras.at(view.id_intrinsic);
+        const std::span<double> camera = m_cameras.at(view.id_intrinsic);
         if (camera.empty())
             return Term::CameraHasNoBlock;
         double* pose = m_poses.at(view.id_pose).data();
-        m_problem.AddResidualBlock(cost.release(), loss, camera.data(), pose, point.data());
+        m_problem.AddResidualBlock(cost.release(), loss, camera.data(), pose, point);
         return Term::Added;
     }
 
     bool addLandmarks() {
         ceres::LossFunction* loss = m_settings.useHuberLoss ? &m_observationLoss : nullptr;
         for (auto& [id, landmark] : m_scene.structure) {
+            double* point = addPoint(landmark.X);
             for (const auto& [viewId, observation] : landmark.observations)
-                if (addReprojection(landmark.X, viewId, observation.x, observation.scale, m_settings.observationSigma,
+                if (addReprojection(point, viewId, observation.x, observation.scale, m_settings.observationSigma,
                                     loss) == Term::UnsupportedCamera) {
                     std::cerr << "Cannot create a CostFunction for this camera model." << std::endl;
                     return false;
                 }
-            finishPoint(landmark.X, m_options.refineStructure);
+            finishPoint(point, m_options.refineStructure);
         }
         return true;
     }
 
     void addControlPoints() {
-        for (auto& [id, point] : m_scene.control_points) {
-            if (point.observations.empty())
+        for (auto& [id, control] : m_scene.control_points) {
+            double* point = addPoint(control.X);
+            if (control.observations.empty())
                 std::cerr << "Cannot use this GCP id: " << id << ". There is not linked image observation."
                           << std::endl;
-            for (const auto& [viewId, observation] : point.observations)
-                if (addReprojection(point.X, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
+            for (const auto& [viewId, observation] : control.observations)
+                if (addReprojection(point, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
                     std::cout << "Using GCP " << id << " on image " << viewId << std::endl;
-            finishPoint(point.X, false);
+            finishPoint(point, false);
         }
     }
 
-    void finishPoint(Vec3& point, bool isFree) {
-        if (!m_problem.HasParameterBlock(point.data()))
+    /// Landmarks and control points share one array, keyed by the order in which they are added.
+    double* addPoint(Vec3& point) {
+        m_pointTargets.push_back(&point);
+        return m_points.add(m_pointTargets.size() - 1, std::span<const double>(point.data(), 3));
+    }
+
+    void writeBackPoints() {
+        for (const auto& [index, block] : m_points.blocks())
+            *m_pointTargets[index] = Eigen::Map<const Vec3>(block.data());
+    }
+
+    void finishPoint(double* point, bool isFree) {
+        if (!m_problem.HasParameterBlock(point))
             return;
-        m_ordering.AddElementToGroup(point.data(), kLandmarkGroup);
+        m_ordering.AddElementToGroup(point, kLandmarkGroup);
         if (!isFree)
-            m_problem.SetParameterBlockConstant(point.data());
+            m_problem.SetParameterBlockConstant(point);
     }
 
     void addCenterPriors() {
@@ -317,10 +373,12 @@ private:
     SfM_Data& m_scene;
     const CeresSolverSettings& m_settings;
     const RefinementOptions& m_options;
-    std::map<Index, PoseBlock> m_poses;
-    std::map<Index, std::vector<double>> m_cameras;
     ceres::HuberLoss m_observationLoss;
     ceres::CauchyLoss m_priorLoss;
+    BlockArray<Index> m_poses;
+    BlockArray<Index> m_cameras;
+    BlockArray<std::size_t> m_points;
+    std::vector<Vec3*> m_pointTargets;
     ceres::ParameterBlockOrdering m_ordering;
     ceres::Problem m_problem;
 };

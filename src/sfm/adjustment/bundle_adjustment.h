@@ -33,8 +33,10 @@ struct RefinementOptions {
 using HaltCheck = std::function<void()>;
 
 struct CeresSolverSettings {
-    /// Picks the sparse Schur solver when Ceres has a sparse library.
-    explicit CeresSolverSettings(bool verbose = true, bool multithreaded = true);
+    /// Picks the sparse Schur solver when Ceres has a sparse library. On more than one thread Ceres adds up its
+    /// evaluations and its Schur complement in the order in which the threads finish, so that the solution differs in
+    /// its last digits from run to run; by default it solves on one.
+    explicit CeresSolverSettings(bool verbose = true, bool multithreaded = false);
 
     /// The faster solver while there are few poses.
     void useDenseSolver();
