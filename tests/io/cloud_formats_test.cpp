@@ -99,6 +99,18 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), "Error at loading file - unknown format");
     EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }), "Error loading LAS/LAZ point cloud - file error");
     EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "Error saving ZLAS point cloud - file error");
+    // A format that is only written says so when it is asked to read.
+    put("a.txt", "1 2 3\n");
+    Approximator::Root progress;
+    EXPECT_THROW(
+        try {
+            loadPointCloud(TXTLoadSaveFormat<MorvanePointCloud>(), path("a.txt"), progress, *axes);
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Not implemented");
+            throw;
+        },
+        std::runtime_error);
+    QFile::remove(path("a.txt"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     put("old.cl3", QByteArray("CL3_0.6").leftJustified(120, '\0'));
     EXPECT_EQ(failureOf([&] { cloudIn("old.cl3"); }), "Error loading CL3 point cloud - unsupported version");
