@@ -5,7 +5,7 @@
 /// The commands about the program itself: settings, help and exit.
 class ApplicationCommands : public CommandGroup {
 public:
-    explicit ApplicationCommands(QvMorvane& window);
+    explicit ApplicationCommands(WindowHost& host);
 
     QAction* exitAction;
     QAction* settingsAction;

@@ -1,5 +1,7 @@
 #include "app/commands/commands.h"
 
+#include "app/window/main_window.h"
+
 #include <QMenuBar>
 
 namespace {
@@ -16,6 +18,14 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 }
 
 } // namespace
+
+Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+
+void Commands::refresh() const {
+    project.refresh();
+    application.refresh();
+    updates.refresh();
+}
 
 void Commands::createMenus(QMenuBar& bar) const {
     addMenu(bar, QvMorvane::tr("project"),

@@ -5,7 +5,7 @@
 /// The two checks for a newer version of the program.
 class UpdateCommands : public CommandGroup {
 public:
-    explicit UpdateCommands(QvMorvane& window);
+    explicit UpdateCommands(WindowHost& host);
 
     /// Returns at once. Shows only a version that the user has neither skipped nor put off, and never an error.
     void checkSilently();

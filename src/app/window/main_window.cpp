@@ -4,6 +4,7 @@
 #include "app/window/project_view.h"
 #include "app/window/startup_view.h"
 #include "project/project.h"
+#include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
 
 #include <QApplication>
@@ -49,8 +50,32 @@ void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
     m_projectPath = m_project->filePath();
     createView();
     watchProject();
-    refreshMenus();
+    refreshCommands();
     updateWindowTitle();
+}
+
+const CsHandler& QvMorvane::csHandler() const {
+    return m_view->csHandler();
+}
+
+MorViewModel& QvMorvane::viewModel() {
+    return m_view->viewModel();
+}
+
+QvRenderArea* QvMorvane::renderArea() const {
+    return m_view->renderArea();
+}
+
+bool QvMorvane::runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) {
+    return runTaskWithProgress(interruptible, task, this);
+}
+
+void QvMorvane::autosave() {
+    m_commands->project.autosave();
+}
+
+void QvMorvane::refreshCommands() {
+    m_commands->refresh();
 }
 
 void QvMorvane::closeEvent(QCloseEvent* event) {
@@ -66,7 +91,7 @@ void QvMorvane::destroyProjectWidgets() {
 }
 
 void QvMorvane::createView() {
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath());
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this);
     setCentralWidget(m_view.get());
     if (const QvStartupView* page = m_view->startupView()) {
         ProjectCommands* commands = &m_commands->project;
@@ -90,7 +115,7 @@ void QvMorvane::watchProject() {
         updateWindowTitle();
     });
 
-    const auto refresh = [this] { refreshMenus(); };
+    const auto refresh = [this] { refreshCommands(); };
     for (const auto changed :
          {&Project::pointCloudsRenderedChanged, &Project::meshesRenderedChanged, &Project::dofRenderedChanged,
           &Project::profileRenderedChanged, &Project::contourLinesRenderedChanged, &Project::volumesRenderedChanged,

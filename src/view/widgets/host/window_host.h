@@ -35,13 +35,13 @@ public:
     /// coordinate system changes, and emits its `changed` then, so a pointer to it stays good for the project's life.
     virtual const CsHandler& csHandler() const = 0;
     /// The switches of the main 3D view, which its toolbars and the tabs share.
-    virtual MorViewModel& viewModel() const = 0;
+    virtual MorViewModel& viewModel() = 0;
     /// The main 3D view of the project, or null where OpenGL is too old.
     virtual QvRenderArea* renderArea() const = 0;
 
     /// The window itself, for what must lie over it or belong to it: dialogs, message boxes, the progress dialogs of
     /// jobs, actions. A modeless dialog that is its direct child goes when the project is replaced.
-    virtual QWidget* mainWindow() const = 0;
+    virtual QWidget* mainWindow() = 0;
     /// Where the views show short messages, such as coordinates under the mouse.
     virtual QStatusBar* statusBar() const = 0;
 
