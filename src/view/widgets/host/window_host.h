@@ -11,13 +11,12 @@
 /// Call everything on the GUI thread. Nothing here throws, but what a job throws is reported as `runTask` says.
 #pragma once
 
+#include "view/widgets/jobs/job_runner.h"
+
 #include <functional>
 #include <memory>
-#include <optional>
-#include <type_traits>
 
 class CsHandler;
-class MorOutStream;
 class MorViewModel;
 class MorvaneProject;
 class QStatusBar;
@@ -59,9 +58,7 @@ public:
     ///     });
     template <class T = void, class Job>
     auto run(bool interruptible, Job&& job) {
-        std::optional<std::conditional_t<std::is_void_v<T>, std::invoke_result_t<Job&, MorOutStream*>, T>> result;
-        runTask(interruptible, [&](MorOutStream* stream) { result.emplace(job(stream)); });
-        return result;
+        return keepResult<T>(job, [&](const auto& task) { runTask(interruptible, task); });
     }
 
     /// Writes a copy of the project, "autosave.qvx", into the project's folder when it has one and the settings ask
