@@ -1,6 +1,8 @@
 #include "app/commands/commands.h"
 
 #include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "app/window/startup_view.h"
 
 #include <QMenuBar>
 
@@ -20,6 +22,15 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+
+void Commands::follow(const ProjectView& view) {
+    if (const QvStartupView* page = view.startupView()) {
+        QObject::connect(page, qOverload<>(&QvStartupView::openProject), &project,
+                         qOverload<>(&ProjectCommands::loadProjectInternal));
+        QObject::connect(page, qOverload<QString>(&QvStartupView::openProject), &project,
+                         qOverload<const QString&>(&ProjectCommands::loadProjectInternal));
+    }
+}
 
 void Commands::refresh() const {
     project.refresh();

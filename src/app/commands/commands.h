@@ -4,6 +4,7 @@
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
 
+class ProjectView;
 class QMenuBar;
 
 /// All command groups of the main window.
@@ -11,6 +12,8 @@ struct Commands {
     explicit Commands(QvMorvane& window);
 
     void createMenus(QMenuBar& bar) const;
+    /// Answers what the view of a new project offers: the choices of its start page.
+    void follow(const ProjectView& view);
     /// Enables the actions that suit the project as it now is.
     void refresh() const;
 

@@ -2,7 +2,6 @@
 
 #include "app/commands/commands.h"
 #include "app/window/project_view.h"
-#include "app/window/startup_view.h"
 #include "project/project.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
@@ -93,13 +92,7 @@ void QvMorvane::destroyProjectWidgets() {
 void QvMorvane::createView() {
     m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this);
     setCentralWidget(m_view.get());
-    if (const QvStartupView* page = m_view->startupView()) {
-        ProjectCommands* commands = &m_commands->project;
-        connect(page, qOverload<>(&QvStartupView::openProject), commands,
-                qOverload<>(&ProjectCommands::loadProjectInternal));
-        connect(page, qOverload<QString>(&QvStartupView::openProject), commands,
-                qOverload<const QString&>(&ProjectCommands::loadProjectInternal));
-    }
+    m_commands->follow(*m_view);
 }
 
 /// The connections end with the view, also for a project that a job keeps alive.
