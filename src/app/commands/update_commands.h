@@ -2,7 +2,7 @@
 
 #include "app/commands/command_group.h"
 
-/// The two checks for a newer version of the program.
+/// The two checks for a newer version of the program. Their texts are in the window's context, "QvMorvane".
 class UpdateCommands : public CommandGroup {
 public:
     explicit UpdateCommands(WindowHost& host);
