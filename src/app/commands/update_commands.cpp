@@ -1,8 +1,8 @@
 #include "app/commands/update_commands.h"
 
-#include "app/dialogs/update_dialog.h"
 #include "app/window/main_window.h"
 #include "core/promise.h"
+#include "view/popups/application/update_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/job_runner.h"
 
