@@ -1,7 +1,7 @@
-#include "app/dialogs/image_search.h"
 #include "app/window/startup_view.h"
 #include "core/settings/recent_projects.h"
 #include "support/common/damage.h"
+#include "view/popups/project/image_search.h"
 #include "view/widgets/controls/labels.h"
 #include "window_fixture.h"
 

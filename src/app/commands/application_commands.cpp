@@ -1,7 +1,7 @@
 #include "app/commands/application_commands.h"
 
-#include "app/addresses.h"
-#include "app/dialogs/application_settings_dialog.h"
+#include "services/addresses.h"
+#include "view/popups/application/application_settings_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
 #include "app/commands/project_commands.h"
 
-#include "app/dialogs/image_search.h"
 #include "app/window/main_window.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
+#include "view/popups/project/image_search.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"

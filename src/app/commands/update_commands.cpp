@@ -1,7 +1,7 @@
 #include "app/commands/update_commands.h"
 
-#include "app/dialogs/update_dialog.h"
 #include "core/promise.h"
+#include "view/popups/application/update_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/job_runner.h"
 

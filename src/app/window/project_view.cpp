@@ -1,8 +1,8 @@
 #include "app/window/project_view.h"
 
-#include "app/unit_system.h"
 #include "app/window/startup_view.h"
 #include "crs/display_name.h"
+#include "crs/unit_system.h"
 #include "project/project.h"
 #include "view/render/render_area.h"
 #include "view/widgets/controls/labels.h"
