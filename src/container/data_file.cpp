@@ -1,8 +1,7 @@
 #include "container/data_file.h"
 
 #include "core/files/file_replacement.h"
-
-#include <iostream>
+#include "core/log.h"
 
 namespace MorvaneAvro {
 
@@ -57,7 +56,7 @@ avro::ValidSchema loadSchema(const QString& resource, const std::string& title) 
 }
 
 void logAvroError(const std::exception& error) {
-    std::cerr << "Avro error: " << error.what() << std::endl;
+    logErr() << "Avro error: " << error.what() << '\n';
 }
 
 void encodeNullBranch(avro::Encoder& encoder) {

@@ -15,6 +15,9 @@ Sinks& sinks() {
     return instance;
 }
 
+/// Innermost last.
+thread_local std::vector<StepErrors*> stepErrors;
+
 std::ostream& streamOf(LogChannel channel) {
     return channel == LogChannel::Out ? std::cout : std::cerr;
 }
@@ -24,6 +27,9 @@ std::ostream& streamOf(LogChannel channel) {
 void writeLog(LogChannel channel, std::string_view text) {
     if (text.empty())
         return;
+    if (channel == LogChannel::Err)
+        for (StepErrors* errors : stepErrors)
+            errors->m_text += text;
     Sinks& all = sinks();
     // One lock for the sinks and the stream, so that both see the texts in the same order.
     const std::scoped_lock lock(all.mutex);
@@ -42,6 +48,18 @@ ScopedLogSink::~ScopedLogSink() {
     Sinks& all = sinks();
     const std::scoped_lock lock(all.mutex);
     std::erase(all.installed, &m_sink);
+}
+
+StepErrors::StepErrors() {
+    stepErrors.push_back(this);
+}
+
+StepErrors::~StepErrors() {
+    std::erase(stepErrors, this);
+}
+
+std::string StepErrors::text() const {
+    return m_text.ends_with('\n') ? m_text.substr(0, m_text.size() - 1) : m_text;
 }
 
 LogCapture::LogCapture() = default;

@@ -53,7 +53,7 @@ private:
     LogSink& m_sink;
 };
 
-/// Keeps what is written while it lives.
+/// Keeps what is written while it lives, by any thread.
 class LogCapture final : private LogSink {
 public:
     LogCapture();
@@ -69,6 +69,24 @@ private:
     mutable std::mutex m_mutex;
     std::string m_texts[2];
     ScopedLogSink m_installed{*this};
+};
+
+/// Keeps what the calling thread writes to standard error while it lives. A step that answers a failure only by its
+/// result has said there why it failed, and the caller passes that on with the error it raises (`throwWithReason`).
+class StepErrors {
+public:
+    StepErrors();
+    StepErrors(const StepErrors&) = delete;
+    StepErrors& operator=(const StepErrors&) = delete;
+    ~StepErrors();
+
+    /// Without the last line feed.
+    std::string text() const;
+
+private:
+    friend void writeLog(LogChannel channel, std::string_view text);
+
+    std::string m_text;
 };
 
 namespace detail {

@@ -1,9 +1,11 @@
 #include "core/log.h"
+#include "core/tr_exception.h"
 
 #include <gmock/gmock.h>
 #include <tbb/parallel_for.h>
 
 #include <iomanip>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -60,4 +62,34 @@ TEST(Log, ASilencedStreamStillFeedsTheSinks) {
     logOut() << "silenced\n";
     std::cout.clear();
     EXPECT_EQ(capture.text(LogChannel::Out), "silenced\n");
+}
+
+TEST(Log, AStepKeepsWhatItsOwnThreadSaysWentWrong) {
+    std::cerr.setstate(std::ios::failbit);
+    const StepErrors outer;
+    {
+        const StepErrors step;
+        logOut() << "progress is no error\n";
+        logErr() << "Can not create working folder (/x).\n";
+        std::thread([] { logErr() << "another job's failure\n"; }).join();
+        EXPECT_EQ(step.text(), "Can not create working folder (/x).");
+    }
+    logErr() << "later\n";
+    std::cerr.clear();
+    EXPECT_EQ(outer.text(), "Can not create working folder (/x).\nlater");
+}
+
+TEST(Log, TheReasonOfAFailureTravelsWithItsError) {
+    const auto fail = [](const std::string& reason) {
+        try {
+            throwWithReason(std::runtime_error("ReconEng:ProcessGlobal"), reason);
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
+            return exceptionText(error);
+        }
+        return QString();
+    };
+    EXPECT_EQ(fail("No pair of images is fit to start the reconstruction from."),
+              "ReconEng:ProcessGlobal\nNo pair of images is fit to start the reconstruction from.");
+    EXPECT_EQ(fail(""), "ReconEng:ProcessGlobal");
 }

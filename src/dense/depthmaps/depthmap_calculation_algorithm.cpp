@@ -1,5 +1,6 @@
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 
+#include "core/log.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
@@ -11,8 +12,6 @@
 #include "sfm/scene/filters.h"
 #include "stereo/depthmaps/controller.h"
 #include "stereo/errors.h"
-
-#include <iostream>
 
 namespace {
 
@@ -53,7 +52,7 @@ Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& w
             throw dense::unknownError();
     } catch (const stereo::cuda::CudaException& failure) {
         const std::runtime_error error = dense::deviceError(failure.error());
-        std::cout << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << std::endl;
+        logOut() << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << '\n';
         throw error;
     } catch (const stereo::IOError&) {
         throw dense::diskError();

@@ -1,6 +1,7 @@
 #include "orientation/features/feature_extraction_engine.h"
 
 #include "core/files/file_io.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
@@ -12,7 +13,6 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string_view>
 
 namespace {
@@ -78,13 +78,13 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
             return Photograph();
         }
         checkHalt();
-        std::cout << "processing view: " << next << '/' << viewIds.size() << std::endl;
+        logOut() << "processing view: " << next << '/' << viewIds.size() << '\n';
         return readPhotograph(m_images, viewIds[next++]);
     };
     const auto extract = [&](const Photograph& photograph) {
         const std::optional<multiview::GreyImage> grey = decodeGrey(photograph.bytes);
         if (!grey) {
-            std::cout << "decoding [error]: " + std::to_string(photograph.viewId) + '\n' << std::flush;
+            logOut() << "decoding [error]: " + std::to_string(photograph.viewId) + '\n';
             return;
         }
         checkHalt();

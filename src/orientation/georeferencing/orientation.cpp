@@ -1,14 +1,13 @@
 // The life of the job, the placing of the scene and its adjustment.
 #include "orientation/georeferencing/orientation.h"
 
+#include "core/log.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QDebug>
-
-#include <iostream>
 
 using multiview::Similarity3;
 
@@ -137,7 +136,7 @@ std::optional<Eigen::Vector3d> MorOrientation::telemetryToGcpOffset() const {
 }
 
 bool MorOrientation::adjust(const std::function<void()>& haltCheck) {
-    std::cout << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << std::endl;
+    logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
     m_lastResult = tryAdjustment(haltCheck);
     return m_lastResult == GcpAdjustmentResult::Adjusted;
 }

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/sfm_stage.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/global/global_engine.h"
@@ -46,13 +47,13 @@ void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
 }
 
 void logMotions(const SfM_Data& scene) {
+    LogStream console(LogChannel::Out);
     int number = 0;
     for (const auto& [id, pose] : scene.poses) {
-        std::cout << "pose:" << number << " motion:" << pose.motion().velocity.transpose() << '\n'
-                  << "pose:" << number << " rotation:" << qRadiansToDegrees(pose.motion().rate) << '\n';
+        console << "pose:" << number << " motion:" << pose.motion().velocity.transpose() << '\n'
+                << "pose:" << number << " rotation:" << qRadiansToDegrees(pose.motion().rate) << '\n';
         ++number;
     }
-    std::cout.flush();
 }
 
 Features_Provider loadFeatures(const SfM_Data& scene, const FeatureStore& store, Approximator::Proxy& progress) {
@@ -65,7 +66,7 @@ Features_Provider loadFeatures(const SfM_Data& scene, const FeatureStore& store,
         stepper->advance();
     }
     if (provider.featuresPerView.size() < scene.views.size())
-        std::cout << "failed loading features!" << std::endl;
+        logOut() << "failed loading features!\n";
     return provider;
 }
 
