@@ -24,10 +24,10 @@ std::ostream& streamOf(LogChannel channel) {
 
 } // namespace
 
-void writeLog(LogChannel channel, std::string_view text) {
+void writeLog(LogChannel channel, std::string_view text, LogKind kind) {
     if (text.empty())
         return;
-    if (channel == LogChannel::Err)
+    if (channel == LogChannel::Err || kind == LogKind::Failure)
         for (StepErrors* errors : stepErrors)
             errors->m_text += text;
     Sinks& all = sinks();
@@ -69,6 +69,11 @@ std::string LogCapture::text(LogChannel channel) const {
     return m_texts[int(channel)];
 }
 
+std::string LogCapture::text() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_both;
+}
+
 std::vector<std::string> LogCapture::lines(LogChannel channel) const {
     const std::string all = text(channel);
     std::vector<std::string> lines;
@@ -84,19 +89,20 @@ std::vector<std::string> LogCapture::lines(LogChannel channel) const {
 void LogCapture::write(LogChannel channel, std::string_view text) {
     const std::scoped_lock lock(m_mutex);
     m_texts[int(channel)] += text;
+    m_both += text;
 }
 
 namespace detail {
 
 int LogBuffer::sync() {
-    writeLog(m_channel, view());
+    writeLog(m_channel, view(), m_kind);
     str({});
     return 0;
 }
 
 } // namespace detail
 
-LogStream::LogStream(LogChannel channel) : LogBufferHolder(channel), std::ostream(&buffer) {}
+LogStream::LogStream(LogChannel channel, LogKind kind) : LogBufferHolder(channel, kind), std::ostream(&buffer) {}
 
 LogStream::~LogStream() {
     try {

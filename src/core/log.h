@@ -25,9 +25,12 @@
 /// Where a text would go without sinks: to standard output, or to standard error for what went wrong.
 enum class LogChannel { Out, Err };
 
+/// What a text on standard error says in any case, and one on standard output only where it is marked so.
+enum class LogKind { Note, Failure };
+
 /// Writes `text` as it stands, which may be part of a line or several lines, to every installed sink and then to the
-/// channel's stream.
-void writeLog(LogChannel channel, std::string_view text);
+/// channel's stream. A failure on either channel is kept by the writing thread's `StepErrors` as well.
+void writeLog(LogChannel channel, std::string_view text, LogKind kind = LogKind::Note);
 
 /// Receives every text written while it is installed, from the writing thread, in the order of the writes.
 class LogSink {
@@ -60,6 +63,8 @@ public:
 
     /// The texts of one channel, joined.
     std::string text(LogChannel channel) const;
+    /// The texts of both, in the order in which they were written.
+    std::string text() const;
     /// The same, split at line feeds; a last line without one counts as well.
     std::vector<std::string> lines(LogChannel channel) const;
 
@@ -68,11 +73,13 @@ private:
 
     mutable std::mutex m_mutex;
     std::string m_texts[2];
+    std::string m_both;
     ScopedLogSink m_installed{*this};
 };
 
-/// Keeps what the calling thread writes to standard error while it lives. A step that answers a failure only by its
-/// result has said there why it failed, and the caller passes that on with the error it raises (`throwWithReason`).
+/// Keeps what the calling thread writes to standard error, and the failures it writes to standard output, while it
+/// lives. A step that answers a failure only by its result has said there why it failed, and the caller passes that on
+/// with the error it raises (`throwWithReason`).
 class StepErrors {
 public:
     StepErrors();
@@ -84,7 +91,7 @@ public:
     std::string text() const;
 
 private:
-    friend void writeLog(LogChannel channel, std::string_view text);
+    friend void writeLog(LogChannel channel, std::string_view text, LogKind kind);
 
     std::string m_text;
 };
@@ -93,17 +100,18 @@ namespace detail {
 /// Hands its text to `writeLog` on every flush.
 class LogBuffer : public std::stringbuf {
 public:
-    explicit LogBuffer(LogChannel channel) : m_channel(channel) {}
+    LogBuffer(LogChannel channel, LogKind kind) : m_channel(channel), m_kind(kind) {}
 
 protected:
     int sync() override;
 
 private:
     LogChannel m_channel;
+    LogKind m_kind;
 };
 
 struct LogBufferHolder {
-    explicit LogBufferHolder(LogChannel channel) : buffer(channel) {}
+    LogBufferHolder(LogChannel channel, LogKind kind) : buffer(channel, kind) {}
     LogBuffer buffer;
 };
 } // namespace detail
@@ -112,15 +120,15 @@ struct LogBufferHolder {
 /// `std::endl` does) and when it is destroyed.
 class LogStream : private detail::LogBufferHolder, public std::ostream {
 public:
-    explicit LogStream(LogChannel channel);
+    explicit LogStream(LogChannel channel, LogKind kind = LogKind::Note);
     LogStream(const LogStream&) = delete;
     LogStream& operator=(const LogStream&) = delete;
     ~LogStream() override;
 };
 
 /// A stream for one message, written when the statement ends: `logOut() << ... ;`.
-inline LogStream logOut() {
-    return LogStream(LogChannel::Out);
+inline LogStream logOut(LogKind kind = LogKind::Note) {
+    return LogStream(LogChannel::Out, kind);
 }
 inline LogStream logErr() {
     return LogStream(LogChannel::Err);

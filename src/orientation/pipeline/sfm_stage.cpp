@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/progress/approximator.h"
+#include "core/tr_exception.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/global/global_engine.h"
 #include "sfm/scene/filters.h"
@@ -10,8 +11,6 @@
 
 #include <QDebug>
 #include <QtMath>
-
-#include <iostream>
 
 using namespace multiview;
 using namespace multiview::sfm;
@@ -22,22 +21,6 @@ constexpr int kGlobalStages = 5;
 constexpr double kMinPlacedShare = 0.9;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
-
-/// Counts one step for each stage that an engine starts after its first.
-class ProgressResetter final : public C_Progress {
-public:
-    explicit ProgressResetter(Approximator::Stepper& stepper) : m_stepper(stepper) {}
-
-    void reset(std::uint32_t, const std::string&) override {
-        m_stepper.checkHalt();
-        if (std::exchange(m_started, true))
-            m_stepper.advance();
-    }
-
-private:
-    Approximator::Stepper& m_stepper;
-    bool m_started = false;
-};
 
 void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
     for (const auto& [id, camera] : scene.intrinsics) {
@@ -83,10 +66,8 @@ struct Engines {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
-        const auto stepper = progress.stepper(kGlobalStages);
-        ProgressResetter stages(*stepper);
+        C_Progress stages(progress, kGlobalStages);
         process(engine, stages, progress, "ReconEng:ProcessGlobal");
-        stepper->advance();
     }
 
     /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
@@ -117,9 +98,10 @@ struct Engines {
         engine.setFeaturesProvider(&features);
         engine.setMatchesProvider(&matches);
         engine.intrinsicsRefinement = intrinsicMode;
-        engine.haltCheck = [&progress] { progress.checkHalt(); };
+        engine.haltCheck = HaltCheck(progress);
+        const StepErrors errors;
         if (!engine.Process(&stages))
-            throw std::runtime_error(failure);
+            throwWithReason(std::runtime_error(failure), errors.text());
         scene = std::move(engine.scene());
     }
 };
@@ -155,7 +137,7 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         parts->part(incrementalPart).finish();
 
     CeresSolverSettings settings;
-    settings.haltCheck = [&] { parts->checkHalt(); };
+    settings.haltCheck = HaltCheck(*parts);
     guard.undoDrift(scene, settings, {});
     logMotions(scene);
 }

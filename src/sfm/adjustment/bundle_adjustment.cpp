@@ -129,8 +129,7 @@ public:
 
     ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
         try {
-            if (m_check)
-                m_check();
+            m_check();
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
             m_error = std::current_exception();
@@ -395,7 +394,7 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
     if (settings.printFullReport)
         logOut() << summary.FullReport() << '\n';
     if (!summary.IsSolutionUsable()) {
-        logOut() << "Bundle Adjustment failed.\n";
+        logOut(LogKind::Failure) << "Bundle Adjustment failed.\n";
         return false;
     }
 

@@ -37,7 +37,7 @@ void ReconstructionEngine::finishStage(C_Progress* progress) {
 bool ReconstructionEngine::keepWellConnectedViews() {
     const std::set<Index> views = CleanGraph_KeepLargestBiEdge_Nodes(m_matches->pairs());
     if (views.empty()) {
-        logOut() << "Invalid input image graph for global SfM\n";
+        logOut(LogKind::Failure) << "Invalid input image graph for global SfM\n";
         return false;
     }
     keepMatchesOfViews(views, m_matches->pairwiseMatches);

@@ -33,7 +33,7 @@ Engine::SequentialSfMReconstructionEngine2(SfMSceneInitializer* initializer, SfM
 
 bool Engine::Process(C_Progress*) {
     if (!m_initializer || !m_initializer->Process()) {
-        logOut() << "Initialization status: Failed\n";
+        logOut(LogKind::Failure) << "Initialization status: Failed\n";
         return false;
     }
     logOut() << "Initialization status : Success\n";

@@ -63,7 +63,7 @@ bool writeBinary(const QString& path, int width, int height, int pixelBytes, std
         file.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels));
     });
     if (!opened)
-        logOut() << "failed to open file: " << path.toStdString() << '\n';
+        logOut(LogKind::Failure) << "failed to open file: " << path.toStdString() << '\n';
     return written;
 }
 
