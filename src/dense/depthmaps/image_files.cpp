@@ -1,6 +1,7 @@
 #include "dense/depthmaps/image_files.h"
 
 #include "core/log.h"
+#include "core/tr_exception.h"
 #include "dense/errors.h"
 #include "multiview/image/image_io.h"
 #include "stereo/workspace/map_files.h"
@@ -25,8 +26,9 @@ bool loadImage(const std::string& path, multiview::RgbImage& image) {
 
 void writeImage(const std::string& path, const multiview::RgbImage& image) {
     if (!stereo::writeMap(path, image)) {
-        logErr() << "Unable to write image: " + path + '\n';
-        throw diskError();
+        const std::string reason = "Unable to write image: " + path;
+        logErr() << reason << '\n';
+        throwWithReason(diskError(), reason);
     }
 }
 
