@@ -69,7 +69,7 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
     const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
     const auto stepper = progress.toStepper(viewIds.size());
     const BinFeatureExtractorFilter filter(m_maxFeatures);
-    const auto checkHalt = [&] { stepper->checkHalt(); };
+    const Approximator::HaltCheck checkHalt(*stepper);
 
     std::size_t next = 0;
     const auto read = [&](tbb::flow_control& flow) {

@@ -135,13 +135,13 @@ std::optional<Eigen::Vector3d> MorOrientation::telemetryToGcpOffset() const {
     return std::nullopt;
 }
 
-bool MorOrientation::adjust(const std::function<void()>& haltCheck) {
+bool MorOrientation::adjust(const Approximator::HaltCheck& haltCheck) {
     logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
     m_lastResult = tryAdjustment(haltCheck);
     return m_lastResult == GcpAdjustmentResult::Adjusted;
 }
 
-GcpAdjustmentResult MorOrientation::tryAdjustment(const std::function<void()>& haltCheck) {
+GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck) {
     const auto placement = computeTransform(false, true);
     if (!placement || !isAnyObserved(scene(), m_mergedObservations))
         return GcpAdjustmentResult::TooFewGcps;
