@@ -2,6 +2,7 @@
 
 #include "core/files/file_replacement.h"
 #include "core/log.h"
+#include "core/tr_exception.h"
 
 namespace MorvaneAvro {
 
@@ -51,7 +52,7 @@ avro::ValidSchema loadSchema(const QString& resource, const std::string& title) 
         return avro::ValidSchema(file.readAll());
     } catch (const avro::Exception& error) {
         logAvroError(error);
-        throw std::runtime_error("Could not compile " + title + " schema");
+        throwWithReason(std::runtime_error("Could not compile " + title + " schema"), error.what());
     }
 }
 
