@@ -25,7 +25,8 @@
 /// Where a text would go without sinks: to standard output, or to standard error for what went wrong.
 enum class LogChannel { Out, Err };
 
-/// What a text on standard error says in any case, and one on standard output only where it is marked so.
+/// Whether a text says why a step failed. Every text on standard error does; one on standard output only when it is
+/// marked so.
 enum class LogKind { Note, Failure };
 
 /// Writes `text` as it stands, which may be part of a line or several lines, to every installed sink and then to the
@@ -63,10 +64,10 @@ public:
 
     /// The texts of one channel, joined.
     std::string text(LogChannel channel) const;
-    /// The texts of both, in the order in which they were written.
-    std::string text() const;
     /// The same, split at line feeds; a last line without one counts as well.
     std::vector<std::string> lines(LogChannel channel) const;
+    /// The texts of both channels, in the order in which they were written.
+    std::string text() const;
 
 private:
     void write(LogChannel channel, std::string_view text) override;
@@ -79,7 +80,7 @@ private:
 
 /// Keeps what the calling thread writes to standard error, and the failures it writes to standard output, while it
 /// lives. A step that answers a failure only by its result has said there why it failed, and the caller passes that on
-/// with the error it raises (`throwWithReason`).
+/// with the error it raises (`throwWithReason`). It belongs to that thread alone.
 class StepErrors {
 public:
     StepErrors();
