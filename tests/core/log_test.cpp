@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST(Log, ACaptureSeesBothChannelsWhateverTheWriter) {
     LogCapture capture;
     logOut() << "Scene range: " << 1.5 << " - " << std::setprecision(3) << 2.25 << '\n';
-    logErr() << "Failed to open file: " << "a.ply" << std::endl;
+    logErr() << "Failed to open file: "
+             << "a.ply" << std::endl;
     {
         LogStream stream(LogChannel::Out);
         stream << "|----|";

@@ -133,7 +133,8 @@ TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
         ADD_FAILURE() << "two photographs make no triplet";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
-        EXPECT_EQ(exceptionText(error).toStdString(), "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
+        EXPECT_EQ(exceptionText(error).toStdString(),
+                  "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
     }
 }
 
