@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+QString popupPrefix(const QMetaObject& type) {
+    return QString("view/popups/%1/").arg(type.className());
+}
+
 const QMetaObject& MorSettingsClient::metaObjectOfThis() const {
     const auto* object = dynamic_cast<const QObject*>(this);
     if (!object)

@@ -2,14 +2,17 @@
 /// of the dialog's meta object, so that every dialog class has a set of its own.
 #pragma once
 
-#include "core/settings/setting.h"
+#include "core/settings/fields.h"
 
 #include <QMetaObject>
+
+/// "view/popups/<class name>/".
+QString popupPrefix(const QMetaObject& type);
 
 /// The setting `key` of dialogs of the class `type`.
 template <class T>
 Setting<T> popupSetting(const QMetaObject& type, const QString& key, T fallback) {
-    return {QString("view/popups/%1/%2").arg(type.className(), key), std::move(fallback)};
+    return {popupPrefix(type) + key, std::move(fallback)};
 }
 
 /// A second base of dialogs and pages that remember their values, next to their Qt base. Each declares its keys with
@@ -28,6 +31,16 @@ protected:
     template <class T>
     Setting<T> remembered(const QString& key, T fallback) const {
         return popupSetting(metaObjectOfThis(), key, std::move(fallback));
+    }
+
+    /// Every field of an options record, each under its name (see core/settings/fields.h).
+    template <class Record>
+    void loadRemembered(Record& record) const {
+        loadFields(record, popupPrefix(metaObjectOfThis()));
+    }
+    template <class Record>
+    void saveRemembered(const Record& record) const {
+        saveFields(record, popupPrefix(metaObjectOfThis()));
     }
 
 private:
