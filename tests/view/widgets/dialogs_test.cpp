@@ -35,7 +35,10 @@ void visitFields(Record& record, Visit&& visit) {
 
 class CellDialog : public QDialog, public MorSettingsClient {
 public:
-    explicit CellDialog(CellOptions& options) : m_options(options) { loadSettings(); }
+    explicit CellDialog(CellOptions& options, const QMetaObject* keyClass = nullptr)
+        : MorSettingsClient(keyClass), m_options(options) {
+        loadSettings();
+    }
 
     void loadSettings() override { loadRemembered(m_options); }
     void saveSettings() override { saveRemembered(m_options); }
@@ -59,6 +62,11 @@ TEST(DialogParts, ADialogRemembersTheFieldsOfItsRecordUnderItsClassName) {
     EXPECT_EQ(again.cellSize, 0.25f);
     EXPECT_EQ(again.smoothing, 0);
     EXPECT_FALSE(again.fill);
+
+    CellOptions hosted;
+    CellDialog widget(hosted, &QDialogButtonBox::staticMetaObject);
+    EXPECT_EQ(widget.name().key(), "view/popups/QDialogButtonBox/name");
+    EXPECT_EQ(hosted.cellSize, 1);
 }
 
 TEST(MessageBoxes, ReturnTheChosenButton) {
