@@ -1,10 +1,33 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>simplification_factor</source><translation>Reduce mesh to:</translation></message>
+  <message><source>texture_resolution</source><translation>Texture resolution:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Full</translation></message>
+  <message><source>texture_resolution_half</source><translation>Half</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
   <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
   <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -44,6 +67,9 @@
   <message><source>reconstruction_tab</source><translation>Reconstruction</translation></message>
   <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
   <message><source>title</source><translation>Application Settings</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
