@@ -80,6 +80,9 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
 </context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
 <context><name>MeshCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>calculation_level</source><translation>Calculation level:</translation></message>
@@ -95,6 +98,22 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>point_clouds</source><translation>Point clouds:</translation></message>
   <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -137,6 +156,17 @@
 </context>
 <context><name>QvBatchProcessingDialog</name>
   <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
