@@ -41,11 +41,10 @@ QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContou
       m_mesh(new QComboBox) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
-    connect(this, &QDialog::rejected, this,
-            [before = calculation, wasSimplified = simplify, &calculation, &simplify] {
-                calculation = before;
-                simplify = wasSimplified;
-            });
+    connect(this, &QDialog::rejected, this, [before = calculation, wasSimplified = simplify, &calculation, &simplify] {
+        calculation = before;
+        simplify = wasSimplified;
+    });
     connect(this, &QDialog::accepted, this, &QvContourLinesOptions::saveSettings);
 
     m_mesh->setObjectName("meshCombo");
@@ -80,8 +79,7 @@ QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContou
     loadSettings();
 }
 
-QvContourLinesOptions::QvContourLinesOptions(WindowHost& host, MorContourLinesCalculation& calculation,
-                                             bool& simplify)
+QvContourLinesOptions::QvContourLinesOptions(WindowHost& host, MorContourLinesCalculation& calculation, bool& simplify)
     : QvContourLinesOptions(host.csHandler(), calculation, simplify, host.project()->meshes(), host.mainWindow()) {}
 
 void QvContourLinesOptions::loadSettings() {
