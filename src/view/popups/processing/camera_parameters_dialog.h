@@ -17,8 +17,7 @@ class CameraParametersDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent = nullptr,
-                                    Qt::WindowFlags flags = {});
+    explicit CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     void accept() override;
 
