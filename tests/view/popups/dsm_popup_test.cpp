@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()),
 
 TEST(DsmPopup, OpensWithTheEngineDefaultsAndTheFirstShownCloud) {
     DsmFixture fixture;
-    runDialog([&] { return fixture.open(); }, [](QDialog&) {}, "Calculate", [] {});
+    runDialog([&] { return fixture.open(); }, [](QDialog& popup) { screenshot(popup, "dsm_popup"); }, "Calculate",
+              [] {});
     EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
     EXPECT_EQ(fixture.record.cloud, fixture.shown);
     EXPECT_EQ(fixture.record.selectedClasses, (std::set<std::uint8_t>{1, 2}));
