@@ -183,7 +183,7 @@ CrsComponentSelector::CrsComponentSelector(QWidget* parent)
     setVerticalAllowed(false);
 
     connect(m_filter, &QLineEdit::textChanged, this, &CrsComponentSelector::filterEntries);
-    connect(m_filter, &QLineEdit::returnPressed, this, &CrsComponentSelector::takeTypedText);
+    m_filter->installEventFilter(this);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CrsComponentSelector::takeCurrentEntry);
     connect(m_vertical, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
@@ -191,6 +191,16 @@ CrsComponentSelector::CrsComponentSelector(QWidget* parent)
         Q_EMIT crsChanged();
     });
     showChoice();
+}
+
+bool CrsComponentSelector::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_filter || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    takeTypedText();
+    return true;
 }
 
 void CrsComponentSelector::setSameAsProject(bool allowed, const MorvaneCRS& projectCrs) {

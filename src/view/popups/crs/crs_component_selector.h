@@ -77,6 +77,10 @@ public:
 Q_SIGNALS:
     void crsChanged();
 
+protected:
+    /// Return in the filter chooses, and never reaches the dialog's default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// "same_as_project", then the texts typed before.
     void refreshLeadingEntries();
