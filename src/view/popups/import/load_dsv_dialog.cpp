@@ -112,8 +112,10 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
         form->addRow(label, widget);
 
     auto* buttons = new QDialogButtonBox;
-    importButton = buttons->addButton(LoadDsvDialog::tr("import"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(LoadDsvDialog::tr("cancel"), QDialogButtonBox::RejectRole);
+    const QString acceptText = recipe.acceptText.isEmpty() ? LoadDsvDialog::tr("import") : recipe.acceptText;
+    importButton = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
+    buttons->addButton(recipe.rejectText.isEmpty() ? LoadDsvDialog::tr("cancel") : recipe.rejectText,
+                       QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : recipe.header)

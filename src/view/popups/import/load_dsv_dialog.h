@@ -80,6 +80,9 @@ protected:
         std::vector<QWidget*> header;
         std::vector<std::pair<QString, QWidget*>> extraRows;
         bool stretchBeforeButtons = false;
+        /// "import" and "cancel" when empty.
+        QString acceptText;
+        QString rejectText;
     };
 
     virtual void importerNumberOfColumnsChanged(int columns);
