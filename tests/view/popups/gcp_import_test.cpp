@@ -6,17 +6,7 @@
 namespace {
 
 using Eigen::Vector3d;
-using support::cs2cs;
 using support::epsg;
-
-struct Case {
-    const char* name;
-    QString project; ///< As cs2cs names it.
-    QString source;
-    QString vertical;       ///< The entry of the source's vertical CRS, if any.
-    QStringList columns;    ///< The labels that the user chooses, from the first column on.
-    Vector3d first, second; ///< In the file, in its order and units.
-};
 
 class GcpImportDialog : public ImportDialogTest {
 protected:
@@ -32,59 +22,23 @@ protected:
                            button, [] { return 0; });
         return gcps;
     }
-
-    static QByteArray records(const Vector3d& first, const Vector3d& second) {
-        return QString::asprintf("# name a b c\nA %.6f %.6f %.6f\nB %.6f %.6f %.6f\n", first[0], first[1], first[2],
-                                 second[0], second[1], second[2])
-            .toUtf8();
-    }
 };
 
 TEST_F(GcpImportDialog, PointsInFeetNorthFirstAndWgs84LandWhereCs2csPutsThem) {
-    const Case cases[] = {
-        {"feet",
-         "EPSG:6345+EPSG:5703",
-         "EPSG:9748",
-         "EPSG:6360 — NAVD88 height (ftUS)",
-         {"Name", "Easting", "Northing", "Elevation"},
-         {700000, 1200000, 500},
-         {701500.5, 1198000.25, 480}},
-        {"north_first",
-         "EPSG:25833",
-         "EPSG:3006",
-         {},
-         {"Name", "Northing", "Easting", "Elevation"},
-         {6650000, 500000, 30},
-         {6651234.5, 501111.25, 35}},
-        {"wgs84",
-         "EPSG:32633",
-         "EPSG:4326",
-         {},
-         {"Name", "Latitude", "Longitude", "Altitude"},
-         {60.1, 15.2, 210},
-         {60.1012, 15.2034, 215.5}},
-    };
-    for (const Case& c : cases) {
+    for (const TruthCase& c : kTruthCases) {
         SCOPED_TRACE(c.name);
         settings_store::remove("view");
         project->setProjection(MorvaneCRS::fromUserInput(c.project));
         ASSERT_TRUE(project->projection().isValid());
         const QString projectWkt = project->projection().toWkt();
-        const auto gcps =
-            runImport(file(records(c.first, c.second), QString(c.name) + ".txt"), [&](LoadGcpDialog& dialog) {
-                chooseSource(dialog, c.source);
-                if (!c.vertical.isEmpty())
-                    support::chooseEntry(dialog.crsSelectorWidget().sourceSelector().verticalCombo(), c.vertical);
-                chooseColumns(dialog, c.columns);
-                EXPECT_TRUE(dialog.importPushButton().isEnabled());
-                support::screenshot(dialog, QString("gcp_import_") + c.name);
-            });
+        const auto gcps = runImport(file(c.records(), QString(c.name) + ".txt"), [&](LoadGcpDialog& dialog) {
+            describe(dialog, c, "Name");
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
+            support::screenshot(dialog, QString("gcp_import_") + c.name);
+        });
         ASSERT_EQ(gcps.size(), 2u);
-        const QString source = c.vertical.isEmpty() ? c.source : c.source + "+" + c.vertical.section(' ', 0, 0);
-        for (const auto& [gcp, numbers] : {std::pair(gcps[0], c.first), std::pair(gcps[1], c.second)}) {
-            const Vector3d expected = cs2cs(source, c.project, numbers);
-            EXPECT_LT((gcp.position - expected).norm(), kMillimetre) << gcp.name.toStdString();
-        }
+        EXPECT_LT((gcps[0].position - c.expected(c.first)).norm(), kMillimetre);
+        EXPECT_LT((gcps[1].position - c.expected(c.second)).norm(), kMillimetre);
         EXPECT_EQ(gcps[0].name, "A");
         EXPECT_EQ(project->projection().toWkt(), projectWkt);
     }

@@ -80,8 +80,9 @@ LoadTelemetryDialog::LoadTelemetryDialog(const CsHandler& handler, std::shared_p
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
 
-    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, MorvaneCRS::fromAuthorityCode("EPSG", "4326"),
-                                           m_project->projection(), handler);
+    auto* selector =
+        new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, MorvaneCRS::fromAuthorityCode("EPSG", "4326"),
+                              m_project->projection(), handler);
     const bool hasTelemetry = m_imageSet->bundle() && !m_imageSet->bundle()->poses_prior.empty();
     build(m_importer, m_metadataImporter.get(), selector,
           {.header = {m_sourceChooser},
@@ -155,9 +156,9 @@ void LoadTelemetryDialog::setSource(Source source) {
     }
     delimiterCombo->setEnabled(fromFile);
     consecutiveCheck->setEnabled(fromFile);
-    for (QWidget* widget : {static_cast<QWidget*>(fileEdit), static_cast<QWidget*>(browseButton),
-                            static_cast<QWidget*>(delimiterCombo), static_cast<QWidget*>(consecutiveCheck),
-                            static_cast<QWidget*>(table)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(fileEdit), static_cast<QWidget*>(browseButton), static_cast<QWidget*>(delimiterCombo),
+          static_cast<QWidget*>(consecutiveCheck), static_cast<QWidget*>(table)})
         widget->setVisible(fromFile);
     for (int row = 0; row < form->rowCount(); ++row)
         if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
