@@ -232,7 +232,18 @@ MorvaneCRS CrsComponentSelector::crs() const {
 
 void CrsComponentSelector::setCrs(const MorvaneCRS& crs) {
     const QString code = crs.authority().isEmpty() ? QString() : codeText(crs.authority(), crs.code());
-    choose(m_model->rowOfCode(code) >= 0 ? code : QString(), crs);
+    const bool isListed = m_model->rowOfCode(code) >= 0;
+    if (isListed)
+        showInList(code);
+    choose(isListed ? code : QString(), crs);
+}
+
+void CrsComponentSelector::showInList(const QString& code) {
+    m_filter->setText(code);
+    const QSignalBlocker quiet(m_list->selectionModel());
+    for (int row = 0; row < m_filtered->rowCount(); ++row)
+        if (const QModelIndex index = m_filtered->index(row, 0); index.data(Model::kCodeRole) == code)
+            m_list->setCurrentIndex(index);
 }
 
 QString CrsComponentSelector::choiceText() const {

@@ -88,6 +88,8 @@ private:
     void takeCurrentEntry();
     /// Return in the filter: the single match, or else the text as PROJ reads it.
     void takeTypedText();
+    /// Filters the list down to the code's entry, and marks it, without choosing it again.
+    void showInList(const QString& code);
     void choose(const QString& code, const MorvaneCRS& crs);
     void showChoice();
 

@@ -74,13 +74,15 @@ GridFilesDialog::GridFilesDialog(Grids grids, QWidget* parent)
     folderLabel->setWordWrap(true);
     folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* openFolder = new QPushButton(tr("open_folder"));
+    const bool hasService = !serviceUrl().isEmpty();
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(m_download, QDialogButtonBox::ActionRole);
+    if (hasService)
+        buttons->addButton(m_download, QDialogButtonBox::ActionRole);
+    else
+        m_download->hide();
     buttons->addButton(openFolder, QDialogButtonBox::ActionRole);
     buttons->addButton(tr("close"), QDialogButtonBox::RejectRole);
 
-    const bool hasService = !serviceUrl().isEmpty();
-    m_download->setVisible(hasService);
     if (!hasService)
         m_status->setText(tr("grid_manual_install"));
 

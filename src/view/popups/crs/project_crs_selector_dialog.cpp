@@ -32,8 +32,9 @@ QvProjectCrsSelectorDialog::QvProjectCrsSelectorDialog(std::shared_ptr<MorvanePr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("current_crs").arg(CrsUtils::crsDisplayName(current))));
     layout->addWidget(m_local);
-    layout->addWidget(m_selector, 1);
+    layout->addWidget(m_selector);
     layout->addWidget(note);
+    layout->addStretch();
     layout->addWidget(buttons);
 
     connect(m_local, &QCheckBox::toggled, this, &QvProjectCrsSelectorDialog::updateAcceptButton);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/commands/command_group.h"
+
+/// The project's coordinate system: choosing it, and writing it as WKT. Their texts are in the window's context.
+class CrsCommands : public CommandGroup {
+public:
+    explicit CrsCommands(WindowHost& host);
+
+    /// Changes only the CRS; no data are moved.
+    void chooseProjectCrs();
+    void exportProjectCrs();
+
+    QAction* projectCrsAction;
+    QAction* exportWktAction;
+};
