@@ -6,10 +6,12 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -164,6 +166,83 @@ TEST_F(ImportDialogTest, TelemetryStartsFromTheImagesAndOffersTheFile) {
                            support::screenshot(dialog, "telemetry_import_file");
                        },
                        "Skip", [] { return 0; });
+}
+
+/// Pauses the import at once, stops it, and says yes to the question.
+class StoppedImport {
+public:
+    StoppedImport()
+        : m_confirm(support::expectMessage("really want to stop", QMessageBox::Yes)),
+          m_progress(support::expectDialog<MorProgressDialog>([](MorProgressDialog& dialog) {
+              support::clickButton(dialog, "Pause");
+              support::clickButton(dialog, "Stop");
+          })) {}
+
+private:
+    support::ExpectedDialog m_confirm;
+    support::ExpectedDialog m_progress;
+};
+
+/// Enough records that an import is still running when its dialog appears.
+QByteArray manyRecords(int count) {
+    QByteArray records;
+    for (int record = 0; record < count; ++record)
+        records += QString::asprintf("P%d %d.25 %d.5 12.75 10 20 30\n", record, 500000 + record % 1000,
+                                     6650000 + record / 1000)
+                       .toUtf8();
+    return records;
+}
+
+constexpr int kManyRecords = 300'000;
+
+TEST_F(PointCloudImportDialog, AStoppedImportLeavesAnEmptyCloudAndARetryReadsEveryPointOnce) {
+    project->setProjection(epsg(32633));
+    const QString path = file(manyRecords(kManyRecords), "many.txt");
+    std::shared_ptr<MorvanePointCloud> holder;
+    auto* dialog = new LoadPointCloudDialog(handler, &holder, project, path);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto remove = qScopeGuard([dialog] { delete dialog; });
+    support::show(*dialog);
+    chooseSource(*dialog, "EPSG:32633");
+    chooseColumns(*dialog, {"NONE", "Easting", "Northing", "Elevation"});
+    {
+        const StoppedImport stop;
+        support::clickOn(dialog->importPushButton());
+        EXPECT_THAT(support::takeJobError().toStdString(), testing::HasSubstr("stopped"));
+    }
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->pointCount(), 0u);
+    EXPECT_EQ(holder->name(), "many");
+
+    support::clickOn(dialog->importPushButton());
+    ASSERT_TRUE(support::waitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(holder->size(), std::size_t(kManyRecords));
+    EXPECT_LT((holder->worldPosition(kManyRecords - 1) - Vector3d(500999.25, 6650299.5, 12.75)).norm(), kMillimetre);
+}
+
+TEST_F(CadPointImportDialog, AStoppedImportAddsNothingAndARetryAddsOneLayer) {
+    project->setProjection(epsg(32633));
+    const QString path = file(manyRecords(kManyRecords), "many.txt");
+    const int layersBefore = project->geometryData()->layers().size();
+    auto* dialog = new LoadGeometryDataDialog(handler, project, path);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto remove = qScopeGuard([dialog] { delete dialog; });
+    support::show(*dialog);
+    chooseSource(*dialog, "EPSG:32633");
+    {
+        const StoppedImport stop;
+        support::clickOn(dialog->importPushButton());
+        EXPECT_THAT(support::takeJobError().toStdString(), testing::HasSubstr("stopped"));
+    }
+    EXPECT_TRUE(project->geometryData()->points().isEmpty());
+    EXPECT_EQ(project->geometryData()->layers().size(), layersBefore);
+
+    support::clickOn(dialog->importPushButton());
+    ASSERT_TRUE(support::waitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_EQ(project->geometryData()->layers().size(), layersBefore + 1);
+    EXPECT_EQ(pointsOn("many").size(), std::size_t(kManyRecords));
 }
 
 } // namespace
