@@ -2,7 +2,7 @@
 
 #include "core/platform/system.h"
 #include "core/settings/setting.h"
-#include "io/importers/generic_importer_base.h"
+#include "io/importers/generic_importer.h"
 #include "project/project.h"
 #include "view/popups/crs/crs_selector_widget.h"
 #include "view/popups/import/frozen_table.h"
@@ -69,6 +69,27 @@ LoadDsvDialog::Items LoadDsvDialog::delimiters(const char* context, bool withWhi
     if (withWhiteSpace)
         items.append({QCoreApplication::translate(context, "Whitespace"), QRegularExpression("\\s")});
     return items;
+}
+
+LoadDsvDialog::Items LoadDsvDialog::positionColumns(const std::array<QVariant, 11>& values) {
+    static constexpr const char* kKeys[] = {
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"),   QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"),   QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"),         QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"),  QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"),
+    };
+    Items items;
+    for (std::size_t index = 0; index < values.size(); ++index)
+        items.append({LoadDsvDialog::tr(kKeys[index]), values[index]});
+    return items;
+}
+
+CrsSelectorWidget* LoadDsvDialog::projectCrsSelector(const CsHandler& handler, const MorvaneCRS& projectCrs) {
+    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
+    selector->setSameAsProjectAllowed(true);
+    return selector;
 }
 
 QPair<QString, QVariant> LoadDsvDialog::noColumn() {
@@ -143,6 +164,21 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
     connect(importer, &DsvImporter::columnTypeChanged, this, &LoadDsvDialog::updateImportButton);
     connect(crsSelector, &CrsSelectorWidget::selectionChanged, this, &LoadDsvDialog::updateImportButton);
     connect(columnMapper, &QSignalMapper::mappedInt, this, &LoadDsvDialog::setColumnTypeFromCombo);
+    if (auto* generic = qobject_cast<GenericImporter*>(dsv))
+        connect(generic, &GenericImporter::projectionsChanged, this, &LoadDsvDialog::updateImportButton);
+}
+
+void LoadDsvDialog::showImporterState() {
+    updateImportButton();
+    importerNumberOfColumnsChanged(importer->numberOfColumns());
+    importerDataChanged();
+    loadDsvSettings();
+}
+
+void LoadDsvDialog::fixInputFile(const QString& path) {
+    fileEdit->setText(path);
+    fileEdit->setEnabled(false);
+    browseButton->setEnabled(false);
 }
 
 void LoadDsvDialog::importerNumberOfColumnsChanged(int columns) {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -71,6 +72,27 @@ protected:
     static QPair<QString, QVariant> shared(const char* key, Type type) {
         return column("LoadDsvDialog", key, type);
     }
+    /// The coordinate columns, with these values: easting, northing, westing, southing, elevation, x, y, z, latitude,
+    /// longitude and altitude.
+    static Items positionColumns(const std::array<QVariant, 11>& values);
+    /// For an enumeration that names them plainly.
+    template <class Type>
+    static Items positionColumns() {
+        return positionColumns({QVariant::fromValue(Type::EASTING), QVariant::fromValue(Type::NORTHING),
+                                QVariant::fromValue(Type::WESTING), QVariant::fromValue(Type::SOUTHING),
+                                QVariant::fromValue(Type::ELEVATION), QVariant::fromValue(Type::X),
+                                QVariant::fromValue(Type::Y), QVariant::fromValue(Type::Z),
+                                QVariant::fromValue(Type::LAT), QVariant::fromValue(Type::LON),
+                                QVariant::fromValue(Type::ALT)});
+    }
+    template <class Type>
+    static Items colorColumns() {
+        return {shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_red"), Type::RED),
+                shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_green"), Type::GREEN),
+                shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_blue"), Type::BLUE)};
+    }
+    /// The section of the dialogs whose target is the project's CRS, which the source may also be.
+    static CrsSelectorWidget* projectCrsSelector(const CsHandler& handler, const MorvaneCRS& projectCrs);
 
     /// What a subclass puts into the common construction.
     struct Recipe {
@@ -94,6 +116,10 @@ protected:
     /// Builds the widgets and layout around `dsv`, which carries the coordinate settings `coordinates`, and shows its
     /// state. `selector` becomes the dialog's child.
     void build(DsvImporter* dsv, GenericImporterBase* coordinates, CrsSelectorWidget* selector, const Recipe& recipe);
+    /// The last step of a construction: the button, the columns, the preview, then the saved choices.
+    void showImporterState();
+    /// A file that the opener gives stands in the disabled file row.
+    void fixInputFile(const QString& path);
     /// The filter and the remembered folder of the file chooser are the subclass's.
     virtual void chooseInputFile();
     /// Asks for a file; a cancelled chooser leaves the importer and the field as they were. Returns the file.

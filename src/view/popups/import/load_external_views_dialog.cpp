@@ -27,9 +27,7 @@ LoadExternalViewsDsv::LoadExternalViewsDsv(const CsHandler& handler, const QStri
     m_importer->setDefaults();
     setUpDialog(*this, tr("title"));
 
-    const MorvaneCRS& projectCrs = m_project->projection();
-    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
-    selector->setSameAsProjectAllowed(true);
+    CrsSelectorWidget* selector = projectCrsSelector(handler, m_project->projection());
     m_direction->addItem(tr("camera_direction_x_axis"), QVariant::fromValue(GenericExternalViewImporter::X_AXIS));
     m_direction->addItem(tr("camera_direction_y_axis"), QVariant::fromValue(GenericExternalViewImporter::Y_AXIS));
     m_direction->setCurrentIndex(m_direction->findData(QVariant::fromValue(m_importer->cameraDirection())));
@@ -39,35 +37,25 @@ LoadExternalViewsDsv::LoadExternalViewsDsv(const CsHandler& handler, const QStri
         if (const QVariant data = m_direction->currentData(); data.canConvert<Direction>())
             m_importer->setCameraDirection(data.value<Direction>());
     });
-    connect(m_importer, &GenericExternalViewImporter::projectionsChanged, this,
-            &LoadExternalViewsDsv::updateImportButton);
 
-    updateImportButton();
-    importerNumberOfColumnsChanged(m_importer->numberOfColumns());
-    importerDataChanged();
-    loadDsvSettings();
+    showImporterState();
 }
 
 LoadDsvDialog::Items LoadExternalViewsDsv::columnTypeNames() const {
     using enum GenericExternalViewImporter::ExternalViewColumnType;
     constexpr const char* kOwn = "LoadExternalViewsDsv";
-    return {noColumn(),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_image_name"), IMAGE_NAME),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_w"), ORIENTATION_W),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_x"), ORIENTATION_X),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_y"), ORIENTATION_Y),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_z"), ORIENTATION_Z),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"), POSITION_EASTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"), POSITION_NORTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"), POSITION_WESTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"), POSITION_SOUTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), POSITION_ELEVATION),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"), POSITION_X),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"), POSITION_Y),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"), POSITION_Z),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"), POSITION_LAT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"), POSITION_LON),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"), POSITION_ALT)};
+    const auto value = [](GenericExternalViewImporter::ExternalViewColumnType type) {
+        return QVariant::fromValue(type);
+    };
+    return Items{noColumn(),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_image_name"), IMAGE_NAME),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_w"), ORIENTATION_W),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_x"), ORIENTATION_X),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_y"), ORIENTATION_Y),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadExternalViewsDsv", "column_orientation_z"), ORIENTATION_Z)} +
+           positionColumns({value(POSITION_EASTING), value(POSITION_NORTHING), value(POSITION_WESTING),
+                            value(POSITION_SOUTHING), value(POSITION_ELEVATION), value(POSITION_X), value(POSITION_Y),
+                            value(POSITION_Z), value(POSITION_LAT), value(POSITION_LON), value(POSITION_ALT)});
 }
 
 LoadDsvDialog::Items LoadExternalViewsDsv::delimiterItems() const {

@@ -19,36 +19,19 @@ LoadGcpDialog::LoadGcpDialog(const CsHandler& handler, std::vector<BundleGroundC
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
 
-    const MorvaneCRS& projectCrs = m_project->projection();
-    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
-    selector->setSameAsProjectAllowed(true);
+    CrsSelectorWidget* selector = projectCrsSelector(handler, m_project->projection());
     build(m_importer, m_importer, selector, {.header = {new QLabel(tr("subtitle"))}});
-    connect(m_importer, &GenericGcpImporter::projectionsChanged, this, &LoadGcpDialog::updateImportButton);
 
-    updateImportButton();
-    importerNumberOfColumnsChanged(m_importer->numberOfColumns());
-    importerDataChanged();
-    loadDsvSettings();
+    showImporterState();
 }
 
 LoadDsvDialog::Items LoadGcpDialog::columnTypeNames() const {
     using enum GenericGcpImporter::GcpColumnType;
     constexpr const char* kOwn = "LoadGcpDialog";
-    return {noColumn(),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_name"), NAME),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_validation"), VALIDATION),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_diameter"), DIAMETER),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"), EASTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"), NORTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"), WESTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"), SOUTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), ELEVATION),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"), X),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"), Y),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"), Z),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"), LAT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"), LON),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"), ALT)};
+    return Items{noColumn(), column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_name"), NAME),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_validation"), VALIDATION),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_diameter"), DIAMETER)} +
+           positionColumns<GenericGcpImporter::GcpColumnType>();
 }
 
 LoadDsvDialog::Items LoadGcpDialog::delimiterItems() const {

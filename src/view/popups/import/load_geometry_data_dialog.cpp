@@ -25,22 +25,12 @@ LoadGeometryDataDialog::LoadGeometryDataDialog(const CsHandler& handler, std::sh
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("geometry_data_title"));
 
-    const MorvaneCRS& projectCrs = m_project->projection();
-    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
-    selector->setSameAsProjectAllowed(true);
+    CrsSelectorWidget* selector = projectCrsSelector(handler, m_project->projection());
     build(m_importer, m_importer, selector, {});
-    connect(m_importer, &GenericGeometryDataImporter::projectionsChanged, this,
-            &LoadGeometryDataDialog::updateImportButton);
-    if (!fileName.isEmpty()) {
-        fileEdit->setText(fileName);
-        fileEdit->setEnabled(false);
-        browseButton->setEnabled(false);
-    }
+    if (!fileName.isEmpty())
+        fixInputFile(fileName);
 
-    updateImportButton();
-    importerNumberOfColumnsChanged(m_importer->numberOfColumns());
-    importerDataChanged();
-    loadDsvSettings();
+    showImporterState();
     if (!fileName.isEmpty())
         m_importer->setFileName(fileName);
 }
@@ -48,23 +38,10 @@ LoadGeometryDataDialog::LoadGeometryDataDialog(const CsHandler& handler, std::sh
 LoadDsvDialog::Items LoadGeometryDataDialog::columnTypeNames() const {
     using enum GenericGeometryDataImporter::GeometryDataColumnType;
     constexpr const char* kOwn = "LoadGeometryDataDialog";
-    return {noColumn(),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"), EASTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"), NORTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"), WESTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"), SOUTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), ELEVATION),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"), X),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"), Y),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"), Z),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"), LAT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"), LON),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"), ALT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_red"), RED),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_green"), GREEN),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_blue"), BLUE),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadGeometryDataDialog", "column_point_code"), POINT_CODE),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadGeometryDataDialog", "column_point_name"), POINT_NAME)};
+    using Type = GenericGeometryDataImporter::GeometryDataColumnType;
+    return Items{noColumn()} + positionColumns<Type>() + colorColumns<Type>() +
+           Items{column(kOwn, QT_TRANSLATE_NOOP("LoadGeometryDataDialog", "column_point_code"), POINT_CODE),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadGeometryDataDialog", "column_point_name"), POINT_NAME)};
 }
 
 LoadDsvDialog::Items LoadGeometryDataDialog::delimiterItems() const {

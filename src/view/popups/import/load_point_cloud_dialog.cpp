@@ -28,23 +28,14 @@ LoadPointCloudDialog::LoadPointCloudDialog(const CsHandler& handler, std::shared
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("point_cloud_title"));
 
-    const MorvaneCRS& projectCrs = m_project->projection();
-    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
-    selector->setSameAsProjectAllowed(true);
+    CrsSelectorWidget* selector = projectCrsSelector(handler, m_project->projection());
     build(m_importer, m_importer, selector, {});
-    connect(m_importer, &GenericPointCloudImporter::projectionsChanged, this,
-            &LoadPointCloudDialog::updateImportButton);
     if (!fileName.isEmpty()) {
-        fileEdit->setText(fileName);
-        fileEdit->setEnabled(false);
-        browseButton->setEnabled(false);
+        fixInputFile(fileName);
         nameCloudAfter(fileName);
     }
 
-    updateImportButton();
-    importerNumberOfColumnsChanged(m_importer->numberOfColumns());
-    importerDataChanged();
-    loadDsvSettings();
+    showImporterState();
     if (!fileName.isEmpty())
         m_importer->setFileName(fileName);
 }
@@ -52,28 +43,15 @@ LoadPointCloudDialog::LoadPointCloudDialog(const CsHandler& handler, std::shared
 LoadDsvDialog::Items LoadPointCloudDialog::columnTypeNames() const {
     using enum GenericPointCloudImporter::PointCloudColumnType;
     constexpr const char* kOwn = "LoadPointCloudDialog";
-    return {noColumn(),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"), EASTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"), NORTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"), WESTING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"), SOUTHING),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), ELEVATION),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"), X),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"), Y),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"), Z),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"), LAT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"), LON),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"), ALT),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_red"), RED),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_green"), GREEN),
-            shared(QT_TRANSLATE_NOOP("LoadDsvDialog", "column_blue"), BLUE),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_x"), NORMAL_X),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_y"), NORMAL_Y),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_z"), NORMAL_Z),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_scale"), SCALE),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_intensity"), INTENSITY),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_return_index"), RETURN_INDEX),
-            column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_return_count"), RETURN_COUNT)};
+    using Type = GenericPointCloudImporter::PointCloudColumnType;
+    return Items{noColumn()} + positionColumns<Type>() + colorColumns<Type>() +
+           Items{column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_x"), NORMAL_X),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_y"), NORMAL_Y),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_normal_z"), NORMAL_Z),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_scale"), SCALE),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_intensity"), INTENSITY),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_return_index"), RETURN_INDEX),
+                 column(kOwn, QT_TRANSLATE_NOOP("LoadPointCloudDialog", "column_return_count"), RETURN_COUNT)};
 }
 
 LoadDsvDialog::Items LoadPointCloudDialog::delimiterItems() const {

@@ -90,7 +90,6 @@ LoadTelemetryDialog::LoadTelemetryDialog(const CsHandler& handler, std::shared_p
            .acceptText = hasTelemetry ? tr("reimport") : QString(),
            .rejectText = skipMode ? tr("skip") : QString()});
     fileEdit->setEnabled(false);
-    connect(m_importer, &GenericTelemetryImporter::projectionsChanged, this, &LoadTelemetryDialog::updateImportButton);
     connect(m_metadataImporter.get(), &ExifTelemetryImporter::crsOperationChanged, this,
             &LoadTelemetryDialog::updateImportButton);
 
