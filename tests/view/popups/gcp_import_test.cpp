@@ -61,6 +61,10 @@ TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {
         [&](LoadGcpDialog& dialog) {
             chooseSource(dialog, "EPSG:32633");
             EXPECT_TRUE(dialog.importPushButton().isEnabled());
+            browse(dialog, {}); // a cancelled chooser keeps the file
+            EXPECT_EQ(dialog.dsvImporter().fileName(), path);
+            EXPECT_EQ(dialog.fileLineEdit()->text(), path);
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
         },
         "Cancel");
     EXPECT_TRUE(gcps.empty());

@@ -101,9 +101,9 @@ protected:
             support::chooseEntry(*dialog.columnCombo(column), labels[column]);
     }
 
-    /// Opens the file with "Browse" as a user does.
+    /// Opens the file with "Browse" as a user does; an empty path cancels the chooser.
     static void browse(LoadDsvDialog& dialog, const QString& path) {
-        const auto chooser = support::expectFileDialog({path});
+        const auto chooser = support::expectFileDialog(path.isEmpty() ? QStringList() : QStringList{path});
         support::clickOn(*dialog.browseFileButton());
     }
 

@@ -231,6 +231,16 @@ void LoadDsvDialog::importerDataChanged() {
             }
         }
     }
+    fitColumnsToContents();
+}
+
+void LoadDsvDialog::fitColumnsToContents() {
+    for (int column = 0; column < table->columnCount(); ++column) {
+        table->resizeColumnToContents(column);
+        if (const QComboBox* combo = columnCombo(column);
+            combo && table->columnWidth(column) < combo->sizeHint().width())
+            table->setColumnWidth(column, combo->sizeHint().width());
+    }
 }
 
 void LoadDsvDialog::importerDelimiterChanged(const QVariant& delimiter) {

@@ -155,6 +155,8 @@ protected:
 private:
     void setColumnTypeFromCombo(int column);
     QComboBox* makeColumnCombo(int column, const Items& items);
+    /// Wide enough for the preview and for the column's combo box.
+    void fitColumnsToContents();
     QString settingsKey(const QString& key) const;
     QString rejectedLinesText() const;
 };
