@@ -136,7 +136,8 @@ void DsvImporter::clearColumnTypes() {
 
 DsvImporter::Status DsvImporter::forEachRecord(const RecordFunction& handle, int lineLimit) const {
     LineReader reader(m_fileName);
-    return readRecords(reader, splitter(), lineLimit, handle, [] {}, m_rejectedLines);
+    return readRecords(
+        reader, splitter(), lineLimit, handle, [] {}, m_rejectedLines);
 }
 
 DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction& handle,
@@ -146,13 +147,16 @@ DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction&
     LineReader reader(m_fileName);
     const auto stepper = progress->stepper(reader.fileSize());
     std::uint64_t reported = 0;
-    return readRecords(reader, splitter(), kNoLimit, handle, [&] {
-        stepper->checkHalt();
-        if (reader.bytesRead() > reported) {
-            stepper->advance(reader.bytesRead() - reported);
-            reported = reader.bytesRead();
-        }
-    }, m_rejectedLines);
+    return readRecords(
+        reader, splitter(), kNoLimit, handle,
+        [&] {
+            stepper->checkHalt();
+            if (reader.bytesRead() > reported) {
+                stepper->advance(reader.bytesRead() - reported);
+                reported = reader.bytesRead();
+            }
+        },
+        m_rejectedLines);
 }
 
 QList<QStringList> DsvImporter::data(int lineLimit) const {

@@ -98,7 +98,6 @@ TEST_F(DsvReader, StatusOfEmptyMissingAndStoppedFiles) {
     EXPECT_EQ(handled, 1);
 }
 
-
 TEST_F(DsvReader, NamesTheLinesOfRejectedRecords) {
     QByteArray content = "# header\n1\nbad\n\n2\n";
     for (int line = 0; line < DsvImporter::kRejectedLinesKept + 5; ++line)
