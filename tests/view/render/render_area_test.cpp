@@ -37,11 +37,11 @@ protected:
     }
 
     void removeEverything() {
-        project->removeMeshes(project->meshes());
-        project->removePointClouds(project->pointClouds());
-        project->removeVolumes(project->volumes());
-        project->removeContourLines(project->contourLines());
-        project->removeProfiles(project->profiles());
+        project->removeMeshes(project->meshes().objects());
+        project->removePointClouds(project->pointClouds().objects());
+        project->removeVolumes(project->volumes().objects());
+        project->removeContourLines(project->contourLines().objects());
+        project->removeProfiles(project->profiles().objects());
         project->removeExternalViewGroup(project->externalViewGroups().front());
         project->imageSet()->bundle()->clear();
     }
