@@ -65,6 +65,13 @@ void relay(const Sender& sender, void (Object::*signal)(Arguments...), ObjectLis
     });
 }
 
+/// Has `list` repeat the two signals through which `sender` announces changes of its model and of what is shown.
+template <class Sender, class ModelSignal, class RenderedSignal>
+void relayChanges(const Sender& sender, ModelSignal model, RenderedSignal rendered, ObjectListSignals& list) {
+    relay(sender, model, list, &ObjectListSignals::modelChanged);
+    relay(sender, rendered, list, &ObjectListSignals::renderedChanged);
+}
+
 /// The objects of one kind in display order, held through shared pointers, never null.
 ///
 /// The list belongs to the thread of its project and takes no locks. `add`, `remove` and `move` may be called from a

@@ -10,9 +10,12 @@ namespace {
 template <class T>
 using Rules = ObjectList<T>::Rules;
 
-void relayCloud(const MorvaneCloud& cloud, ObjectListSignals& list) {
-    relay(cloud, &MorvaneCloud::cloudModelChanged, list, &ObjectListSignals::modelChanged);
-    relay(cloud, &MorvaneCloud::cloudRenderChanged, list, &ObjectListSignals::renderedChanged);
+/// The wiring of a kind whose objects announce their changes through two signals of their own.
+template <class T>
+auto relaying(auto model, auto rendered) {
+    return [=](const std::shared_ptr<T>& object, ObjectListSignals& list) {
+        relayChanges(*object, model, rendered, list);
+    };
 }
 
 Rules<MorvanePointCloud> pointCloudRules() {
@@ -23,27 +26,21 @@ Rules<MorvanePointCloud> pointCloudRules() {
                 },
             .wire =
                 [](const MorvanePointCloud::Ptr& cloud, ObjectListSignals& list) {
-                    relayCloud(*cloud, list);
-                    const auto model = &ObjectListSignals::modelChanged;
-                    relay(*cloud, &MorvanePointCloud::pointClassRenderChanged, list,
-                          &ObjectListSignals::renderedChanged);
-                    relay(*cloud, &MorvanePointCloud::pointClassModelChanged, list, model);
-                    relay(*cloud, &MorvanePointCloud::pointClassesModelChanged, list, model);
+                    relayChanges(*cloud, &MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged, list);
+                    relayChanges(*cloud, &MorvanePointCloud::pointClassModelChanged,
+                                 &MorvanePointCloud::pointClassRenderChanged, list);
+                    relay(*cloud, &MorvanePointCloud::pointClassesModelChanged, list, &ObjectListSignals::modelChanged);
                 },
             .frameAdded = true};
 }
 
 Rules<MorvaneMesh> meshRules() {
-    return {.wire = [](const MorvaneMesh::Ptr& mesh, ObjectListSignals& list) { relayCloud(*mesh, list); },
+    return {.wire = relaying<MorvaneMesh>(&MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged),
             .frameAdded = true};
 }
 
 Rules<MorvaneDOF> orthophotoRules() {
-    return {.wire =
-                [](const MorvaneDOF::Ptr& dof, ObjectListSignals& list) {
-                    relay(*dof, &MorvaneDOF::dofModelChanged, list, &ObjectListSignals::modelChanged);
-                    relay(*dof, &MorvaneDOF::dofRenderChanged, list, &ObjectListSignals::renderedChanged);
-                },
+    return {.wire = relaying<MorvaneDOF>(&MorvaneDOF::dofModelChanged, &MorvaneDOF::dofRenderChanged),
             .frameAdded = true,
             .frameAfterRemoval = true,
             .orderIsSeen = true};
@@ -64,8 +61,7 @@ void hideXraysOtherThan(const ObjectList<MorvaneXray>& xrays, const MorvaneXray&
 Rules<MorvaneXray> xrayRules() {
     return {.wire =
                 [](const MorvaneXray::Ptr& xray, ObjectList<MorvaneXray>& list) {
-                    relay(*xray, &MorvaneXray::modelChanged, list, &ObjectListSignals::modelChanged);
-                    relay(*xray, &MorvaneXray::renderChanged, list, &ObjectListSignals::renderedChanged);
+                    relayChanges(*xray, &MorvaneXray::modelChanged, &MorvaneXray::renderChanged, list);
                     QObject::connect(xray.get(), &MorvaneXray::renderChanged, &list,
                                      [&list, xray = std::weak_ptr(xray)] {
                                          if (const auto shown = xray.lock())
@@ -78,18 +74,13 @@ Rules<MorvaneXray> xrayRules() {
 
 Rules<MorvaneProfile> profileRules() {
     return {.wire =
-                [](const MorvaneProfile::Ptr& profile, ObjectListSignals& list) {
-                    relay(*profile, &MorvaneProfile::profileModelChanged, list, &ObjectListSignals::modelChanged);
-                    relay(*profile, &MorvaneProfile::profileRenderChanged, list, &ObjectListSignals::renderedChanged);
-                },
+                relaying<MorvaneProfile>(&MorvaneProfile::profileModelChanged, &MorvaneProfile::profileRenderChanged),
             .frameAdded = true};
 }
 
 Rules<MorvaneContourLines> contourLinesRules() {
-    return {.wire = [](const MorvaneContourLines::Ptr& lines, ObjectListSignals& list) {
-        relay(*lines, &MorvaneContourLines::contourLinesModelChanged, list, &ObjectListSignals::modelChanged);
-        relay(*lines, &MorvaneContourLines::contourLinesRenderChanged, list, &ObjectListSignals::renderedChanged);
-    }};
+    return {.wire = relaying<MorvaneContourLines>(&MorvaneContourLines::contourLinesModelChanged,
+                                                  &MorvaneContourLines::contourLinesRenderChanged)};
 }
 
 /// A volume without a name is numbered after its place in the list.
@@ -102,20 +93,13 @@ Rules<MorvaneVolume> volumeRules() {
                         QStringLiteral("%1 %2").arg(MorvaneProject::tr("volume_name"), QString::number(index + 1)));
                     volume.notifyModelChanged();
                 },
-            .wire =
-                [](const MorvaneVolume::Ptr& volume, ObjectListSignals& list) {
-                    relay(*volume, &MorvaneVolume::volumesModelChanged, list, &ObjectListSignals::modelChanged);
-                    relay(*volume, &MorvaneVolume::volumesRenderChanged, list, &ObjectListSignals::renderedChanged);
-                }};
+            .wire = relaying<MorvaneVolume>(&MorvaneVolume::volumesModelChanged, &MorvaneVolume::volumesRenderChanged)};
 }
 
 /// A group repeats the signals of its views; a follower of the views in it connects to the group.
 Rules<MorvaneExternalViewGroup> externalViewGroupRules() {
-    return {.wire =
-                [](const MorvaneExternalViewGroup::Ptr& group, ObjectListSignals& list) {
-                    relay(*group, &MorvaneExternalViewGroup::modelChanged, list, &ObjectListSignals::modelChanged);
-                    relay(*group, &MorvaneExternalViewGroup::renderChanged, list, &ObjectListSignals::renderedChanged);
-                },
+    return {.wire = relaying<MorvaneExternalViewGroup>(&MorvaneExternalViewGroup::modelChanged,
+                                                       &MorvaneExternalViewGroup::renderChanged),
             .showAdded = false};
 }
 

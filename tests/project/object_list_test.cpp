@@ -40,98 +40,72 @@ private:
     std::vector<std::string> m_entries;
 };
 
-// The kinds: how to make an object, where its list is, how the object announces a change of its own, and what the
-// rules of its kind make the list say. `changeModel` and `changeRendered` are empty for a kind without signals.
+// Making an object announce a change of its own.
 
-struct PointClouds {
-    static constexpr const char* kName = "PointClouds";
-    static auto make() { return fixtures::numberedCloud(1); }
-    static auto& list(MorvaneProject& project) { return project.pointClouds(); }
-    static void changeModel(MorvanePointCloud& cloud) { Q_EMIT cloud.cloudModelChanged(MorvaneCloud::Colors); }
-    static void changeRendered(MorvanePointCloud& cloud) { cloud.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = true, kOrderIsSeen = false, kFramesRest = false;
+void changeModel(MorvaneRenderedObject& object) {
+    object.notifyModelChanged();
+}
+void changeModel(MorvaneCloud& cloud) {
+    Q_EMIT cloud.cloudModelChanged(MorvaneCloud::Colors);
+}
+void changeModel(MorvaneDOF& dof) {
+    Q_EMIT dof.dofModelChanged();
+}
+void changeModel(MorvaneExternalViewGroup& group) {
+    Q_EMIT group.modelChanged();
+}
+void changeRendered(MorvaneRenderedObject& object) {
+    object.notifyRenderChanged();
+}
+void changeRendered(MorvaneExternalViewGroup& group) {
+    Q_EMIT group.renderChanged();
+}
+
+template <class T>
+ObjectList<T>& listOf(MorvaneProject& project) {
+    auto lists =
+        std::tie(project.pointClouds(), project.meshes(), project.dofs(), project.xrays(), project.profiles(),
+                 project.contourLines(), project.volumes(), project.externalViewGroups(), project.cameraPaths());
+    return std::get<ObjectList<T>&>(lists);
+}
+
+/// What the rules of a kind make its list say.
+struct Expected {
+    bool showsAdded = true;
+    bool framesAdded = false;
+    bool orderIsSeen = false;
+    bool framesRest = false;
 };
 
-struct Meshes {
-    static constexpr const char* kName = "Meshes";
-    static auto make() { return std::make_shared<MorvaneMesh>(); }
-    static auto& list(MorvaneProject& project) { return project.meshes(); }
-    static void changeModel(MorvaneMesh& mesh) { Q_EMIT mesh.cloudModelChanged(); }
-    static void changeRendered(MorvaneMesh& mesh) { mesh.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = true, kOrderIsSeen = false, kFramesRest = false;
+template <class T, Expected kExpected>
+struct Kind {
+    using Object = T;
+    static constexpr Expected kRules = kExpected;
 };
 
-struct Orthophotos {
-    static constexpr const char* kName = "Orthophotos";
-    static auto make() { return std::make_shared<MorvaneDOF>(); }
-    static auto& list(MorvaneProject& project) { return project.dofs(); }
-    static void changeModel(MorvaneDOF& dof) { Q_EMIT dof.dofModelChanged(); }
-    static void changeRendered(MorvaneDOF& dof) { dof.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = true, kOrderIsSeen = true, kFramesRest = true;
-};
+using Kinds = testing::Types<Kind<MorvanePointCloud, {.framesAdded = true}>, Kind<MorvaneMesh, {.framesAdded = true}>,
+                             Kind<MorvaneDOF, {.framesAdded = true, .orderIsSeen = true, .framesRest = true}>,
+                             Kind<MorvaneXray, {.showsAdded = false}>, Kind<MorvaneProfile, {.framesAdded = true}>,
+                             Kind<MorvaneContourLines, {}>, Kind<MorvaneVolume, {}>, Kind<MorvaneExternalViewGroup, {}>,
+                             Kind<CameraPath, {}>>;
 
-struct Xrays {
-    static constexpr const char* kName = "Xrays";
-    static auto make() { return std::make_shared<MorvaneXray>(); }
-    static auto& list(MorvaneProject& project) { return project.xrays(); }
-    static void changeModel(MorvaneXray& xray) { xray.notifyModelChanged(); }
-    static void changeRendered(MorvaneXray& xray) { xray.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = false, kFramesAdded = false, kOrderIsSeen = false, kFramesRest = false;
-};
-
-struct Profiles {
-    static constexpr const char* kName = "Profiles";
-    static auto make() { return std::make_shared<MorvaneProfile>(); }
-    static auto& list(MorvaneProject& project) { return project.profiles(); }
-    static void changeModel(MorvaneProfile& profile) { profile.notifyModelChanged(); }
-    static void changeRendered(MorvaneProfile& profile) { profile.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = true, kOrderIsSeen = false, kFramesRest = false;
-};
-
-struct ContourLines {
-    static constexpr const char* kName = "ContourLines";
-    static auto make() { return std::make_shared<MorvaneContourLines>(); }
-    static auto& list(MorvaneProject& project) { return project.contourLines(); }
-    static void changeModel(MorvaneContourLines& lines) { lines.notifyModelChanged(); }
-    static void changeRendered(MorvaneContourLines& lines) { lines.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = false, kOrderIsSeen = false, kFramesRest = false;
-};
-
-struct Volumes {
-    static constexpr const char* kName = "Volumes";
-    static auto make() { return std::make_shared<MorvaneVolume>(); }
-    static auto& list(MorvaneProject& project) { return project.volumes(); }
-    static void changeModel(MorvaneVolume& volume) { volume.notifyModelChanged(); }
-    static void changeRendered(MorvaneVolume& volume) { volume.notifyRenderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = false, kOrderIsSeen = false, kFramesRest = false;
-};
-
-/// A group has no flag of its own, so it counts as shown.
-struct ExternalViewGroups {
-    static constexpr const char* kName = "ExternalViewGroups";
-    static auto make() { return std::make_shared<MorvaneExternalViewGroup>("scan"); }
-    static auto& list(MorvaneProject& project) { return project.externalViewGroups(); }
-    static void changeModel(MorvaneExternalViewGroup& group) { Q_EMIT group.modelChanged(); }
-    static void changeRendered(MorvaneExternalViewGroup& group) { Q_EMIT group.renderChanged(); }
-    static constexpr bool kShowsAdded = true, kFramesAdded = false, kOrderIsSeen = false, kFramesRest = false;
-};
-
-struct CameraPaths {
-    static constexpr const char* kName = "CameraPaths";
-    static auto make() { return std::make_shared<CameraPath>(); }
-    static auto& list(MorvaneProject& project) { return project.cameraPaths(); }
-    static void changeModel(CameraPath&) {}
-    static void changeRendered(CameraPath&) {}
-    static constexpr bool kShowsAdded = true, kFramesAdded = false, kOrderIsSeen = false, kFramesRest = false;
+struct KindNames {
+    template <class>
+    static std::string GetName(int index) {
+        constexpr std::array kNames{"PointClouds",  "Meshes",  "Orthophotos",        "Xrays",      "Profiles",
+                                    "ContourLines", "Volumes", "ExternalViewGroups", "CameraPaths"};
+        return kNames.at(index);
+    }
 };
 
 template <class Kind>
 class ObjectLists : public testing::Test {
 protected:
-    using List = std::remove_reference_t<decltype(Kind::list(std::declval<MorvaneProject&>()))>;
-    using Object = List::Ptr::element_type;
-    static constexpr bool kHasSignals = std::derived_from<Object, QObject>;
+    using Object = Kind::Object;
+    using List = ObjectList<Object>;
+    static constexpr Expected kRules = Kind::kRules;
 
+    /// A group has no flag of its own, so it counts as shown.
     static bool isShown(const Object& object) {
         if constexpr (std::derived_from<Object, MorvaneRenderedObject>)
             return object.isRendered();
@@ -141,54 +115,44 @@ protected:
 
     static std::string rendered(bool resetView) { return resetView ? "rendered(true)" : "rendered(false)"; }
 
-    typename List::Vector makeSeveral(int count) {
+    static typename List::Vector makeSeveral(int count) {
         typename List::Vector objects;
         for (int i = 0; i < count; ++i)
-            objects.push_back(Kind::make());
+            objects.push_back(std::make_shared<Object>());
         return objects;
     }
 
     MorvaneProject project;
-    List& list = Kind::list(project);
-};
-
-using Kinds = testing::Types<PointClouds, Meshes, Orthophotos, Xrays, Profiles, ContourLines, Volumes,
-                             ExternalViewGroups, CameraPaths>;
-
-struct KindNames {
-    template <class Kind>
-    static std::string GetName(int) {
-        return Kind::kName;
-    }
+    List& list = listOf<Object>(project);
 };
 
 TYPED_TEST_SUITE(ObjectLists, Kinds, KindNames);
 
 TYPED_TEST(ObjectLists, AddMoveAndRemoveChangeTheListAndAnnounceAlike) {
-    using Kind = TypeParam;
+    constexpr Expected kRules = TestFixture::kRules;
     ListLog log(this->list);
     const auto objects = this->makeSeveral(3);
     this->list.add(objects);
     EXPECT_THAT(this->list, ElementsAreArray(objects));
-    EXPECT_EQ(this->isShown(*objects[0]), Kind::kShowsAdded);
+    EXPECT_EQ(this->isShown(*objects[0]), kRules.showsAdded);
     EXPECT_THAT(log.take(), ElementsAre("aboutToBeInserted 0 1", "inserted 0 1", "aboutToBeInserted 1 1",
                                         "inserted 1 1", "aboutToBeInserted 2 1", "inserted 2 1", "model(false)",
-                                        this->rendered(Kind::kFramesAdded)));
+                                        this->rendered(kRules.framesAdded)));
 
     this->list.move(2, 1, 0);
     EXPECT_THAT(this->list, ElementsAre(objects[2], objects[0], objects[1]));
     std::vector<std::string> moved{"aboutToBeMoved 2 1 0", "moved 2 1 0"};
-    if (Kind::kOrderIsSeen)
+    if (kRules.orderIsSeen)
         moved.push_back("rendered(false)");
     moved.push_back("model(false)");
     EXPECT_EQ(log.take(), moved);
 
-    const auto stranger = Kind::make();
+    const auto stranger = this->makeSeveral(1).at(0);
     this->list.remove({objects[0], stranger, objects[1]});
     EXPECT_THAT(this->list, ElementsAre(objects[2]));
     std::vector<std::string> removed{"aboutToBeRemoved 1 1", "removed 1 1", "aboutToBeRemoved 1 1", "removed 1 1"};
     if (this->isShown(*objects[0]))
-        removed.push_back(this->rendered(Kind::kFramesRest));
+        removed.push_back(this->rendered(kRules.framesRest));
     removed.push_back("model(false)");
     EXPECT_EQ(log.take(), removed);
 
@@ -199,15 +163,15 @@ TYPED_TEST(ObjectLists, AddMoveAndRemoveChangeTheListAndAnnounceAlike) {
 }
 
 TYPED_TEST(ObjectLists, TheListRepeatsItsObjectsUntilTheyLeave) {
-    using Kind = TypeParam;
-    if constexpr (TestFixture::kHasSignals) {
-        const auto kept = Kind::make(), removed = Kind::make();
-        this->list.add({kept, removed});
+    if constexpr (std::derived_from<typename TestFixture::Object, QObject>) {
+        const auto objects = this->makeSeveral(2);
+        const auto kept = objects[0], removed = objects[1];
+        this->list.add(objects);
         this->list.remove(removed);
         ListLog log(this->list);
         for (const auto& object : {removed, kept}) {
-            Kind::changeModel(*object);
-            Kind::changeRendered(*object);
+            changeModel(*object);
+            changeRendered(*object);
         }
         EXPECT_THAT(log.take(), ElementsAre("model(false)", "rendered(false)"));
     }
@@ -221,7 +185,7 @@ TYPED_TEST(ObjectLists, AnIterationSeesTheListAsItWasWhenItBegan) {
         visited.push_back(object);
         this->list.remove(object);
         if (visited.size() == 1)
-            this->list.add(TypeParam::make());
+            this->list.add(this->makeSeveral(1).at(0));
     }
     EXPECT_EQ(visited, objects);
     EXPECT_EQ(this->list.size(), 1u);
@@ -237,7 +201,8 @@ TYPED_TEST(ObjectLists, PositionsOutsideTheListAndNullObjectsChangeNothing) {
     this->list.move(-4, 1, 9);
     this->list.move(0, -2, 2);
     EXPECT_THAT(this->list, ElementsAreArray(objects));
-    EXPECT_THROW(this->list.add(typename TestFixture::List::Vector{TypeParam::make(), nullptr}), std::invalid_argument);
+    EXPECT_THROW(this->list.add(typename TestFixture::List::Vector{this->makeSeveral(1).at(0), nullptr}),
+                 std::invalid_argument);
     EXPECT_THROW(this->list.insert(nullptr), std::invalid_argument);
     EXPECT_THAT(this->list, ElementsAreArray(objects));
     EXPECT_THAT(log.take(), IsEmpty());
@@ -246,7 +211,7 @@ TYPED_TEST(ObjectLists, PositionsOutsideTheListAndNullObjectsChangeNothing) {
     EXPECT_THAT(this->list, ElementsAre(objects[1], objects[0]));
     EXPECT_EQ(log.take().front(), "aboutToBeMoved 0 1 2");
     EXPECT_EQ(this->list.indexOf(objects[0].get()), 1);
-    EXPECT_EQ(this->list.indexOf(TypeParam::make().get()), -1);
+    EXPECT_EQ(this->list.indexOf(this->makeSeveral(1).at(0).get()), -1);
 }
 
 } // namespace
