@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>

@@ -113,6 +113,24 @@ TEST_F(RenderArea, RenderersComeAndGoWithTheirObjects) {
     EXPECT_EQ(view->capture(), empty);
 }
 
+TEST_F(RenderArea, PanoramasFollowTheViewsOfTheGroupsInTheProject) {
+    const auto earlier = std::make_shared<MorvaneExternalViewGroup>();
+    const auto later = std::make_shared<MorvaneExternalViewGroup>();
+    project->addExternalViewGroup(earlier);
+    view = std::make_unique<QvRenderArea>(&csHandler, project, &model);
+    view->enableSphericalPoses();
+    project->addExternalViewGroup(later);
+    const auto first = panoramaAt({0, 0, 3}, QImage()), second = panoramaAt({5, 0, 3}, QImage());
+    earlier->addExternalViews({first});
+    later->addExternalViews({second});
+    EXPECT_EQ(view->renderers().sphericalPoses().size(), 2);
+
+    earlier->removeExternalViews({first});
+    project->removeExternalViewGroup(later);
+    later->addExternalViews({first});
+    EXPECT_TRUE(view->renderers().sphericalPoses().empty());
+}
+
 TEST_F(RenderArea, ClosingItInAnyStateLeavesTheModelAndTheProjectAlone) {
     addEverything();
     const std::function<void()> states[] = {
