@@ -193,6 +193,24 @@ TEST_F(MainWindow, AutosaveNeedsAFolderAndTheOption) {
     EXPECT_EQ(MorvaneProject::load(copy)->meshes().size(), 1u);
 }
 
+/// The help links have no address in this build, so refreshing the commands from a tab's host disables them again.
+TEST_F(MainWindow, ARefreshFromTheViewDisablesTheLinksThatHaveNoAddress) {
+    start();
+    const auto action = [this](const QString& text) {
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == text)
+                return candidate;
+        throw std::runtime_error("No action " + text.toStdString());
+    };
+    QAction* manual = action("User manual");
+    EXPECT_FALSE(manual->isEnabled());
+    EXPECT_TRUE(action("About Tollvik")->isEnabled());
+
+    manual->setEnabled(true);
+    static_cast<WindowHost&>(window->view()).refreshCommands();
+    EXPECT_FALSE(manual->isEnabled());
+}
+
 TEST_F(MainWindow, ListsRecentProjectsInTheMenuAndOnTheStartPage) {
     for (int i = 0; i < 11; ++i)
         QvUtils::addRecentProject(folder.filePath(QString("gone%1.qvx").arg(i)));

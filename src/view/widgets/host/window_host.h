@@ -41,7 +41,7 @@ public:
     /// The window itself, for what must lie over it or belong to it: dialogs, message boxes, the progress dialogs of
     /// jobs, actions. A modeless dialog that is its direct child goes when the project is replaced.
     virtual QWidget* mainWindow() = 0;
-    /// Where the views show short messages, such as coordinates under the mouse.
+    /// The window's status bar, where views and commands show short messages.
     virtual QStatusBar* statusBar() const = 0;
 
     /// The long-command runner of view/widgets/jobs (`runTaskWithProgress`) over the window: runs `task` on a pool
