@@ -1,0 +1,230 @@
+#include "view/cad/tools/controller.h"
+
+#include "project/cad/geometry_data.h"
+
+namespace cad {
+
+namespace {
+
+using Hovered = HoveredItems;
+using RenderUtility::SnappedPoint;
+using drawing::Circle;
+using drawing::Line;
+using drawing::Measurement;
+using drawing::Point;
+
+SnappedPoint snappedOf(const SnapperEventBase& event) {
+    return {event.point, event.origin};
+}
+
+SnappedPoint atDataOrigin(const Eigen::Vector3f& position, const MorvaneGeometryData& data) {
+    SnappedPoint snapped;
+    snapped.point.position = position;
+    snapped.origin = data.origin();
+    return snapped;
+}
+
+const ElementList<Line>& listOf(const MorvaneGeometryData& data, const Line*) {
+    return data.lines();
+}
+const ElementList<Measurement>& listOf(const MorvaneGeometryData& data, const Measurement*) {
+    return data.measurements();
+}
+const ElementList<Circle>& listOf(const MorvaneGeometryData& data, const Circle*) {
+    return data.circles();
+}
+const ElementList<Point>& listOf(const MorvaneGeometryData& data, const Point*) {
+    return data.points();
+}
+
+template <class K>
+const K* storedElement(const MorvaneGeometryData& data, int index) {
+    const auto& list = listOf(data, static_cast<const K*>(nullptr));
+    return list.hasIndex(index) ? &list[index] : nullptr;
+}
+
+template <class Polyline>
+std::optional<SnappedPoint> storedVertex(const MorvaneGeometryData& data, int index, int vertex) {
+    const Polyline* polyline = storedElement<Polyline>(data, index);
+    if (!polyline || !polyline->vertices.hasIndex(vertex))
+        return std::nullopt;
+    return atDataOrigin(polyline->vertices[vertex].position, data);
+}
+
+} // namespace
+
+void Controller::updateHoveredItem(const QEvent* event) {
+    const auto* snapperEvent = dynamic_cast<const SnapperEventBase*>(event);
+    if (!snapperEvent) {
+        clearHoveredItem();
+        return;
+    }
+    m_lastSnappedPoint = {snapperEvent->point, snapperEvent->origin, true};
+    updatePlaneProjection(*snapperEvent);
+
+    if (dynamic_cast<const CloudPointEvent*>(event))
+        return hoverSnappedPoint(Hovered::make(false, 0ull, snapperEvent->origin,
+                                               Hovered::PointcloudPointParams{snappedOf(*snapperEvent)}),
+                                 *snapperEvent);
+    if (dynamic_cast<const VolumeSurfaceEvent*>(event) || dynamic_cast<const TriangleAreaEvent*>(event))
+        return hoverSnappedPoint(Hovered::make(false, 0ull, snapperEvent->origin,
+                                               Hovered::TrianglePointParams{snappedOf(*snapperEvent)}),
+                                 *snapperEvent);
+    if (dynamic_cast<const LineEventBase*>(event) || dynamic_cast<const GeomdataIntersectionEvent*>(event))
+        return hoverTracking(*snapperEvent);
+    if (!hoverGeometryData(*snapperEvent))
+        clearHoveredItem();
+}
+
+void Controller::updatePlaneProjection(const SnapperEventBase& event) {
+    if (m_planePoints.empty()) {
+        m_planeProjection.valid = false;
+        return;
+    }
+    const Eigen::Vector3d point = event.absolute();
+    const Eigen::Vector3d& normal = m_workingPlane.normal;
+    const double along = (point - m_workingPlane.point).dot(normal) / normal.dot(normal);
+    m_planeProjection = {point - along * normal, true};
+}
+
+void Controller::hoverSnappedPoint(std::shared_ptr<HoveredItem::Base> item, const SnapperEventBase& event) {
+    m_hoveredItem = std::move(item);
+    Q_EMIT hoveredItemChanged();
+    if (m_infoDisplayed)
+        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(event.point.position, event.origin));
+}
+
+std::shared_ptr<HoveredItems::Base> Controller::trackingItem(const SnapperEventBase* event) const {
+    if (const auto* cached = dynamic_cast<const GeomdataCachedItemEvent*>(event)) {
+        const auto& positions = m_snapperOptions.cachedPositions;
+        if (cached->key >= positions.size())
+            return {};
+        return Hovered::make(false, positions[cached->key], geometryData().origin(),
+                             Hovered::CachedLineParams{snappedOf(*cached), cached->flag});
+    }
+    if (const auto* extrusion = dynamic_cast<const GeomdataUCSExtrusionEvent*>(event))
+        return Hovered::make(false, 0ull, extrusion->origin, Hovered::UCSExtrusionParams{snappedOf(*extrusion)});
+    return {};
+}
+
+void Controller::hoverTracking(const SnapperEventBase& event) {
+    if (!isToolUCSEnabled())
+        return;
+    if (const auto* intersection = dynamic_cast<const GeomdataIntersectionEvent*>(&event)) {
+        m_hoveredItem = Hovered::make(false, 0ull, intersection->origin,
+                                      Hovered::IntersectionParams{snappedOf(*intersection),
+                                                                  trackingItem(intersection->first),
+                                                                  trackingItem(intersection->second)});
+    } else if (auto item = trackingItem(&event)) {
+        m_hoveredItem = std::move(item);
+    } else {
+        return;
+    }
+    Q_EMIT hoveredItemChanged();
+}
+
+template <class K, class Params>
+void Controller::hoverElement(bool isCurrent, int index, const Params& params,
+                              const std::optional<SnappedPoint>& info) {
+    std::shared_ptr<HoveredItem::Base> item;
+    if (isCurrent) {
+        if (const K* current = m_currentItem.element<K>())
+            item = Hovered::make(true, *current, m_currentItem.item->origin, params);
+    } else if (const K* stored = storedElement<K>(geometryData(), index)) {
+        item = Hovered::make(false, *stored, geometryData().origin(), params);
+    }
+    m_hoveredItem = std::move(item);
+    if (m_infoDisplayed && info)
+        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(info->point.position, info->origin));
+    Q_EMIT hoveredItemChanged();
+}
+
+template <class K>
+void Controller::hoverFunction(int index, const std::function<std::shared_ptr<HoveredItem::Base>(const K&)>& make) {
+    const K* stored = storedElement<K>(geometryData(), index);
+    m_hoveredItem = stored ? make(*stored) : nullptr;
+    Q_EMIT hoveredItemChanged();
+}
+
+bool Controller::hoverGeometryData(const SnapperEventBase& event) {
+    const MorvaneGeometryData& data = geometryData();
+    const SnappedPoint snapped = snappedOf(event);
+    if (const auto* line = dynamic_cast<const GeomdataLineEvent*>(&event)) {
+        hoverElement<Line>(line->currentItem, line->index, Hovered::LineParams{snapped}, snapped);
+    } else if (const auto* midpoint = dynamic_cast<const GeomdataLineMidpointEvent*>(&event)) {
+        hoverElement<Line>(midpoint->currentItem, midpoint->index,
+                           Hovered::LineMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+    } else if (const auto* perpendicular = dynamic_cast<const GeomdataLinePerpendicularEvent*>(&event)) {
+        hoverElement<Line>(perpendicular->currentItem, perpendicular->index,
+                           Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
+                           std::nullopt);
+    } else if (const auto* vertex = dynamic_cast<const GeomdataLineVertexEvent*>(&event)) {
+        hoverElement<Line>(vertex->currentItem, vertex->index, Hovered::LineVertexParams{vertex->vertex},
+                           storedVertex<Line>(data, vertex->index, vertex->vertex));
+    } else if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event)) {
+        hoverTrim(*trim);
+    } else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event)) {
+        hoverExtend(*extend);
+    } else if (const auto* circle = dynamic_cast<const GeomdataCircleEvent*>(&event)) {
+        hoverElement<Circle>(circle->currentItem, circle->index, Hovered::CircleParams{snapped}, snapped);
+    } else if (const auto* center = dynamic_cast<const GeomdataCircleCenterEvent*>(&event)) {
+        const Circle* stored = storedElement<Circle>(data, center->index);
+        hoverElement<Circle>(center->currentItem, center->index, Hovered::CircleCenterParams{},
+                             stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
+    } else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event)) {
+        const Point* stored = storedElement<Point>(data, point->index);
+        hoverElement<Point>(point->currentItem, point->index, Hovered::PointParams{point->index},
+                            stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
+    } else if (const auto* measurement = dynamic_cast<const GeomdataMeasurementEvent*>(&event)) {
+        hoverElement<Measurement>(measurement->currentItem, measurement->index, Hovered::MeasurementParams{snapped},
+                                  snapped);
+    } else if (const auto* midpoint = dynamic_cast<const GeomdataMeasurementMidpointEvent*>(&event)) {
+        hoverElement<Measurement>(midpoint->currentItem, midpoint->index,
+                                  Hovered::MeasurementMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+    } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
+        hoverElement<Measurement>(
+            perpendicular->currentItem, perpendicular->index,
+            Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB}, std::nullopt);
+    } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
+        hoverElement<Measurement>(vertex->currentItem, vertex->index, Hovered::MeasurementVertexParams{vertex->vertex},
+                                  storedVertex<Measurement>(data, vertex->index, vertex->vertex));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Controller::hoverTrim(const GeomdataTrimEvent& event) {
+    const Hovered::TrimParams params{event.vertexA, event.vertexB, {event.cutA, event.origin},
+                                     {event.cutB, event.origin}};
+    const Origin& origin = geometryData().origin();
+    if (event.kind == 1)
+        hoverFunction<Line>(event.index, [&](const Line& line) { return Hovered::make(false, line, origin, params); });
+    else if (event.kind == 2)
+        hoverFunction<Measurement>(event.index, [&](const Measurement& measurement) {
+            return Hovered::make(false, measurement, origin, params);
+        });
+    else
+        hoverFunction<Line>(-1, {});
+}
+
+void Controller::hoverExtend(const GeomdataExtendEvent& event) {
+    const MorvaneGeometryData& data = geometryData();
+    const int inner = event.vertexA < event.vertexB ? event.vertexA - 1 : event.vertexA + 1;
+    const auto make = [&](const drawing::AbstractPolyline& polyline, const auto& element) {
+        SnappedPoint extended;
+        extended.origin = data.origin();
+        if (polyline.vertices.hasIndex(inner))
+            extended.point.position = polyline.vertices[inner].position;
+        return Hovered::make(false, element, data.origin(), Hovered::ExtendParams{extended, snappedOf(event)});
+    };
+    if (event.kind == 1)
+        hoverFunction<Line>(event.index, [&](const Line& line) { return make(line, line); });
+    else if (event.kind == 2)
+        hoverFunction<Measurement>(event.index,
+                                   [&](const Measurement& measurement) { return make(measurement, measurement); });
+    else
+        hoverFunction<Line>(-1, {});
+}
+
+} // namespace cad
