@@ -44,14 +44,15 @@ bool altHeld(const SnapperEventBase& event) {
 
 } // namespace
 
-MachineBuilder::MachineBuilder(Controller& controller) : m_controller(controller) {}
+MachineBuilder::MachineBuilder(Controller& controller)
+    : m_controller(controller),
+      m_toolSelector(std::make_shared<FilterSelector::Plain>(
+          Predicate::List{}, std::make_shared<Selector::SmartNearestT>(),
+          std::make_shared<IntersectionGrouper>(&controller.snapperOptions()))) {}
 
 void MachineBuilder::build() {
     createToolStates();
     addToolSwitchTransitions();
-    m_toolSelector = std::make_shared<FilterSelector::Plain>(
-        Predicate::List{}, std::make_shared<Selector::SmartNearestT>(),
-        std::make_shared<IntersectionGrouper>(&m_controller.m_snapperOptions));
     for (const int tool : kBuildOrder)
         buildToolState(tool);
     for (const int tool : kBuildOrder)

@@ -31,9 +31,10 @@ public:
         QState* planeDefinition = nullptr; ///< Null where the tool defines no plane.
     };
 
+    /// The sub-flows may also be given states of another machine; their callbacks act on `controller`.
     explicit MachineBuilder(Controller& controller);
 
-    /// Builds everything; the machine is not started.
+    /// Builds the controller's machine; it is not started.
     void build();
 
     /// By tool id; tools 6 and 7 share one entry.
