@@ -4,8 +4,8 @@
 /// widened to double plus the origin.
 #pragma once
 
-#include "project/cad/elements.h"
 #include "geometry/primitives/snapped_point.h"
+#include "project/cad/elements.h"
 
 #include <QMetaType>
 

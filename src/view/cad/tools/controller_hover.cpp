@@ -7,11 +7,11 @@ namespace cad {
 namespace {
 
 using Hovered = HoveredItems;
-using RenderUtility::SnappedPoint;
 using drawing::Circle;
 using drawing::Line;
 using drawing::Measurement;
 using drawing::Point;
+using RenderUtility::SnappedPoint;
 
 SnappedPoint snappedOf(const SnapperEventBase& event) {
     return {event.point, event.origin};
@@ -63,13 +63,13 @@ void Controller::updateHoveredItem(const QEvent* event) {
     updatePlaneProjection(*snapperEvent);
 
     if (dynamic_cast<const CloudPointEvent*>(event))
-        return hoverSnappedPoint(Hovered::make(false, 0ull, snapperEvent->origin,
-                                               Hovered::PointcloudPointParams{snappedOf(*snapperEvent)}),
-                                 *snapperEvent);
+        return hoverSnappedPoint(
+            Hovered::make(false, 0ull, snapperEvent->origin, Hovered::PointcloudPointParams{snappedOf(*snapperEvent)}),
+            *snapperEvent);
     if (dynamic_cast<const VolumeSurfaceEvent*>(event) || dynamic_cast<const TriangleAreaEvent*>(event))
-        return hoverSnappedPoint(Hovered::make(false, 0ull, snapperEvent->origin,
-                                               Hovered::TrianglePointParams{snappedOf(*snapperEvent)}),
-                                 *snapperEvent);
+        return hoverSnappedPoint(
+            Hovered::make(false, 0ull, snapperEvent->origin, Hovered::TrianglePointParams{snappedOf(*snapperEvent)}),
+            *snapperEvent);
     if (dynamic_cast<const LineEventBase*>(event) || dynamic_cast<const GeomdataIntersectionEvent*>(event))
         return hoverTracking(*snapperEvent);
     if (!hoverGeometryData(*snapperEvent))
@@ -111,10 +111,10 @@ void Controller::hoverTracking(const SnapperEventBase& event) {
     if (!isToolUCSEnabled())
         return;
     if (const auto* intersection = dynamic_cast<const GeomdataIntersectionEvent*>(&event)) {
-        m_hoveredItem = Hovered::make(false, 0ull, intersection->origin,
-                                      Hovered::IntersectionParams{snappedOf(*intersection),
-                                                                  trackingItem(intersection->first),
-                                                                  trackingItem(intersection->second)});
+        m_hoveredItem =
+            Hovered::make(false, 0ull, intersection->origin,
+                          Hovered::IntersectionParams{snappedOf(*intersection), trackingItem(intersection->first),
+                                                      trackingItem(intersection->second)});
     } else if (auto item = trackingItem(&event)) {
         m_hoveredItem = std::move(item);
     } else {
@@ -182,9 +182,9 @@ bool Controller::hoverGeometryData(const SnapperEventBase& event) {
         hoverElement<Measurement>(midpoint->currentItem, midpoint->index,
                                   Hovered::MeasurementMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
     } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
-        hoverElement<Measurement>(
-            perpendicular->currentItem, perpendicular->index,
-            Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB}, std::nullopt);
+        hoverElement<Measurement>(perpendicular->currentItem, perpendicular->index,
+                                  Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
+                                  std::nullopt);
     } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
         hoverElement<Measurement>(vertex->currentItem, vertex->index, Hovered::MeasurementVertexParams{vertex->vertex},
                                   storedVertex<Measurement>(data, vertex->index, vertex->vertex));
@@ -195,8 +195,8 @@ bool Controller::hoverGeometryData(const SnapperEventBase& event) {
 }
 
 void Controller::hoverTrim(const GeomdataTrimEvent& event) {
-    const Hovered::TrimParams params{event.vertexA, event.vertexB, {event.cutA, event.origin},
-                                     {event.cutB, event.origin}};
+    const Hovered::TrimParams params{
+        event.vertexA, event.vertexB, {event.cutA, event.origin}, {event.cutB, event.origin}};
     const Origin& origin = geometryData().origin();
     if (event.kind == 1)
         hoverFunction<Line>(event.index, [&](const Line& line) { return Hovered::make(false, line, origin, params); });

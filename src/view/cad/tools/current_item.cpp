@@ -233,8 +233,8 @@ bool ControllerCurrentItem::applyToCurrent(const std::function<void(K&, const Or
 }
 
 template bool ControllerCurrentItem::applyToCurrent<Line>(const std::function<void(Line&, const Origin&)>&);
-template bool ControllerCurrentItem::applyToCurrent<Measurement>(
-    const std::function<void(Measurement&, const Origin&)>&);
+template bool
+ControllerCurrentItem::applyToCurrent<Measurement>(const std::function<void(Measurement&, const Origin&)>&);
 template bool ControllerCurrentItem::applyToCurrent<Circle>(const std::function<void(Circle&, const Origin&)>&);
 template bool ControllerCurrentItem::applyToCurrent<Point>(const std::function<void(Point&, const Origin&)>&);
 

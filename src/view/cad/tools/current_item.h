@@ -21,8 +21,14 @@ class Controller;
 /// The geometry of the current item as the triangulation view works on it.
 struct CurrentItemSnapshot {
     /// Keys of the element classes; compared only for equality.
-    enum Kind : std::uint64_t { NoItem = 0, LineKind = 1, MeasurementKind = 2, CircleKind = 3, PointKind = 4,
-                                IntersectSegmentKind = 5 };
+    enum Kind : std::uint64_t {
+        NoItem = 0,
+        LineKind = 1,
+        MeasurementKind = 2,
+        CircleKind = 3,
+        PointKind = 4,
+        IntersectSegmentKind = 5
+    };
 
     std::uint64_t kind = NoItem;
     std::int64_t uid = kNoUid;
@@ -51,8 +57,8 @@ public:
     void setLineVertex(const Line& line, const Origin& origin, int index, int vertex, bool moving, bool ucs);
     void setLineVertex(const Line& line, const Origin& origin, ElementReference reference, int vertex, bool moving,
                        bool ucs);
-    void setMeasurementVertex(const Measurement& measurement, const Origin& origin, int index, int vertex,
-                              bool moving, bool ucs);
+    void setMeasurementVertex(const Measurement& measurement, const Origin& origin, int index, int vertex, bool moving,
+                              bool ucs);
     void setMeasurementVertex(const Measurement& measurement, const Origin& origin, ElementReference reference,
                               int vertex, bool moving, bool ucs);
     void setCircle(const Circle& circle, const Origin& origin, ElementReference reference,

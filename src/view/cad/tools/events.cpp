@@ -47,9 +47,9 @@ EventTypes registerAll() {
     types.measurementVertexClear = registered();
     types.snapperEventCluster = registered();
 
-    for (SnapperTypes* full : {&types.line, &types.lineMidpoint, &types.lineVertex, &types.measurement,
-                               &types.measurementMidpoint, &types.measurementVertex, &types.perpendicular,
-                               &types.circle, &types.circleCenter, &types.point})
+    for (SnapperTypes* full :
+         {&types.line, &types.lineMidpoint, &types.lineVertex, &types.measurement, &types.measurementMidpoint,
+          &types.measurementVertex, &types.perpendicular, &types.circle, &types.circleCenter, &types.point})
         *full = allGestures();
     types.extend = withoutDoubleClick(true);
     types.trim = withoutDoubleClick(true);

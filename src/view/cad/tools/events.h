@@ -111,7 +111,11 @@ using RenderUtility::SimplePoint;
 class SnapperEventBase : public QEvent {
 public:
     SnapperEventBase(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers)
-        : QEvent(QEvent::Type(type)), group(snapGroup(type)), point(point), origin(origin), depth(depth),
+        : QEvent(QEvent::Type(type)),
+          group(snapGroup(type)),
+          point(point),
+          origin(origin),
+          depth(depth),
           modifiers(modifiers) {}
 
     Eigen::Vector3d absolute() const { return point.position.cast<double>() + origin; }
@@ -141,7 +145,8 @@ class GeomdataLineEvent : public GeomdataLineEventBase {
 public:
     GeomdataLineEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
                       bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index), vertexA(vertexA),
+        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 
     int vertexA = -1;
@@ -152,7 +157,8 @@ class GeomdataLineMidpointEvent : public GeomdataLineEventBase {
 public:
     GeomdataLineMidpointEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
                               bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index), vertexA(vertexA),
+        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 
     int vertexA = -1;
@@ -183,7 +189,8 @@ class GeomdataMeasurementEvent : public GeomdataMeasurementEventBase {
 public:
     GeomdataMeasurementEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
                              bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index), vertexA(vertexA),
+        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 
     int vertexA = -1;
@@ -194,7 +201,8 @@ class GeomdataMeasurementMidpointEvent : public GeomdataMeasurementEventBase {
 public:
     GeomdataMeasurementMidpointEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
                                      int modifiers, bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index), vertexA(vertexA),
+        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 
     int vertexA = -1;
@@ -203,8 +211,8 @@ public:
 
 class GeomdataMeasurementVertexEvent : public GeomdataMeasurementEventBase {
 public:
-    GeomdataMeasurementVertexEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
-                                   int modifiers, bool currentItem, int index, int vertex)
+    GeomdataMeasurementVertexEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                                   bool currentItem, int index, int vertex)
         : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index), vertex(vertex) {}
 
     int vertex = -1;
@@ -220,14 +228,16 @@ public:
 protected:
     GeomdataPerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
                                bool currentItem, int vertexA, int vertexB)
-        : SnapperEventBase(type, point, origin, depth, modifiers), currentItem(currentItem), vertexA(vertexA),
+        : SnapperEventBase(type, point, origin, depth, modifiers),
+          currentItem(currentItem),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 };
 
 class GeomdataLinePerpendicularEvent : public GeomdataPerpendicularEvent {
 public:
-    GeomdataLinePerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
-                                   int modifiers, bool currentItem, int vertexA, int vertexB, int index)
+    GeomdataLinePerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                                   bool currentItem, int vertexA, int vertexB, int index)
         : GeomdataPerpendicularEvent(type, point, origin, depth, modifiers, currentItem, vertexA, vertexB),
           index(index) {}
 
@@ -291,7 +301,10 @@ public:
 protected:
     GeomdataFunctionsBaseEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
                                int kind, int index, int vertexA, int vertexB)
-        : SnapperEventBase(type, point, origin, depth, modifiers), kind(kind), index(index), vertexA(vertexA),
+        : SnapperEventBase(type, point, origin, depth, modifiers),
+          kind(kind),
+          index(index),
+          vertexA(vertexA),
           vertexB(vertexB) {}
 };
 
@@ -299,8 +312,8 @@ protected:
 /// (-1 before the first vertex, n after the last of n).
 class GeomdataExtendEvent : public GeomdataFunctionsBaseEvent {
 public:
-    GeomdataExtendEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                        int kind, int index, int vertexA, int vertexB)
+    GeomdataExtendEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers, int kind,
+                        int index, int vertexA, int vertexB)
         : GeomdataFunctionsBaseEvent(type, point, origin, depth, modifiers, kind, index, vertexA, vertexB) {}
 };
 
@@ -309,7 +322,8 @@ class GeomdataTrimEvent : public GeomdataFunctionsBaseEvent {
 public:
     GeomdataTrimEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers, int kind,
                       int index, int vertexA, int vertexB, const SimplePoint& cutA, const SimplePoint& cutB)
-        : GeomdataFunctionsBaseEvent(type, point, origin, depth, modifiers, kind, index, vertexA, vertexB), cutA(cutA),
+        : GeomdataFunctionsBaseEvent(type, point, origin, depth, modifiers, kind, index, vertexA, vertexB),
+          cutA(cutA),
           cutB(cutB) {}
 
     SimplePoint cutA;

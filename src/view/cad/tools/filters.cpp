@@ -13,14 +13,22 @@ using ClassTest = bool (*)(const QEvent*);
 
 template <class E>
 bool isOf(const QEvent* event) {
-    return dynamic_cast<const E*>(event) != nullptr;
+    return eventCast<E>(event) != nullptr;
 }
 
 constexpr ClassTest kRanked[] = {
-    isOf<GeomdataLineVertexEvent>,    isOf<GeomdataMeasurementVertexEvent>, isOf<GeomdataPointEvent>,
-    isOf<GeomdataCircleCenterEvent>,  isOf<GeomdataPerpendicularEvent>,     isOf<GeomdataLineMidpointEvent>,
-    isOf<GeomdataMeasurementMidpointEvent>, isOf<GeomdataLineEvent>,        isOf<GeomdataMeasurementEvent>,
-    isOf<GeomdataCircleEvent>,        isOf<GeomdataIntersectionEvent>,      isOf<GeomdataUCSExtrusionEvent>,
+    isOf<GeomdataLineVertexEvent>,
+    isOf<GeomdataMeasurementVertexEvent>,
+    isOf<GeomdataPointEvent>,
+    isOf<GeomdataCircleCenterEvent>,
+    isOf<GeomdataPerpendicularEvent>,
+    isOf<GeomdataLineMidpointEvent>,
+    isOf<GeomdataMeasurementMidpointEvent>,
+    isOf<GeomdataLineEvent>,
+    isOf<GeomdataMeasurementEvent>,
+    isOf<GeomdataCircleEvent>,
+    isOf<GeomdataIntersectionEvent>,
+    isOf<GeomdataUCSExtrusionEvent>,
     isOf<GeomdataCachedItemEvent>,
 };
 
@@ -28,11 +36,53 @@ float depthOf(const SnapperEventBase* event) {
     return event ? event->depth : std::numeric_limits<float>::infinity();
 }
 
+constexpr int kUnranked = static_cast<int>(std::size(kRanked));
+
+/// What the comparator asks of an event, found once.
+struct Ranked {
+    const QEvent* event;
+    int rank;       ///< Position in `kRanked`; `kUnranked` for any other class.
+    bool isSnapper; ///< A snapper event, not an input event.
+    bool isPicker;
+    bool isCloudPoint;
+    float depth;
+};
+
+Ranked ranked(const QEvent* event) {
+    const auto* snapperEvent = eventCast<SnapperEventBase>(event);
+    int rank = 0;
+    if (snapperEvent)
+        while (rank < kUnranked && !kRanked[rank](event))
+            ++rank;
+    else
+        rank = kUnranked;
+    return {event,
+            rank,
+            snapperEvent != nullptr,
+            snapperEvent && rank == kUnranked && isOf<CloudPickerEvent>(event),
+            snapperEvent && rank == kUnranked && isOf<CloudPointEvent>(event),
+            depthOf(snapperEvent)};
+}
+
+/// `smartNearestLess` on classified events: the first class in which exactly one of the two lies decides, but only
+/// against a snapper event; each event lies in at most one of the ranked classes.
+bool less(const Ranked& p, const Ranked& q) {
+    if (p.rank < q.rank && q.isSnapper)
+        return true;
+    if (q.rank < p.rank && p.isSnapper)
+        return false;
+    if (p.isPicker && q.isCloudPoint)
+        return true;
+    if (q.isPicker && p.isCloudPoint)
+        return false;
+    return p.depth < q.depth;
+}
+
 } // namespace
 
 bool smartNearestLess(const QEvent* p, const QEvent* q) {
-    const auto* snapperP = dynamic_cast<const SnapperEventBase*>(p);
-    const auto* snapperQ = dynamic_cast<const SnapperEventBase*>(q);
+    const auto* snapperP = eventCast<SnapperEventBase>(p);
+    const auto* snapperQ = eventCast<SnapperEventBase>(q);
     for (const ClassTest ofClass : kRanked) {
         const bool pIs = ofClass(p);
         const bool qIs = ofClass(q);
@@ -57,6 +107,16 @@ const QEvent* SortedFirstT::select(const EventList& events) const {
 }
 
 SmartNearestT::SmartNearestT() : SortedFirstT(smartNearestLess) {}
+
+const QEvent* SmartNearestT::select(const EventList& events) const {
+    Ranked best = ranked(events.front());
+    for (const QEvent* event : events) {
+        const Ranked candidate = ranked(event);
+        if (less(candidate, best))
+            best = candidate;
+    }
+    return best.event;
+}
 
 } // namespace Selector
 
@@ -115,8 +175,9 @@ const QEvent* Complex::select(const EventList& events, DerivedEvents& derived) c
 
 namespace {
 
-FilterSelector::PlainPtr firstOf(Predicate::Ptr predicate, Predicate::List further = {}) {
-    Predicate::List predicates{std::move(predicate)};
+/// The type test comes first: it turns away the events of a cluster without a class test.
+FilterSelector::PlainPtr firstOf(int type, Predicate::Ptr predicate, Predicate::List further = {}) {
+    Predicate::List predicates{ofType(type), std::move(predicate)};
     predicates.insert(predicates.end(), further.begin(), further.end());
     return std::make_shared<FilterSelector::Plain>(std::move(predicates), std::make_shared<Selector::FirstT>());
 }
@@ -135,23 +196,24 @@ bool modifiersMatch(Qt::KeyboardModifiers held, int mask) {
 } // namespace
 
 FilterSelector::PlainPtr makeToolSwitchPredicate(int type) {
-    return firstOf(exactly<ToolSwitchEvent>([type](const ToolSwitchEvent& event) { return event.type() == type; }));
+    return firstOf(type,
+                   exactly<ToolSwitchEvent>([type](const ToolSwitchEvent& event) { return event.type() == type; }));
 }
 
 FilterSelector::PlainPtr makeCurrentLayerPredicate(int type) {
-    return firstOf(
-        exactly<CurrentLayerEvent>([type](const CurrentLayerEvent& event) { return event.type() == type; }));
+    return firstOf(type,
+                   exactly<CurrentLayerEvent>([type](const CurrentLayerEvent& event) { return event.type() == type; }));
 }
 
 FilterSelector::PlainPtr makeKeyPredicate(int type, int key, Predicate::List further) {
-    return firstOf(exactly<QKeyEvent>([type, key](const QKeyEvent& event) {
+    return firstOf(type, exactly<QKeyEvent>([type, key](const QKeyEvent& event) {
                        return event.type() == type && event.key() == key;
                    }),
                    std::move(further));
 }
 
 FilterSelector::PlainPtr makeMouseButtonPredicate(int type, Qt::MouseButton button, Predicate::List further) {
-    return firstOf(exactly<QMouseEvent>([type, button](const QMouseEvent& event) {
+    return firstOf(type, exactly<QMouseEvent>([type, button](const QMouseEvent& event) {
                        return event.type() == type && event.button() == button;
                    }),
                    std::move(further));
@@ -159,7 +221,7 @@ FilterSelector::PlainPtr makeMouseButtonPredicate(int type, Qt::MouseButton butt
 
 FilterSelector::PlainPtr makeMouseButtonModifiersPredicate(int type, Qt::MouseButton button, Predicate::List further,
                                                            bool mustMatch, int mask) {
-    return firstOf(exactly<QMouseEvent>([type, button, mustMatch, mask](const QMouseEvent& event) {
+    return firstOf(type, exactly<QMouseEvent>([type, button, mustMatch, mask](const QMouseEvent& event) {
                        return event.type() == type && event.button() == button &&
                               modifiersMatch(event.modifiers(), mask) == mustMatch;
                    }),

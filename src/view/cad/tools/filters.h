@@ -5,6 +5,7 @@
 /// events it looks at. GUI thread only.
 #pragma once
 
+#include "view/cad/tools/event_cast.h"
 #include "view/cad/tools/snapper_event_cluster.h"
 
 #include <QKeyEvent>
@@ -30,7 +31,7 @@ using List = std::vector<Ptr>;
 template <class E>
 class TypeT : public BaseT {
 public:
-    bool test(const QEvent& event) const override { return dynamic_cast<const E*>(&event) != nullptr; }
+    bool test(const QEvent& event) const override { return eventCast<E>(event) != nullptr; }
 };
 
 /// `function` for an event of class E, else `otherTypeResult`. `function` must not be empty.
@@ -41,7 +42,7 @@ public:
         : m_function(std::move(function)), m_otherTypeResult(otherTypeResult) {}
 
     bool test(const QEvent& event) const override {
-        const auto* typed = dynamic_cast<const E*>(&event);
+        const auto* typed = eventCast<E>(event);
         return typed ? m_function(*typed) : m_otherTypeResult;
     }
 
@@ -82,7 +83,10 @@ template <int N>
 class GroupT : public BaseT {
 public:
     bool test(const QEvent& event) const override {
-        const auto* snapperEvent = dynamic_cast<const SnapperEventBase*>(&event);
+        // The type settles it for nearly every event without the costlier class test.
+        if (snapGroup(event.type()) != N)
+            return false;
+        const auto* snapperEvent = eventCast<SnapperEventBase>(event);
         return snapperEvent && snapperEvent->group == N;
     }
 };
@@ -118,10 +122,11 @@ private:
     Less m_less;
 };
 
-/// Constructed with `smartNearestLess`.
+/// Constructed with `smartNearestLess`; selects what a scan with it selects, but looks at each event's class once.
 class SmartNearestT : public SortedFirstT {
 public:
     SmartNearestT();
+    const QEvent* select(const EventList& events) const override;
 };
 
 /// True when `p` is to be preferred to `q`: by class (a vertex over its line, a circle centre over its rim, and so

@@ -60,10 +60,15 @@ struct PlanePoint : AbstractData {
 
 /// The point that a click would make. `height` is absolute.
 struct CADPoint : AbstractData {
-    CADPoint(const Eigen::Vector3f& point, const Origin& origin, bool displayName, bool displayHeight,
-             bool displayCode, QString name, double height, QString code)
-        : AbstractData(point, origin), displayName(displayName), displayHeight(displayHeight),
-          displayCode(displayCode), name(std::move(name)), height(height), code(std::move(code)) {}
+    CADPoint(const Eigen::Vector3f& point, const Origin& origin, bool displayName, bool displayHeight, bool displayCode,
+             QString name, double height, QString code)
+        : AbstractData(point, origin),
+          displayName(displayName),
+          displayHeight(displayHeight),
+          displayCode(displayCode),
+          name(std::move(name)),
+          height(height),
+          code(std::move(code)) {}
     void accept(AbstractDataVisitor& visitor) const override { visitor.visitCADPoint(*this); }
 
     bool displayName;

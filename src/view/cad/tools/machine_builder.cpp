@@ -82,8 +82,7 @@ void MachineBuilder::addToolSwitchTransitions() {
         for (const int target : kSwitchOrder) {
             QState* targetState = m_tools[static_cast<std::size_t>(target)].state;
             if (targetState != source)
-                addToolSwitchTransition(source, targetState,
-                                        eventTypes().toolSwitch[static_cast<std::size_t>(target)]);
+                addToolSwitchTransition(source, targetState, eventTypes().toolSwitch[static_cast<std::size_t>(target)]);
         }
     }
 }
@@ -108,8 +107,7 @@ void MachineBuilder::buildToolState(int tool) {
 
 // Sub-flows
 
-void MachineBuilder::connectStateCallbacks(QState* state, std::function<void()> onEntry,
-                                           std::function<void()> onExit) {
+void MachineBuilder::connectStateCallbacks(QState* state, std::function<void()> onEntry, std::function<void()> onExit) {
     QObject::connect(state, &QState::entered, &m_controller, std::move(onEntry));
     QObject::connect(state, &QState::exited, &m_controller, std::move(onExit));
 }

@@ -1,5 +1,6 @@
 #include "view/cad/tools/snapper_event_cluster.h"
 
+#include "view/cad/tools/event_cast.h"
 #include "view/cad/tools/snapper_options.h"
 
 #include <Eigen/LU>
@@ -94,7 +95,7 @@ EventList IntersectionGrouper::makeIntersectionEvents(const EventList& events, D
         return events;
     std::vector<const LineEventBase*> guides;
     for (const QEvent* event : events)
-        if (const auto* guide = dynamic_cast<const LineEventBase*>(event))
+        if (const auto* guide = eventCast<LineEventBase>(event))
             guides.push_back(guide);
     if (guides.empty())
         return events;
@@ -111,8 +112,8 @@ EventList IntersectionGrouper::makeIntersectionEvents(const EventList& events, D
             SimplePoint point;
             point.position = (*crossing - r->origin).cast<float>();
             const float depth = (r->depth + s->depth) / 2;
-            auto intersection = std::make_unique<GeomdataIntersectionEvent>(r->type(), point, r->origin, depth,
-                                                                            r->modifiers, r, s);
+            auto intersection =
+                std::make_unique<GeomdataIntersectionEvent>(r->type(), point, r->origin, depth, r->modifiers, r, s);
             result.push_back(intersection.get());
             derived.push_back(std::move(intersection));
         }

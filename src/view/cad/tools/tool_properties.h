@@ -14,14 +14,14 @@ public:
     explicit ToolProperties(Controller* controller);
 
     Controller* controller;
-    drawing::Line line;                        ///< Tool 3.
-    drawing::Circle circle;                    ///< Tool 4.
-    drawing::Point point;                      ///< Tool 5.
-    drawing::Point vertexPoint;                ///< The points that tool 3 puts on the vertices of a new line.
-    drawing::Measurement measurement;          ///< Tool 6.
-    drawing::Measurement areaMeasurement;      ///< Tool 7.
-    int tool = 1;                              ///< The controller's active tool id.
-    bool pointOnVertex = false;                ///< Tool 3's "point_on_vertex" option.
+    drawing::Line line;                   ///< Tool 3.
+    drawing::Circle circle;               ///< Tool 4.
+    drawing::Point point;                 ///< Tool 5.
+    drawing::Point vertexPoint;           ///< The points that tool 3 puts on the vertices of a new line.
+    drawing::Measurement measurement;     ///< Tool 6.
+    drawing::Measurement areaMeasurement; ///< Tool 7.
+    int tool = 1;                         ///< The controller's active tool id.
+    bool pointOnVertex = false;           ///< Tool 3's "point_on_vertex" option.
 
     // Tool side of the property panel (the shared attributes come from `ElementProperties`)
 

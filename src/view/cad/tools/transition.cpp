@@ -11,7 +11,7 @@ Transition::Transition(QAbstractState* target, FilterSelector::Ptr filterSelecto
 EventList Transition::collectEvents(const QEvent* event) const {
     if (!event)
         return {};
-    if (const auto* cluster = dynamic_cast<const SnapperEventCluster*>(event)) {
+    if (const auto* cluster = eventCast<SnapperEventCluster>(event)) {
         EventList candidates(cluster->events.cbegin(), cluster->events.cend());
         return m_filterSelector->filter(candidates);
     }
@@ -47,8 +47,7 @@ Transition* addToolSwitchTransition(QState* source, QAbstractState* target, int 
 
 Transition* addCurrentLayerTransition(QState* source, QAbstractState* target, int type,
                                       std::function<void(const CurrentLayerEvent&)> callback) {
-    return addEventTransition<CurrentLayerEvent>(source, target, makeCurrentLayerPredicate(type),
-                                                 std::move(callback));
+    return addEventTransition<CurrentLayerEvent>(source, target, makeCurrentLayerPredicate(type), std::move(callback));
 }
 
 Transition* addKeyTransition(QState* source, QAbstractState* target, int type, int key,
@@ -63,9 +62,8 @@ Transition* addMouseButtonTransition(QState* source, QAbstractState* target, int
                                            std::move(callback));
 }
 
-Transition* addMouseButtonModifiersTransition(QState* source, QAbstractState* target, int type,
-                                              Qt::MouseButton button, bool mustMatch, int mask,
-                                              Predicate::List further,
+Transition* addMouseButtonModifiersTransition(QState* source, QAbstractState* target, int type, Qt::MouseButton button,
+                                              bool mustMatch, int mask, Predicate::List further,
                                               std::function<void(const QMouseEvent&)> callback) {
     return addEventTransition<QMouseEvent>(
         source, target, makeMouseButtonModifiersPredicate(type, button, std::move(further), mustMatch, mask),

@@ -37,7 +37,7 @@ private:
         if (!typed)
             return {};
         return [typed = std::move(typed)](const QEvent& event) {
-            if (const auto* typedEvent = dynamic_cast<const E*>(&event))
+            if (const auto* typedEvent = eventCast<E>(event))
                 typed(*typedEvent);
         };
     }
@@ -67,9 +67,8 @@ Transition* addKeyTransition(QState* source, QAbstractState* target, int type, i
 Transition* addMouseButtonTransition(QState* source, QAbstractState* target, int type, Qt::MouseButton button,
                                      std::function<void(const QMouseEvent&)> callback = {},
                                      Predicate::List further = {});
-Transition* addMouseButtonModifiersTransition(QState* source, QAbstractState* target, int type,
-                                              Qt::MouseButton button, bool mustMatch, int mask,
-                                              Predicate::List further,
+Transition* addMouseButtonModifiersTransition(QState* source, QAbstractState* target, int type, Qt::MouseButton button,
+                                              bool mustMatch, int mask, Predicate::List further,
                                               std::function<void(const QMouseEvent&)> callback);
 
 } // namespace cad

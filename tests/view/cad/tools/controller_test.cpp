@@ -26,15 +26,15 @@ TEST_F(ControllerTest, StartRunsTheNoToolSetupThenAnnouncesTheSnapModes) {
     SignalLog log(*controller);
     RenderUtility::SnapModeOptions announced;
     QObject::connect(controller.get(), &Controller::currentSnapModeChanged,
-            [&](const RenderUtility::SnapModeOptions& modes) { announced = modes; });
+                     [&](const RenderUtility::SnapModeOptions& modes) { announced = modes; });
     start();
-    EXPECT_THAT(log.names, ElementsAre("baseCursorChanged", "snapByModesChanged", "infoDataChanged",
-                                       "cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged",
-                                       "pointSnapperEnableChanged", "lineSnappersEnableChanged",
-                                       "circleSnappersEnableChanged", "measurementSnappersEnableChanged",
-                                       "volumeSnapperEnableChanged", "triangleSnapperEnableChanged",
-                                       "functionSnappersEnableChanged", "toolSwitchFinalized",
-                                       "currentSnapModeChanged", "started"));
+    EXPECT_THAT(log.names,
+                ElementsAre("baseCursorChanged", "snapByModesChanged", "infoDataChanged",
+                            "cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged",
+                            "pointSnapperEnableChanged", "lineSnappersEnableChanged", "circleSnappersEnableChanged",
+                            "measurementSnappersEnableChanged", "volumeSnapperEnableChanged",
+                            "triangleSnapperEnableChanged", "functionSnappersEnableChanged", "toolSwitchFinalized",
+                            "currentSnapModeChanged", "started"));
     EXPECT_EQ(log.lastCursor.shape(), Qt::ArrowCursor);
     EXPECT_THAT(announced.modes(), ElementsAre(4, 2, 0, 5));
     EXPECT_TRUE(inState("NoTool"));
@@ -158,8 +158,8 @@ TEST_F(ControllerTest, EachToolAnnouncesItsCursorSnappersAndInfo) {
 TEST_F(ControllerTest, OrthoplaneLineKeepsTheInfoFlagOfThePreviousTool) {
     controller->setInfoBox(false, true);
     start();
-    for (const auto& [previous, info] : {std::pair{Controller::VolumeSurface, true}, std::pair{Controller::NoTool, false},
-                                         std::pair{Controller::Edit, false}}) {
+    for (const auto& [previous, info] : {std::pair{Controller::VolumeSurface, true},
+                                         std::pair{Controller::NoTool, false}, std::pair{Controller::Edit, false}}) {
         switchTo(previous);
         switchTo(Controller::OrthoplaneLine);
         EXPECT_EQ(controller->isInfoDisplayed(), info) << previous;

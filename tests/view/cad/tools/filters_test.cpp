@@ -32,7 +32,11 @@ GeomdataPointEvent pointEvent(int type, float depth) {
 }
 
 GeomdataUCSExtrusionEvent guide(const Eigen::Vector3f& start, const Eigen::Vector3f& end, float depth = 0.5f) {
-    return {types().ucsExtrusion.hover, simplePoint(end.x(), end.y(), end.z()), kViewOrigin, depth, 0,
+    return {types().ucsExtrusion.hover,
+            simplePoint(end.x(), end.y(), end.z()),
+            kViewOrigin,
+            depth,
+            0,
             simplePoint(start.x(), start.y(), start.z())};
 }
 
@@ -51,16 +55,17 @@ TEST(CadEvents, GroupsOnlySnapperTypes) {
 TEST(CadEvents, EveryTypeIsItsOwn) {
     const EventTypes& t = types();
     std::vector<int> all(t.toolSwitch.begin(), t.toolSwitch.end());
-    for (const int type : {t.moveStart, t.copyStart, t.planeDefinitionEnter, t.planeDefinitionLeave,
-                           t.currentItemLayerMissing, t.currentLayerLocked, t.currentLayerHidden, t.currentItemLost,
-                           t.lineVertexSelect, t.lineVertexClear, t.measurementVertexSelect, t.measurementVertexClear,
-                           t.snapperEventCluster})
+    for (const int type :
+         {t.moveStart, t.copyStart, t.planeDefinitionEnter, t.planeDefinitionLeave, t.currentItemLayerMissing,
+          t.currentLayerLocked, t.currentLayerHidden, t.currentItemLost, t.lineVertexSelect, t.lineVertexClear,
+          t.measurementVertexSelect, t.measurementVertexClear, t.snapperEventCluster})
         all.push_back(type);
     for (const SnapperTypes* gestures :
          {&t.line, &t.lineMidpoint, &t.lineVertex, &t.measurement, &t.measurementMidpoint, &t.measurementVertex,
           &t.perpendicular, &t.circle, &t.circleCenter, &t.point, &t.extend, &t.trim, &t.cachedItem, &t.ucsExtrusion,
           &t.cloudPoint, &t.cloudPicker, &t.triangleArea, &t.volumeSurface})
-        for (const int type : {gestures->hover, gestures->leave, gestures->click, gestures->doubleClick, gestures->miss})
+        for (const int type :
+             {gestures->hover, gestures->leave, gestures->click, gestures->doubleClick, gestures->miss})
             if (type != QEvent::None)
                 all.push_back(type);
     std::ranges::sort(all);
@@ -113,8 +118,8 @@ TEST(CadFilters, SmartNearestRanksByClassThenDepth) {
 TEST(CadFilters, ComplexAcceptsOnlyWhenTheSelectedEventPassesItsCheck) {
     const GeomdataLineEvent line = lineEvent(types().line.hover, 0.1f);
     const GeomdataPointEvent point = pointEvent(types().point.hover, 0.7f);
-    const auto everyHover = std::make_shared<FilterSelector::Plain>(
-        Predicate::List{inGroup<Hover>()}, std::make_shared<Selector::SmartNearestT>());
+    const auto everyHover = std::make_shared<FilterSelector::Plain>(Predicate::List{inGroup<Hover>()},
+                                                                    std::make_shared<Selector::SmartNearestT>());
     const FilterSelector::Complex lines(everyHover, isA<GeomdataLineEvent>());
     EXPECT_TRUE(lines.filter({&line, &point}).empty());
     EXPECT_EQ(lines.filter({&line}).size(), 1u);
@@ -252,9 +257,9 @@ TEST_F(TransitionTest, ATypedCallbackSkipsASelectedEventOfAnotherClass) {
 TEST_F(TransitionTest, AnIntersectionLivesThroughTheCallback) {
     SnapperOptionsCAD options;
     options.setUCS(true);
-    const auto hovers = std::make_shared<FilterSelector::Plain>(
-        Predicate::List{inGroup<Hover>()}, std::make_shared<Selector::SmartNearestT>(),
-        std::make_shared<IntersectionGrouper>(&options));
+    const auto hovers = std::make_shared<FilterSelector::Plain>(Predicate::List{inGroup<Hover>()},
+                                                                std::make_shared<Selector::SmartNearestT>(),
+                                                                std::make_shared<IntersectionGrouper>(&options));
     Eigen::Vector3f crossing = Eigen::Vector3f::Zero();
     addEventTransition<SnapperEventBase>(first, nullptr, hovers, [&](const SnapperEventBase& event) {
         const auto& intersection = dynamic_cast<const GeomdataIntersectionEvent&>(event);
@@ -272,8 +277,8 @@ TEST_F(TransitionTest, AnIntersectionLivesThroughTheCallback) {
 /// Counts its destructions.
 class CountedEvent : public GeomdataPointEvent {
 public:
-    explicit CountedEvent(int& deleted) : GeomdataPointEvent(pointEvent(eventTypes().point.hover, 0.5f)),
-                                          m_deleted(deleted) {}
+    explicit CountedEvent(int& deleted)
+        : GeomdataPointEvent(pointEvent(eventTypes().point.hover, 0.5f)), m_deleted(deleted) {}
     ~CountedEvent() override { ++m_deleted; }
 
 private:

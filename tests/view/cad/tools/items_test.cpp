@@ -23,8 +23,8 @@ protected:
     Controller::CurrentItem& item() { return controller->currentItem(); }
     /// Counts the CAD data's change signals.
     int changes = 0;
-    QMetaObject::Connection counting = QObject::connect(&data(), &MorvaneGeometryData::geomDataModelChanged,
-                                                        [this] { ++changes; });
+    QMetaObject::Connection counting =
+        QObject::connect(&data(), &MorvaneGeometryData::geomDataModelChanged, [this] { ++changes; });
 
     void editStoredLine(int index) { item().setLine(data().lines()[index], data().origin(), {true, index}); }
 };
@@ -104,8 +104,8 @@ TEST_F(ItemTest, LayerChangesOnlyToALayerThatExists) {
 
 TEST_F(ItemTest, LengthsAndAreasFollowTheClosedFlag) {
     Line line = data().createLine();
-    for (const Eigen::Vector3f& position : {Eigen::Vector3f(0, 0, 0), Eigen::Vector3f(3, 0, 0),
-                                            Eigen::Vector3f(3, 4, 12)})
+    for (const Eigen::Vector3f& position :
+         {Eigen::Vector3f(0, 0, 0), Eigen::Vector3f(3, 0, 0), Eigen::Vector3f(3, 4, 12)})
         line.appendVertex(position);
     item().setLine(line, kViewOrigin, {});
     EXPECT_DOUBLE_EQ(item().length2D(), 7);

@@ -158,8 +158,8 @@ protected:
             const int all[] = {types.hover, types.leave, types.click, types.doubleClick, types.miss};
             return all[gesture] != QEvent::None ? all[gesture] : types.hover;
         };
-        const RenderUtility::SimplePoint point = simplePoint(uniformFloat(-50, 50), uniformFloat(-50, 50),
-                                                             uniformFloat(-5, 5));
+        const RenderUtility::SimplePoint point =
+            simplePoint(uniformFloat(-50, 50), uniformFloat(-50, 50), uniformFloat(-5, 5));
         const Origin origin = chance(0.5) ? kDataOrigin : kViewOrigin;
         const float depth = chance(0.1) ? std::numeric_limits<float>::infinity() : uniformFloat(0, 1);
         const int modifiers = chance(0.2) ? int(Qt::ControlModifier) : chance(0.1) ? int(Qt::AltModifier) : 0;
@@ -177,8 +177,8 @@ protected:
             return new cad::GeomdataLineEvent(typeOf(t.line), point, origin, depth, modifiers, current,
                                               element(cad::LineElement), a, b);
         case 1:
-            return new cad::GeomdataLineMidpointEvent(typeOf(t.lineMidpoint), point, origin, depth, modifiers,
-                                                      current, element(cad::LineElement), a, b);
+            return new cad::GeomdataLineMidpointEvent(typeOf(t.lineMidpoint), point, origin, depth, modifiers, current,
+                                                      element(cad::LineElement), a, b);
         case 2:
             return new cad::GeomdataLineVertexEvent(typeOf(t.lineVertex), point, origin, depth, modifiers, current,
                                                     element(cad::LineElement), a);
@@ -186,8 +186,8 @@ protected:
             return new cad::GeomdataMeasurementEvent(typeOf(t.measurement), point, origin, depth, modifiers, current,
                                                      element(cad::MeasurementElement), a, b);
         case 4:
-            return new cad::GeomdataMeasurementVertexEvent(typeOf(t.measurementVertex), point, origin, depth,
-                                                           modifiers, current, element(cad::MeasurementElement), a);
+            return new cad::GeomdataMeasurementVertexEvent(typeOf(t.measurementVertex), point, origin, depth, modifiers,
+                                                           current, element(cad::MeasurementElement), a);
         case 5:
             return new cad::GeomdataLinePerpendicularEvent(typeOf(t.perpendicular), point, origin, depth, modifiers,
                                                            current, a, b, element(cad::LineElement));
@@ -195,8 +195,8 @@ protected:
             return new cad::GeomdataCircleEvent(typeOf(t.circle), point, origin, depth, modifiers, current,
                                                 element(cad::CircleElement));
         case 7:
-            return new cad::GeomdataCircleCenterEvent(typeOf(t.circleCenter), point, origin, depth, modifiers,
-                                                      current, element(cad::CircleElement));
+            return new cad::GeomdataCircleCenterEvent(typeOf(t.circleCenter), point, origin, depth, modifiers, current,
+                                                      element(cad::CircleElement));
         case 8:
             return new cad::GeomdataPointEvent(typeOf(t.point), point, origin, depth, modifiers, current,
                                                element(cad::PointElement));
@@ -244,10 +244,10 @@ protected:
     }
 
     void postKey() {
-        const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Backspace,
-                            Qt::Key_Alt};
-        QList<QEvent*> events{new QKeyEvent(chance(0.5) ? QEvent::KeyPress : QEvent::KeyRelease, keys[uniform(0, 5)],
-                                            {})};
+        const int keys[] = {Qt::Key_Escape, Qt::Key_Return,    Qt::Key_Enter,
+                            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Alt};
+        QList<QEvent*> events{
+            new QKeyEvent(chance(0.5) ? QEvent::KeyPress : QEvent::KeyRelease, keys[uniform(0, 5)], {})};
         controller->postSnapperEventCluster(events);
     }
 
@@ -256,7 +256,9 @@ protected:
         MorvaneGeometryData& d = data();
         Controller::CurrentItem& item = controller->currentItem();
         const int kind = uniform(0, 5);
-        const auto stored = [](int index) { return RenderUtility::GeometryDataCurrentItem::ElementReference{true, index}; };
+        const auto stored = [](int index) {
+            return RenderUtility::GeometryDataCurrentItem::ElementReference{true, index};
+        };
         if (kind == 0 && !d.lines().isEmpty()) {
             const int index = uniform(0, d.lines().size() - 1);
             item.setLine(d.lines()[index], d.origin(), stored(index));
@@ -403,7 +405,7 @@ TEST_F(RandomInput, KeepsUidsUniqueAndLeavesUntouchedElementsAlone) {
         const Shadow before(data());
         Touched touched;
         if (const auto* current = controller->currentItem().element<drawing::ElementUid>()) {
-            const int kind = controller->currentItem().isLine()        ? cad::LineElement
+            const int kind = controller->currentItem().isLine()          ? cad::LineElement
                              : controller->currentItem().isMeasurement() ? cad::MeasurementElement
                              : controller->currentItem().isCircle()      ? cad::CircleElement
                                                                          : cad::PointElement;
@@ -440,11 +442,11 @@ TEST_F(RandomInput, KeepsUidsUniqueAndLeavesUntouchedElementsAlone) {
         ASSERT_TRUE(uniqueUids(d.lines()) && uniqueUids(d.measurements()) && uniqueUids(d.circles()) &&
                     uniqueUids(d.points()))
             << "step " << step << " after " << name;
-        const std::string changed = changedElements(d.lines(), before.lines, cad::LineElement, touched) +
-                                    changedElements(d.measurements(), before.measurements, cad::MeasurementElement,
-                                                    touched) +
-                                    changedElements(d.circles(), before.circles, cad::CircleElement, touched) +
-                                    changedElements(d.points(), before.points, cad::PointElement, touched);
+        const std::string changed =
+            changedElements(d.lines(), before.lines, cad::LineElement, touched) +
+            changedElements(d.measurements(), before.measurements, cad::MeasurementElement, touched) +
+            changedElements(d.circles(), before.circles, cad::CircleElement, touched) +
+            changedElements(d.points(), before.points, cad::PointElement, touched);
         ASSERT_EQ(changed, "") << "step " << step << " after " << name;
         const Controller::CurrentItem& item = controller->currentItem();
         if (item.isActive()) {
