@@ -243,8 +243,9 @@ private:
     void postToMachine(QEvent* event);
     void setBaseCursor(const QCursor& cursor);
     void setPlaneChanging(bool on);
-    /// On every change of the CAD data: follows the edited element by uid, or drops the item and returns the tool to
-    /// its first state when the element is gone.
+    /// On every change of the CAD data: follows the edited element by uid, or, when it is gone, drops the item and
+    /// returns the tool to its first inner state, without leaving the tool. So a flow that removes the element it
+    /// edits ends up there too, once the machine has handled the posted notice.
     void followCurrentElement();
 
     // Hovering; the tracking positions of the tool UCS are not yet acquired here.

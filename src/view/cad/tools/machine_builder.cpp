@@ -97,7 +97,9 @@ void MachineBuilder::buildToolState(int tool) {
         states.initial = new QState(states.state);
         states.initial->setObjectName(name);
         states.state->setInitialState(states.initial);
-        addCurrentLayerTransition(states.state, states.initial, eventTypes().currentItemLost, {});
+        // Internal, so that the tool state itself is not left: only its inner flow starts again.
+        addCurrentLayerTransition(states.state, states.initial, eventTypes().currentItemLost, {})
+            ->setTransitionType(QAbstractTransition::InternalTransition);
     }
     if (definesPlane(tool))
         states.planeDefinition = buildPlaneDefinitionState(states.state);
