@@ -1,6 +1,6 @@
 #include "view/cad/tools/controller.h"
 
-#include "project/cad/geometry_data.h"
+#include "view/cad/tools/element_lists.h"
 
 namespace cad {
 
@@ -22,25 +22,6 @@ SnappedPoint atDataOrigin(const Eigen::Vector3f& position, const MorvaneGeometry
     snapped.point.position = position;
     snapped.origin = data.origin();
     return snapped;
-}
-
-const ElementList<Line>& listOf(const MorvaneGeometryData& data, const Line*) {
-    return data.lines();
-}
-const ElementList<Measurement>& listOf(const MorvaneGeometryData& data, const Measurement*) {
-    return data.measurements();
-}
-const ElementList<Circle>& listOf(const MorvaneGeometryData& data, const Circle*) {
-    return data.circles();
-}
-const ElementList<Point>& listOf(const MorvaneGeometryData& data, const Point*) {
-    return data.points();
-}
-
-template <class K>
-const K* storedElement(const MorvaneGeometryData& data, int index) {
-    const auto& list = listOf(data, static_cast<const K*>(nullptr));
-    return list.hasIndex(index) ? &list[index] : nullptr;
 }
 
 template <class Polyline>

@@ -1,8 +1,8 @@
 #include "view/cad/tools/current_item.h"
 
 #include "project/cad/cad_utils.h"
-#include "project/cad/geometry_data.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/element_lists.h"
 
 #include <numbers>
 
@@ -16,19 +16,6 @@ using drawing::Measurement;
 using drawing::Point;
 
 namespace {
-
-const ElementList<Line>& listOf(const MorvaneGeometryData& data, const Line*) {
-    return data.lines();
-}
-const ElementList<Measurement>& listOf(const MorvaneGeometryData& data, const Measurement*) {
-    return data.measurements();
-}
-const ElementList<Circle>& listOf(const MorvaneGeometryData& data, const Circle*) {
-    return data.circles();
-}
-const ElementList<Point>& listOf(const MorvaneGeometryData& data, const Point*) {
-    return data.points();
-}
 
 void store(MorvaneGeometryData& data, int index, const Line& line) {
     data.updateLine(index, line, data.origin(), true);

@@ -127,96 +127,70 @@ public:
     int modifiers = 0; ///< Qt's keyboard modifiers of the gesture.
 };
 
+/// The lists of the CAD data that element events refer to; they keep the event families apart as classes.
+enum class ElementFamily { Line, Measurement, Circle, Point };
+/// What was snapped on an element, where two classes of one family carry the same fields.
+enum class SnapRole { Segment, Midpoint, Rim, Centre };
+
 /// The base of the events on one element of the CAD data, or on the current item when `currentItem` is set.
-/// `index` is into the CAD data's list of that kind, -1 in a "nothing" event.
-class GeomdataLineEventBase : public SnapperEventBase {
+/// `index` is into the CAD data's list of that family, -1 in a "nothing" event.
+template <ElementFamily Family>
+class GeomdataElementEventBase : public SnapperEventBase {
 public:
     bool currentItem = false;
     int index = -1;
 
 protected:
-    GeomdataLineEventBase(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                          bool currentItem, int index)
+    GeomdataElementEventBase(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                             bool currentItem, int index)
         : SnapperEventBase(type, point, origin, depth, modifiers), currentItem(currentItem), index(index) {}
 };
 
-/// On the segment from `vertexA` to `vertexB`.
-class GeomdataLineEvent : public GeomdataLineEventBase {
+using GeomdataLineEventBase = GeomdataElementEventBase<ElementFamily::Line>;
+using GeomdataMeasurementEventBase = GeomdataElementEventBase<ElementFamily::Measurement>;
+using GeomdataCircleEventBase = GeomdataElementEventBase<ElementFamily::Circle>;
+
+/// On the segment from `vertexA` to `vertexB`, or at its midpoint.
+template <class Base, SnapRole Role>
+class GeomdataSegmentEvent : public Base {
 public:
-    GeomdataLineEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                      bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index),
-          vertexA(vertexA),
-          vertexB(vertexB) {}
+    GeomdataSegmentEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                         bool currentItem, int index, int vertexA, int vertexB)
+        : Base(type, point, origin, depth, modifiers, currentItem, index), vertexA(vertexA), vertexB(vertexB) {}
 
     int vertexA = -1;
     int vertexB = -1;
 };
 
-class GeomdataLineMidpointEvent : public GeomdataLineEventBase {
+template <class Base>
+class GeomdataVertexEvent : public Base {
 public:
-    GeomdataLineMidpointEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                              bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index),
-          vertexA(vertexA),
-          vertexB(vertexB) {}
-
-    int vertexA = -1;
-    int vertexB = -1;
-};
-
-class GeomdataLineVertexEvent : public GeomdataLineEventBase {
-public:
-    GeomdataLineVertexEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                            bool currentItem, int index, int vertex)
-        : GeomdataLineEventBase(type, point, origin, depth, modifiers, currentItem, index), vertex(vertex) {}
+    GeomdataVertexEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                        bool currentItem, int index, int vertex)
+        : Base(type, point, origin, depth, modifiers, currentItem, index), vertex(vertex) {}
 
     int vertex = -1;
 };
 
-class GeomdataMeasurementEventBase : public SnapperEventBase {
+/// An event with no fields beyond its family's.
+template <class Base, SnapRole Role>
+class GeomdataPlainElementEvent : public Base {
 public:
-    bool currentItem = false;
-    int index = -1;
-
-protected:
-    GeomdataMeasurementEventBase(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                                 bool currentItem, int index)
-        : SnapperEventBase(type, point, origin, depth, modifiers), currentItem(currentItem), index(index) {}
+    GeomdataPlainElementEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
+                              bool currentItem, int index)
+        : Base(type, point, origin, depth, modifiers, currentItem, index) {}
 };
 
-class GeomdataMeasurementEvent : public GeomdataMeasurementEventBase {
-public:
-    GeomdataMeasurementEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                             bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index),
-          vertexA(vertexA),
-          vertexB(vertexB) {}
-
-    int vertexA = -1;
-    int vertexB = -1;
-};
-
-class GeomdataMeasurementMidpointEvent : public GeomdataMeasurementEventBase {
-public:
-    GeomdataMeasurementMidpointEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
-                                     int modifiers, bool currentItem, int index, int vertexA, int vertexB)
-        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index),
-          vertexA(vertexA),
-          vertexB(vertexB) {}
-
-    int vertexA = -1;
-    int vertexB = -1;
-};
-
-class GeomdataMeasurementVertexEvent : public GeomdataMeasurementEventBase {
-public:
-    GeomdataMeasurementVertexEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                                   bool currentItem, int index, int vertex)
-        : GeomdataMeasurementEventBase(type, point, origin, depth, modifiers, currentItem, index), vertex(vertex) {}
-
-    int vertex = -1;
-};
+using GeomdataLineEvent = GeomdataSegmentEvent<GeomdataLineEventBase, SnapRole::Segment>;
+using GeomdataLineMidpointEvent = GeomdataSegmentEvent<GeomdataLineEventBase, SnapRole::Midpoint>;
+using GeomdataLineVertexEvent = GeomdataVertexEvent<GeomdataLineEventBase>;
+using GeomdataMeasurementEvent = GeomdataSegmentEvent<GeomdataMeasurementEventBase, SnapRole::Segment>;
+using GeomdataMeasurementMidpointEvent = GeomdataSegmentEvent<GeomdataMeasurementEventBase, SnapRole::Midpoint>;
+using GeomdataMeasurementVertexEvent = GeomdataVertexEvent<GeomdataMeasurementEventBase>;
+/// A point on the rim.
+using GeomdataCircleEvent = GeomdataPlainElementEvent<GeomdataCircleEventBase, SnapRole::Rim>;
+using GeomdataCircleCenterEvent = GeomdataPlainElementEvent<GeomdataCircleEventBase, SnapRole::Centre>;
+using GeomdataPointEvent = GeomdataPlainElementEvent<GeomdataElementEventBase<ElementFamily::Point>, SnapRole::Centre>;
 
 /// The foot of a perpendicular on the segment from `vertexA` to `vertexB`.
 class GeomdataPerpendicularEvent : public SnapperEventBase {
@@ -234,61 +208,20 @@ protected:
           vertexB(vertexB) {}
 };
 
-class GeomdataLinePerpendicularEvent : public GeomdataPerpendicularEvent {
+/// Line and measurement perpendiculars share their event types and differ only in class.
+template <ElementFamily Family>
+class GeomdataFamilyPerpendicularEvent : public GeomdataPerpendicularEvent {
 public:
-    GeomdataLinePerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                                   bool currentItem, int vertexA, int vertexB, int index)
+    GeomdataFamilyPerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
+                                     int modifiers, bool currentItem, int vertexA, int vertexB, int index)
         : GeomdataPerpendicularEvent(type, point, origin, depth, modifiers, currentItem, vertexA, vertexB),
           index(index) {}
 
     int index = -1;
 };
 
-class GeomdataMeasurementPerpendicularEvent : public GeomdataPerpendicularEvent {
-public:
-    GeomdataMeasurementPerpendicularEvent(int type, const SimplePoint& point, const Origin& origin, float depth,
-                                          int modifiers, bool currentItem, int vertexA, int vertexB, int index)
-        : GeomdataPerpendicularEvent(type, point, origin, depth, modifiers, currentItem, vertexA, vertexB),
-          index(index) {}
-
-    int index = -1;
-};
-
-class GeomdataCircleEventBase : public SnapperEventBase {
-public:
-    bool currentItem = false;
-    int index = -1;
-
-protected:
-    GeomdataCircleEventBase(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                            bool currentItem, int index)
-        : SnapperEventBase(type, point, origin, depth, modifiers), currentItem(currentItem), index(index) {}
-};
-
-/// A point on the rim.
-class GeomdataCircleEvent : public GeomdataCircleEventBase {
-public:
-    GeomdataCircleEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                        bool currentItem, int index)
-        : GeomdataCircleEventBase(type, point, origin, depth, modifiers, currentItem, index) {}
-};
-
-class GeomdataCircleCenterEvent : public GeomdataCircleEventBase {
-public:
-    GeomdataCircleCenterEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                              bool currentItem, int index)
-        : GeomdataCircleEventBase(type, point, origin, depth, modifiers, currentItem, index) {}
-};
-
-class GeomdataPointEvent : public SnapperEventBase {
-public:
-    GeomdataPointEvent(int type, const SimplePoint& point, const Origin& origin, float depth, int modifiers,
-                       bool currentItem, int index)
-        : SnapperEventBase(type, point, origin, depth, modifiers), currentItem(currentItem), index(index) {}
-
-    bool currentItem = false;
-    int index = -1;
-};
+using GeomdataLinePerpendicularEvent = GeomdataFamilyPerpendicularEvent<ElementFamily::Line>;
+using GeomdataMeasurementPerpendicularEvent = GeomdataFamilyPerpendicularEvent<ElementFamily::Measurement>;
 
 /// A candidate of the trim or extend tool: `kind` 1 line, 2 measurement (0 in a "nothing" event).
 class GeomdataFunctionsBaseEvent : public SnapperEventBase {
