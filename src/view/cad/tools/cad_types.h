@@ -9,6 +9,7 @@
 
 #include <QMetaType>
 
+#include <type_traits>
 #include <vector>
 
 namespace Snappers {
@@ -26,6 +27,19 @@ enum Functions : int {
 };
 
 } // namespace Snappers
+
+namespace cad {
+
+/// `element` seen as its part T, or null where it has no such part.
+template <class T, class E>
+T* partOf(E& element) {
+    if constexpr (std::is_base_of_v<T, E>)
+        return &element;
+    else
+        return nullptr;
+}
+
+} // namespace cad
 
 namespace RenderUtility {
 

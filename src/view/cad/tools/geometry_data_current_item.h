@@ -86,17 +86,17 @@ public:
     T* element() const {
         Base* current = item.get();
         if (auto* line = dynamic_cast<LineItem*>(current))
-            return as<T>(line->element);
+            return cad::partOf<T>(line->element);
         if (auto* line = dynamic_cast<LineVertexItem*>(current))
-            return as<T>(line->element);
+            return cad::partOf<T>(line->element);
         if (auto* measurement = dynamic_cast<MeasurementItem*>(current))
-            return as<T>(measurement->element);
+            return cad::partOf<T>(measurement->element);
         if (auto* measurement = dynamic_cast<MeasurementVertexItem*>(current))
-            return as<T>(measurement->element);
+            return cad::partOf<T>(measurement->element);
         if (auto* circle = dynamic_cast<CircleItem*>(current))
-            return as<T>(circle->element);
+            return cad::partOf<T>(circle->element);
         if (auto* point = dynamic_cast<PointItem*>(current))
-            return as<T>(point->element);
+            return cad::partOf<T>(point->element);
         return nullptr;
     }
 
@@ -110,15 +110,6 @@ public:
     bool measurementHasThreeVertices() const;
 
     std::shared_ptr<Base> item;
-
-private:
-    template <class T, class E>
-    static T* as(E& element) {
-        if constexpr (std::is_base_of_v<T, E>)
-            return &element;
-        else
-            return nullptr;
-    }
 };
 
 } // namespace RenderUtility

@@ -50,13 +50,6 @@ public:
 private:
     template <class T>
     T* mutablePart();
-    template <class T, class E>
-    static T* as(E& element) {
-        if constexpr (std::is_base_of_v<T, E>)
-            return &element;
-        else
-            return nullptr;
-    }
 };
 
 template <class T>
@@ -66,15 +59,15 @@ T* ToolProperties::mutablePart() {
         return tool == 3 ? &vertexPoint : tool == 5 ? &point : nullptr;
     switch (tool) {
     case 3:
-        return as<T>(line);
+        return partOf<T>(line);
     case 4:
-        return as<T>(circle);
+        return partOf<T>(circle);
     case 5:
-        return as<T>(point);
+        return partOf<T>(point);
     case 6:
-        return as<T>(measurement);
+        return partOf<T>(measurement);
     case 7:
-        return as<T>(areaMeasurement);
+        return partOf<T>(areaMeasurement);
     default:
         return nullptr;
     }
