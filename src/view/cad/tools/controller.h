@@ -248,8 +248,11 @@ private:
     /// edits ends up there too, once the machine has handled the posted notice.
     void followCurrentElement();
 
-    // Hovering; the tracking positions of the tool UCS are not yet acquired here.
+    // Hovering
     void updatePlaneProjection(const SnapperEventBase& event);
+    /// Whether a hover of `event` adds a tracking position of the tool UCS.
+    bool tracksPositions(const SnapperEventBase& event) const;
+    void acquireTrackingPosition(const SnapperEventBase& event);
     void hoverSnappedPoint(std::shared_ptr<HoveredItem::Base> item, const SnapperEventBase& event);
     std::shared_ptr<HoveredItem::Base> trackingItem(const SnapperEventBase* event) const;
     void hoverTracking(const SnapperEventBase& event);

@@ -1,6 +1,7 @@
 #include "view/cad/tools/controller.h"
 
 #include "view/cad/tools/element_lists.h"
+#include "view/cad/tools/event_cast.h"
 
 namespace cad {
 
@@ -42,6 +43,7 @@ void Controller::updateHoveredItem(const QEvent* event) {
     }
     m_lastSnappedPoint = {snapperEvent->point, snapperEvent->origin, true};
     updatePlaneProjection(*snapperEvent);
+    acquireTrackingPosition(*snapperEvent);
 
     if (dynamic_cast<const CloudPointEvent*>(event))
         return hoverSnappedPoint(
@@ -66,6 +68,54 @@ void Controller::updatePlaneProjection(const SnapperEventBase& event) {
     const Eigen::Vector3d& normal = m_workingPlane.normal;
     const double along = (point - m_workingPlane.point).dot(normal) / normal.dot(normal);
     m_planeProjection = {point - along * normal, true};
+}
+
+bool Controller::tracksPositions(const SnapperEventBase& event) const {
+    using Item = RenderUtility::GeometryDataCurrentItem;
+    if (m_currentItem.isEmpty() || m_planePoints.empty() || !isToolUCSEnabled())
+        return false;
+    if (m_currentItem.itemAs<Item::LineItem>() || m_currentItem.itemAs<Item::MeasurementItem>())
+        return false;
+    const auto* lineVertex = m_currentItem.itemAs<Item::LineVertexItem>();
+    const auto* measurementVertex = m_currentItem.itemAs<Item::MeasurementVertexItem>();
+    const auto vertexMoves = [](const auto* item) { return item->moving && (item->vertex <= 0 || item->ucs); };
+    if ((lineVertex && !vertexMoves(lineVertex)) || (measurementVertex && !vertexMoves(measurementVertex)))
+        return false;
+    if (const auto* point = m_currentItem.itemAs<Item::PointItem>(); point && !point->moving)
+        return false;
+    if (const auto* circle = m_currentItem.itemAs<Item::CircleItem>(); circle && !circle->moving)
+        return false;
+
+    const drawing::AbstractPolyline* polyline =
+        lineVertex          ? static_cast<const drawing::AbstractPolyline*>(&lineVertex->element)
+        : measurementVertex ? &measurementVertex->element
+                            : nullptr;
+    const int count = polyline ? polyline->vertices.size() : 0;
+    const Eigen::Vector3f& position = event.point.position;
+    if (lineVertex && count >= 2 && eventCast<GeomdataPointEvent>(event) &&
+        position == polyline->vertices[count - 2].position)
+        return false;
+    constexpr float kSameVertex = 1e-5f;
+    if (polyline && count >= 2 &&
+        (eventCast<GeomdataLineVertexEvent>(event) || eventCast<GeomdataMeasurementVertexEvent>(event)) &&
+        ((position - polyline->vertices[count - 2].position).array().abs() < kSameVertex).all())
+        return false;
+    return eventCast<GeomdataLineMidpointEvent>(event) || eventCast<GeomdataLineVertexEvent>(event) ||
+           eventCast<GeomdataCircleCenterEvent>(event) || eventCast<GeomdataPointEvent>(event) ||
+           eventCast<GeomdataMeasurementMidpointEvent>(event) || eventCast<GeomdataMeasurementVertexEvent>(event);
+}
+
+void Controller::acquireTrackingPosition(const SnapperEventBase& event) {
+    if (!tracksPositions(event))
+        return;
+    std::vector<RenderUtility::SimplePoint>& positions = m_snapperOptions.cachedPositions;
+    const auto samePlace = [&event](const RenderUtility::SimplePoint& cached) {
+        return cached.position == event.point.position;
+    };
+    if (std::ranges::any_of(positions, samePlace))
+        return;
+    positions.push_back(event.point);
+    Q_EMIT m_snapperOptions.cachedPositionsChanged();
 }
 
 void Controller::hoverSnappedPoint(std::shared_ptr<HoveredItem::Base> item, const SnapperEventBase& event) {

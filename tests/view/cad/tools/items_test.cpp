@@ -244,3 +244,41 @@ TEST_F(ItemTest, ATemplateTakesTheCurrentLayerWhenItsToolIsStored) {
 
 } // namespace
 } // namespace cadtest
+
+namespace cadtest {
+namespace {
+
+TEST_F(ItemTest, HoveredItemsDescribeTheHitAndTrackingNeedsTheToolUcs) {
+    const cad::EventTypes& types = cad::eventTypes();
+    const cad::GeomdataPointEvent point(types.point.hover, simplePoint(11, 7, 2), kDataOrigin, 0.2f, 0, false, 2);
+    const cad::GeomdataLinePerpendicularEvent foot(types.perpendicular.hover, simplePoint(1, 1, 1), kDataOrigin, 0.2f,
+                                                   0, false, 0, 1, 0);
+    const cad::GeomdataLineVertexEvent outside(types.lineVertex.hover, simplePoint(1, 1, 1), kDataOrigin, 0.2f, 0, true,
+                                               -1, 0);
+    SignalLog log(*controller);
+    controller->updateHoveredItem(&foot);
+    EXPECT_TRUE(controller->hoveredItem());
+    EXPECT_FALSE(log.has("infoDataChanged"));
+    controller->updateHoveredItem(&outside); // The current item is no line: nothing is hovered, and no info.
+    EXPECT_FALSE(controller->hoveredItem());
+    EXPECT_FALSE(log.has("infoDataChanged"));
+
+    Line line = data().createLine();
+    line.appendVertex({0, 0, 0});
+    item().setLineVertex(line, kDataOrigin, Reference{false, -1}, 0, true, false);
+    controller->updateHoveredItem(&point);
+    EXPECT_TRUE(controller->snapperOptions().cachedPositions.empty());
+    ASSERT_TRUE(dynamic_cast<const InfoData::PointLocation*>(log.lastInfo.get()));
+    // A point hover shows the stored point, not the snapped position.
+    EXPECT_EQ(log.lastInfo->absolute(), data().points()[2].location.cast<double>() + data().origin());
+
+    controller->appendPlanePoint(kDataOrigin);
+    controller->snapperOptions().setUCS(true);
+    controller->updateHoveredItem(&point);
+    controller->updateHoveredItem(&point);
+    ASSERT_EQ(controller->snapperOptions().cachedPositions.size(), 1u);
+    EXPECT_EQ(controller->snapperOptions().cachedPositions[0].position, Eigen::Vector3f(11, 7, 2));
+}
+
+} // namespace
+} // namespace cadtest
