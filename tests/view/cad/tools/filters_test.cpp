@@ -73,6 +73,30 @@ TEST(CadEvents, EveryTypeIsItsOwn) {
     EXPECT_GE(all.front(), QEvent::User);
 }
 
+TEST(CadEvents, InputEventsAreCopiedAsTheirOwnClass) {
+    const QMouseEvent press(QEvent::MouseButtonPress, QPointF(3.5, 4), Qt::RightButton, Qt::RightButton,
+                            Qt::ShiftModifier);
+    const std::unique_ptr<QEvent> mouse(copyInputEvent(press));
+    const auto* mouseCopy = dynamic_cast<const QMouseEvent*>(mouse.get());
+    ASSERT_TRUE(mouseCopy);
+    EXPECT_EQ(mouseCopy->type(), QEvent::MouseButtonPress);
+    EXPECT_EQ(mouseCopy->localPos(), QPointF(3.5, 4));
+    EXPECT_EQ(mouseCopy->button(), Qt::RightButton);
+    EXPECT_EQ(mouseCopy->modifiers(), Qt::ShiftModifier);
+
+    const std::unique_ptr<QEvent> key(copyInputEvent(QKeyEvent(QEvent::KeyRelease, Qt::Key_Delete, {})));
+    ASSERT_TRUE(dynamic_cast<const QKeyEvent*>(key.get()));
+    EXPECT_EQ(static_cast<const QKeyEvent&>(*key).key(), Qt::Key_Delete);
+
+    const ProgrammaticGeomdataMeasurementVertexEvent pick(types().measurementVertexSelect, 0, 4, 2);
+    const std::unique_ptr<QEvent> pickCopy(copyInputEvent(pick));
+    const auto* vertexCopy = dynamic_cast<const ProgrammaticGeomdataMeasurementVertexEvent*>(pickCopy.get());
+    ASSERT_TRUE(vertexCopy);
+    EXPECT_EQ(vertexCopy->type(), pick.type());
+    EXPECT_EQ(vertexCopy->vertex, 2);
+    EXPECT_FALSE(copyInputEvent(QEvent(QEvent::Timer)));
+}
+
 TEST(CadFilters, PlainKeepsTheEventsThatPassEveryPredicate) {
     const QMouseEvent mouse(QEvent::MouseMove, QPointF(1, 1), Qt::NoButton, {}, {});
     const GeomdataLineEvent line = lineEvent(types().line.hover, 0.4f);
