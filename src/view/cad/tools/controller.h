@@ -196,8 +196,11 @@ public:
     /// Records the element set, then drops the current item; nothing without one.
     void clearCurrentItem();
     void clearCurrentAndHoveredItem();
-    /// Makes the hovered item from the selected snapper event; clears it for any event that hits nothing hoverable.
+    /// Makes the hovered item from the selected snapper event, remembers its point, projects it onto the working
+    /// plane and, under the tool UCS, keeps it as a tracking position. Guide lines and their crossings count only
+    /// under the tool UCS; any other event that hits nothing clears the hover.
     void updateHoveredItem(const QEvent* event);
+    /// Replaces the hovered item without a signal; the caller announces it.
     void setHoveredItem(std::shared_ptr<HoveredItem::Base> item);
     void recordCurrentItemElements();
     void clearSelection();

@@ -11,6 +11,7 @@ namespace cadtest {
 namespace {
 
 using namespace cad;
+using cad::Controller;
 using testing::ElementsAre;
 
 const EventTypes& types() {
@@ -322,6 +323,14 @@ TEST_F(ControllerTest, TakesOverTheEventsOfAClusterAlsoBeforeTheStart) {
     EXPECT_TRUE(events.isEmpty());
     processEvents();
     EXPECT_EQ(deleted, 3);
+
+    // Events still queued go with the controller.
+    events = {new CountedEvent(deleted), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, {})};
+    controller->postSnapperEventCluster(events);
+    controller->postToolSwitch(Controller::DrawLine);
+    controller.reset();
+    EXPECT_EQ(deleted, 4);
+    processEvents();
 }
 
 } // namespace
