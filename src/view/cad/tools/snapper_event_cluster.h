@@ -5,6 +5,7 @@
 #include "view/cad/tools/events.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cad {
