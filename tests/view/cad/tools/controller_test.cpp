@@ -237,6 +237,12 @@ TEST_F(ControllerTest, PlaneDefinitionEndsTheDrawingAndCollectsClickedPoints) {
     post({new cad::GeomdataPointEvent(types.point.miss, {}, Origin::Zero(), INFINITY, 0, false, -1)});
     EXPECT_EQ(controller->planePoints().size(), 1u);
 
+    controller->setInfoBox(false, false);
+    log.clear();
+    post({new cad::CloudPointEvent(types.cloudPoint.hover, simplePoint(2, 3, 4), kViewOrigin, 0.3f, 0)});
+    EXPECT_TRUE(log.has("hoveredItemChanged"));
+    EXPECT_FALSE(log.has("infoDataChanged"));
+
     log.clear();
     postKey(QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_FALSE(controller->isPlaneChanging());
