@@ -1,8 +1,9 @@
 /// Builds the controller's state machine: one top-level state per tool, the tool switches between them, the entry
 /// and exit set-ups, and the sub-flows from which the inner flows of the tools are assembled.
 ///
-/// Used once, inside the controller's constructor. The callbacks that the sub-flows install capture the controller,
-/// never the builder. Within one state the transition added first wins, and a child's wins over its parent's, so
+/// Used once, inside the controller's constructor. Each tool state gets its first inner state and, where the tool
+/// defines planes, its plane-definition state; a tool's inner flow is attached after those, when its state is built.
+/// The callbacks that the sub-flows install capture the controller, never the builder. Within one state the transition added first wins, and a child's wins over its parent's, so
 /// the order of the calls is part of each flow.
 #pragma once
 
