@@ -83,6 +83,7 @@ void Controller::postSnapperEventCluster(QList<QEvent*>& events) {
         events.clear();
         return;
     }
+    events.removeAll(nullptr);
     m_machine.postEvent(new SnapperEventCluster(events));
     for (QEvent* event : events)
         m_machine.postEvent(event);
