@@ -42,8 +42,12 @@ AlignedTextItem::AlignedTextItem(const QString& text, int alignment, QGraphicsIt
 
 QPointF AlignedTextItem::shift() const {
     const QRectF base = QGraphicsSimpleTextItem::boundingRect();
-    const double x = m_alignment & Qt::AlignLeft ? -base.width() : m_alignment & Qt::AlignHCenter ? -base.width() / 2 : 0;
-    const double y = m_alignment & Qt::AlignTop ? -base.height() : m_alignment & Qt::AlignVCenter ? -base.height() / 2 : 0;
+    const double x = m_alignment & Qt::AlignLeft      ? -base.width()
+                     : m_alignment & Qt::AlignHCenter ? -base.width() / 2
+                                                      : 0;
+    const double y = m_alignment & Qt::AlignTop       ? -base.height()
+                     : m_alignment & Qt::AlignVCenter ? -base.height() / 2
+                                                      : 0;
     return {x, y};
 }
 

@@ -70,8 +70,7 @@ bool isTransverse(const MorvaneProfile& profile);
 double transverseCentreOffset(const Group& group);
 /// The first rendered transverse profile from `start` on whose parent is `parentId` at `station`, within a
 /// millimetre. Null when there is none.
-MorvaneProfile::Ptr findTransverseProfile(const MorvaneProfile::Vector& sorted, int start, int parentId,
-                                          float station);
+MorvaneProfile::Ptr findTransverseProfile(const MorvaneProfile::Vector& sorted, int start, int parentId, float station);
 
 /// The station axis of one chart: from `start` to `end` in steps of `step`, all in metres.
 struct StationAxis {

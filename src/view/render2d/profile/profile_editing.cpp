@@ -1,7 +1,7 @@
 // The mouse and keyboard editing of the profile view.
 
-#include "geometry/primitives/planar.h"
 #include "survey/profile/profile_editing.h"
+#include "geometry/primitives/planar.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/widgets/look/cursors.h"
 
@@ -32,8 +32,9 @@ NearestSegment nearestSegment(const QPolygonF& polygon, const QPointF& point) {
 }
 
 QMouseEvent asLeftButton(const QMouseEvent& event) {
-    return {event.type(), event.localPos(), event.windowPos(), event.screenPos(), Qt::LeftButton,
-            (event.buttons() & ~Qt::MiddleButton) | Qt::LeftButton, event.modifiers()};
+    return {event.type(),      event.localPos(), event.windowPos(),
+            event.screenPos(), Qt::LeftButton,   (event.buttons() & ~Qt::MiddleButton) | Qt::LeftButton,
+            event.modifiers()};
 }
 
 } // namespace
@@ -274,9 +275,8 @@ void QvProfileRenderArea::deleteSelected() {
 }
 
 void QvProfileRenderArea::reconnectSelected() {
-    const bool any = std::ranges::any_of(m_selection, [](const Selection& entry) {
-        return !entry.indices.isEmpty() && entry.indices.size() % 2 == 0;
-    });
+    const bool any = std::ranges::any_of(
+        m_selection, [](const Selection& entry) { return !entry.indices.isEmpty() && entry.indices.size() % 2 == 0; });
     if (!any)
         return;
     const QList<Selection> selection = std::exchange(m_selection, {});

@@ -28,9 +28,17 @@ QPointF annotationScenePosition(const QTransform& transform, const QPointF& posi
 ProfilePoint::ProfilePoint(MorvaneProfile::Ptr profile, const QRectF& rect, int profileIndex, int pointIndex,
                            const QTransform& transform, MoveHandler moveHandler, SelectHandler selectHandler,
                            float heightOffset, const QRectF& clampRect, QGraphicsItem* parent)
-    : QGraphicsEllipseItem(rect, parent), m_initialRect(rect), m_clampRect(clampRect), m_profileIndex(profileIndex),
-      m_pointIndex(pointIndex), m_transform(transform), m_inverse(transform.inverted()), m_profile(std::move(profile)),
-      m_heightOffset(heightOffset), m_moveHandler(std::move(moveHandler)), m_selectHandler(std::move(selectHandler)) {
+    : QGraphicsEllipseItem(rect, parent),
+      m_initialRect(rect),
+      m_clampRect(clampRect),
+      m_profileIndex(profileIndex),
+      m_pointIndex(pointIndex),
+      m_transform(transform),
+      m_inverse(transform.inverted()),
+      m_profile(std::move(profile)),
+      m_heightOffset(heightOffset),
+      m_moveHandler(std::move(moveHandler)),
+      m_selectHandler(std::move(selectHandler)) {
     setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsSelectable);
     setData(Qt::UserRole, pointIndex);
     setPen(QPen(Qt::black, 0));

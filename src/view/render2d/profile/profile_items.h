@@ -23,8 +23,8 @@ public:
 
     /// `rect` is in the scene; `transform` maps the chart to the scene.
     ProfilePoint(MorvaneProfile::Ptr profile, const QRectF& rect, int profileIndex, int pointIndex,
-                 const QTransform& transform, MoveHandler moveHandler, SelectHandler selectHandler,
-                 float heightOffset, const QRectF& clampRect, QGraphicsItem* parent = nullptr);
+                 const QTransform& transform, MoveHandler moveHandler, SelectHandler selectHandler, float heightOffset,
+                 const QRectF& clampRect, QGraphicsItem* parent = nullptr);
 
     int profileIndex() const { return m_profileIndex; }
     int pointIndex() const { return m_pointIndex; }

@@ -130,8 +130,8 @@ void QvProfileRenderArea::drawGroup(const Group& group, int index, int& counter)
         const float offset = m_heightOffsets.value(profile, 0);
         for (const QPointF& point : profile->points2d) {
             const QPointF at(point.x(), point.y() - offset);
-            const QRectF rect = circular(transform.mapRect(
-                QRectF(at - QPointF(kSampledPointSize, kSampledPointSize) / 2, QSizeF(kSampledPointSize, kSampledPointSize))));
+            const QRectF rect = circular(transform.mapRect(QRectF(
+                at - QPointF(kSampledPointSize, kSampledPointSize) / 2, QSizeF(kSampledPointSize, kSampledPointSize))));
             QGraphicsEllipseItem* item = scene()->addEllipse(rect, pointPen, Qt::NoBrush);
             item->setToolTip(QString("%1%2").arg(
                 QString::number((point.y() + profile->origin.z()) / heightUnit.factor, 'g', 6), heightUnit.symbol));
@@ -176,7 +176,9 @@ void QvProfileRenderArea::drawAnchorPoints(const Group& group, const QTransform&
                        QSizeF(kAnchorPointSize, kAnchorPointSize))));
             auto* point = new ProfilePoint(
                 profile, rect, profileIndex, j, transform,
-                [this](const MorvaneProfile::Ptr& edited, const QTransform& t, int i) { updateProfileLine(edited, t, i); },
+                [this](const MorvaneProfile::Ptr& edited, const QTransform& t, int i) {
+                    updateProfileLine(edited, t, i);
+                },
                 [this](int i, int k) { togglePointSelection(i, k); }, offset, clampRect);
             point->setToolTip(QString("%1%2").arg(
                 QString::number((vertex.y() + profile->origin.z()) / heightUnit.factor, 'g', 6), heightUnit.symbol));

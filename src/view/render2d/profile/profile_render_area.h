@@ -17,8 +17,7 @@ class QvProfileRenderArea : public QGraphicsView {
 
 public:
     /// The handler is not owned.
-    QvProfileRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project,
-                        QWidget* parent = nullptr);
+    QvProfileRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
 
     void reloadProfiles(bool resetView);
     void showProfile(const MorvaneProfile::Ptr& profile);
