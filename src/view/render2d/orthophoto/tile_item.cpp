@@ -28,18 +28,12 @@ int OrthophotoTileItem::levelFor(double levelOfDetail) const {
     return std::min(int(std::floor(std::log2(1 / levelOfDetail))), m_source.coarsestLevel());
 }
 
-void OrthophotoTileItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+void OrthophotoTileItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const double lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const std::optional<TileCache::Hit> hit = m_cache->pixmapFor(m_source, levelFor(lod));
     if (!hit)
         return;
-    const QSize size = hit->pixmap.size();
-    const double scaleX = m_source.size().width() / double(size.width());
-    const double scaleY = m_source.size().height() / double(size.height());
-    // The decoded level covers the tile's rectangle; only the exposed part of it is drawn.
-    const QRectF exposed = option->exposedRect.intersected(m_rect).translated(0.5, 0.5);
-    const QRectF source(exposed.left() / scaleX, exposed.top() / scaleY, exposed.width() / scaleX,
-                        exposed.height() / scaleY);
+    // Whole: a source rectangle cut at a fraction of a pixel is rounded when the picture is magnified.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, lod < 1);
-    painter->drawPixmap(exposed.translated(-0.5, -0.5), hit->pixmap, source);
+    painter->drawPixmap(m_rect, hit->pixmap, QRectF(hit->pixmap.rect()));
 }

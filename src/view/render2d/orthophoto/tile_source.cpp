@@ -7,6 +7,12 @@
 
 namespace {
 
+QSize storedSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return QImageReader(&buffer).size();
+}
+
 QImage readScaled(const QByteArray& bytes, QSize size) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -57,9 +63,11 @@ QImage TileSource::decodeCompressed(QSize size) const {
     QImage colors = readScaled(m_rgb, size).convertToFormat(QImage::Format_RGB32);
     if (m_alpha.isEmpty())
         return colors;
+    if (storedSize(m_alpha) != m_size)
+        throw std::runtime_error("Damaged orthophoto tile: the alpha differs in size");
     const QImage alpha = readScaled(m_alpha, size).convertToFormat(QImage::Format_Grayscale8);
     if (alpha.size() != colors.size())
-        throw std::runtime_error("Damaged orthophoto tile: the alpha differs in size");
+        throw std::runtime_error("Damaged orthophoto tile: the colours differ in size");
     colors = colors.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < colors.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(colors.scanLine(y));
