@@ -49,8 +49,8 @@ TEST_P(TileComposition, PlacesEveryPixelWhereTheViewDoes) {
             for (const QPointF pixel : {QPointF(0, 0), QPointF(127, 0), QPointF(5, 71)}) {
                 const QPointF world = pixelCentre(*orthophoto, pixel + tile.offset);
                 const QPointF scene = (*found)->sceneTransform().map(pixel);
-                const QPointF wanted = mirror ? QPointF(world.x() - origin.x(), -(world.y() - origin.y()))
-                                              : world - origin;
+                const QPointF wanted =
+                    mirror ? QPointF(world.x() - origin.x(), -(world.y() - origin.y())) : world - origin;
                 EXPECT_LT(QLineF(scene, wanted).length(), 1e-6);
             }
         }
@@ -114,9 +114,9 @@ TEST(GroundControlPointComposition, ColoursByRoleAndLeavesOutUntriangulatedPoint
     const auto addPoint = [&](std::uint64_t id, bool validation, double x, double diameter) {
         bundle.ground_control_points[id].position = {x, 5000000, 10};
         bundle.ground_control_points_prior[id] = {.position = {x, 5000000, 10},
-                                                   .name = QString("P%1").arg(id),
-                                                   .control = validation,
-                                                   .parameters = std::make_shared<CircleGCPParameters>(diameter)};
+                                                  .name = QString("P%1").arg(id),
+                                                  .control = validation,
+                                                  .parameters = std::make_shared<CircleGCPParameters>(diameter)};
     };
     addPoint(1, false, 500000, 0.4);
     addPoint(2, true, 500010, 0);

@@ -126,7 +126,9 @@ TEST(RenderAreaView, ClipsSegmentsToTheBox) {
     const RenderAreaView view(setup.world, setup.box, 0.5, QRectF(0, 0, 40, 10));
     const Eigen::Affine3d toWorld = setup.world.inverse();
     const RenderAreaView::Frame& frame = view.frame();
-    const auto fromLocal = [&](double x, double y, double z) { return Eigen::Vector3d(toWorld * frame.fromLocal({x, y, z})); };
+    const auto fromLocal = [&](double x, double y, double z) {
+        return Eigen::Vector3d(toWorld * frame.fromLocal({x, y, z}));
+    };
 
     Eigen::Vector3d a = fromLocal(5, 5, 0.5), b = fromLocal(30, 2, 1.5);
     const Eigen::Vector3d a0 = a, b0 = b;
