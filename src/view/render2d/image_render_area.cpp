@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -47,8 +48,10 @@ void QvImageRenderArea::drawImageNow(const QString& imagePath, const QPointF& or
     clearImage();
     // Grey levels without a colour table: a search for the nearest of 256 colours is far too slow for a photograph.
     // The stored pixels are shown as they are, without any EXIF rotation, since observations refer to them.
-    const QPixmap pixmap = grayscale ? QPixmap::fromImage(QImage(imagePath).convertToFormat(QImage::Format_Grayscale8))
-                                     : QPixmap(imagePath);
+    QImageReader reader(imagePath);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    const QPixmap pixmap = QPixmap::fromImage(grayscale ? picture.convertToFormat(QImage::Format_Grayscale8) : picture);
     if (QGraphicsPixmapItem* item = addPixmap(pixmap, origin))
         m_imageItems.push_back(item);
     updateSceneRect();

@@ -293,3 +293,20 @@ TEST(ProfileViewer, ExportsOnePdfPageAndKeepsTheScreenLook) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
     EXPECT_EQ(viewer.renderArea()->viewport()->grab().toImage(), before);
 }
+
+TEST_F(ProfileViewTest, SampledPointsGetItemsOnlyWhileShown) {
+    const auto profile = crossSection(0);
+    showProfiles({profile});
+    const auto ellipses = [&] {
+        return std::ranges::count_if(m_view.scene()->items(), [](QGraphicsItem* item) {
+            return item->isVisible() && item->type() == QGraphicsEllipseItem::Type &&
+                   !dynamic_cast<ProfilePoint*>(item);
+        });
+    };
+    EXPECT_EQ(ellipses(), 0);
+    m_view.setProfilePointsVisible(true);
+    m_view.ensureBuilt();
+    EXPECT_EQ(ellipses(), profile->points2d.size());
+    m_view.setProfilePointsVisible(false);
+    EXPECT_EQ(ellipses(), 0);
+}

@@ -128,6 +128,9 @@ void QvProfileRenderArea::drawGroup(const Group& group, int index, int& counter)
         QColor pointColor = QColor::fromHsvF(QColor(toQRgb(cloudColor)).hsvHueF(), 0.4, 0.5, 1);
         const QPen pointPen(pointColor, width);
         const float offset = m_heightOffsets.value(profile, 0);
+        // A cloud's profile can hold a hundred thousand points: their items are made only while they are shown.
+        if (!m_profilePointsVisible)
+            continue;
         for (const QPointF& point : profile->points2d) {
             const QPointF at(point.x(), point.y() - offset);
             const QRectF rect = circular(transform.mapRect(QRectF(
@@ -347,9 +350,15 @@ void QvProfileRenderArea::setProfileLinesVisible(bool visible) {
 }
 
 void QvProfileRenderArea::setProfilePointsVisible(bool visible) {
-    m_profilePointsVisible = visible;
+    if (std::exchange(m_profilePointsVisible, visible) == visible)
+        return;
+    if (visible) {
+        m_rebuildPending = true;
+        viewport()->update();
+        return;
+    }
     for (QGraphicsItem* item : std::as_const(m_profilePointItems))
-        item->setVisible(visible);
+        item->setVisible(false);
 }
 
 void QvProfileRenderArea::setAnchorPointsVisible(bool visible) {
