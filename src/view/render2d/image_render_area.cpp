@@ -9,16 +9,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-namespace {
-
-/// Panning is QGraphicsView's own drag of the left button.
-QMouseEvent panningSubstitute(const QMouseEvent& event) {
+QMouseEvent middleButtonPanEvent(const QMouseEvent& event) {
     return {event.type(),      event.localPos(), event.windowPos(),
             event.screenPos(), Qt::LeftButton,   Qt::LeftButton | Qt::MiddleButton,
             event.modifiers()};
 }
-
-} // namespace
 
 QvImageRenderArea::QvImageRenderArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(this));
@@ -119,7 +114,7 @@ void QvImageRenderArea::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setDragMode(ScrollHandDrag);
-    QMouseEvent substitute = panningSubstitute(*event);
+    QMouseEvent substitute = middleButtonPanEvent(*event);
     QGraphicsView::mousePressEvent(&substitute);
     applyCursor(closedHandCursor());
 }
@@ -130,7 +125,7 @@ void QvImageRenderArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     setDragMode(NoDrag);
-    QMouseEvent substitute = panningSubstitute(*event);
+    QMouseEvent substitute = middleButtonPanEvent(*event);
     QGraphicsView::mouseReleaseEvent(&substitute);
     applyCursor(m_baseCursor);
 }

@@ -7,6 +7,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -60,6 +61,9 @@ private:
     QCursor m_baseCursor{Qt::ArrowCursor};
     QVector<QGraphicsPixmapItem*> m_imageItems;
 };
+
+/// The left-button event as which QGraphicsView's hand drag takes a middle-button press, move or release.
+QMouseEvent middleButtonPanEvent(const QMouseEvent& event);
 
 /// As `QvImageRenderArea::addPixmap`, on any scene.
 QGraphicsPixmapItem* addPixmapToScene(QGraphicsScene& scene, const QPixmap& pixmap, const QPointF& position);

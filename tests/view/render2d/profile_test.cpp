@@ -253,15 +253,22 @@ TEST_F(ProfileViewTest, AnAnnotationIsAddedWithTheTypedNameOrDropped) {
     EXPECT_EQ(added.size(), 1);
 }
 
-TEST(ProfileViewer, AddingPointsShowsLinesAndAnnotations) {
-    CsHandler handler = CsHandler::fromUnit("m", 1);
-    auto project = MorvaneProject::create();
-    project->insertProfile(crossSection(0));
-    ProfileViewer viewer(&handler, project);
-    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
-    viewer.resize(900, 600);
-    viewer.renderArea()->reloadProfiles(true);
-    support::show(viewer);
+class ProfileViewerTest : public testing::Test {
+protected:
+    ProfileViewerTest() {
+        m_project->insertProfile(crossSection(0));
+        viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+        viewer.resize(900, 600);
+        viewer.renderArea()->reloadProfiles(true);
+        support::show(viewer);
+    }
+
+    CsHandler m_handler = CsHandler::fromUnit("m", 1);
+    MorvaneProject::Ptr m_project = MorvaneProject::create();
+    ProfileViewer viewer{&m_handler, m_project};
+};
+
+TEST_F(ProfileViewerTest, AddingPointsShowsLinesAndAnnotations) {
     support::clickButton(viewer, "Profile lines");
     support::clickButton(viewer, "Added points");
     EXPECT_FALSE(support::findButton(viewer, "Profile lines").isChecked());
@@ -273,15 +280,7 @@ TEST(ProfileViewer, AddingPointsShowsLinesAndAnnotations) {
     support::screenshot(viewer, "profile_viewer");
 }
 
-TEST(ProfileViewer, ExportsOnePdfPageAndKeepsTheScreenLook) {
-    CsHandler handler = CsHandler::fromUnit("m", 1);
-    auto project = MorvaneProject::create();
-    project->insertProfile(crossSection(0));
-    ProfileViewer viewer(&handler, project);
-    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
-    viewer.resize(900, 600);
-    viewer.renderArea()->reloadProfiles(true);
-    support::show(viewer);
+TEST_F(ProfileViewerTest, ExportsOnePdfPageAndKeepsTheScreenLook) {
     const QImage before = viewer.renderArea()->viewport()->grab().toImage();
     const QTemporaryDir folder;
     const QString path = folder.filePath("profile.pdf");

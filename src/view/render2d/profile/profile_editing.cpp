@@ -2,6 +2,7 @@
 
 #include "survey/profile/profile_editing.h"
 #include "geometry/primitives/planar.h"
+#include "view/render2d/image_render_area.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/widgets/look/cursors.h"
 
@@ -29,12 +30,6 @@ NearestSegment nearestSegment(const QPolygonF& polygon, const QPointF& point) {
             nearest = {i, distance};
     }
     return nearest;
-}
-
-QMouseEvent asLeftButton(const QMouseEvent& event) {
-    return {event.type(),      event.localPos(), event.windowPos(),
-            event.screenPos(), Qt::LeftButton,   (event.buttons() & ~Qt::MiddleButton) | Qt::LeftButton,
-            event.modifiers()};
 }
 
 } // namespace
@@ -124,7 +119,7 @@ void QvProfileRenderArea::placePendingAnnotation() {
 void QvProfileRenderArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         setDragMode(ScrollHandDrag);
-        QMouseEvent substitute = asLeftButton(*event);
+        QMouseEvent substitute = middleButtonPanEvent(*event);
         QGraphicsView::mousePressEvent(&substitute);
         viewport()->setCursor(closedHandCursor());
         return;
@@ -155,7 +150,7 @@ void QvProfileRenderArea::mouseReleaseEvent(QMouseEvent* event) {
     }
     setDragMode(NoDrag);
     if (event->button() == Qt::MiddleButton) {
-        QMouseEvent substitute = asLeftButton(*event);
+        QMouseEvent substitute = middleButtonPanEvent(*event);
         QGraphicsView::mouseReleaseEvent(&substitute);
         viewport()->setCursor(Qt::ArrowCursor);
         return;
