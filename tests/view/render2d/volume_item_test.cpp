@@ -1,5 +1,6 @@
 #include "orthophoto_fixture.h"
 
+#include "survey/volume/volume_heatmap.h"
 #include "view/render2d/items/volume_item.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -109,4 +110,14 @@ TEST_F(VolumeItemTest, RedrawingTheOverlaysKeepsTheVolumesCaster) {
     ASSERT_TRUE(source->isBuilt());
     m_view.render({}, false);
     EXPECT_EQ(VolumeThicknessSource::of(m_volume), source);
+}
+
+TEST(VolumeThicknessSource, LetsTheVolumeGo) {
+    auto volume = wedgeVolume();
+    const std::weak_ptr<MorvaneVolume> watched = volume;
+    const auto source = VolumeThicknessSource::of(volume);
+    const HeatmapRanges ranges{.fill = {0, 2, qRgb(255, 255, 0), qRgb(255, 0, 0)}, .cut = {0, 2, 0, 0}};
+    EXPECT_FALSE(source->render(ranges, QRectF(kVolumeCentre - QPointF(5, 5), QSizeF(10, 10)), {8, 8}).isNull());
+    volume.reset();
+    EXPECT_TRUE(watched.expired());
 }

@@ -6,6 +6,7 @@
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMetaObject>
 #include <QPainter>
@@ -38,21 +39,21 @@ struct VolumeThicknessSource::Caster {
 };
 
 std::shared_ptr<VolumeThicknessSource> VolumeThicknessSource::of(const MorvaneVolume::Ptr& volume) {
+    struct Entry {
+        std::weak_ptr<MorvaneVolume> volume;
+        std::shared_ptr<VolumeThicknessSource> source;
+    };
     static std::mutex mutex;
-    static std::map<const MorvaneVolume*,
-                    std::pair<std::weak_ptr<MorvaneVolume>, std::shared_ptr<VolumeThicknessSource>>>
-        sources;
+    static std::map<const MorvaneVolume*, Entry> sources;
     const std::scoped_lock lock(mutex);
-    std::erase_if(sources, [](const auto& entry) { return entry.second.first.expired(); });
-    auto& entry = sources[volume.get()];
-    if (!entry.second) {
-        // The source keeps no strong reference in the table, or the volume would never expire.
+    std::erase_if(sources, [](const auto& entry) { return entry.second.volume.expired(); });
+    Entry& entry = sources[volume.get()];
+    if (!entry.source)
         entry = {volume, std::make_shared<VolumeThicknessSource>(volume)};
-    }
-    return entry.second;
+    return entry.source;
 }
 
-VolumeThicknessSource::VolumeThicknessSource(MorvaneVolume::Ptr volume) : m_volume(std::move(volume)) {}
+VolumeThicknessSource::VolumeThicknessSource(const MorvaneVolume::Ptr& volume) : m_volume(volume) {}
 
 VolumeThicknessSource::~VolumeThicknessSource() = default;
 
@@ -61,7 +62,12 @@ bool VolumeThicknessSource::isBuilt() const {
 }
 
 QImage VolumeThicknessSource::render(const HeatmapRanges& ranges, const QRectF& worldRect, QSize size) {
-    std::call_once(m_once, [this] { m_caster = std::make_unique<Caster>(*m_volume->meshDiff); });
+    std::call_once(m_once, [this] {
+        if (const MorvaneVolume::Ptr volume = m_volume.lock())
+            m_caster = std::make_unique<Caster>(*volume->meshDiff);
+    });
+    if (!m_caster)
+        return {};
     const VolumeHeatmapGenerator generator{&ranges, &m_caster->thickness, worldRect, size};
     return generator.generateVolumeHeatmap();
 }
@@ -125,10 +131,9 @@ void VolumeGraphicsItem::startWorker(const QRectF& exposed, double levelOfDetail
             } catch (const std::exception& error) {
                 qWarning("Volume heat map: %s", error.what());
             }
-            if (!self)
-                return;
+            // The item may go meanwhile: whether it is there is asked on the GUI thread.
             QMetaObject::invokeMethod(
-                self,
+                qApp,
                 [=] {
                     if (self)
                         self->takeImage(generation, exposed, levelOfDetail, image);

@@ -51,22 +51,24 @@ private:
 };
 
 /// The thickness of a volume at each place in plan, with its ray caster built on first use, on whatever thread asks.
-/// One is kept per volume while the volume lives, so that redrawing the overlays builds nothing again.
+/// One is kept per volume while the volume lives, so that redrawing the overlays builds nothing again; it does not
+/// keep the volume alive, since the caster holds its own copy of the surface.
 class VolumeThicknessSource {
 public:
     static std::shared_ptr<VolumeThicknessSource> of(const MorvaneVolume::Ptr& volume);
 
-    explicit VolumeThicknessSource(MorvaneVolume::Ptr volume);
+    explicit VolumeThicknessSource(const MorvaneVolume::Ptr& volume);
     ~VolumeThicknessSource();
 
-    /// Throws what building the caster throws. Thread-safe.
+    /// A null image once the volume is gone before the caster was built. Throws what building the caster throws.
+    /// Thread-safe.
     QImage render(const HeatmapRanges& ranges, const QRectF& worldRect, QSize size);
     bool isBuilt() const;
 
 private:
     struct Caster;
 
-    MorvaneVolume::Ptr m_volume;
+    std::weak_ptr<MorvaneVolume> m_volume;
     std::once_flag m_once;
     std::unique_ptr<Caster> m_caster;
 };
