@@ -2,6 +2,7 @@
 
 #include "view/render2d/composition/geometry_data_painter.h"
 #include "view/render2d/composition/scene_painters.h"
+#include "view/render2d/items/arrow_item.h"
 #include "view/render2d/items/measurement_item.h"
 #include "view/render2d/orthophoto/tile_item.h"
 
@@ -223,4 +224,44 @@ TEST_F(CadComposition, MeasurementsAreLabelledInTheDisplayUnit) {
     measurement.vertices[1].position = {0, 0, 0};
     EXPECT_THAT(MeasurementGraphicsItem::segmentLabel(measurement, 0, 1, feet).toStdString(),
                 testing::EndsWith(QString(QChar(0x2220)).toStdString() + "N/A"));
+}
+
+TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    drawing::Measurement triangle;
+    for (const auto& [x, y] : {std::pair(0.f, 0.f), {0.f, 10.f}, {8.f, 0.f}})
+        triangle.appendVertex({x, y, 0});
+    triangle.closed = true;
+    triangle.displayDist2d = triangle.displaySlope = triangle.displayDeltaHeight = triangle.displayAzimuth = true;
+    triangle.displayArea2d = triangle.displayArea3d = true;
+    const MeasurementGraphicsItem item(triangle, handler, Qt::yellow, 1, true, false);
+    const auto count = [&](auto* typed) {
+        using Item = std::remove_pointer_t<decltype(typed)>;
+        return std::ranges::count_if(item.childItems(), [](QGraphicsItem* child) {
+            if (dynamic_cast<Item*>(child))
+                return true;
+            return std::ranges::any_of(child->childItems(),
+                                       [](QGraphicsItem* grand) { return dynamic_cast<Item*>(grand) != nullptr; });
+        });
+    };
+    EXPECT_EQ(count(static_cast<ArrowGraphicsItem*>(nullptr)), 3) << "the closing segment too";
+    EXPECT_EQ(count(static_cast<QGraphicsTextItem*>(nullptr)), 4) << "three segment labels and the totals";
+    EXPECT_EQ(count(static_cast<QGraphicsSimpleTextItem*>(nullptr)), 1) << "the areas";
+    // The first segment runs north: its label is turned by 270 degrees.
+    const QList<QGraphicsItem*> children = item.childItems();
+    const auto labelled =
+        std::ranges::find_if(children, [](QGraphicsItem* child) { return child->pos() == QPointF(0, 5); });
+    ASSERT_NE(labelled, children.end());
+    EXPECT_DOUBLE_EQ((*labelled)->rotation(), 270);
+
+    drawing::Measurement single;
+    single.appendVertex({3, 4, 0});
+    const MeasurementGraphicsItem lone(single, handler, Qt::yellow, 1, true, false);
+    EXPECT_TRUE(std::ranges::none_of(
+        lone.childItems(), [](QGraphicsItem* child) { return dynamic_cast<ArrowGraphicsItem*>(child) != nullptr; }));
+    ASSERT_EQ(lone.childItems().size(), 1);
+    EXPECT_EQ(lone.childItems().front()->pos(), QPointF(3, 4));
+    const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
+    ASSERT_TRUE(total);
+    EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000m"));
 }

@@ -225,3 +225,18 @@ TEST_F(OrthophotoViewTest, RectangleCornersSnapToWholeUnitsAtMapCoordinates) {
     EXPECT_EQ(rect.topLeft(), QPointF(500001, 4999995));
     EXPECT_EQ(rect.bottomRight(), QPointF(500006, 4999998));
 }
+
+TEST_F(OrthophotoViewTest, AnEmptyListRemovesTheTilesAndKeepsTheToolsShapes) {
+    m_view.render({markedOrthophoto({600, 400}, 256, {}, 1)}, true);
+    m_view.startPolygon(-1);
+    support::click(*m_view.viewport(), QPoint(100, 100));
+    support::click(*m_view.viewport(), QPoint(200, 100), Qt::RightButton);
+    m_view.showAreaRect({500001, 4999995, 2, 2});
+    m_view.render({}, false);
+    EXPECT_TRUE(tileItemsOf(*m_view.scene()).empty());
+    EXPECT_TRUE(m_view.entries().empty());
+    int shapes = 0;
+    for (QGraphicsItem* item : m_view.scene()->items())
+        shapes += dynamic_cast<QGraphicsPolygonItem*>(item) || dynamic_cast<QGraphicsRectItem*>(item);
+    EXPECT_EQ(shapes, 2);
+}

@@ -309,3 +309,22 @@ TEST_F(ProfileViewTest, SampledPointsGetItemsOnlyWhileShown) {
     m_view.setProfilePointsVisible(false);
     EXPECT_EQ(ellipses(), 0);
 }
+
+TEST_F(ProfileViewerTest, ExportsTheShownChartsAsDxfOrNothingWhenCancelled) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("profiles.dxf");
+    {
+        const auto cancel = support::expectFileDialog({});
+        EXPECT_FALSE(viewer.exportProfiles(ProfileViewer::ExportFormat::Dxf));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        const auto save = support::expectFileDialog({path});
+        EXPECT_TRUE(viewer.exportProfiles(ProfileViewer::ExportFormat::Dxf));
+    }
+    QFile dxf(path);
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    const QByteArray text = dxf.readAll();
+    EXPECT_TRUE(text.contains("SECTION"));
+    EXPECT_TRUE(text.contains("ENDSEC"));
+}
