@@ -2,7 +2,10 @@
 // looked at. It runs when TOLLVIK_SURVEY_PROJECT names such a project file.
 #include "orthophoto_fixture.h"
 
+#include "survey/profile/profile_calculation.h"
 #include "view/render2d/items/volume_item.h"
+#include "view/render2d/profile/profile_render_area.h"
+#include "view/render2d/profile/profile_viewer.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
 #include <QGraphicsScene>
@@ -52,6 +55,16 @@ TEST(SurveyedProjectOnScreen, ShowsTheOrthophotoWithCadDataMeasurementsAndTheVol
     ASSERT_FALSE(project->renderedVolumes().empty());
     const QPointF centre = project->renderedVolumes().front()->selectionPolygon.boundingRect().center();
     addDrawing(*project->geometryData(), centre);
+    ASSERT_FALSE(project->renderedPointClouds().empty());
+    ProfileCalculation::Options options;
+    options.transverse = true;
+    options.transverseDistance = 10;
+    options.transverseLeft = options.transverseRight = 12;
+    options.definitionLine = QPolygonF() << centre + QPointF(-25, -18) << centre + QPointF(22, 15);
+    Approximator::Root progress;
+    project->addProfiles({ProfileCalculation::run(project->renderedPointClouds().front(), options, progress)},
+                         options.transverseDistance);
+    ASSERT_FALSE(project->renderedProfiles().empty());
 
     const CsHandler csHandler = CsHandler::fromUnit("m", 1);
     QStatusBar statusBar;
@@ -76,4 +89,15 @@ TEST(SurveyedProjectOnScreen, ShowsTheOrthophotoWithCadDataMeasurementsAndTheVol
         return !volume->isGenerating() && !volume->heatmapImage().isNull();
     }));
     support::screenshot(view, "surveyed_project_volume_and_cad");
+
+    ProfileViewer viewer(&csHandler, project);
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.resize(1280, 900);
+    viewer.renderArea()->setVerticalExaggeration(3);
+    viewer.renderArea()->reloadProfiles(true);
+    support::show(viewer);
+    support::clickButton(viewer, "Profile points");
+    support::screenshot(viewer, "surveyed_project_profiles");
+    viewer.renderArea()->showProfile(project->renderedProfiles().front());
+    support::screenshot(viewer, "surveyed_project_longitudinal_profile");
 }
