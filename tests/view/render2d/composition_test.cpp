@@ -4,10 +4,14 @@
 #include "view/render2d/composition/scene_painters.h"
 #include "view/render2d/items/arrow_item.h"
 #include "view/render2d/items/measurement_item.h"
+#include "view/render2d/orthophoto/subimage_decoder.h"
 #include "view/render2d/orthophoto/tile_item.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QThread>
+
+#include <thread>
 
 using namespace render2d_test;
 
@@ -264,4 +268,52 @@ TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
     ASSERT_TRUE(total);
     EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000m"));
+}
+
+namespace {
+
+MorvaneDOF::Ptr withDamagedTile(const MorvaneDOF::Ptr& orthophoto) {
+    MorvaneDOF::Subimages tiles = orthophoto->subimages();
+    CompressedRgbaImageContainer::Component smaller("PNG");
+    QImage alpha(7, 7, QImage::Format_Grayscale8);
+    alpha.fill(128);
+    EXPECT_TRUE(smaller.setImage(alpha));
+    EXPECT_TRUE(dynamic_cast<CompressedRgbaImageContainer&>(*tiles[1].image).loadAlphaBytes(smaller.bytes()));
+    return MorvaneDOF::create(std::move(tiles), orthophoto->worldInfo(), "damaged");
+}
+
+} // namespace
+
+TEST(SubimageDecoding, DeliversEveryTileOnTheCallingThreadAndReportsDamage) {
+    const auto orthophoto = markedOrthophoto({300, 200}, 100, {}, 1);
+    for (const bool onWorker : {false, true}) {
+        std::set<const MorvaneDOF::Subimage*> delivered;
+        std::set<QThread*> threads;
+        QString error = "not finished";
+        const auto decode = [&] {
+            decodeSubimages(
+                {orthophoto},
+                [&](const MorvaneDOF::Subimage* tile, const QImage& image) {
+                    EXPECT_EQ(image.size(), tile->image->size());
+                    delivered.insert(tile);
+                    threads.insert(QThread::currentThread());
+                },
+                [&](const QString& failure) { error = failure; });
+        };
+        QThread* caller = QThread::currentThread();
+        if (onWorker) {
+            std::thread worker([&] {
+                caller = QThread::currentThread();
+                decode();
+            });
+            worker.join();
+        } else {
+            decode();
+        }
+        EXPECT_EQ(delivered.size(), orthophoto->subimages().size()) << onWorker;
+        EXPECT_EQ(threads, std::set<QThread*>{caller}) << onWorker;
+        EXPECT_EQ(error, "") << onWorker;
+    }
+    QGraphicsScene scene;
+    EXPECT_THROW(drawDofTilesOnScene(scene, {withDamagedTile(orthophoto)}, true, {}), std::runtime_error);
 }
