@@ -164,15 +164,16 @@ void QvDofRenderArea::mouseReleaseEvent(QMouseEvent* event) {
         updateRectSelection(event->pos(), true);
         m_firstCorner = !m_firstCorner;
     } else if (m_drawing && event->button() == Qt::RightButton) {
-        const QPolygonF confirmed =
-            m_fixedPolygons || !currentPolygonItem() ? QPolygonF() : toWorld(currentPolygonItem()->polygon());
+        // In free mode receivers run while the tool still draws, so that one may abort and drop the polygon.
         if (m_fixedPolygons) {
             m_drawing = false;
             setBaseCursor(QCursor(), true);
+            Q_EMIT selectionConfirmed({});
+        } else {
+            Q_EMIT selectionConfirmed(currentPolygonItem() ? toWorld(currentPolygonItem()->polygon()) : QPolygonF());
+            m_drawing = false;
+            setBaseCursor(QCursor(), true);
         }
-        Q_EMIT selectionConfirmed(confirmed);
-        m_drawing = false;
-        setBaseCursor(QCursor(), true);
         viewport()->update();
     } else if (m_drawing && event->button() == Qt::LeftButton) {
         addPolygonPoint(m_fixedPolygons ? m_currentPolygon : int(m_polygonItems.size()) - 1, event->pos());

@@ -88,13 +88,7 @@ void QvProfileRenderArea::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPointF p = mapToScene(event->pos());
-    if (hoveredProfile(p)) {
-        if (viewport()->cursor().shape() != crossHugeCursor().shape() ||
-            viewport()->cursor().shape() == Qt::BitmapCursor)
-            viewport()->setCursor(crossHugeCursor());
-    } else if (viewport()->cursor().shape() != Qt::ArrowCursor) {
-        viewport()->setCursor(Qt::ArrowCursor);
-    }
+    viewport()->setCursor(hoveredProfile(p) ? crossHugeCursor() : QCursor(Qt::ArrowCursor));
     updateHover(p);
     QGraphicsView::mouseMoveEvent(event);
 }
