@@ -37,13 +37,15 @@ QPointF pixelCentre(const MorvaneDOF& orthophoto, QPointF pixel) {
             world.positionY + pixel.x() * world.skewY + pixel.y() * world.scaleY};
 }
 
-std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double radius) {
+std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double radius, MarkColour colour) {
     double weight = 0;
     QPointF sum;
     for (int y = std::max(0, int(near.y() - radius)); y < std::min(picture.height(), int(near.y() + radius) + 1); ++y)
         for (int x = std::max(0, int(near.x() - radius)); x < std::min(picture.width(), int(near.x() + radius) + 1);
              ++x) {
-            const double redness = std::max(0, qGray(picture.pixel(x, y)) - 128);
+            const QRgb pixel = picture.pixel(x, y);
+            const double redness = colour == MarkColour::Bright ? std::max(0, qGray(pixel) - 128)
+                                                                : std::max(0, qRed(pixel) - qGreen(pixel) - 100);
             weight += redness;
             sum += redness * QPointF(x + 0.5, y + 0.5);
         }

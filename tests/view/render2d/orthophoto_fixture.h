@@ -25,9 +25,11 @@ MorvaneDOF::Ptr markedOrthophoto(QSize size, int tileSide, const std::vector<QPo
 /// Where the centre of a pixel lies in the world.
 QPointF pixelCentre(const MorvaneDOF& orthophoto, QPointF pixel);
 
-/// The brightness-weighted centre of the marked pixels within `radius` of `near`, in widget coordinates (pixel (i, j)
-/// of the picture covers [i, i + 1) x [j, j + 1)). None when nothing bright is there.
-std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double radius);
+/// The centre of the bright (or red) pixels, weighted by how bright (or red) they are, within `radius` of `near`, in
+/// widget coordinates (pixel (i, j) of the picture covers [i, i + 1) x [j, j + 1)). None when nothing bright is there.
+enum class MarkColour { Bright, Red };
+std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double radius,
+                                  MarkColour colour = MarkColour::Bright);
 
 /// Paints until a frame needs no tile that is not at hand, and returns it.
 QImage settledPicture(QvDofRenderArea& view);

@@ -26,7 +26,7 @@ struct ZoomCase {
 
 class OrthophotoPlacement : public OrthophotoViewTest, public testing::WithParamInterface<ZoomCase> {};
 
-TEST_P(OrthophotoPlacement, ShowsEachPixelAtItsWorldPlace) {
+TEST_P(OrthophotoPlacement, ShowsEachPixelAndCadPointAtItsWorldPlace) {
     const auto [rotation, zoom] = GetParam();
     // The middle mark straddles four tiles.
     const std::vector<QPoint> marks = {{100, 60}, {256, 256}, {540, 340}};
@@ -45,6 +45,33 @@ TEST_P(OrthophotoPlacement, ShowsEachPixelAtItsWorldPlace) {
     }
     support::saveScreenshot(m_view.viewport()->grab().toImage(),
                             QString("orthophoto_mark_rotation%1_zoom%2").arg(rotation).arg(zoom));
+
+    // CAD points drawn over the marks, at map coordinates, land on the same places.
+    MorvaneGeometryData& drawing = *m_project->geometryData();
+    drawing.setRendered(true);
+    drawing::Layer layer = drawing.layer(MorvaneGeometryData::kDefaultLayer);
+    layer.visible = true;
+    layer.color = qRgb(255, 0, 0);
+    drawing.setLayer(MorvaneGeometryData::kDefaultLayer, layer);
+    const QPointF first = pixelCentre(*orthophoto, marks.front());
+    for (const QPoint& mark : marks) {
+        drawing::Point point = drawing.createPoint();
+        const QPointF world = pixelCentre(*orthophoto, mark);
+        point.location = {float(world.x() - first.x()), float(world.y() - first.y()), 0};
+        point.displayName = point.displayHeight = point.displayCode = false;
+        drawing.addPoint(point, {first.x(), first.y(), 0});
+    }
+    m_view.render({orthophoto}, false);
+    for (const QPoint& mark : marks) {
+        const QPointF scene = m_view.worldToScene(pixelCentre(*orthophoto, mark));
+        m_view.centerOn(scene);
+        const QImage picture = settledPicture(m_view);
+        const QPointF expected = m_view.viewportTransform().map(scene);
+        const auto seen = markCentre(picture, expected, 0.25 / kPixelSize * zoom + 4, MarkColour::Red);
+        ASSERT_TRUE(seen) << "point at " << mark.x() << ", " << mark.y();
+        EXPECT_NEAR(seen->x(), expected.x(), 0.5) << "point at " << mark.x() << ", " << mark.y();
+        EXPECT_NEAR(seen->y(), expected.y(), 0.5) << "point at " << mark.x() << ", " << mark.y();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, OrthophotoPlacement,
