@@ -64,10 +64,27 @@ void QvApplicationSettings::setupUi() {
     m_restartLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_restartLabel->hide();
 
+    nameFields();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(m_restartLabel);
     layout->addWidget(makeDialogButtons(this, tr("ok"), tr("cancel")));
+}
+
+void QvApplicationSettings::nameFields() {
+    const std::pair<QWidget*, const char*> fields[] = {
+        {m_languageCombo, "languageCombo"},
+        {m_decimalPlacesCadSpin, "decimalPlacesCadSpin"},
+        {m_autosaveCheck, "autosaveCheck"},
+        {m_usageReportingCheck, "usageReportingCheck"},
+        {m_gpuList, "gpuList"},
+        {m_bundleAdjustmentWorkersSpin, "bundleAdjustmentWorkersSpin"},
+        {m_bundleAdjustmentFeaturesSpin, "bundleAdjustmentFeaturesSpin"},
+        {m_bundleAdjustmentLevelCombo, "bundleAdjustmentLevelCombo"},
+        {m_reconstructionThreadsSpin, "reconstructionThreadsSpin"},
+    };
+    for (const auto& [widget, name] : fields)
+        widget->setObjectName(name);
 }
 
 QFormLayout* QvApplicationSettings::makeGeneralForm() {
