@@ -1,3 +1,4 @@
+#include "core/files/file_error.h"
 #include "core/files/file_io.h"
 #include "core/files/file_replacement.h"
 #include "core/files/names.h"
@@ -89,4 +90,20 @@ TEST(Names, AreNumberedAndCleaned) {
 
     EXPECT_EQ(QvUtils::sanitizeFileName(R"(a\/:*?"<>|b)", '-'), "a---------b");
     EXPECT_EQ(QString("A:B\t‘’'\\").replace(invalidNameCharacters(), "_"), "A_B__’'_");
+}
+
+TEST(FileErrors, NameTheReasonFirstAndTheOperationWhenItIsKnown) {
+    const DamagedFile damaged("The header is malformed");
+    EXPECT_STREQ(damaged.what(), "The header is malformed");
+    EXPECT_EQ(damaged.message(), "parse error");
+    EXPECT_EQ(damaged.operation(), nullptr);
+    EXPECT_STREQ(FileError(FileReason::kWrite).what(), "write failed");
+
+    // The word is a name: a place marker in it stays as it is.
+    const FileError reported = damaged.during("load_point_cloud_error", "P%2LY");
+    EXPECT_STREQ(reported.what(), "Error loading P%2LY point cloud - parse error");
+    EXPECT_EQ(reported.message(), reported.what());
+    EXPECT_EQ(reported.reason(), FileReason::kParse);
+    EXPECT_EQ(reported.detail(), "The header is malformed");
+    EXPECT_THROW(throw reported, std::invalid_argument);
 }

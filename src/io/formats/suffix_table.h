@@ -19,13 +19,19 @@ typename Format::Ptr makeFormat() {
     return std::make_shared<Format>(arguments...);
 }
 
-/// The format of the first row whose suffix ends the path, in any case. Without one, throws `std::invalid_argument`.
+/// The refusal of a factory that has no format for a file, "PointCloud - Unsupported format" for the word "PointCloud".
+inline FileError unsupportedFormat(const QString& word) {
+    constexpr const char* kChooseFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "choose_format_error");
+    return FileError(FileReason::kUnsupportedFormat).during(kChooseFormat, word);
+}
+
+/// The format of the first row whose suffix ends the path, in any case. Without one, throws `unsupportedFormat(word)`.
 template <class T>
-auto formatBySuffix(std::span<const SuffixRow<T>> table, const QString& path, const char* refusal) {
+auto formatBySuffix(std::span<const SuffixRow<T>> table, const QString& path, const char* word) {
     for (const SuffixRow<T>& row : table)
         if (path.endsWith(row.suffix, Qt::CaseInsensitive))
             return row.make();
-    throw std::invalid_argument(refusal);
+    throw unsupportedFormat(word);
 }
 
 } // namespace io

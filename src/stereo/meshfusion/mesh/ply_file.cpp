@@ -45,7 +45,7 @@ void writePlyFile(const std::string& path, const PlyHeader& header,
     writeRecords(file);
     file.close();
     if (!replacement.commit())
-        throw IOError(kWriteFailure);
+        throw FileError(FileReason::kWrite, kWriteFailure);
 }
 
 void writePlyFace(BinaryWriter& file, const Eigen::Vector3i& face) {
