@@ -49,11 +49,11 @@ private:
 /// One element's values.
 class Record {
 public:
-    Record(std::string& bytes, Encoding encoding) : m_bytes(bytes), m_binary(encoding == Encoding::BinaryLittleEndian) {}
+    Record(std::string& bytes, Encoding encoding)
+        : m_bytes(bytes), m_binary(encoding == Encoding::BinaryLittleEndian) {}
 
     template <class... Values>
-        requires(std::is_arithmetic_v<Values> && ...)
-    Record& put(Values... values) {
+    requires(std::is_arithmetic_v<Values>&&...) Record& put(Values... values) {
         (putOne(values), ...);
         return *this;
     }
