@@ -3,6 +3,7 @@
 #include "app/dialogs/gpu_list.h"
 #include "app/dialogs/unit_selector.h"
 #include "app/startup/languages.h"
+#include "core/settings/feature_defaults.h"
 #include "view/widgets/controls/layouts.h"
 
 #include <QCheckBox>
@@ -111,9 +112,9 @@ QFormLayout* QvApplicationSettings::makeBundleAdjustmentForm() {
     m_bundleAdjustmentWorkersSpin = makeSpinBox(1, QThread::idealThreadCount());
     m_bundleAdjustmentFeaturesSpin = makeSpinBox(1'000, 250'000);
     m_bundleAdjustmentLevelCombo = new QComboBox;
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_normal"), 1);
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_high"), 2);
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_ultra"), 3);
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_normal"), int(FeaturesLevel::Normal));
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_high"), int(FeaturesLevel::High));
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_ultra"), int(FeaturesLevel::Extreme));
 
     auto* form = new QFormLayout;
     form->addRow(tr("bundle_adjustment_max_cpu_workers"), m_bundleAdjustmentWorkersSpin);

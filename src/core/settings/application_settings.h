@@ -1,6 +1,8 @@
 /// The program's own options. Any thread may read them; only the settings dialog writes them.
 #pragma once
 
+#include "core/settings/feature_defaults.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QThread>
@@ -21,9 +23,9 @@ struct ApplicationSettings {
     /// By device key. A device without an entry counts as enabled.
     std::map<QString, GpuEntry> gpus;
     int bundleAdjustmentMaxThreads = QThread::idealThreadCount();
-    int bundleAdjustmentMaxFeatures = 20000;
-    /// 1 normal, 2 high, 3 ultra.
-    int bundleAdjustmentDetectLevel = 1;
+    int bundleAdjustmentMaxFeatures = kDefaultMaxFeatures;
+    /// A `FeaturesLevel`.
+    int bundleAdjustmentDetectLevel = int(FeaturesLevel::Normal);
     int reconstructionMaxThreads = QThread::idealThreadCount();
 
     /// The process-wide record, loaded on first use.
