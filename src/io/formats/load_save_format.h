@@ -67,3 +67,13 @@ protected:
 private:
     [[noreturn]] static void notImplemented() { throw FileError(FileReason::kNotImplemented); }
 };
+
+namespace io {
+
+/// The refusal of a factory that has no format for a file, "PointCloud - Unsupported format" for the word "PointCloud".
+inline FileError unsupportedFormat(const QString& word) {
+    constexpr const char* kChooseFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "choose_format_error");
+    return FileError(FileReason::kUnsupportedFormat).during(kChooseFormat, word);
+}
+
+} // namespace io

@@ -19,12 +19,6 @@ typename Format::Ptr makeFormat() {
     return std::make_shared<Format>(arguments...);
 }
 
-/// The refusal of a factory that has no format for a file, "PointCloud - Unsupported format" for the word "PointCloud".
-inline FileError unsupportedFormat(const QString& word) {
-    constexpr const char* kChooseFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "choose_format_error");
-    return FileError(FileReason::kUnsupportedFormat).during(kChooseFormat, word);
-}
-
 /// The format of the first row whose suffix ends the path, in any case. Without one, throws `unsupportedFormat(word)`.
 template <class T>
 auto formatBySuffix(std::span<const SuffixRow<T>> table, const QString& path, const char* word) {
