@@ -15,4 +15,7 @@
   <message><source>unsupported_format</source><translation>Unsupported format</translation></message>
   <message><source>not_implemented</source><translation>Not implemented</translation></message>
 </context>
+<context><name>MorvaneApp</name>
+  <message><source>language</source><translation>English</translation></message>
+</context>
 </TS>
