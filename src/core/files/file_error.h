@@ -53,7 +53,7 @@ public:
     explicit FileError(const char* reason, const std::string& detail = {});
 
     /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for
-    /// the reason's text.
+    /// the reason's text. An operation named before gives way to this one.
     FileError during(const char* operation, const QString& word) const;
 
     const char* reason() const { return m_reason; }
