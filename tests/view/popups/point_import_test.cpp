@@ -1,6 +1,7 @@
 #include "import_fixture.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
+#include "project/images/image_set.h"
 #include "project/views/external_view.h"
 #include "view/popups/import/load_external_views_dialog.h"
 #include "view/popups/import/load_geometry_data_dialog.h"
@@ -166,6 +167,31 @@ TEST_F(ImportDialogTest, TelemetryStartsFromTheImagesAndOffersTheFile) {
                            support::screenshot(dialog, "telemetry_import_file");
                        },
                        "Skip", [] { return 0; });
+}
+
+TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
+    project->setProjection(epsg(32633));
+    MorvaneImageSet& images = *project->imageSet();
+    for (const std::uint64_t id : {10, 20})
+        images.bundle()->views[id] = {QString("flight/IMG_%1.JPG").arg(id), id, id, 0};
+    images.syncMetadataWithViews();
+    const QString path = file(
+        "IMG_10.JPG 46.1 15.2 300\nIMG_20.JPG 46.1003 nowhere 301\nIMG_20.JPG 46.1004 15.2006 302\n", "flight.txt");
+    const auto warning = support::expectMessage("Lines 2 could not be read");
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           support::triggerAction(dialog, "Metadata from external file");
+                           browse(dialog, path);
+                           EXPECT_TRUE(dialog.importPushButton().isEnabled());
+                       },
+                       "Import", [] { return 0; });
+    const auto& priors = images.bundle()->poses_prior;
+    ASSERT_EQ(priors.size(), 2u);
+    EXPECT_LT((priors.at(10).position - support::cs2cs("EPSG:4326", "EPSG:32633", {46.1, 15.2, 300})).norm(),
+              kMillimetre);
+    EXPECT_LT((priors.at(20).position - support::cs2cs("EPSG:4326", "EPSG:32633", {46.1004, 15.2006, 302})).norm(),
+              kMillimetre);
 }
 
 /// Pauses the import at once, stops it, and says yes to the question.
