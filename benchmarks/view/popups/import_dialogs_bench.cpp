@@ -21,7 +21,7 @@
 namespace {
 
 constexpr qint64 kDefaultBytes = qint64(1) << 30;
-constexpr int kImportedLines = 3'000'000;
+constexpr int kImportedLines = 10'000'000;
 
 /// Coloured points on a 0.07 m grid at real map coordinates, until the file has `bytes`.
 QString writePoints(const QTemporaryDir& folder, const QString& name, qint64 bytes, qint64 lines) {

@@ -32,6 +32,13 @@ constexpr char kChoiceSeparator = ':';
 const QString kDefaultUtmGroup = QStringLiteral("WGS 84");
 
 using Preset = CrsUtils::Preset::DatabaseInputBase;
+using UtmZoneGroup = MorvaneCRS::Database::UtmZoneGroup;
+
+/// Read once: each reading of the database takes a tenth of a second. None of them has a vertical CRS.
+const std::map<QString, UtmZoneGroup>& utmZoneGroups() {
+    static const std::map<QString, UtmZoneGroup> groups = MorvaneCRS::Database::utmZoneGroups();
+    return groups;
+}
 
 QString presetChoice(const Preset& preset) {
     return kPreset + kChoiceSeparator + preset.country() + '/' + preset.name();
@@ -151,7 +158,7 @@ QWidget* CrsSelectorWidget::makeGeolocatedPanel(const QString& projectText) {
 
 void CrsSelectorWidget::fillTargets() {
     m_target->addItem(tr("target_same_as_source"), kSameAsSource);
-    for (const auto& [group, zones] : MorvaneCRS::Database::utmZoneGroups())
+    for (const auto& [group, zones] : utmZoneGroups())
         m_target->addItem(MorvaneCRS::Database::utmGroupName(group), utmChoice(group));
     for (const auto& preset : CrsUtils::Preset::all())
         if (const auto* input = dynamic_cast<const Preset*>(preset.get()))
@@ -300,8 +307,7 @@ GenericImporterBase::Settings CrsSelectorWidget::settingsOfChoice() const {
     if (!source.isValid())
         return FixedOperationSettings{{}, target};
     if (choice.startsWith(kUtmZone + kChoiceSeparator))
-        return UTMZoneAutodetectionSettings{source,
-                                            MorvaneCRS::Database::UtmZoneGroup(choice.mid(kUtmZone.size() + 1))};
+        return UTMZoneAutodetectionSettings{source, utmZoneGroups().at(choice.mid(kUtmZone.size() + 1))};
     if (const int operation = m_operation ? m_operation->currentIndex() : 0; operation > 0)
         return FixedOperationSettings{m_operations[std::size_t(operation - 1)], target};
     return OperationAutodetectionSettings{source, target};
