@@ -1,3 +1,4 @@
+#include "app/startup/command_line.h"
 #include "crs/display_name.h"
 #include "project/project.h"
 #include "view/popups/crs/crs_component_selector.h"
@@ -26,6 +27,13 @@ TEST_F(ProjectCrs, TheProjectMenuChoosesTheCrsAndThenOffersItsWkt) {
     triggerAction(*window, "Coordinate System...");
     EXPECT_EQ(CrsUtils::crsCodeText(project.projection()), "EPSG:32633");
     EXPECT_TRUE(findAction(*window, "Export Coordinate System as WKT...").isEnabled());
+}
+
+TEST(CommandLine, SwitchesOnTheAdvancedCrsControls) {
+    const CommandLine advanced = CommandLine::parse({"tollvik", "--advanced-crs-mode", "site.qvx"});
+    EXPECT_TRUE(advanced.advancedCrsMode);
+    EXPECT_EQ(advanced.files, QStringList{"site.qvx"});
+    EXPECT_FALSE(CommandLine::parse({"tollvik", "site.qvx", "--", "--advanced-crs-mode"}).advancedCrsMode);
 }
 
 } // namespace
