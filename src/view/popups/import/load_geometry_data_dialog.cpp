@@ -57,8 +57,9 @@ void LoadGeometryDataDialog::chooseInputFile() {
 void LoadGeometryDataDialog::accept() {
     crsSelector->saveSettings();
     saveDsvSettings();
+    // Made here, so that it belongs to this thread, as the project's drawing does.
+    m_imported = std::make_shared<MorvaneGeometryData>();
     const auto status = runImport(*m_project, [this](MorOutStream& stream, MorvaneCRS& crs) {
-        m_imported = std::make_shared<MorvaneGeometryData>();
         return m_importer->import(&stream.begin(tr("loading_geometry_data")), &crs);
     });
     if (!status)
