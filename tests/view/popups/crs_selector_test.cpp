@@ -55,6 +55,22 @@ TEST(CrsComponentSelector, FindsACrsByCodeByPartOfItsNameAndByItsArea) {
     EXPECT_EQ(CrsSettings::kTypedHistory.value().value(0), selector.filterEdit().text());
 }
 
+TEST_F(ImportDialogTest, AProjectWithoutCrsOffersZonesAndPresets) {
+    std::vector<BundleGroundControlPointPrior> gcps;
+    LoadGcpDialog dialog(handler, &gcps, project);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    support::show(dialog);
+    CrsSelectorWidget& selector = dialog.crsSelectorWidget();
+    QComboBox& targets = *selector.targetCombo();
+    chooseSource(dialog, "EPSG:4326");
+    EXPECT_EQ(targets.currentText(), "WGS 84 / UTM zone group");
+    support::chooseEntry(targets, "Belgium — Belgian Lambert 72");
+    EXPECT_EQ(CrsUtils::crsCodeText(selector.sourceSelector().crs()), "EPSG:4258");
+    EXPECT_EQ(selector.currentSelection()["target"], "PRESET:Belgium/Belgian Lambert 72");
+    support::screenshot(dialog, "gcp_import_presets");
+    support::clickButton(dialog, "Cancel");
+}
+
 class MissingGrid : public ImportDialogTest {
 protected:
     /// `records` are names, latitudes, longitudes and heights in `source`.

@@ -140,7 +140,7 @@ QWidget* CrsSelectorWidget::makeGeolocatedPanel(const QString& projectText) {
             m_target = new QComboBox;
             fillTargets();
             form->addRow(tr("target_crs"), m_target);
-            connect(m_target, qOverload<int>(&QComboBox::activated), this, [this] { m_targetTouched = true; });
+            connect(m_target, qOverload<int>(&QComboBox::activated), this, &CrsSelectorWidget::targetChosen);
             connect(m_target, qOverload<int>(&QComboBox::currentIndexChanged), this, &CrsSelectorWidget::targetChanged);
         }
         if (isAdvancedCrsMode()) {
@@ -249,13 +249,15 @@ void CrsSelectorWidget::sourceChanged() {
 }
 
 void CrsSelectorWidget::targetChanged() {
-    if (const Preset* preset = presetOfChoice(targetChoice()); preset && m_targetTouched) {
-        const QSignalBlocker quiet(m_source);
-        m_source->setCrs(preset->sourceCrs());
-        *m_inputCrs = m_source->crs();
-    }
     listOperations();
     apply();
+}
+
+/// A preset is a pair: the user who picks it takes its source as well.
+void CrsSelectorWidget::targetChosen() {
+    m_targetTouched = true;
+    if (const Preset* preset = presetOfChoice(targetChoice()))
+        m_source->setCrs(preset->sourceCrs());
 }
 
 /// A projected source stays as it is; geographic coordinates go to the UTM zone of their datum.

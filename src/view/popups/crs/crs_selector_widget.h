@@ -68,6 +68,7 @@ private:
     QString targetChoice() const;
     void sourceChanged();
     void targetChanged();
+    void targetChosen();
     void chooseDefaultTarget();
     void listOperations();
     void apply();
