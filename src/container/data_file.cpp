@@ -9,12 +9,22 @@ namespace MorvaneAvro {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic = {'q', 'v', 's', 1};
-constexpr const char* kSchemaKey = "morvane.schema";
+constexpr std::string_view kSchemaKey = "morvane.schema";
+constexpr std::string_view kContentDigestKey = "morvane.content_md5";
+
+// The map writes its keys in order, so the digest comes first and lies right after the magic number, the number of
+// entries, the key's length and the key, and its own length.
+static_assert(kContentDigestKey < kSchemaKey && kContentDigestKey.size() < 64);
+constexpr std::size_t kOneByteVarint = 1;
+constexpr std::size_t kContentDigestOffset = kMagic.size() + 3 * kOneByteVarint + kContentDigestKey.size();
 
 using Metadata = std::map<std::string, QByteArray>;
 
+/// Until the file is complete, the content digest is zero.
 void writeHeader(avro::Encoder& encoder, const avro::ValidSchema& schema) {
-    avro::encode(encoder, kMagic, Metadata{{kSchemaKey, schema.toJson()}});
+    const Metadata metadata{{std::string(kContentDigestKey), QByteArray(kDigestSize, '\0')},
+                            {std::string(kSchemaKey), schema.toJson()}};
+    avro::encode(encoder, kMagic, metadata);
 }
 
 // Before any digest, so that a file of another kind is not reported as damaged.
@@ -26,13 +36,22 @@ void checkMagic(FrameInputStream& stream) {
         throw NotAvroFormatException();
 }
 
-avro::ValidSchema readWriterSchema(avro::Decoder& decoder) {
+struct Header {
+    avro::ValidSchema writerSchema;
+    /// Absent in files written before it was.
+    std::optional<QByteArray> contentDigest;
+};
+
+Header readHeader(avro::Decoder& decoder) {
     decoder.decodeFixed<kMagic.size()>();
     const auto metadata = avro::decoded<Metadata>(decoder);
-    const auto schema = metadata.find(kSchemaKey);
+    const auto schema = metadata.find(std::string(kSchemaKey));
     if (schema == metadata.end())
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "data_metadata_schema_missing"));
-    return avro::ValidSchema(schema->second);
+    const auto digest = metadata.find(std::string(kContentDigestKey));
+    if (digest != metadata.end() && digest->second.size() != static_cast<int>(kDigestSize))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
+    return {avro::ValidSchema(schema->second), digest == metadata.end() ? std::nullopt : std::optional(digest->second)};
 }
 
 std::uint64_t estimateSize(const avro::ValidSchema& schema, const EncodeFields& encodeFields) {
@@ -77,6 +96,7 @@ DataFileWriter::DataFileWriter(const QString& path, const avro::ValidSchema& sch
                                Approximator::Proxy* progress)
     : m_stream(path, expectedSize, progress), m_encoder(m_stream) {
     writeHeader(m_encoder, schema);
+    m_stream.sealContentAt(kContentDigestOffset);
 }
 
 void DataFileWriter::close() {
@@ -88,7 +108,15 @@ DataFileReader::DataFileReader(const QString& path, const avro::ValidSchema& rea
                                Approximator::Proxy* progress)
     : m_stream(path, progress), m_decoder(m_stream) {
     checkMagic(m_stream);
-    m_decoder.resolve(readWriterSchema(m_decoder), readerSchema);
+    const Header header = readHeader(m_decoder);
+    m_contentDigest = header.contentDigest;
+    m_decoder.resolve(header.writerSchema, readerSchema);
+}
+
+void DataFileReader::finish() {
+    if (!m_decoder.finish())
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
+    m_stream.finish(m_contentDigest);
 }
 
 void saveDataFile(const QString& path, const avro::ValidSchema& schema, Approximator::Proxy* progress,
@@ -112,6 +140,7 @@ void readDataFile(const QString& path, const avro::ValidSchema& schema, Approxim
     DataFileReader reader(path, schema, progress);
     decodeTypesUnion(reader.decoder());
     decodeFields(reader.decoder());
+    reader.finish();
 }
 
 } // namespace MorvaneAvro
