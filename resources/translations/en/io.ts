@@ -20,6 +20,9 @@
   <message><source>version_error</source><translation>unsupported version</translation></message>
   <message><source>no_crs_error</source><translation>no user selected coordinate system</translation></message>
   <message><source>zipping_error</source><translation>zipping failed</translation></message>
+  <message><source>nothing_read_error</source><translation>nothing in the file could be read</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 line ends name points that the file does not have: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>
