@@ -161,6 +161,7 @@ TEST_F(RasterFormats, GreyRastersLoadAsGreyOrthophotosAtTheirPlace) {
     const std::pair<const char*, const char*> greys[] = {
         {"grey8.tif", "-b 1"},
         {"grey16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000"},
+        {"deflate16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000 -co COMPRESS=DEFLATE -co BLOCKYSIZE=50"},
         {"tiled16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000 -co TILED=YES -co BLOCKXSIZE=64 -co BLOCKYSIZE=48"}};
     for (const auto& [name, options] : greys) {
         translate("ours.tif", name, options);
