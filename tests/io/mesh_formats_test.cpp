@@ -203,7 +203,7 @@ TEST_F(MeshFormats, Volumes) {
     EXPECT_EQ(loaded->cut, 2.25);
     expectSamePoints(*loaded->meshAfter, *volume.meshAfter);
     support::forEachMutatedContainer(path("pile.Qvvolume"), 100, load);
-    volume.meshAfter->storedPoints() = makeCloud(6000)->storedPoints();
+    volume.meshAfter->storedPoints() = makeCloud(50000)->storedPoints();
     volume.meshAfter->resetHistory();
     saveAs(*volumeFormatForExtension("large.Qvvolume"), volume, "large.Qvvolume");
     for (const auto kind :
