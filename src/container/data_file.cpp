@@ -1,6 +1,7 @@
 #include "container/data_file.h"
 
 #include "core/files/file_replacement.h"
+#include "core/progress/approximator_halter.h"
 
 #include <iostream>
 
@@ -12,13 +13,27 @@ constexpr std::array<std::uint8_t, 4> kMagic = {'q', 'v', 's', 1};
 constexpr std::string_view kSchemaKey = "morvane.schema";
 constexpr std::string_view kContentDigestKey = "morvane.content_md5";
 
-// The map writes its keys in order, so the digest comes first and lies right after the magic number, the number of
-// entries, the key's length and the key, and its own length.
-static_assert(kContentDigestKey < kSchemaKey && kContentDigestKey.size() < 64);
-constexpr std::size_t kOneByteVarint = 1;
-constexpr std::size_t kContentDigestOffset = kMagic.size() + 3 * kOneByteVarint + kContentDigestKey.size();
+// The map writes its keys in order, so the digest is its first entry.
+static_assert(kContentDigestKey < kSchemaKey);
 
 using Metadata = std::map<std::string, QByteArray>;
+
+/// What the writer puts before the content digest: the magic number, the number of entries of the map, the digest's
+/// key and its length.
+const QByteArray& contentDigestPrefix() {
+    static const QByteArray prefix = [] {
+        avro::MemoryOutputStream stream;
+        avro::Encoder encoder(stream);
+        encoder.encodeFixed(kMagic);
+        encoder.encodeLong(2);
+        encoder.encodeString(kContentDigestKey);
+        encoder.encodeLong(kDigestSize);
+        encoder.flush();
+        return QByteArray(reinterpret_cast<const char*>(stream.bytes().data()),
+                          static_cast<int>(stream.bytes().size()));
+    }();
+    return prefix;
+}
 
 /// Until the file is complete, the content digest is zero.
 void writeHeader(avro::Encoder& encoder, const avro::ValidSchema& schema) {
@@ -36,22 +51,23 @@ void checkMagic(FrameInputStream& stream) {
         throw NotAvroFormatException();
 }
 
-struct Header {
-    avro::ValidSchema writerSchema;
-    /// Absent in files written before it was.
-    std::optional<QByteArray> contentDigest;
-};
+/// Read in place, before the first frame is checked, so that it can also explain a header that cannot be read.
+/// Absent in files written before it was.
+std::optional<QByteArray> peekContentDigest(FrameInputStream& stream) {
+    const QByteArray& prefix = contentDigestPrefix();
+    const QByteArray start = stream.peek(prefix.size() + static_cast<int>(kDigestSize));
+    if (!start.startsWith(prefix) || start.size() != prefix.size() + static_cast<int>(kDigestSize))
+        return std::nullopt;
+    return start.mid(prefix.size());
+}
 
-Header readHeader(avro::Decoder& decoder) {
+avro::ValidSchema readWriterSchema(avro::Decoder& decoder) {
     decoder.decodeFixed<kMagic.size()>();
     const auto metadata = avro::decoded<Metadata>(decoder);
     const auto schema = metadata.find(std::string(kSchemaKey));
     if (schema == metadata.end())
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "data_metadata_schema_missing"));
-    const auto digest = metadata.find(std::string(kContentDigestKey));
-    if (digest != metadata.end() && digest->second.size() != static_cast<int>(kDigestSize))
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
-    return {avro::ValidSchema(schema->second), digest == metadata.end() ? std::nullopt : std::optional(digest->second)};
+    return avro::ValidSchema(schema->second);
 }
 
 std::uint64_t estimateSize(const avro::ValidSchema& schema, const EncodeFields& encodeFields) {
@@ -96,7 +112,7 @@ DataFileWriter::DataFileWriter(const QString& path, const avro::ValidSchema& sch
                                Approximator::Proxy* progress)
     : m_stream(path, expectedSize, progress), m_encoder(m_stream) {
     writeHeader(m_encoder, schema);
-    m_stream.sealContentAt(kContentDigestOffset);
+    m_stream.sealContentAt(contentDigestPrefix().size());
 }
 
 void DataFileWriter::close() {
@@ -108,15 +124,26 @@ DataFileReader::DataFileReader(const QString& path, const avro::ValidSchema& rea
                                Approximator::Proxy* progress)
     : m_stream(path, progress), m_decoder(m_stream) {
     checkMagic(m_stream);
-    const Header header = readHeader(m_decoder);
-    m_contentDigest = header.contentDigest;
-    m_decoder.resolve(header.writerSchema, readerSchema);
+    m_contentDigest = peekContentDigest(m_stream);
+    try {
+        m_decoder.resolve(readWriterSchema(m_decoder), readerSchema);
+    } catch (const StopError&) {
+        throw;
+    } catch (const std::exception&) {
+        throwIfDamaged();
+        throw;
+    }
 }
 
 void DataFileReader::finish() {
     if (!m_decoder.finish())
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
     m_stream.finish(m_contentDigest);
+}
+
+void DataFileReader::throwIfDamaged() {
+    if (m_contentDigest && !m_stream.hasContent(*m_contentDigest))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
 }
 
 void saveDataFile(const QString& path, const avro::ValidSchema& schema, Approximator::Proxy* progress,
@@ -138,8 +165,15 @@ void writeDataFile(const QString& path, const avro::ValidSchema& schema, Approxi
 void readDataFile(const QString& path, const avro::ValidSchema& schema, Approximator::Proxy* progress,
                   const DecodeFields& decodeFields) {
     DataFileReader reader(path, schema, progress);
-    decodeTypesUnion(reader.decoder());
-    decodeFields(reader.decoder());
+    try {
+        decodeTypesUnion(reader.decoder());
+        decodeFields(reader.decoder());
+    } catch (const StopError&) {
+        throw;
+    } catch (const std::exception&) {
+        reader.throwIfDamaged();
+        throw;
+    }
     reader.finish();
 }
 

@@ -72,6 +72,9 @@ public:
 
     /// Once the datum is read: "file_corrupt" unless it ends the file and the content is the one that was written.
     void finish();
+    /// After the datum could not be read: "file_corrupt" when the content is not the one that was written, which
+    /// then explains the failure.
+    void throwIfDamaged();
 
 private:
     FrameInputStream m_stream;

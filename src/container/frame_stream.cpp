@@ -179,6 +179,12 @@ avro::Bytes FrameInputStream::next() {
     return frame.first(frame.size() - kDigestSize);
 }
 
+bool FrameInputStream::hasContent(const QByteArray& contentDigest) {
+    while (!next().empty()) {
+    }
+    return bytesLeft() == 0 && contentDigest == m_contentHash.result();
+}
+
 void FrameInputStream::finish(const std::optional<QByteArray>& contentDigest) {
     const bool onlyAnEmptyFrameFollows = m_lastFrameRead || bytesLeft() == 0 || next().empty();
     if (!onlyAnEmptyFrameFollows || bytesLeft() > 0 || (contentDigest && *contentDigest != m_contentHash.result()))

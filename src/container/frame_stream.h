@@ -76,6 +76,10 @@ public:
     /// `contentDigest` is given and differs from that of the frames read.
     void finish(const std::optional<QByteArray>& contentDigest);
 
+    /// Reads the frames that are left, and tells whether the content is the one whose digest is given. Throws
+    /// "file_corrupt" for a damaged frame.
+    bool hasContent(const QByteArray& contentDigest);
+
 private:
     void readBatch();
 

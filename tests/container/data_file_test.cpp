@@ -132,7 +132,10 @@ TEST_F(DataFile, FramesInTheWrongPlaceAreCorruption) {
             try {
                 load();
                 ++loaded;
-            } catch (const std::exception&) {
+            } catch (const tr_exception& error) {
+                EXPECT_STREQ(error.key(), "file_corrupt");
+            } catch (const NotAvroFormatException&) {
+                EXPECT_FALSE(fileBytes(moved).startsWith("qvs\1"));
             }
         });
         EXPECT_GE(copies, 16);

@@ -190,7 +190,7 @@ TEST_F(ProjectCodec, AFileSavedBeforeTheContentDigestLoadsAsItDid) {
     EXPECT_EQ(python("found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"), "");
 }
 
-TEST_F(ProjectCodec, FramesInTheWrongPlaceEndInAnError) {
+TEST_F(ProjectCodec, FramesInTheWrongPlaceAreCorruption) {
     const MorvaneProject::Ptr project = loadSample();
     const auto cloud = std::make_shared<MorvanePointCloud>();
     for (int i = 0; i < 12'000; ++i)
@@ -206,7 +206,11 @@ TEST_F(ProjectCodec, FramesInTheWrongPlaceEndInAnError) {
             try {
                 MorvaneProject::load(moved);
                 ++loaded;
-            } catch (const tr_exception&) {
+            } catch (const tr_exception& error) {
+                // Unless the first frame was moved away, which leaves no project file at all.
+                if (support::fileBytes(moved).startsWith("qvs\1")) {
+                    EXPECT_STREQ(error.key(), "file_corrupt");
+                }
             }
         });
         EXPECT_GE(copies, 60);
