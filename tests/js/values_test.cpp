@@ -145,7 +145,7 @@ drawing.saveas("site.DXF"))py");
         var outlines = io.importPolygons("site.DXF");
         provokeCollector();
         same(outlines.map(outline => outline.vertices.map(vertex => [vertex.x, vertex.y])),
-             [[[500010, 5000007.5], [500010, 5e6], [500000.25, 5e6]]]); // The reader takes these from the last.
+             [[[500000.25, 5e6], [500010, 5e6], [500010, 5000007.5]]]);
         same([io.importPolygons("missing.dxf"), io.importPolygons("site.shp")], [null, null]);)js");
 }
 
