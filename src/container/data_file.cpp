@@ -1,9 +1,9 @@
 #include "container/data_file.h"
 
 #include "core/files/file_replacement.h"
+#include "core/log.h"
 #include "core/progress/approximator_halter.h"
-
-#include <iostream>
+#include "core/tr_exception.h"
 
 namespace MorvaneAvro {
 
@@ -87,12 +87,12 @@ avro::ValidSchema loadSchema(const QString& resource, const std::string& title) 
         return avro::ValidSchema(file.readAll());
     } catch (const avro::Exception& error) {
         logAvroError(error);
-        throw std::runtime_error("Could not compile " + title + " schema");
+        throwWithReason(std::runtime_error("Could not compile " + title + " schema"), error.what());
     }
 }
 
 void logAvroError(const std::exception& error) {
-    std::cerr << "Avro error: " << error.what() << std::endl;
+    logErr() << "Avro error: " << error.what() << '\n';
 }
 
 void encodeNullBranch(avro::Encoder& encoder) {

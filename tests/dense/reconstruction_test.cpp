@@ -1,5 +1,7 @@
 // Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
 #include "compute/device_list.h"
+#include "core/settings/application_settings.h"
+#include "core/tr_exception.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 #include "dense/depthmaps/depthmap_use.h"
@@ -85,6 +87,14 @@ TEST_F(Reconstruction, SecondBackEndFindsTheSiteAndTouchesNothingElse) {
     const auto before = usersFiles();
     expectOnSite(*runSecondBackEnd(Level::Extreme), 4, 1);
     EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST(ReconstructionOptions, TheWindowTakesTheThreadLimitOfTheSettingsDialog) {
+    ApplicationSettings settings;
+    settings.reconstructionMaxThreads = 3;
+    DenseReconstructionOptionsMVE options;
+    applyApplicationLimits(options, settings);
+    EXPECT_EQ(options.maxThreads, 3);
 }
 
 TEST_F(Reconstruction, SecondBackEndGivesOneResultOnAnyNumberOfThreads) {
@@ -197,6 +207,13 @@ TEST_F(Reconstruction, DiskFailuresAreReported) {
     for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
         const support::FullDisk disk(room);
         EXPECT_THAT([&] { runDepthMaps(); }, failsWith("out of disk space")) << room;
+        if (room == 200)
+            try {
+                runDepthMaps();
+                ADD_FAILURE() << "The full disk went unnoticed";
+            } catch (const std::exception& error) {
+                EXPECT_THAT(exceptionText(error).toStdString(), HasSubstr("\nUnable to write image: "));
+            }
         EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("out of disk space")) << room;
     }
     QDir(temporary("")).removeRecursively();

@@ -1,4 +1,6 @@
 #include "core/progress/approximator.h"
+#include "core/settings/application_settings.h"
+#include "core/tr_exception.h"
 #include "image/camera/pinhole.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
@@ -79,6 +81,28 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
     EXPECT_NE(backup.intrinsics.begin()->second.camera, bundle().intrinsics.begin()->second.camera);
 }
 
+TEST_F(Orientation, TheWindowTakesTheLimitsOfTheSettingsDialogAndTheThreadCountChangesNothing) {
+    QStringList photographs;
+    for (int i = 0; i < 8; ++i)
+        photographs << images->imagePath(viewId(i));
+    ApplicationSettings settings;
+    settings.bundleAdjustmentMaxFeatures = 4000;
+    settings.bundleAdjustmentDetectLevel = 2;
+    const auto posesWith = [&](int threads) {
+        settings.bundleAdjustmentMaxThreads = threads;
+        applyApplicationLimits(options, settings);
+        images = support::loadPhotoSet(photographs, support::site::kEpsgCode);
+        orient();
+        return bundle().poses;
+    };
+    const auto onOneThread = posesWith(0);
+    EXPECT_EQ(options.maxThreads, 1u);
+    EXPECT_EQ(options.maxFeatures, 4000);
+    EXPECT_EQ(options.featuresLevel, 2);
+    EXPECT_EQ(bundle().orientedViewCount(), 8u);
+    EXPECT_EQ(posesWith(6), onOneThread);
+}
+
 TEST_F(Orientation, AWrongFocalLengthIsCorrectedWhereThePhotographsDetermineIt) {
     const double truth = flight.cameras()[0].focal;
     dynamic_cast<Pinhole&>(*bundle().intrinsics_prior.begin()->second.camera).setFocal(1.1 * truth);
@@ -120,6 +144,21 @@ TEST_F(Orientation, SaysWhyItCannotStart) {
     ASSERT_TRUE(orientationFolder(*images).removeRecursively());
     support::writeBytes(orientationFolder(*images).path(), "in the way");
     expectFailure("Failed cleaning working folder");
+}
+
+TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
+    images->setAllImagesEnabled(false);
+    images->setImagesEnabled({viewId(0), viewId(1)}, true);
+    options.useGlobal = true;
+    options.useIncremental = false;
+    try {
+        orient();
+        ADD_FAILURE() << "two photographs make no triplet";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
+        EXPECT_EQ(exceptionText(error).toStdString(),
+                  "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
+    }
 }
 
 TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {

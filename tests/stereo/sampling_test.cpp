@@ -119,10 +119,10 @@ TEST(MipMap, IsSavedWholeOrNotLoaded) {
                                 [](const QString& file) { MipMap::DepthPyramid::load(file.toStdString()); });
     for (const int change : {1, -2}) {
         std::filesystem::resize_file(path, std::filesystem::file_size(path) + change);
-        EXPECT_THROW(MipMap::DepthPyramid::load(path), IOError) << change;
+        EXPECT_THROW(MipMap::DepthPyramid::load(path), FileError) << change;
     }
     const support::FullDisk disk(100);
-    EXPECT_THROW(pyramid.save(path), IOError);
+    EXPECT_THROW(pyramid.save(path), FileError);
 }
 
 } // namespace

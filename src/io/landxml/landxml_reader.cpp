@@ -28,7 +28,7 @@ public:
           m_written(linearUnitFor(io::FileUnits(context))),
           m_factors(io::FileUnits(context).factors()) {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw io::FormatError(io::kFileError);
+            throw FileError(FileReason::kFile);
     }
 
     /// Of the current element; 0 before the root.
@@ -84,7 +84,7 @@ public:
         try {
             for (io::Words words(text); !words.atEnd();)
                 numbers.push_back(words.nextNumber<T>());
-        } catch (const io::DamagedFile&) {
+        } catch (const DamagedFile&) {
             numbers.clear();
         }
         return numbers;
@@ -135,7 +135,7 @@ public:
     DrawingReader(const LoadSaveContext& context, MorvaneGeometryData& data)
         : m_path(context.path), m_reader(context), m_addition(data) {}
 
-    /// Throws `io::FormatError` when nothing could be read.
+    /// Throws `FileError` when nothing could be read.
     void read() {
         m_reader.forEach({"Material", "CgPoints", "PlanFeatures", "Alignments"}, [&] {
             if (m_reader.is("Material"))
@@ -147,7 +147,7 @@ public:
         });
         completeLines();
         if (m_addition.points.empty() && m_addition.lines.empty())
-            throw io::FormatError(kNothingRead);
+            throw FileError(kNothingRead);
         applyMaterials();
         m_addition.commit();
     }
@@ -378,7 +378,7 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& c
             LandXml::readSurface(reader, *mesh);
         });
         if (mesh->pointCount() == 0)
-            throw io::FormatError(LandXml::kNothingRead);
+            throw FileError(LandXml::kNothingRead);
         mesh->resetHistory();
         if (!names.isEmpty())
             mesh->setName(names.join(" + "));

@@ -1,19 +1,14 @@
 /// Finds the SIFT features of a photograph.
 #pragma once
 
+#include "core/progress/approximator.h"
+#include "core/settings/feature_defaults.h"
 #include "multiview/features/regions.h"
 #include "multiview/image/image.h"
 
-#include <functional>
-
 namespace multiview {
 
-/// The numbers are those of the settings. Any other number acts as `Normal`.
-enum class FeaturesLevel {
-    Normal = 1,
-    High = 2,    ///< Also features of a quarter of the contrast.
-    Extreme = 3, ///< As `High`, on the image at twice its size.
-};
+using FeaturesLevel = ::FeaturesLevel;
 
 /// Thins the features of an image. It is asked before the descriptors are computed, which is most of the work.
 class AbstractFeatureFilter {
@@ -33,11 +28,11 @@ public:
 /// Root SIFT on one core. Throws `std::bad_alloc` when the scale space does not fit in memory.
 class FeatureExtractorCPU final : public AbstractFeatureExtractor {
 public:
-    /// `filter` must outlive the extractor. `haltCheck` is called often; it may block, and throws to end the work.
-    explicit FeatureExtractorCPU(
-        FeaturesLevel level = FeaturesLevel::Normal, const AbstractFeatureFilter* filter = nullptr,
-        std::function<void()> haltCheck = [] {})
-        : m_level(level), m_filter(filter), m_haltCheck(std::move(haltCheck)) {}
+    /// `filter` must outlive the extractor. `haltCheck` is called often: it blocks while its job is paused, and throws
+    /// `StopError` once it is stopped.
+    explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal,
+                                 const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {})
+        : m_level(level), m_filter(filter), m_haltCheck(haltCheck) {}
 
     Regions extract(const GreyImage& image) override;
 
@@ -47,7 +42,7 @@ public:
 private:
     FeaturesLevel m_level;
     const AbstractFeatureFilter* m_filter;
-    std::function<void()> m_haltCheck;
+    Approximator::HaltCheck m_haltCheck;
 };
 
 } // namespace multiview

@@ -113,12 +113,12 @@ TEST_F(MeshFiles, PlyRoundTripsAndRefusesDamage) {
                                 [](const QString& file) { std::ignore = Mesh::loadFromPly(file.toStdString()); });
     {
         const support::FullDisk disk(50);
-        EXPECT_THROW(Mesh().storeToPly(path), IOError);
+        EXPECT_THROW(Mesh().storeToPly(path), FileError);
     }
     EXPECT_TRUE(support::fileBytes(path.c_str()) == bytes);
     for (const QByteArray& damaged : {bytes.chopped(1), bytes + '\0'}) {
         support::writeBytes(path.c_str(), damaged);
-        EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), IOError);
+        EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), FileError);
     }
 }
 
