@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/feature_defaults.h"
 #include "core/settings/fields.h"
 #include "orientation/pairs/pair_selector.h"
 
@@ -24,9 +25,9 @@ struct MorBundleAdjustmentOptions {
     bool useIncremental = false;
     OrientateWithTelemetryData orientateWithTelemetry = OrientateWithTelemetryData::Automatic;
     std::uint64_t maxThreads = std::uint64_t(QThread::idealThreadCount()); ///< Of feature extraction.
-    int maxFeatures = 20000;                                               ///< For each photograph.
-    int featuresLevel = 1;                                                 ///< 1 normal, 2 high, 3 extreme.
-    std::shared_ptr<AbstractPairSelector> pairSelector;                    ///< Must be set.
+    int maxFeatures = kDefaultMaxFeatures;
+    int featuresLevel = int(FeaturesLevel::Normal);     ///< A `FeaturesLevel`.
+    std::shared_ptr<AbstractPairSelector> pairSelector; ///< Must be set.
 };
 
 /// Takes the limits of feature extraction that the user set in the settings dialog (threads, features, level): a

@@ -1,5 +1,5 @@
 /// The remembered values of dialogs: each lives under "view/popups/<class name>/<key>", where the class name is that
-/// of the dialog's meta object, so that every dialog class has a set of its own.
+/// of the dialog's meta object, so that every dialog class has a set of its own, unless a dialog names another class.
 #pragma once
 
 #include "core/settings/fields.h"

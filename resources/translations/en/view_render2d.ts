@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context><name>ProfileViewer</name>
+  <message><source>profile_points</source><translation>Profile points</translation></message>
+  <message><source>profile_lines</source><translation>Profile lines</translation></message>
+  <message><source>anchor_points</source><translation>Anchor points</translation></message>
+  <message><source>annotations</source><translation>Added points</translation></message>
+  <message><source>annotation_adding</source><translation>Add points</translation></message>
+  <message><source>reset_view</source><translation>Reset view</translation></message>
+  <message><source>reconnect</source><translation>Reconnect</translation></message>
+  <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_profile_dxf</source><translation>Export DXF</translation></message>
+  <message><source>export_profile_pdf</source><translation>Export PDF</translation></message>
+  <message><source>export_profile_caddy</source><translation>Export to CADdy</translation></message>
+  <message><source>save_profile_dxf</source><translation>Save profile as DXF</translation></message>
+  <message><source>save_profile_pdf</source><translation>Save profile as PDF</translation></message>
+  <message><source>save_profile_caddy</source><translation>Save to CADdy format</translation></message>
+  <message><source>exporting_profiles</source><translation>Exporting profiles</translation></message>
+</context>
+</TS>

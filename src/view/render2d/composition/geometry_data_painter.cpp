@@ -1,0 +1,160 @@
+#include "view/render2d/composition/geometry_data_painter.h"
+
+#include "core/settings/application_settings.h"
+#include "geometry/polygon/label_point.h"
+#include "geometry/primitives/circle.h"
+#include "view/render2d/composition/scene_painters.h"
+#include "view/render2d/items/display_units.h"
+#include "view/render2d/items/measurement_item.h"
+#include "view/widgets/cad/element_style.h"
+#include "view/widgets/models/display_texts.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPainterPath>
+
+namespace {
+
+constexpr double kPointDiameter = 0.25;
+constexpr int kDefaultPointFontSize = 10;
+constexpr double kPointLabelScale = 0.08;
+constexpr double kAreaLabelSceneScale = 0.05;
+constexpr double kAreaLabelScreenScale = 0.9;
+constexpr double kPrintWidthDivisor = 15;
+
+struct Painting {
+    QGraphicsScene& scene;
+    const MorvaneGeometryData& data;
+    const CsHandler& csHandler;
+    bool mirror;
+    bool screenLabels;
+    bool printWidths;
+    bool dark;
+    QPointF shift; ///< From the drawing's frame to the scene.
+    double heightShift;
+
+    bool isVisible(int layerId) const {
+        return data.layers().contains(layerId) && data.layers().value(layerId).visible;
+    }
+
+    QPointF place(const Eigen::Vector3f& position) const { return QPointF(position.x(), position.y()) + shift; }
+
+    void addPolygon(const QPolygonF& polygon, const CadElementStyle& style) const {
+        QPainterPath path;
+        path.addPolygon(polygon);
+        SceneComposition::mirrorGeometry(scene.addPath(path, style.pen, style.brush), mirror);
+    }
+
+    void addAreaLabel(const drawing::AbstractPolyline& line, const QPolygonF& polygon) const {
+        QFont font("Courier New", 14);
+        font.setStyleHint(QFont::Monospace);
+        const QString text = areaText2D(line, areaUnitOf(csHandler));
+        const QFontMetricsF metrics(font);
+        QPainterPath path;
+        path.addText(-metrics.horizontalAdvance(text) / 2, -metrics.height() / 4, font, text);
+        QGraphicsPathItem* item = scene.addPath(path, QPen(QColor(0, 0, 0, 128), 0.25), Qt::white);
+        const QPointF at = polygonLabelPoint(polygon);
+        if (mirror) {
+            item->setPos(at.x(), -at.y());
+        } else {
+            item->setPos(at);
+            if (!screenLabels)
+                item->setTransform(QTransform::fromScale(1, -1));
+        }
+        if (screenLabels) {
+            item->setScale(kAreaLabelScreenScale);
+            item->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        } else {
+            item->setScale(kAreaLabelSceneScale);
+        }
+    }
+
+    void drawLine(const drawing::Line& line) const {
+        QPolygonF polygon;
+        for (const drawing::Vertex& vertex : line.vertices)
+            polygon << place(vertex.position);
+        if (line.closed && !polygon.isEmpty())
+            polygon << polygon.first();
+        addPolygon(polygon, cadElementPen(data, line, line.closed, printWidths, dark));
+        if (line.closed && !line.vertices.isEmpty())
+            addAreaLabel(line, polygon);
+    }
+
+    void drawCircle(const drawing::Circle& circle) const {
+        QPolygonF polygon;
+        for (const Eigen::Vector3f& vertex : circleToPolygon(circle.center, circle.radius))
+            polygon << place(vertex);
+        if (!polygon.isEmpty())
+            polygon << polygon.first();
+        addPolygon(polygon, cadElementPen(data, circle, true, printWidths, dark));
+    }
+
+    void drawPoint(const drawing::Point& point) const {
+        const QColor color(cadElementColor(data, point, dark));
+        const QPointF centre = place(point.location);
+        const QRectF disc(centre - QPointF(kPointDiameter, kPointDiameter) / 2, QSizeF(kPointDiameter, kPointDiameter));
+        SceneComposition::mirrorGeometry(scene.addEllipse(disc, QPen(Qt::transparent), color), mirror);
+        drawPointLabels(point, centre, color);
+    }
+
+    void drawPointLabels(const drawing::Point& point, const QPointF& centre, const QColor& color) const {
+        QFont font("Arial", point.fontSize.value_or(kDefaultPointFontSize), QFont::Bold);
+        font.setStyleHint(QFont::SansSerif);
+        const double h = QFontMetricsF(font).height() * kPointLabelScale;
+        const auto add = [&](bool shown, const QString& text, double dy) {
+            if (!shown)
+                return;
+            QGraphicsTextItem* label = scene.addText(text, font);
+            label->setDefaultTextColor(color);
+            label->setZValue(1);
+            SceneComposition::placeText(label, {centre.x() + h / 2, centre.y() + dy}, kPointLabelScale, 0, mirror);
+        };
+        const double height = csHandler.toAxis3(0, 0, point.location.z() + heightShift);
+        add(point.displayName, point.name, 1.75 * h);
+        add(point.displayHeight, QString::number(height, 'f', ApplicationSettings::instance().decimalPlacesCad),
+            0.75 * h);
+        add(point.displayCode, point.code, -0.25 * h);
+    }
+
+    void drawMeasurement(const drawing::Measurement& measurement) const {
+        const CadElementStyle style = cadElementPen(data, measurement, false, printWidths, dark);
+        auto* item = new MeasurementGraphicsItem(measurement, csHandler, style.pen.color(), float(style.pen.widthF()),
+                                                 screenLabels, printWidths);
+        scene.addItem(item);
+        if (mirror) {
+            item->setPos(shift.x(), -shift.y());
+            item->setTransform(QTransform::fromScale(1, -1));
+        } else {
+            item->setPos(shift);
+        }
+    }
+};
+
+} // namespace
+
+void drawGeometryDataOnScene(QGraphicsScene& scene, const MorvaneGeometryData& data, const CsHandler& csHandler,
+                             bool mirror, bool screenLabels, const Eigen::Vector3d& origin, bool printWidths) {
+    if (!data.isRendered())
+        return;
+    const Painting painting{scene,
+                            data,
+                            csHandler,
+                            mirror,
+                            screenLabels,
+                            printWidths,
+                            screenLabels && !mirror,
+                            QPointF(data.origin().x() - origin.x(), data.origin().y() - origin.y()),
+                            data.origin().z() - origin.z()};
+    for (const drawing::Line& line : data.lines())
+        if (painting.isVisible(line.layerId))
+            painting.drawLine(line);
+    for (const drawing::Circle& circle : data.circles())
+        if (painting.isVisible(circle.layerId))
+            painting.drawCircle(circle);
+    for (const drawing::Point& point : data.points())
+        if (painting.isVisible(point.layerId))
+            painting.drawPoint(point);
+    for (const drawing::Measurement& measurement : data.measurements())
+        if (painting.isVisible(measurement.layerId))
+            painting.drawMeasurement(measurement);
+}

@@ -1,0 +1,73 @@
+/// The base of every 2D image view: one picture in its own scene, fitted into the widget, panned with the middle
+/// mouse button and zoomed by the wheel towards the mouse. GUI thread only.
+///
+/// A picture placed at (-0.5, -0.5) has the centre of pixel (i, j) at the scene point (i, j); the plain view places
+/// it where `drawImage` is told.
+#pragma once
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QMouseEvent>
+
+#include <memory>
+
+class QAbstractGraphicsShapeItem;
+
+class QvImageRenderArea : public QGraphicsView {
+public:
+    explicit QvImageRenderArea(QWidget* parent = nullptr);
+
+    /// Clears the scene, and shows the picture now, or at the next show while the view is hidden. A picture that
+    /// cannot be read leaves the scene empty.
+    void drawImage(const QString& imagePath, const QPointF& origin, bool grayscale);
+    /// Deletes every item of the scene, those of subclasses too.
+    void drawImageNow(const QString& imagePath, const QPointF& origin, bool grayscale);
+
+    /// What fitting and the scene rectangle frame: the picture, without its position. Null without one.
+    virtual QRectF imageRect() const;
+    virtual void setSelectionStyle(QAbstractGraphicsShapeItem* item);
+    /// A cosmetic pen, or one of 0.1 scene units, a brush of `color` and z-value 1.
+    virtual void setShapeStyle(QAbstractGraphicsShapeItem* item, const QColor& color, bool cosmetic);
+
+    /// The picture may be panned until its edge reaches the middle of the widget.
+    void updateSceneRect();
+    void fitImage();
+    /// The cursor shown while nothing is dragged.
+    void setBaseCursor(const QCursor& cursor, bool apply);
+    /// Not entered as the view's picture. None for a null pixmap.
+    QGraphicsPixmapItem* addPixmap(const QPixmap& pixmap, const QPointF& position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    void applyCursor(const QCursor& cursor);
+    const QCursor& baseCursor() const { return m_baseCursor; }
+
+private:
+    struct DelayedDrawArgs {
+        QString imagePath;
+        QPointF origin;
+        bool grayscale = false;
+    };
+
+    void clearImage();
+
+    std::shared_ptr<DelayedDrawArgs> m_delayedDraw;
+    bool m_firstFitDone = false;
+    QCursor m_baseCursor{Qt::ArrowCursor};
+    QVector<QGraphicsPixmapItem*> m_imageItems;
+};
+
+/// The left-button event as which QGraphicsView's hand drag takes a middle-button press, move or release.
+QMouseEvent middleButtonPanEvent(const QMouseEvent& event);
+
+/// As `QvImageRenderArea::addPixmap`, on any scene.
+QGraphicsPixmapItem* addPixmapToScene(QGraphicsScene& scene, const QPixmap& pixmap, const QPointF& position);
+
+/// The zoom of one wheel step.
+inline constexpr float kWheelZoomIn = 1.1f;
+inline constexpr float kWheelZoomOut = 1 / 1.1f;

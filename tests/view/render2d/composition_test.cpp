@@ -1,0 +1,319 @@
+#include "orthophoto_fixture.h"
+
+#include "view/render2d/composition/geometry_data_painter.h"
+#include "view/render2d/composition/scene_painters.h"
+#include "view/render2d/items/arrow_item.h"
+#include "view/render2d/items/measurement_item.h"
+#include "view/render2d/orthophoto/subimage_decoder.h"
+#include "view/render2d/orthophoto/tile_item.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QThread>
+
+#include <thread>
+
+using namespace render2d_test;
+
+namespace {
+
+template <class Item>
+std::vector<Item*> itemsOf(QGraphicsScene& scene) {
+    std::vector<Item*> found;
+    for (QGraphicsItem* item : scene.items(Qt::AscendingOrder))
+        if (auto* typed = dynamic_cast<Item*>(item))
+            found.push_back(typed);
+    return found;
+}
+
+QPolygonF square(double side) {
+    return QPolygonF({{0, 0}, {side, 0}, {side, side}, {0, side}});
+}
+
+} // namespace
+
+class TileComposition : public testing::TestWithParam<double> {};
+
+TEST_P(TileComposition, PlacesEveryPixelWhereTheViewDoes) {
+    const double rotation = GetParam();
+    const auto orthophoto = markedOrthophoto({300, 200}, 128, {}, 1, rotation);
+    const QPointF origin(500003, 4999998);
+    for (const bool mirror : {false, true}) {
+        QGraphicsScene scene;
+        drawDofTilesOnScene(scene, {orthophoto}, mirror, origin);
+        const auto tiles = itemsOf<ImageGraphicsItem>(scene);
+        ASSERT_EQ(tiles.size(), orthophoto->subimages().size());
+        for (const MorvaneDOF::Subimage& tile : orthophoto->subimages()) {
+            const QTransform expected = pixelToSceneTransform(orthophoto->transformAtPixel(tile.offset), origin);
+            const auto found = std::ranges::find_if(tiles, [&](const ImageGraphicsItem* item) {
+                const QPointF corner = item->sceneTransform().map(QPointF(0, 0));
+                return QLineF(corner, mirror ? QPointF(expected.dx(), -expected.dy()) : expected.map(QPointF()))
+                           .length() < 1e-9;
+            });
+            ASSERT_NE(found, tiles.end()) << "tile at " << tile.offset.x() << ", " << tile.offset.y();
+            for (const QPointF pixel : {QPointF(0, 0), QPointF(127, 0), QPointF(5, 71)}) {
+                const QPointF world = pixelCentre(*orthophoto, pixel + tile.offset);
+                const QPointF scene = (*found)->sceneTransform().map(pixel);
+                const QPointF wanted =
+                    mirror ? QPointF(world.x() - origin.x(), -(world.y() - origin.y())) : world - origin;
+                EXPECT_LT(QLineF(scene, wanted).length(), 1e-6);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, TileComposition, testing::Values(0.0, 25.0));
+
+TEST(TileComposition, ExportedPictureShowsTheMarksAtTheirPixels) {
+    const std::vector<QPoint> marks = {{40, 30}, {128, 128}, {250, 170}};
+    const auto orthophoto = markedOrthophoto({300, 200}, 128, marks, 5);
+    const QPointF origin = pixelCentre(*orthophoto, {-0.5, -0.5});
+    QGraphicsScene scene;
+    drawDofTilesOnScene(scene, {orthophoto}, true, origin);
+    // One picture pixel for each orthophoto pixel, its top-left at the orthophoto's corner.
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300 * kPixelSize, 200 * kPixelSize));
+    }
+    for (const QPoint& mark : marks) {
+        const auto seen = markCentre(picture, QPointF(mark) + QPointF(0.5, 0.5), 6);
+        ASSERT_TRUE(seen);
+        EXPECT_NEAR(seen->x(), mark.x() + 0.5, 0.5);
+        EXPECT_NEAR(seen->y(), mark.y() + 0.5, 0.5);
+    }
+}
+
+TEST(ContourComposition, ColoursMajorLevelsAndLabelsLongLines) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    MorvaneContourLines::Levels levels;
+    const auto line = [](int vertices) {
+        MorvaneContourLines::Polyline polyline;
+        for (int i = 0; i < vertices; ++i)
+            polyline.emplace_back(float(i), float(i % 2), 12.5f);
+        return polyline;
+    };
+    for (const int level : {10, 11, -5, -6})
+        levels[level] = {line(level == 10 ? 5 : 4)};
+    const auto contours = std::make_shared<MorvaneContourLines>(levels, 0.5, Eigen::Vector3d(500000, 5000000, 100));
+    QGraphicsScene scene;
+    drawContourLinesOnScene(scene, {contours}, handler, false, true, QPointF(500000, 5000000));
+    const auto paths = itemsOf<QGraphicsPathItem>(scene);
+    ASSERT_EQ(paths.size(), 4u);
+    const QColor brown(165, 82, 0), orange(255, 127, 0);
+    // Levels in ascending order: -6, -5, 10, 11.
+    EXPECT_EQ(paths[0]->pen().color(), orange);
+    EXPECT_EQ(paths[1]->pen().color(), brown);
+    EXPECT_EQ(paths[2]->pen().color(), brown);
+    EXPECT_EQ(paths[3]->pen().color(), orange);
+    EXPECT_DOUBLE_EQ(paths[0]->pen().widthF(), 0.05);
+    const auto labels = itemsOf<QGraphicsTextItem>(scene);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->toPlainText(), "112.5");
+}
+
+TEST(GroundControlPointComposition, ColoursByRoleAndLeavesOutUntriangulatedPoints) {
+    Bundle bundle;
+    bundle.setRendered(true);
+    const auto addPoint = [&](std::uint64_t id, bool validation, double x, double diameter) {
+        bundle.ground_control_points[id].position = {x, 5000000, 10};
+        bundle.ground_control_points_prior[id] = {.position = {x, 5000000, 10},
+                                                  .name = QString("P%1").arg(id),
+                                                  .control = validation,
+                                                  .parameters = std::make_shared<CircleGCPParameters>(diameter)};
+    };
+    addPoint(1, false, 500000, 0.4);
+    addPoint(2, true, 500010, 0);
+    addPoint(3, false, 500020, 0.4);
+    bundle.ground_control_points[3].position.setConstant(std::numeric_limits<double>::quiet_NaN());
+    QGraphicsScene scene;
+    drawGroundControlPointsOnScene(scene, bundle, false, QPointF(500000, 5000000));
+    const auto discs = itemsOf<QGraphicsEllipseItem>(scene);
+    ASSERT_EQ(discs.size(), 4u);
+    EXPECT_EQ(discs[0]->brush().color(), QColor(255, 128, 0)) << "a control point";
+    EXPECT_NEAR(discs[0]->rect().width(), 0.75 * 0.4, 1e-12);
+    EXPECT_EQ(discs[2]->brush().color(), QColor(128, 255, 0)) << "a validation point";
+    EXPECT_NEAR(discs[2]->rect().width(), 0.75, 1e-12) << "a target of no size is drawn as one of 1";
+    EXPECT_NEAR(discs[2]->rect().center().x(), 10, 1e-9);
+    for (const QGraphicsEllipseItem* disc : discs)
+        EXPECT_TRUE(std::isfinite(disc->rect().center().x()));
+}
+
+class CadComposition : public testing::Test {
+protected:
+    CadComposition() {
+        m_data.setRendered(true);
+        drawing::Layer layer = m_data.layer(MorvaneGeometryData::kDefaultLayer);
+        layer.visible = true;
+        layer.lineWeight = 3;
+        m_data.setLayer(MorvaneGeometryData::kDefaultLayer, layer);
+    }
+
+    drawing::Line polyline(bool closed) {
+        drawing::Line line = m_data.createLine();
+        for (const QPointF& corner : square(10))
+            line.appendVertex({float(corner.x()), float(corner.y()), 1});
+        line.closed = closed;
+        return line;
+    }
+
+    const CsHandler m_handler = CsHandler::fromUnit("m", 1);
+    const Eigen::Vector3d m_origin{500000, 5000000, 100};
+    MorvaneGeometryData m_data;
+};
+
+TEST_F(CadComposition, FillsAndLabelsClosedLinesOnly) {
+    m_data.addLine(polyline(true), m_origin);
+    m_data.addLine(polyline(false), m_origin);
+    QGraphicsScene scene;
+    drawGeometryDataOnScene(scene, m_data, m_handler, false, false, m_origin, false);
+    const auto paths = itemsOf<QGraphicsPathItem>(scene);
+    ASSERT_EQ(paths.size(), 3u) << "two lines and one area label";
+    EXPECT_EQ(paths[0]->brush().color().alpha(), 128);
+    EXPECT_EQ(paths[1]->brush().color().alpha(), 255) << "the label is white";
+    EXPECT_EQ(paths[2]->brush().color(), QColor(Qt::transparent));
+    EXPECT_NEAR(paths[1]->pos().x(), 5, 0.2);
+    EXPECT_NEAR(paths[1]->pos().y(), 5, 0.2);
+}
+
+TEST_F(CadComposition, DarkViewDrawsBlackWhiteAndPrintUsesWorldWidths) {
+    m_data.addLine(polyline(false), m_origin);
+    QGraphicsScene onScreen;
+    drawGeometryDataOnScene(onScreen, m_data, m_handler, false, true, m_origin, false);
+    const QPen screenPen = itemsOf<QGraphicsPathItem>(onScreen).front()->pen();
+    EXPECT_EQ(screenPen.color(), QColor(Qt::white));
+    EXPECT_TRUE(screenPen.isCosmetic());
+    QGraphicsScene printed;
+    drawGeometryDataOnScene(printed, m_data, m_handler, true, true, m_origin, true);
+    const QPen printPen = itemsOf<QGraphicsPathItem>(printed).front()->pen();
+    EXPECT_EQ(printPen.color(), QColor(Qt::black));
+    EXPECT_FALSE(printPen.isCosmetic());
+    EXPECT_NEAR(printPen.widthF(), 0.2, 1e-9);
+}
+
+TEST_F(CadComposition, StacksThePointLabelsAndSkipsHiddenLayers) {
+    drawing::Point point = m_data.createPoint();
+    point.location = {3, 4, 2.5f};
+    point.name = "A";
+    point.code = "tree";
+    m_data.addPoint(point, m_origin);
+    drawing::Point lost = m_data.createPoint();
+    lost.layerId = 77;
+    m_data.restore({m_data.origin(), 0, m_data.layers(), {}, {}, {point, lost}, {}});
+    QGraphicsScene scene;
+    // Heights are shown above the origin's z; a view passes 0.
+    drawGeometryDataOnScene(scene, m_data, m_handler, false, false, {m_origin.x(), m_origin.y(), 0}, false);
+    EXPECT_EQ(itemsOf<QGraphicsEllipseItem>(scene).size(), 1u);
+    const auto labels = itemsOf<QGraphicsTextItem>(scene);
+    ASSERT_EQ(labels.size(), 3u);
+    std::map<QString, double> heights;
+    for (const QGraphicsTextItem* label : labels)
+        heights[label->toPlainText()] = label->pos().y();
+    ASSERT_TRUE(heights.contains("102.500"));
+    EXPECT_GT(heights["A"], heights["102.500"]);
+    EXPECT_GT(heights["102.500"], heights["tree"]);
+}
+
+TEST_F(CadComposition, MeasurementsAreLabelledInTheDisplayUnit) {
+    drawing::Measurement measurement = m_data.createMeasurement();
+    measurement.appendVertex({0, 0, 0});
+    measurement.appendVertex({12.3456f, 0, 0});
+    measurement.displayDist2d = true;
+    measurement.displayDist3d = false;
+    const CsHandler feet = CsHandler::fromUnit("ft", 0.3048);
+    EXPECT_EQ(MeasurementGraphicsItem::segmentLabel(measurement, 0, 1, feet),
+              QString::number(12.3456f / 0.3048, 'f', 3) + "ft");
+    measurement.displayAzimuth = true;
+    measurement.vertices[1].position = {0, 0, 0};
+    EXPECT_THAT(MeasurementGraphicsItem::segmentLabel(measurement, 0, 1, feet).toStdString(),
+                testing::EndsWith(QString(QChar(0x2220)).toStdString() + "N/A"));
+}
+
+TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    drawing::Measurement triangle;
+    for (const auto& [x, y] : {std::pair(0.f, 0.f), {0.f, 10.f}, {8.f, 0.f}})
+        triangle.appendVertex({x, y, 0});
+    triangle.closed = true;
+    triangle.displayDist2d = triangle.displaySlope = triangle.displayDeltaHeight = triangle.displayAzimuth = true;
+    triangle.displayArea2d = triangle.displayArea3d = true;
+    const MeasurementGraphicsItem item(triangle, handler, Qt::yellow, 1, true, false);
+    const auto count = [&](auto* typed) {
+        using Item = std::remove_pointer_t<decltype(typed)>;
+        return std::ranges::count_if(item.childItems(), [](QGraphicsItem* child) {
+            if (dynamic_cast<Item*>(child))
+                return true;
+            return std::ranges::any_of(child->childItems(),
+                                       [](QGraphicsItem* grand) { return dynamic_cast<Item*>(grand) != nullptr; });
+        });
+    };
+    EXPECT_EQ(count(static_cast<ArrowGraphicsItem*>(nullptr)), 3) << "the closing segment too";
+    EXPECT_EQ(count(static_cast<QGraphicsTextItem*>(nullptr)), 4) << "three segment labels and the totals";
+    EXPECT_EQ(count(static_cast<QGraphicsSimpleTextItem*>(nullptr)), 1) << "the areas";
+    // The first segment runs north: its label is turned by 270 degrees.
+    const QList<QGraphicsItem*> children = item.childItems();
+    const auto labelled =
+        std::ranges::find_if(children, [](QGraphicsItem* child) { return child->pos() == QPointF(0, 5); });
+    ASSERT_NE(labelled, children.end());
+    EXPECT_DOUBLE_EQ((*labelled)->rotation(), 270);
+
+    drawing::Measurement single;
+    single.appendVertex({3, 4, 0});
+    const MeasurementGraphicsItem lone(single, handler, Qt::yellow, 1, true, false);
+    EXPECT_TRUE(std::ranges::none_of(
+        lone.childItems(), [](QGraphicsItem* child) { return dynamic_cast<ArrowGraphicsItem*>(child) != nullptr; }));
+    ASSERT_EQ(lone.childItems().size(), 1);
+    EXPECT_EQ(lone.childItems().front()->pos(), QPointF(3, 4));
+    const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
+    ASSERT_TRUE(total);
+    EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000m"));
+}
+
+namespace {
+
+MorvaneDOF::Ptr withDamagedTile(const MorvaneDOF::Ptr& orthophoto) {
+    MorvaneDOF::Subimages tiles = orthophoto->subimages();
+    CompressedRgbaImageContainer::Component smaller("PNG");
+    QImage alpha(7, 7, QImage::Format_Grayscale8);
+    alpha.fill(128);
+    EXPECT_TRUE(smaller.setImage(alpha));
+    EXPECT_TRUE(dynamic_cast<CompressedRgbaImageContainer&>(*tiles[1].image).loadAlphaBytes(smaller.bytes()));
+    return MorvaneDOF::create(std::move(tiles), orthophoto->worldInfo(), "damaged");
+}
+
+} // namespace
+
+TEST(SubimageDecoding, DeliversEveryTileOnTheCallingThreadAndReportsDamage) {
+    const auto orthophoto = markedOrthophoto({300, 200}, 100, {}, 1);
+    for (const bool onWorker : {false, true}) {
+        std::set<const MorvaneDOF::Subimage*> delivered;
+        std::set<QThread*> threads;
+        QString error = "not finished";
+        const auto decode = [&] {
+            decodeSubimages(
+                {orthophoto},
+                [&](const MorvaneDOF::Subimage* tile, const QImage& image) {
+                    EXPECT_EQ(image.size(), tile->image->size());
+                    delivered.insert(tile);
+                    threads.insert(QThread::currentThread());
+                },
+                [&](const QString& failure) { error = failure; });
+        };
+        QThread* caller = QThread::currentThread();
+        if (onWorker) {
+            std::thread worker([&] {
+                caller = QThread::currentThread();
+                decode();
+            });
+            worker.join();
+        } else {
+            decode();
+        }
+        EXPECT_EQ(delivered.size(), orthophoto->subimages().size()) << onWorker;
+        EXPECT_EQ(threads, std::set<QThread*>{caller}) << onWorker;
+        EXPECT_EQ(error, "") << onWorker;
+    }
+    QGraphicsScene scene;
+    EXPECT_THROW(drawDofTilesOnScene(scene, {withDamagedTile(orthophoto)}, true, {}), std::runtime_error);
+}
