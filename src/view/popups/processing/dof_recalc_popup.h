@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-class QLabel;
 class QListWidget;
+class QvImageRenderArea;
 
 /// The choice of the photograph from which a region of the orthophotos is computed again, among the candidates, each
 /// shown when chosen. Accepting writes the chosen view id into the caller's variable, which keeps its value without a
@@ -23,7 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString imagePath(std::uint64_t viewId) const;
@@ -32,6 +31,5 @@ private:
     MorvaneImageSet::Ptr m_images;
     std::uint64_t& m_result;
     QListWidget* m_list;
-    QLabel* m_photograph;
-    QImage m_image;
+    QvImageRenderArea* m_photograph;
 };
