@@ -155,3 +155,27 @@ TEST(DsmCalculationWidget, OffersThePreviousStepOnceAndNoClassesForIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DsmCalculationWidget, InTheBatchStartsFromTheLastAcceptedPopupAndStoresNothing) {
+    DsmFixture fixture;
+    runDialog([&] { return fixture.open(); },
+              [](QDialog& popup) {
+                  typeText(find<QDoubleSpinBox>(popup, "cellSizeSpin"), "2.5");
+                  chooseEntry(find<QComboBox>(popup, "fillModeCombo"), "None");
+              },
+              "Calculate", [] {});
+    Options batchRecord;
+    {
+        DsmCalculationWidget widget(CsHandler::metric(), {}, batchRecord);
+        widget.setPreviousStepAvailable(true);
+        EXPECT_EQ(find<QDoubleSpinBox>(widget, "cellSizeSpin").value(), 2.5);
+        typeText(find<QDoubleSpinBox>(widget, "cellSizeSpin"), "4");
+    }
+    EXPECT_EQ(batchRecord.cellSize, 4);
+    EXPECT_EQ(batchRecord.fillMode, MorDsmCalculation::NONE);
+    EXPECT_EQ(kRemembered("cell_size").value().toDouble(), 2.5);
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -267,6 +268,19 @@ TEST(PopupWidgetCombiner, ShowsTheCheckedEntryAndPassesOnItsChanges) {
     Q_EMIT first->optionsChanged();
     EXPECT_EQ(changes.count(), 2) << "from a hidden page too";
     EXPECT_EQ(combiner.widgets(), (QList<PopupWidgetBase*>{first, second}));
+}
+
+TEST(PopupWidgetBase, WidgetsWithoutRememberedValuesNeitherReadNorWriteAny) {
+    PointCloudRandomSampling sampling;
+    CloudNormalsCalculator normals;
+    auto* surface = new SurfaceReconstructionWidget(nullptr);
+    PopupWidgetCombiner combiner({{"3D mesh", surface}});
+    CloudNormalsCalculationWidget normalsWidget(sampling, normals);
+    for (PopupWidgetBase* widget : std::initializer_list<PopupWidgetBase*>{&combiner, surface, &normalsWidget}) {
+        widget->loadSettings();
+        widget->saveSettings();
+    }
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
 }
 
 TEST(SurfaceReconstructionDialog, ShowsTheDefaultsAndWritesTheVoxelsInMillions) {
