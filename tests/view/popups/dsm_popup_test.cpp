@@ -66,21 +66,10 @@ std::vector<Case> cases() {
 class DsmPopup : public testing::TestWithParam<Case> {};
 
 TEST_P(DsmPopup, AChangeWritesItsFieldAndIsRememberedWhenAccepted) {
-    const Case& test = GetParam();
-    DsmFixture fixture;
-    runDialog([&] { return fixture.open(); }, test.change, "Calculate", [] {});
-    test.expectRecord(fixture);
-    test.expectStored();
-
-    DsmFixture again;
-    const auto popup = again.open();
-    show(*popup);
-    test.expectShown(*popup);
-    hitKey(*popup, Qt::Key_Escape);
+    runCase(GetParam(), "Calculate");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()), caseName<Case>);
 
 TEST(DsmPopup, OpensWithTheEngineDefaultsAndTheFirstShownCloud) {
     DsmFixture fixture;

@@ -115,20 +115,10 @@ std::vector<Case> cases() {
 class MeshPopup : public testing::TestWithParam<Case> {};
 
 TEST_P(MeshPopup, AChangeWritesItsStepObject) {
-    const Case& test = GetParam();
-    MeshFixture fixture;
-    runDialog([&] { return fixture.open(); }, test.change, "Calculate", [] {});
-    test.expectRecord(fixture);
-    test.expectStored();
-    MeshFixture again;
-    const auto popup = again.open();
-    show(*popup);
-    test.expectShown(*popup);
-    hitKey(*popup, Qt::Key_Escape);
+    runCase(GetParam(), "Calculate");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, MeshPopup, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryControl, MeshPopup, testing::ValuesIn(cases()), caseName<Case>);
 
 TEST(MeshPopup, WithoutOrientationTheFirstShownCloudIsChosenWithItsNormalsAndClasses) {
     MeshFixture fixture;
