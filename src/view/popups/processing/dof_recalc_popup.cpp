@@ -1,7 +1,9 @@
 #include "view/popups/processing/dof_recalc_popup.h"
 
+#include "project/project.h"
 #include "view/render2d/image_render_area.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -34,6 +36,9 @@ QvDofRecalcPopup::QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std:
     layout->addLayout(row, 1);
     layout->addWidget(buttons);
 }
+
+QvDofRecalcPopup::QvDofRecalcPopup(WindowHost& host, std::vector<std::uint64_t> candidates, std::uint64_t& result)
+    : QvDofRecalcPopup(host.project()->imageSet(), std::move(candidates), result, host.mainWindow()) {}
 
 QString QvDofRecalcPopup::imagePath(std::uint64_t viewId) const {
     if (!m_images || !m_images->bundle())

@@ -1,6 +1,7 @@
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -207,3 +208,6 @@ void SurfaceReconstructionDialog::addSceneRange(QFormLayout& form) {
            new QLabel(range ? corner(range->min()) : "Note: Scene range can be set by defining a bounding box."));
     form.addRow("Scene max:", new QLabel(range ? corner(range->max()) : "N/A"));
 }
+
+SurfaceReconstructionDialog::SurfaceReconstructionDialog(WindowHost& host, SurfaceReconstructionOptions& options)
+    : SurfaceReconstructionDialog(options, host.mainWindow()) {}
