@@ -297,4 +297,40 @@ TEST(SurfaceReconstructionDialog, ShowsTheDefaultsAndWritesTheVoxelsInMillions) 
     EXPECT_EQ(options.maxVoxelsInMemory, 5'000'000u);
 }
 
+struct SurfaceRow {
+    const char* name;
+    std::function<void(QDialog&)> change;
+    /// Of `visitFields`: none for a field that scripts do not set.
+    std::set<std::string> fields;
+    std::function<void(const SurfaceReconstructionOptions&)> expect = [](const auto&) {};
+};
+
+class SurfaceDialogRows : public testing::TestWithParam<SurfaceRow> {};
+
+TEST_P(SurfaceDialogRows, EachControlWritesExactlyItsField) {
+    const SurfaceRow& row = GetParam();
+    SurfaceReconstructionOptions options;
+    runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); }, row.change, "Calculate", [] {});
+    EXPECT_EQ(differingFields(options, SurfaceReconstructionOptions{}), row.fields);
+    row.expect(options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SomeOfEachKind, SurfaceDialogRows,
+    testing::Values(
+        SurfaceRow{"Iterations", [](QDialog& d) { typeText(find<QSpinBox>(d, "Iterations:"), "800"); }, {"iterations"}},
+        SurfaceRow{"Alpha0", [](QDialog& d) { typeText(find<QDoubleSpinBox>(d, "TGV Alpha 0:"), "0.75"); }, {"alpha0"}},
+        SurfaceRow{"Theta",
+                   [](QDialog& d) { typeText(find<QDoubleSpinBox>(d, "TGV theta:"), "0.5"); },
+                   {},
+                   [](const SurfaceReconstructionOptions& options) { EXPECT_EQ(options.theta, 0.5f); }},
+        SurfaceRow{"Tgv", [](QDialog& d) { setChecked(find<QCheckBox>(d, "Use TGV:"), false); }, {"tgv"}},
+        SurfaceRow{"Balancing",
+                   [](QDialog& d) { chooseEntry(find<QComboBox>(d, "Balancing mode:"), "Edge"); },
+                   {"balancingMode"}},
+        SurfaceRow{"Extraction",
+                   [](QDialog& d) { chooseEntry(find<QComboBox>(d, "Mesh extraction method:"), "MarchingTetrahedra"); },
+                   {"meshExtractionMethod"}}),
+    [](const testing::TestParamInfo<SurfaceRow>& info) { return info.param.name; });
+
 } // namespace

@@ -21,9 +21,6 @@ public:
     SurfaceReconstructionDialog(WindowHost& host, SurfaceReconstructionOptions& options);
 
 private:
-    void addChecks(QFormLayout& form);
-    void addNumbers(QFormLayout& form);
-    void addChoices(QFormLayout& form);
     void addSceneRange(QFormLayout& form);
 
     SurfaceReconstructionOptions& m_options;
