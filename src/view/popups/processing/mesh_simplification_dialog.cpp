@@ -40,7 +40,7 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
     form->addRow(tr("max_triangles"), m_maxTriangles);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("simplify"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("simplify"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

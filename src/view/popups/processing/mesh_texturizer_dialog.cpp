@@ -40,7 +40,7 @@ MeshTexturizerDialog::MeshTexturizerDialog(const MorvaneMesh::Vector& meshes,
     form->addRow(common("texture_resolution"), m_resolution);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("calculate"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &QDialog::accepted, this, &MeshTexturizerDialog::saveSettings);
     loadSettings();

@@ -40,7 +40,7 @@ MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToP
     form->addRow(tr("points_density"), m_density);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("calculate"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &QDialog::accepted, this, &MeshToPointCloudDialog::saveSettings);
     loadSettings();
