@@ -22,16 +22,9 @@ Eigen::Vector3f inDataFrame(const Eigen::Vector3f& point, const Origin& origin, 
 
 /// The second piece of a trim: a new element on the source's layer, with its colour and weight but otherwise the
 /// defaults of its kind.
-Line secondPieceOf(const Line& source) {
-    Line piece;
-    piece.layerId = source.layerId;
-    piece.color = source.color;
-    piece.lineWeight = source.lineWeight;
-    return piece;
-}
-
-Measurement secondPieceOf(const Measurement& source) {
-    Measurement piece;
+template <class K>
+K secondPieceOf(const K& source) {
+    K piece;
     piece.layerId = source.layerId;
     piece.color = source.color;
     piece.lineWeight = source.lineWeight;
