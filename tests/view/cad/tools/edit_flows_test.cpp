@@ -40,6 +40,22 @@ TEST_F(EditFlowTest, AVertexIsPickedMovedInTheItemAndStoredByTheDrop) {
     EXPECT_FALSE(item->moving);
 }
 
+TEST_F(EditFlowTest, AMeasurementVertexChosenInThePanelIsDraggedAndStored) {
+    switchTo(Controller::Edit);
+    const drawing::Measurement& measurement = data().measurements()[1];
+    post({measurementEvent(cad::Click, 1, 0, vertexOf(data(), measurement, 0))});
+    ASSERT_TRUE(inState("measurement selected"));
+    controller->currentItem().selectVertex(2);
+    processEvents();
+    ASSERT_TRUE(inState("measurement vertex selected"));
+    post({measurementVertexEvent(cad::Click, 1, 2, vertexOf(data(), measurement, 2))});
+    ASSERT_TRUE(inState("measurement vertex moving"));
+    const Eigen::Vector3d target = near(-12, 60, 9);
+    hoverAndClick(cloudPoint(cad::Hover, target, kSecondView), cloudPoint(cad::Click, target, kSecondView));
+    EXPECT_TRUE(inState("measurement selected"));
+    EXPECT_NEAR((vertexOf(data(), data().measurements()[1], 2) - target).norm(), 0, kStored);
+}
+
 TEST_F(EditFlowTest, DoubleClickInsertsAVertexAndDeletingVerticesEndsWithTheLine) {
     switchTo(Controller::Edit);
     const Eigen::Vector3d middle = (lineVertex(0, 0) + lineVertex(0, 1)) / 2;
