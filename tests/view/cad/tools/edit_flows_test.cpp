@@ -90,6 +90,10 @@ TEST_F(EditFlowTest, APointIsDraggedAndStoredOrRestored) {
 TEST_F(EditFlowTest, CtrlClickHandsTheCurrentAndTheClickedElementToTheSelection) {
     switchTo(Controller::Edit);
     post({lineEvent(cad::Click, 0, 0, lineVertex(0, 0))});
+    // Not on the current line itself.
+    post({lineEvent(cad::Click, 0, 1, lineVertex(0, 1), false, Qt::ControlModifier)});
+    processEvents();
+    EXPECT_EQ(controller->currentTool(), Controller::Edit);
     post({circleEvent(cad::Click, 1, near(22.5, -5, 1), false, Qt::ControlModifier)});
     processEvents();
     EXPECT_EQ(controller->currentTool(), Controller::Selection);
@@ -225,6 +229,12 @@ TEST_F(EditFlowTest, SelectSimilarTakesOnlyWhatAClickCouldReach) {
 TEST_F(EditFlowTest, PickingToolsOnlyHover) {
     switchTo(Controller::VolumeSurface);
     post({cloudPoint(cad::Hover, near(1, 1, 1))});
+    EXPECT_EQ(controller->hoveredItem(), nullptr);
+    // A cloud point in front of the surface is what the pointer is on.
+    post({new cad::CloudPointEvent(cad::eventTypes().cloudPoint.hover, relative(near(1, 1, 1), kFirstView), kFirstView,
+                                   0.1f, 0),
+          new cad::VolumeSurfaceEvent(cad::eventTypes().volumeSurface.hover, relative(near(1, 1, 0), kFirstView),
+                                      kFirstView, 0.6f, 0, 4.0, 6.5)});
     EXPECT_EQ(controller->hoveredItem(), nullptr);
     SignalLog log(*controller);
     post({new cad::VolumeSurfaceEvent(cad::eventTypes().volumeSurface.hover, relative(near(1, 1, 1), kFirstView),
