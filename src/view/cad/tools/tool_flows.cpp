@@ -91,19 +91,20 @@ int activeVertexOf(const Controller& controller) {
 template <class K>
 Predicate::List nearActiveVertex(const Controller* controller, bool perpendiculars) {
     using Events = EventsOf<K>;
-    const auto active = [controller](int index, bool isCurrent) {
+    // The current-item flag names the element already; its index may be the stored one or -1.
+    const auto active = [controller](bool isCurrent) {
         const int vertex = activeVertexOf<K>(*controller);
-        return vertex >= 0 && isCurrent && index == currentIndexOf<K>(*controller) ? vertex : INT_MIN;
+        return vertex >= 0 && isCurrent ? vertex : INT_MIN;
     };
     const auto awayFromSegment = [active](const auto& event) {
-        const int vertex = active(event.index, event.currentItem);
+        const int vertex = active(event.currentItem);
         return vertex == INT_MIN || (event.vertexA != vertex && event.vertexB != vertex);
     };
     Predicate::List exclusions{
         whenA<typename Events::Segment>(awayFromSegment),
         whenA<typename Events::Midpoint>(awayFromSegment),
         whenA<typename Events::Vertex>([active](const typename Events::Vertex& event) {
-            const int vertex = active(event.index, event.currentItem);
+            const int vertex = active(event.currentItem);
             return vertex == INT_MIN || std::abs(event.vertex - vertex) > 1;
         }),
     };

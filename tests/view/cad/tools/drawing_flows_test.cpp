@@ -62,6 +62,23 @@ TEST_F(DrawingFlowTest, ClickingTheFirstVertexClosesOnlyOnceThreeAreFixed) {
     EXPECT_EQ(drawn->element.vertices.size(), 4);
 }
 
+TEST_F(DrawingFlowTest, TheFloatingVertexSnapsToNothingOfItsOwnNeighbourhood) {
+    switchTo(Controller::DrawLine);
+    clickThrough(path);
+    const Eigen::Vector3d pointer = near(60, 60, 5);
+    const auto floating = [this] {
+        const auto* item = controller->currentItem().itemAs<Item::LineVertexItem>();
+        return Eigen::Vector3d(item->element.vertices.back().position.cast<double>() + item->origin);
+    };
+    // The floating vertex 3, its neighbour 2 and the segment between them lie under the pointer with the cloud.
+    post({lineVertexEvent(cad::Hover, -1, 3, path[2], true), lineVertexEvent(cad::Hover, -1, 2, path[2], true),
+          lineEvent(cad::Hover, -1, 2, path[2], true), cloudPoint(cad::Hover, pointer)});
+    EXPECT_THAT(floating(), IsNear(pointer));
+    // Vertex 1 is far enough from it to snap to.
+    post({lineVertexEvent(cad::Hover, -1, 1, path[1], true), cloudPoint(cad::Hover, pointer)});
+    EXPECT_THAT(floating(), IsNear(path[1]));
+}
+
 TEST_F(DrawingFlowTest, KeysFinishOnlyWithTwoFixedVerticesAndBackspaceRemovesOne) {
     switchTo(Controller::DrawLine);
     clickThrough({path[0]});
