@@ -1,5 +1,15 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
@@ -52,6 +62,14 @@
   <message><source>ignore</source><translation>Ignore</translation></message>
   <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
   <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
 </context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
