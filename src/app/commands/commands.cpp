@@ -9,19 +9,29 @@
 namespace {
 
 /// A separator goes between two sections.
-void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
-    QMenu* menu = bar.addMenu(title);
-    menu->setToolTipsVisible(true);
+void addSections(QMenu& menu, const QList<QList<QAction*>>& sections) {
+    menu.setToolTipsVisible(true);
     for (const QList<QAction*>& section : sections) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        menu->addActions(section);
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addActions(section);
     }
+}
+
+void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    addSections(*bar.addMenu(title), sections);
+}
+
+QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    auto* menu = new QMenu(title, &bar);
+    addSections(*menu, sections);
+    return menu->menuAction();
 }
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window)
+    : project(window), imports(window), saves(window), crs(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -32,18 +42,38 @@ void Commands::follow(const ProjectView& view) {
     }
 }
 
+void Commands::openDropped(const QStringList& files) {
+    const auto projectFile =
+        std::ranges::find_if(files, [](const QString& file) { return file.endsWith(".qvx", Qt::CaseInsensitive); });
+    if (projectFile != files.end())
+        project.openProjectFile(*projectFile);
+    else
+        imports.loadDroppedFiles(files);
+}
+
 void Commands::refresh() const {
     project.refresh();
+    imports.refresh();
+    saves.refresh();
     crs.refresh();
     application.refresh();
     updates.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
+    QAction* importMenu = subMenu(
+        bar, QvMorvane::tr("import"),
+        {{imports.loadPointCloudAction, imports.loadMeshAction, imports.loadDofAction, imports.loadVolumeAction},
+         {imports.loadGeometryDataAction, imports.loadExternalViewsAction}});
+    QAction* exportMenu =
+        subMenu(bar, QvMorvane::tr("export"),
+                {{saves.savePointCloudAction, saves.saveMeshAction, saves.saveDofAction, saves.saveVolumeAction},
+                 {saves.saveGeometryDataAction}});
     addMenu(bar, QvMorvane::tr("project"),
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {importMenu, exportMenu},
              {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});

@@ -1,0 +1,17 @@
+/// What the import and save commands share: where their file dialogs start, and how they report what went wrong
+/// before a job could report it itself. GUI thread only.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class MorvaneProject;
+class QWidget;
+
+/// The folder last used for files of `key`; else the project's folder, or that of its photographs; else the home
+/// folder. Never the process's working folder, which for a new project is a hidden temporary one.
+QString startFolder(const QString& key, const MorvaneProject& project);
+
+/// Runs `step`, and shows what it throws in an error box over `parent`. False when it threw.
+bool reportingErrors(QWidget* parent, const std::function<void()>& step);
