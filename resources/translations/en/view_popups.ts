@@ -294,6 +294,41 @@
   <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
   <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
 </context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>File options</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>load_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>load_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>save_dof</source><translation>Orthophoto options</translation></message>
+  <message><source>save_mesh</source><translation>Mesh options</translation></message>
+  <message><source>save_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>save_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>binary</source><translation>Binary</translation></message>
+  <message><source>global_coordinates</source><translation>Full coordinates (doubles)</translation></message>
+  <message><source>colors</source><translation>Colours</translation></message>
+  <message><source>normals</source><translation>Normals</translation></message>
+  <message><source>separator</source><translation>Separator</translation></message>
+  <message><source>decimals</source><translation>Decimals</translation></message>
+  <message><source>point_name</source><translation>Point numbers</translation></message>
+  <message><source>texture</source><translation>Texture</translation></message>
+  <message><source>point_code</source><translation>Point codes</translation></message>
+  <message><source>tessellate</source><translation>Drape lines on the ground</translation></message>
+  <message><source>pixel_width</source><translation>Pixel size</translation></message>
+  <message><source>split</source><translation>Split into parts</translation></message>
+  <message><source>max_tile_size</source><translation>Largest part [px]</translation></message>
+  <message><source>companion</source><translation>Georeferencing</translation></message>
+  <message><source>background</source><translation>Background</translation></message>
+  <message><source>layers</source><translation>Layers</translation></message>
+  <message><source>separator_space</source><translation>Space</translation></message>
+  <message><source>separator_comma</source><translation>Comma [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Semi-colon [;]</translation></message>
+  <message><source>separator_tab</source><translation>Tab</translation></message>
+  <message><source>companion_none</source><translation>None</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF frame</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF tags</translation></message>
+</context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
   <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
