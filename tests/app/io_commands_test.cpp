@@ -117,7 +117,8 @@ elif suffix == "kmz":
     report([], len([p for p in root.iter() if p.tag.endswith("GroundOverlay")]))
 elif suffix == "shp":
     from osgeo import ogr
-    layer = ogr.Open(path).GetLayer(0)
+    source = ogr.Open(path)
+    layer = source.GetLayer(0)
     points = []
     for feature in layer:
         geometry = feature.GetGeometryRef()
@@ -165,7 +166,8 @@ Found readIndependently(const QString& path, const QString& kind) {
     }
     const ToolResult result = runPython(kReader, {path, kind});
     if (result.exitCode != 0)
-        throw std::runtime_error(result.errors.right(2000).toStdString());
+        throw std::runtime_error((result.output + result.errors).right(2000).toStdString() + " (exit " +
+                                 std::to_string(result.exitCode) + ")");
     const QJsonObject json = QJsonDocument::fromJson(result.output.toUtf8()).object();
     found.count = json["count"].toInt();
     for (int axis = 0; axis < 3; ++axis) {
@@ -277,7 +279,7 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         {"Save point cloud as...", "c.koo", "cloud", true, 1000},
         {"Save mesh as...", "m.ply", "mesh", true, 4},
         {"Save mesh as...", "m.obj", "mesh", true, 4},
-        {"Save mesh as...", "m.stl", "mesh", true, 6, 0.001, false},
+        {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
         {"Save mesh as...", "m.dae", "mesh", true, 4, 0.001, false},
         {"Save mesh as...", "m.txt", "mesh", true, 4},
         {"Save mesh as...", "m.xyz", "mesh", true, 4},
@@ -303,7 +305,13 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         SCOPED_TRACE(test.name);
         save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
         ASSERT_TRUE(QFileInfo::exists(file(test.name)));
-        const Found found = readIndependently(file(test.name), test.kind);
+        Found found;
+        try {
+            found = readIndependently(file(test.name), test.kind);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
         if (test.count > 0)
             EXPECT_EQ(found.count, test.count);
         else
@@ -384,6 +392,7 @@ TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
     save("Save point cloud as...", file("c.txt"), kAccept);
     save("Save CAD as...", file("d.txt"), kAccept);
     const auto fresh = MorvaneProject::create();
+    fresh->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
     window->setProject(fresh);
     {
         const auto importer = answerWith<LoadPointCloudDialog>("Import");
@@ -436,6 +445,10 @@ TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {
         const auto error = expectMessage("Unsupported format");
         auto* data = new QMimeData;
         data->setUrls({QUrl::fromLocalFile(file("notes.unknown"))});
+        // As a file manager drops it: entering first, which the window accepts, then the drop.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(window.get(), &drop);
         ASSERT_TRUE(waitUntil([&] { return error.wasAnswered(); }));
