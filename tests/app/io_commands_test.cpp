@@ -8,6 +8,7 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
+#include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMimeData>
 
 using namespace support;
@@ -456,4 +458,56 @@ TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {
     }
     EXPECT_EQ(window->project()->pointClouds().size(), 1u);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(IoCommands, ExportsTheCameraTableAndRefusesOtherNames) {
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    save("Export camera parameters", file("cameras.csv"));
+    const auto result = runPython(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline=""), delimiter=";"))
+assert len(rows) == 3 and len(rows[0]) == 22 and rows[0][1] == "X", rows[0]
+print(rows[2][1], rows[2][2], rows[2][3], rows[2][10])
+)",
+                                  {file("cameras.csv")});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const QStringList numbers = result.output.split(' ');
+    EXPECT_NEAR(numbers[0].toDouble(), kSite.x() + 10, 0.001);
+    EXPECT_NEAR(numbers[1].toDouble(), kSite.y(), 0.001);
+    EXPECT_NEAR(numbers[3].toDouble(), 3000, 0.001);
+
+    const auto refusal = expectMessage("neither a table");
+    save("Export camera parameters", file("cameras.txt"));
+    EXPECT_FALSE(QFileInfo::exists(file("cameras.txt")));
+}
+
+TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
+    const QString photo = file("IMG_0001.JPG");
+    QFile(photo).open(QIODevice::WriteOnly);
+    UndistortedImagesExportOptions options{.outputFolder = QDir(folder.path())};
+    EXPECT_EQ(options.outputPath(photo), file("undistorted_IMG_0001.JPG"));
+    const auto exportButton = [](QDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Export")
+                return button;
+        throw std::runtime_error("No Export button");
+    };
+    runDialog([&] { return std::make_unique<QvExportUndistortedImagesDialog>(&options, QStringList{photo}); },
+              [&](QDialog& dialog) {
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled());
+                  QLineEdit& prefix = *dialog.findChildren<QLineEdit*>()[1];
+                  prefix.selectAll();
+                  hitKey(prefix, Qt::Key_Delete);
+                  EXPECT_TRUE(options.prefix.isEmpty());
+                  EXPECT_FALSE(exportButton(dialog)->isEnabled());
+                  screenshot(dialog, "undistorted_images_refused");
+                  typeText(prefix, "u_");
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled());
+              },
+              "Export", [] { return 0; });
+    EXPECT_EQ(options.prefix, "u_");
+    EXPECT_FALSE(overwritesSource(options, {photo}));
+    options.prefix.clear();
+    EXPECT_TRUE(overwritesSource(options, {photo}));
 }

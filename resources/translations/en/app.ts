@@ -16,8 +16,14 @@
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
   <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_cameras</source><translation>Export camera parameters</translation></message>
+  <message><source>export_cameras_failed</source><translation>The camera parameters could not be written to %1.</translation></message>
+  <message><source>export_cameras_unknown_suffix</source><translation>%1 is neither a table (.csv, .dsv) nor a scene file (.json, .bin).</translation></message>
   <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
+  <message><source>export_undistorted_images</source><translation>Export undistorted images</translation></message>
+  <message><source>exporting_cameras</source><translation>Exporting camera parameters</translation></message>
   <message><source>exporting_geom</source><translation>Exporting Geometry data</translation></message>
+  <message><source>exporting_undistorted_images</source><translation>Exporting undistorting images</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>import</source><translation>Import</translation></message>
   <message><source>importing_geom</source><translation>Importing Geometry data</translation></message>
@@ -69,6 +75,7 @@
   <message><source>saving_project</source><translation>Saving project</translation></message>
   <message><source>saving_volume</source><translation>Saving volume</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
+  <message><source>undistortion_overwrites_images</source><translation>The undistorted images would overwrite the photographs. Choose another folder or a prefix.</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
   <message><source>user_manual</source><translation>User manual</translation></message>
 </context>

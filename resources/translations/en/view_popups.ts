@@ -490,6 +490,18 @@
   <message><source>confirm</source><translation>Confirm</translation></message>
   <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
 </context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Export undistorted images</translation></message>
+  <message><source>normalize_principal_point</source><translation>Normalize principal point (it will be moved to the center of the image)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Remove camera motion (will remove rolling shutter distortion)</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>output_directory</source><translation>Output directory:</translation></message>
+  <message><source>file_prefix</source><translation>File prefix:</translation></message>
+  <message><source>output_folder_missing</source><translation>The output folder does not exist.</translation></message>
+  <message><source>output_overwrites_images</source><translation>With this folder and prefix the photographs themselves would be overwritten.</translation></message>
+</context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
   <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>

@@ -31,7 +31,13 @@ QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), imports(window), saves(window), crs(window), application(window), updates(window) {}
+    : project(window),
+      imports(window),
+      saves(window),
+      cameraExports(window),
+      crs(window),
+      application(window),
+      updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -55,6 +61,7 @@ void Commands::refresh() const {
     project.refresh();
     imports.refresh();
     saves.refresh();
+    cameraExports.refresh();
     crs.refresh();
     application.refresh();
     updates.refresh();

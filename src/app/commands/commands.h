@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/camera_export_commands.h"
 #include "app/commands/crs_commands.h"
 #include "app/commands/import_commands.h"
 #include "app/commands/project_commands.h"
@@ -25,6 +26,7 @@ struct Commands {
     ProjectCommands project;
     ImportCommands imports;
     SaveCommands saves;
+    CameraExportCommands cameraExports;
     CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
