@@ -1,0 +1,103 @@
+#include "view/cad/snapping/render_cache.h"
+
+#include "view/camera/conversions.h"
+#include "view/camera/render_area_camera.h"
+
+namespace RenderUtility {
+
+namespace {
+
+/// Local coordinates to window x, y and the clip-space distance in front of the near plane.
+struct WindowMapping {
+    explicit WindowMapping(const QvRenderAreaCamera& camera)
+        : viewProjection(toEigen(camera.worldViewProjection())), viewport(toEigen(camera.viewportMatrix())) {}
+
+    double nearDistance(const Eigen::Vector3d& local) const {
+        const Eigen::Vector4d clip = viewProjection * local.homogeneous();
+        return clip.z() + clip.w();
+    }
+
+    QPointF place(const Eigen::Vector3d& local) const {
+        const Eigen::Vector3d normalised = (viewProjection * local.homogeneous()).hnormalized();
+        const Eigen::Vector3d window = (viewport * normalised.homogeneous()).hnormalized();
+        return {window.x(), window.y()};
+    }
+
+    Eigen::Matrix4d viewProjection;
+    Eigen::Matrix4d viewport;
+};
+
+Eigen::Vector3d localOf(const ColoredVertex& vertex) {
+    return {vertex.x, vertex.y, vertex.z};
+}
+
+ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVertex>& vertices) {
+    ScreenPlaces screen;
+    screen.places.resize(vertices.size());
+    screen.inFront.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Eigen::Vector3d local = localOf(vertices[i]);
+        screen.inFront[i] = mapping.nearDistance(local) > 0;
+        if (screen.inFront[i])
+            screen.places[i] = mapping.place(local);
+    }
+    return screen;
+}
+
+std::optional<QLineF> cutAtNearPlane(const WindowMapping& mapping, const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
+    const double atA = mapping.nearDistance(a);
+    const double atB = mapping.nearDistance(b);
+    if (atA <= 0 && atB <= 0)
+        return std::nullopt;
+    // Just in front of the plane, so that the cut end still has a finite place.
+    constexpr double kInside = 1e-6;
+    const auto cut = [&](const Eigen::Vector3d& from, double atFrom, const Eigen::Vector3d& to, double atTo) {
+        const double share = std::min(1.0, (atFrom - kInside * atFrom) / (atFrom - atTo));
+        return Eigen::Vector3d(from + share * (to - from));
+    };
+    const Eigen::Vector3d first = atA > 0 ? a : cut(b, atB, a, atA);
+    const Eigen::Vector3d second = atB > 0 ? b : cut(a, atA, b, atB);
+    return QLineF(mapping.place(first), mapping.place(second));
+}
+
+} // namespace
+
+void GeometryDataRenderCache::setBatch(GeometryDataBatch batch) {
+    m_batch = std::move(batch);
+    ++m_revision;
+    m_projected.reset();
+}
+
+const GeometryDataRenderCache::Projected& GeometryDataRenderCache::projected(const QvRenderAreaCamera& camera) const {
+    if (m_projected && m_projected->revision == m_revision && m_projected->screenMatrix == camera.screenMatrix())
+        return *m_projected;
+    const WindowMapping mapping(camera);
+    m_projected = Projected{placesOf(mapping, m_batch.lines.vertices), placesOf(mapping, m_batch.measurements.vertices),
+                            placesOf(mapping, m_batch.circles.vertices), camera.screenMatrix(), m_revision};
+    return *m_projected;
+}
+
+const ScreenPlaces& GeometryDataRenderCache::lineScreen(const QvRenderAreaCamera& camera) const {
+    return projected(camera).lines;
+}
+
+const ScreenPlaces& GeometryDataRenderCache::measurementScreen(const QvRenderAreaCamera& camera) const {
+    return projected(camera).measurements;
+}
+
+const ScreenPlaces& GeometryDataRenderCache::circleScreen(const QvRenderAreaCamera& camera) const {
+    return projected(camera).circles;
+}
+
+std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b) {
+    return cutAtNearPlane(WindowMapping(camera), toEigen(a), toEigen(b));
+}
+
+std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const ScreenPlaces& screen,
+                                            const std::vector<ColoredVertex>& vertices, int i, int j) {
+    if (screen.inFront[i] && screen.inFront[j])
+        return QLineF(screen.places[i], screen.places[j]);
+    return cutAtNearPlane(WindowMapping(camera), localOf(vertices[i]), localOf(vertices[j]));
+}
+
+} // namespace RenderUtility
