@@ -17,7 +17,7 @@ SimplePoint SnapperCommon::pointOnSegment(const QLineF& screenLine, const QPoint
         return RenderUtility::simplePoint(a.position);
     if (screenPoint == screenLine.p2())
         return RenderUtility::simplePoint(b.position);
-    const QvRenderAreaCamera::Ray ray = m_camera->ray(QPointF(screenPoint.toPoint()));
+    const QvRenderAreaCamera::Ray ray = m_camera->ray(screenPoint);
     const Eigen::Vector3d nearest = segmentPointNearestRay(a.position.cast<double>(), b.position.cast<double>(),
                                                            toEigen(ray.origin), toEigen(ray.direction));
     return RenderUtility::simplePoint(nearest.cast<float>());

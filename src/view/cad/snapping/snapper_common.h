@@ -48,7 +48,7 @@ public:
 
     static SimplePoint segmentMidpoint(const SimplePoint& a, const SimplePoint& b);
     /// The point of the segment from `a` to `b` under `screenPoint`, given the segment's image `screenLine`: an end
-    /// when the point is that end's image, else the point of the segment nearest to the ray through the pixel,
+    /// when the point is that end's image, else the point of the segment nearest to the ray through the point,
     /// clamped to the segment (the end nearer to the camera when ray and segment are parallel).
     SimplePoint pointOnSegment(const QLineF& screenLine, const QPointF& screenPoint, const SimplePoint& a,
                                const SimplePoint& b) const;
