@@ -52,6 +52,24 @@ SearchRegion inFrame(const SearchRegion& eye, const Eigen::Matrix4d& modelView) 
     return region;
 }
 
+/// The robust plane through the cell positions, refined by least squares over its inliers, which the robust fit of
+/// a sampled triple alone leaves tilted by the noise of those three points.
+std::optional<Plane3d> fitSurface(std::span<const Eigen::Vector3d> positions, const Eigen::Vector3d& hint) {
+    // Residuals within this many robust standard deviations count as inliers.
+    constexpr double kInlierSpread = 2.5;
+    constexpr double kMedianToDeviation = 1.4826;
+    const auto robust = positions.size() >= 4 ? fitPlaneRobust(positions) : std::nullopt;
+    if (!robust)
+        return fitPlane(positions, hint, true);
+    const double limit = kInlierSpread * kMedianToDeviation * robust->medianResidual;
+    std::vector<Eigen::Vector3d> inliers;
+    for (const Eigen::Vector3d& position : positions)
+        if (robust->plane.absDistance(position) <= limit)
+            inliers.push_back(position);
+    const auto refined = fitPlaneLeastSquares(inliers);
+    return refined ? refined : std::optional(robust->plane);
+}
+
 } // namespace
 
 std::pair<double, double> RigCloudSnapView::nearFar() const {
@@ -238,7 +256,7 @@ std::optional<Eigen::Vector3d> CloudPointSnapper::pickPoint(const QPoint& pixel,
     const QvRenderAreaCamera::Ray ray = camera().ray(QPointF(pixel));
     const Eigen::Vector3d rayOrigin = toEigen(ray.origin);
     const Eigen::Vector3d direction = toEigen(ray.direction);
-    const auto plane = fitPlane(positions, direction, true);
+    const auto plane = fitSurface(positions, direction);
     if (!plane)
         return std::nullopt;
     const double t = -(plane->offset() + plane->normal().dot(rayOrigin)) / plane->normal().dot(direction);
