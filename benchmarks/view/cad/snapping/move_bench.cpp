@@ -113,7 +113,8 @@ RenderUtility::GeometryDataBatch drawing() {
     for (int i = 0; i < 10'000; ++i)
         polyline(batch.measurements, batch.measurementRanges, batch.measurementWidths, i);
     for (int i = 0; i < 30'000; ++i) {
-        batch.points.vertices.push_back(vertex((unit(3 * i) * 2 - 1) * kHalfSize, (unit(3 * i + 1) * 2 - 1) * kHalfSize));
+        batch.points.vertices.push_back(
+            vertex((unit(3 * i) * 2 - 1) * kHalfSize, (unit(3 * i + 1) * 2 - 1) * kHalfSize));
         batch.points.elementIndices.push_back(i);
         batch.points.locked.push_back(false);
     }
@@ -200,9 +201,8 @@ struct Scene {
         project.setBatch(drawing());
         depths = std::make_unique<DepthMap>(rig, rig.camera(), mesh);
         cloud = std::make_unique<CloudSnapperAggregator>(rig.camera(), *depths);
-        for (AbstractSnapperAggregator* aggregator :
-             std::initializer_list<AbstractSnapperAggregator*>{&ucs, &point, cloud.get(), &line, &circle,
-                                                               &measurement, &volume, &triangle, &functions})
+        for (AbstractSnapperAggregator* aggregator : std::initializer_list<AbstractSnapperAggregator*>{
+                 &ucs, &point, cloud.get(), &line, &circle, &measurement, &volume, &triangle, &functions})
             aggregator->appendSinks(sinks);
         RenderUtility::SnapModeOptions modes;
         for (int mode : {0, 1, 2, 3, 4, 5, 6})
@@ -295,8 +295,8 @@ void moveOverEverything(benchmark::State& state) {
             QElapsedTimer clock;
             clock.start();
             for (int k = 0; k < 20; ++k) {
-                QMouseEvent event(QEvent::MouseMove, QPointF(300 + (k * 37) % 1000, 200 + (k * 53) % 600),
-                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QMouseEvent event(QEvent::MouseMove, QPointF(300 + (k * 37) % 1000, 200 + (k * 53) % 600), Qt::NoButton,
+                                  Qt::NoButton, Qt::NoModifier);
                 qDeleteAll(built.sinks[i]->mouseMoveEvent(&event));
             }
             state.counters["sink" + std::to_string(i) + "Ms"] = double(clock.nsecsElapsed()) / 20e6;

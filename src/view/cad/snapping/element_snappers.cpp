@@ -29,7 +29,7 @@ void forEachSegmentInReach(const SnapperCommon& snapper, const ElementPart& part
         if (!line)
             continue;
         const QPointF nearest = closestPointOnSegment(pointer, *line);
-        if (QLineF(nearest, pointer).length() < reach)
+        if (snapping::isWithin(nearest, pointer, reach))
             visit(snapper.pointOnSegment(*line, nearest, RenderUtility::simplePoint(part.vertex(i - 1)),
                                          RenderUtility::simplePoint(part.vertex(i))));
     }
@@ -60,18 +60,23 @@ void GeomdataPointSnapper::scan(const QMouseEvent& event, std::vector<SnapCandid
 
 void GeomdataPointSnapper::scanCache(const Cache& cache, bool fromCurrentItem, const std::vector<int>& shadowed,
                                      const QMouseEvent& event, std::vector<SnapCandidate>& found) const {
+    // The exact projection is dearer than the places computed once per camera, which rule out most points.
+    constexpr double kSlack = 1;
     const RenderUtility::ElementVertices& points = cache.batch().points;
+    const RenderUtility::ScreenPlaces& screen = cache.pointScreen(camera());
     const auto& labels = cache.pointLabelRects();
     const QPointF pointer = event.localPos();
     for (std::size_t i = 0; i < points.vertices.size(); ++i) {
         if (points.locked[i] || std::ranges::find(shadowed, points.elementIndices[i]) != shadowed.end())
             continue;
+        const bool onLabel = i < labels.size() &&
+                             std::ranges::any_of(labels[i], [&](const QRectF& rect) { return rect.contains(pointer); });
+        if (!onLabel && !screen.mayReach(i, pointer, kReach + kSlack))
+            continue;
         const auto placed = camera().projectWithDepth(points.vertices[i].position());
         if (!placed)
             continue;
-        const bool onLabel = i < labels.size() &&
-                             std::ranges::any_of(labels[i], [&](const QRectF& rect) { return rect.contains(pointer); });
-        if (onLabel || QLineF(placed->toPointF(), pointer).length() < kReach)
+        if (onLabel || snapping::isWithin(placed->toPointF(), pointer, kReach))
             found.push_back({fromCurrentItem, points.elementIndices[i], RenderUtility::simplePoint(points.vertices[i]),
                              placed->z()});
     }
@@ -104,6 +109,8 @@ GeomdataCircleSnapper::GeomdataCircleSnapper(const QvRenderAreaCamera& camera, c
 
 void GeomdataCircleSnapper::scan(const QMouseEvent& event, std::vector<SnapCandidate>& found) {
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
+        if (!part.screen->mayReach(element, event.localPos(), snapping::segmentReach((*part.widths)[element])))
+            return;
         const RenderUtility::GeometryDataBatch& batch = fromCurrentItem ? m_currentItem.batch() : m_project.batch();
         const Eigen::Vector3f centre = centreOf(batch, element);
         const float radius = batch.circleRadii[element];
@@ -144,11 +151,15 @@ GeomdataCircleCenterSnapper::GeomdataCircleCenterSnapper(const QvRenderAreaCamer
 
 void GeomdataCircleCenterSnapper::scan(const QMouseEvent& event, std::vector<SnapCandidate>& found) {
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
+        // The centre's image lies inside the outline's.
+        const double reach = std::max(GeomdataPointSnapper::kReach, snapping::segmentReach((*part.widths)[element]));
+        if (!part.screen->mayReach(element, event.localPos(), reach))
+            return;
         const RenderUtility::GeometryDataBatch& batch = fromCurrentItem ? m_currentItem.batch() : m_project.batch();
         const SimplePoint centre = RenderUtility::simplePoint(centreOf(batch, element));
         const int index = part.indexOf(element);
         if (const auto placed = camera().projectWithDepth(RenderUtility::toQVector(centre));
-            placed && QLineF(placed->toPointF(), event.localPos()).length() < GeomdataPointSnapper::kReach) {
+            placed && snapping::isWithin(placed->toPointF(), event.localPos(), GeomdataPointSnapper::kReach)) {
             found.push_back({fromCurrentItem, index, centre, placed->z()});
             return;
         }

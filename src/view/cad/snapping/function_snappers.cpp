@@ -26,15 +26,32 @@ FunctionScene sceneOf(const RenderUtility::GeometryDataRenderCache& cache, const
                         Eigen::Vector3d::UnitZ()};
     if (controller)
         scene.normal = controller->workingPlane().normal.normalized();
+    // The plane coordinates are linear in the position: their images of the axes make the map.
+    for (int axis = 0; axis < 3; ++axis) {
+        const QPointF image = projectToPlane2D(Eigen::Vector3d::Unit(axis), scene.normal);
+        scene.toPlane.col(axis) << image.x(), image.y();
+    }
     return scene;
 }
 
 QPointF inPlane(const FunctionScene& scene, const Eigen::Vector3f& position) {
-    return projectToPlane2D(position.cast<double>(), scene.normal);
+    const Eigen::Vector2d flat = scene.toPlane * position.cast<double>();
+    return {flat.x(), flat.y()};
 }
 
 QLineF inPlane(const FunctionScene& scene, const ElementPart& part, int from) {
     return {inPlane(scene, positionOf(part.vertex(from))), inPlane(scene, positionOf(part.vertex(from + 1)))};
+}
+
+double side(const QLineF& line, const QPointF& point) {
+    const QPointF along = line.p2() - line.p1(), to = point - line.p1();
+    return along.x() * to.y() - along.y() * to.x();
+}
+
+/// Whether `segment` cannot meet the infinite line through `line`: both its ends lie strictly on one side.
+bool staysAside(const QLineF& line, const QLineF& segment) {
+    const double first = side(line, segment.p1()), second = side(line, segment.p2());
+    return (first > 0 && second > 0) || (first < 0 && second < 0);
 }
 
 bool isDegenerate(const QLineF& line) {
@@ -53,6 +70,8 @@ struct Hover {
 
 std::optional<Hover> hoverSegment(const SnapperCommon& snapper, const ElementPart& part, std::size_t element, int from,
                                   const QPointF& pointer) {
+    if (!part.screen->mayReach(element, pointer, snapping::segmentReach((*part.widths)[element])))
+        return std::nullopt;
     const auto line = part.segment(snapper.camera(), from, from + 1);
     if (!line)
         return std::nullopt;
@@ -60,7 +79,7 @@ std::optional<Hover> hoverSegment(const SnapperCommon& snapper, const ElementPar
     if (!within(t, 0, 1))
         return std::nullopt;
     const QPointF foot = line->pointAt(t);
-    if (!(QLineF(foot, pointer).length() < snapping::segmentReach((*part.widths)[element])))
+    if (!snapping::isWithin(foot, pointer, snapping::segmentReach((*part.widths)[element])))
         return std::nullopt;
     return Hover{from, snapper.pointOnSegment(*line, foot, RenderUtility::simplePoint(part.vertex(from)),
                                               RenderUtility::simplePoint(part.vertex(from + 1)))};
@@ -126,6 +145,8 @@ void GeomdataExtendSnapper::scan(const QMouseEvent& event, std::vector<ExtendCan
                     if (&other == &part && otherElement == element && std::abs(otherFrom - endFrom) <= 1)
                         return;
                     const QLineF segment = inPlane(scene, other, otherFrom);
+                    if (staysAside(end, segment))
+                        return;
                     const auto crossing = intersectLines2D(end, segment);
                     if (!crossing || !within(lineParameter(*crossing, segment), 0, 1))
                         return;
@@ -188,6 +209,8 @@ void GeomdataTrimSnapper::scan(const QMouseEvent& event, std::vector<TrimCandida
                     if (&other == &part && otherElement == element && std::abs(otherFrom - from) <= 1)
                         return;
                     const QLineF segment = inPlane(scene, other, otherFrom);
+                    if (staysAside(hovered, segment))
+                        return;
                     const auto crossing = intersectLines2D(piece, segment);
                     if (!crossing)
                         return;

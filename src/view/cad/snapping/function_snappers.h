@@ -31,6 +31,8 @@ struct TrimCandidate {
 struct FunctionScene {
     RenderUtility::ElementPart parts[2]; ///< Lines, then measurements.
     Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
+    /// From positions to the plane's 2D coordinates.
+    Eigen::Matrix<double, 2, 3> toPlane = Eigen::Matrix<double, 2, 3>::Zero();
 };
 
 /// An open line or measurement lengthened at the end nearer to the pointer, along its end segment, up to the nearest

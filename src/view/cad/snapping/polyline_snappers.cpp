@@ -53,7 +53,6 @@ struct SegmentHit {
     int from = 0; ///< Cache vertex of its start; its end is the next one.
     QLineF line;
     QPointF nearest;
-    double distance = 0;
 };
 
 template <class Visit>
@@ -69,10 +68,9 @@ std::optional<SegmentHit> hitSegment(const SnapperCommon& snapper, const Element
     if (!line)
         return std::nullopt;
     const QPointF nearest = closestPointOnSegment(pointer, *line);
-    const double distance = QLineF(nearest, pointer).length();
-    if (!(distance < reach))
+    if (!snapping::isWithin(nearest, pointer, reach))
         return std::nullopt;
-    return SegmentHit{from, *line, nearest, distance};
+    return SegmentHit{from, *line, nearest};
 }
 
 SimplePoint pointUnder(const SnapperCommon& snapper, const ElementPart& part, const SegmentHit& hit) {
@@ -117,6 +115,8 @@ void GeomdataPolylineSnapper<Kind>::scan(const QMouseEvent& event, std::vector<S
     const QPointF pointer = event.localPos();
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
         const float width = (*part.widths)[element];
+        if (!part.screen->mayReach(element, pointer, snapping::segmentReach(width)))
+            return;
         forEachSegment(part, element, [&](int from, int) {
             const auto hit = hitSegment(*this, part, from, pointer, snapping::segmentReach(width));
             if (!hit)
@@ -173,7 +173,14 @@ void GeomdataPolylineMidpointSnapper<Kind>::scan(const QMouseEvent& event, std::
     const QPointF pointer = event.localPos();
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
         const float width = (*part.widths)[element];
+        if (!part.screen->mayReach(element, pointer, snapping::vertexReach(width)))
+            return;
         forEachSegment(part, element, [&](int from, int to) {
+            // A midpoint's image lies on the segment's.
+            const auto line = part.segment(this->camera(), from, to);
+            if (!line ||
+                !snapping::isWithin(closestPointOnSegment(pointer, *line), pointer, snapping::vertexReach(width)))
+                return;
             const SimplePoint a = RenderUtility::simplePoint(part.vertex(from));
             const SimplePoint b = RenderUtility::simplePoint(part.vertex(to));
             const SimplePoint middle = SnapperCommon::segmentMidpoint(a, b);
@@ -223,6 +230,8 @@ void GeomdataPolylineVertexSnapper<Kind>::scan(const QMouseEvent& event, std::ve
     const QPointF pointer = event.localPos();
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
         const float width = (*part.widths)[element];
+        if (!part.screen->mayReach(element, pointer, snapping::vertexReach(width)))
+            return;
         const RenderUtility::VertexRange& range = (*part.ranges)[element];
         const int index = part.indexOf(element);
         const auto candidate = [&](int i, float depth) {
@@ -230,8 +239,11 @@ void GeomdataPolylineVertexSnapper<Kind>::scan(const QMouseEvent& event, std::ve
                              RenderUtility::simplePoint(part.vertex(i)), depth});
         };
         for (int i = range.first; i < range.first + range.count; ++i) {
-            if (const auto placed = this->camera().projectWithDepth(part.vertex(i).position());
-                placed && QLineF(placed->toPointF(), pointer).length() < snapping::vertexReach(width)) {
+            const bool near =
+                !part.screen->inFront[std::size_t(i)] ||
+                snapping::isWithin(part.screen->places[std::size_t(i)], pointer, snapping::vertexReach(width) + 1);
+            if (const auto placed = near ? this->camera().projectWithDepth(part.vertex(i).position()) : std::nullopt;
+                placed && snapping::isWithin(placed->toPointF(), pointer, snapping::vertexReach(width))) {
                 candidate(i, placed->z());
                 continue;
             }
@@ -301,7 +313,14 @@ void GeomdataPolylinePerpendicularSnapper<Kind>::scan(const QMouseEvent& event,
     const QPointF pointer = event.localPos();
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
         const float width = (*part.widths)[element];
+        if (!part.screen->mayReach(element, pointer, snapping::segmentReach(width)))
+            return;
         forEachSegment(part, element, [&](int i, int j) {
+            // A foot's image lies on the segment's.
+            const auto line = part.segment(this->camera(), i, j);
+            if (!line ||
+                !snapping::isWithin(closestPointOnSegment(pointer, *line), pointer, snapping::segmentReach(width)))
+                return;
             const auto foot = perpendicularFoot(positionOf(part.vertex(i)).cast<double>(),
                                                 positionOf(part.vertex(j)).cast<double>(), from);
             if (!foot)

@@ -31,7 +31,8 @@ Eigen::Vector3d localOf(const ColoredVertex& vertex) {
     return {vertex.x, vertex.y, vertex.z};
 }
 
-ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVertex>& vertices) {
+ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVertex>& vertices,
+                      const std::vector<VertexRange>* ranges) {
     ScreenPlaces screen;
     screen.places.resize(vertices.size());
     screen.inFront.resize(vertices.size());
@@ -41,6 +42,27 @@ ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVer
         if (screen.inFront[i])
             screen.places[i] = mapping.place(local);
     }
+    const auto boundsOf = [&](int first, int count) {
+        double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
+        for (int i = first; i < first + count; ++i) {
+            if (!screen.inFront[std::size_t(i)])
+                return QRectF();
+            const QPointF& place = screen.places[std::size_t(i)];
+            left = std::min(left, place.x());
+            right = std::max(right, place.x());
+            top = std::min(top, place.y());
+            bottom = std::max(bottom, place.y());
+        }
+        // A rectangle of no size would read as null.
+        constexpr double kLeast = 1e-9;
+        return count > 0 ? QRectF(QPointF(left, top), QPointF(right + kLeast, bottom + kLeast)) : QRectF();
+    };
+    if (ranges)
+        for (const VertexRange& range : *ranges)
+            screen.bounds.push_back(boundsOf(range.first, range.count));
+    else
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            screen.bounds.push_back(boundsOf(int(i), 1));
     return screen;
 }
 
@@ -72,8 +94,12 @@ const GeometryDataRenderCache::Projected& GeometryDataRenderCache::projected(con
     if (m_projected && m_projected->revision == m_revision && m_projected->screenMatrix == camera.screenMatrix())
         return *m_projected;
     const WindowMapping mapping(camera);
-    m_projected = Projected{placesOf(mapping, m_batch.lines.vertices), placesOf(mapping, m_batch.measurements.vertices),
-                            placesOf(mapping, m_batch.circles.vertices), camera.screenMatrix(), m_revision};
+    m_projected = Projected{placesOf(mapping, m_batch.lines.vertices, &m_batch.lineRanges),
+                            placesOf(mapping, m_batch.measurements.vertices, &m_batch.measurementRanges),
+                            placesOf(mapping, m_batch.circles.vertices, &m_batch.circleRanges),
+                            placesOf(mapping, m_batch.points.vertices, nullptr),
+                            camera.screenMatrix(),
+                            m_revision};
     return *m_projected;
 }
 
@@ -87,6 +113,10 @@ const ScreenPlaces& GeometryDataRenderCache::measurementScreen(const QvRenderAre
 
 const ScreenPlaces& GeometryDataRenderCache::circleScreen(const QvRenderAreaCamera& camera) const {
     return projected(camera).circles;
+}
+
+const ScreenPlaces& GeometryDataRenderCache::pointScreen(const QvRenderAreaCamera& camera) const {
+    return projected(camera).points;
 }
 
 std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b) {

@@ -21,10 +21,19 @@ class QvRenderAreaCamera;
 namespace RenderUtility {
 
 /// The window places of one vertex array. `inFront` is false for a vertex on or behind the near plane; its place is
-/// then meaningless.
+/// then meaningless. `bounds` holds, per element, the window rectangle around its places, or a null rectangle when
+/// some vertex of it lies behind.
 struct ScreenPlaces {
     std::vector<QPointF> places;
-    std::vector<bool> inFront;
+    std::vector<char> inFront;
+    std::vector<QRectF> bounds;
+
+    /// False when the element's image lies farther than `reach` from `pointer` for certain.
+    bool mayReach(std::size_t element, const QPointF& pointer, double reach) const {
+        const QRectF& box = bounds[element];
+        return box.isNull() || (pointer.x() >= box.left() - reach && pointer.x() <= box.right() + reach &&
+                                pointer.y() >= box.top() - reach && pointer.y() <= box.bottom() + reach);
+    }
 };
 
 class GeometryDataRenderCache {
@@ -43,10 +52,12 @@ public:
     const ScreenPlaces& lineScreen(const QvRenderAreaCamera& camera) const;
     const ScreenPlaces& measurementScreen(const QvRenderAreaCamera& camera) const;
     const ScreenPlaces& circleScreen(const QvRenderAreaCamera& camera) const;
+    /// Of the points, one element each.
+    const ScreenPlaces& pointScreen(const QvRenderAreaCamera& camera) const;
 
 private:
     struct Projected {
-        ScreenPlaces lines, measurements, circles;
+        ScreenPlaces lines, measurements, circles, points;
         QMatrix4x4 screenMatrix;
         std::uint64_t revision = 0;
     };

@@ -35,6 +35,16 @@ inline SimplePoint simplePoint(const ColoredVertex& vertex) {
 
 } // namespace RenderUtility
 
+namespace snapping {
+
+/// Whether `a` lies strictly within `reach` of `b`.
+inline bool isWithin(const QPointF& a, const QPointF& b, double reach) {
+    const double dx = a.x() - b.x(), dy = a.y() - b.y();
+    return dx * dx + dy * dy < reach * reach;
+}
+
+} // namespace snapping
+
 class SnapperCommon {
 public:
     using SimplePoint = RenderUtility::SimplePoint;
