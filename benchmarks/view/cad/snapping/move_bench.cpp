@@ -260,6 +260,7 @@ struct Scene {
     TriangleAreaAggregator triangle;
     FunctionsSnapperAggregator functions;
     SinkList sinks;
+    std::map<std::string, double> figures;
 };
 
 Scene& scene(benchmark::State& state) {
@@ -271,10 +272,11 @@ Scene& scene(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         qDeleteAll(made->moveAt({800, 500}));
-        state.counters["firstMoveMs"] = double(clock.nsecsElapsed()) / 1e6;
-        state.counters["treeBuildS"] = seconds;
-        state.counters["longestStallMs"] = stall;
+        made->figures = {
+            {"firstMoveMs", double(clock.nsecsElapsed()) / 1e6}, {"treeBuildS", seconds}, {"longestStallMs", stall}};
     }
+    for (const auto& [name, value] : made->figures)
+        state.counters[name] = value;
     return *made;
 }
 

@@ -3,6 +3,8 @@
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
 
+#include <tbb/parallel_for.h>
+
 namespace RenderUtility {
 
 namespace {
@@ -11,6 +13,16 @@ namespace {
 struct WindowMapping {
     explicit WindowMapping(const QvRenderAreaCamera& camera)
         : viewProjection(toEigen(camera.worldViewProjection())), viewport(toEigen(camera.viewportMatrix())) {}
+
+    /// The window place of a point in front of the near plane, or none.
+    std::optional<QPointF> placeInFront(const Eigen::Vector3d& local) const {
+        const Eigen::Vector4d clip = viewProjection * local.homogeneous();
+        if (!(clip.z() + clip.w() > 0))
+            return std::nullopt;
+        const Eigen::Vector3d normalised = clip.head<3>() / clip.w();
+        const Eigen::Vector3d window = (viewport * normalised.homogeneous()).hnormalized();
+        return QPointF(window.x(), window.y());
+    }
 
     double nearDistance(const Eigen::Vector3d& local) const {
         const Eigen::Vector4d clip = viewProjection * local.homogeneous();
@@ -27,6 +39,8 @@ struct WindowMapping {
     Eigen::Matrix4d viewport;
 };
 
+constexpr std::size_t kVerticesPerTask = 16384;
+
 Eigen::Vector3d localOf(const ColoredVertex& vertex) {
     return {vertex.x, vertex.y, vertex.z};
 }
@@ -36,12 +50,15 @@ ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVer
     ScreenPlaces screen;
     screen.places.resize(vertices.size());
     screen.inFront.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Eigen::Vector3d local = localOf(vertices[i]);
-        screen.inFront[i] = mapping.nearDistance(local) > 0;
-        if (screen.inFront[i])
-            screen.places[i] = mapping.place(local);
-    }
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, vertices.size(), kVerticesPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& block) {
+                          for (std::size_t i = block.begin(); i != block.end(); ++i) {
+                              const auto place = mapping.placeInFront(localOf(vertices[i]));
+                              screen.inFront[i] = place.has_value();
+                              if (place)
+                                  screen.places[i] = *place;
+                          }
+                      });
     const auto boundsOf = [&](int first, int count) {
         double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
         for (int i = first; i < first + count; ++i) {

@@ -84,9 +84,10 @@ TEST(CloudIntersection, BuildsOvertakenByShrinkingDataNeverReachTheQueries) {
     CloudIntersectionCalculator calculator(&provider);
     calculator.setWanted(true);
     for (int change = 0; change < 25; ++change) {
-        provider.replace(randomPoints(dice, std::size_t(300'000 - 11'000 * change), 40));
+        // Now and then some trees of the build being overtaken arrive first.
         if (change % 3 == 0)
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        provider.replace(randomPoints(dice, std::size_t(300'000 - 11'000 * change), 40));
     }
     EXPECT_TRUE(calculator.isBuilding());
     ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
