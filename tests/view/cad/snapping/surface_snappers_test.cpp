@@ -2,6 +2,8 @@
 #include "view/cad/snapping/snapping_fixture.h"
 #include "view/cad/snapping/test_providers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace snaptest {
@@ -85,6 +87,25 @@ TEST_P(SurfaceSnappers, AMeshTickedOnAfterTheToolWasChosenIsHit) {
     modes.add(5);
     aggregator.setSnapModes(modes);
     EXPECT_TRUE(aggregator.snapper().isEnabled());
+}
+
+TEST_P(SurfaceSnappers, ALargeMeshIsIndexedInTheBackgroundAndHitOnceItIsThere) {
+    TestTriangleProvider mesh(kSite, tiltedMesh(0.1, 0, 0, 330, 0.3f));
+    ASSERT_GE(mesh.size(), TriangleIntersectionCalculator::kBuiltAtOnceBelow);
+    TriangleIntersectionCalculator calculator(&mesh);
+    calculator.setEnabled(true);
+    const auto [from, direction] = view.trueRay(view.placed({1, 2, 0.1f}));
+    Eigen::Vector3d hit;
+    EXPECT_FALSE(calculator.intersect(from, direction, hit));
+    QElapsedTimer timer;
+    timer.start();
+    while (!calculator.isBuilt() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(calculator.intersect(from, direction, hit));
+    EXPECT_LT((hit - kSite - Eigen::Vector3d(1, 2, 0.1)).norm(), 1e-3);
+
+    Q_EMIT mesh.dataChanged();
+    EXPECT_FALSE(calculator.isBuilt());
 }
 
 TEST_P(SurfaceSnappers, AVolumeReportsBothHeightsOnOneVertical) {
