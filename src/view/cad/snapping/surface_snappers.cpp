@@ -4,7 +4,9 @@
 #include "view/camera/conversions.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <tbb/task_arena.h>
 
 #include <QMouseEvent>
 
@@ -117,7 +119,10 @@ void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
         }
     });
     m_building->setFuture(QtConcurrent::run(&snapping::searchPool(), [corners = m_corners] {
-        return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners));
+        // Half the cores, as the pool has, so that the window keeps some.
+        tbb::task_arena arena(std::max(1, QThread::idealThreadCount() / 2));
+        return arena.execute(
+            [&] { return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners)); });
     }));
 }
 
