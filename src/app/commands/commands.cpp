@@ -21,7 +21,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -34,6 +34,7 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    crs.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -43,6 +44,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
