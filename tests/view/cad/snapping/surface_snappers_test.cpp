@@ -140,3 +140,63 @@ TEST_P(SurfaceSnappers, AVolumeReportsBothHeightsOnOneVertical) {
 
 } // namespace
 } // namespace snaptest
+
+namespace snaptest {
+namespace {
+
+RenderUtility::SnapModeOptions modesOf(std::initializer_list<int> list) {
+    RenderUtility::SnapModeOptions modes;
+    for (int mode : list)
+        modes.add(mode);
+    return modes;
+}
+
+TEST(Aggregators, SwitchTheirSnappersByTheModes) {
+    SnapView view;
+    ControllerHandle none;
+    CircleSnapperAggregator circles(view.camera, view.project, view.currentItem);
+    circles.setEnabled(true);
+    circles.setSnapByModes(true);
+    circles.setSnapModes(modesOf({3}));
+    EXPECT_FALSE(circles.circle.isEnabled());
+    EXPECT_TRUE(circles.centre.isEnabled());
+    EXPECT_TRUE(circles.centre.centreFromOutline());
+    circles.setSnapModes(modesOf({2, 3}));
+    EXPECT_TRUE(circles.circle.isEnabled());
+    EXPECT_FALSE(circles.centre.centreFromOutline());
+
+    PointSnapperAggregator points(view.camera, view.project, view.currentItem);
+    points.setEnabled(true);
+    EXPECT_TRUE(points.point.isEnabled());
+    points.setSnapByModes(true);
+    EXPECT_FALSE(points.point.isEnabled());
+
+    FunctionsSnapperAggregator functions(view.camera, view.project, none);
+    const std::pair<Snappers::Functions, std::pair<bool, bool>> cases[] = {{Snappers::Trim, {true, false}},
+                                                                           {Snappers::Extend, {false, true}},
+                                                                           {Snappers::None, {false, false}},
+                                                                           {Snappers::Intersect, {false, false}}};
+    for (const auto& [function, expected] : cases) {
+        functions.setFunction(function);
+        EXPECT_EQ(functions.trim.isEnabled(), expected.first);
+        EXPECT_EQ(functions.extend.isEnabled(), expected.second);
+    }
+
+    const RigCloudSnapView rigView(view.rig);
+    CloudSnapperAggregator cloud(view.camera, rigView);
+    cloud.setInterpolateRadius(2.9);
+    EXPECT_EQ(cloud.hoveredPoint().radius, 5);
+    cloud.setInterpolateRadius(7.9);
+    EXPECT_EQ(cloud.hoveredPoint().radius, 7);
+    cloud.setInterpolateEnabled(true);
+    EXPECT_TRUE(cloud.isPickerEnabled());
+    cloud.setSnapByModes(true);
+    EXPECT_FALSE(cloud.isPickerEnabled());
+
+    UCSSnapperAggregator ucs(view.camera, none);
+    EXPECT_TRUE(ucs.cachedItem.isEnabled());
+    EXPECT_TRUE(ucs.extrusion.isEnabled());
+}
+
+} // namespace
+} // namespace snaptest
