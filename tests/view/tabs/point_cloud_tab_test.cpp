@@ -22,9 +22,9 @@ protected:
     /// The enabled buttons among those whose state the tab sets.
     QStringList enabledCommands() {
         QStringList enabled;
-        for (const char* text : {"Delete", "Undo", "Redo", "Merge", "Duplicate", "Calculate profile", "Classification",
-                                 "Automatic registration", "Generate CAD points", "Reduce point cloud", "X-ray",
-                                 "Manual registration"})
+        for (const char* text :
+             {"Delete", "Undo", "Redo", "Merge", "Duplicate", "Calculate profile", "Classification",
+              "Automatic registration", "Generate CAD points", "Reduce point cloud", "X-ray", "Manual registration"})
             for (const QAbstractButton* shown : tab->findChildren<QAbstractButton*>())
                 if (shown->text() == text && shown->isEnabled())
                     enabled << text;
@@ -80,7 +80,7 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
         EXPECT_EQ(enabledCommands(), expected);
         const auto checkBox = find<QCheckBox>(*tab).checkState();
         const auto shown = std::ranges::count(example.rendered, true);
-        EXPECT_EQ(checkBox, shown == 0                                  ? Qt::Unchecked
+        EXPECT_EQ(checkBox, shown == 0                              ? Qt::Unchecked
                             : shown == std::ssize(example.rendered) ? Qt::Checked
                                                                     : Qt::PartiallyChecked);
     }
@@ -123,8 +123,8 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     auto timed = gridOfPoints("timed", 100);
     timed->gpsTimes().assign(100, 2.5);
     auto views = std::make_shared<MorvaneExternalViewGroup>("Scans");
-    views->addExternalView(std::make_shared<MorvaneExternalView>("pano", kNorthing5M, Eigen::Matrix3d::Identity(),
-                                                                std::make_unique<MorvaneExternalView::EmbeddedImage>()));
+    views->addExternalView(std::make_shared<MorvaneExternalView>(
+        "pano", kNorthing5M, Eigen::Matrix3d::Identity(), std::make_unique<MorvaneExternalView::EmbeddedImage>()));
     for (const auto& cloud : {plain, scanned, timed})
         project().addPointCloud(cloud);
     project().addExternalViewGroup(views);
@@ -137,8 +137,15 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const PointCloudListModel& model = tab->treeModel();
     const QModelIndex clouds = model.index(0, 0);
 
-    const QStringList commands = {"Transform (off)", "Clip", "Reduce point cloud", "Manual registration (off)",
-                                  "Automatic registration (off)", "|", "Set class to selected points", "|", "Colorize",
+    const QStringList commands = {"Transform (off)",
+                                  "Clip",
+                                  "Reduce point cloud",
+                                  "Manual registration (off)",
+                                  "Automatic registration (off)",
+                                  "|",
+                                  "Set class to selected points",
+                                  "|",
+                                  "Colorize",
                                   "|"};
     const QStringList ending = {"|", "Save as...", "Delete"};
     const QStringList renderer = {"Zoom to this object", "|", "Shading"};
@@ -158,10 +165,12 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const std::vector<Case> withoutView = {
         {"hidden plain cloud", model.index(0, 0, clouds), join({commands, {"Calculate normals"}, ending})},
         {"cloud with normals and scans", model.index(1, 0, clouds),
-         join({commands, {"Remove normals", "Invert normals", "|", "Remove intensity", "Remove scanning time",
-                          "Remove return data"},
+         join({commands,
+               {"Remove normals", "Invert normals", "|", "Remove intensity", "Remove scanning time",
+                "Remove return data"},
                ending})},
-        {"class 0", model.index(0, 0, model.index(1, 0, clouds)),
+        {"class 0",
+         model.index(0, 0, model.index(1, 0, clouds)),
          {"Set this class to selected points", "|", "Remove (off)"}},
         {"class 2", model.index(1, 0, model.index(1, 0, clouds)), {"Set this class to selected points", "|", "Remove"}},
         {"image group", model.index(0, 0, model.index(1, 0)), {"Remove external image group"}},
@@ -180,7 +189,11 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
         {"shown plain cloud", model.index(0, 0, clouds),
          join({renderer, {"Heightmap"}, rendererEnd, commands, {"Calculate normals"}, ending})},
         {"shown cloud with scanning times", model.index(2, 0, clouds),
-         join({renderer, {"Heightmap >"}, rendererEnd, commands, {"Calculate normals", "|", "Remove scanning time"},
+         join({renderer,
+               {"Heightmap >"},
+               rendererEnd,
+               commands,
+               {"Calculate normals", "|", "Remove scanning time"},
                ending})},
     };
     for (const Case& example : withView) {
@@ -191,13 +204,6 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const QMenu* heights = menu->actions()[3]->menu();
     ASSERT_TRUE(heights);
     EXPECT_EQ(entries(*heights), QStringList({"None", "Height", "scanning time"}));
-}
-
-TEST_F(PointCloudTab, ShowsBeachWithItsClasses) {
-    const QString path = testDataPath("beach/reference.laz");
-    if (path.isEmpty())
-        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
-    SUCCEED();
 }
 
 } // namespace

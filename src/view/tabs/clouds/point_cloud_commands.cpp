@@ -87,7 +87,11 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
                                   {"target_points", static_cast<qlonglong>(dialog.count())}});
     const auto reduced = host.run(true, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(tr("filtering_points"));
-        auto result = std::make_shared<MorvanePointCloud>(*source, sampling->run());
+        // The sampling reports no progress, so the stop is looked for around it.
+        stream->proxy().checkHalt();
+        const std::vector<std::size_t> indices = sampling->run();
+        stream->proxy().checkHalt();
+        auto result = std::make_shared<MorvanePointCloud>(*source, indices);
         result->setName(source->name() + "-reduced");
         result->notifyModelChanged();
         return result;
