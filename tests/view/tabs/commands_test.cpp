@@ -362,6 +362,7 @@ TEST_F(CommandsOnBeach, ColoursAreTheEnginesAndAStopKeepsTheOldOnes) {
         const auto question = expectMessage("Do you want to (re)calculate point cloud color?", QMessageBox::Yes);
         chooseFromMenu(*cloud, "Colorize");
     }
+    EXPECT_FALSE(Contents(*cloud) == Contents(*before)) << "the photographs gave other colours";
     Approximator::Root progress;
     CloudColorizer(before.get(), project().imageSet().get()).run(progress);
     EXPECT_TRUE(Contents(*cloud) == Contents(*before));
