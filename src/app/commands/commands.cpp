@@ -21,7 +21,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window) : project(window), pointClouds(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -34,6 +34,7 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    pointClouds.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -44,6 +45,10 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

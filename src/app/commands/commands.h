@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
 
@@ -18,6 +19,7 @@ struct Commands {
     void refresh() const;
 
     ProjectCommands project;
+    PointCloudMenuCommands pointClouds;
     ApplicationCommands application;
     UpdateCommands updates;
 };
