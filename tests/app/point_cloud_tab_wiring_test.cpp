@@ -8,6 +8,7 @@
 #include "view/tabs/clouds/point_cloud_tab.h"
 
 #include <QSignalSpy>
+#include <QTreeView>
 
 using namespace support;
 
@@ -41,6 +42,22 @@ TEST(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
     waitFor(std::chrono::milliseconds(500));
     screenshot(centre, "window_with_point_cloud_tab");
     EXPECT_TRUE(tab.isVisible());
+
+    // Hiding a class repaints the tree and the view, and rebuilds neither.
+    const PointCloudListModel& model = tab.treeModel();
+    const QModelIndex ground = model.index(1, 0, model.index(0, 0, model.index(0, 0)));
+    ASSERT_EQ(ground.data().toString(), "2 - Ground");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy repaints(&model, &QAbstractItemModel::dataChanged);
+    const int rebuilds = model.rebuildCount();
+    QTreeView& tree = tab.tree();
+    const QRect row = tree.visualRect(ground);
+    click(*tree.viewport(), QPointF(row.left() + 9, row.center().y()));
+    EXPECT_FALSE(cloud->pointClasses().at(MorvanePointCloud::GROUND).visible);
+    EXPECT_EQ(model.rebuildCount(), rebuilds);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_GT(repaints.count(), 0);
+    EXPECT_TRUE(tree.isExpanded(ground.parent())) << "the tree keeps its shape";
 }
 
 } // namespace
