@@ -3,7 +3,7 @@
 
 #include "project/project.h"
 #include "support/gui/gui.h"
-#include "view/tabs/fake_tab_host.h"
+#include "support/tabs/fake_tab_host.h"
 
 #include <gmock/gmock.h>
 
