@@ -1,12 +1,16 @@
+#include "pointcloud/color/color_based_selection.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/clouds_fixture.h"
+#include "view/widgets/controls/colorbox_selector.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeView>
 
 using namespace support;
@@ -204,6 +208,50 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const QMenu* heights = menu->actions()[3]->menu();
     ASSERT_TRUE(heights);
     EXPECT_EQ(entries(*heights), QStringList({"None", "Height", "scanning time"}));
+}
+
+/// The clip box of the 3D view limits a selection by colour only while it is shown.
+TEST_F(PointCloudTab, SelectsByColourInsideTheClipBoxWhileItIsShown) {
+    auto cloud = gridOfPoints("grey", 400);
+    for (PointXYZRGBL& point : cloud->storedPoints())
+        point.setRgb(90, 90, 90);
+    project().addPointCloud(cloud);
+    QvRenderArea view(&host.base.handler, host.project(), &host.base.model);
+    view.enablePointClouds();
+    view.resize(200, 150);
+    support::show(view);
+    host.base.view = &view;
+    tab = std::make_unique<QvPointCloudTab>(host);
+    support::show(*tab);
+
+    host.viewModel().setRenderBoundingBox(true);
+    const Eigen::Vector3d corner = cloud->origin() - view.rig().worldCenter();
+    view.rig().clipBox().setFromMinMax(corner + Eigen::Vector3d(-0.5, -0.5, -10),
+                                       corner + Eigen::Vector3d(4.5, 9.5, 10));
+    ASSERT_TRUE(view.getBoundingBox().isVisible());
+
+    triggerAction(*tab, "By color");
+    ColorBasedSelectionDialog* dialog = tab->colorSelectionDialog();
+    ASSERT_TRUE(dialog);
+    support::show(*dialog);
+    {
+        const auto colors = expectDialog<QColorDialog>([](QColorDialog& chooser) {
+            chooser.setCurrentColor(QColor(90, 90, 90));
+            clickButton(chooser, "OK");
+        });
+        click(find<QvColorboxSelector>(*dialog));
+    }
+    clickButton(*dialog, "Apply");
+    const auto selected = [&] { return std::ranges::count_if(*cloud, &PointXYZRGBL::isSelected); };
+    EXPECT_EQ(selected(), 5 * 10) << "five columns and ten rows lie in the box";
+
+    host.viewModel().setRenderBoundingBox(false);
+    ASSERT_FALSE(view.getBoundingBox().isVisible());
+    clickButton(*dialog, "Apply");
+    EXPECT_EQ(selected(), 400) << "a hidden box limits nothing";
+    dialog->close();
+    processEvents();
+    tab.reset();
 }
 
 } // namespace
