@@ -11,8 +11,8 @@
 PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
     const auto withClouds = ActionOptions{.enabledWhen = [this] { return hasClouds(); }};
     reduceAction = makeAction(
-        tr("reduce_point_cloud"),
-        [this] { PointCloudCommands::reducePoints(m_window.view(), nullptr, mainWindow()); }, withClouds);
+        tr("reduce_point_cloud"), [this] { PointCloudCommands::reducePoints(m_window.view(), nullptr, mainWindow()); },
+        withClouds);
     generatePointsAction = makeAction(
         tr("generate_points"), [this] { PointCloudCommands::generatePoints(m_window.view(), mainWindow()); },
         withClouds);
@@ -23,9 +23,8 @@ PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup
             m_window.view().pointCloudTab().openColorSelectDialog();
         },
         withClouds);
-    mergeAction = makeAction(
-        tr("merge_point_clouds"), [this] { PointCloudCommands::mergeRenderedClouds(*project()); },
-        {.enabledWhen = [this] { return hasRenderedClouds(); }});
+    mergeAction = makeAction(tr("merge_point_clouds"), [this] { PointCloudCommands::mergeRenderedClouds(*project()); },
+                             {.enabledWhen = [this] { return hasRenderedClouds(); }});
     for (const char* key :
          {"classify", "calculate_profile", "cloud_xray", "manual_registration", "automatic_registration"}) {
         QAction* action = makeAction(tr(key), {}, {.enabledWhen = [] { return false; }});

@@ -1,7 +1,9 @@
 #include "view/popups/cad/cad_layer_selection_dialog.h"
 
+#include "project/cad/cad_utils.h"
 #include "view/widgets/cad/cad_layer_selection_widget.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -29,4 +31,17 @@ CadLayerSelectionDialog::CadLayerSelectionDialog(const MorvaneGeometryData& data
 
 std::set<int> CadLayerSelectionDialog::selectedLayers() const {
     return m_layers->selectedLayers();
+}
+
+std::optional<QVector<QPolygonF>> CadLayerSelectionDialog::askForClosedLines(const MorvaneGeometryData& data,
+                                                                             const Texts& texts, QWidget* parent) {
+    CadLayerSelectionDialog dialog(data, texts.title, texts.notice, texts.action, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const std::vector<QPolygonF> polygons = CadUtils::collectPolygons(data, dialog.selectedLayers());
+    if (polygons.empty()) {
+        QvUtils::warning(parent, texts.warningTitle, texts.noLines);
+        return std::nullopt;
+    }
+    return QVector<QPolygonF>(polygons.begin(), polygons.end());
 }
