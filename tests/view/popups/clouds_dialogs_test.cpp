@@ -32,7 +32,8 @@ MorvanePointCloud::Ptr cloudOfSize(std::size_t points, const QString& name = "cl
 }
 
 TEST(RandomSamplingDialog, StepsByAPowerOfTenBelowATenthOfTheCloud) {
-    const std::pair<std::uint64_t, int> steps[] = {{7, 0}, {10, 1}, {99, 1}, {100, 10}, {999, 10}, {1'234'567, 100'000}};
+    const std::pair<std::uint64_t, int> steps[] = {{7, 0},    {10, 1},   {99, 1},
+                                                   {100, 10}, {999, 10}, {1'234'567, 100'000}};
     for (const auto& [points, step] : steps)
         EXPECT_EQ(RandomSamplingDialog::countStep(points), step) << points;
 }
