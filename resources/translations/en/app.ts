@@ -19,6 +19,7 @@
   <message><source>cloud_xray</source><translation>X-ray...</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
+  <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
   <message><source>generate_points</source><translation>Generate CAD points...</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
@@ -39,6 +40,7 @@
   <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
   <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
   <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_crs</source><translation>Coordinate System...</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>
   <message><source>recent_projects</source><translation>Recent projects</translation></message>
   <message><source>reduce_point_cloud</source><translation>Reduce point cloud...</translation></message>

@@ -21,7 +21,8 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), pointClouds(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window)
+    : project(window), pointClouds(window), crs(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -35,6 +36,7 @@ void Commands::follow(const ProjectView& view) {
 void Commands::refresh() const {
     project.refresh();
     pointClouds.refresh();
+    crs.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -44,6 +46,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/crs_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
@@ -20,6 +21,7 @@ struct Commands {
 
     ProjectCommands project;
     PointCloudMenuCommands pointClouds;
+    CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
 };

@@ -131,8 +131,8 @@ TEST_F(CommandsOnBeach, NormalsAreTheEnginesAndAStopLeavesNone) {
     const MorvanePointCloud::Ptr expected = copyOf(*cloud);
     const auto driveDialog = [](CloudNormalsCalculationDialog& dialog) {
         screenshot(dialog, "cloud_normals_dialog");
-        typeText(find<QDoubleSpinBox>(dialog, "simp_cloud_size"), "100");
-        typeText(find<QSpinBox>(dialog, "number_nearest_neighbours"), "12");
+        typeText(find<QDoubleSpinBox>(dialog, "samplePercentageSpin"), "100");
+        typeText(find<QSpinBox>(dialog, "neighboursSpin"), "12");
         clickButton(dialog, "Calculate");
     };
     host.stopAtOnce = true;

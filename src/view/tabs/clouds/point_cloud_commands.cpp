@@ -53,7 +53,7 @@ void logEvent(const QString& name, const QVariantMap& data) {
 bool calculateNormals(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent) {
     auto sampling = std::make_shared<PointCloudRandomSampling>(cloud.get());
     auto calculator = std::make_shared<CloudNormalsCalculator>(cloud.get(), 7);
-    CloudNormalsCalculationDialog dialog(sampling, calculator, cloud->hasNormals(), parent);
+    CloudNormalsCalculationDialog dialog(sampling, calculator, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     cloud->commitHistory();
