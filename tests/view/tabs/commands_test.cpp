@@ -135,16 +135,17 @@ TEST_F(CommandsOnBeach, NormalsAreTheEnginesAndAStopLeavesNone) {
         typeText(find<QSpinBox>(dialog, "neighboursSpin"), "12");
         clickButton(dialog, "Calculate");
     };
-    host.stopAtOnce = true;
     {
+        const StopWhenShown user;
         const auto question = expectMessage("Do you want to calculate normals?", QMessageBox::Yes);
         const auto dialog = expectDialog<CloudNormalsCalculationDialog>(driveDialog);
+        const auto reallyStop = expectMessage("Do you really want to stop?", QMessageBox::Yes);
         chooseFromMenu(*cloud, "Calculate normals");
+        EXPECT_TRUE(user.clicked());
     }
     EXPECT_TRUE(takeJobError().contains("stopped"));
     EXPECT_TRUE(Contents(*cloud) == Contents(*expected)) << "a stopped calculation leaves no normals";
 
-    host.stopAtOnce = false;
     {
         const auto question = expectMessage("Do you want to calculate normals?", QMessageBox::Yes);
         const auto dialog = expectDialog<CloudNormalsCalculationDialog>(driveDialog);
@@ -218,10 +219,16 @@ TEST_F(CommandsOnBeach, GeneratedPointsAreTheEnginesAndAStopAddsNone) {
     EXPECT_TRUE(project().geometryData()->isEmpty());
 
     host.stopAtOnce = false;
+    const auto events = RecordedEvents::install();
     {
         const auto dialog = expectDialog<GeneratePointsDialog>(driveDialog);
         clickButton(*tab, "Generate CAD points");
     }
+    SQLITEEventLogger::instance().install(nullptr);
+    ASSERT_EQ(events->events.size(), 1u);
+    EXPECT_EQ(events->events[0].first, "generatePoints");
+    EXPECT_EQ(events->events[0].second,
+              QVariantMap({{"grid_cell_size", 2.5}, {"interpolation_radius", 2.0}, {"lowest_point_selection", true}}));
     PointCloudGridSampling options;
     options.cloud = cloud.get();
     options.gridCellSize = 2.5;
