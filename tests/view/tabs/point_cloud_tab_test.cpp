@@ -1,4 +1,6 @@
+#include "io/object_files.h"
 #include "pointcloud/color/color_based_selection.h"
+#include "view/popups/cad/cad_layer_selection_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace support;
@@ -208,6 +211,68 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const QMenu* heights = menu->actions()[3]->menu();
     ASSERT_TRUE(heights);
     EXPECT_EQ(entries(*heights), QStringList({"None", "Height", "scanning time"}));
+}
+
+/// A closed square on a named layer and an empty one, as CAD lines in world coordinates.
+void drawSquares(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
+    for (const char* name : {"Plots", "  "}) {
+        drawing::Layer layer;
+        layer.setName(name);
+        layer.visible = true;
+        const int key = drawing.addLayer(layer);
+        MorvaneGeometryData::Line square;
+        square.layerId = key;
+        square.closed = true;
+        const float side = name[0] == 'P' ? 4.5f : 2.5f;
+        for (const Eigen::Vector3f& vertex : {Eigen::Vector3f(-0.5f, -0.5f, 0), Eigen::Vector3f(side, -0.5f, 0),
+                                              Eigen::Vector3f(side, side, 0), Eigen::Vector3f(-0.5f, side, 0)})
+            square.appendVertex(vertex);
+        drawing.addLine(square, corner);
+    }
+}
+
+TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
+    auto cloud = gridOfPoints("site", 100);
+    project().addPointCloud(cloud);
+    drawSquares(*project().geometryData(), cloud->origin());
+    tab = std::make_unique<QvPointCloudTab>(host);
+    support::show(*tab);
+    // The rows are made anew when a cloud arrives.
+    const auto choose = [&](const QString& text) {
+        const QModelIndex row = tab->treeModel().index(0, 0, tab->treeModel().index(0, 0));
+        std::unique_ptr<QMenu> menu(tab->makeContextMenu(row));
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action->trigger();
+        FAIL() << "no entry " << text.toStdString();
+    };
+    {
+        const auto layers = expectDialog<CadLayerSelectionDialog>([](QDialog& dialog) {
+            screenshot(dialog, "clip_layer_dialog");
+            clickButton(dialog, "Calculate");
+        });
+        choose("Clip");
+    }
+    QStringList names;
+    std::vector<std::size_t> sizes;
+    for (const auto& clipped : project().pointClouds()) {
+        names << clipped->name();
+        sizes.push_back(clipped->size());
+    }
+    EXPECT_EQ(names, QStringList({"site", "site-clip-Plots", "site-clip"}));
+    EXPECT_EQ(sizes, std::vector<std::size_t>({100, 25, 9}));
+    EXPECT_FALSE(cloud->isRendered());
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("site.ply");
+    {
+        const auto file = expectFileDialog({path});
+        choose("Save as...");
+    }
+    Approximator::Root progress;
+    const auto saved = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, host.csHandler());
+    ASSERT_EQ(saved->size(), cloud->size());
+    EXPECT_LT((saved->worldPosition(99) - cloud->worldPosition(99)).norm(), 1e-3);
 }
 
 /// The clip box of the 3D view limits a selection by colour only while it is shown.

@@ -8,6 +8,7 @@
 #include "pointcloud/sampling/grid_sampling.h"
 #include "pointcloud/sampling/random_sampling.h"
 #include "project/cad/cad_utils.h"
+#include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "view/camera/clip_box.h"
 #include "view/popups/cad/cad_layer_selection_dialog.h"
@@ -94,6 +95,8 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
         auto result = std::make_shared<MorvanePointCloud>(*source, indices);
         result->setName(source->name() + "-reduced");
         result->notifyModelChanged();
+        // Made here, so it must be handed over here: the project takes it on the GUI thread.
+        handOverToMainThread(*result);
         return result;
     });
     if (!reduced)
@@ -194,6 +197,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
             if (auto clipped = clipPointCloud(polygons, *cloud, &parts.part(part++))) {
                 clipped->setName(cloud->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
                 clipped->notifyModelChanged();
+                handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));
             }
         }
