@@ -520,9 +520,6 @@
   <message><source>title</source><translation>Start Up information</translation></message>
   <message><source>usage_reporting</source><translation>Allow usage reporting: </translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-</context>
 <context><name>CloudNormalsCalculationDialog</name>
   <message><source>title</source><translation>Cloud normals calculation</translation></message>
 </context>

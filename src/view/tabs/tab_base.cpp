@@ -3,7 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_offset_dialog.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -183,7 +183,7 @@ void QvTabBase::refreshButtonState() {
 }
 
 void QvTabBase::selectPointsFromCad() {
-    const auto shapes = CadLayerSelectionDialog::askForClosedLines(
+    const auto shapes = CADLayerSelectionDialog::askForClosedLines(
         *m_host.project()->geometryData(),
         {tabText("cad_selection_popup_title"), tabText("cad_selection_popup_notice"), tabText("calculate"),
          tabText("cad_selection_popup_title"), tabText("cad_selection_no_data")},

@@ -1,6 +1,6 @@
 #include "io/object_files.h"
 #include "pointcloud/color/color_based_selection.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -247,7 +247,7 @@ TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
         FAIL() << "no entry " << text.toStdString();
     };
     {
-        const auto layers = expectDialog<CadLayerSelectionDialog>([](QDialog& dialog) {
+        const auto layers = expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) {
             screenshot(dialog, "clip_layer_dialog");
             clickButton(dialog, "Calculate");
         });

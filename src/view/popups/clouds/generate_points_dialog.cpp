@@ -2,7 +2,7 @@
 
 #include "crs/cs_handler.h"
 #include "pointcloud/sampling/grid_sampling.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/widgets/controls/cloud_selection.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
@@ -125,7 +125,7 @@ void GeneratePointsDialog::lowestChanged(bool lowest) {
 }
 
 void GeneratePointsDialog::generateFromCad() {
-    const auto polygons = CadLayerSelectionDialog::askForClosedLines(
+    const auto polygons = CADLayerSelectionDialog::askForClosedLines(
         *m_project->geometryData(),
         {tr("title"), tr("layer_selection_notice"), tr("select"), tr("cad_lines"), tr("cad_no_lines")}, this);
     if (!polygons)

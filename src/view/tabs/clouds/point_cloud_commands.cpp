@@ -11,7 +11,7 @@
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "view/camera/clip_box.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_normals_dialog.h"
 #include "view/popups/clouds/generate_points_dialog.h"
 #include "view/popups/clouds/point_class_dialog.h"
@@ -179,7 +179,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
     const auto project = host.project();
     const MorvaneGeometryData& drawing = *project->geometryData();
     const auto clipText = [](const char* key) { return QCoreApplication::translate("QvMorvane", key); };
-    CadLayerSelectionDialog dialog(drawing, clipText("clip_popup_title"), clipText("clip_popup_notice"),
+    CADLayerSelectionDialog dialog(drawing, clipText("clip_popup_title"), clipText("clip_popup_notice"),
                                    clipText("calculate"), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
