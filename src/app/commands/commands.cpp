@@ -35,6 +35,7 @@ Commands::Commands(QvMorvane& window)
       imports(window),
       saves(window),
       cameraExports(window),
+      pointClouds(window),
       crs(window),
       application(window),
       updates(window) {}
@@ -62,6 +63,7 @@ void Commands::refresh() const {
     imports.refresh();
     saves.refresh();
     cameraExports.refresh();
+    pointClouds.refresh();
     crs.refresh();
     application.refresh();
     updates.refresh();
@@ -83,6 +85,10 @@ void Commands::createMenus(QMenuBar& bar) const {
              {importMenu, exportMenu},
              {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

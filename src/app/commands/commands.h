@@ -4,6 +4,7 @@
 #include "app/commands/camera_export_commands.h"
 #include "app/commands/crs_commands.h"
 #include "app/commands/import_commands.h"
+#include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/save_commands.h"
 #include "app/commands/update_commands.h"
@@ -27,6 +28,7 @@ struct Commands {
     ImportCommands imports;
     SaveCommands saves;
     CameraExportCommands cameraExports;
+    PointCloudMenuCommands pointClouds;
     CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
