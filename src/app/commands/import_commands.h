@@ -9,6 +9,8 @@ class QAction;
 /// each object joins the project once its file has been read whole, so a file that cannot be read, or a stop, leaves
 /// the objects of the earlier files and adds nothing of its own. What cannot be read is reported, and the window goes
 /// on.
+///
+/// Its texts are in the context of the window, QvMorvane.
 class ImportCommands : public CommandGroup {
 public:
     explicit ImportCommands(WindowHost& host);

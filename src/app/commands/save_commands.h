@@ -18,6 +18,8 @@ class Proxy;
 /// asks for the name, then for the format's options where it has any, and writes in a job. A file is written aside
 /// and takes the place of one of the same name only when whole, so a failed save reports its error and leaves that
 /// file as it was; the object takes the file's name only after a successful save.
+///
+/// Its texts are in the context of the window, QvMorvane.
 class SaveCommands : public CommandGroup {
 public:
     explicit SaveCommands(WindowHost& host);
