@@ -71,9 +71,7 @@ void windowCommand(benchmark::State& state) {
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         sinceTick.start();
         ticks.start(kTickMs);
         window.commands().imports.loadPointClouds({path});

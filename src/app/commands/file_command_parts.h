@@ -2,6 +2,9 @@
 /// before a job could report it itself. GUI thread only.
 #pragma once
 
+#include "view/popups/io/load_save_dialog.h"
+#include "view/widgets/host/window_host.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,3 +18,14 @@ QString startFolder(const QString& key, const MorvaneProject& project);
 
 /// Runs `step`, and shows what it throws in an error box over `parent`. False when it threw.
 bool reportingErrors(QWidget* parent, const std::function<void()>& step);
+
+/// Prepares the load/save dialog with `page`, which receives the dialog and the format to fill, and runs it. The format
+/// that the user accepted, or null when he refused it or no format fits, which is shown.
+template <class T, class Page>
+typename LoadSaveFormat<T>::Ptr chooseFormat(WindowHost& host, Page page) {
+    typename LoadSaveFormat<T>::Ptr format;
+    LoadSaveDialog dialog(host.csHandler(), host.mainWindow());
+    if (!reportingErrors(host.mainWindow(), [&] { page(dialog, format); }) || dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return format;
+}

@@ -106,10 +106,9 @@ void ImportCommands::loadPointClouds(QStringList files) {
 }
 
 void ImportCommands::loadPointCloudGroup(const QStringList& files) {
-    LoadSaveFormat<MorvanePointCloud>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (!reportingErrors(mainWindow(), [&] { options.loadPointClouds(format, files.front()); }) ||
-        options.exec() != QDialog::Accepted)
+    const auto format = chooseFormat<MorvanePointCloud>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.loadPointClouds(chosen, files.front()); });
+    if (!format)
         return;
     std::vector<PointCloudWithViews> loaded;
     const CsHandler& csHandler = host().csHandler();
@@ -193,10 +192,9 @@ void ImportCommands::loadGeometryData() {
 }
 
 void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
-    LoadSaveFormat<MorvaneGeometryData>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (!reportingErrors(mainWindow(), [&] { options.loadGeometryData(format, files.front()); }) ||
-        options.exec() != QDialog::Accepted)
+    const auto format = chooseFormat<MorvaneGeometryData>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.loadGeometryData(chosen, files.front()); });
+    if (!format)
         return;
     const std::shared_ptr<MorvaneProject> target = project();
     MorvaneGeometryData::Ptr data = target->geometryData();

@@ -107,11 +107,12 @@ bool SaveCommands::runSave(const QString& title, const QString& path,
 void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
     const QString path =
         askSavePath(mainWindow(), "dof", tr("save_dof_as"), *project(), orthophoto->name(), kDofFormats);
-    LoadSaveFormat<MorvaneDOF>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (path.isEmpty() ||
-        !reportingErrors(mainWindow(), [&] { options.saveDof(*project(), format, path, orthophoto->pixelWidth()); }) ||
-        options.exec() != QDialog::Accepted)
+    if (path.isEmpty())
+        return;
+    const auto format = chooseFormat<MorvaneDOF>(host(), [&](LoadSaveDialog& dialog, auto& chosen) {
+        dialog.saveDof(*project(), chosen, path, orthophoto->pixelWidth());
+    });
+    if (!format)
         return;
     logEvent("saveAsDof");
     const CsHandler& csHandler = host().csHandler();
@@ -125,10 +126,11 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
     if (std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
         formats.push_back(geotiff);
     const QString path = askSavePath(mainWindow(), "mesh_cloud", tr("save_mesh_as"), *project(), mesh->name(), formats);
-    LoadSaveFormat<MorvaneMesh>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (path.isEmpty() || !reportingErrors(mainWindow(), [&] { options.saveMesh(format, path); }) ||
-        options.exec() != QDialog::Accepted)
+    if (path.isEmpty())
+        return;
+    const auto format =
+        chooseFormat<MorvaneMesh>(host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.saveMesh(chosen, path); });
+    if (!format)
         return;
     logEvent("saveAsMesh");
     const CsHandler& csHandler = host().csHandler();
@@ -140,10 +142,11 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
 void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cloud) {
     const QString path = askSavePath(mainWindow(), "point_cloud", tr("save_point_clouds_as"), *project(), cloud->name(),
                                      kPointCloudFormats);
-    LoadSaveFormat<MorvanePointCloud>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (path.isEmpty() || !reportingErrors(mainWindow(), [&] { options.savePointCloud(format, path); }) ||
-        options.exec() != QDialog::Accepted)
+    if (path.isEmpty())
+        return;
+    const auto format = chooseFormat<MorvanePointCloud>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.savePointCloud(chosen, path); });
+    if (!format)
         return;
     logEvent("savePointCloud", {{"suffix", suffixOf(path)}});
     const CsHandler& csHandler = host().csHandler();
@@ -155,10 +158,11 @@ void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cl
 void SaveCommands::saveGeometryData() {
     const QString path = askSavePath(mainWindow(), "geom_files", tr("save_geom_as"), *project(), project()->name(),
                                      kGeometryDataFormats);
-    LoadSaveFormat<MorvaneGeometryData>::Ptr format;
-    LoadSaveDialog options(host().csHandler(), mainWindow());
-    if (path.isEmpty() || !reportingErrors(mainWindow(), [&] { options.saveGeometryData(*project(), format, path); }) ||
-        options.exec() != QDialog::Accepted)
+    if (path.isEmpty())
+        return;
+    const auto format = chooseFormat<MorvaneGeometryData>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.saveGeometryData(*project(), chosen, path); });
+    if (!format)
         return;
     logEvent("saveGeometryData");
     const MorvaneGeometryData::Ptr data = project()->geometryData();
