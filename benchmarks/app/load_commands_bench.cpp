@@ -49,11 +49,12 @@ void readerAlone(benchmark::State& state) {
     const QString& path = lasFile();
     for (auto _ : state) {
         Approximator::Root progress;
-        const auto cloud = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, CsHandler::metric());
+        auto cloud = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, CsHandler::metric());
+        state.PauseTiming();
         if (cloud->size() != kPoints)
             state.SkipWithError("The reader lost points");
-        state.PauseTiming();
-        cloud->storedPoints().clear();
+        // Freeing the points is no part of reading them, as the window's run leaves its project standing.
+        cloud.reset();
         state.ResumeTiming();
     }
 }

@@ -9,6 +9,7 @@
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/popups/undistortion/undistorted_images_dialog.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -365,6 +366,7 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     window->setProject(fresh);
     load("Load Point Cloud", {file("c.ply"), file("c.cl3"), file("c.las"), file("c.e57")});
     ASSERT_EQ(fresh->pointClouds().size(), 4u);
+    EXPECT_TRUE(window->view().pointCloudTab().isVisible());
     for (const auto& loaded : fresh->pointClouds())
         EXPECT_EQ(loaded->size(), 1000u) << loaded->name().toStdString();
     load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx")});

@@ -1,6 +1,8 @@
 #include "app/commands/import_commands.h"
 
 #include "app/commands/file_command_parts.h"
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
 #include "io/e57/e57_format.h"
 #include "io/object_files.h"
 #include "io/orthophoto_files.h"
@@ -67,13 +69,17 @@ void eachFile(Approximator::Proxy& progress, const QStringList& files, Load load
 
 } // namespace
 
-ImportCommands::ImportCommands(WindowHost& host) : CommandGroup(host) {
+ImportCommands::ImportCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
     loadPointCloudAction = makeAction(tr("load_point_cloud"), [this] { loadPointCloud(); });
     loadMeshAction = makeAction(tr("load_mesh"), [this] { loadMeshes(); });
     loadDofAction = makeAction(tr("load_dof"), [this] { loadDofs(); });
     loadVolumeAction = makeAction(tr("load_volume"), [this] { loadVolume(); });
     loadGeometryDataAction = makeAction(tr("load_geometry_data"), [this] { loadGeometryData(); });
     loadExternalViewsAction = makeAction(tr("load_external_images"), [this] { loadExternalViews(); });
+}
+
+void ImportCommands::showTab(ObjectTab tab) {
+    m_window.view().makeTabCurrent(tab);
 }
 
 void ImportCommands::loadPointCloud() {
@@ -98,8 +104,10 @@ void ImportCommands::loadPointClouds(QStringList files) {
         MorvanePointCloud::Ptr cloud;
         LoadPointCloudDialog dialog(host().csHandler(), &cloud, project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        if (dialog.exec() == QDialog::Accepted && cloud)
+        if (dialog.exec() == QDialog::Accepted && cloud) {
             project()->addPointCloud(cloud);
+            showTab(ObjectTab::PointClouds);
+        }
     }
     for (const auto& [suffix, group] : bySuffix(files))
         loadPointCloudGroup(group);
@@ -122,6 +130,8 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
         if (views)
             project()->addExternalViewGroup(views);
     }
+    if (!loaded.empty())
+        showTab(ObjectTab::PointClouds);
 }
 
 void ImportCommands::loadMeshes() {
@@ -140,6 +150,8 @@ void ImportCommands::loadMeshes() {
     });
     for (const MorvaneMesh::Ptr& mesh : loaded)
         project()->addMesh(mesh);
+    if (!loaded.empty())
+        showTab(ObjectTab::Meshes);
 }
 
 void ImportCommands::loadDofs() {
@@ -156,8 +168,10 @@ void ImportCommands::loadDofs() {
             loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler));
         });
     });
-    if (!loaded.empty())
+    if (!loaded.empty()) {
         project()->addDOFs(loaded);
+        showTab(ObjectTab::Orthophotos);
+    }
 }
 
 void ImportCommands::loadVolume() {
@@ -171,8 +185,10 @@ void ImportCommands::loadVolume() {
         Approximator::Proxy& progress = stream->begin(tr("loading_volume"));
         return ::loadVolume(*volumeFormatForExtension(file), file, progress, csHandler);
     });
-    if (volume)
+    if (volume) {
         project()->addVolume(*volume);
+        showTab(ObjectTab::Volumes);
+    }
 }
 
 void ImportCommands::loadGeometryData() {
@@ -185,7 +201,8 @@ void ImportCommands::loadGeometryData() {
     for (const QString& file : takePlainTextFiles(files)) {
         LoadGeometryDataDialog dialog(host().csHandler(), project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted)
+            showTab(ObjectTab::Cad);
     }
     for (const auto& [suffix, group] : bySuffix(files))
         loadGeometryDataGroup(group);
@@ -199,7 +216,7 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
     const std::shared_ptr<MorvaneProject> target = project();
     MorvaneGeometryData::Ptr data = target->geometryData();
     const CsHandler& csHandler = host().csHandler();
-    host().runTask(true, [&](MorOutStream* stream) {
+    const bool loaded = host().runTask(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("importing_geom"));
         Q_EMIT stream->streamOut(tr("importing_geom"));
         eachFile(progress, files,
@@ -209,6 +226,8 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
         data->setRendered(true);
         data->notifyRenderChanged();
     }
+    if (loaded)
+        showTab(ObjectTab::Cad);
 }
 
 void ImportCommands::loadExternalViews() {
@@ -222,8 +241,10 @@ void ImportCommands::loadExternalViews() {
     const auto group = std::make_shared<MorvaneExternalViewGroup>(QString());
     LoadExternalViewsDsv dialog(host().csHandler(), file, group, project(), mainWindow());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    if (dialog.exec() == QDialog::Accepted && !group->views().empty())
+    if (dialog.exec() == QDialog::Accepted && !group->views().empty()) {
         project()->addExternalViewGroup(group);
+        showTab(ObjectTab::PointClouds);
+    }
 }
 
 void ImportCommands::loadE57Views(const QString& path) {
@@ -234,6 +255,8 @@ void ImportCommands::loadE57Views(const QString& path) {
         handOverToMainThread(*views);
         return views;
     });
-    if (group)
+    if (group) {
         project()->addExternalViewGroup(*group);
+        showTab(ObjectTab::PointClouds);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/commands/command_group.h"
+#include "view/tabs/tab_host.h"
 
 class QAction;
+class QvMorvane;
 
 /// The commands that bring files into the open project: point clouds, meshes, orthophotos, a volume, CAD data and
 /// external views. Each asks for the files, then for the format's options where it has any, and reads them in a job;
@@ -13,7 +15,7 @@ class QAction;
 /// Its texts are in the context of the window, QvMorvane.
 class ImportCommands : public CommandGroup {
 public:
-    explicit ImportCommands(WindowHost& host);
+    explicit ImportCommands(QvMorvane& window);
 
     /// Delimited text goes through the importer of delimited text, file by file; the rest in one job for each suffix.
     void loadPointClouds(QStringList files);
@@ -38,4 +40,8 @@ private:
     void loadPointCloudGroup(const QStringList& files);
     void loadGeometryDataGroup(const QStringList& files);
     void loadE57Views(const QString& path);
+    /// After something was loaded, the tab that lists it.
+    void showTab(ObjectTab tab);
+
+    QvMorvane& m_window;
 };
