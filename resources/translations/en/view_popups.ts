@@ -1,10 +1,180 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>feature_detection</source><translation>Feature detection</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Feature detection level:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Extreme</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>High</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normal</translation></message>
+  <message><source>generic_pair</source><translation>Generic</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Generic: match only similar images</translation></message>
+  <message><source>max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
+  <message><source>max_detected_features</source><translation>Maximum detected features:</translation></message>
+  <message><source>mode</source><translation>Mode</translation></message>
+  <message><source>mode_global</source><translation>Global</translation></message>
+  <message><source>mode_global_note</source><translation>Faster - suitable for larger datasets</translation></message>
+  <message><source>mode_hybrid</source><translation>Hybrid</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Global + incremental mode</translation></message>
+  <message><source>mode_incremental</source><translation>Incremental</translation></message>
+  <message><source>mode_incremental_note</source><translation>Slower - suitable for smaller datasets</translation></message>
+  <message><source>neighbours</source><translation>Neighbours:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Number of consecutive images to match with.</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Use telemetry data:</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>orientation_auto</source><translation>Auto</translation></message>
+  <message><source>orientation_no</source><translation>No</translation></message>
+  <message><source>orientation_yes</source><translation>Yes</translation></message>
+  <message><source>pair_selection</source><translation>Pair selection</translation></message>
+  <message><source>pair_selection_mode</source><translation>Mode:</translation></message>
+  <message><source>sequential_pair</source><translation>Sequential</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Sequential: match only consecutive images</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
+  <message><source>title</source><translation>Bundle adjustment</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Camera</translation></message>
+  <message><source>cameras</source><translation>Cameras</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Focal length</translation></message>
+  <message><source>global_shutter</source><translation>Global shutter</translation></message>
+  <message><source>initial</source><translation>Initial</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Lens</translation></message>
+  <message><source>load</source><translation>Load camera parameters</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>This file is incompatible with current camera. Only files with same make, model, focal legth, and lens are compatible.</translation></message>
+  <message><source>load_failed_message</source><translation>There was an error with loading camera parameters.</translation></message>
+  <message><source>load_failed_title</source><translation>Error loading camera parameters</translation></message>
+  <message><source>load_title</source><translation>Load camera parameters</translation></message>
+  <message><source>locked</source><translation>Locked</translation></message>
+  <message><source>no_data</source><translation>no data</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>parameters</source><translation>Parameters</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Resolution</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolling shutter</translation></message>
+  <message><source>save</source><translation>Save camera parameters</translation></message>
+  <message><source>save_title</source><translation>Save camera parameters</translation></message>
+  <message><source>shutter_type</source><translation>Camera shutter type</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Camera parameters</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>simplification_factor</source><translation>Reduce mesh to:</translation></message>
+  <message><source>texture_resolution</source><translation>Texture resolution:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Full</translation></message>
+  <message><source>texture_resolution_half</source><translation>Half</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
   <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
   <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
+  <message><source>title</source><translation>Dense reconstruction</translation></message>
+  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_images</source><translation>From images</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>title</source><translation>Mesh simplification</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>title</source><translation>Mesh texture calculation</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>points_density</source><translation>Point density:</translation></message>
+  <message><source>suffix</source><translation>pts/%1</translation></message>
+  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
+  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
+  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
+  <message><source>validation_points</source><translation>Validation points:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -45,6 +215,28 @@
   <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
   <message><source>title</source><translation>Application Settings</translation></message>
 </context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>interval</source><translation>Contour interval:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify:</translation></message>
+  <message><source>title</source><translation>Calculate contour lines</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
   <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
@@ -52,6 +244,14 @@
   <message><source>ignore</source><translation>Ignore</translation></message>
   <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
   <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
+  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
 </context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
@@ -67,6 +267,15 @@
   <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
   <message><source>update_ready_title</source><translation>Software update</translation></message>
   <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
+  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
+  <message><source>title</source><translation>Reconstruction</translation></message>
+  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
