@@ -556,4 +556,107 @@
   <message><source>reduce</source><translation>Reduce</translation></message>
   <message><source>title</source><translation>Reduce point cloud points</translation></message>
 </context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>contour_lines</source><translation>Contour lines</translation></message>
+  <message><source>empty_region</source><translation>The region is empty or too large for the pixel size.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_image_title</source><translation>Export orthophoto as image</translation></message>
+  <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>
+  <message><source>exporting</source><translation>Exporting orthophoto</translation></message>
+  <message><source>file</source><translation>File:</translation></message>
+  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Landscape</translation></message>
+  <message><source>nothing_to_export</source><translation>Choose a file and a region first.</translation></message>
+  <message><source>orientation</source><translation>Orientation:</translation></message>
+  <message><source>overlays</source><translation>Draw over the orthophoto</translation></message>
+  <message><source>paper_size</source><translation>Paper size:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF format (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Pixel size:</translation></message>
+  <message><source>portrait</source><translation>Portrait</translation></message>
+  <message><source>profiles</source><translation>Profiles</translation></message>
+  <message><source>scale</source><translation>Scale:</translation></message>
+  <message><source>unsupported_format</source><translation>Export to JPEG, TIFF or PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF export - Unsupported format</translation></message>
+  <message><source>volumes</source><translation>Volumes</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Difference: </translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+  <message><source>max_coordinate</source><translation>Max coordinate: </translation></message>
+  <message><source>min_coordinate</source><translation>Min coordinate: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>region_of_interest</source><translation>Set region of interest</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alpha: </translation></message>
+  <message><source>blending_size</source><translation>Blending size:</translation></message>
+  <message><source>failure_message</source><translation>One or more Orthophotos can not be cut to desired resolution. Please select smaller area or lower resolution and try again.</translation></message>
+  <message><source>failure_title</source><translation>Error preparing Orthophoto(s)</translation></message>
+  <message><source>merge_selection</source><translation>Merge selection</translation></message>
+  <message><source>merging</source><translation>Merging Orthophotos</translation></message>
+  <message><source>orthophoto_merge</source><translation>Merge Orthophoto</translation></message>
+  <message><source>paste_selected_dof</source><translation>Paste selected Orthophoto</translation></message>
+  <message><source>preparing</source><translation>Preparing...</translation></message>
+  <message><source>select_merge_area</source><translation>Select merge area</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
+  <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Calculate transverse profiles:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>consider_points_within</source><translation>Consider points within distance:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
+  <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD lines volume calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>first_surface</source><translation>Initial surface:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>interpolate_surface</source><translation>Interpolate surface</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as mesh selection in volume calculation.</translation></message>
+  <message><source>no_interpolation</source><translation>Interpolation is not available for full 3D mesh. Please select both surfaces.</translation></message>
+  <message><source>second_surface</source><translation>Final surface:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>surfaces_same</source><translation>Selected surfaces are same, please select different surfaces</translation></message>
+  <message><source>title</source><translation>Volume calculation</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>All volumes</translation></message>
+  <message><source>area2d</source><translation>Area 2D:</translation></message>
+  <message><source>area3d</source><translation>Area 3D:</translation></message>
+  <message><source>cut</source><translation>Cut:</translation></message>
+  <message><source>fill</source><translation>Fill:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>selected</source><translation>Selected volume</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
+  <message><source>volume_results</source><translation>Volume results</translation></message>
+</context>
 </TS>

@@ -23,7 +23,7 @@ constexpr double kHighestHeight = 10000;
 constexpr int kHeightDecimals = 3;
 
 QPushButton* makeButton(const char* key, QWidget* parent, bool checkable = false) {
-    auto* button = new QPushButton(QvTabBase::tr(key), parent);
+    auto* button = new QPushButton(QvTabBase::tabText(key), parent);
     button->setCheckable(checkable);
     return button;
 }
