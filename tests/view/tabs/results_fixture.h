@@ -58,3 +58,30 @@ inline std::vector<std::pair<QString, bool>> entriesOf(const QMenu& menu) {
 using Entries = std::vector<std::pair<QString, bool>>;
 
 } // namespace support
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace support {
+
+/// Saves the host's project to `path`, and gives the host the project read back, as the program and a script see it.
+inline void useSavedProject(FakeTabHost& host, const QString& path) {
+    host.project()->saveAs(path);
+    host.base.currentProject = MorvaneProject::load(path);
+}
+
+/// Records what the program asks the desktop to open, in its place.
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    Desktop() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~Desktop() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace support
