@@ -5,6 +5,7 @@
 #include "core/files/folders.h"
 #include "core/platform/system.h"
 #include "io/dxf/dxf_exports.h"
+#include "project/thread_affinity.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/orthophotos/pdf_page.h"
 #include "view/render/render_area.h"
@@ -136,6 +137,7 @@ bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
         auto result = MorContourLinesCalculation::simplify({}, set, stream->begin(text));
         result->setName(QString("%1-simplified").arg(set->name()));
         result->notifyModelChanged();
+        handOverToMainThread(*result);
         return result;
     });
     if (!simplified || !*simplified)

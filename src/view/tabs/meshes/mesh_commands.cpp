@@ -8,6 +8,7 @@
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/cad/cad_utils.h"
+#include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/project_calculations.h"
@@ -139,6 +140,8 @@ bool calculateContourLines(TabHost& host, QWidget* parent) {
             result->setName(QString("%1-simplified").arg(result->name()));
             result->notifyModelChanged();
         }
+        if (result)
+            handOverToMainThread(*result);
         return result;
     });
     if (!lines || !*lines)
@@ -167,6 +170,7 @@ bool clipByCadLayers(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* paren
             if (auto clipped = clipMesh(CadUtils::collectPolygons(drawing, {layer}), *mesh, &parts.part(part++))) {
                 clipped->setName(mesh->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
                 clipped->notifyModelChanged();
+                handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));
             }
         }
@@ -216,8 +220,12 @@ bool simplify(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
               {"target_triangles_count", QVariant::fromValue<quint64>(simplification.maxTriangles())}});
     const bool wasShown = source->isRendered();
     setShown(*source, false);
-    const auto simplified =
-        host.run(true, [&](MorOutStream* stream) { return simplification.run(stream->begin(tr("simplify"))); });
+    const auto simplified = host.run(true, [&](MorOutStream* stream) {
+        auto result = simplification.run(stream->begin(tr("simplify")));
+        if (result)
+            handOverToMainThread(*result);
+        return result;
+    });
     if (!simplified || !*simplified) {
         setShown(*source, wasShown);
         return false;
@@ -238,7 +246,10 @@ bool convertToPointCloud(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* p
     if (!accepted || !source)
         return false;
     const auto cloud = host.run(true, [&](MorOutStream* stream) {
-        return converter.convertMeshToPointCloud(&stream->begin(tr("convert_point_cloud")));
+        auto result = converter.convertMeshToPointCloud(&stream->begin(tr("convert_point_cloud")));
+        if (result)
+            handOverToMainThread(*result);
+        return result;
     });
     if (!cloud || !*cloud)
         return false;
@@ -263,6 +274,7 @@ bool calculateTexture(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* pare
         auto copy = std::make_shared<MorvaneMesh>(*target);
         texturizer->setMesh(copy.get());
         texturizer->run(&stream->begin(tr("calculate_texture")));
+        handOverToMainThread(*copy);
         return copy;
     });
     if (!textured)
@@ -282,6 +294,7 @@ bool calculateColors(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* paren
         auto copy = std::make_shared<MorvaneMesh>(*mesh);
         MeshColorizer(copy.get(), project->imageSet().get())
             .run({}, &stream->begin(tr("mesh_color_calculation_process")));
+        handOverToMainThread(*copy);
         return copy;
     });
     if (!colored)
@@ -302,6 +315,7 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
     const auto textured = host.run(true, [&](MorOutStream* stream) {
         auto copy = std::make_shared<MorvaneMesh>(*target);
         MeshTexturizerDof(orthophoto.get(), copy.get()).calculateMeshTexture(stream->begin(tr("calculating_texture")));
+        handOverToMainThread(*copy);
         return copy;
     });
     if (!textured)

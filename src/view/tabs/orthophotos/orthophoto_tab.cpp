@@ -6,6 +6,7 @@
 #include "ortho/project_calculations.h"
 #include "project/cad/cad_utils.h"
 #include "project/orthophoto/dof_manipulation.h"
+#include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "view/popups/cad/cad_layer_selection_dialog.h"
 #include "view/popups/orthophotos/dof_cut.h"
@@ -212,8 +213,10 @@ void QvDofTab::cutDofs() {
         m_host.runTask(false, [&](MorOutStream* stream) {
             Q_EMIT stream->streamOut(tr("cutting"));
             for (const auto& input : options->selected)
-                if (auto cut = DofManipulation::cut(*input, options->region))
+                if (auto cut = DofManipulation::cut(*input, options->region)) {
+                    handOverToMainThread(*cut);
                     results.push_back(std::move(cut));
+                }
             Q_EMIT stream->streamOut(tr("cutting_completed"));
         });
     }
@@ -265,6 +268,7 @@ bool QvDofTab::clipByLayers(const MorvaneDOF::Ptr& orthophoto) {
                     clipOrthophoto(CadUtils::collectPolygons(drawing, {layer}), *orthophoto, &parts.part(part++))) {
                 clipped->setName(orthophoto->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
                 clipped->notifyModelChanged();
+                handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));
             }
         }
