@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kBoxWidth = 150;
+constexpr QSize kViewMinimumSize(480, 320);
 enum Box { MaxX, MaxY, MinX, MinY, DiffX, DiffY };
 
 bool fuzzyEqual(const QRectF& a, const QRectF& b) {
@@ -72,6 +73,7 @@ QvDofCut::QvDofCut(const CsHandler& handler, std::shared_ptr<MorvaneProject> pro
     coordinates->addLayout(block);
 
     m_view = new QvDofRenderArea(handler, std::move(project), m_statusBar, this);
+    m_view->setMinimumSize(kViewMinimumSize);
     connect(m_view, &QvDofRenderArea::rectSelectionChanged, this, &QvDofCut::rectSelectionChanged);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);

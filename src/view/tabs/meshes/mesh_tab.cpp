@@ -86,6 +86,9 @@ QvMeshTab::QvMeshTab(TabHost& host, QWidget* parent)
     deleteRow->addWidget(m_deleteButton);
     deleteRow->addWidget(m_mergeButton);
     listView()->hide();
+    // Meshes keep no history.
+    m_undoButton->hide();
+    m_redoButton->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_tree, 1);
