@@ -37,9 +37,8 @@ Vector confirmDeletion(QWidget* parent, const QString& title, const QString& tex
                              ? QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel
                              : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     for (const auto& object : candidates) {
-        const auto answer =
-            all ? QMessageBox::Yes
-                : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QMessageBox::Yes);
+        const auto answer = all ? QMessageBox::Yes
+                                : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             break;
         all |= answer == QMessageBox::YesToAll;

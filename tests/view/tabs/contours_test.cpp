@@ -89,11 +89,11 @@ print(json.dumps(lines))
             ASSERT_EQ(vertices.size(), qsizetype(polyline.size()));
             for (std::size_t v = 0; v < polyline.size(); ++v) {
                 const Eigen::Vector3d expected(scripted->origin.x() + polyline[v].x(),
-                                               scripted->origin.y() + polyline[v].y(), level * kInterval +
-                                               scripted->origin.z() * 0);
+                                               scripted->origin.y() + polyline[v].y(),
+                                               level * kInterval + scripted->origin.z() * 0);
                 const QJsonArray xyz = vertices[int(v)].toArray();
-                worst = std::max({worst, std::abs(xyz[0].toDouble() - expected.x()),
-                                  std::abs(xyz[1].toDouble() - expected.y())});
+                worst = std::max(
+                    {worst, std::abs(xyz[0].toDouble() - expected.x()), std::abs(xyz[1].toDouble() - expected.y())});
                 EXPECT_NEAR(xyz[2].toDouble(), expected.z(), 1e-3);
             }
         }
@@ -118,8 +118,8 @@ TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
 }
 
 TEST_F(Contours, AnUnwritablePdfIsAnErrorAndOpensNoFolder) {
-    auto lines = std::make_shared<MorvaneContourLines>(
-        MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0, kTerrainOrigin);
+    auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0,
+                                                       kTerrainOrigin);
     lines->setRendered(true);
     project().addContourLines(lines);
     EXPECT_THROW(writeContoursPdf({lines}, "/proc/forbidden/c.pdf", host.csHandler()), std::exception);

@@ -45,7 +45,9 @@ TEST_F(Profiles, TheContextMenuIsOfferedOnProfileRowsOnly) {
     const struct {
         QModelIndex index;
         bool hasMenu;
-    } cases[] = {{model.index(0, 0), false}, {model.index(0, 0, model.index(0, 0)), true}, {model.index(1, 0), true},
+    } cases[] = {{model.index(0, 0), false},
+                 {model.index(0, 0, model.index(0, 0)), true},
+                 {model.index(1, 0), true},
                  {QModelIndex(), false}};
     for (const auto& [index, hasMenu] : cases) {
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(index));

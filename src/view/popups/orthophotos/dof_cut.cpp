@@ -61,7 +61,8 @@ QvDofCut::QvDofCut(const CsHandler& handler, std::shared_ptr<MorvaneProject> pro
         for (int axis = 1; axis <= 2; ++axis) {
             auto* form = new QFormLayout;
             const QString abbreviation = handler.axisAbbreviation(axis);
-            form->addRow(row == 2 ? QString("%1%2:").arg(QChar(0x0394), abbreviation) : QString("%1:").arg(abbreviation),
+            form->addRow(row == 2 ? QString("%1%2:").arg(QChar(0x0394), abbreviation)
+                                  : QString("%1:").arg(abbreviation),
                          m_boxes[static_cast<std::size_t>(2 * row + axis - 1)]);
             forms << form;
             line->addLayout(form);

@@ -110,10 +110,7 @@ MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& h
 
 DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, QWidget* parent,
                                  Qt::WindowFlags flags)
-    : QWizard(parent, flags),
-      m_host(host),
-      m_kind(kind),
-      m_options(std::make_shared<DofManipulation::MergeOptions>()) {
+    : QWizard(parent, flags), m_host(host), m_kind(kind), m_options(std::make_shared<DofManipulation::MergeOptions>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr(kind == Kind::Pdf ? "export_pdf_title" : "export_image_title"));
     setOptions(QWizard::NoBackButtonOnStartPage);
@@ -229,7 +226,6 @@ bool DOFExportWizard::exportFile() {
         QvUtils::critical(this, windowTitle(), QvUtils::currentExceptionMessage());
         return false;
     }
-    return m_host.runTask(false, [&](MorOutStream* stream) {
-        saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler);
-    });
+    return m_host.runTask(
+        false, [&](MorOutStream* stream) { saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler); });
 }

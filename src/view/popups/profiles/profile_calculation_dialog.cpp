@@ -95,8 +95,8 @@ void QvProfileCalculationDialog::loadSettings() {
     m_pointsDistance->setValue(stored("points_distance", m_options.pointsDistance).value() / m_factor);
     m_segmentLength->setValue(stored("segment_length", m_options.segmentLength).value() / m_factor);
     m_transverse->setChecked(stored("transverse", m_options.transverse).value());
-    m_transverseDistance->setValue(
-        stored("transverse_distance", double(m_options.transverseDistance)).value() / m_factor);
+    m_transverseDistance->setValue(stored("transverse_distance", double(m_options.transverseDistance)).value() /
+                                   m_factor);
     m_transverseLength->setValue(stored("transverse_length", double(m_options.transverseLeft)).value() / m_factor);
 }
 
@@ -120,8 +120,7 @@ void QvProfileCalculationDialog::loadFromCad() {
             continue;
         QPolygonF polyline;
         for (const drawing::Vertex& vertex : line.vertices)
-            polyline.append(
-                {drawing.origin().x() + vertex.position.x(), drawing.origin().y() + vertex.position.y()});
+            polyline.append({drawing.origin().x() + vertex.position.x(), drawing.origin().y() + vertex.position.y()});
         m_cadLines.push_back(polyline);
     }
     if (m_cadLines.empty()) {

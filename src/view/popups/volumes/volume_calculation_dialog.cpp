@@ -47,11 +47,7 @@ QVector<NamedPolygon> namedPerimeters(const MorvaneGeometryData& data, const std
 }
 
 QvVolumeCalculationDialog::QvVolumeCalculationDialog(MorvaneProject& project, QWidget* parent)
-    : QDialog(parent),
-      m_project(project),
-      m_initial(new QComboBox),
-      m_final(new QComboBox),
-      m_warning(new QLabel) {
+    : QDialog(parent), m_project(project), m_initial(new QComboBox), m_final(new QComboBox), m_warning(new QLabel) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose);
     fillSurfaces(*m_initial, project);
@@ -78,8 +74,10 @@ QvVolumeCalculationDialog::QvVolumeCalculationDialog(MorvaneProject& project, QW
     layout->addWidget(m_warning);
 
     applyDefaultChoice();
-    connect(m_initial, qOverload<int>(&QComboBox::currentIndexChanged), this, &QvVolumeCalculationDialog::validateSurfaces);
-    connect(m_final, qOverload<int>(&QComboBox::currentIndexChanged), this, &QvVolumeCalculationDialog::validateSurfaces);
+    connect(m_initial, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &QvVolumeCalculationDialog::validateSurfaces);
+    connect(m_final, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &QvVolumeCalculationDialog::validateSurfaces);
     validateSurfaces();
 }
 

@@ -49,7 +49,10 @@ QGroupBox* valueGroup(const QString& title, QvVolumeResult::Labels& labels, QLin
 } // namespace
 
 QvVolumeResult::QvVolumeResult(const CsHandler& handler, MorvaneVolume::Vector volumes, QWidget* parent)
-    : QDialog(parent), m_handler(handler), m_volumes(std::move(volumes)), m_list(new QListWidget),
+    : QDialog(parent),
+      m_handler(handler),
+      m_volumes(std::move(volumes)),
+      m_list(new QListWidget),
       m_name(new QLineEdit) {
     setUpDialog(*this, tr("volume_results"));
     setAttribute(Qt::WA_DeleteOnClose);

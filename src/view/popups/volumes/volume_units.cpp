@@ -12,8 +12,8 @@ namespace VolumeUnits {
 namespace {
 
 QString text(const CsHandler& handler, double value, ImperialUnit imperial, int exponent, const QString& separator) {
-    const UnitSpecification unit = convertUnitSymbol({handler.axisUnit(1), handler.axis(1).unitFactor},
-                                                     MetricUnit::Metre, imperial);
+    const UnitSpecification unit =
+        convertUnitSymbol({handler.axisUnit(1), handler.axis(1).unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     return QString::number(value / std::pow(unit.factor, exponent), 'f', decimals) + separator + unit.symbol +
            QvUtils::superscriptNumber(exponent);

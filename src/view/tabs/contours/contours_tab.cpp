@@ -153,8 +153,9 @@ QString QvContoursTab::selectFileName(Export kind) {
     if (!project->imageSet()->imagePaths().isEmpty() && base.exists() && ensureResultsDirectory(base))
         folder = resultsDirectory(base).absolutePath();
     const bool dxf = kind == Export::Dxf;
-    return QvUtils::getSaveFileName("contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), folder, {},
-                                    QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
+    return QvUtils::getSaveFileName(
+        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), folder, {},
+        QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
 }
 
 bool QvContoursTab::exportDxf(bool in3d) {

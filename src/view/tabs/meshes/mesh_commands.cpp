@@ -125,8 +125,8 @@ bool calculateContourLines(TabHost& host, QWidget* parent) {
     const auto project = host.project();
     auto calculation = std::make_shared<MorContourLinesCalculation>();
     bool simplify = true;
-    auto* dialog = new QvContourLinesOptions(host.csHandler(), *calculation, simplify, project->meshes().objects(),
-                                             parent);
+    auto* dialog =
+        new QvContourLinesOptions(host.csHandler(), *calculation, simplify, project->meshes().objects(), parent);
     logEvent("calculateContourLines", {{"interval", calculation->equidistance()}});
     if (dialog->exec() != QDialog::Accepted)
         return false;
@@ -215,9 +215,8 @@ bool simplify(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
     const MorvaneMesh::Ptr source = heldMesh(*project, simplification.mesh());
     if (!accepted || !source)
         return false;
-    logEvent("simplifyMesh",
-             {{"current_triangles_count", QVariant::fromValue<quint64>(source->triangleCount())},
-              {"target_triangles_count", QVariant::fromValue<quint64>(simplification.maxTriangles())}});
+    logEvent("simplifyMesh", {{"current_triangles_count", QVariant::fromValue<quint64>(source->triangleCount())},
+                              {"target_triangles_count", QVariant::fromValue<quint64>(simplification.maxTriangles())}});
     const bool wasShown = source->isRendered();
     setShown(*source, false);
     const auto simplified = host.run(true, [&](MorOutStream* stream) {

@@ -100,10 +100,10 @@ void MeshListModel::rebuild() {
 void MeshListModel::refreshCheckStates() {
     for (const auto& group : m_rows)
         if (!group->children.empty())
-            Q_EMIT dataChanged(createIndex(0, 0, group->children.front().get()),
-                               createIndex(static_cast<int>(group->children.size()) - 1, 0,
-                                           group->children.back().get()),
-                               {Qt::CheckStateRole});
+            Q_EMIT dataChanged(
+                createIndex(0, 0, group->children.front().get()),
+                createIndex(static_cast<int>(group->children.size()) - 1, 0, group->children.back().get()),
+                {Qt::CheckStateRole});
     Q_EMIT stateChanged(aggregateCheckState());
 }
 

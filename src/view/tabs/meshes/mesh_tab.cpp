@@ -95,14 +95,13 @@ QvMeshTab::QvMeshTab(TabHost& host, QWidget* parent)
     layout->addWidget(m_trianglesLabel);
     layout->addLayout(deleteRow);
     layout->addWidget(makeGroup(tr("view_options"), {{m_heightmapButton, m_shadingButton, m_pointSnappingButton},
-                                                      {m_gridButton, m_wireButton},
-                                                      {m_textureButton, m_drapeButton}}));
-    layout->addWidget(makeGroup(tr("polygon_selection"),
-                                {{m_selectButton, m_deselectButton, m_clearButton},
-                                 {m_deleteSelectedButton, m_deleteOtherButton, m_manipulatePointsButton,
-                                  m_flattenButton}}));
-    layout->addWidget(makeGroup(tr("tools"), {{m_volumeButton, m_contourButton},
-                                              {m_manualRegistrationButton, m_measurementButton}}));
+                                                     {m_gridButton, m_wireButton},
+                                                     {m_textureButton, m_drapeButton}}));
+    layout->addWidget(makeGroup(tr("polygon_selection"), {{m_selectButton, m_deselectButton, m_clearButton},
+                                                          {m_deleteSelectedButton, m_deleteOtherButton,
+                                                           m_manipulatePointsButton, m_flattenButton}}));
+    layout->addWidget(
+        makeGroup(tr("tools"), {{m_volumeButton, m_contourButton}, {m_manualRegistrationButton, m_measurementButton}}));
     layout->addWidget(listView());
 
     followProject();
@@ -206,9 +205,9 @@ void QvMeshTab::addRendererEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
 
     QMenu* wireframe = menu.addMenu(tr("wireframe_render_options"));
     auto* modes = new QActionGroup(this);
-    for (const auto& [key, mode] : {std::pair{"disabled", WireframeMode::Solid},
-                                    std::pair{"show_grid", WireframeMode::SolidWithGrid},
-                                    std::pair{"wire_only", WireframeMode::WireOnly}})
+    for (const auto& [key, mode] :
+         {std::pair{"disabled", WireframeMode::Solid}, std::pair{"show_grid", WireframeMode::SolidWithGrid},
+          std::pair{"wire_only", WireframeMode::WireOnly}})
         connect(addChoice(*wireframe, *modes, tr(key), renderer->wireframeMode() == mode), &QAction::triggered, this,
                 [renderer, mode] { renderer->setWireframeMode(mode); });
 

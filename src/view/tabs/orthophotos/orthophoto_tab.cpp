@@ -124,9 +124,9 @@ void QvDofTab::refreshButtons() {
     button("cut").setEnabled(any);
     button("merge").setEnabled(any);
     button("calculate_area").setEnabled(any);
-    button("export_dof").setEnabled(any || !project->geometryData()->isEmpty() ||
-                                    !project->renderedVolumes().empty() || !project->renderedProfiles().empty() ||
-                                    !project->renderedContourLines().empty());
+    button("export_dof")
+        .setEnabled(any || !project->geometryData()->isEmpty() || !project->renderedVolumes().empty() ||
+                    !project->renderedProfiles().empty() || !project->renderedContourLines().empty());
 }
 
 void QvDofTab::requestRender(bool fit) {
@@ -172,10 +172,10 @@ QMenu* QvDofTab::makeContextMenu(const QModelIndex& index) {
             [this, orthophoto] { clipByLayers(orthophoto); });
     menu->addSeparator();
     connect(menu->addAction(morvaneText("save_as")), &QAction::triggered, this, [this, orthophoto] {
-        const QString path = QvUtils::getSaveFileName(
-            "orthophoto", this, morvaneText("save_as"), {}, orthophoto->name(),
-            QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::jpeg, FileFormats::png,
-                                                    FileFormats::kmz}));
+        const QString path =
+            QvUtils::getSaveFileName("orthophoto", this, morvaneText("save_as"), {}, orthophoto->name(),
+                                     QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::jpeg,
+                                                                             FileFormats::png, FileFormats::kmz}));
         if (path.isEmpty())
             return;
         const CsHandler& handler = m_host.csHandler();

@@ -15,7 +15,8 @@ struct ProfilesListModel::Row {
     std::vector<std::unique_ptr<Row>> children;
 
     Qt::CheckState groupState() const {
-        const auto shown = std::ranges::count_if(children, [](const auto& child) { return child->profile->isRendered(); });
+        const auto shown =
+            std::ranges::count_if(children, [](const auto& child) { return child->profile->isRendered(); });
         return TabParts::aggregateState(static_cast<std::size_t>(shown), children.size());
     }
 };

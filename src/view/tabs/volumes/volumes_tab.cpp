@@ -59,8 +59,7 @@ QvVolumesTab::QvVolumesTab(TabHost& host, QWidget* parent)
     });
 
     auto* deleteButton = new QPushButton(tr("delete"));
-    connect(deleteButton, &QPushButton::clicked, this,
-            [this] { deleteVolumes(m_host.project()->renderedVolumes()); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteVolumes(m_host.project()->renderedVolumes()); });
 
     auto* heatmapGroup = new QGroupBox(tr("heatmap"));
     auto* heatmapLayout = new QHBoxLayout(heatmapGroup);
