@@ -12,7 +12,6 @@
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/project_calculations.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/mesh_dof_texture_calc_options_popup.h"
 #include "view/popups/processing/mesh_simplification_dialog.h"
@@ -20,6 +19,7 @@
 #include "view/popups/processing/mesh_to_point_cloud_dialog.h"
 #include "view/popups/volumes/volume_calculation_dialog.h"
 #include "view/popups/volumes/volume_result_dialog.h"
+#include "view/tabs/clip_by_layers.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -151,36 +151,15 @@ bool calculateContourLines(TabHost& host, QWidget* parent) {
 }
 
 bool clipByCadLayers(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
-    const auto project = host.project();
-    const MorvaneGeometryData& drawing = *project->geometryData();
-    CadLayerSelectionDialog dialog(drawing, clipText("clip_popup_title"), clipText("clip_popup_notice"),
-                                   clipText("calculate"), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const std::set<int> layers = dialog.selectedLayers();
-    logEvent("clipObject", {{"type", "mesh"}, {"count", QVariant::fromValue<quint64>(layers.size())}});
-    MorvaneMesh::Vector results;
-    const bool completed = host.runTask(true, [&](MorOutStream* stream) {
-        auto& parts = *stream->begin(QCoreApplication::translate("QvTab", "clip_title")).toMain(layers.size());
-        std::size_t part = 0;
-        for (const int layer : layers) {
-            const QString name = drawing.layers().contains(layer) ? drawing.layer(layer).name().trimmed() : QString();
-            parts.checkHalt();
-            Q_EMIT stream->streamOut(QCoreApplication::translate("QvTab", "clip_progress").arg(name));
-            if (auto clipped = clipMesh(CadUtils::collectPolygons(drawing, {layer}), *mesh, &parts.part(part++))) {
-                clipped->setName(mesh->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
-                clipped->notifyModelChanged();
-                handOverToMainThread(*clipped);
-                results.push_back(std::move(clipped));
-            }
-        }
-    });
-    if (results.empty())
-        return false;
-    setShown(*mesh, false);
-    for (const auto& clipped : results)
-        project->addMesh(clipped);
-    return completed;
+    return TabParts::clipByCadLayers(
+        host, mesh, parent, "mesh",
+        [](std::span<const QPolygonF> polygons, const MorvaneMesh& source, Approximator::Proxy* progress) {
+            return clipMesh(polygons, source, progress);
+        },
+        [](MorvaneProject& project, const MorvaneMesh::Vector& meshes) {
+            for (const auto& clipped : meshes)
+                project.addMesh(clipped);
+        });
 }
 
 bool mergeRenderedMeshes(TabHost& host, QWidget* parent) {

@@ -8,13 +8,13 @@
 #include "project/orthophoto/dof_manipulation.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
 #include "view/popups/orthophotos/dof_cut.h"
 #include "view/popups/orthophotos/dof_export_wizard.h"
 #include "view/popups/orthophotos/dof_merge_wizard.h"
 #include "view/popups/processing/dof_area_result.h"
 #include "view/popups/processing/dof_recalc_popup.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/tabs/clip_by_layers.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -248,36 +248,12 @@ void QvDofTab::exportDof(int kind) {
 }
 
 bool QvDofTab::clipByLayers(const MorvaneDOF::Ptr& orthophoto) {
-    const auto project = m_host.project();
-    const MorvaneGeometryData& drawing = *project->geometryData();
-    CadLayerSelectionDialog dialog(drawing, morvaneText("clip_popup_title"), morvaneText("clip_popup_notice"),
-                                   morvaneText("calculate"), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const std::set<int> layers = dialog.selectedLayers();
-    logEvent("clipObject", {{"type", "orthophoto"}, {"count", QVariant::fromValue<quint64>(layers.size())}});
-    MorvaneDOF::Vector results;
-    const bool completed = m_host.runTask(true, [&](MorOutStream* stream) {
-        auto& parts = *stream->begin(QCoreApplication::translate("QvTab", "clip_title")).toMain(layers.size());
-        std::size_t part = 0;
-        for (const int layer : layers) {
-            const QString name = drawing.layers().contains(layer) ? drawing.layer(layer).name().trimmed() : QString();
-            parts.checkHalt();
-            Q_EMIT stream->streamOut(QCoreApplication::translate("QvTab", "clip_progress").arg(name));
-            if (auto clipped =
-                    clipOrthophoto(CadUtils::collectPolygons(drawing, {layer}), *orthophoto, &parts.part(part++))) {
-                clipped->setName(orthophoto->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
-                clipped->notifyModelChanged();
-                handOverToMainThread(*clipped);
-                results.push_back(std::move(clipped));
-            }
-        }
-    });
-    if (results.empty())
-        return false;
-    setShown(*orthophoto, false);
-    project->addDOFs(results);
-    return completed;
+    return TabParts::clipByCadLayers(
+        m_host, orthophoto, this, "orthophoto",
+        [](std::span<const QPolygonF> polygons, const MorvaneDOF& source, Approximator::Proxy* progress) {
+            return clipOrthophoto(polygons, source, progress);
+        },
+        [](MorvaneProject& project, const MorvaneDOF::Vector& clipped) { project.addDOFs(clipped); });
 }
 
 void QvDofTab::disconnectSelection() {
