@@ -63,6 +63,27 @@ void adoptColors(MorvaneMesh& target, const MorvaneMesh& computed) {
     target.notifyModelChanged();
 }
 
+/// Runs `work` on a copy of `mesh` in a job, and returns the copy once it is the main thread's.
+template <class Work>
+std::optional<MorvaneMesh::Ptr> workOnCopy(TabHost& host, const MorvaneMesh& mesh, Work work) {
+    return host.run(true, [&](MorOutStream* stream) {
+        auto copy = std::make_shared<MorvaneMesh>(mesh);
+        work(*copy, *stream);
+        handOverToMainThread(*copy);
+        return copy;
+    });
+}
+
+/// Runs a dialog that deletes itself when closed, and keeps it until it has been read.
+template <class Dialog, class Read>
+bool runDialog(Dialog* dialog, Read read) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    read(*dialog);
+    delete dialog;
+    return accepted;
+}
+
 QString clipText(const char* key) {
     return QCoreApplication::translate("QvMorvane", key);
 }
@@ -89,12 +110,13 @@ bool showingErrors(QWidget* parent, const QString& title, const std::function<vo
 
 bool calculateVolume(TabHost& host, QWidget* parent) {
     const auto project = host.project();
-    QPointer dialog = new QvVolumeCalculationDialog(*project, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    const MorvaneMesh::Vector surfaces = dialog->surfaces();
-    const QVector<NamedPolygon> polygons = dialog->perimeters();
-    delete dialog;
+    MorvaneMesh::Vector surfaces;
+    QVector<NamedPolygon> polygons;
+    const bool accepted =
+        runDialog(new QvVolumeCalculationDialog(*project, parent), [&](QvVolumeCalculationDialog& dialog) {
+            surfaces = dialog.surfaces();
+            polygons = dialog.perimeters();
+        });
     if (!accepted)
         return false;
     logEvent("calculateVolume", {{"from", polygons.empty() ? "selection" : "CAD"}});
@@ -187,10 +209,7 @@ bool simplify(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
     MeshSimplification simplification;
     simplification.setMaxTriangles(kSimplificationTarget);
     simplification.setMesh(mesh.get());
-    auto* dialog = new MeshSimplificationDialog(simplification, {}, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    delete dialog;
+    const bool accepted = runDialog(new MeshSimplificationDialog(simplification, {}, parent), [](auto&) {});
     const MorvaneMesh::Ptr source = heldMesh(*project, simplification.mesh());
     if (!accepted || !source)
         return false;
@@ -216,10 +235,7 @@ bool convertToPointCloud(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* p
     const auto project = host.project();
     MeshToPointCloudConverter converter;
     converter.setMesh(mesh.get());
-    auto* dialog = new MeshToPointCloudDialog(host.csHandler(), converter, {}, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    delete dialog;
+    const bool accepted = runDialog(new MeshToPointCloudDialog(host.csHandler(), converter, {}, parent), [](auto&) {});
     const MorvaneMesh::Ptr source = heldMesh(*project, converter.mesh());
     if (!accepted || !source)
         return false;
@@ -241,19 +257,14 @@ bool calculateTexture(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* pare
     auto texturizer = std::make_shared<MeshTexturizer>();
     texturizer->setImageSet(project->imageSet().get());
     texturizer->setMesh(mesh.get());
-    auto* dialog = new MeshTexturizerDialog(project->meshes().objects(), texturizer, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    delete dialog;
+    const bool accepted =
+        runDialog(new MeshTexturizerDialog(project->meshes().objects(), texturizer, parent), [](auto&) {});
     const MorvaneMesh::Ptr target = heldMesh(*project, texturizer->mesh());
     if (!accepted || !target)
         return false;
-    const auto textured = host.run(true, [&](MorOutStream* stream) {
-        auto copy = std::make_shared<MorvaneMesh>(*target);
-        texturizer->setMesh(copy.get());
-        texturizer->run(&stream->begin(tr("calculate_texture")));
-        handOverToMainThread(*copy);
-        return copy;
+    const auto textured = workOnCopy(host, *target, [&](MorvaneMesh& copy, MorOutStream& stream) {
+        texturizer->setMesh(&copy);
+        texturizer->run(&stream.begin(tr("calculate_texture")));
     });
     if (!textured)
         return false;
@@ -268,12 +279,8 @@ bool calculateColors(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* paren
         return false;
     logEvent("calculateMeshColors", {{"vertices", QVariant::fromValue<quint64>(mesh->size())}});
     const auto project = host.project();
-    const auto colored = host.run(true, [&](MorOutStream* stream) {
-        auto copy = std::make_shared<MorvaneMesh>(*mesh);
-        MeshColorizer(copy.get(), project->imageSet().get())
-            .run({}, &stream->begin(tr("mesh_color_calculation_process")));
-        handOverToMainThread(*copy);
-        return copy;
+    const auto colored = workOnCopy(host, *mesh, [&](MorvaneMesh& copy, MorOutStream& stream) {
+        MeshColorizer(&copy, project->imageSet().get()).run({}, &stream.begin(tr("mesh_color_calculation_process")));
     });
     if (!colored)
         return false;
@@ -290,11 +297,8 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
     const MorvaneMesh::Ptr target = dialog.mesh();
     const MorvaneDOF::Ptr orthophoto = dialog.orthophoto();
     logEvent("drapeOrthophoto");
-    const auto textured = host.run(true, [&](MorOutStream* stream) {
-        auto copy = std::make_shared<MorvaneMesh>(*target);
-        MeshTexturizerDof(orthophoto.get(), copy.get()).calculateMeshTexture(stream->begin(tr("calculating_texture")));
-        handOverToMainThread(*copy);
-        return copy;
+    const auto textured = workOnCopy(host, *target, [&](MorvaneMesh& copy, MorOutStream& stream) {
+        MeshTexturizerDof(orthophoto.get(), &copy).calculateMeshTexture(stream.begin(tr("calculating_texture")));
     });
     if (!textured)
         return false;
