@@ -1,5 +1,6 @@
 // The tabs over the results of a real survey, for the eye: run with TOLLVIK_SCREENSHOTS set.
 #include "view/popups/orthophotos/dof_export_wizard.h"
+#include "view/popups/processing/dof_recalc_popup.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/tabs/contours/contours_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
@@ -8,6 +9,7 @@
 #include "view/tabs/results_fixture.h"
 #include "view/tabs/volumes/volumes_tab.h"
 
+#include <QListWidget>
 #include <QTemporaryDir>
 
 using namespace support;
@@ -73,6 +75,39 @@ TEST_F(Beach, EachTabShowsTheSurvey) {
     waitFor(std::chrono::milliseconds(500));
     screenshot(*wizard, "beach_export_wizard");
     wizard->close();
+}
+
+TEST_F(Beach, ACorrectionMarksCellsOnlyWhenAnImageIsChosen) {
+    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
+    view.resize(800, 600);
+    QvDofTab tab(host);
+    tab.setOrthophotoView(&view);
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    show(tab);
+    show(view);
+    ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
+    view.fitImage();
+    const auto drawAndConfirm = [&](bool choose) {
+        clickOn(tab.button("select"));
+        const QPoint middle = view.viewport()->rect().center();
+        for (const QPoint offset : {QPoint(-40, -40), QPoint(40, -40), QPoint(40, 40), QPoint(-40, 40)})
+            click(*view.viewport(), QPointF(middle + offset));
+        const auto popup = expectDialog<QvDofRecalcPopup>([choose](QvDofRecalcPopup& dialog) {
+            if (choose)
+                click(*find<QListWidget>(dialog).viewport(),
+                      find<QListWidget>(dialog).visualItemRect(find<QListWidget>(dialog).item(0)).center());
+            clickButton(dialog, choose ? "Confirm" : "Cancel");
+        });
+        click(*view.viewport(), QPointF(middle), Qt::RightButton);
+        EXPECT_TRUE(popup.wasAnswered());
+    };
+    drawAndConfirm(false);
+    EXPECT_TRUE(tab.correctionGrids().empty()) << "nothing is marked without a choice";
+    drawAndConfirm(true);
+    ASSERT_EQ(tab.correctionGrids().size(), 1u);
+    const auto& grids = tab.correctionGrids()[0];
+    const bool marked = std::ranges::any_of(grids, [](const auto& grid) { return (grid.array() >= 0).any(); });
+    EXPECT_TRUE(marked) << "the cells inside the polygon take the chosen image";
 }
 
 } // namespace
