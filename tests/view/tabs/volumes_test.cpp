@@ -1,5 +1,7 @@
 #include "project/cad/cad_utils.h"
 #include "support/program/program.h"
+#include "survey/project_calculations.h"
+#include "view/cad/tools/controller.h"
 #include "view/popups/cad/cad_layer_selection_dialog.h"
 #include "view/popups/volumes/volume_calculation_dialog.h"
 #include "view/popups/volumes/volume_result_dialog.h"
@@ -11,6 +13,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 
 using namespace support;
@@ -161,6 +165,35 @@ TEST_F(Volumes, DeletingAsksForEachAndCancelKeepsWhatWasConfirmed) {
     tab.deleteVolumes(project().volumes().objects());
     ASSERT_EQ(project().volumes().size(), 2u);
     EXPECT_EQ(project().volumes()[0]->name(), "B");
+}
+
+TEST_F(Volumes, TheHeatMapEditsTheModelAndShowingTheTabPicksTheSurfaceTool) {
+    Approximator::Root progress;
+    const auto outline = CadUtils::collectPolygons(*project().geometryData(), {0});
+    calculateVolumes(project(), nullptr, project().meshes()[0], {{outline[0], "Pile"}}, progress);
+    QvVolumesTab tab(host);
+    show(tab);
+    EXPECT_TRUE(waitUntil([&] { return host.controller->currentTool() == cad::Controller::VolumeSurface; }));
+    VolumeHeatmapWidget& heatmap = tab.heatmapWidget();
+    VolumeHeatmapModel& model = heatmap.model();
+    using Type = VolumeHeatmapModel::Type;
+    ASSERT_TRUE(model.hasData(Type::Fill));
+
+    QSlider& fill = *heatmap.scale(Type::Fill).slider();
+    fill.setFocus();
+    hitKey(fill, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(model.userMinimum(Type::Fill), model.dataMinimum(Type::Fill));
+    hitKey(fill, Qt::Key_End);
+    EXPECT_NEAR(model.userMinimum(Type::Fill), model.dataMaximum(Type::Fill), 1e-9);
+
+    hitKey(fill, Qt::Key_Home);
+    typeText(heatmap.maximumBox(Type::Fill), "2.5");
+    hitKey(heatmap.maximumBox(Type::Fill), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(model.userMaximum(Type::Fill), 2.5);
+    clickOn(heatmap.linkButton());
+    EXPECT_NE(model.isLinked(), true) << "the chain was closed at the start";
+    tab.hide();
+    EXPECT_TRUE(waitUntil([&] { return host.controller->currentTool() == cad::Controller::NoTool; }));
 }
 
 } // namespace

@@ -203,6 +203,8 @@ VolumeHeatmapWidget::VolumeHeatmapWidget(const CsHandler& handler, std::shared_p
         maximum->colorBox()->setColor(m_model.maximumColor(type));
         minimum->colorBox()->setColor(m_model.minimumColor(type));
         for (auto* box : {maximum->spinBox(), minimum->spinBox()}) {
+            // Each value rewrites the boxes, so a number counts once it is entered, not at each keystroke.
+            box->setKeyboardTracking(false);
             box->setSingleStep(0.1);
             box->setSuffix(m_handler.axisUnit(3));
         }
