@@ -69,6 +69,8 @@
   <message><source>title</source><translation>Camera parameters</translation></message>
 </context>
 <context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
   <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
 </context>
@@ -506,12 +508,6 @@
 <context><name>CloudNormalsCalculationDialog</name>
   <message><source>title</source><translation>Cloud normals calculation</translation></message>
 </context>
-<context><name>CloudNormalsCalculationWidget</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
-  <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
-</context>
 <context><name>CloudOffsetDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>confirm</source><translation>Confirm</translation></message>
@@ -658,5 +654,23 @@
   <message><source>selected</source><translation>Selected volume</translation></message>
   <message><source>total</source><translation>Total:</translation></message>
   <message><source>volume_results</source><translation>Volume results</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
 </context>
 </TS>

@@ -1,10 +1,9 @@
 #include "view/tabs/tab_base.h"
 
 #include "crs/cs_handler.h"
-#include "project/cad/cad_utils.h"
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_offset_dialog.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -184,21 +183,16 @@ void QvTabBase::refreshButtonState() {
 }
 
 void QvTabBase::selectPointsFromCad() {
-    const auto project = m_host.project();
-    CadLayerSelectionDialog dialog(*project->geometryData(), tabText("cad_selection_popup_title"),
-                                   tabText("cad_selection_popup_notice"), tabText("calculate"), this);
-    if (dialog.exec() != QDialog::Accepted)
+    const auto shapes = CADLayerSelectionDialog::askForClosedLines(
+        *m_host.project()->geometryData(),
+        {tabText("cad_selection_popup_title"), tabText("cad_selection_popup_notice"), tabText("calculate"),
+         tabText("cad_selection_popup_title"), tabText("cad_selection_no_data")},
+        this);
+    if (!shapes)
         return;
-    const std::vector<QPolygonF> polygons =
-        CadUtils::collectPolygons(*project->geometryData(), dialog.selectedLayers());
-    if (polygons.empty()) {
-        QvUtils::warning(this, tabText("cad_selection_popup_title"), tabText("cad_selection_no_data"));
-        return;
-    }
-    const QVector<QPolygonF> shapes(polygons.begin(), polygons.end());
     m_host.runTask(true, [&](MorOutStream* stream) {
         Q_EMIT stream->progressEnable(true);
-        selectInPolygons(shapes);
+        selectInPolygons(*shapes);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "support/flight/site.h"
 #include "support/gui/gui.h"
 #include "support/terrain/terrain.h"
-#include "view/tabs/fake_tab_host.h"
+#include "support/tabs/fake_tab_host.h"
 
 #include <QMenu>
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
-/// Frames the options of the normal calculation: the share of the points from which the orientation is decided, and
-/// among how many neighbours a point passes its side on. The dialog edits the two objects while it is open, so Cancel
-/// keeps the edits; the caller then simply does not run them.
+/// Frames the options widget of the normal calculation with Calculate and Cancel. The widget edits the two objects
+/// while the dialog is open, so Cancel keeps the edits; the caller then simply does not run them.
 #pragma once
 
 #include <QDialog>
@@ -14,14 +13,9 @@ class CloudNormalsCalculationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// Both objects are set to the initial values at once. The spin boxes are enabled only for `cloud` without
-    /// normals; null counts as none.
+    /// Both objects must hold the cloud; they are held while the dialog lives.
     CloudNormalsCalculationDialog(std::shared_ptr<PointCloudRandomSampling> sampling,
-                                  std::shared_ptr<CloudNormalsCalculator> calculator, bool cloudHasNormals,
-                                  QWidget* parent = nullptr);
-
-    static constexpr double kInitialPercentage = 10;
-    static constexpr int kInitialNeighbours = 20;
+                                  std::shared_ptr<CloudNormalsCalculator> calculator, QWidget* parent = nullptr);
 
 private:
     std::shared_ptr<PointCloudRandomSampling> m_sampling;

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     /// points while the preview is on. A child of the dialog: its end switches the highlighting off.
     class ObservedSet : public QObject {
     public:
-        /// `view` may be null; then there is nothing to highlight. It keeps the record while it lives.
+        /// `view` may be null, or go first; then there is nothing to highlight. It keeps the record while it lives.
         ObservedSet(std::shared_ptr<const ColorBasedSelection> record, QvRenderArea* view, QObject* parent);
         ~ObservedSet() override;
 
@@ -46,7 +47,7 @@ public:
         void notify(const MorvaneCloud& cloud) const;
 
         std::shared_ptr<const ColorBasedSelection> m_record;
-        QvRenderArea* m_view;
+        QPointer<QvRenderArea> m_view;
         std::vector<std::shared_ptr<MorvaneCloud>> m_clouds;
         int m_value = 1;
     };

@@ -2,11 +2,9 @@
 
 #include "crs/cs_handler.h"
 #include "pointcloud/sampling/grid_sampling.h"
-#include "project/cad/cad_utils.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/widgets/controls/cloud_selection.h"
 #include "view/widgets/dialogs/dialog_parts.h"
-#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,18 +125,13 @@ void GeneratePointsDialog::lowestChanged(bool lowest) {
 }
 
 void GeneratePointsDialog::generateFromCad() {
-    CadLayerSelectionDialog layers(*m_project->geometryData(), tr("title"), tr("layer_selection_notice"), tr("select"),
-                                   this);
-    if (layers.exec() != QDialog::Accepted)
+    const auto polygons = CADLayerSelectionDialog::askForClosedLines(
+        *m_project->geometryData(),
+        {tr("title"), tr("layer_selection_notice"), tr("select"), tr("cad_lines"), tr("cad_no_lines")}, this);
+    if (!polygons)
         return;
-    const std::vector<QPolygonF> polygons =
-        CadUtils::collectPolygons(*m_project->geometryData(), layers.selectedLayers());
-    if (polygons.empty()) {
-        QvUtils::warning(this, tr("cad_lines"), tr("cad_no_lines"));
-        return;
-    }
     m_project->clearPointCloudSelection();
-    m_project->selectPointCloudPointsInPolygon(QVector<QPolygonF>(polygons.begin(), polygons.end()), true);
+    m_project->selectPointCloudPointsInPolygon(*polygons, true);
     m_options->wholeCloudWithoutSelection = false;
     accept();
 }

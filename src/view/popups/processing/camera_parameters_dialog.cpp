@@ -10,6 +10,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/job_runner.h"
 
 #include <QBoxLayout>
@@ -127,6 +128,9 @@ CameraParametersDialog::CameraParametersDialog(MorvaneProject::Ptr project, QWid
     if (m_cameras->count() > 0)
         m_cameras->setCurrentRow(0);
 }
+
+CameraParametersDialog::CameraParametersDialog(WindowHost& host)
+    : CameraParametersDialog(host.project(), host.mainWindow()) {}
 
 Bundle& CameraParametersDialog::scene() const {
     return *m_project->imageSet()->bundle();

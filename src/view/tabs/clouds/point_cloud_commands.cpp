@@ -8,9 +8,10 @@
 #include "pointcloud/sampling/grid_sampling.h"
 #include "pointcloud/sampling/random_sampling.h"
 #include "project/cad/cad_utils.h"
+#include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "view/camera/clip_box.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_normals_dialog.h"
 #include "view/popups/clouds/generate_points_dialog.h"
 #include "view/popups/clouds/point_class_dialog.h"
@@ -53,7 +54,7 @@ void logEvent(const QString& name, const QVariantMap& data) {
 bool calculateNormals(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent) {
     auto sampling = std::make_shared<PointCloudRandomSampling>(cloud.get());
     auto calculator = std::make_shared<CloudNormalsCalculator>(cloud.get(), 7);
-    CloudNormalsCalculationDialog dialog(sampling, calculator, cloud->hasNormals(), parent);
+    CloudNormalsCalculationDialog dialog(sampling, calculator, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     cloud->commitHistory();
@@ -87,9 +88,15 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
                                   {"target_points", static_cast<qlonglong>(dialog.count())}});
     const auto reduced = host.run(true, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(tr("filtering_points"));
-        auto result = std::make_shared<MorvanePointCloud>(*source, sampling->run());
+        // The sampling reports no progress, so the stop is looked for around it.
+        stream->proxy().checkHalt();
+        const std::vector<std::size_t> indices = sampling->run();
+        stream->proxy().checkHalt();
+        auto result = std::make_shared<MorvanePointCloud>(*source, indices);
         result->setName(source->name() + "-reduced");
         result->notifyModelChanged();
+        // Made here, so it must be handed over here: the project takes it on the GUI thread.
+        handOverToMainThread(*result);
         return result;
     });
     if (!reduced)
@@ -172,7 +179,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
     const auto project = host.project();
     const MorvaneGeometryData& drawing = *project->geometryData();
     const auto clipText = [](const char* key) { return QCoreApplication::translate("QvMorvane", key); };
-    CadLayerSelectionDialog dialog(drawing, clipText("clip_popup_title"), clipText("clip_popup_notice"),
+    CADLayerSelectionDialog dialog(drawing, clipText("clip_popup_title"), clipText("clip_popup_notice"),
                                    clipText("calculate"), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -190,6 +197,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
             if (auto clipped = clipPointCloud(polygons, *cloud, &parts.part(part++))) {
                 clipped->setName(cloud->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
                 clipped->notifyModelChanged();
+                handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));
             }
         }

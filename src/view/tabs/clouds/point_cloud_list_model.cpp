@@ -89,6 +89,21 @@ bool sameRow(const RowKind& a, const RowKind& b) {
         a);
 }
 
+/// The roles of a row that stands for one object with a name and a check box.
+QVariant objectRowData(int role, const QString& name, Qt::CheckState state, const QVariant& object) {
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return name;
+    case Qt::CheckStateRole:
+        return state;
+    case Qt::UserRole:
+        return object;
+    default:
+        return {};
+    }
+}
+
 Qt::CheckState groupCheckState(const MorvaneExternalViewGroup& group) {
     const auto& views = group.views();
     const auto shown = std::ranges::count_if(views, [](const auto& view) { return view->isRendered(); });
@@ -133,17 +148,8 @@ QVariant PointCloudListModel::Row::data(int role) const {
             if constexpr (std::is_same_v<Kind, GroupRow>) {
                 return role == Qt::DisplayRole ? QVariant(groupName(row.group)) : QVariant();
             } else if constexpr (std::is_same_v<Kind, CloudRow>) {
-                switch (role) {
-                case Qt::DisplayRole:
-                case Qt::EditRole:
-                    return row.cloud->name();
-                case Qt::CheckStateRole:
-                    return checkState(row.cloud->isRendered());
-                case Qt::UserRole:
-                    return QVariant::fromValue(row.cloud);
-                default:
-                    return {};
-                }
+                return objectRowData(role, row.cloud->name(), checkState(row.cloud->isRendered()),
+                                     QVariant::fromValue(row.cloud));
             } else if constexpr (std::is_same_v<Kind, ClassRow>) {
                 const auto& classes = row.cloud->pointClasses();
                 const auto entry = classes.find(row.code);
@@ -167,29 +173,11 @@ QVariant PointCloudListModel::Row::data(int role) const {
                     return {};
                 }
             } else if constexpr (std::is_same_v<Kind, ViewGroupRow>) {
-                switch (role) {
-                case Qt::DisplayRole:
-                case Qt::EditRole:
-                    return row.group->name();
-                case Qt::CheckStateRole:
-                    return groupCheckState(*row.group);
-                case Qt::UserRole:
-                    return QVariant::fromValue(row.group);
-                default:
-                    return {};
-                }
+                return objectRowData(role, row.group->name(), groupCheckState(*row.group),
+                                     QVariant::fromValue(row.group));
             } else if constexpr (std::is_same_v<Kind, ViewRow>) {
-                switch (role) {
-                case Qt::DisplayRole:
-                case Qt::EditRole:
-                    return row.view->name();
-                case Qt::CheckStateRole:
-                    return checkState(row.view->isRendered());
-                case Qt::UserRole:
-                    return QVariant::fromValue(row.view);
-                default:
-                    return {};
-                }
+                return objectRowData(role, row.view->name(), checkState(row.view->isRendered()),
+                                     QVariant::fromValue(row.view));
             } else {
                 switch (role) {
                 case Qt::DisplayRole:

@@ -26,18 +26,13 @@ namespace {
 
 constexpr int kLargestPointSize = 10;
 
-/// One row of widgets in a grid, each taking one column.
-void addRow(QGridLayout& grid, const QList<QWidget*>& widgets) {
-    const int row = grid.rowCount();
-    for (int column = 0; column < widgets.size(); ++column)
-        grid.addWidget(widgets[column], row, column);
-}
-
+/// Rows of widgets, each taking one column.
 QGroupBox* makeGroup(const QString& title, const QList<QList<QWidget*>>& rows) {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    for (const auto& row : rows)
-        addRow(*grid, row);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            grid->addWidget(rows[row][column], row, column);
     return group;
 }
 

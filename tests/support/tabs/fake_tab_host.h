@@ -1,11 +1,10 @@
 /// A tab host without the program's window: `support::FakeHost` for what every host does, a CAD controller of the
-/// project, and a count of the tabs made current.
+/// project, and a record of the tabs made current. Use it as `support_tabs`.
 #pragma once
 
 #include "support/host/fake_host.h"
 #include "view/cad/tools/controller.h"
 #include "view/tabs/tab_host.h"
-#include "view/widgets/jobs/out_stream.h"
 
 namespace support {
 
@@ -18,22 +17,12 @@ public:
     QWidget* mainWindow() override { return base.mainWindow(); }
     QStatusBar* statusBar() const override { return base.statusBar(); }
     /// With `stopAtOnce` the user stops the job as it starts, as a click on Stop would.
-    bool runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) override {
-        if (!stopAtOnce)
-            return base.runTask(interruptible, task);
-        return base.runTask(interruptible, [&](MorOutStream* stream) {
-            stream->stop();
-            task(stream);
-        });
-    }
+    bool runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) override;
     void autosave() override { base.autosave(); }
     void refreshCommands() override { base.refreshCommands(); }
 
     cad::Controller* cadController() const override { return controller.get(); }
-    void makeTabCurrent(ObjectTab tab) override {
-        currentTabs.push_back(tab);
-        Q_EMIT signals.tabChanged();
-    }
+    void makeTabCurrent(ObjectTab tab) override;
     TabHostSignals& tabSignals() override { return signals; }
 
     FakeHost base;
