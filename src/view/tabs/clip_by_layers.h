@@ -7,7 +7,7 @@
 #include "project/cad/cad_utils.h"
 #include "project/project.h"
 #include "project/thread_affinity.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/jobs/out_stream.h"
@@ -24,7 +24,7 @@ bool clipByCadLayers(TabHost& host, const std::shared_ptr<T>& source, QWidget* p
     const auto project = host.project();
     const MorvaneGeometryData& drawing = *project->geometryData();
     const auto text = [](const char* context, const char* key) { return QCoreApplication::translate(context, key); };
-    CadLayerSelectionDialog dialog(drawing, text("QvMorvane", "clip_popup_title"),
+    CADLayerSelectionDialog dialog(drawing, text("QvMorvane", "clip_popup_title"),
                                    text("QvMorvane", "clip_popup_notice"), text("QvMorvane", "calculate"), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

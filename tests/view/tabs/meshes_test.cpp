@@ -1,5 +1,5 @@
 #include "project/mesh/mesh_cloud.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/tabs/meshes/mesh_commands.h"
 #include "view/tabs/meshes/mesh_list_model.h"
 #include "view/tabs/meshes/mesh_tab.h"
@@ -132,7 +132,7 @@ TEST_F(Meshes, ClippingByTwoLayersAddsOneMeshEachAndHidesTheSource) {
     addLayer("A", {5, 5});
     addLayer("B", {14, 14});
     QvMeshTab tab(host);
-    const auto layers = expectDialog<CadLayerSelectionDialog>([](CadLayerSelectionDialog& dialog) {
+    const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
         setChecked(find<QCheckBox>(dialog), true);
         clickButton(dialog, "Calculate");
     });
@@ -150,7 +150,7 @@ TEST_F(Meshes, AStoppedClipLeavesTheSourceShown) {
     addOutline(*project().geometryData(), circleOnTerrain({5, 5}, 3, 6));
     host.stopAtOnce = true;
     QvMeshTab tab(host);
-    const auto layers = expectDialog<CadLayerSelectionDialog>([](CadLayerSelectionDialog& dialog) {
+    const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
         setChecked(find<QCheckBox>(dialog), true);
         clickButton(dialog, "Calculate");
     });

@@ -2,7 +2,7 @@
 #include "support/program/program.h"
 #include "survey/project_calculations.h"
 #include "view/cad/tools/controller.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/volumes/volume_calculation_dialog.h"
 #include "view/popups/volumes/volume_result_dialog.h"
 #include "view/tabs/meshes/mesh_tab.h"
@@ -38,7 +38,7 @@ protected:
     void calculateFromTheMeshTab() {
         QvMeshTab tab(host);
         show(tab);
-        const auto layers = expectDialog<CadLayerSelectionDialog>([](CadLayerSelectionDialog& dialog) {
+        const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
             setChecked(find<QCheckBox>(dialog), true);
             clickButton(dialog, "Calculate");
         });

@@ -2,7 +2,7 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -110,7 +110,7 @@ void QvProfileCalculationDialog::saveSettings() {
 
 void QvProfileCalculationDialog::loadFromCad() {
     const MorvaneGeometryData& drawing = *m_project.geometryData();
-    CadLayerSelectionDialog layers(drawing, windowTitle(), tr("layer_selection_notice"), tr("calculate"), this);
+    CADLayerSelectionDialog layers(drawing, windowTitle(), tr("layer_selection_notice"), tr("calculate"), this);
     if (layers.exec() != QDialog::Accepted)
         return;
     const std::set<int> chosen = layers.selectedLayers();

@@ -2,7 +2,7 @@
 
 #include "project/cad/cad_utils.h"
 #include "project/mesh/mesh_cloud.h"
-#include "view/popups/cad/cad_layer_selection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -114,7 +114,7 @@ void QvVolumeCalculationDialog::validateSurfaces() {
 
 void QvVolumeCalculationDialog::calculateFromCad() {
     const MorvaneGeometryData& drawing = *m_project.geometryData();
-    CadLayerSelectionDialog layers(drawing, tr("title"), tr("layer_selection_notice"), tr("calculate"), this);
+    CADLayerSelectionDialog layers(drawing, tr("title"), tr("layer_selection_notice"), tr("calculate"), this);
     if (layers.exec() != QDialog::Accepted)
         return;
     m_perimeters = namedPerimeters(drawing, layers.selectedLayers());
