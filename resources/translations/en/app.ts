@@ -39,6 +39,11 @@
   <message><source>options</source><translation>Options</translation></message>
   <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
   <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
+  <message><source>meshes_tab</source><translation>Meshes</translation></message>
+  <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
+  <message><source>contour_lines_tab</source><translation>Contour lines</translation></message>
+  <message><source>profiles_tab</source><translation>Profiles</translation></message>
+  <message><source>volumes_tab</source><translation>Volumes</translation></message>
   <message><source>project</source><translation>Project</translation></message>
   <message><source>project_crs</source><translation>Coordinate System...</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>

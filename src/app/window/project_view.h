@@ -10,7 +10,12 @@
 class ElidedLabel;
 class QStackedWidget;
 class QTabWidget;
+class QvContoursTab;
+class QvDofTab;
+class QvMeshTab;
 class QvPointCloudTab;
+class QvProfileTab;
+class QvVolumesTab;
 class QvStartupView;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
@@ -71,4 +76,9 @@ private:
     QvStartupView* m_startupView = nullptr;
     QTabWidget* m_tabs = nullptr;
     QvPointCloudTab* m_pointCloudTab = nullptr;
+    QvMeshTab* m_meshTab = nullptr;
+    QvDofTab* m_orthophotoTab = nullptr;
+    QvContoursTab* m_contoursTab = nullptr;
+    QvProfileTab* m_profilesTab = nullptr;
+    QvVolumesTab* m_volumesTab = nullptr;
 };
