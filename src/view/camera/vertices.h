@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/color/rgb_color.h"
+#include "geometry/primitives/snapped_point.h"
 
 #include <Eigen/Core>
 #include <QString>
@@ -11,13 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-/// The world position that float offsets count from.
-using Origin = Eigen::Vector3d;
-
 namespace RenderUtility {
-
-/// An offset from an `Origin`.
-using SimplePoint = Eigen::Vector3f;
 
 /// Its position counts from the origin of whatever holds it.
 struct ColoredVertex {

@@ -1,0 +1,261 @@
+#include "view/cad/tools/controller.h"
+
+#include "view/cad/tools/element_lists.h"
+#include "view/cad/tools/event_cast.h"
+
+namespace cad {
+
+namespace {
+
+using Hovered = HoveredItems;
+using drawing::Circle;
+using drawing::Line;
+using drawing::Measurement;
+using drawing::Point;
+using RenderUtility::SnappedPoint;
+
+SnappedPoint snappedOf(const SnapperEventBase& event) {
+    return {event.point, event.origin};
+}
+
+SnappedPoint atDataOrigin(const Eigen::Vector3f& position, const MorvaneGeometryData& data) {
+    SnappedPoint snapped;
+    snapped.point.position = position;
+    snapped.origin = data.origin();
+    return snapped;
+}
+
+template <class Polyline>
+std::optional<SnappedPoint> storedVertex(const MorvaneGeometryData& data, int index, int vertex) {
+    const Polyline* polyline = storedElement<Polyline>(data, index);
+    if (!polyline || !polyline->vertices.hasIndex(vertex))
+        return std::nullopt;
+    return atDataOrigin(polyline->vertices[vertex].position, data);
+}
+
+} // namespace
+
+void Controller::updateHoveredItem(const QEvent* event) {
+    const auto* snapperEvent = dynamic_cast<const SnapperEventBase*>(event);
+    if (!snapperEvent) {
+        clearHoveredItem();
+        return;
+    }
+    m_lastSnappedPoint = {snapperEvent->point, snapperEvent->origin, true};
+    updatePlaneProjection(*snapperEvent);
+    acquireTrackingPosition(*snapperEvent);
+
+    if (dynamic_cast<const CloudPointEvent*>(event))
+        return hoverSnappedPoint(
+            Hovered::make(false, 0ull, snapperEvent->origin, Hovered::PointcloudPointParams{snappedOf(*snapperEvent)}),
+            *snapperEvent);
+    if (dynamic_cast<const VolumeSurfaceEvent*>(event) || dynamic_cast<const TriangleAreaEvent*>(event))
+        return hoverSnappedPoint(
+            Hovered::make(false, 0ull, snapperEvent->origin, Hovered::TrianglePointParams{snappedOf(*snapperEvent)}),
+            *snapperEvent);
+    if (dynamic_cast<const LineEventBase*>(event) || dynamic_cast<const GeomdataIntersectionEvent*>(event))
+        return hoverTracking(*snapperEvent);
+    if (!hoverGeometryData(*snapperEvent))
+        clearHoveredItem();
+}
+
+void Controller::updatePlaneProjection(const SnapperEventBase& event) {
+    if (m_planePoints.empty()) {
+        m_planeProjection.valid = false;
+        return;
+    }
+    const Eigen::Vector3d point = event.absolute();
+    const Eigen::Vector3d& normal = m_workingPlane.normal;
+    const double along = (point - m_workingPlane.point).dot(normal) / normal.dot(normal);
+    m_planeProjection = {point - along * normal, true};
+}
+
+bool Controller::tracksPositions(const SnapperEventBase& event) const {
+    using Item = RenderUtility::GeometryDataCurrentItem;
+    if (m_currentItem.isEmpty() || m_planePoints.empty() || !isToolUCSEnabled())
+        return false;
+    if (m_currentItem.itemAs<Item::LineItem>() || m_currentItem.itemAs<Item::MeasurementItem>())
+        return false;
+    const auto* lineVertex = m_currentItem.itemAs<Item::LineVertexItem>();
+    const auto* measurementVertex = m_currentItem.itemAs<Item::MeasurementVertexItem>();
+    const auto vertexMoves = [](const auto* item) { return item->moving && (item->vertex <= 0 || item->ucs); };
+    if ((lineVertex && !vertexMoves(lineVertex)) || (measurementVertex && !vertexMoves(measurementVertex)))
+        return false;
+    if (const auto* point = m_currentItem.itemAs<Item::PointItem>(); point && !point->moving)
+        return false;
+    if (const auto* circle = m_currentItem.itemAs<Item::CircleItem>(); circle && !circle->moving)
+        return false;
+
+    const drawing::AbstractPolyline* polyline =
+        lineVertex          ? static_cast<const drawing::AbstractPolyline*>(&lineVertex->element)
+        : measurementVertex ? &measurementVertex->element
+                            : nullptr;
+    const int count = polyline ? polyline->vertices.size() : 0;
+    const Eigen::Vector3f& position = event.point.position;
+    if (lineVertex && count >= 2 && eventCast<GeomdataPointEvent>(event) &&
+        position == polyline->vertices[count - 2].position)
+        return false;
+    constexpr float kSameVertex = 1e-5f;
+    if (polyline && count >= 2 &&
+        (eventCast<GeomdataLineVertexEvent>(event) || eventCast<GeomdataMeasurementVertexEvent>(event)) &&
+        ((position - polyline->vertices[count - 2].position).array().abs() < kSameVertex).all())
+        return false;
+    return eventCast<GeomdataLineMidpointEvent>(event) || eventCast<GeomdataLineVertexEvent>(event) ||
+           eventCast<GeomdataCircleCenterEvent>(event) || eventCast<GeomdataPointEvent>(event) ||
+           eventCast<GeomdataMeasurementMidpointEvent>(event) || eventCast<GeomdataMeasurementVertexEvent>(event);
+}
+
+void Controller::acquireTrackingPosition(const SnapperEventBase& event) {
+    if (!tracksPositions(event))
+        return;
+    std::vector<RenderUtility::SimplePoint>& positions = m_snapperOptions.cachedPositions;
+    const auto samePlace = [&event](const RenderUtility::SimplePoint& cached) {
+        return cached.position == event.point.position;
+    };
+    if (std::ranges::any_of(positions, samePlace))
+        return;
+    positions.push_back(event.point);
+    Q_EMIT m_snapperOptions.cachedPositionsChanged();
+}
+
+void Controller::hoverSnappedPoint(std::shared_ptr<HoveredItem::Base> item, const SnapperEventBase& event) {
+    m_hoveredItem = std::move(item);
+    Q_EMIT hoveredItemChanged();
+    if (m_infoDisplayed)
+        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(event.point.position, event.origin));
+}
+
+std::shared_ptr<HoveredItems::Base> Controller::trackingItem(const SnapperEventBase* event) const {
+    if (const auto* cached = dynamic_cast<const GeomdataCachedItemEvent*>(event)) {
+        const auto& positions = m_snapperOptions.cachedPositions;
+        if (cached->key >= positions.size())
+            return {};
+        return Hovered::make(false, positions[cached->key], geometryData().origin(),
+                             Hovered::CachedLineParams{snappedOf(*cached), cached->flag});
+    }
+    if (const auto* extrusion = dynamic_cast<const GeomdataUCSExtrusionEvent*>(event))
+        return Hovered::make(false, 0ull, extrusion->origin, Hovered::UCSExtrusionParams{snappedOf(*extrusion)});
+    return {};
+}
+
+void Controller::hoverTracking(const SnapperEventBase& event) {
+    if (!isToolUCSEnabled())
+        return;
+    if (const auto* intersection = dynamic_cast<const GeomdataIntersectionEvent*>(&event)) {
+        m_hoveredItem =
+            Hovered::make(false, 0ull, intersection->origin,
+                          Hovered::IntersectionParams{snappedOf(*intersection), trackingItem(intersection->first),
+                                                      trackingItem(intersection->second)});
+    } else if (auto item = trackingItem(&event)) {
+        m_hoveredItem = std::move(item);
+    } else {
+        return;
+    }
+    Q_EMIT hoveredItemChanged();
+}
+
+template <class K, class Params>
+void Controller::hoverElement(bool isCurrent, int index, const Params& params,
+                              const std::optional<SnappedPoint>& info) {
+    std::shared_ptr<HoveredItem::Base> item;
+    if (isCurrent) {
+        if (const K* current = m_currentItem.element<K>())
+            item = Hovered::make(true, *current, m_currentItem.item->origin, params);
+    } else if (const K* stored = storedElement<K>(geometryData(), index)) {
+        item = Hovered::make(false, *stored, geometryData().origin(), params);
+    }
+    m_hoveredItem = std::move(item);
+    if (m_infoDisplayed && info)
+        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(info->point.position, info->origin));
+    Q_EMIT hoveredItemChanged();
+}
+
+template <class K>
+void Controller::hoverFunction(int index, const std::function<std::shared_ptr<HoveredItem::Base>(const K&)>& make) {
+    const K* stored = storedElement<K>(geometryData(), index);
+    m_hoveredItem = stored ? make(*stored) : nullptr;
+    Q_EMIT hoveredItemChanged();
+}
+
+bool Controller::hoverGeometryData(const SnapperEventBase& event) {
+    const MorvaneGeometryData& data = geometryData();
+    const SnappedPoint snapped = snappedOf(event);
+    if (const auto* line = dynamic_cast<const GeomdataLineEvent*>(&event)) {
+        hoverElement<Line>(line->currentItem, line->index, Hovered::LineParams{snapped}, snapped);
+    } else if (const auto* midpoint = dynamic_cast<const GeomdataLineMidpointEvent*>(&event)) {
+        hoverElement<Line>(midpoint->currentItem, midpoint->index,
+                           Hovered::LineMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+    } else if (const auto* perpendicular = dynamic_cast<const GeomdataLinePerpendicularEvent*>(&event)) {
+        hoverElement<Line>(perpendicular->currentItem, perpendicular->index,
+                           Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
+                           std::nullopt);
+    } else if (const auto* vertex = dynamic_cast<const GeomdataLineVertexEvent*>(&event)) {
+        hoverElement<Line>(vertex->currentItem, vertex->index, Hovered::LineVertexParams{vertex->vertex},
+                           storedVertex<Line>(data, vertex->index, vertex->vertex));
+    } else if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event)) {
+        hoverTrim(*trim);
+    } else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event)) {
+        hoverExtend(*extend);
+    } else if (const auto* circle = dynamic_cast<const GeomdataCircleEvent*>(&event)) {
+        hoverElement<Circle>(circle->currentItem, circle->index, Hovered::CircleParams{snapped}, snapped);
+    } else if (const auto* center = dynamic_cast<const GeomdataCircleCenterEvent*>(&event)) {
+        const Circle* stored = storedElement<Circle>(data, center->index);
+        hoverElement<Circle>(center->currentItem, center->index, Hovered::CircleCenterParams{},
+                             stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
+    } else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event)) {
+        const Point* stored = storedElement<Point>(data, point->index);
+        hoverElement<Point>(point->currentItem, point->index, Hovered::PointParams{point->index},
+                            stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
+    } else if (const auto* measurement = dynamic_cast<const GeomdataMeasurementEvent*>(&event)) {
+        hoverElement<Measurement>(measurement->currentItem, measurement->index, Hovered::MeasurementParams{snapped},
+                                  snapped);
+    } else if (const auto* midpoint = dynamic_cast<const GeomdataMeasurementMidpointEvent*>(&event)) {
+        hoverElement<Measurement>(midpoint->currentItem, midpoint->index,
+                                  Hovered::MeasurementMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+    } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
+        hoverElement<Measurement>(perpendicular->currentItem, perpendicular->index,
+                                  Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
+                                  std::nullopt);
+    } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
+        hoverElement<Measurement>(vertex->currentItem, vertex->index, Hovered::MeasurementVertexParams{vertex->vertex},
+                                  storedVertex<Measurement>(data, vertex->index, vertex->vertex));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Controller::hoverTrim(const GeomdataTrimEvent& event) {
+    const Hovered::TrimParams params{
+        event.vertexA, event.vertexB, {event.cutA, event.origin}, {event.cutB, event.origin}};
+    const Origin& origin = geometryData().origin();
+    if (event.kind == 1)
+        hoverFunction<Line>(event.index, [&](const Line& line) { return Hovered::make(false, line, origin, params); });
+    else if (event.kind == 2)
+        hoverFunction<Measurement>(event.index, [&](const Measurement& measurement) {
+            return Hovered::make(false, measurement, origin, params);
+        });
+    else
+        hoverFunction<Line>(-1, {});
+}
+
+void Controller::hoverExtend(const GeomdataExtendEvent& event) {
+    const MorvaneGeometryData& data = geometryData();
+    const int inner = event.vertexA < event.vertexB ? event.vertexA - 1 : event.vertexA + 1;
+    const auto make = [&](const drawing::AbstractPolyline& polyline, const auto& element) {
+        SnappedPoint extended;
+        extended.origin = data.origin();
+        if (polyline.vertices.hasIndex(inner))
+            extended.point.position = polyline.vertices[inner].position;
+        return Hovered::make(false, element, data.origin(), Hovered::ExtendParams{extended, snappedOf(event)});
+    };
+    if (event.kind == 1)
+        hoverFunction<Line>(event.index, [&](const Line& line) { return make(line, line); });
+    else if (event.kind == 2)
+        hoverFunction<Measurement>(event.index,
+                                   [&](const Measurement& measurement) { return make(measurement, measurement); });
+    else
+        hoverFunction<Line>(-1, {});
+}
+
+} // namespace cad

@@ -1,0 +1,345 @@
+#include "view/cad/tools/controller_fixture.h"
+#include "view/widgets/look/cursors.h"
+
+#include <QPixmap>
+#include <gmock/gmock.h>
+
+namespace cadtest {
+namespace {
+
+using cad::Controller;
+using testing::ElementsAre;
+
+bool sameCursor(const QCursor& a, const QCursor& b) {
+    return a.shape() == b.shape() && a.hotSpot() == b.hotSpot() && a.pixmap().cacheKey() == b.pixmap().cacheKey();
+}
+
+TEST_F(ControllerTest, StartsWithTheEditToolStoredAndTheMachineNotRunning) {
+    EXPECT_EQ(controller->currentTool(), Controller::Edit);
+    EXPECT_FALSE(controller->isRunning());
+    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 2, 0, 5));
+    EXPECT_EQ(controller->interpolateSnapperRadius(), 5.0);
+    EXPECT_EQ(controller->pointSnapperType(), 2);
+}
+
+TEST_F(ControllerTest, StartRunsTheNoToolSetupThenAnnouncesTheSnapModes) {
+    SignalLog log(*controller);
+    RenderUtility::SnapModeOptions announced;
+    QObject::connect(controller.get(), &Controller::currentSnapModeChanged,
+                     [&](const RenderUtility::SnapModeOptions& modes) { announced = modes; });
+    start();
+    EXPECT_THAT(log.names,
+                ElementsAre("baseCursorChanged", "snapByModesChanged", "infoDataChanged",
+                            "cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged",
+                            "pointSnapperEnableChanged", "lineSnappersEnableChanged", "circleSnappersEnableChanged",
+                            "measurementSnappersEnableChanged", "volumeSnapperEnableChanged",
+                            "triangleSnapperEnableChanged", "functionSnappersEnableChanged", "toolSwitchFinalized",
+                            "currentSnapModeChanged", "started"));
+    EXPECT_EQ(log.lastCursor.shape(), Qt::ArrowCursor);
+    EXPECT_THAT(announced.modes(), ElementsAre(4, 2, 0, 5));
+    EXPECT_TRUE(inState("NoTool"));
+    EXPECT_EQ(controller->currentTool(), Controller::Edit);
+}
+
+TEST_F(ControllerTest, SwitchesBeforeTheStartOnlyStoreTheTool) {
+    SignalLog log(*controller);
+    controller->setSnapMode(4, false);
+    log.clear();
+    controller->postToolSwitch(Controller::DrawLine);
+    EXPECT_THAT(log.names, ElementsAre("currentToolChanged", "toolSwitched"));
+    EXPECT_EQ(log.lastValue["toolSwitched"], Controller::DrawLine);
+    EXPECT_EQ(controller->currentTool(), Controller::DrawLine);
+    start();
+    EXPECT_TRUE(inState("NoTool"));
+    EXPECT_EQ(controller->currentTool(), Controller::DrawLine);
+    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(2, 0, 5, 4));
+}
+
+TEST_F(ControllerTest, IgnoresToolIdsOutsideTheTable) {
+    start();
+    SignalLog log(*controller);
+    for (const int tool : {-1, 15}) {
+        controller->postToolSwitch(tool);
+        processEvents();
+    }
+    EXPECT_TRUE(log.names.empty());
+    EXPECT_EQ(controller->currentTool(), Controller::Edit);
+}
+
+/// What each tool state announces on entry, as Part of the controller's specification lists it. An empty optional
+/// is a switch that is not announced.
+struct ExpectedSetup {
+    int tool;
+    const char* state;
+    bool runs; ///< False for a switch that stays in the same state.
+    enum Cursor { Arrow, Cross, Selection, ColorPicker } cursor;
+    bool snapByModes, info;
+    bool cloudPoint, interpolate, radius, point, line, circle, measurement;
+    std::optional<bool> volume;
+    bool triangle;
+    int functions;
+};
+
+const QCursor& expectedCursor(ExpectedSetup::Cursor cursor) {
+    static const QCursor arrow(Qt::ArrowCursor);
+    switch (cursor) {
+    case ExpectedSetup::Cross:
+        return crossHugeCursor();
+    case ExpectedSetup::Selection:
+        return selectionCursor();
+    case ExpectedSetup::ColorPicker:
+        return colorPickerCursor();
+    default:
+        return arrow;
+    }
+}
+
+TEST_F(ControllerTest, EachToolAnnouncesItsCursorSnappersAndInfo) {
+    using S = ExpectedSetup;
+    // In this order: 7 follows 6 in the same state, and 11 follows 10, whose info and volume switch it keeps.
+    const S table[] = {
+        {1, "Edit", true, S::Cross, false, true, false, false, false, true, true, true, true, false, false, 0},
+        {2, "Selection", true, S::Selection, false, false, false, false, false, true, true, true, true, false, false,
+         0},
+        {3, "DrawLine", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
+        {4, "DrawCircle", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
+        {5, "DrawPoint", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
+        {6, "Measure", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
+        {7, "Measure", false, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
+        {8, "PointSnapping", true, S::Cross, false, true, true, false, false, false, false, false, false, false, true,
+         0},
+        {9, "ColorPick", true, S::ColorPicker, false, false, true, false, false, true, false, false, false, false,
+         false, 0},
+        {10, "VolumeSurface", true, S::Cross, false, true, true, false, false, false, false, false, false, true, false,
+         0},
+        {11, "OrthoplaneLine", true, S::Cross, false, true, true, false, false, false, false, false, false,
+         std::nullopt, true, 0},
+        {12, "Trim", true, S::Cross, false, true, false, false, false, false, false, false, false, false, false, 1},
+        {13, "Extend", true, S::Cross, false, true, false, false, false, false, false, false, false, false, false, 2},
+        {14, "Intersect", true, S::Cross, false, true, false, false, false, false, true, false, true, false, false, 3},
+        {0, "NoTool", true, S::Arrow, false, false, false, false, false, false, false, false, false, false, false, 0},
+    };
+    ASSERT_EQ(crossHugeCursor().hotSpot(), QPoint(63, 63));
+    ASSERT_EQ(selectionCursor().hotSpot(), QPoint(8, 8));
+    ASSERT_EQ(colorPickerCursor().hotSpot(), QPoint(5, 42));
+    start();
+    SignalLog log(*controller);
+    for (const S& row : table) {
+        SCOPED_TRACE(row.tool);
+        log.clear();
+        switchTo(row.tool);
+        EXPECT_EQ(controller->currentTool(), row.tool);
+        EXPECT_TRUE(inState(row.state));
+        EXPECT_EQ(log.count("toolSwitchFinalized"), row.runs ? 1 : 0);
+        EXPECT_TRUE(sameCursor(controller->baseCursor(), expectedCursor(row.cursor)));
+        EXPECT_EQ(controller->isSnapByModes(), row.snapByModes);
+        EXPECT_EQ(controller->isInfoDisplayed(), row.info);
+        if (!row.runs) {
+            EXPECT_FALSE(log.has("baseCursorChanged"));
+            continue;
+        }
+        EXPECT_EQ(log.lastValue.at("cloudPointSnapperEnableChanged"), row.cloudPoint);
+        EXPECT_EQ(log.lastValue.at("interpolateSnapperEnableChanged"), row.interpolate);
+        EXPECT_EQ(log.has("interpolateSnapperRadiusChanged"), row.radius);
+        EXPECT_EQ(log.lastValue.at("pointSnapperEnableChanged"), row.point);
+        EXPECT_EQ(log.lastValue.at("lineSnappersEnableChanged"), row.line);
+        EXPECT_EQ(log.lastValue.at("circleSnappersEnableChanged"), row.circle);
+        EXPECT_EQ(log.lastValue.at("measurementSnappersEnableChanged"), row.measurement);
+        EXPECT_EQ(log.has("volumeSnapperEnableChanged"), row.volume.has_value());
+        if (row.volume) {
+            EXPECT_EQ(log.lastValue.at("volumeSnapperEnableChanged"), *row.volume);
+        }
+        EXPECT_EQ(log.lastValue.at("triangleSnapperEnableChanged"), row.triangle);
+        EXPECT_EQ(log.lastValue.at("functionSnappersEnableChanged"), row.functions);
+        EXPECT_EQ(log.has("infoDataChanged"), true); // Every exit clears the hover, and with it the box.
+    }
+}
+
+TEST_F(ControllerTest, OrthoplaneLineKeepsTheInfoFlagOfThePreviousTool) {
+    controller->setInfoBox(false, true);
+    start();
+    for (const auto& [previous, info] : {std::pair{Controller::VolumeSurface, true},
+                                         std::pair{Controller::NoTool, false}, std::pair{Controller::Edit, false}}) {
+        switchTo(previous);
+        switchTo(Controller::OrthoplaneLine);
+        EXPECT_EQ(controller->isInfoDisplayed(), info) << previous;
+    }
+}
+
+TEST_F(ControllerTest, LeavingADrawingToolDropsItsItemsBeforeTheNextSetup) {
+    start();
+    switchTo(Controller::DrawLine);
+    drawing::Line line = data().createLine();
+    line.appendVertex({0, 0, 0});
+    controller->currentItem().setLine(line, kViewOrigin, {});
+    const cad::GeomdataLineEvent hover(cad::eventTypes().line.hover, simplePoint(1, 1, 0), kDataOrigin, 0.5f, 0, false,
+                                       0, 0, 1);
+    controller->updateHoveredItem(&hover);
+    ASSERT_TRUE(controller->hoveredItem());
+
+    SignalLog log(*controller);
+    switchTo(Controller::Trim);
+    EXPECT_TRUE(controller->isCurrentItemEmpty());
+    EXPECT_FALSE(controller->hoveredItem());
+    const auto at = [&](const std::string& name) { return std::ranges::find(log.names, name) - log.names.begin(); };
+    EXPECT_LT(at("currentItemChanged"), at("hoveredItemChanged"));
+    EXPECT_EQ(log.count("baseCursorChanged"), 2);
+    EXPECT_LT(at("hoveredItemChanged"), at("baseCursorChanged"));
+    EXPECT_EQ(log.lastValue["functionSnappersEnableChanged"], Snappers::Trim);
+    EXPECT_TRUE(sameCursor(log.lastCursor, crossHugeCursor()));
+}
+
+TEST_F(ControllerTest, SwitchingBetweenTheMeasureToolsRunsNoSetup) {
+    start();
+    switchTo(Controller::Measure);
+    SignalLog log(*controller);
+    switchTo(Controller::MeasureArea);
+    EXPECT_THAT(log.names, ElementsAre("currentToolChanged", "toolSwitched"));
+    switchTo(Controller::DrawLine);
+    EXPECT_EQ(log.count("toolSwitchFinalized"), 1);
+    EXPECT_EQ(log.count("snapByModesChanged"), 1);
+    EXPECT_EQ(log.count("baseCursorChanged"), 2);
+}
+
+TEST_F(ControllerTest, PlaneDefinitionEndsTheDrawingAndCollectsClickedPoints) {
+    start();
+    switchTo(Controller::DrawLine);
+    drawing::Line line = data().createLine();
+    line.appendVertex({0, 0, 0});
+    line.appendVertex({1, 0, 0});
+    controller->currentItem().setLineVertex(line, kViewOrigin, {false, -1}, 1, true, false);
+    const int linesBefore = data().lines().size();
+
+    SignalLog log(*controller);
+    controller->postPlaneDefinitionEvent(true);
+    processEvents();
+    EXPECT_TRUE(controller->isCurrentItemEmpty());
+    EXPECT_EQ(data().lines().size(), linesBefore);
+    EXPECT_TRUE(inState("plane definition"));
+    EXPECT_TRUE(controller->isPlaneChanging());
+    EXPECT_EQ(log.count("toolSwitchFinalized"), 1);
+    EXPECT_EQ(controller->planeProjectionPoint()->valid, false);
+
+    const cad::EventTypes& types = cad::eventTypes();
+    log.clear();
+    post({new cad::CloudPointEvent(types.cloudPoint.hover, simplePoint(2, 3, 4), kViewOrigin, 0.3f, 0)});
+    ASSERT_TRUE(dynamic_cast<const InfoData::PlanePoint*>(log.lastInfo.get()));
+    EXPECT_EQ(log.lastInfo->absolute(), kViewOrigin + Eigen::Vector3d(2, 3, 4));
+
+    post({new cad::CloudPointEvent(types.cloudPoint.click, simplePoint(2, 3, 4), kViewOrigin, 0.3f, 0),
+          new cad::GeomdataPointEvent(types.point.miss, {}, Origin::Zero(), INFINITY, 0, false, -1)});
+    ASSERT_EQ(controller->planePoints().size(), 1u);
+    EXPECT_EQ(controller->planePoints()[0], kViewOrigin + Eigen::Vector3d(2, 3, 4));
+    EXPECT_EQ(controller->workingPlane().normal.cwiseAbs(), Eigen::Vector3d::UnitZ());
+    EXPECT_NEAR(controller->workingPlane().point.z(), kViewOrigin.z() + 4, 1e-9);
+    EXPECT_TRUE(log.has("planeDataChanged"));
+
+    post({new cad::GeomdataPointEvent(types.point.miss, {}, Origin::Zero(), INFINITY, 0, false, -1)});
+    EXPECT_EQ(controller->planePoints().size(), 1u);
+
+    controller->setInfoBox(false, false);
+    log.clear();
+    post({new cad::CloudPointEvent(types.cloudPoint.hover, simplePoint(2, 3, 4), kViewOrigin, 0.3f, 0)});
+    EXPECT_TRUE(log.has("hoveredItemChanged"));
+    EXPECT_FALSE(log.has("infoDataChanged"));
+
+    log.clear();
+    postKey(QEvent::KeyRelease, Qt::Key_Escape);
+    EXPECT_FALSE(controller->isPlaneChanging());
+    EXPECT_FALSE(inState("plane definition"));
+    EXPECT_TRUE(inState("waiting for the first point"));
+    EXPECT_EQ(log.count("toolSwitchFinalized"), 1);
+    EXPECT_EQ(controller->planePoints().size(), 1u);
+}
+
+TEST_F(ControllerTest, PlaneProjectionIsNeverValidWhileThePlaneIsDefined) {
+    start();
+    switchTo(Controller::DrawLine);
+    controller->appendPlanePoint(kDataOrigin);
+    const cad::CloudPointEvent hover(cad::eventTypes().cloudPoint.hover, simplePoint(1, 2, 3), kDataOrigin, 0.3f, 0);
+    controller->updateHoveredItem(&hover);
+    ASSERT_TRUE(controller->planeProjectionPoint()->valid);
+    EXPECT_NEAR((controller->planeProjectionPoint()->point - kDataOrigin).norm(), std::hypot(1.0, 2.0), 1e-9);
+    controller->postPlaneDefinitionEvent(true);
+    processEvents();
+    EXPECT_FALSE(controller->planeProjectionPoint()->valid);
+}
+
+TEST_F(ControllerTest, SnapModesKeepTheOrderInWhichTheyWereSwitchedOn) {
+    SignalLog log(*controller);
+    controller->setSnapMode(4, true);
+    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 2, 0, 5));
+    controller->setSnapMode(2, false);
+    controller->setSnapMode(2, true);
+    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 0, 5, 2));
+    controller->setSnapMode(6, false);
+    EXPECT_EQ(log.count("currentSnapModeChanged"), 4);
+}
+
+TEST_F(ControllerTest, PointSnapperTypeIsAnnouncedOutsideAnIdleEditTool) {
+    start();
+    switchTo(Controller::Edit);
+    SignalLog log(*controller);
+    controller->setPointSnapperType(1);
+    EXPECT_TRUE(log.names.empty());
+    EXPECT_EQ(controller->pointSnapperType(), 1);
+    switchTo(Controller::DrawLine);
+    EXPECT_EQ(log.lastValue["interpolateSnapperEnableChanged"], 1);
+    log.clear();
+    controller->setPointSnapperType(2);
+    EXPECT_THAT(log.names, ElementsAre("cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged"));
+    EXPECT_EQ(log.lastValue["cloudPointSnapperEnableChanged"], 1);
+}
+
+TEST_F(ControllerTest, RadiusIsStoredOnlyWhileSnappingByModes) {
+    start();
+    SignalLog log(*controller);
+    controller->setInterpolateSnapperRadius(8);
+    EXPECT_EQ(log.lastValue["interpolateSnapperRadiusChanged"], 8);
+    EXPECT_EQ(controller->interpolateSnapperRadius(), 5.0);
+    switchTo(Controller::DrawPoint);
+    EXPECT_EQ(log.lastValue["interpolateSnapperRadiusChanged"], 5);
+    controller->setInterpolateSnapperRadius(8);
+    EXPECT_EQ(controller->interpolateSnapperRadius(), 8.0);
+}
+
+TEST_F(ControllerTest, InfoBoxSettingSurvivesATemporaryChoice) {
+    start();
+    switchTo(Controller::DrawLine);
+    controller->setInfoBox(false, false);
+    EXPECT_FALSE(controller->isInfoDisplayed());
+    switchTo(Controller::Edit);
+    EXPECT_TRUE(controller->isInfoDisplayed());
+    controller->setInfoBox(false, true);
+    switchTo(Controller::DrawLine);
+    EXPECT_FALSE(controller->isInfoDisplayed());
+}
+
+TEST_F(ControllerTest, CurrentLayerCheckPostsLockedBeforeHidden) {
+    start();
+    std::vector<int> seen;
+    const cad::EventTypes& types = cad::eventTypes();
+    for (const int type : {types.currentItemLayerMissing, types.currentLayerLocked, types.currentLayerHidden})
+        cad::addCurrentLayerTransition(toolState(Controller::NoTool), nullptr, type,
+                                       [&seen](const cad::CurrentLayerEvent& event) { seen.push_back(event.type()); });
+    drawing::Layer layer = data().layer(1);
+    layer.locked = true;
+    layer.visible = false;
+    data().setLayer(1, layer);
+    data().setSelectedLayer(1);
+    controller->checkCurrentLayer();
+    processEvents();
+    EXPECT_THAT(seen, ElementsAre(types.currentLayerLocked, types.currentLayerHidden));
+
+    seen.clear();
+    drawing::Point point = data().points()[0];
+    point.layerId = 99;
+    controller->currentItem().setPoint(point, kDataOrigin, 0, false);
+    data().setSelectedLayer(0);
+    controller->checkCurrentLayer();
+    processEvents();
+    EXPECT_THAT(seen, ElementsAre(types.currentItemLayerMissing));
+}
+
+} // namespace
+} // namespace cadtest
