@@ -1,6 +1,6 @@
 #include "compute/cuda_exception.h"
 
-#include <iostream>
+#include "core/log.h"
 
 #ifdef TOLLVIK_HAS_CUDA
 #include <cuda_runtime_api.h>
@@ -24,8 +24,8 @@ CudaException::CudaException(int error) : m_error(error), m_message(messageOf(er
 
 bool reportCudaError(int error, std::source_location place) noexcept {
     if (error != 0)
-        std::cerr << place.file_name() << ':' << place.function_name() << ':' << place.line() << " cuda error:" << error
-                  << '\n';
+        logErr() << place.file_name() << ':' << place.function_name() << ':' << place.line() << " cuda error:" << error
+                 << '\n';
     return error == 0;
 }
 

@@ -1,6 +1,6 @@
 #include "compute/scoped_timer.h"
 
-#include <iostream>
+#include "core/log.h"
 
 namespace compute {
 
@@ -8,7 +8,7 @@ ScopedTimer::ScopedTimer(std::string name) : m_name(std::move(name)) {}
 
 ScopedTimer::~ScopedTimer() {
     const auto elapsed = std::chrono::steady_clock::now() - m_start;
-    std::cout << "timer: " << m_name << " duration: " << elapsed / std::chrono::milliseconds(1) << "ms" << std::endl;
+    logOut() << "timer: " << m_name << " duration: " << elapsed / std::chrono::milliseconds(1) << "ms\n";
 }
 
 } // namespace compute

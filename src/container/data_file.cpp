@@ -1,8 +1,8 @@
 #include "container/data_file.h"
 
 #include "core/files/file_replacement.h"
-
-#include <iostream>
+#include "core/log.h"
+#include "core/tr_exception.h"
 
 namespace MorvaneAvro {
 
@@ -52,12 +52,12 @@ avro::ValidSchema loadSchema(const QString& resource, const std::string& title) 
         return avro::ValidSchema(file.readAll());
     } catch (const avro::Exception& error) {
         logAvroError(error);
-        throw std::runtime_error("Could not compile " + title + " schema");
+        throwWithReason(std::runtime_error("Could not compile " + title + " schema"), error.what());
     }
 }
 
 void logAvroError(const std::exception& error) {
-    std::cerr << "Avro error: " << error.what() << std::endl;
+    logErr() << "Avro error: " << error.what() << '\n';
 }
 
 void encodeNullBranch(avro::Encoder& encoder) {

@@ -1,5 +1,7 @@
 #include "core/timing.h"
 
+#include "core/log.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -49,6 +51,11 @@ void printTimingReport(const TimingReport& report, const std::string& title, std
     for (const auto& [name, milliseconds] : report.steps)
         addLine(name, milliseconds);
     stream << text.str() << std::endl;
+}
+
+void logTimingReport(const TimingReport& report, const std::string& title) {
+    LogStream console(LogChannel::Out);
+    printTimingReport(report, title, console);
 }
 
 namespace QvUtils {

@@ -30,6 +30,8 @@ struct TimingReport {
 std::string formatTimingShare(double part, double total);
 
 void printTimingReport(const TimingReport& report, const std::string& title, std::ostream& stream);
+/// The same on the standard output, through the log.
+void logTimingReport(const TimingReport& report, const std::string& title);
 
 namespace QvUtils {
 

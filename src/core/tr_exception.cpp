@@ -6,7 +6,28 @@ QString tr_exception::translated() const {
     return QCoreApplication::translate(m_context, key());
 }
 
-QString exceptionText(const std::exception& error) {
+namespace {
+
+QString ownText(const std::exception& error) {
     const auto* translatable = dynamic_cast<const tr_exception*>(&error);
     return translatable ? translatable->translated() : QString::fromUtf8(error.what());
+}
+
+void addNestedTexts(const std::exception& error, QString& text) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& reason) {
+        text += '\n' + ownText(reason);
+        addNestedTexts(reason, text);
+    } catch (...) {
+        // A reason that is not an exception says nothing that could be shown.
+    }
+}
+
+} // namespace
+
+QString exceptionText(const std::exception& error) {
+    QString text = ownText(error);
+    addNestedTexts(error, text);
+    return text;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 /// An error whose text is a translation key, so that it can be shown in the user's language. `what()` is the key.
 /// It is not a `std::runtime_error`, and passes the handlers that replace those.
@@ -21,5 +23,18 @@ private:
     const char* m_key;
 };
 
-/// The text to show for any exception: the translation for a `tr_exception`, else `what()`.
+/// The text to show for any exception: the translation for a `tr_exception`, else `what()`; then, a line each, the
+/// texts of the exceptions nested in it, which say why it happened.
 QString exceptionText(const std::exception& error);
+
+/// Throws `error` with a `std::runtime_error` of `reason` nested in it, or alone when `reason` is empty.
+template <class Error>
+[[noreturn]] void throwWithReason(const Error& error, const std::string& reason) {
+    if (reason.empty())
+        throw error;
+    try {
+        throw std::runtime_error(reason);
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(error);
+    }
+}

@@ -1,5 +1,6 @@
 #include "mesh/mesh_colorizer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "geometry/mesh/mesh_edges.h"
 #include "mesh/photographs.h"
@@ -8,8 +9,6 @@
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_reduce.h>
-
-#include <iostream>
 
 namespace {
 
@@ -140,10 +139,10 @@ void interpolateColors(HarmonicFill fill, std::uint64_t maxIterations, float tol
     } while (change.reachedNewVertex || (change.largest >= tolerance && iterations < maxIterations));
 
     if (change.largest < tolerance)
-        std::cout << "Jacobi iteration converged in " << iterations << " iterations" << std::endl;
+        logOut() << "Jacobi iteration converged in " << iterations << " iterations\n";
     else
-        std::cout << "Jacobi iteration did not converge in " << iterations
-                  << " iterations (max change: " << change.largest << ")" << std::endl;
+        logOut() << "Jacobi iteration did not converge in " << iterations
+                 << " iterations (max change: " << change.largest << ")\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "services/supervisor_service.h"
 
 #include "core/promise.h"
+#include "services/service_settings.h"
 #include "services/web_request.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryFile>
 #include <QVersionNumber>
 
@@ -110,7 +110,7 @@ SupervisorService* SupervisorService::instance() {
 }
 
 QString SupervisorService::accountKey() {
-    return QSettings().value("services/account_key").toString();
+    return ServiceSettings::kAccountKey.value();
 }
 
 Promise* SupervisorService::checkForUpdate(const QString& accountKey) {

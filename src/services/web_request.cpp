@@ -1,10 +1,11 @@
 #include "services/web_request.h"
 
+#include "services/service_settings.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSettings>
 
 namespace {
 
@@ -45,7 +46,7 @@ bool WebPolicy::allows(const QUrl& url) const {
 }
 
 QUrl serviceUrl(const QString& encodedPath) {
-    QString base = QSettings().value(kServiceAddressSetting).toString().trimmed();
+    QString base = ServiceSettings::kAddress.value().trimmed();
     if (base.isEmpty())
         return {};
     if (!base.endsWith('/'))

@@ -19,8 +19,6 @@ struct WebPolicy {
     bool allows(const QUrl& url) const;
 };
 
-inline constexpr char kServiceAddressSetting[] = "services/address";
-
 /// `encodedPath` below the service's address; empty while no address is set. Safe from any thread.
 QUrl serviceUrl(const QString& encodedPath = {});
 

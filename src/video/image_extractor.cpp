@@ -1,6 +1,7 @@
 #include "video/image_extractor.h"
 
 #include "core/files/file_io.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "core/progress/approximator.h"
 #include "video/geotags.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <iostream>
 #include <stdexcept>
 
 namespace ImageExtraction {
@@ -78,7 +78,7 @@ private:
     }
 
     void warn(const char* text, std::uint64_t index) const {
-        std::cerr << text << index << "(" << pathOf(index).toStdString() << ")\n";
+        logErr() << text << index << "(" << pathOf(index).toStdString() << ")\n";
     }
 
     QDir m_folder;

@@ -1,5 +1,7 @@
 #include "video/video_streams.h"
 
+#include "core/log.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <memory>
 #include <span>
 #include <vector>
@@ -34,12 +35,12 @@ MediaFile openMediaFile(const QString& path) {
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     AVFormatContext* opened = nullptr;
     if (avformat_open_input(&opened, name.constData(), nullptr, nullptr) < 0) {
-        std::cerr << "Could not open video file!\n";
+        logErr() << "Could not open video file!\n";
         return nullptr;
     }
     MediaFile file(opened);
     if (avformat_find_stream_info(file.get(), nullptr) < 0) {
-        std::cerr << "Could not find stream information\n";
+        logErr() << "Could not find stream information\n";
         return nullptr;
     }
     return file;
@@ -53,7 +54,7 @@ AVStream* findStream(const AVFormatContext& file, AVMediaType type, Which which)
         if (stream->codecpar->codec_type == type && (!found || which == Which::Last))
             found = stream;
     if (!found)
-        std::cerr << "Failed to find appropriate stream!\n";
+        logErr() << "Failed to find appropriate stream!\n";
     return found;
 }
 
@@ -75,7 +76,7 @@ void forEachPacket(const QString& path, AVMediaType type, Which which, const Vis
 
     const std::unique_ptr<AVPacket, FfmpegDeleter> packet(av_packet_alloc());
     if (!packet) {
-        std::cerr << "Could not allocate AVPacket!\n";
+        logErr() << "Could not allocate AVPacket!\n";
         return;
     }
     const auto seconds = [&](std::int64_t ticks) -> std::optional<double> {

@@ -1,7 +1,7 @@
-#include "app/dialogs/image_search.h"
 #include "app/window/startup_view.h"
 #include "core/settings/recent_projects.h"
 #include "support/common/damage.h"
+#include "view/popups/project/image_search.h"
 #include "view/widgets/controls/labels.h"
 #include "window_fixture.h"
 
@@ -173,22 +173,42 @@ TEST_F(MainWindow, SearchesForMovedImagesAndDisablesTheRest) {
     EXPECT_EQ(images.enabledImageCount(), 2u);
 }
 
+/// As a step that a tab runs asks for it, through the host that the project's view is to its tabs.
 TEST_F(MainWindow, AutosaveNeedsAFolderAndTheOption) {
     const QString path = saveSite();
     const QString copy = folder.filePath("autosave.qvx");
+    const auto autosave = [this] { static_cast<WindowHost&>(window->view()).autosave(); };
     start();
-    commands().autosave();
+    autosave();
     EXPECT_FALSE(QFile::exists("/autosave.qvx") || QFile::exists("autosave.qvx"));
 
     commands().loadProjectInternal(path);
     ApplicationSettings::instance().autosave = false;
-    commands().autosave();
+    autosave();
     EXPECT_FALSE(QFile::exists(copy));
 
     ApplicationSettings::instance().autosave = true;
-    commands().autosave();
+    autosave();
     EXPECT_EQ(window->project()->filePath(), path);
     EXPECT_EQ(MorvaneProject::load(copy)->meshes().size(), 1u);
+}
+
+/// The help links have no address in this build, so refreshing the commands from a tab's host disables them again.
+TEST_F(MainWindow, ARefreshFromTheViewDisablesTheLinksThatHaveNoAddress) {
+    start();
+    const auto action = [this](const QString& text) {
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == text)
+                return candidate;
+        throw std::runtime_error("No action " + text.toStdString());
+    };
+    QAction* manual = action("User manual");
+    EXPECT_FALSE(manual->isEnabled());
+    EXPECT_TRUE(action("About Tollvik")->isEnabled());
+
+    manual->setEnabled(true);
+    static_cast<WindowHost&>(window->view()).refreshCommands();
+    EXPECT_FALSE(manual->isEnabled());
 }
 
 TEST_F(MainWindow, ListsRecentProjectsInTheMenuAndOnTheStartPage) {

@@ -1,9 +1,9 @@
-#include "app/dialogs/application_settings_dialog.h"
-#include "app/dialogs/cuda_unsupported_runtime_dialog.h"
-#include "app/dialogs/start_up_dialog.h"
-#include "app/dialogs/unit_selector.h"
-#include "app/unit_system.h"
 #include "compute/device_list.h"
+#include "crs/unit_system.h"
+#include "view/popups/application/application_settings_dialog.h"
+#include "view/popups/application/cuda_unsupported_runtime_dialog.h"
+#include "view/popups/application/start_up_dialog.h"
+#include "view/popups/application/unit_selector.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -77,7 +77,7 @@ TEST_F(Settings, TheFirstRunQuestionsComeUntilTheyAreAnswered) {
     show(dialog);
     screenshot(dialog, "first_run");
     EXPECT_EQ(find<QComboBox>(dialog).itemText(0), "English");
-    EXPECT_EQ(dialog.selectedTranslation(), kEnglishTranslation);
+    EXPECT_EQ(dialog.selectedTranslation(), CoreSettings::kEnglishTranslation);
     choose(dialog, "Deutsch");
     clickButton(dialog, "Cancel");
     EXPECT_TRUE(StartUpDialog::shouldShow());
@@ -87,7 +87,7 @@ TEST_F(Settings, TheFirstRunQuestionsComeUntilTheyAreAnswered) {
     EXPECT_FALSE(StartUpDialog::shouldShow());
     EXPECT_EQ(storedLanguage(), kGerman);
     ApplicationSettings::instance().load();
-    EXPECT_TRUE(ApplicationSettings::instance().usageReporting);
+    EXPECT_FALSE(ApplicationSettings::instance().usageReporting);
 }
 
 TEST_F(Settings, NeitherCancelNorAnUntouchedDialogChangesAnything) {
@@ -105,7 +105,7 @@ TEST_F(Settings, NeitherCancelNorAnUntouchedDialogChangesAnything) {
             screenshot(dialog, QString("settings_%1").arg(tab));
         }
     });
-    EXPECT_EQ(storedLanguage(), kEnglishTranslation);
+    EXPECT_EQ(storedLanguage(), CoreSettings::kEnglishTranslation);
     EXPECT_EQ(Unit::load().system, Unit::METRIC);
 }
 

@@ -1,5 +1,6 @@
-#include "app/dialogs/update_dialog.h"
+#include "services/service_settings.h"
 #include "support/web/loopback_service.h"
+#include "view/popups/application/update_dialog.h"
 #include "window_fixture.h"
 
 #include <QTextBrowser>
@@ -57,7 +58,7 @@ TEST_F(Updates, OnlyTheManualCheckSaysThatThereIsNothing) {
     const auto latest = expectMessage("You have the latest version");
     triggerAction(*window, "Check for update...");
 
-    QSettings().remove(kServiceAddressSetting);
+    ServiceSettings::kAddress.remove();
     start();
     triggerAction(*window, "Check for update...");
     EXPECT_EQ(takeJobError(), "No update service is set.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/commands.h"
+#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "core/settings/application_settings.h"
 #include "crs/epsg/registries.h"

@@ -82,6 +82,16 @@ TEST_F(Progress, AProxyIsCastOnce) {
     EXPECT_THROW(root.toMain(3), std::runtime_error);
 }
 
+TEST_F(Progress, AHaltCheckHaltsWithTheJobOfItsNode) {
+    const auto parts = root.main(2);
+    const Approximator::HaltCheck check(parts->part(1));
+    const Approximator::HaltCheck unobserved;
+    EXPECT_NO_THROW(check());
+    halter.stop();
+    EXPECT_THROW(check(), StopError);
+    EXPECT_NO_THROW(unobserved());
+}
+
 TEST_F(Progress, AStopLeavesTbbLoopsButNotOpenMpRegions) {
     halter.stop();
     EXPECT_THAT([&] { tbb::parallel_for(0, 100, [&](int) { root.checkHalt(); }); },

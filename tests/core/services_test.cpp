@@ -5,6 +5,7 @@
 #include "core/rotation_angles.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/setting.h"
 #include "core/text.h"
 #include "core/timing.h"
 #include "support/common/environment.h"
@@ -27,6 +28,7 @@ TEST(Settings, EverythingSavedIsThereAtTheNextStart) {
     second.load();
     EXPECT_EQ(second.clientId, first.clientId);
 
+    EXPECT_FALSE(first.usageReporting);
     first.bundleAdjustmentMaxFeatures = 1234;
     first.gpus["00c0ffee"] = {"Card (8GiB)", false};
     first.save();
@@ -34,6 +36,36 @@ TEST(Settings, EverythingSavedIsThereAtTheNextStart) {
     EXPECT_EQ(second.bundleAdjustmentMaxFeatures, 1234);
     EXPECT_EQ(second.gpus.at("00c0ffee").displayName, "Card (8GiB)");
     EXPECT_FALSE(second.gpus.at("00c0ffee").enabled);
+}
+
+TEST(Settings, ASettingReadsItsDefaultUntilAValueIsStoredAndConvertsAsQtDoes) {
+    enum class Mode { First, Second };
+    const Setting<int> count{"test/%1/%2/count", 7};
+    const Setting<int> ofA = count.arg("a%2", "b");
+    EXPECT_EQ(ofA.key(), "test/a%2/b/count");
+    EXPECT_EQ(ofA.value(), 7);
+    EXPECT_FALSE(ofA.isStored());
+    ofA.setValue(3);
+    EXPECT_EQ(QSettings().value("test/a%2/b/count").toInt(), 3);
+    EXPECT_EQ(ofA.value(), 3);
+    EXPECT_EQ(count.arg("other", "b").value(), 7);
+    QSettings().setValue("test/a%2/b/count", "no number");
+    EXPECT_EQ(ofA.value(), 0);
+    ofA.remove();
+    EXPECT_EQ(ofA.valueOr(9), 9);
+
+    const Setting<Mode> mode{"test/mode", Mode::First};
+    mode.setValue(Mode::Second);
+    EXPECT_EQ(mode.value(), Mode::Second);
+    const Setting<std::uint64_t> big{"test/big", 0};
+    big.setValue(std::uint64_t(1) << 62);
+    EXPECT_EQ(big.value(), std::uint64_t(1) << 62);
+
+    int made = 0;
+    const Setting<int> fresh{"test/fresh", std::function<int()>([&made] { return ++made; })};
+    EXPECT_EQ(fresh.value(), 1);
+    EXPECT_EQ(fresh.value(), 2);
+    QSettings().remove("test");
 }
 
 TEST(Settings, FeetNeedAPositiveFactor) {

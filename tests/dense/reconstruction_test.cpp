@@ -1,5 +1,6 @@
 // Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
 #include "compute/device_list.h"
+#include "core/tr_exception.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 #include "dense/depthmaps/depthmap_use.h"
@@ -197,6 +198,13 @@ TEST_F(Reconstruction, DiskFailuresAreReported) {
     for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
         const support::FullDisk disk(room);
         EXPECT_THAT([&] { runDepthMaps(); }, failsWith("out of disk space")) << room;
+        if (room == 200)
+            try {
+                runDepthMaps();
+                ADD_FAILURE() << "The full disk went unnoticed";
+            } catch (const std::exception& error) {
+                EXPECT_THAT(exceptionText(error).toStdString(), HasSubstr("\nUnable to write image: "));
+            }
         EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("out of disk space")) << room;
     }
     QDir(temporary("")).removeRecursively();

@@ -120,7 +120,9 @@ TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
 
 TEST_F(Georeferencing, AFailedOrStoppedSolveChangesNothing) {
     const auto job = block.startJob(4);
-    EXPECT_THROW(std::ignore = job->adjust([] { throw std::runtime_error("stopped"); }), std::runtime_error);
+    Approximator::Root stopped;
+    stopped.keys().halter().stop();
+    EXPECT_THROW(std::ignore = job->adjust(Approximator::HaltCheck(stopped)), StopError);
     scene().landmarks.begin()->second.position.setConstant(std::nan(""));
     expectRefusal(*job, "no solution");
 }

@@ -1,4 +1,5 @@
 #include "core/progress/approximator.h"
+#include "core/tr_exception.h"
 #include "image/camera/pinhole.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
@@ -120,6 +121,21 @@ TEST_F(Orientation, SaysWhyItCannotStart) {
     ASSERT_TRUE(orientationFolder(*images).removeRecursively());
     support::writeBytes(orientationFolder(*images).path(), "in the way");
     expectFailure("Failed cleaning working folder");
+}
+
+TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
+    images->setAllImagesEnabled(false);
+    images->setImagesEnabled({viewId(0), viewId(1)}, true);
+    options.useGlobal = true;
+    options.useIncremental = false;
+    try {
+        orient();
+        ADD_FAILURE() << "two photographs make no triplet";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
+        EXPECT_EQ(exceptionText(error).toStdString(),
+                  "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
+    }
 }
 
 TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {

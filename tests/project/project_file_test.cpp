@@ -169,6 +169,11 @@ TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectUsable) {
     EXPECT_THAT(loading("other.txt", saved), ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
     EXPECT_THAT(loading("cut.qvx", saved.chopped(5)), failsWith("file_corrupt"));
     EXPECT_THAT(loading("text.qvx", "Just some text"), failsWith("data_decoding_failed"));
+    try {
+        loading("text.qvx", "Just some text")();
+    } catch (const tr_exception& error) {
+        EXPECT_EQ(exceptionText(error).count('\n'), 1) << "the decoder's reason below the message";
+    }
     support::StoppedJob progress;
     EXPECT_THROW(MorvaneProject::load(file, &progress), StopError);
 

@@ -1,3 +1,4 @@
+#include "services/service_settings.h"
 #include "services/supervisor_service.h"
 
 #include "core/promise.h"
@@ -56,7 +57,7 @@ TEST_F(UpdateService, MakesNoRequestWithoutASecureAddress) {
     WebPolicy::instance().allowLoopbackHttp = false;
     EXPECT_TRUE(check().error.contains("https"));
     EXPECT_TRUE(download(service.url("/setup.deb"), "").error.contains("https"));
-    QSettings().remove(kServiceAddressSetting);
+    ServiceSettings::kAddress.remove();
     EXPECT_EQ(check().error, "No update service is set.");
     EXPECT_TRUE(service.requests.empty());
 }

@@ -1,6 +1,7 @@
 #include "core/settings/application_settings.h"
 #include "services/event_sender.h"
 #include "services/event_store.h"
+#include "services/service_settings.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/web/loopback_service.h"
@@ -61,7 +62,7 @@ TEST_F(UsageEvents, NeedBothConsentAndAnAddress) {
     EXPECT_TRUE(service.requests.empty());
 
     ApplicationSettings::instance().usageReporting = true;
-    QSettings().remove(kServiceAddressSetting);
+    ServiceSettings::kAddress.remove();
     store->logEvent("without an address");
     EXPECT_EQ(storedCount(), 1);
 }

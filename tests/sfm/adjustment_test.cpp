@@ -273,9 +273,11 @@ TEST_F(Adjustment, EveryFailureLeavesTheSceneInItsOwnCoordinates) {
     EXPECT_FALSE(m_adjuster.adjust(undefined, {}));
     EXPECT_THAT(m_console.text(), HasSubstr("Bundle Adjustment failed."));
 
+    Approximator::Root job;
+    job.keys().halter().stop();
     CeresSolverSettings settings;
-    settings.haltCheck = [] { throw std::domain_error("stopped"); };
-    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(stopped, {}), std::domain_error);
+    settings.haltCheck = HaltCheck(job);
+    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(stopped, {}), StopError);
 
     for (const SfM_Data* scene : {&lacking, &undefined, &stopped})
         EXPECT_LT(largestCenterError(*scene, truth.poses), 1e-8);

@@ -179,22 +179,27 @@ TEST_F(Engines, SayWhyTheyCannotOrient) {
         for (auto& [views, list] : matches)
             list.resize(15);
     };
-    const std::tuple<Kind, std::function<void(PairWiseMatches&)>, const char*> cases[] = {
-        {Kind::Global, nothing, "Invalid input image graph for global SfM"},
-        {Kind::Global, chain, "GlobalSfM:: Rotation Averaging failure!"},
-        {Kind::Global, noise, "GlobalSfM:: Rotation Averaging failure!"},
-        {Kind::Sequential, nothing, "Invalid input image graph for global SfM"},
-        {Kind::Sequential, chain, " Tracks number: 0\n"},
-        {Kind::Sequential, noise, " Tracks number: 0\n"},
-        {Kind::Sequential, thin, "\t\t15 matches\nNo pair of images is fit"},
-        {Kind::Seeded, noise, " Tracks number: 0\n"},
+    // The reason is what the caller is given; where the engine names none, the console shows what went wrong.
+    const std::tuple<Kind, std::function<void(PairWiseMatches&)>, const char*, const char*> cases[] = {
+        {Kind::Global, nothing, "Invalid input image graph for global SfM", "Invalid input image graph for global SfM"},
+        {Kind::Global, chain, "GlobalSfM:: Rotation Averaging failure!", "GlobalSfM:: Rotation Averaging failure!"},
+        {Kind::Global, noise, "GlobalSfM:: Rotation Averaging failure!", "GlobalSfM:: Rotation Averaging failure!"},
+        {Kind::Sequential, nothing, "Invalid input image graph for global SfM",
+         "Invalid input image graph for global SfM"},
+        {Kind::Sequential, chain, " Tracks number: 0\n", ""},
+        {Kind::Sequential, noise, " Tracks number: 0\n", ""},
+        {Kind::Sequential, thin, "\t\t15 matches\nNo pair of images is fit",
+         "No pair of images is fit to start the reconstruction from."},
+        {Kind::Seeded, noise, " Tracks number: 0\n", ""},
     };
-    for (const auto& [kind, spoil, message] : cases) {
+    for (const auto& [kind, spoil, message, reason] : cases) {
         const support::CapturedConsole console;
+        const StepErrors errors;
         SyntheticBlock block(kSmallBlock);
         spoil(block.matches.pairwiseMatches);
         EXPECT_FALSE(block.orient(*make(kind, block))) << message;
         EXPECT_THAT(console.text(), HasSubstr(message));
+        EXPECT_THAT(errors.text(), HasSubstr(reason)) << message;
     }
 }
 
@@ -231,6 +236,28 @@ TEST_F(Engines, GlobalLeavesItsFilesAndCountsFiveStages) {
     EXPECT_THAT(report(), HasSubstr("-- Pose count: 8<br>"));
 }
 
+TEST_F(Engines, TheStagesOfAJobAdvanceItAndStopWithIt) {
+    Approximator::Root job;
+    std::vector<double> shares;
+    QObject::connect(&job, &Approximator::Base::progressChanged,
+                     [&](double share, auto, auto) { shares.push_back(share); });
+    {
+        SyntheticBlock block(kSmallBlock);
+        C_Progress stages(job, 5);
+        ASSERT_TRUE(block.orient(*make(Kind::Global, block), &stages));
+        EXPECT_FALSE(stages.isCanceled());
+    }
+    ASSERT_THAT(shares, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(shares.back(), 1.0);
+
+    Approximator::Root stoppedJob;
+    stoppedJob.keys().halter().stop();
+    SyntheticBlock block(kSmallBlock);
+    C_Progress stopping(stoppedJob, 5);
+    EXPECT_TRUE(stopping.isCanceled());
+    EXPECT_THROW(block.orient(*make(Kind::Global, block), &stopping), StopError);
+}
+
 TEST_F(Engines, SequentialReportsEscapedNamesAndCountsFourStages) {
     SyntheticBlock block(kSmallBlock);
     SfM_Data scene = block.unoriented();
@@ -249,8 +276,10 @@ TEST_F(Engines, ExceptionsOfParallelLoopsReachTheCaller) {
     for (const Kind kind : kAllKinds) {
         SyntheticBlock block(kSmallBlock);
         const auto stopped = make(kind, block);
-        stopped->haltCheck = [] { throw std::domain_error("stopped"); };
-        EXPECT_THROW(block.orient(*stopped), std::domain_error);
+        Approximator::Root job;
+        job.keys().halter().stop();
+        stopped->haltCheck = HaltCheck(job);
+        EXPECT_THROW(block.orient(*stopped), StopError);
 
         block.features.featuresPerView.erase(7);
         EXPECT_THROW(block.orient(*make(kind, block)), std::out_of_range);

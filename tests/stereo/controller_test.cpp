@@ -1,5 +1,6 @@
 #include "stereo/depthmaps/controller.h"
 
+#include "core/log.h"
 #include "stereo/errors.h"
 #include "support/common/damage.h"
 #include "support/stereo/recording_progress.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 namespace stereo {
 namespace {
@@ -101,7 +103,46 @@ TEST_F(ControllerTest, NeedsSourcesADeviceAndAFolder) {
     EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<std::logic_error>(testing::StrEq("no_active_workers")));
 
     workspace.workingFolder += "/two/levels";
+    const StepErrors errors;
     EXPECT_FALSE(Controller(scene.workspace, options).createWorkingFolder(false, nullptr));
+    EXPECT_EQ(errors.text(), "Can not create working folder (" + workspace.workingFolder + ").");
+}
+
+TEST_F(ControllerTest, TellsOfEachViewOnTheConsole) {
+    const LogCapture console;
+    run();
+    run();
+    const auto lines = console.lines(LogChannel::Out);
+    for (int view = 0; view < kViews; ++view) {
+        const std::string name = "view " + std::to_string(view) + " (" + workspace.views[view].imagePath + ") is ";
+        EXPECT_THAT(lines, testing::Contains(name + "incomplete"));
+        EXPECT_THAT(lines, testing::Contains(name + "complete"));
+    }
+}
+
+TEST_F(ControllerTest, AJobPausesAndStopsItThroughItsProxy) {
+    Approximator::Root job;
+    ApproximatorHalter& halter = job.keys().halter();
+    std::vector<double> reports;
+    QObject::connect(&job, &Approximator::Base::progressChanged,
+                     [&](double share, auto, auto) { reports.push_back(share); });
+    AbstractProgress adapter(job);
+    Controller controller(scene.workspace, options);
+
+    halter.pause();
+    auto paused = std::async(std::launch::async, [&] { return controller.createWorkingFolder(false, &adapter); });
+    EXPECT_EQ(paused.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    halter.resume();
+    EXPECT_TRUE(paused.get());
+    EXPECT_EQ(adapter.currentStep(), kViews);
+    ASSERT_THAT(reports, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(reports.back(), 1.0);
+
+    std::filesystem::remove_all(workspace.workingFolder);
+    halter.stop();
+    EXPECT_THROW(AbstractProgress{job}, StopError);
+    EXPECT_THROW(Controller(scene.workspace, options).createWorkingFolder(false, &adapter), StopError);
+    EXPECT_THAT(completeViews(), testing::IsEmpty());
 }
 
 TEST(Progress, StopsAtItsTotalAndCountsAUnitThatThrows) {

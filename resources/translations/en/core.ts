@@ -3,4 +3,7 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Process stopped by user</translation></message>
 </context>
+<context><name>MorvaneApp</name>
+  <message><source>language</source><translation>English</translation></message>
+</context>
 </TS>

@@ -63,6 +63,10 @@
   <message><source>elapsed</source><translation>Elapsed: %1</translation></message>
   <message><source>remaining</source><translation>Remaining: %1</translation></message>
 </context>
+<context><name>PathField</name>
+  <message><source>browse</source><translation>Browse...</translation></message>
+  <message><source>choose_path</source><translation>Choose a path</translation></message>
+</context>
 <context><name>QvColorboxSelector</name>
   <message><source>select_line_color</source><translation>Select line color</translation></message>
 </context>

@@ -1,8 +1,7 @@
 #include "app/commands/application_commands.h"
 
-#include "app/addresses.h"
-#include "app/dialogs/application_settings_dialog.h"
-#include "app/window/main_window.h"
+#include "services/addresses.h"
+#include "view/popups/application/application_settings_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QDesktopServices>
@@ -20,9 +19,9 @@ QString makerText() {
 
 } // namespace
 
-ApplicationCommands::ApplicationCommands(QvMorvane& window) : CommandGroup(window) {
-    exitAction = makeAction(tr("exit"), [&window] { window.close(); }, {.shortcut = QKeySequence::Quit});
-    settingsAction = makeAction(tr("settings"), [&window] { QvApplicationSettings(&window).exec(); });
+ApplicationCommands::ApplicationCommands(WindowHost& host) : CommandGroup(host) {
+    exitAction = makeAction(tr("exit"), [this] { mainWindow()->close(); }, {.shortcut = QKeySequence::Quit});
+    settingsAction = makeAction(tr("settings"), [this] { QvApplicationSettings(mainWindow()).exec(); });
     userManualAction = makeLinkAction(tr("user_manual"), Addresses::userManual);
     onlineTutorialsAction = makeLinkAction(tr("online_tutorials"), Addresses::onlineTutorials);
     aboutAction = makeAction(tr("about_app").arg(QCoreApplication::applicationName()), [this] { showAbout(); });
@@ -37,5 +36,5 @@ void ApplicationCommands::showAbout() {
     const QStringList parts{"<b>" + QCoreApplication::applicationName() + "</b>",
                             tr("about_version") + ": " + QCoreApplication::applicationVersion(), kDisclaimer,
                             "<b>Powered by " + makerText() + "</b>"};
-    QvUtils::aboutBox(&window(), tr("about"), parts.join("<br><br>"));
+    QvUtils::aboutBox(mainWindow(), tr("about"), parts.join("<br><br>"));
 }

@@ -2,10 +2,11 @@
 
 #include "app/commands/command_group.h"
 
-/// The commands about the program itself: settings, help and exit.
+/// The commands about the program itself: settings, help and exit. Their texts are in the window's context,
+/// "QvMorvane", as those of every command group.
 class ApplicationCommands : public CommandGroup {
 public:
-    explicit ApplicationCommands(QvMorvane& window);
+    explicit ApplicationCommands(WindowHost& host);
 
     QAction* exitAction;
     QAction* settingsAction;

@@ -4,8 +4,13 @@
 
 #include <QAction>
 
+void CommandGroup::refresh() const {
+    for (const auto& [action, isEnabled] : m_enablings)
+        action->setEnabled(isEnabled());
+}
+
 QAction* CommandGroup::makeAction(const QString& text, const std::function<void()>& command) {
-    auto* action = new QAction(text, &m_window);
+    auto* action = new QAction(text, mainWindow());
     connect(action, &QAction::triggered, this, command);
     return action;
 }
@@ -20,8 +25,7 @@ QAction* CommandGroup::makeAction(const QString& text, const std::function<void(
             logEvent(name, {{"source", "menu"}});
         });
     if (options.enabledWhen)
-        connect(&m_window, &QvMorvane::actionsOutdated, this,
-                [action, isEnabled = options.enabledWhen] { action->setEnabled(isEnabled()); });
+        m_enablings.push_back({action, options.enabledWhen});
     return action;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "app/window/main_window.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QVariantMap>
 
 #include <functional>
+#include <vector>
+
+class QAction;
 
 /// The base of a group of related commands of the main window. A group makes its actions in its constructor, when there
-/// is no project yet, and lives as long as the window.
+/// is no project yet, and lives as long as the window. It reaches the window only through its host.
 ///
 /// To add one: derive a class without Q_OBJECT, so that its texts stay in the window's context, make it a member of
 /// `Commands`, and place its actions in `Commands::createMenus`.
@@ -17,7 +20,10 @@ class CommandGroup : public QObject {
     Q_DECLARE_TR_FUNCTIONS(QvMorvane)
 
 public:
-    explicit CommandGroup(QvMorvane& window) : m_window(window) {}
+    explicit CommandGroup(WindowHost& host) : m_host(host) {}
+
+    /// Enables each action that has an `enabledWhen` by what that says now.
+    void refresh() const;
 
 protected:
     struct ActionOptions {
@@ -25,19 +31,27 @@ protected:
         QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
         /// Logged with {"source": "menu"} after the command has returned.
         QString usageEvent;
-        /// Asked at every `QvMorvane::refreshMenus`. Without it the action is always enabled.
+        /// Asked at every `refresh`, which the host's `refreshCommands` calls. Without it the action is always enabled.
         std::function<bool()> enabledWhen;
     };
 
+    /// The action is a child of the window.
     QAction* makeAction(const QString& text, const std::function<void()>& command);
     QAction* makeAction(const QString& text, const std::function<void()>& command, const ActionOptions& options);
 
-    QvMorvane& window() const { return m_window; }
+    WindowHost& host() const { return m_host; }
     /// A copy, which keeps the project alive for a job.
-    std::shared_ptr<MorvaneProject> project() const { return m_window.project(); }
+    std::shared_ptr<MorvaneProject> project() const { return m_host.project(); }
+    QWidget* mainWindow() const { return m_host.mainWindow(); }
 
     static void logEvent(const QString& name, const QVariantMap& data = {});
 
 private:
-    QvMorvane& m_window;
+    struct Enabling {
+        QAction* action;
+        std::function<bool()> isEnabled;
+    };
+
+    WindowHost& m_host;
+    std::vector<Enabling> m_enablings;
 };

@@ -1,5 +1,9 @@
 #include "app/commands/commands.h"
 
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "app/window/startup_view.h"
+
 #include <QMenuBar>
 
 namespace {
@@ -16,6 +20,23 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 }
 
 } // namespace
+
+Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+
+void Commands::follow(const ProjectView& view) {
+    if (const QvStartupView* page = view.startupView()) {
+        QObject::connect(page, qOverload<>(&QvStartupView::openProject), &project,
+                         qOverload<>(&ProjectCommands::loadProjectInternal));
+        QObject::connect(page, qOverload<QString>(&QvStartupView::openProject), &project,
+                         qOverload<const QString&>(&ProjectCommands::loadProjectInternal));
+    }
+}
+
+void Commands::refresh() const {
+    project.refresh();
+    application.refresh();
+    updates.refresh();
+}
 
 void Commands::createMenus(QMenuBar& bar) const {
     addMenu(bar, QvMorvane::tr("project"),

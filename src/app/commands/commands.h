@@ -4,11 +4,18 @@
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
 
+class ProjectView;
+class QMenuBar;
+
 /// All command groups of the main window.
 struct Commands {
-    explicit Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+    explicit Commands(QvMorvane& window);
 
     void createMenus(QMenuBar& bar) const;
+    /// Answers what the view of a new project offers: the choices of its start page.
+    void follow(const ProjectView& view);
+    /// Enables the actions that suit the project as it now is.
+    void refresh() const;
 
     ProjectCommands project;
     ApplicationCommands application;

@@ -1,14 +1,14 @@
 #include "app/commands/project_commands.h"
 
-#include "app/dialogs/image_search.h"
 #include "app/window/main_window.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
+#include "view/popups/project/image_search.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/jobs/out_stream.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -65,7 +65,7 @@ void disableMissingImages(MorvaneProject& project) {
 
 } // namespace
 
-ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window) {
+ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
     newProjectAction = makeAction(tr("new_project"), [this] { newProject(); },
                                   {.shortcut = QKeySequence::New, .usageEvent = "newProject"});
     newProjectAction->setToolTip(tr("create_new_project_tip"));
@@ -77,7 +77,7 @@ ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window) {
     saveAsAction = makeAction(tr("save_as"), [this] { saveAsProject(); },
                               {.statusTip = tr("save_project_as_tip"), .shortcut = QKeySequence::SaveAs});
 
-    recentProjectsMenu = new QMenu(tr("recent_projects"), &window);
+    recentProjectsMenu = new QMenu(tr("recent_projects"), mainWindow());
     recentProjectsMenu->setToolTipsVisible(true);
     connect(recentProjectsMenu, &QMenu::aboutToShow, this, &ProjectCommands::populateRecentProjectsMenu);
 }
@@ -101,7 +101,7 @@ bool ProjectCommands::askSaveChanges() {
     if (!project())
         return true;
     const QMessageBox::StandardButton answer =
-        QvUtils::warning(&window(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
+        QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return answer == QMessageBox::No;
@@ -113,7 +113,7 @@ void ProjectCommands::newProject() {
     if (!askSaveChanges())
         return;
     enterWorkingDirectory();
-    window().setProject(MorvaneProject::create());
+    m_window.setProject(MorvaneProject::create());
 }
 
 void ProjectCommands::loadProject() {
@@ -126,7 +126,7 @@ void ProjectCommands::openProjectFile(const QString& path) {
 }
 
 QString ProjectCommands::askProjectToLoad() {
-    return QvUtils::getOpenFileName(kFolderKey, &window(), tr("load_ardentis_project"), startFolderOf(*project()),
+    return QvUtils::getOpenFileName(kFolderKey, mainWindow(), tr("load_ardentis_project"), startFolderOf(*project()),
                                     projectFilter());
 }
 
@@ -142,10 +142,10 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
     const auto load = [&file](MorOutStream* stream) {
         return MorvaneProject::load(file, &beginFileJob(*stream, tr("loading_ardentis_project"), file));
     };
-    if (const auto loaded = runWithProgress(true, load, &window())) {
+    if (const auto loaded = host().run(true, load)) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
-        window().setProject(*loaded);
+        m_window.setProject(*loaded);
     } else {
         QDir::setCurrent(previousFolder);
     }
@@ -160,9 +160,9 @@ void ProjectCommands::initProject(const QStringList& files) {
 }
 
 void ProjectCommands::locateMissingImages(MorvaneProject& loaded) {
-    while (wantsToSearchImages(loaded, &window())) {
-        const QString folder = QvUtils::getExistingDirectory(kFolderKey, &window(), tr("missing_images_select_folder"),
-                                                             loaded.projectDirectory());
+    while (wantsToSearchImages(loaded, mainWindow())) {
+        const QString folder = QvUtils::getExistingDirectory(
+            kFolderKey, mainWindow(), tr("missing_images_select_folder"), loaded.projectDirectory());
         if (!folder.isEmpty())
             loaded.rebasePaths(folder, true);
     }
@@ -175,7 +175,7 @@ void ProjectCommands::loadMissingMetadata() {
         images->loadMissingMetadata(stream->begin(tr("loading_image_metadata")));
     };
     if (!images->isMetadataComplete())
-        runTaskWithProgress(true, load, &window());
+        host().runTask(true, load);
 }
 
 void ProjectCommands::saveProject() {
@@ -204,7 +204,7 @@ bool ProjectCommands::doSaveProject() {
 }
 
 bool ProjectCommands::doSaveProjectAs() {
-    const QString path = QvUtils::getSaveFileName(kFolderKey, &window(), tr("save_project_as"),
+    const QString path = QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"),
                                                   startFolderOf(*project()), project()->name(), projectFilter());
     if (path.isEmpty())
         return false;
@@ -215,6 +215,6 @@ bool ProjectCommands::doSaveProjectAs() {
 }
 
 bool ProjectCommands::runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {
-    return runTaskWithProgress(
-        true, [&](MorOutStream* stream) { save(&beginFileJob(*stream, tr("saving_project"), path)); }, &window());
+    return host().runTask(true,
+                          [&](MorOutStream* stream) { save(&beginFileJob(*stream, tr("saving_project"), path)); });
 }

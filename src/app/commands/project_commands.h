@@ -3,13 +3,14 @@
 #include "app/commands/command_group.h"
 
 class QMenu;
+class QvMorvane;
 
 namespace Approximator {
 class Proxy;
 }
 
 /// The commands that replace, load and save the whole project. Each has ended when it returns. A job that fails shows
-/// its own error, and leaves the project that was there.
+/// its own error, and leaves the project that was there. They alone replace the window's project.
 class ProjectCommands : public CommandGroup {
 public:
     explicit ProjectCommands(QvMorvane& window);
@@ -52,4 +53,6 @@ private:
     bool doSaveProject();
     bool doSaveProjectAs();
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
+
+    QvMorvane& m_window;
 };

@@ -1,8 +1,7 @@
 #include "app/commands/update_commands.h"
 
-#include "app/dialogs/update_dialog.h"
-#include "app/window/main_window.h"
 #include "core/promise.h"
+#include "view/popups/application/update_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/job_runner.h"
 
@@ -19,8 +18,8 @@ Promise* askService() {
 
 } // namespace
 
-UpdateCommands::UpdateCommands(QvMorvane& window)
-    : CommandGroup(window), checkForUpdatesAction(makeAction(tr("check_for_updates"), [this] { checkManually(); })) {}
+UpdateCommands::UpdateCommands(WindowHost& host)
+    : CommandGroup(host), checkForUpdatesAction(makeAction(tr("check_for_updates"), [this] { checkManually(); })) {}
 
 void UpdateCommands::checkSilently() {
     connect(askService(), &Promise::completedData, this, &UpdateCommands::showWhenIdle);
@@ -35,7 +34,7 @@ void UpdateCommands::checkManually() {
         if (reply)
             showVersionUpdate(*reply, true);
     };
-    runWithBusyDialog(request, show, &window());
+    runWithBusyDialog(request, show, mainWindow());
 }
 
 /// Installing closes the window, which must not happen in the middle of a job or of another question.
@@ -50,8 +49,8 @@ void UpdateCommands::showVersionUpdate(const QVariant& reply, bool manual) {
     const auto offer = reply.value<VersionUpdateResponse>();
     if (offer.isEmpty()) {
         if (manual)
-            QvUtils::information(&window(), tr("no_version_update_title"), tr("no_version_update_message"));
+            QvUtils::information(mainWindow(), tr("no_version_update_title"), tr("no_version_update_message"));
     } else if (manual || QvUpdateDialog::shouldShow(offer.name)) {
-        QvUpdateDialog(offer, &window()).exec();
+        QvUpdateDialog(offer, mainWindow()).exec();
     }
 }

@@ -1,8 +1,5 @@
 #include "app/startup/application.h"
 
-#include "app/addresses.h"
-#include "app/dialogs/cuda_unsupported_runtime_dialog.h"
-#include "app/dialogs/start_up_dialog.h"
 #include "app/window/main_window.h"
 #include "compute/driver_version.h"
 #include "core/files/folders.h"
@@ -13,8 +10,11 @@
 #include "js/engine.h"
 #include "pointcloud/registration/transform_model.h"
 #include "project/project.h"
+#include "services/addresses.h"
 #include "services/event_sender.h"
 #include "services/event_store.h"
+#include "view/popups/application/cuda_unsupported_runtime_dialog.h"
+#include "view/popups/application/start_up_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/look/theme.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/startup/command_line.h"
-#include "app/startup/languages.h"
+#include "core/settings/languages.h"
 
 #include <QApplication>
 

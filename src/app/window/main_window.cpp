@@ -2,8 +2,8 @@
 
 #include "app/commands/commands.h"
 #include "app/window/project_view.h"
-#include "app/window/startup_view.h"
 #include "project/project.h"
+#include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
 
 #include <QApplication>
@@ -49,8 +49,32 @@ void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
     m_projectPath = m_project->filePath();
     createView();
     watchProject();
-    refreshMenus();
+    refreshCommands();
     updateWindowTitle();
+}
+
+const CsHandler& QvMorvane::csHandler() const {
+    return m_view->csHandler();
+}
+
+MorViewModel& QvMorvane::viewModel() {
+    return m_view->viewModel();
+}
+
+QvRenderArea* QvMorvane::renderArea() const {
+    return m_view->renderArea();
+}
+
+bool QvMorvane::runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) {
+    return runTaskWithProgress(interruptible, task, this);
+}
+
+void QvMorvane::autosave() {
+    m_commands->project.autosave();
+}
+
+void QvMorvane::refreshCommands() {
+    m_commands->refresh();
 }
 
 void QvMorvane::closeEvent(QCloseEvent* event) {
@@ -66,15 +90,9 @@ void QvMorvane::destroyProjectWidgets() {
 }
 
 void QvMorvane::createView() {
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath());
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this);
     setCentralWidget(m_view.get());
-    if (const QvStartupView* page = m_view->startupView()) {
-        ProjectCommands* commands = &m_commands->project;
-        connect(page, qOverload<>(&QvStartupView::openProject), commands,
-                qOverload<>(&ProjectCommands::loadProjectInternal));
-        connect(page, qOverload<QString>(&QvStartupView::openProject), commands,
-                qOverload<const QString&>(&ProjectCommands::loadProjectInternal));
-    }
+    m_commands->follow(*m_view);
 }
 
 /// The connections end with the view, also for a project that a job keeps alive.
@@ -90,7 +108,7 @@ void QvMorvane::watchProject() {
         updateWindowTitle();
     });
 
-    const auto refresh = [this] { refreshMenus(); };
+    const auto refresh = [this] { refreshCommands(); };
     for (const auto changed :
          {&Project::pointCloudsRenderedChanged, &Project::meshesRenderedChanged, &Project::dofRenderedChanged,
           &Project::profileRenderedChanged, &Project::contourLinesRenderedChanged, &Project::volumesRenderedChanged,

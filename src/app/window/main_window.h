@@ -1,16 +1,20 @@
 #pragma once
 
+#include "view/widgets/host/window_host.h"
+
 #include <QMainWindow>
 
 #include <memory>
 
-class MorvaneProject;
 class ProjectView;
 struct Commands;
 
 /// The main window. It holds one project at all times and shows it in a `ProjectView`. What the user can do lives in
 /// the command groups of app/commands, and commands.cpp arranges their actions in menus.
-class QvMorvane : public QMainWindow {
+///
+/// It is the host of the commands and of the dialogs that it opens. What belongs to the project (the handler, the view
+/// model, the 3D view) it takes from the project's view, which is there whenever the event loop runs.
+class QvMorvane : public QMainWindow, public WindowHost {
     Q_OBJECT
 
 public:
@@ -18,7 +22,6 @@ public:
     explicit QvMorvane(const QStringList& files = {}, QWidget* parent = nullptr);
     ~QvMorvane() override;
 
-    const std::shared_ptr<MorvaneProject>& project() const { return m_project; }
     /// It goes with the project, so keep no pointer into it.
     ProjectView& view() const { return *m_view; }
     Commands& commands() const { return *m_commands; }
@@ -27,11 +30,17 @@ public:
     /// has no file gets the start page. Asks nothing.
     void setProject(std::shared_ptr<MorvaneProject> project);
 
-    /// Enables the actions that suit the project as it now is.
-    void refreshMenus() { Q_EMIT actionsOutdated(); }
+    std::shared_ptr<MorvaneProject> project() const override { return m_project; }
+    const CsHandler& csHandler() const override;
+    MorViewModel& viewModel() override;
+    QvRenderArea* renderArea() const override;
 
-Q_SIGNALS:
-    void actionsOutdated();
+    QWidget* mainWindow() override { return this; }
+    QStatusBar* statusBar() const override { return QMainWindow::statusBar(); }
+    bool runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) override;
+    void autosave() override;
+    /// Enables the actions that suit the project as it now is.
+    void refreshCommands() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,8 @@
 #include "app/window/project_view.h"
 
-#include "app/unit_system.h"
-#include "app/window/main_window.h"
 #include "app/window/startup_view.h"
 #include "crs/display_name.h"
+#include "crs/unit_system.h"
 #include "project/project.h"
 #include "view/render/render_area.h"
 #include "view/widgets/controls/labels.h"
@@ -14,6 +13,11 @@
 
 namespace {
 
+/// The texts of the window's centre are in the window's context.
+struct WindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(QvMorvane)
+};
+
 bool isOpenGlUsable() {
     const QOpenGLContext* context = QOpenGLContext::globalShareContext();
     return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
@@ -21,7 +25,7 @@ bool isOpenGlUsable() {
 
 QLabel* makeNoOpenGlNotice() {
     const auto [major, minor] = QvRenderArea::surfaceFormat().version();
-    auto* notice = new QLabel(QvMorvane::tr("no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
+    auto* notice = new QLabel(WindowTexts::tr("no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
     notice->setAlignment(Qt::AlignCenter);
     return notice;
 }
@@ -34,18 +38,20 @@ QString describeAxes(const CsHandler& handler) {
         names << handler.axis(id).name;
         abbreviations << handler.axisAbbreviation(id);
     }
-    QStringList parts{QvMorvane::tr("axes") + ": " + names.join(", ")};
+    QStringList parts{WindowTexts::tr("axes") + ": " + names.join(", ")};
     if (names != abbreviations)
         parts << '(' + abbreviations.join(',') + ')';
-    parts << QvMorvane::tr("uom") + ": " + handler.axisUnit(1);
+    parts << WindowTexts::tr("uom") + ": " + handler.axisUnit(1);
     return parts.join(' ');
 }
 
 } // namespace
 
-ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, QWidget* parent)
+ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
+                         QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
+      m_window(window),
       m_csHandler(unitSystemCsHandler()),
       m_volumeHeatmapModel(m_project),
       m_viewStack(new QStackedWidget),

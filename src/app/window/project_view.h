@@ -1,33 +1,45 @@
 #pragma once
 
 #include "crs/cs_handler.h"
+#include "view/widgets/host/window_host.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
 #include <QWidget>
 
 class ElidedLabel;
-class MorvaneProject;
 class QStackedWidget;
-class QvRenderArea;
 class QvStartupView;
 
 /// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
 /// project, so nothing in it ever sees another.
-class ProjectView : public QWidget {
+///
+/// It is the host of what it builds: it answers for its project, handler, view model and 3D view, and hands the
+/// window's services on to `window`, the host of the window, which must outlive it.
+class ProjectView : public QWidget, public WindowHost {
     Q_OBJECT
 
 public:
-    ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, QWidget* parent = nullptr);
+    ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
+                QWidget* parent = nullptr);
     ~ProjectView() override;
 
-    /// The axes and units of the project's coordinate system, which it follows.
-    const CsHandler& csHandler() const { return m_csHandler; }
-    MorViewModel& viewModel() { return m_viewModel; }
-    /// Null when OpenGL is too old.
-    QvRenderArea* renderArea() const { return m_renderArea; }
     /// Null for a project that came from a file.
     QvStartupView* startupView() const { return m_startupView; }
+
+    std::shared_ptr<MorvaneProject> project() const override { return m_project; }
+    /// The axes and units of the project's coordinate system, which it follows.
+    const CsHandler& csHandler() const override { return m_csHandler; }
+    MorViewModel& viewModel() override { return m_viewModel; }
+    QvRenderArea* renderArea() const override { return m_renderArea; }
+
+    QWidget* mainWindow() override { return m_window.mainWindow(); }
+    QStatusBar* statusBar() const override { return m_window.statusBar(); }
+    bool runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) override {
+        return m_window.runTask(interruptible, task);
+    }
+    void autosave() override { m_window.autosave(); }
+    void refreshCommands() override { m_window.refreshCommands(); }
 
 private:
     QWidget* makeRenderPage();
@@ -37,6 +49,7 @@ private:
     void updateCrsLabel();
 
     std::shared_ptr<MorvaneProject> m_project;
+    WindowHost& m_window;
     CsHandler m_csHandler;
     MorViewModel m_viewModel;
     VolumeHeatmapModel m_volumeHeatmapModel;

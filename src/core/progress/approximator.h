@@ -84,6 +84,23 @@ private:
     Keys& m_keys;
 };
 
+/// The halt check of a node's job as a value, for work that reports no progress of its own. A default one never halts.
+/// It refers to the job's halter, which outlives the nodes.
+class HaltCheck {
+public:
+    HaltCheck() = default;
+    explicit HaltCheck(const Base& node) : m_halter(&node.keys().halter()) {}
+
+    /// See `ApproximatorHalter::check`: blocks while the job is paused, and throws `StopError` once it is stopped.
+    void operator()() const {
+        if (m_halter)
+            m_halter->check();
+    }
+
+private:
+    const ApproximatorHalter* m_halter = nullptr;
+};
+
 /// The place of one step in the tree. A second cast throws `std::runtime_error`.
 class Proxy : public Base {
 public:

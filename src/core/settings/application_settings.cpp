@@ -1,27 +1,23 @@
 #include "core/settings/application_settings.h"
 
-#include <QSettings>
+using namespace CoreSettings;
 
 namespace {
 
-constexpr const char* kClientIdKey = "settings/General/ClientID";
-constexpr const char* kUnitSystemKey = "unit_system";
-constexpr const char* kUnitFactorKey = "unit_conversion";
-
-/// The one list of keys, for both loading and saving.
+/// The one list of settings, for both loading and saving.
 void forEachField(auto& settings, auto visit) {
-    visit("settings/General/Autosave", settings.autosave);
-    visit("settings/General/UsageReporting", settings.usageReporting);
-    visit(kClientIdKey, settings.clientId);
+    visit(kAutosave, settings.autosave);
+    visit(kUsageReporting, settings.usageReporting);
+    visit(kClientId, settings.clientId);
     for (auto& [id, gpu] : settings.gpus) {
-        visit(QString("settings/GPUs/%1/DisplayName").arg(id), gpu.displayName);
-        visit(QString("settings/GPUs/%1/Enabled").arg(id), gpu.enabled);
+        visit(kGpuDisplayName.arg(id), gpu.displayName);
+        visit(kGpuEnabled.arg(id), gpu.enabled);
     }
-    visit("settings/BundleAdjustment/MaxThreads", settings.bundleAdjustmentMaxThreads);
-    visit("settings/BundleAdjustment/MaxFeatures", settings.bundleAdjustmentMaxFeatures);
-    visit("settings/BundleAdjustment/DetectLevel", settings.bundleAdjustmentDetectLevel);
-    visit("settings/Reconstruction/MaxThreads", settings.reconstructionMaxThreads);
-    visit("settings/DecimalPlaces/CAD", settings.decimalPlacesCad);
+    visit(kBundleAdjustmentMaxThreads, settings.bundleAdjustmentMaxThreads);
+    visit(kBundleAdjustmentMaxFeatures, settings.bundleAdjustmentMaxFeatures);
+    visit(kBundleAdjustmentDetectLevel, settings.bundleAdjustmentDetectLevel);
+    visit(kReconstructionMaxThreads, settings.reconstructionMaxThreads);
+    visit(kDecimalPlacesCad, settings.decimalPlacesCad);
 }
 
 } // namespace
@@ -36,21 +32,15 @@ ApplicationSettings& ApplicationSettings::instance() {
 }
 
 void ApplicationSettings::load() {
-    QSettings store;
-    store.beginGroup("settings/GPUs");
-    for (const QString& id : store.childGroups())
+    for (const QString& id : settings_store::childGroups(kGpuGroup))
         gpus.try_emplace(id);
-    store.endGroup();
-
-    forEachField(*this,
-                 [&]<class T>(const QString& key, T& field) { field = store.value(key, field).template value<T>(); });
-    if (!store.contains(kClientIdKey))
-        store.setValue(kClientIdKey, clientId);
+    forEachField(*this, []<class T>(const Setting<T>& setting, T& field) { field = setting.valueOr(field); });
+    if (!kClientId.isStored())
+        kClientId.setValue(clientId);
 }
 
 void ApplicationSettings::save() const {
-    QSettings store;
-    forEachField(*this, [&](const QString& key, const auto& field) { store.setValue(key, field); });
+    forEachField(*this, []<class T>(const Setting<T>& setting, const T& field) { setting.setValue(field); });
 }
 
 namespace MorOptions {
@@ -61,16 +51,14 @@ Unit& Unit::instance() {
 }
 
 Unit Unit::load() {
-    const QSettings store;
-    const bool imperial = store.value(kUnitSystemKey).toString().compare("IMPERIAL", Qt::CaseInsensitive) == 0;
-    const double factor = store.value(kUnitFactorKey).toDouble();
+    const bool imperial = kUnitSystem.value().compare("IMPERIAL", Qt::CaseInsensitive) == 0;
+    const double factor = kUnitConversion.value();
     return imperial && factor > 0 ? Unit{IMPERIAL, factor} : Unit{};
 }
 
 void Unit::save(const Unit& unit) {
-    QSettings store;
-    store.setValue(kUnitSystemKey, unit.system == IMPERIAL ? "IMPERIAL" : "METRIC");
-    store.setValue(kUnitFactorKey, unit.factor);
+    kUnitSystem.setValue(unit.system == IMPERIAL ? "IMPERIAL" : "METRIC");
+    kUnitConversion.setValue(unit.factor);
 }
 
 } // namespace MorOptions

@@ -1,30 +1,29 @@
 /// The program's own options. Any thread may read them; only the settings dialog writes them.
 #pragma once
 
+#include "core/settings/core_settings.h"
+
 #include <QMetaType>
-#include <QString>
-#include <QThread>
-#include <QUuid>
 
 #include <map>
 
 struct ApplicationSettings {
     struct GpuEntry {
-        QString displayName;
-        bool enabled = true;
+        QString displayName = CoreSettings::kGpuDisplayName.defaultValue();
+        bool enabled = CoreSettings::kGpuEnabled.defaultValue();
     };
 
-    bool autosave = true;
-    bool usageReporting = false;
-    QString clientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    int decimalPlacesCad = 3;
+    bool autosave = CoreSettings::kAutosave.defaultValue();
+    bool usageReporting = CoreSettings::kUsageReporting.defaultValue();
+    QString clientId = CoreSettings::kClientId.defaultValue();
+    int decimalPlacesCad = CoreSettings::kDecimalPlacesCad.defaultValue();
     /// By device key. A device without an entry counts as enabled.
     std::map<QString, GpuEntry> gpus;
-    int bundleAdjustmentMaxThreads = QThread::idealThreadCount();
-    int bundleAdjustmentMaxFeatures = 20000;
+    int bundleAdjustmentMaxThreads = CoreSettings::kBundleAdjustmentMaxThreads.defaultValue();
+    int bundleAdjustmentMaxFeatures = CoreSettings::kBundleAdjustmentMaxFeatures.defaultValue();
     /// 1 normal, 2 high, 3 ultra.
-    int bundleAdjustmentDetectLevel = 1;
-    int reconstructionMaxThreads = QThread::idealThreadCount();
+    int bundleAdjustmentDetectLevel = CoreSettings::kBundleAdjustmentDetectLevel.defaultValue();
+    int reconstructionMaxThreads = CoreSettings::kReconstructionMaxThreads.defaultValue();
 
     /// The process-wide record, loaded on first use.
     static ApplicationSettings& instance();

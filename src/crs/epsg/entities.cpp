@@ -1,8 +1,9 @@
 #include "crs/epsg/entities.h"
 
+#include "core/log.h"
+
 #include <Eigen/LU>
 
-#include <iostream>
 #include <map>
 #include <stdexcept>
 
@@ -23,7 +24,7 @@ QString unitSymbol(int code) {
     const auto found = symbols.find(code);
     if (found != symbols.end())
         return QString::fromUtf8(found->second);
-    std::cerr << "Missing symbol for unit id " << code << '\n';
+    logErr() << "Missing symbol for unit id " << code << '\n';
     return QString::fromUtf8(symbols.at(kNoCode));
 }
 

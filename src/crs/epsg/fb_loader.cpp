@@ -1,6 +1,7 @@
 #include "crs/epsg/fb_loader.h"
 
 #include "core/legacy_table.h"
+#include "core/log.h"
 #include "crs/epsg/projections.h"
 #include "crs/epsg/schema.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 namespace crs {
@@ -111,7 +111,7 @@ std::shared_ptr<const ProjectionMethod> makeProjection(ProjectionType type, cons
 } // namespace
 
 FbLoader::Exception::Exception(const std::string& message) : std::runtime_error(message) {
-    std::cerr << message << std::endl;
+    logErr() << message << '\n';
 }
 
 FbLoader::FbLoader(Registries& registries) : FbLoader(registries, builtInDatabase()) {}

@@ -1,8 +1,7 @@
 #include "crs/epsg/registries.h"
 
+#include "core/log.h"
 #include "crs/epsg/fb_loader.h"
-
-#include <iostream>
 
 namespace crs {
 namespace {
@@ -19,7 +18,7 @@ bool load() {
     } catch (const FbLoader::Exception&) {
         return false;
     } catch (const std::logic_error& error) {
-        std::cerr << error.what() << std::endl;
+        logErr() << error.what() << '\n';
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "dense/cloud/dense_reconstruction_stereo.h"
 
+#include "core/log.h"
 #include "dense/cloud/fused_points.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/errors.h"
@@ -10,19 +11,17 @@
 #include <QCoreApplication>
 #include <QtMath>
 
-#include <iostream>
-
 namespace {
 
 constexpr dense::FilterLimits kFilterLimits = {.reprojectionPixels = 1.5f, .normalDegrees = 20, .color = 100};
 
 void logOptions(const DenseReconstructionOptionsStereo& options) {
-    std::cout << "spatial_dispersion: " << options.spatialDispersion << '\n'
-              << "color_dispersion: " << options.colorDispersion << '\n'
-              << "fusion_min_points: " << options.fusionMinPoints << '\n'
-              << "fusion_max_reprojection_error: " << options.fusionMaxReprojectionError << '\n'
-              << "fusion_max_angle_error: " << qRadiansToDegrees(options.fusionMaxAngleError) << '\n'
-              << "fusion_max_color_error: " << options.fusionMaxColorError << std::endl;
+    logOut() << "spatial_dispersion: " << options.spatialDispersion << '\n'
+             << "color_dispersion: " << options.colorDispersion << '\n'
+             << "fusion_min_points: " << options.fusionMinPoints << '\n'
+             << "fusion_max_reprojection_error: " << options.fusionMaxReprojectionError << '\n'
+             << "fusion_max_angle_error: " << qRadiansToDegrees(options.fusionMaxAngleError) << '\n'
+             << "fusion_max_color_error: " << options.fusionMaxColorError << '\n';
 }
 
 std::vector<std::string> fuseIntoChunks(const std::shared_ptr<stereo::Workspace>& workspace, const QDir& folder,

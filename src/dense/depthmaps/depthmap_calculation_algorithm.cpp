@@ -1,5 +1,7 @@
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 
+#include "core/log.h"
+#include "core/tr_exception.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
@@ -11,8 +13,6 @@
 #include "sfm/scene/filters.h"
 #include "stereo/depthmaps/controller.h"
 #include "stereo/errors.h"
-
-#include <iostream>
 
 namespace {
 
@@ -49,11 +49,12 @@ Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& w
     stereo::Controller controller(workspace, dense::photometricOptions(deviceIds));
     StereoProgres steps(progress);
     try {
+        const StepErrors errors;
         if (!controller.createWorkingFolder(false, &steps))
-            throw dense::unknownError();
+            throwWithReason(dense::unknownError(), errors.text());
     } catch (const stereo::cuda::CudaException& failure) {
         const std::runtime_error error = dense::deviceError(failure.error());
-        std::cout << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << std::endl;
+        logOut() << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << '\n';
         throw error;
     } catch (const stereo::IOError&) {
         throw dense::diskError();

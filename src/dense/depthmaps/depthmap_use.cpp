@@ -1,6 +1,7 @@
 #include "dense/depthmaps/depthmap_use.h"
 
 #include "core/files/file_io.h"
+#include "core/log.h"
 #include "dense/errors.h"
 #include "dense/stereo_progres.h"
 #include "stereo/errors.h"
@@ -9,7 +10,6 @@
 #include <QtMath>
 
 #include <cstring>
-#include <iostream>
 
 namespace dense {
 namespace {
@@ -30,7 +30,7 @@ void writeSceneSpan(const stereo::Workspace& workspace, const Eigen::AlignedBox3
     Corners corners;
     corners << span.min(), span.max();
     if (!writeFile(spanPath(workspace), QByteArray(reinterpret_cast<const char*>(corners.data()), sizeof corners)))
-        std::cerr << "error opening file: " << spanPath(workspace).toStdString() << std::endl;
+        logErr() << "error opening file: " << spanPath(workspace).toStdString() << '\n';
 }
 
 Eigen::AlignedBox3f readSceneSpan(const stereo::Workspace& workspace) {
@@ -39,7 +39,7 @@ Eigen::AlignedBox3f readSceneSpan(const stereo::Workspace& workspace) {
         std::memcpy(corners.data(), bytes.data(), bytes.size());
         return {corners.col(0), corners.col(1)};
     }
-    std::cout << "Scene span not found, using workspace min/max" << std::endl;
+    logOut() << "Scene span not found, using workspace min/max\n";
     Eigen::AlignedBox3f span;
     stereo::computeWorkspaceBounds(workspace, span.min(), span.max());
     return span;

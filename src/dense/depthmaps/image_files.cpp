@@ -1,11 +1,12 @@
 #include "dense/depthmaps/image_files.h"
 
+#include "core/log.h"
+#include "core/tr_exception.h"
 #include "dense/errors.h"
 #include "multiview/image/image_io.h"
 #include "stereo/workspace/map_files.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace dense {
 
@@ -16,7 +17,7 @@ std::string imageFileOf(const multiview::sfm::SfM_Data& scene, const multiview::
 bool loadImage(const std::string& path, multiview::RgbImage& image) {
     auto loaded = multiview::loadImage<multiview::RGBColor>(QString::fromStdString(path));
     if (!loaded) {
-        std::cerr << "failed to load image: " + path + '\n';
+        logErr() << "failed to load image: " + path + '\n';
         return false;
     }
     image = std::move(*loaded);
@@ -25,8 +26,9 @@ bool loadImage(const std::string& path, multiview::RgbImage& image) {
 
 void writeImage(const std::string& path, const multiview::RgbImage& image) {
     if (!stereo::writeMap(path, image)) {
-        std::cerr << "Unable to write image: " + path + '\n';
-        throw diskError();
+        const std::string reason = "Unable to write image: " + path;
+        logErr() << reason << '\n';
+        throwWithReason(diskError(), reason);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "dense/depthmaps/image_split.h"
 
 #include "compute/device_list.h"
+#include "core/log.h"
 #include "dense/depthmaps/image_files.h"
 #include "dense/run_support.h"
 
 #include <Eigen/Geometry>
 
 #include <filesystem>
-#include <iostream>
 
 namespace dense {
 namespace {
@@ -147,7 +147,7 @@ void replaceByTiles(const sfm::SfM_Data& undistorted, const TiledScene& tiled, I
     const std::string source = imageFileOf(undistorted, whole);
     multiview::RgbImage image;
     if (!loadImage(source, image) || image.width() != int(whole.width) || image.height() != int(whole.height)) {
-        std::cerr << "Unable to read image: " + source + '\n';
+        logErr() << "Unable to read image: " + source + '\n';
         return;
     }
     std::error_code ignored;
@@ -158,7 +158,7 @@ void replaceByTiles(const sfm::SfM_Data& undistorted, const TiledScene& tiled, I
             writeImage(target, crop(image, tile.corner, int(view.width), int(view.height)));
     }
     if (!std::filesystem::remove(source, ignored))
-        std::cerr << "Failed to delete undistorted image:" + source + '\n';
+        logErr() << "Failed to delete undistorted image:" + source + '\n';
 }
 
 } // namespace

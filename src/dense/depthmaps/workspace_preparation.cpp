@@ -1,12 +1,12 @@
 #include "dense/depthmaps/workspace_preparation.h"
 
+#include "core/log.h"
 #include "dense/depthmaps/image_files.h"
 #include "dense/run_support.h"
 #include "dense/undistortion/resampling.h"
 #include "multiview/image/image_io.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace dense {
 namespace {
@@ -28,7 +28,7 @@ void addScaledCameras(const sfm::SfM_Data& scene, float scale, sfm::SfM_Data& un
         if (const auto pinhole = convertIntrinsicToPinhole(*camera))
             undistorted.intrinsics[id] = scalePinhole(*pinhole, scale);
         else
-            std::cerr << "Unable to convert intrinsic to pinhole: " << id << std::endl;
+            logErr() << "Unable to convert intrinsic to pinhole: " << id << '\n';
     }
 }
 
@@ -74,14 +74,14 @@ void writeUndistortedImage(const sfm::SfM_Data& scene, const sfm::SfM_Data& undi
         return;
     multiview::RgbImage photograph;
     if (!loadImage(source, photograph)) {
-        std::cerr << "Unable to read image: " + source + '\n';
+        logErr() << "Unable to read image: " + source + '\n';
         return;
     }
     const sfm::PosedCamera from = sfm::posedCamera(scene, view);
     const ResamplingOptions options = {.depthProvider = PlaneDepthProvider::fit(from.pose, points),
                                        .antialiasing = true};
     writeImage(target, resampleRgbImage(photograph, from, sfm::posedCamera(undistorted, view), options));
-    std::cout << "Writing undistorted: " + target + '\n';
+    logOut() << "Writing undistorted: " + target + '\n';
 }
 
 /// Null when the engine can use the view.
@@ -153,18 +153,18 @@ void writeReprojectionReport(const sfm::SfM_Data& scene) {
         }
     }
     if (count > 0)
-        std::cout << "mean reprojection euclidian error:" << sum / count << '\n'
-                  << "mean reprojection RMS error:" << std::sqrt(squares / count) << std::endl;
+        logOut() << "mean reprojection euclidian error:" << sum / count << '\n'
+                 << "mean reprojection RMS error:" << std::sqrt(squares / count) << '\n';
 }
 
 void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace) {
     workspace.imageFolder = scene.root_path;
-    std::cout << "InitializeWorkspace 17 sfm_data.views.size() = " << scene.views.size() << std::endl;
+    logOut() << "InitializeWorkspace 17 sfm_data.views.size() = " << scene.views.size() << '\n';
 
     std::map<Index, int> indices;
     for (const auto& [id, view] : scene.views) {
         if (const char* reason = reasonToIgnore(scene, view.get())) {
-            std::cerr << "ignoring, " << reason << std::endl;
+            logErr() << "ignoring, " << reason << '\n';
             continue;
         }
         indices[id] = int(workspace.views.size());

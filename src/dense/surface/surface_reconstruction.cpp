@@ -1,6 +1,7 @@
 #include "dense/surface/surface_reconstruction.h"
 
 #include "compute/device_list.h"
+#include "core/log.h"
 #include "core/timing.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/errors.h"
@@ -34,12 +35,12 @@ void checkOptions(const SurfaceReconstructionOptions& options) {
 
 std::uint64_t voxelBudget(const SurfaceReconstructionOptions& options) {
     if (options.maxVoxelsInMemory != 0) {
-        std::cout << "Max voxels in memory (manual): " << options.maxVoxelsInMemory << std::endl;
+        logOut() << "Max voxels in memory (manual): " << options.maxVoxelsInMemory << '\n';
         return options.maxVoxelsInMemory;
     }
     const std::uint64_t memory =
         options.deviceIds.empty() ? kMemoryWithoutDevices : cudaMinimumDeviceMemory(options.deviceIds) / 4 * 3;
-    std::cout << "Memory: " << memory << "\nMax voxels in memory (auto): " << memory / kBytesPerVoxel << std::endl;
+    logOut() << "Memory: " << memory << "\nMax voxels in memory (auto): " << memory / kBytesPerVoxel << '\n';
     return memory / kBytesPerVoxel;
 }
 
@@ -79,7 +80,7 @@ stereo::AdaptiveMeshFusionOptions fusionOptions(const SurfaceReconstructionOptio
 Eigen::AlignedBox3f localRange(const SurfaceReconstruction& job, const Eigen::Vector3d& origin) {
     const Eigen::AlignedBox3f range =
         job.sceneRange ? job.sceneRange->translated(-origin).cast<float>() : dense::readSceneSpan(*job.workspace);
-    std::cout << "Scene range: " << range.min() << " - " << range.max() << std::endl;
+    logOut() << "Scene range: " << range.min() << " - " << range.max() << '\n';
     return range;
 }
 
@@ -156,7 +157,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     mesh->setOrigin(mesh->origin() + origin);
     dense::publishResult(*mesh, "Mesh");
     timing.total = timingElapsed(start);
-    printTimingReport(timing, "SurfaceReconstruction::run", std::cout);
+    logTimingReport(timing, "SurfaceReconstruction::run");
     return mesh;
 }
 

@@ -1,12 +1,11 @@
 #include "mesh/texturing/color_adjustment.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "mesh/texturing/offset_solver.h"
 #include "multiview/image/sampling.h"
 
 #include <tbb/parallel_for_each.h>
-
-#include <iostream>
 
 namespace {
 
@@ -144,7 +143,7 @@ ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, st
                                                  Approximator::Proxy& progress) {
     progress.checkHalt();
     const auto parts = progress.main({0.12, 0.03, 0.85});
-    std::cout << "Preparing data for global color adjustment" << std::endl;
+    logOut() << "Preparing data for global color adjustment\n";
     const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
     const OffsetNumbers numbers(scene.views.size(), patches);
     const OffsetProblem problem = offsetProblem(patches, seams, numbers);

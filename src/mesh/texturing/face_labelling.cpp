@@ -1,13 +1,12 @@
 #include "mesh/texturing/face_labelling.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "core/timing.h"
 #include "mesh/texturing/face_projections.h"
 #include "mesh/texturing/potts_labelling.h"
 
 #include <tbb/parallel_for_each.h>
-
-#include <iostream>
 
 namespace {
 
@@ -18,9 +17,10 @@ void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
     std::map<std::size_t, std::size_t> histogram;
     for (const FaceProjectionInfos& infos : faces)
         ++histogram[infos.size()];
-    std::cout << "obervations per face histogram\n";
+    LogStream console(LogChannel::Out);
+    console << "obervations per face histogram\n";
     for (const auto& [views, count] : histogram)
-        std::cout << views << " -> " << count << '\n';
+        console << views << " -> " << count << '\n';
 }
 
 std::vector<FaceProjectionInfos> observeFaces(const TexturingScene& scene, bool photoconsistencyCheck,
@@ -67,12 +67,12 @@ std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::spa
         labellingProblem(observeFaces(scene, photoconsistencyCheck, parts->part(0)), adjacentFaces);
 
     std::vector<ViewLabel> labels = solvePottsProblem(problem, [&, start = timingNow()](double energy) {
-        std::cout << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << std::endl;
+        logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';
         progress.checkHalt();
     });
     parts->part(1).finish();
 
-    std::cout << '\t' << std::ranges::count(labels, kUnseen) << " faces have not been seen" << std::endl;
+    logOut() << '\t' << std::ranges::count(labels, kUnseen) << " faces have not been seen\n";
     for (ViewLabel& label : labels)
         label = label == kUnseen ? noViewLabel : label - 1;
     return labels;

@@ -1,13 +1,12 @@
 #include "mesh/texturing/face_projections.h"
 
+#include "core/log.h"
 #include "mesh/texturing/oklab_mean.h"
 #include "mesh/texturing/projected_triangle.h"
 #include "multiview/image/sampling.h"
 #include "project/mesh/mesh_interface.h"
 
 #include <tbb/parallel_for.h>
-
-#include <iostream>
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int kMaxInlierRounds = 10;
 
 VisiblePixels projectVertices(const MorvaneMesh& mesh, const CameraView& view,
                               const RayIntersectionWithOrigin& surface) {
-    std::cout << "Calculating vertex validity for view: " << view.viewId << std::endl;
+    logOut() << "Calculating vertex validity for view: " << view.viewId << '\n';
     VisiblePixels pixels(mesh.size());
     tbb::parallel_for(std::size_t{0}, mesh.size(), [&](std::size_t vertex) {
         pixels[vertex] = view.visiblePixel(mesh.worldPosition(vertex), surface);

@@ -2,12 +2,11 @@
 // the residuals to a general solver.
 #include "mesh/texturing/offset_solver.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 
 #include <Eigen/IterativeLinearSolvers>
 #include <tbb/parallel_for.h>
-
-#include <iostream>
 
 namespace {
 
@@ -73,7 +72,7 @@ Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy&
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
         stepper->checkHalt();
         const NormalEquations equations = linearize(problem, offsets, damping);
-        std::cout << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << std::endl;
+        logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
         takeStep(equations, offsets);

@@ -28,7 +28,7 @@ constexpr float kDescriptorGain = 512;
 constexpr int kScaleSpacePlanes = 19;
 
 using RawDescriptor = std::array<float, kDescriptorLength>;
-using HaltCheck = std::function<void()>;
+using Approximator::HaltCheck;
 
 int firstOctave(FeaturesLevel level) {
     return level == FeaturesLevel::Extreme ? -1 : 0;

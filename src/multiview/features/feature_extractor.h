@@ -1,10 +1,9 @@
 /// Finds the SIFT features of a photograph.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "multiview/features/regions.h"
 #include "multiview/image/image.h"
-
-#include <functional>
 
 namespace multiview {
 
@@ -33,11 +32,11 @@ public:
 /// Root SIFT on one core. Throws `std::bad_alloc` when the scale space does not fit in memory.
 class FeatureExtractorCPU final : public AbstractFeatureExtractor {
 public:
-    /// `filter` must outlive the extractor. `haltCheck` is called often; it may block, and throws to end the work.
-    explicit FeatureExtractorCPU(
-        FeaturesLevel level = FeaturesLevel::Normal, const AbstractFeatureFilter* filter = nullptr,
-        std::function<void()> haltCheck = [] {})
-        : m_level(level), m_filter(filter), m_haltCheck(std::move(haltCheck)) {}
+    /// `filter` must outlive the extractor. `haltCheck` is called often: it blocks while its job is paused, and throws
+    /// `StopError` once it is stopped.
+    explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal,
+                                 const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {})
+        : m_level(level), m_filter(filter), m_haltCheck(haltCheck) {}
 
     Regions extract(const GreyImage& image) override;
 
@@ -47,7 +46,7 @@ public:
 private:
     FeaturesLevel m_level;
     const AbstractFeatureFilter* m_filter;
-    std::function<void()> m_haltCheck;
+    Approximator::HaltCheck m_haltCheck;
 };
 
 } // namespace multiview

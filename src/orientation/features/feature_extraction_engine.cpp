@@ -1,6 +1,7 @@
 #include "orientation/features/feature_extraction_engine.h"
 
 #include "core/files/file_io.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
@@ -12,7 +13,6 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string_view>
 
 namespace {
@@ -69,7 +69,7 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
     const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
     const auto stepper = progress.toStepper(viewIds.size());
     const BinFeatureExtractorFilter filter(m_maxFeatures);
-    const auto checkHalt = [&] { stepper->checkHalt(); };
+    const Approximator::HaltCheck checkHalt(*stepper);
 
     std::size_t next = 0;
     const auto read = [&](tbb::flow_control& flow) {
@@ -78,13 +78,13 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
             return Photograph();
         }
         checkHalt();
-        std::cout << "processing view: " << next << '/' << viewIds.size() << std::endl;
+        logOut() << "processing view: " << next << '/' << viewIds.size() << '\n';
         return readPhotograph(m_images, viewIds[next++]);
     };
     const auto extract = [&](const Photograph& photograph) {
         const std::optional<multiview::GreyImage> grey = decodeGrey(photograph.bytes);
         if (!grey) {
-            std::cout << "decoding [error]: " + std::to_string(photograph.viewId) + '\n' << std::flush;
+            logOut() << "decoding [error]: " + std::to_string(photograph.viewId) + '\n';
             return;
         }
         checkHalt();

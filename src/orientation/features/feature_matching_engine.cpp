@@ -1,13 +1,12 @@
 #include "orientation/features/feature_matching_engine.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "image/scene/bundle.h"
 #include "orientation/features/pair_matching.h"
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_for_each.h>
-
-#include <iostream>
 
 using namespace multiview;
 
@@ -111,8 +110,8 @@ PairWiseMatches FeatureMatchingEngine::run(const ViewPairs& pairs, Approximator:
     PairWiseMatches result;
     while (!remaining.empty()) {
         matcher.match(takeBatch(remaining, kMaxImagesPerBatch), result);
-        std::cout << "progress: " << stepper->current() << '/' << stepper->total() << " ("
-                  << float(stepper->current()) / float(stepper->total()) << ')' << std::endl;
+        logOut() << "progress: " << stepper->current() << '/' << stepper->total() << " ("
+                 << float(stepper->current()) / float(stepper->total()) << ')' << '\n';
     }
     return result;
 }

@@ -34,7 +34,7 @@ double tieError(const SfM_Data& scene) {
 } // namespace
 
 GcpAdjustmentResult adjustToGcps(Bundle& bundle, const QDir& baseFolder, const Similarity3& placement,
-                                 const std::function<void()>& haltCheck) {
+                                 const Approximator::HaltCheck& haltCheck) {
     RefinementOptions options{.extrinsicMode = kAdjustPose | kAdjustLinearMotion,
                               .gcpWeight = kGcpSigmaPixels,
                               .useGcps = true,

@@ -1,13 +1,12 @@
 #include "orientation/georeferencing/gcp_outliers.h"
 
+#include "core/log.h"
 #include "multiview/robust/random_sampler.h"
 #include "multiview/solvers/triangulation.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QtMath>
-
-#include <iostream>
 
 using namespace multiview;
 
@@ -74,8 +73,8 @@ void disableObservations(const Bundle& bundle, const GcpPriors& priors, const Ou
     for (const auto& [gcpId, viewIds] : outliers) {
         BundleGroundControlPoint& point = records.at(gcpId);
         for (const std::uint64_t viewId : viewIds) {
-            std::cout << "disabling GCP " << priors.at(gcpId).name.toStdString() << " on image "
-                      << bundle.views.at(viewId).image_path.toStdString() << std::endl;
+            logOut() << "disabling GCP " << priors.at(gcpId).name.toStdString() << " on image "
+                     << bundle.views.at(viewId).image_path.toStdString() << '\n';
             point.observations.at(viewId).enabled = false;
         }
         triangulateGcp(bundle, point);

@@ -1,14 +1,13 @@
 // The life of the job, the placing of the scene and its adjustment.
 #include "orientation/georeferencing/orientation.h"
 
+#include "core/log.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QDebug>
-
-#include <iostream>
 
 using multiview::Similarity3;
 
@@ -136,13 +135,13 @@ std::optional<Eigen::Vector3d> MorOrientation::telemetryToGcpOffset() const {
     return std::nullopt;
 }
 
-bool MorOrientation::adjust(const std::function<void()>& haltCheck) {
-    std::cout << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << std::endl;
+bool MorOrientation::adjust(const Approximator::HaltCheck& haltCheck) {
+    logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
     m_lastResult = tryAdjustment(haltCheck);
     return m_lastResult == GcpAdjustmentResult::Adjusted;
 }
 
-GcpAdjustmentResult MorOrientation::tryAdjustment(const std::function<void()>& haltCheck) {
+GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck) {
     const auto placement = computeTransform(false, true);
     if (!placement || !isAnyObserved(scene(), m_mergedObservations))
         return GcpAdjustmentResult::TooFewGcps;

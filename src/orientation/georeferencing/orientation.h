@@ -102,8 +102,8 @@ public:
 
     /// Georeferences the working copy, always starting from the image set's scene. False, with nothing changed, when
     /// the GCPs are too few, on one line or contradictory, or when the solver fails.
-    /// `haltCheck` may be empty; it may block, and what it throws passes through.
-    [[nodiscard]] bool adjust(const std::function<void()>& haltCheck = {});
+    /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
+    [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// Why the last `adjust` failed, for the user; empty when it did not.
     QString adjustmentError() const;
 
@@ -117,7 +117,7 @@ private:
     void addPredictions(const multiview::Similarity3& projectToScene);
     void refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const multiview::Similarity3& projectToScene,
                               const Approximator::Proxy& progress);
-    GcpAdjustmentResult tryAdjustment(const std::function<void()>& haltCheck);
+    GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck);
 
     MorvaneImageSet::Ptr m_imageSet;
     Bundle::Ptr m_bundle;

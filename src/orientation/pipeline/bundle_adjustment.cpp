@@ -136,7 +136,7 @@ public:
         alignToPosePriors(bundle);
         if (wantsTelemetryOrientation(images, options.orientateWithTelemetry)) {
             announce(tr("running_telemetry_orientation"));
-            orientWithTelemetry(bundle, images.baseDirectory(), [this] { parts.checkHalt(); });
+            orientWithTelemetry(bundle, images.baseDirectory(), Approximator::HaltCheck(parts));
         }
         triangulateAll(bundle, bundle.ground_control_points);
     }

@@ -1,11 +1,11 @@
 #include "orientation/pipeline/focal_length_guard.h"
 
+#include "core/log.h"
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QtMath>
 
 #include <algorithm>
-#include <iostream>
 
 using namespace multiview;
 using namespace multiview::sfm;
@@ -71,7 +71,7 @@ bool FocalLengthGuard::undoDrift(SfM_Data& scene, const CeresSolverSettings& set
         !(rmsError(held, options) <= kMaxErrorGrowth * rmsError(scene, options)))
         return false;
 
-    std::cout << "The photographs do not determine the focal length; it keeps its initial value." << std::endl;
+    logOut() << "The photographs do not determine the focal length; it keeps its initial value.\n";
     scene = std::move(held);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "orientation/pipeline/sfm_stage.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
+#include "core/tr_exception.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/global/global_engine.h"
 #include "sfm/scene/filters.h"
@@ -9,8 +11,6 @@
 
 #include <QDebug>
 #include <QtMath>
-
-#include <iostream>
 
 using namespace multiview;
 using namespace multiview::sfm;
@@ -22,22 +22,6 @@ constexpr double kMinPlacedShare = 0.9;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
 
-/// Counts one step for each stage that an engine starts after its first.
-class ProgressResetter final : public C_Progress {
-public:
-    explicit ProgressResetter(Approximator::Stepper& stepper) : m_stepper(stepper) {}
-
-    void reset(std::uint32_t, const std::string&) override {
-        m_stepper.checkHalt();
-        if (std::exchange(m_started, true))
-            m_stepper.advance();
-    }
-
-private:
-    Approximator::Stepper& m_stepper;
-    bool m_started = false;
-};
-
 void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
     for (const auto& [id, camera] : scene.intrinsics) {
         qDebug() << "params:" << camera->parameters();
@@ -46,13 +30,13 @@ void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
 }
 
 void logMotions(const SfM_Data& scene) {
+    LogStream console(LogChannel::Out);
     int number = 0;
     for (const auto& [id, pose] : scene.poses) {
-        std::cout << "pose:" << number << " motion:" << pose.motion().velocity.transpose() << '\n'
-                  << "pose:" << number << " rotation:" << qRadiansToDegrees(pose.motion().rate) << '\n';
+        console << "pose:" << number << " motion:" << pose.motion().velocity.transpose() << '\n'
+                << "pose:" << number << " rotation:" << qRadiansToDegrees(pose.motion().rate) << '\n';
         ++number;
     }
-    std::cout.flush();
 }
 
 Features_Provider loadFeatures(const SfM_Data& scene, const FeatureStore& store, Approximator::Proxy& progress) {
@@ -65,7 +49,7 @@ Features_Provider loadFeatures(const SfM_Data& scene, const FeatureStore& store,
         stepper->advance();
     }
     if (provider.featuresPerView.size() < scene.views.size())
-        std::cout << "failed loading features!" << std::endl;
+        logOut() << "failed loading features!\n";
     return provider;
 }
 
@@ -82,10 +66,8 @@ struct Engines {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
-        const auto stepper = progress.stepper(kGlobalStages);
-        ProgressResetter stages(*stepper);
+        C_Progress stages(progress, kGlobalStages);
         process(engine, stages, progress, "ReconEng:ProcessGlobal");
-        stepper->advance();
     }
 
     /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
@@ -116,9 +98,10 @@ struct Engines {
         engine.setFeaturesProvider(&features);
         engine.setMatchesProvider(&matches);
         engine.intrinsicsRefinement = intrinsicMode;
-        engine.haltCheck = [&progress] { progress.checkHalt(); };
+        engine.haltCheck = HaltCheck(progress);
+        const StepErrors errors;
         if (!engine.Process(&stages))
-            throw std::runtime_error(failure);
+            throwWithReason(std::runtime_error(failure), errors.text());
         scene = std::move(engine.scene());
     }
 };
@@ -154,7 +137,7 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         parts->part(incrementalPart).finish();
 
     CeresSolverSettings settings;
-    settings.haltCheck = [&] { parts->checkHalt(); };
+    settings.haltCheck = HaltCheck(*parts);
     guard.undoDrift(scene, settings, {});
     logMotions(scene);
 }

@@ -37,7 +37,7 @@ bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, c
 
 } // namespace
 
-bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const std::function<void()>& haltCheck) {
+bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const Approximator::HaltCheck& haltCheck) {
     if (!alignToPosePriors(bundle))
         return false;
     std::set<Index> lockedCameraIds;
@@ -51,7 +51,7 @@ bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const std::func
     return true;
 }
 
-bool TelemetryOrientation::orientate(const std::function<void()>& haltCheck) {
+bool TelemetryOrientation::orientate(const Approximator::HaltCheck& haltCheck) {
     m_working.reset();
     auto working = std::make_shared<Bundle>();
     working->copyFrom(*m_images->bundle());

@@ -2,14 +2,13 @@
 /// telemetry's positions as observations.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "project/images/image_set.h"
-
-#include <functional>
 
 /// Orients `bundle` in place and triangulates its ground control points. False when fewer than three oriented views
 /// have telemetry, or when the adjustment fails or leaves no pose; `bundle` may have been moved then.
-/// `haltCheck` may be empty; it may block, and what it throws passes through.
-bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const std::function<void()>& haltCheck = {});
+/// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
+bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const Approximator::HaltCheck& haltCheck = {});
 
 /// The same on a working copy, so that the result can be looked at before the project takes it.
 class TelemetryOrientation {
@@ -17,7 +16,7 @@ public:
     explicit TelemetryOrientation(MorvaneImageSet::Ptr images) : m_images(std::move(images)) {}
 
     /// Starts from the image set's present scene, and changes nothing in it.
-    bool orientate(const std::function<void()>& haltCheck = {});
+    bool orientate(const Approximator::HaltCheck& haltCheck = {});
 
     /// Null unless the last `orientate` succeeded.
     const Bundle::Ptr& bundle() const { return m_working; }

@@ -41,7 +41,7 @@ void writeProject(const MorvaneProject& project, const QString& path, Approximat
         });
     } catch (const avro::Exception& error) {
         logAvroError(error);
-        throw tr_exception("AvroTrException", "data_encoding_failed");
+        throwWithReason(tr_exception("AvroTrException", "data_encoding_failed"), error.what());
     }
 }
 
@@ -57,7 +57,7 @@ MorvaneProject::Ptr readProject(const QString& path, Approximator::Proxy* progre
         throw;
     } catch (const std::runtime_error& error) {
         logAvroError(error);
-        throw tr_exception("AvroTrException", "data_decoding_failed");
+        throwWithReason(tr_exception("AvroTrException", "data_decoding_failed"), error.what());
     }
     return project;
 }

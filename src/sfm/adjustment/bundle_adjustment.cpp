@@ -1,5 +1,6 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 
+#include "core/log.h"
 #include "core/median.h"
 #include "sfm/adjustment/cost_functions.h"
 #include "sfm/adjustment/residual_functors.h"
@@ -14,7 +15,6 @@
 #include <omp.h>
 
 #include <exception>
-#include <iostream>
 #include <span>
 #include <stdexcept>
 
@@ -87,21 +87,20 @@ std::vector<double> centerPriorErrors(const SfM_Data& scene) {
 void printCenterPriorFit(const std::vector<double>& before, const std::vector<double>& after) {
     if (after.size() < kFewestPriorsReported)
         return;
-    std::cout << "Pose prior statistics (user units):\n - Starting median fitting error: "
-              << medianOf(std::vector(before)) << "\n - Final fitting error:";
+    logOut() << "Pose prior statistics (user units):\n - Starting median fitting error: "
+             << medianOf(std::vector(before)) << "\n - Final fitting error:";
     printValueSummary(after);
 }
 
 void printSolverSummary(const SfM_Data& scene, const ceres::Solver::Summary& summary, bool withPriors) {
-    std::cout << "\nBundle Adjustment statistics (approximated RMSE):\n #views: " << scene.views.size()
-              << "\n #poses: " << scene.poses.size() << "\n #intrinsics: " << scene.intrinsics.size()
-              << "\n #tracks: " << scene.structure.size() << "\n #residuals: " << summary.num_residuals
-              << "\n Initial RMSE: " << std::sqrt(summary.initial_cost / summary.num_residuals)
-              << "\n Final RMSE: " << std::sqrt(summary.final_cost / summary.num_residuals)
-              << "\n Time (s): " << summary.total_time_in_seconds << "\n"
-              << std::endl;
+    logOut() << "\nBundle Adjustment statistics (approximated RMSE):\n #views: " << scene.views.size()
+             << "\n #poses: " << scene.poses.size() << "\n #intrinsics: " << scene.intrinsics.size()
+             << "\n #tracks: " << scene.structure.size() << "\n #residuals: " << summary.num_residuals
+             << "\n Initial RMSE: " << std::sqrt(summary.initial_cost / summary.num_residuals)
+             << "\n Final RMSE: " << std::sqrt(summary.final_cost / summary.num_residuals)
+             << "\n Time (s): " << summary.total_time_in_seconds << "\n\n";
     if (withPriors)
-        std::cout << "Usable motion priors: 1" << std::endl;
+        logOut() << "Usable motion priors: 1\n";
 }
 
 /// Keeps a scene moved to its first camera. The solver's tolerance is relative to the size of the parameters, so at
@@ -130,8 +129,7 @@ public:
 
     ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
         try {
-            if (m_check)
-                m_check();
+            m_check();
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
             m_error = std::current_exception();
@@ -256,7 +254,7 @@ private:
     void addCameras() {
         for (const auto& [id, camera] : m_scene.intrinsics) {
             if (!isSupported(*camera)) {
-                std::cerr << "Unsupported camera type." << std::endl;
+                logErr() << "Unsupported camera type.\n";
                 continue;
             }
             const std::vector<double> values = camera->parameters();
@@ -294,7 +292,7 @@ private:
             for (const auto& [viewId, observation] : landmark.observations)
                 if (addReprojection(point, viewId, observation.x, observation.scale, m_settings.observationSigma,
                                     loss) == Term::UnsupportedCamera) {
-                    std::cerr << "Cannot create a CostFunction for this camera model." << std::endl;
+                    logErr() << "Cannot create a CostFunction for this camera model.\n";
                     return false;
                 }
             finishPoint(point, m_options.refineStructure);
@@ -306,11 +304,10 @@ private:
         for (auto& [id, control] : m_scene.control_points) {
             double* point = addPoint(control.X);
             if (control.observations.empty())
-                std::cerr << "Cannot use this GCP id: " << id << ". There is not linked image observation."
-                          << std::endl;
+                logErr() << "Cannot use this GCP id: " << id << ". There is not linked image observation.\n";
             for (const auto& [viewId, observation] : control.observations)
                 if (addReprojection(point, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
-                    std::cout << "Using GCP " << id << " on image " << viewId << std::endl;
+                    logOut() << "Using GCP " << id << " on image " << viewId << '\n';
             finishPoint(point, false);
         }
     }
@@ -389,22 +386,22 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
     if (!problem.build())
         return false;
     if (settings.verbose) {
-        std::cout << "stats before:\n";
+        logOut() << "stats before:\n";
         printReprojectionStatistics(scene);
     }
 
     const ceres::Solver::Summary summary = problem.solve();
     if (settings.printFullReport)
-        std::cout << summary.FullReport() << std::endl;
+        logOut() << summary.FullReport() << '\n';
     if (!summary.IsSolutionUsable()) {
-        std::cout << "Bundle Adjustment failed." << std::endl;
+        logOut(LogKind::Failure) << "Bundle Adjustment failed.\n";
         return false;
     }
 
     problem.storeSolution();
     if (settings.verbose) {
         printSolverSummary(scene, summary, options.usePosePriors);
-        std::cout << "stats after:\n";
+        logOut() << "stats after:\n";
         printReprojectionStatistics(scene);
     }
     return true;

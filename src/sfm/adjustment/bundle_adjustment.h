@@ -2,6 +2,7 @@
 /// observations, optionally held by ground control points and telemetry. It writes its figures to standard output.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "sfm/scene/sfm_data.h"
 
 #include <functional>
@@ -29,8 +30,9 @@ struct RefinementOptions {
     std::set<Index> lockedCameraIds; ///< These stay as they are, whatever `intrinsicMode` says.
 };
 
-/// Called at safe points of long work, from any thread. It may block to pause the work, and throws to end it.
-using HaltCheck = std::function<void()>;
+/// Called at safe points of long work, from any thread: the halt check of the job, which blocks while it is paused and
+/// throws `StopError` once it is stopped. A default one never halts.
+using HaltCheck = Approximator::HaltCheck;
 
 struct CeresSolverSettings {
     /// Picks the sparse Schur solver when Ceres has a sparse library. On more than one thread Ceres adds up its

@@ -1,5 +1,6 @@
 #include "sfm/bundle/bundle_operations.h"
 
+#include "core/log.h"
 #include "core/median.h"
 #include "multiview/solvers/similarity_estimation.h"
 #include "multiview/solvers/triangulation.h"
@@ -7,8 +8,6 @@
 #include "sfm/bundle/scene_conversion.h"
 
 #include <QRectF>
-
-#include <iostream>
 
 namespace {
 
@@ -100,7 +99,7 @@ std::optional<Vec3> intersectRays(const sfm::SfM_Data& scene, const sfm::Observa
     }
     const std::optional<Vec3> point = multiview::triangulateFromBearings(poses, bearings);
     if (!point) {
-        std::cout << "Failed triangulating point!" << std::endl;
+        logOut() << "Failed triangulating point!\n";
         return std::nullopt;
     }
     for (std::size_t i = 0; i < poses.size(); ++i)

@@ -1,8 +1,7 @@
 #include "sfm/bundle/scene_conversion.h"
 
+#include "core/log.h"
 #include "image/scene/bundle.h"
-
-#include <iostream>
 
 namespace MorvaneIfaceSfmCommon {
 namespace {
@@ -99,8 +98,8 @@ void storePoses(const sfm::SfM_Data& scene, Bundle& bundle) {
     constexpr const char* kPrefix = "MorvaneIfaceSfmCommon::SfmDataToBundle pose: ";
     bundle.poses = {scene.poses.begin(), scene.poses.end()};
     for (const auto& [id, pose] : scene.poses)
-        std::cout << kPrefix << id << " motion: " << pose.motion().velocity << '\n'
-                  << kPrefix << id << " rotation: " << pose.motion().rate << '\n';
+        logOut() << kPrefix << id << " motion: " << pose.motion().velocity << '\n'
+                 << kPrefix << id << " rotation: " << pose.motion().rate << '\n';
 }
 
 void storeLandmarks(const sfm::SfM_Data& scene, Bundle& bundle) {

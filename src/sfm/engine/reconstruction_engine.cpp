@@ -1,9 +1,8 @@
 #include "sfm/engine/reconstruction_engine.h"
 
+#include "core/log.h"
 #include "sfm/export/output_file.h"
 #include "sfm/graph/view_graph.h"
-
-#include <iostream>
 
 namespace multiview::sfm {
 
@@ -38,7 +37,7 @@ void ReconstructionEngine::finishStage(C_Progress* progress) {
 bool ReconstructionEngine::keepWellConnectedViews() {
     const std::set<Index> views = CleanGraph_KeepLargestBiEdge_Nodes(m_matches->pairs());
     if (views.empty()) {
-        std::cout << "Invalid input image graph for global SfM" << std::endl;
+        logOut(LogKind::Failure) << "Invalid input image graph for global SfM\n";
         return false;
     }
     keepMatchesOfViews(views, m_matches->pairwiseMatches);

@@ -40,7 +40,7 @@ public:
 
     int intrinsicsRefinement = kAdjustAllIntrinsics; ///< Bits of `IntrinsicMode`.
     bool useMotionPrior = false;                     ///< Whether the adjustments use the views' centre priors.
-    HaltCheck haltCheck = [] {};                     ///< Called within the stages, from any thread.
+    HaltCheck haltCheck;                             ///< Called within the stages, from any thread.
 
 protected:
     /// Snapshots and graphs go to `outputFolder`. An empty `reportFile` means no HTML report.

@@ -1,9 +1,8 @@
 #include "sfm/engine/structure.h"
 
+#include "core/log.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/scene/landmark_loop.h"
-
-#include <iostream>
 
 namespace multiview::sfm {
 namespace {
@@ -40,14 +39,15 @@ void printTrackStatistics(const Tracks& tracks) {
     for (Index track = 0; track < tracks.size(); ++track)
         ++countOfLength[tracks[track].size()];
 
-    std::cout << "\nTrack stats\n------------------\n-- Tracks Stats --\n Tracks number: " << tracks.size()
-              << "\n Images Id: \n";
+    LogStream console(LogChannel::Out);
+    console << "\nTrack stats\n------------------\n-- Tracks Stats --\n Tracks number: " << tracks.size()
+            << "\n Images Id: \n";
     for (const Index view : tracks.views())
-        std::cout << view << ", ";
-    std::cout << "\n------------------\nTrackLength, Occurrence\n";
+        console << view << ", ";
+    console << "\n------------------\nTrackLength, Occurrence\n";
     for (const auto& [length, count] : countOfLength)
-        std::cout << '\t' << length << '\t' << count << '\n';
-    std::cout << std::endl;
+        console << '\t' << length << '\t' << count << '\n';
+    console << '\n';
 }
 
 void triangulateSceneBlind(SfM_Data& scene) {

@@ -1,10 +1,10 @@
 #include "sfm/export/scene_export.h"
 
+#include "core/log.h"
 #include "sfm/export/output_file.h"
 
 #include <array>
 #include <bit>
-#include <iostream>
 #include <limits>
 #include <vector>
 
@@ -107,7 +107,7 @@ bool saveScene(const SfM_Data& scene, const std::string& path, unsigned parts) {
     for (const auto& [known, write] : kWriters)
         if (suffix == known)
             return write(scene, path, parts);
-    std::cerr << "Unknown sfm_data export format: " << suffix.substr(suffix.empty() ? 0 : 1) << std::endl;
+    logErr() << "Unknown sfm_data export format: " << suffix.substr(suffix.empty() ? 0 : 1) << '\n';
     return false;
 }
 

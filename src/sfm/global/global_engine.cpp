@@ -1,5 +1,6 @@
 #include "sfm/global/global_engine.h"
 
+#include "core/log.h"
 #include "sfm/engine/structure.h"
 #include "sfm/export/output_file.h"
 #include "sfm/export/scene_export.h"
@@ -12,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QtMath>
 
-#include <iostream>
-
 namespace multiview::sfm {
 namespace {
 
@@ -23,7 +22,7 @@ constexpr unsigned kShortestTrack = 3;
 constexpr unsigned kFewestObservationsOfPose = 12;
 
 bool fail(const char* message) {
-    std::cerr << "GlobalSfM:: " << message << std::endl;
+    logErr() << "GlobalSfM:: " << message << '\n';
     return false;
 }
 
@@ -43,8 +42,8 @@ void printRotationHistogram(const std::vector<double>& residuals, double end) {
     constexpr std::size_t kBins = 20;
     Histogram histogram(0, end, kBins);
     histogram.add(residuals);
-    std::cout << "\nRelative/Global degree rotations residual errors {0," << end << "}:\n"
-              << histogram.toString() << std::endl;
+    logOut() << "\nRelative/Global degree rotations residual errors {0," << end << "}:\n"
+             << histogram.toString() << '\n';
 }
 
 void printRotationResiduals(const std::vector<RelativeRotation>& relatives, const std::map<Index, Mat3>& rotations) {
@@ -59,7 +58,7 @@ void printRotationResiduals(const std::vector<RelativeRotation>& relatives, cons
         return;
     printRotationHistogram(residuals, std::ranges::max(residuals));
     printRotationHistogram(residuals, kEndOfDetail);
-    std::cout << "\nStatistics about global rotation evaluation:" << std::endl;
+    logOut() << "\nStatistics about global rotation evaluation:\n";
     printValueSummary(residuals);
 }
 
@@ -76,17 +75,17 @@ constexpr MotionListing kAfterCameras = {508, 515, ""};
 constexpr MotionListing kAfterAdjustment = {573, 580, " "};
 
 void printTraceLine(int marker) {
-    std::cout << "<<<<<<<<<<<<<<<<<< multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions::Adjust: " << marker
-              << " >>>>>>>>>>>>>>>>>>>>>" << std::endl;
+    logOut() << "<<<<<<<<<<<<<<<<<< multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions::Adjust: " << marker
+             << " >>>>>>>>>>>>>>>>>>>>>\n";
 }
 
 void printMotions(const SfM_Data& scene, const MotionListing& listing) {
     printTraceLine(listing.opening);
     for (const auto& [id, pose] : scene.poses)
         if (const Pose3::Motion& motion = pose.motion(); motion.isMoving() || !motion.axis.isApprox(Vec3::UnitX()))
-            std::cout << "pose motion - translation:" << listing.gap << motion.velocity.norm() << " -> "
-                      << motion.velocity << "\npose motion - rotation   :" << listing.gap
-                      << qRadiansToDegrees(motion.rate) << '\n';
+            logOut() << "pose motion - translation:" << listing.gap << motion.velocity.norm() << " -> "
+                     << motion.velocity << "\npose motion - rotation   :" << listing.gap
+                     << qRadiansToDegrees(motion.rate) << '\n';
     printTraceLine(listing.closing);
 }
 
@@ -137,15 +136,15 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
     std::vector<RelativeRotation> list;
     for (const auto& [poses, relative] : relatives)
         list.push_back({poses.first, poses.second, relative.pose.rotation()});
-    std::cout << '\n'
-              << kRule << "\n Global rotations computation: \n  #relative rotations: " << list.size()
-              << "\n  #global rotations: " << buildIndexedGraph(pairsOf(list)).ids.size() << std::endl;
+    logOut() << '\n'
+             << kRule << "\n Global rotations computation: \n  #relative rotations: " << list.size()
+             << "\n  #global rotations: " << buildIndexedGraph(pairsOf(list)).ids.size() << '\n';
 
     QElapsedTimer timer;
     timer.start();
     const GlobalRotations found = averageRotations(m_rotationMethod, list);
-    std::cout << "Found #global_rotations: " << found.rotations.size() << "\nTiming: " << secondsOf(timer) << " seconds"
-              << std::endl;
+    logOut() << "Found #global_rotations: " << found.rotations.size() << "\nTiming: " << secondsOf(timer)
+             << " seconds\n";
     if (found.rotations.empty())
         return {};
 
@@ -166,10 +165,9 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);
     const std::map<Index, Vec3> centers = averageTranslations(m_translationMethod, shapes);
-    std::cout << '\n'
-              << kRule << "\n Global translations computation: \n  #triplets: " << shapes.size()
-              << "\n  #global translations: " << centers.size() << "\nTiming: " << secondsOf(timer) << " seconds"
-              << std::endl;
+    logOut() << '\n'
+             << kRule << "\n Global translations computation: \n  #triplets: " << shapes.size()
+             << "\n  #global translations: " << centers.size() << "\nTiming: " << secondsOf(timer) << " seconds\n";
 
     for (const auto& [pose, center] : centers)
         m_scene.poses[pose] = Pose3(rotations.at(pose), center);
@@ -188,8 +186,8 @@ bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
     QElapsedTimer timer;
     timer.start();
     triangulateSceneBlind(m_scene);
-    std::cout << "\n#removed tracks (invalid triangulation): " << count - m_scene.structure.size()
-              << "\n\n  Triangulation took (s): " << secondsOf(timer) << std::endl;
+    logOut() << "\n#removed tracks (invalid triangulation): " << count - m_scene.structure.size()
+             << "\n\n  Triangulation took (s): " << secondsOf(timer) << '\n';
     saveStructureSnapshot("initial_structure");
     return !m_scene.structure.empty();
 }
@@ -229,16 +227,19 @@ void Engine::refineInSteps() {
 }
 
 void Engine::removeOutliers() {
-    std::cout << "Outlier removal (remaining #points):\n\t initial structure size #3DPoints: "
-              << m_scene.structure.size();
-    removeObservationsWithLargeResidual(m_scene, kLargestResidual);
-    std::cout << "\n\t\t pixel residual filter  #3DPoints: " << m_scene.structure.size();
-    removeTracksWithSmallAngle(m_scene, kSmallestRayAngle);
-    std::cout << "\n\t\t angular filter         #3DPoints: " << m_scene.structure.size() << std::endl;
+    {
+        LogStream counts(LogChannel::Out);
+        counts << "Outlier removal (remaining #points):\n\t initial structure size #3DPoints: "
+               << m_scene.structure.size();
+        removeObservationsWithLargeResidual(m_scene, kLargestResidual);
+        counts << "\n\t\t pixel residual filter  #3DPoints: " << m_scene.structure.size();
+        removeTracksWithSmallAngle(m_scene, kSmallestRayAngle);
+        counts << "\n\t\t angular filter         #3DPoints: " << m_scene.structure.size() << '\n';
+    }
     saveStructureSnapshot("structure_03_outlier_removed");
 
     if (removeUnstablePosesAndObservations(m_scene, kFewestObservationsOfPose, kShortestTrack))
-        std::cout << "Point_cloud cleaning:\n\t #3DPoints: " << m_scene.structure.size() << '\n';
+        logOut() << "Point_cloud cleaning:\n\t #3DPoints: " << m_scene.structure.size() << '\n';
 }
 
 void Engine::exportGraph(const std::string& name, const std::vector<Pair>& pairs, GraphUse use) {

@@ -1,5 +1,6 @@
 #include "sfm/global/relative_poses.h"
 
+#include "core/log.h"
 #include "sfm/report/progress.h"
 
 #include <QElapsedTimer>
@@ -44,7 +45,8 @@ RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provid
     for (const auto& entry : matches)
         entries.push_back(&entry);
 
-    C_Progress_display bar(std::uint32_t(entries.size()), std::cout, "\n- Relative pose computation -\n");
+    LogStream console(LogChannel::Out);
+    C_Progress_display bar(std::uint32_t(entries.size()), console, "\n- Relative pose computation -\n");
     std::vector<std::optional<RelativePose>> estimates(entries.size());
     tbb::parallel_for(std::size_t{0}, entries.size(), [&](std::size_t i) {
         haltCheck();
@@ -57,7 +59,7 @@ RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provid
         if (estimate)
             relatives.try_emplace({poseOf.at(estimate->views.first), poseOf.at(estimate->views.second)},
                                   std::move(*estimate));
-    std::cout << "Relative motion computation took: " << timer.elapsed() << "(ms)" << std::endl;
+    logOut() << "Relative motion computation took: " << timer.elapsed() << "(ms)\n";
     return relatives;
 }
 

@@ -1,6 +1,7 @@
 #include "sfm/graph/view_graph.h"
 
 #include "core/disjoint_sets.h"
+#include "core/log.h"
 
 #include <algorithm>
 #include <iostream>
@@ -115,9 +116,9 @@ std::set<Index> CleanGraph_KeepLargestBiEdge_Nodes(const std::set<Pair>& pairs) 
     const IndexedGraph graph = buildIndexedGraph({pairs.begin(), pairs.end()});
     DisjointSets sets = joinAlongCycles(graph);
     const Components components = listComponents(graph, sets);
-    std::cout << "\nCleanGraph_KeepLargestBiEdge_Nodes():: => connected Component: " << components.size() << std::endl;
+    logOut() << "\nCleanGraph_KeepLargestBiEdge_Nodes():: => connected Component: " << components.size() << std::endl;
     for (const std::set<Index>& ids : components)
-        std::cout << "Connected component of size: " << ids.size() << std::endl;
+        logOut() << "Connected component of size: " << ids.size() << '\n';
     return firstLargest(components);
 }
 

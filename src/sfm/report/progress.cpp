@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
+
+C_Progress::~C_Progress() {
+    if (m_stages)
+        m_stages->advance();
+}
 
 void C_Progress::reset(std::uint32_t expected, const std::string&) {
     m_count = m_nextTickCount = m_ticks = 0;
     m_expected = std::max(expected, 1U);
+    if (m_stages) {
+        m_stages->checkHalt();
+        if (std::exchange(m_started, true))
+            m_stages->advance();
+    }
 }
 
 std::uint32_t C_Progress::operator+=(std::uint32_t steps) {

@@ -1,21 +1,33 @@
 /// How the engines tell of their progress. The counters may be advanced from any thread.
 #pragma once
 
+#include "core/progress/approximator.h"
+
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 #include <string>
 
-/// Counts and shows nothing. A derived class that overrides `tick` is called on every increment.
+/// Counts, and shows nothing unless it is made over a job's proxy. A derived class that overrides `tick` is called on
+/// every increment.
 class C_Progress {
 public:
+    /// Nothing sees it, and it is never cancelled.
     C_Progress() = default;
-    virtual ~C_Progress() = default;
+    /// Counts the stages of an engine as the steps of `progress`, which it casts: every reset after the first is one
+    /// step, and so is the end of this object, which completes the count. A reset waits while the job is paused and
+    /// throws `StopError` once it is stopped.
+    C_Progress(Approximator::Proxy& progress, std::uint32_t stages) : m_stages(progress.stepper(stages)) {}
+    C_Progress(const C_Progress&) = delete;
+    C_Progress& operator=(const C_Progress&) = delete;
+    virtual ~C_Progress();
 
     /// Starts a new piece of work. An `expected` count of 0 is taken as 1.
     virtual void reset(std::uint32_t expected, const std::string& message = {});
-    virtual bool isCanceled() const { return false; }
+    /// True once the job is stopped.
+    virtual bool isCanceled() const { return m_stages && m_stages->keys().halter().isStopped(); }
 
     /// Both return the new count.
     std::uint32_t operator+=(std::uint32_t steps);
@@ -31,6 +43,10 @@ protected:
     std::atomic<std::uint32_t> m_expected = 1;
     std::atomic<std::uint32_t> m_nextTickCount = 0;
     std::atomic<std::uint32_t> m_ticks = 0;
+
+private:
+    std::shared_ptr<Approximator::Stepper> m_stages;
+    bool m_started = false;
 };
 
 /// A bar of stars on a stream, which must outlive it.

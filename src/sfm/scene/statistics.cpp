@@ -1,10 +1,10 @@
 #include "sfm/scene/statistics.h"
 
+#include "core/log.h"
 #include "core/median.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <numeric>
 
 namespace multiview::sfm {
@@ -19,8 +19,8 @@ std::optional<ValueSummary> summarizeValues(std::vector<double> values) {
 
 void printValueSummary(std::vector<double> values) {
     if (const auto summary = summarizeValues(std::move(values)))
-        std::cout << "\n\t min: " << summary->min << "\n\t mean: " << summary->mean
-                  << "\n\t median: " << summary->median << "\n\t max: " << summary->max << std::endl;
+        logOut() << "\n\t min: " << summary->min << "\n\t mean: " << summary->mean << "\n\t median: " << summary->median
+                 << "\n\t max: " << summary->max << '\n';
 }
 
 void ReprojectionErrorSum::add(const Vec2& residual) {
@@ -51,8 +51,8 @@ ReprojectionErrorSum sumReprojectionErrors(const SfM_Data& scene) {
 void printReprojectionStatistics(const SfM_Data& scene) {
     const ReprojectionErrorSum sum = sumReprojectionErrors(scene);
     if (!sum.empty())
-        std::cout << "mean reprojection euclidian error:" << sum.stats().mean
-                  << "\nmean reprojection RMS error:" << sum.stats().rms << std::endl;
+        logOut() << "mean reprojection euclidian error:" << sum.stats().mean
+                 << "\nmean reprojection RMS error:" << sum.stats().rms << '\n';
 }
 
 } // namespace multiview::sfm

@@ -1,5 +1,6 @@
 #include "sfm/sequential/growing_engine.h"
 
+#include "core/log.h"
 #include "sfm/engine/pair_pose.h"
 #include "sfm/engine/structure.h"
 #include "sfm/export/output_file.h"
@@ -7,8 +8,6 @@
 #include "sfm/scene/filters.h"
 
 #include <tbb/parallel_for_each.h>
-
-#include <iostream>
 
 namespace multiview::sfm {
 namespace {
@@ -98,7 +97,7 @@ std::string GrowingEngine::describeCounts(const char* lineEnd) const {
 }
 
 void GrowingEngine::printStatistics(const std::string& title, const std::string& moreLines) const {
-    std::cout << "\n\n" << kRule << "\n-- " << title << ":\n" << describeCounts("\n") << moreLines << kRule << '\n';
+    logOut() << "\n\n" << kRule << "\n-- " << title << ":\n" << describeCounts("\n") << moreLines << kRule << '\n';
 }
 
 } // namespace multiview::sfm

@@ -1,5 +1,6 @@
 // How the sequential engine chooses its first two views, and orients them.
 
+#include "core/log.h"
 #include "core/median.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/engine/pair_pose.h"
@@ -52,7 +53,7 @@ bool Engine::chooseInitialPair() {
     const auto [first, second] = initialPair;
     if (first != second && m_features->featuresPerView.contains(first) && m_features->featuresPerView.contains(second))
         return true;
-    std::cerr << "At least one of the initial pair indices is invalid." << std::endl;
+    logErr() << "At least one of the initial pair indices is invalid.\n";
     return false;
 }
 
@@ -66,7 +67,8 @@ std::optional<Pair> Engine::selectInitialPair() const {
     for (const Pair& views : m_matches->pairs())
         candidates.emplace_back(std::nullopt, views);
 
-    C_Progress_display bar(std::uint32_t(candidates.size()), std::cout, "Automatic selection of an initial pair:\n");
+    LogStream console(LogChannel::Out);
+    C_Progress_display bar(std::uint32_t(candidates.size()), console, "Automatic selection of an initial pair:\n");
     tbb::parallel_for_each(candidates, [&](Candidate& candidate) {
         haltCheck();
         const std::optional<double> angle =
@@ -99,8 +101,8 @@ std::optional<double> Engine::medianRayAngle(Pair views) const {
 
 void Engine::listBestMatchedPairs() const {
     if (std::ranges::none_of(m_scene.views, [&](const auto& view) { return isCalibrated(m_scene, view.first); })) {
-        std::cerr << "There is no defined intrinsic data in order to compute an essential matrix for the initial pair."
-                  << std::endl;
+        logErr()
+            << "There is no defined intrinsic data in order to compute an essential matrix for the initial pair.\n";
         return;
     }
     std::multimap<std::size_t, Pair, std::greater<>> byMatches;
@@ -109,16 +111,16 @@ void Engine::listBestMatchedPairs() const {
             byMatches.emplace(matches.size(), views);
 
     const std::string rule(52, '-');
-    std::cout << '\n'
-              << rule << "\nSequentialSfMReconstructionEngine::ChooseInitialPair\n"
-              << rule << "\n Pairs that have valid intrinsic and high support of points are displayed:\n"
-              << rule << '\n'
-              << std::endl;
+    logOut() << '\n'
+             << rule << "\nSequentialSfMReconstructionEngine::ChooseInitialPair\n"
+             << rule << "\n Pairs that have valid intrinsic and high support of points are displayed:\n"
+             << rule << '\n'
+             << '\n';
     std::size_t listed = 0;
     for (const auto& [count, views] : byMatches)
         if (listed++ < kPairsListed)
-            std::cout << '(' << views.first << ',' << views.second << ")\t\t" << count << " matches" << std::endl;
-    std::cerr << "No pair of images is fit to start the reconstruction from." << std::endl;
+            logOut() << '(' << views.first << ',' << views.second << ")\t\t" << count << " matches\n";
+    logErr() << "No pair of images is fit to start the reconstruction from.\n";
 }
 
 IndexMatches Engine::commonFeatures(Pair views) const {
@@ -134,10 +136,10 @@ bool Engine::reconstructInitialPair(Pair views) {
     const IndexMatches matches = commonFeatures(views);
     const std::optional<PairPose> found = estimatePairPose(m_scene, *m_features, views, matches, kThoroughPairEstimate);
     if (!found) {
-        std::cerr << " /!\\ Robust estimation failed to compute E for this pair" << std::endl;
+        logErr() << " /!\\ Robust estimation failed to compute E for this pair\n";
         return false;
     }
-    std::cout << "A-Contrario initial pair residual: " << found->threshold << std::endl;
+    logOut() << "A-Contrario initial pair residual: " << found->threshold << '\n';
     const double threshold = std::max(found->threshold, kSmallestThreshold);
 
     SfM_Data pair = twoViewScene(views, found->pose);
@@ -156,9 +158,9 @@ bool Engine::reconstructInitialPair(Pair views) {
         if (isWellDetermined(pair, landmark, threshold))
             m_scene.structure[track] = landmark;
 
-    std::cout << "\n=========================\n MSE Residual InitialPair Inlier:\n";
+    logOut() << "\n=========================\n MSE Residual InitialPair Inlier:\n";
     const Histogram residuals = ComputeResidualsMSE();
-    std::cout << "=========================" << std::endl;
+    logOut() << "=========================\n";
     reportInitialPair(views, matches.size(), residuals);
     return !m_scene.structure.empty();
 }

@@ -1,5 +1,6 @@
 #include "sfm/sequential/resection.h"
 
+#include "core/log.h"
 #include "multiview/solvers/resection.h"
 #include "sfm/engine/reconstruction_engine.h"
 #include "sfm/engine/structure.h"
@@ -61,7 +62,7 @@ bool Resection::makeCamera(IntrinsicType type) {
     if (type != IntrinsicType::Spherical)
         m_camera = makeIntrinsic(type, m_view->width, m_view->height, (K(0, 0) + K(1, 1)) / 2, K(0, 2), K(1, 2));
     if (!m_camera)
-        std::cerr << "Try to create an unknown camera type." << std::endl;
+        logErr() << "Try to create an unknown camera type.\n";
     return m_camera != nullptr;
 }
 

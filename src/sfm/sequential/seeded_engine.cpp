@@ -1,12 +1,12 @@
 #include "sfm/sequential/seeded_engine.h"
 
+#include "core/log.h"
 #include "sfm/engine/structure.h"
 #include "sfm/scene/filters.h"
 #include "sfm/sequential/resection.h"
 
 #include <tbb/parallel_for.h>
 
-#include <iostream>
 #include <sstream>
 
 namespace multiview::sfm {
@@ -33,10 +33,10 @@ Engine::SequentialSfMReconstructionEngine2(SfMSceneInitializer* initializer, SfM
 
 bool Engine::Process(C_Progress*) {
     if (!m_initializer || !m_initializer->Process()) {
-        std::cout << "Initialization status: Failed" << std::endl;
+        logOut(LogKind::Failure) << "Initialization status: Failed\n";
         return false;
     }
-    std::cout << "Initialization status : Success" << std::endl;
+    logOut() << "Initialization status : Success\n";
     m_scene.poses = m_initializer->scene().poses;
     if (!buildTracks() || m_scene.poses.empty() || !triangulateStartingScene())
         return false;
@@ -96,7 +96,7 @@ bool Engine::resectMissingViews(float leastCoverage) {
 
     const std::size_t poseCount = m_scene.poses.size();
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        std::cout << logs[i].str() << std::flush;
+        logOut() << logs[i].str();
         if (resections[i])
             resections[i]->addTo(m_scene);
     }

@@ -1,5 +1,6 @@
 #include "sfm/sequential/sequential_engine.h"
 
+#include "core/log.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/engine/structure.h"
 #include "sfm/scene/filters.h"
@@ -38,7 +39,7 @@ Engine::SequentialSfMReconstructionEngine(SfM_Data scene, std::string outputFold
 bool Engine::Process(C_Progress* progress) {
     if (!keepWellConnectedViews())
         return false;
-    std::cout << "\nTrack building\n\nTrack filtering\n\nTrack export to internal struct" << std::endl;
+    logOut() << "\nTrack building\n\nTrack filtering\n\nTrack export to internal struct\n";
     if (!buildTracks())
         return false;
     finishStage(progress);
@@ -58,7 +59,7 @@ bool Engine::Process(C_Progress* progress) {
     finishStage(progress);
 
     const Histogram residuals = ComputeResidualsMSE();
-    std::cout << "\nHistogram of residuals:\n" << residuals.toString() << std::endl;
+    logOut() << "\nHistogram of residuals:\n" << residuals.toString() << '\n';
     reportResult(residuals);
     return isReconstructed();
 }
@@ -107,8 +108,11 @@ std::vector<Index> Engine::findNextViews() const {
 
 bool Engine::resectView(Index viewId) {
     Resection resection(m_scene, m_tracks, *m_features, viewId);
-    std::cout << '\n' << kRule << "\n-- Robust Resection of view: " << viewId << std::endl;
-    const bool found = resection.localize(std::cout);
+    const bool found = [&] {
+        LogStream console(LogChannel::Out);
+        console << '\n' << kRule << "\n-- Robust Resection of view: " << viewId << '\n';
+        return resection.localize(console);
+    }();
     if (m_report) {
         const std::string image = htmlDocument::htmlEscape(m_scene.views.at(viewId)->image_path);
         m_report->pushInfo(
@@ -183,10 +187,10 @@ Histogram Engine::ComputeResidualsMSE() const {
     const std::optional<ValueSummary> summary = summarizeValues(components);
     if (!summary)
         return {0, 1, kHistogramBins};
-    std::cout << "\n\n\nSequentialSfMReconstructionEngine::ComputeResidualsMSE.\n\t-- #Tracks:\t"
-              << m_scene.structure.size() << "\n\t-- Residual min:\t" << summary->min << "\n\t-- Residual median:\t"
-              << summary->median << "\n\t-- Residual max:\t " << summary->max << "\n\t-- Residual mean:\t "
-              << summary->mean << std::endl;
+    logOut() << "\n\n\nSequentialSfMReconstructionEngine::ComputeResidualsMSE.\n\t-- #Tracks:\t"
+             << m_scene.structure.size() << "\n\t-- Residual min:\t" << summary->min << "\n\t-- Residual median:\t"
+             << summary->median << "\n\t-- Residual max:\t " << summary->max << "\n\t-- Residual mean:\t "
+             << summary->mean << '\n';
     Histogram histogram(summary->min, summary->max, kHistogramBins);
     histogram.add(components);
     return histogram;

@@ -1,13 +1,13 @@
 #include "stereo/depthmaps/controller.h"
 
 #include "compute/for_each.h"
+#include "core/log.h"
 #include "stereo/depthmaps/stereo_engine.h"
 #include "stereo/errors.h"
 
 #include <tbb/flow_graph.h>
 
 #include <filesystem>
-#include <iostream>
 #include <list>
 
 namespace stereo {
@@ -80,9 +80,8 @@ private:
     bool takeFromDisk(int view) {
         const auto ref = makeRefView(m_workspace.views[view]);
         const bool complete = m_workspace.isComplete(*ref, view, m_geometric);
-        std::cout << "view " + std::to_string(view) + " (" + m_workspace.views[view].imagePath + ") is " +
-                         (complete ? "complete\n" : "incomplete\n")
-                  << std::flush;
+        logOut() << "view " + std::to_string(view) + " (" + m_workspace.views[view].imagePath + ") is " +
+                        (complete ? "complete\n" : "incomplete\n");
         if (!complete || !m_workspace.load(view, m_geometric, {.depth = true}, *ref))
             return false;
         mergeBounds(*ref, view);
@@ -159,7 +158,7 @@ bool Controller::createWorkingFolder(bool geometric, AbstractProgress* progress)
     std::error_code error;
     std::filesystem::create_directory(m_workspace->workingFolder, error);
     if (!std::filesystem::is_directory(m_workspace->workingFolder, error)) {
-        std::cerr << "Can not create working folder (" << m_workspace->workingFolder << ")." << std::endl;
+        logErr() << "Can not create working folder (" << m_workspace->workingFolder << ").\n";
         return false;
     }
     if (progress)

@@ -1,12 +1,11 @@
 #include "stereo/fusion/fusion.h"
 
 #include "compute/for_each.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "stereo/errors.h"
 #include "stereo/fusion/out_of_core_octree.h"
 #include "stereo/workspace/pixel_footprint.h"
-
-#include <iostream>
 
 namespace stereo {
 namespace {
@@ -45,7 +44,7 @@ std::shared_ptr<SrcView> Fusion::loadView(int id, bool geometric) const {
     auto view = makeSrcView(m_workspace->views[id]);
     if (m_workspace->load(id, geometric, {.mask = applyMask, .color = true, .depth = true, .normal = true}, *view))
         return view;
-    std::cerr << "Failed to load view (" + m_workspace->depthMapPath(id, geometric) + ")\n";
+    logErr() << "Failed to load view (" + m_workspace->depthMapPath(id, geometric) + ")\n";
     return nullptr;
 }
 
@@ -65,7 +64,7 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
 
     if (!tree.flushAll())
         throw IOError("Error flushing to files");
-    std::cout << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << std::endl;
+    logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';
     leafFiles = tree.leafFiles();
 }
 

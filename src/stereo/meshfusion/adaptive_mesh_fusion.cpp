@@ -73,7 +73,7 @@ public:
         const std::string path = exportMesh(*this);
         finishStep();
         removeTemporaryFiles();
-        printTimingReport(timer.report(), "adaptive mesh fusion", std::cout);
+        logTimingReport(timer.report(), "adaptive mesh fusion");
         return path;
     }
 

@@ -1,21 +1,19 @@
 /// How the stages of the fusion write their log, take their time and look for a stop request.
 #pragma once
 
+#include "core/log.h"
 #include "core/timing.h"
 #include "stereo/progress.h"
 
 #include <cstdint>
-#include <iostream>
-#include <sstream>
 
 namespace stereo::meshfusion {
 
 /// One line on the standard output, in one piece when several threads write.
 template <class... Parts>
 void logLine(const Parts&... parts) {
-    std::ostringstream line;
+    LogStream line(LogChannel::Out);
     (line << ... << parts) << '\n';
-    std::cout << line.str() << std::flush;
 }
 
 /// Waits during a pause, and throws when the run should stop. Any thread may call it.

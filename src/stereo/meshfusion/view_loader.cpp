@@ -1,5 +1,6 @@
 #include "stereo/meshfusion/view_loader.h"
 
+#include "core/log.h"
 #include "core/pipeline.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ std::shared_ptr<SrcView> loadDepthView(const Workspace& workspace, int id, bool 
     std::shared_ptr<SrcView> view = makeSrcView(workspace.views[id]);
     if (workspace.load(id, geometric, {.mask = filtered, .depth = true}, *view))
         return view;
-    std::cerr << "Failed to load view (" + workspace.depthMapPath(id, geometric, filtered) + ")\n";
+    logErr() << "Failed to load view (" + workspace.depthMapPath(id, geometric, filtered) + ")\n";
     return nullptr;
 }
 

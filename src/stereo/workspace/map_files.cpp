@@ -2,13 +2,13 @@
 
 #include "compute/host_device.h"
 #include "core/files/stream_file.h"
+#include "core/log.h"
 #include "multiview/image/image_io.h"
 
 #include <QFile>
 
 #include <bit>
 #include <fstream>
-#include <iostream>
 
 namespace stereo {
 namespace {
@@ -23,7 +23,7 @@ bool isBinary(const std::string& path) {
 
 bool isAsExpected(const char* label, std::int64_t found, std::int64_t expected) {
     if (found != expected)
-        std::cerr << label << found << " != " << expected << std::endl;
+        logErr() << label << found << " != " << expected << '\n';
     return found == expected;
 }
 
@@ -48,7 +48,7 @@ bool readPicture(const std::string& path, Image<Pixel>& image, int width, int he
     auto picture = multiview::loadImage<Pixel>(QFile::decodeName(path.c_str()));
     if (!picture || !isAsExpected("width: ", picture->width(), width) ||
         !isAsExpected("height: ", picture->height(), height)) {
-        std::cerr << "failed to load image: " << path << std::endl;
+        logErr() << "failed to load image: " << path << '\n';
         return false;
     }
     image = std::move(*picture);
@@ -63,7 +63,7 @@ bool writeBinary(const QString& path, int width, int height, int pixelBytes, std
         file.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels));
     });
     if (!opened)
-        std::cout << "failed to open file: " << path.toStdString() << std::endl;
+        logOut(LogKind::Failure) << "failed to open file: " << path.toStdString() << '\n';
     return written;
 }
 
@@ -137,7 +137,7 @@ void writeNormalized(const Image<float>& image, const std::string& path, float l
         return static_cast<unsigned char>(compute::clamp(share * 256, 0, 255));
     };
     if (!writeMap(path, multiview::mapPixels(image, grey)))
-        std::cerr << "error writing:" << path << std::endl;
+        logErr() << "error writing:" << path << '\n';
 }
 
 } // namespace stereo

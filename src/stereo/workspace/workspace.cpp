@@ -2,11 +2,11 @@
 
 #include "compute/for_each.h"
 #include "compute/host_device.h"
+#include "core/log.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <iostream>
 
 namespace stereo {
 namespace {
@@ -86,10 +86,11 @@ bool estimateDepthRange(const WorkspaceView& view, const SeenPoints& seen, float
 
 void printSources(const std::vector<WorkspaceView>& views) {
     for (std::size_t id = 0; id < views.size(); ++id) {
-        std::cout << "initialized: " << id << '(';
+        LogStream line(LogChannel::Out);
+        line << "initialized: " << id << '(';
         for (const int source : views[id].sources)
-            std::cout << ' ' << source;
-        std::cout << ')' << std::endl;
+            line << ' ' << source;
+        line << ")\n";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "survey/line_detection/automatic_line_detection.h"
 
+#include "core/log.h"
 #include "core/progress/blocks.h"
 #include "geometry/primitives/planar.h"
 #include "survey/line_detection/skeleton.h"
@@ -7,8 +8,6 @@
 #include <QCoreApplication>
 #include <QtMath>
 #include <opencv2/imgproc.hpp>
-
-#include <iostream>
 
 namespace {
 
@@ -98,7 +97,7 @@ Segments segmentsOfTile(const MorvaneDOF::Subimage& tile, const AutomaticLineDet
     cv::Mat grey = toGrey(tile.image->toImage());
     if (grey.empty()) {
         stepper.advance(kStepsPerTile - 1);
-        std::cerr << "Failed to load image: " << options.source->name().toStdString() << '\n';
+        logErr() << "Failed to load image: " << options.source->name().toStdString() << '\n';
         return {};
     }
     step(stepper);

@@ -140,6 +140,15 @@ QString takeJobError() {
     return {};
 }
 
+void closeWith(QDialog& dialog, const std::function<void()>& drive, const QString& button) {
+    show(dialog);
+    drive();
+    const QPointer<QDialog> guard(&dialog);
+    clickButton(dialog, button);
+    EXPECT_TRUE(waitUntil([&] { return !guard || !guard->isVisible(); }, kClosingTime))
+        << "The button " << button.toStdString() << " left the dialog open";
+}
+
 void allowDialog(QWidget& window) {
     window.setProperty(kAllowedProperty, true);
 }

@@ -45,6 +45,28 @@ ExpectedDialog expectMessage(const QString& text, QMessageBox::StandardButton an
 /// A file dialog of any kind. Several paths must share a folder; none cancels it.
 ExpectedDialog expectFileDialog(const QStringList& paths);
 
+/// Opens a dialog of the test's own as a user meets it, lets `drive` work it with real events, closes it with the
+/// button `button` and returns what `readBack` finds then: the record or the settings that the dialog wrote.
+///
+///     const auto stored = runDialog([] { return std::make_unique<QvApplicationSettings>(); },
+///                                   [](QDialog& dialog) { chooseEntry(find<QComboBox>(dialog), "Deutsch"); }, "OK",
+///                                   [] { return CoreSettings::kLanguage.value(); });
+///
+/// The test fails when the button leaves the dialog open. A dialog that deletes itself on closing may.
+template <class Make, class Drive, class ReadBack>
+auto runDialog(Make make, Drive drive, const QString& button, ReadBack readBack) {
+    auto dialog = make();
+    auto& shown = *dialog;
+    if (shown.testAttribute(Qt::WA_DeleteOnClose))
+        (void)dialog.release();
+    closeWith(
+        shown, [&] { drive(shown); }, button);
+    return readBack();
+}
+
+/// The part of `runDialog` that needs no template.
+void closeWith(QDialog& dialog, const std::function<void()>& drive, const QString& button);
+
 /// Closes the progress dialog of a failed or stopped job and returns its text, which is empty when there is none.
 QString takeJobError();
 

@@ -3,7 +3,9 @@
 #include "support/gui/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 
@@ -37,6 +39,11 @@ void sendMouse(QWidget& widget, QEvent::Type type, Position at, Qt::MouseButton 
 }
 
 } // namespace
+
+void clickOn(QAbstractButton& button) {
+    // The centre of a stretched check box or radio button lies beside its label, where a click does nothing.
+    click(button, QPointF(std::min(button.width(), button.height()) / 2, button.height() / 2));
+}
 
 void press(QWidget& widget, Position at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     sendMouse(widget, QEvent::MouseButtonPress, at, button, modifiers);
@@ -110,10 +117,28 @@ void typeText(QWidget& widget, const QString& text) {
     QTest::keyClicks(&widget, text);
 }
 
+void chooseEntry(QComboBox& combo, const QString& text) {
+    const int target = combo.findText(text);
+    if (target < 0)
+        throw std::runtime_error("No such entry: " + text.toStdString());
+    click(combo);
+    QAbstractItemView& list = *combo.view();
+    if (!waitUntil([&] { return list.isVisible(); }))
+        throw std::runtime_error("The list of the combo box did not open");
+    while (list.currentIndex().row() != target)
+        hitKey(list, list.currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    hitKey(list, Qt::Key_Return);
+    if (!waitUntil([&] { return !list.isVisible(); }))
+        throw std::runtime_error("The list of the combo box stayed open");
+}
+
+void setChecked(QAbstractButton& button, bool checked) {
+    if (button.isChecked() != checked)
+        clickOn(button);
+}
+
 void clickButton(QWidget& root, const QString& text) {
-    QAbstractButton& button = findButton(root, text);
-    // The centre of a stretched check box or radio button lies beside its label, where a click does nothing.
-    click(button, QPointF(std::min(button.width(), button.height()) / 2, button.height() / 2));
+    clickOn(findButton(root, text));
 }
 
 void triggerAction(QWidget& root, const QString& text) {

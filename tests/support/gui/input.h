@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QComboBox;
+
 #include <optional>
 
 namespace support {
@@ -37,6 +40,14 @@ void hitKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Selects everything in a text field or spin box, and types over it.
 void typeText(QWidget& widget, const QString& text);
 
+/// Opens the list of the combo box with a click, walks to the entry with this text with the arrow keys and takes it
+/// with Return. Throws when there is none.
+void chooseEntry(QComboBox& combo, const QString& text);
+/// Clicks the check box or radio button unless it is already so.
+void setChecked(QAbstractButton& button, bool checked);
+
+/// Where it reacts, which for a stretched check box is not its centre.
+void clickOn(QAbstractButton& button);
 /// Clicks the visible button with this text or tool tip. Throws when there is none.
 void clickButton(QWidget& root, const QString& text);
 /// Triggers the action with this text in `root`, its menus or its children. Throws when there is none.

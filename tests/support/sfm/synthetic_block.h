@@ -1,12 +1,12 @@
 /// A drone flight made of numbers only: true cameras and points, and the features and matches that they would give.
 #pragma once
 
+#include "core/log.h"
 #include "multiview/features/regions.h"
 #include "multiview/matching/matches.h"
 #include "sfm/engine/reconstruction_engine.h"
 
 #include <iostream>
-#include <sstream>
 
 namespace support {
 
@@ -47,22 +47,23 @@ struct PoseErrors {
 };
 PoseErrors comparePoses(const multiview::sfm::SfM_Data& scene, const multiview::sfm::SfM_Data& truth);
 
-/// Takes what is written to standard output and standard error while it lives.
+/// Keeps what the log writes to standard output and standard error while it lives, and keeps it off the console.
 class CapturedConsole {
 public:
-    CapturedConsole() = default;
+    CapturedConsole() {
+        std::cout.setstate(std::ios::failbit);
+        std::cerr.setstate(std::ios::failbit);
+    }
     CapturedConsole(const CapturedConsole&) = delete;
     ~CapturedConsole() {
-        std::cout.rdbuf(m_output);
-        std::cerr.rdbuf(m_errors);
+        std::cout.clear();
+        std::cerr.clear();
     }
 
-    std::string text() const { return m_text.str(); }
+    std::string text() const { return m_capture.text(); }
 
 private:
-    std::stringbuf m_text;
-    std::streambuf* m_output = std::cout.rdbuf(&m_text);
-    std::streambuf* m_errors = std::cerr.rdbuf(&m_text);
+    LogCapture m_capture;
 };
 
 } // namespace support

@@ -1,5 +1,7 @@
 #include "support/web/loopback_service.h"
 
+#include "services/service_settings.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,12 +19,12 @@ LoopbackService::LoopbackService() {
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
     });
     WebPolicy::instance().allowLoopbackHttp = true;
-    QSettings().setValue(kServiceAddressSetting, url({}));
+    ServiceSettings::kAddress.setValue(url({}));
 }
 
 LoopbackService::~LoopbackService() {
     WebPolicy::instance() = {};
-    QSettings().remove(kServiceAddressSetting);
+    ServiceSettings::kAddress.remove();
 }
 
 QString LoopbackService::url(const QString& path) const {

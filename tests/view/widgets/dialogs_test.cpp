@@ -4,6 +4,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/dialogs/sensor_size_dialog.h"
 #include "view/widgets/widget.h"
@@ -106,6 +107,72 @@ TEST(SensorSizeDialog, SetsAndRemembersTheFocalLength) {
         EXPECT_EQ(find<QDoubleSpinBox>(dialog, 1).value(), 1.417);
     };
     EXPECT_NEAR(confirmedFocal(200, 6000, switchToInches), 33340.86, 0.01);
+}
+
+TEST(DialogParts, AComboEntryIsChosenByItsDataOrElseByTheFallback) {
+    QComboBox combo;
+    for (const int level : {1, 2, 3})
+        combo.addItem(QString::number(level), level);
+    EXPECT_TRUE(selectData(combo, 2));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_FALSE(selectData(combo, 9, 3));
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_FALSE(selectData(combo, 9, 8));
+    EXPECT_EQ(combo.currentIndex(), 2);
+}
+
+TEST(DialogParts, ADialogOpensWithItsTitleAndWhereAskedWithTheSizeItHadWhenItClosed) {
+    const auto open = [](DialogGeometry geometry) {
+        auto dialog = std::make_unique<QDialog>();
+        setUpDialog(*dialog, "Cell size", geometry);
+        auto* layout = new QVBoxLayout(dialog.get());
+        layout->addWidget(makeDialogButtons(dialog.get(), "OK", "Cancel"));
+        return dialog;
+    };
+    const auto dialog = open(DialogGeometry::Remembered);
+    EXPECT_EQ(dialog->windowTitle(), "Cell size");
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    closeWith(
+        *dialog, [&] { dialog->resize(523, 311); }, "Cancel");
+    EXPECT_TRUE(popupSetting(QDialog::staticMetaObject, "geometry", QByteArray()).isStored());
+
+    const auto reopened = open(DialogGeometry::Remembered);
+    EXPECT_EQ(reopened->size(), QSize(523, 311));
+    EXPECT_NE(open(DialogGeometry::Default)->size(), QSize(523, 311));
+}
+
+TEST(FormRows, ShowTheUsersUnitsAndGiveTheRecordsOwn) {
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* length = new LengthField(CsHandler::fromUnit("ft", 0.3048), 0, 1000);
+    auto* angle = new AngleField(0, 90);
+    auto* level = new EnumField<DialogGeometry>(
+        {{"Default", DialogGeometry::Default}, {"Remembered", DialogGeometry::Remembered}});
+    const QTemporaryDir folder;
+    auto* path = new PathField(PathField::Kind::SaveFile, "report", "PDF (*.pdf)");
+    layout->addRow("Length:", length);
+    layout->addRow("Angle:", angle);
+    layout->addRow("Geometry:", level);
+    layout->addRow("Report:", path);
+    show(form);
+
+    length->setMetres(3.048);
+    EXPECT_EQ(length->text(), "10.000 ft");
+    typeText(*length, "20");
+    EXPECT_DOUBLE_EQ(length->metres(), 6.096);
+    angle->setRadians(std::numbers::pi / 4);
+    EXPECT_EQ(angle->text(), QString::fromUtf8("45.00°"));
+    typeText(*angle, "30");
+    EXPECT_NEAR(angle->radians(), std::numbers::pi / 6, 1e-15);
+    chooseEntry(*level, "Remembered");
+    EXPECT_EQ(level->value(), DialogGeometry::Remembered);
+    EXPECT_FALSE(level->setValue(DialogGeometry(7)));
+    EXPECT_EQ(level->value(), DialogGeometry::Remembered);
+
+    const auto save = expectFileDialog({folder.filePath("site.pdf")});
+    clickButton(form, "Browse...");
+    EXPECT_EQ(path->path(), folder.filePath("site.pdf"));
+    screenshot(form, "form_rows");
 }
 
 TEST(MaximizedDialog, MaximisesItselfUnlessItWasClosedAtOnce) {

@@ -1,9 +1,9 @@
+#include "core/log.h"
 #include "stereo/meshfusion/extraction/mesh_extraction.h"
 #include "stereo/meshfusion/extraction/voxel_grid.h"
 #include "stereo/meshfusion/optimisation/lanes.h"
 
 #include <fstream>
-#include <iostream>
 #include <set>
 
 namespace stereo::meshfusion {
@@ -55,12 +55,12 @@ void writeFields(std::ostream& file, const char* separator, const Vector& fields
 void writeZeroCrossingPoints(const NodeSet& nodes, const RootCube& root, const std::string& path,
                              const ZeroCrossingOptions& options) {
     if (!path.ends_with(".xyz")) {
-        std::cerr << "Unsupported file extension: " << path << std::endl;
+        logErr() << "Unsupported file extension: " << path << '\n';
         return;
     }
     std::ofstream file(path, std::ios::binary);
     if (!file) {
-        std::cerr << "Failed to open file: " << path << std::endl;
+        logErr() << "Failed to open file: " << path << '\n';
         return;
     }
     file.precision(kPrecision);
@@ -79,7 +79,7 @@ void writeZeroCrossingPoints(const NodeSet& nodes, const RootCube& root, const s
         }
     }
     if (!file.flush())
-        std::cerr << "Failed to write to file: " << path << std::endl;
+        logErr() << "Failed to write to file: " << path << '\n';
 }
 
 } // namespace stereo::meshfusion

@@ -1,5 +1,6 @@
 #include "view/render/input/navigation.h"
 
+#include "core/log.h"
 #include "view/camera/camera_animators.h"
 #include "view/widgets/look/cursors.h"
 #include "view/widgets/models/view_model.h"
@@ -7,8 +8,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-
-#include <iostream>
 
 namespace {
 
@@ -94,7 +93,7 @@ void Navigation::wheel(const QWheelEvent& event) {
         endAnimation();
         applyWheel(m_rig, turn > 0, event.modifiers());
         if (event.modifiers() == Qt::ShiftModifier)
-            std::cout << "FOV: " << m_rig.lens().fieldOfView << std::endl;
+            logOut() << "FOV: " << m_rig.lens().fieldOfView << '\n';
     }
 }
 

@@ -1,9 +1,21 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 
 void removeContextHelpButton(QWidget* window) {
     window->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry) {
+    dialog.setWindowTitle(title);
+    removeContextHelpButton(&dialog);
+    if (geometry == DialogGeometry::Remembered) {
+        const auto stored = popupSetting(*dialog.metaObject(), "geometry", QByteArray());
+        dialog.restoreGeometry(stored.value());
+        QObject::connect(&dialog, &QDialog::finished, &dialog,
+                         [&dialog, stored] { stored.setValue(dialog.saveGeometry()); });
+    }
 }
 
 QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, const QString& rejectText) {
@@ -13,4 +25,14 @@ QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, 
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+bool selectData(QComboBox& combo, const QVariant& data, const QVariant& fallback) {
+    if (const int index = combo.findData(data); index >= 0) {
+        combo.setCurrentIndex(index);
+        return true;
+    }
+    if (const int index = fallback.isValid() ? combo.findData(fallback) : -1; index >= 0)
+        combo.setCurrentIndex(index);
+    return false;
 }

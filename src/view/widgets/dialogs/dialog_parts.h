@@ -1,27 +1,30 @@
-/// What most dialogs are made with.
+/// What most dialogs are made with: their opening, their buttons and the choosing of combo entries.
 #pragma once
 
-#include <QDialog>
-#include <QSettings>
+#include "view/widgets/dialogs/settings_client.h"
 
+#include <QDialog>
+
+class QComboBox;
 class QDialogButtonBox;
 
 void removeContextHelpButton(QWidget* window);
 
+enum class DialogGeometry {
+    Default,
+    /// The size and place that the dialog of this class had when it last closed, under its "geometry" key.
+    Remembered,
+};
+
+/// The opening of a dialog, called in its constructor: the title and no context-help button.
+void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry = DialogGeometry::Default);
+
 /// Two buttons that accept and reject `dialog`, for the caller to lay out.
 QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, const QString& rejectText);
 
-/// A second base for dialogs and pages that remember their values, under "view/popups/<class name>/".
-class MorSettingsClient {
-public:
-    virtual ~MorSettingsClient() = default;
-
-    virtual void loadSettings() = 0;
-    virtual void saveSettings() = 0;
-
-protected:
-    QSettings m_settings;
-};
+/// Makes the entry with `data` current, or else the one with `fallback`, or else leaves the combo box as it is.
+/// False when no entry has `data`. Signals go out as usual; block them where a change must not be seen.
+bool selectData(QComboBox& combo, const QVariant& data, const QVariant& fallback = {});
 
 /// The dialog or wizard `T` with maximise and close buttons, which maximises itself when it is first shown.
 template <class T>

@@ -1,29 +1,25 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
+#include "view/widgets/widget_settings.h"
+
 #include <QDesktopServices>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUrl>
 
 namespace QvUtils {
 namespace {
 
-QString folderSetting(const QString& key) {
-    return "view/utils/QvUtils/last_dir/" + key;
-}
-
 /// `ask` shows a dialog that starts in the given folder, and returns a path or a list of them.
 template <class Ask>
 auto withLastDirectory(const QString& key, QString dir, Ask ask) {
-    const QString anyKey = "_default";
-    QSettings settings;
+    using WidgetSettings::kAnyPurpose, WidgetSettings::kLastFolder;
     if (dir.isNull())
-        dir = settings.value(folderSetting(key), settings.value(folderSetting(anyKey), ".")).toString();
+        dir = kLastFolder.arg(key).valueOr(kLastFolder.arg(kAnyPurpose).value());
     const auto chosen = ask(dir);
     if (!chosen.isEmpty())
-        for (const QString& name : {key, anyKey})
-            settings.setValue(folderSetting(name), QFileInfo(QStringList(chosen).front()).absolutePath());
+        for (const QString& purpose : {key, kAnyPurpose})
+            kLastFolder.arg(purpose).setValue(QFileInfo(QStringList(chosen).front()).absolutePath());
     return chosen;
 }
 

@@ -4,6 +4,7 @@
 #include "image/camera/camera_intrinsic_parameters.h"
 #include "image/camera/pinhole.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/widget_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr char kSensorSetting[] = "missing_ccd_width";
-constexpr char kFocalSetting[] = "missing_focal_length";
 constexpr int kInchIndex = 1;
 constexpr double kInchesPerMillimetre = 0.03937;
 constexpr double kLongestFocalLength = 9999.99;
@@ -41,8 +40,9 @@ SensorSizeDialog::SensorSizeDialog(CameraIntrinsicParameters* camera, QWidget* p
     m_sensor.value->setDecimals(3);
     m_sensor.value->setSingleStep(0.1);
     m_sensor.value->setMaximum(kWidestSensor);
-    fillField(m_sensor, cameraSensorWidth(camera->camera_make, camera->camera_model), kSensorSetting);
-    if (const double focal = fillField(m_focal, camera->focal_length, kFocalSetting); focal > 0)
+    fillField(m_sensor, cameraSensorWidth(camera->camera_make, camera->camera_model),
+              WidgetSettings::kMissingSensorWidth);
+    if (const double focal = fillField(m_focal, camera->focal_length, WidgetSettings::kMissingFocalLength); focal > 0)
         camera->focal_length = focal;
     estimateAutomaticallyToggled(false);
 
@@ -62,16 +62,16 @@ QWidget* SensorSizeDialog::makeField(Field& field, const QString& title, const Q
     return group;
 }
 
-double SensorSizeDialog::fillField(Field& field, double known, const QString& setting) {
+double SensorSizeDialog::fillField(Field& field, double known, const Setting<double>& setting) {
     field.known = std::isfinite(known) && known > 0;
-    const double value = field.known ? known : QSettings().value(settingKey(setting)).toDouble();
+    const double value = field.known ? known : forCamera(setting).value();
     field.value->setMaximum(std::max(field.value->maximum(), value));
     field.value->setValue(value);
     return value;
 }
 
-QString SensorSizeDialog::settingKey(const QString& name) const {
-    return QString("%1/%2/%3").arg(name, m_camera->camera_make, m_camera->camera_model);
+Setting<double> SensorSizeDialog::forCamera(const Setting<double>& setting) const {
+    return setting.arg(m_camera->camera_make, m_camera->camera_model);
 }
 
 void SensorSizeDialog::estimateAutomaticallyToggled(bool value) {
@@ -95,7 +95,6 @@ void SensorSizeDialog::confirm() {
         return;
     if (auto* pinhole = dynamic_cast<Pinhole*>(m_camera->camera.get()))
         pinhole->setFocal(focal * std::max(m_camera->image_size.width(), m_camera->image_size.height()) / sensorWidth);
-    QSettings settings;
-    settings.setValue(settingKey(kSensorSetting), sensorWidth);
-    settings.setValue(settingKey(kFocalSetting), focal);
+    forCamera(WidgetSettings::kMissingSensorWidth).setValue(sensorWidth);
+    forCamera(WidgetSettings::kMissingFocalLength).setValue(focal);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/setting.h"
+
 #include <QDialog>
 
 struct CameraIntrinsicParameters;
@@ -26,8 +28,9 @@ private:
 
     QWidget* makeField(Field& field, const QString& title, const QStringList& units);
     /// Shows the known value, or else the remembered one, and returns it.
-    double fillField(Field& field, double known, const QString& setting);
-    QString settingKey(const QString& name) const;
+    double fillField(Field& field, double known, const Setting<double>& setting);
+    /// For the camera of this dialog.
+    Setting<double> forCamera(const Setting<double>& setting) const;
     void estimateAutomaticallyToggled(bool value);
     void sensorWidthUnitChanged(int index);
     void confirm();

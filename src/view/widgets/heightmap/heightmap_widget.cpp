@@ -3,15 +3,14 @@
 #include "core/color/scale.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/heightmap/heightmap_range_dialog.h"
+#include "view/widgets/widget_settings.h"
 
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
 
 namespace {
 
-constexpr char kSchemeSetting[] = "view/render/heightmap/default_colormap";
 constexpr int kMostLabelRows = 20;
 constexpr int kMinimumWidthInLetters = 8;
 constexpr double kWidthPerLabelWidth = 1.5;
@@ -52,8 +51,8 @@ HeightmapWidget::HeightmapWidget(const CsHandler* csHandler, QWidget* parent)
     : QWidget(parent), m_csHandler(csHandler) {
     setToolTip(tr("tooltip"));
     setCursor(Qt::PointingHandCursor);
-    if (const auto stored = QSettings().value(kSchemeSetting, 0).toULongLong(); stored < std::size(kSchemes))
-        m_scheme = stored;
+    if (const auto stored = WidgetSettings::kHeightmapScheme.value(); stored < std::size(kSchemes))
+        m_scheme = std::size_t(stored);
 
     connect(m_model, &HeightmapModel::dataChanged, this, &HeightmapWidget::layoutLabels);
     connect(csHandler, &CsHandler::changed, this, &HeightmapWidget::layoutLabels);
@@ -95,7 +94,7 @@ void HeightmapWidget::chooseColorScheme(std::size_t index) {
 }
 
 void HeightmapWidget::storeColorScheme() const {
-    QSettings().setValue(kSchemeSetting, static_cast<qlonglong>(m_scheme));
+    WidgetSettings::kHeightmapScheme.setValue(qulonglong(m_scheme));
 }
 
 void HeightmapWidget::mousePressEvent(QMouseEvent* event) {

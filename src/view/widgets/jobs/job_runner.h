@@ -21,13 +21,19 @@ class QWidget;
 /// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped.
 bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent);
 
+/// Hands `runTask`, a runner of tasks like `runTaskWithProgress`, a task that keeps the value of `job`. Returns that
+/// value, as a `T` if that is given, or nothing when the job failed or was stopped.
+template <class T = void, class Job, class TaskRunner>
+auto keepResult(Job&& job, TaskRunner&& runTask) {
+    std::optional<std::conditional_t<std::is_void_v<T>, std::invoke_result_t<Job&, MorOutStream*>, T>> result;
+    runTask([&](MorOutStream* stream) { result.emplace(job(stream)); });
+    return result;
+}
+
 /// Returns the job's value, as a `T` if that is given, or nothing when the job failed or was stopped.
 template <class T = void, class Job>
 auto runWithProgress(bool interruptible, Job&& job, QWidget* parent) {
-    std::optional<std::conditional_t<std::is_void_v<T>, std::invoke_result_t<Job&, MorOutStream*>, T>> result;
-    runTaskWithProgress(
-        interruptible, [&](MorOutStream* stream) { result.emplace(job(stream)); }, parent);
-    return result;
+    return keepResult<T>(job, [&](const auto& task) { runTaskWithProgress(interruptible, task, parent); });
 }
 
 /// Hands the optional result to `handler`, on the GUI thread.

@@ -1,9 +1,0 @@
-<?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="pl">
-<context><name>MorvaneApp</name>
-  <message><source>language</source><translation>Polski</translation></message>
-</context>
-<context><name>QvApplicationSettings</name>
-  <message><source>restart_required</source><translation>Niektóre zmiany wymagają ponownego uruchomienia aplikacji</translation></message>
-</context>
-</TS>

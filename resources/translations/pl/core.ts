@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>MorvaneApp</name>
+  <message><source>language</source><translation>Polski</translation></message>
+</context>
+</TS>

@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pt">
+<context><name>MorvaneApp</name>
+  <message><source>language</source><translation>Português</translation></message>
+</context>
+</TS>

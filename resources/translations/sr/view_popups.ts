@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>QvApplicationSettings</name>
+  <message><source>restart_required</source><translation>Neke izmene zahtevaju ponovno pokretanje aplikacije</translation></message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+/// The languages of the interface. A language is known by the resource path of its translation file.
+#pragma once
+
+#include "core/settings/core_settings.h"
+
+#include <QStringList>
+#include <QTranslator>
+
+#include <vector>
+
+struct LanguageOption {
+    QString path;
+    /// In the language itself.
+    QString name;
+};
+using LanguageOptions = std::vector<LanguageOption>;
+
+/// Both are in the order of the file names.
+QStringList translationFiles();
+LanguageOptions languageOptions();
+
+/// English when none is stored.
+QString storedLanguage();
+
+/// One text of a language that need not be the running one. Empty when it has none.
+QString textInLanguage(const QString& path, const char* context, const char* key);
+
+/// The application's language while it lives. English lies beneath it and supplies every text that it lacks.
+class RunningLanguage {
+public:
+    RunningLanguage();
+
+    /// A file that cannot be loaded leaves English.
+    void load(const QString& path);
+
+private:
+    QTranslator m_english;
+    QTranslator m_chosen;
+};

@@ -1,0 +1,72 @@
+#include "view/widgets/dialogs/form_rows.h"
+
+#include "crs/units.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+LengthField::LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals, QWidget* parent)
+    : QDoubleSpinBox(parent), m_metresPerUnit(units.axis(3).unitFactor) {
+    setDecimals(decimals);
+    setRange(leastMetres / m_metresPerUnit, mostMetres / m_metresPerUnit);
+    setSuffix(' ' + units.axisUnit(3));
+}
+
+AngleField::AngleField(double leastDegrees, double mostDegrees, int decimals, QWidget* parent)
+    : QDoubleSpinBox(parent) {
+    setDecimals(decimals);
+    setRange(leastDegrees, mostDegrees);
+    setSuffix(QString::fromUtf8("°"));
+}
+
+double AngleField::radians() const {
+    return degreesToRadians(value());
+}
+
+void AngleField::setRadians(double radians) {
+    setValue(radiansToDegrees(radians));
+}
+
+PathField::PathField(Kind kind, QString folderKey, QString filter, QWidget* parent)
+    : QWidget(parent),
+      m_kind(kind),
+      m_folderKey(std::move(folderKey)),
+      m_filter(std::move(filter)),
+      m_edit(new QLineEdit) {
+    auto* browse = new QPushButton(tr("browse"));
+    browse->setAutoDefault(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, &PathField::browse);
+    connect(m_edit, &QLineEdit::textChanged, this, &PathField::pathChanged);
+}
+
+QString PathField::path() const {
+    return m_edit->text();
+}
+
+void PathField::setPath(const QString& path) {
+    m_edit->setText(path);
+}
+
+void PathField::browse() {
+    const QString caption = tr("choose_path");
+    QString chosen;
+    switch (m_kind) {
+    case Kind::OpenFile:
+        chosen = QvUtils::getOpenFileName(m_folderKey, window(), caption, {}, m_filter);
+        break;
+    case Kind::SaveFile:
+        chosen = QvUtils::getSaveFileName(m_folderKey, window(), caption, {}, path(), m_filter);
+        break;
+    case Kind::Folder:
+        chosen = QvUtils::getExistingDirectory(m_folderKey, window(), caption);
+        break;
+    }
+    if (!chosen.isEmpty())
+        setPath(chosen);
+}

@@ -1,0 +1,84 @@
+/// The fields of dialog forms that many dialogs share: a length in the project's unit, an angle, the entries of an
+/// enumeration and a path. Each is one widget for `QFormLayout::addRow`; their values are those of the engine's
+/// records (metres, radians, the enumeration), whatever the user sees.
+#pragma once
+
+#include "crs/cs_handler.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QWidget>
+
+#include <initializer_list>
+#include <utility>
+
+class QLineEdit;
+
+/// A length in metres, shown and typed in the length unit of the display coordinates: that of their third axis, which
+/// is a length also where the first two are degrees.
+class LengthField : public QDoubleSpinBox {
+public:
+    LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals = 3,
+                QWidget* parent = nullptr);
+
+    double metres() const { return value() * m_metresPerUnit; }
+    void setMetres(double metres) { setValue(metres / m_metresPerUnit); }
+
+private:
+    double m_metresPerUnit;
+};
+
+/// An angle in radians, shown and typed in degrees.
+class AngleField : public QDoubleSpinBox {
+public:
+    AngleField(double leastDegrees, double mostDegrees, int decimals = 2, QWidget* parent = nullptr);
+
+    double radians() const;
+    void setRadians(double radians);
+};
+
+/// One entry for each value of `Enum`, in the given order; the entry's data is the value as an int.
+template <class Enum>
+class EnumField : public QComboBox {
+public:
+    EnumField(std::initializer_list<std::pair<QString, Enum>> entries, QWidget* parent = nullptr) : QComboBox(parent) {
+        for (const auto& [text, value] : entries)
+            addItem(text, int(value));
+    }
+
+    Enum value() const { return Enum(currentData().toInt()); }
+    /// A value without an entry leaves the choice as it is and gives false.
+    bool setValue(Enum value) {
+        const int index = findData(int(value));
+        if (index >= 0)
+            setCurrentIndex(index);
+        return index >= 0;
+    }
+};
+
+/// A path typed or chosen with a file dialog, which starts in the folder remembered under `folderKey` (see
+/// file_dialogs.h).
+class PathField : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { OpenFile, SaveFile, Folder };
+
+    PathField(Kind kind, QString folderKey, QString filter = {}, QWidget* parent = nullptr);
+
+    QString path() const;
+    void setPath(const QString& path);
+    QLineEdit& edit() const { return *m_edit; }
+
+Q_SIGNALS:
+    /// By typing or by choosing.
+    void pathChanged(const QString& path);
+
+private:
+    void browse();
+
+    Kind m_kind;
+    QString m_folderKey;
+    QString m_filter;
+    QLineEdit* m_edit;
+};

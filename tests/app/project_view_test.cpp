@@ -1,0 +1,77 @@
+#include "app/window/project_view.h"
+#include "app/window/startup_view.h"
+#include "crs/epsg/registries.h"
+#include "project/project.h"
+#include "support/gui/gui.h"
+#include "support/host/fake_host.h"
+#include "view/render/render_area.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QSignalSpy>
+#include <QStatusBar>
+
+using namespace support;
+
+namespace {
+
+class ProjectViewOnAFakeHost : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerProjectMetaTypes();
+        ASSERT_TRUE(crs::loadEpsgDatabase());
+    }
+
+    ProjectViewOnAFakeHost() {
+        project->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+        centre.resize(640, 480);
+        support::show(centre);
+    }
+
+    FakeHost window;
+    MorvaneProject::Ptr project = MorvaneProject::create();
+    ProjectView centre{project, true, window};
+    /// What the tabs and views built by the centre see of it.
+    WindowHost& host = centre;
+};
+
+TEST_F(ProjectViewOnAFakeHost, AnswersForItsOwnProjectAndItsViews) {
+    EXPECT_EQ(host.project(), project);
+    EXPECT_NE(host.project(), window.project());
+    EXPECT_TRUE(centre.startupView());
+
+    const CsHandler& handler = host.csHandler();
+    EXPECT_EQ(handler.axisUnit(1), "m");
+    const QSignalSpy rebuilt(&handler, &CsHandler::changed);
+    project->setProjection(MorvaneCRS::fromUserInput("EPSG:2263"));
+    EXPECT_EQ(&host.csHandler(), &handler);
+    EXPECT_EQ(handler.axisUnit(1), "ftUS");
+    EXPECT_EQ(rebuilt.count(), 1);
+
+    QvRenderArea* view = host.renderArea();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->project(), project);
+    EXPECT_EQ(view->csHandler(), &handler);
+    EXPECT_EQ(&view->viewModel(), &host.viewModel());
+    EXPECT_NE(&host.viewModel(), &window.viewModel());
+}
+
+TEST_F(ProjectViewOnAFakeHost, HandsTheWindowsServicesToTheWindow) {
+    EXPECT_EQ(host.mainWindow(), &window.window);
+    EXPECT_EQ(host.statusBar(), window.window.statusBar());
+
+    host.autosave();
+    host.refreshCommands();
+    host.refreshCommands();
+    EXPECT_EQ(window.autosaves, 1);
+    EXPECT_EQ(window.refreshes, 2);
+
+    const auto answer = host.run(true, [](MorOutStream*) { return 42; });
+    EXPECT_EQ(answer, 42);
+    const auto failed = host.run<bool>(true, [](MorOutStream*) -> int { throw std::runtime_error("Disk full"); });
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(window.tasks, 2);
+    EXPECT_EQ(window.window.findChildren<MorProgressDialog*>().size(), 1);
+    EXPECT_TRUE(takeJobError().contains("Disk full"));
+}
+
+} // namespace
