@@ -91,8 +91,7 @@ public:
     public:
         using BoundingRectCachingBaseGraphicsObject::BoundingRectCachingBaseGraphicsObject;
         QPainterPath shape() const override;
-        void update(const std::vector<ProjectedSegment>& segments, QRgb color, float width, bool selected,
-                    bool closed);
+        void update(const std::vector<ProjectedSegment>& segments, QRgb color, float width, bool selected, bool closed);
 
     private:
         void updateSegments(const std::vector<ProjectedSegment>& segments, QList<QGraphicsLineItem*>& items, double z,

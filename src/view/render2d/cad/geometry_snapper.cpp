@@ -244,9 +244,9 @@ void GeometryDataSnapper::offerSegments(Context& context) const {
     }
 }
 
-std::optional<GeometryDataSnapper::Candidate>
-GeometryDataSnapper::snapToSegment(Context& context, const ProjectedSegment& ends,
-                                   const ProjectedPoint& midpoint) const {
+std::optional<GeometryDataSnapper::Candidate> GeometryDataSnapper::snapToSegment(Context& context,
+                                                                                 const ProjectedSegment& ends,
+                                                                                 const ProjectedPoint& midpoint) const {
     const QPointF a = ends.first.point;
     const QPointF b = ends.second.point;
     const QPointF ab = b - a;

@@ -24,9 +24,8 @@ constexpr int kHandleKey = 256;
 
 void arrowHead(QGraphicsItem* handle, const QSizeF& size, double rotation) {
     const QRectF rect(-size.width() / 2, -1.25 * size.height(), size.width(), size.height());
-    auto* head = new QGraphicsPolygonItem(QPolygonF({rect.bottomLeft(), QPointF(rect.center().x(), rect.top()),
-                                                     rect.bottomRight()}),
-                                          handle);
+    auto* head = new QGraphicsPolygonItem(
+        QPolygonF({rect.bottomLeft(), QPointF(rect.center().x(), rect.top()), rect.bottomRight()}), handle);
     head->setBrush(kArrowFill);
     head->setPen(QPen(Qt::black, 1));
     head->setRotation(rotation);
@@ -143,8 +142,7 @@ LineHandleItem::LineHandleItem(QGraphicsItem* parent) : QGraphicsLineItem(parent
 
 // Layout rectangle
 
-LayoutRectItem::LayoutRectItem(EditableAxisAlignedBoxGraphicsItemAdapter& adapter, bool editable,
-                               QGraphicsItem* parent)
+LayoutRectItem::LayoutRectItem(EditableAxisAlignedBoxGraphicsItemAdapter& adapter, bool editable, QGraphicsItem* parent)
     : QGraphicsObject(parent), m_adapter(adapter), m_rect(adapter.rect()) {
     setAcceptHoverEvents(true);
     setFiltersChildEvents(true);

@@ -112,7 +112,9 @@ public:
     void begin() override { hide(); }
     void moveFirstPoint(const QPointF& point) override { m_adapter.box().setLine({point, point}); }
     void setFirstPoint(const QPointF&) override { show(); }
-    void moveSecondPoint(const QPointF& point) override { m_adapter.box().setLine({m_adapter.box().line().p1(), point}); }
+    void moveSecondPoint(const QPointF& point) override {
+        m_adapter.box().setLine({m_adapter.box().line().p1(), point});
+    }
 
     /// Null where the view has none.
     QGraphicsItem* handle(int index) const { return m_handles[index]; }

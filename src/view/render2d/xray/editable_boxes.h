@@ -129,7 +129,7 @@ class EditableAxisUnalignedBoxGraphicsItemAdapter : public QObject {
 
 public:
     static std::unique_ptr<EditableAxisUnalignedBoxGraphicsItemAdapter> forView(int view,
-                                                                               EditableAxisUnalignedBox& box);
+                                                                                EditableAxisUnalignedBox& box);
 
     EditableAxisUnalignedBoxGraphicsItemAdapter(EditableAxisUnalignedBox& box, int view);
 

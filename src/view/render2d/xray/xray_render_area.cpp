@@ -62,8 +62,8 @@ void QvXrayRenderArea::setXrayView(const Eigen::Matrix4d& xrayTransform, const M
     // image lies where its points were exposed.
     const RenderAreaView::Frame frame(view.viewMatrix(), view.planeOffset());
     m_sceneOrigin = {frame.xAxis.dot(frame.origin), frame.yAxis.dot(frame.origin)};
-    m_mapping = std::make_unique<RenderAreaView>(Eigen::Affine3d(xrayTransform), view.viewMatrix(),
-                                                 view.planeOffset(), QRectF(0, 0, frame.width, frame.height));
+    m_mapping = std::make_unique<RenderAreaView>(Eigen::Affine3d(xrayTransform), view.viewMatrix(), view.planeOffset(),
+                                                 QRectF(0, 0, frame.width, frame.height));
     const QRectF rect = m_image.rect(m_sceneOrigin);
     if (!rect.isEmpty()) {
         m_image.outline = scene()->addRect(rect, QPen(kFrameColor, 0));
@@ -72,6 +72,7 @@ void QvXrayRenderArea::setXrayView(const Eigen::Matrix4d& xrayTransform, const M
     loadImageTiles();
     updateSceneRect();
     fitImage();
+    m_keepFitted = true;
     rebuildGeometryItems();
 }
 
@@ -205,9 +206,22 @@ void QvXrayRenderArea::onEditChanged() {
 // Input
 
 void QvXrayRenderArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton)
+        m_keepFitted = false;
     QvImageRenderArea::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT mouseClicked(mapToScene(mapFromGlobal(event->globalPos())));
+}
+
+void QvXrayRenderArea::wheelEvent(QWheelEvent* event) {
+    m_keepFitted = false;
+    QvImageRenderArea::wheelEvent(event);
+}
+
+void QvXrayRenderArea::resizeEvent(QResizeEvent* event) {
+    QvImageRenderArea::resizeEvent(event);
+    if (m_keepFitted)
+        fitImage();
 }
 
 void QvXrayRenderArea::mouseMoveEvent(QMouseEvent* event) {

@@ -45,8 +45,9 @@ public:
     Render2d::GeometryDataElementItem* drawingItem() const;
     const Render2d::CachedPositionItems& cachedPositionItems() const { return m_cachedPositions; }
 
-    /// Scene and world, through the view's plane.
+    /// The view's plane coordinates of scene point (0, 0).
     QPointF sceneOrigin() const { return m_sceneOrigin; }
+    TileCache& tileCache() { return m_tileCache; }
 
 Q_SIGNALS:
     void mouseEntered();
@@ -58,6 +59,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void loadImageTiles();
@@ -92,4 +95,6 @@ private:
     std::unique_ptr<Render2d::GeometryDataSnapper> m_snapper;
     Render2d::MouseInitializable::Item* m_driver = nullptr;
     Render2d::GeometryDataElementItem* m_drawing = nullptr;
+    /// The image is fitted again when the dock is resized, until the user zooms or pans.
+    bool m_keepFitted = true;
 };
