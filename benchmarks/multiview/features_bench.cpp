@@ -13,7 +13,7 @@
 namespace multiview {
 namespace {
 
-constexpr std::size_t kFeatures = 20000;
+constexpr std::size_t kFeatures = kDefaultMaxFeatures;
 constexpr float kRatio = 0.75f;
 
 bool hasData(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "dense/dense_reconstruction_options.h"
 
 #include "compute/device_list.h"
+#include "core/settings/application_settings.h"
 
 #include <QThread>
 
@@ -27,6 +28,10 @@ float DenseReconstructionOptionsStereo::levelExponent() const {
 
 DenseReconstructionOptionsMVE::DenseReconstructionOptionsMVE(int level)
     : DenseReconstructionOptions(level), maxThreads(QThread::idealThreadCount()) {}
+
+void applyApplicationLimits(DenseReconstructionOptionsMVE& options, const ApplicationSettings& settings) {
+    options.maxThreads = settings.reconstructionMaxThreads;
+}
 
 float DenseReconstructionOptionsMVE::levelExponent() const {
     checkLevel(level, Extreme);

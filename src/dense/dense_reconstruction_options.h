@@ -1,12 +1,16 @@
 /// The options of the two ways from oriented photographs to a dense point cloud.
 #pragma once
 
+#include "core/settings/fields.h"
+
 #include <QMetaType>
 
 #include <cstdint>
 #include <memory>
 #include <numbers>
 #include <vector>
+
+struct ApplicationSettings;
 
 struct DenseReconstructionOptions {
     using Ptr = std::shared_ptr<DenseReconstructionOptions>;
@@ -44,6 +48,18 @@ struct DenseReconstructionOptionsStereo final : DenseReconstructionOptions {
     float colorDispersion = 0.3f;
 };
 
+template <class Record, class Visit>
+requires IsRecord<Record, DenseReconstructionOptionsStereo>
+void visitFields(Record& record, Visit&& visit) {
+    static const DenseReconstructionOptionsStereo defaults;
+    visit("fusionMinPoints", record.fusionMinPoints, defaults.fusionMinPoints);
+    visit("fusionMaxReprojectionError", record.fusionMaxReprojectionError, defaults.fusionMaxReprojectionError);
+    visit("fusionMaxAngleError", record.fusionMaxAngleError, defaults.fusionMaxAngleError);
+    visit("fusionMaxColorError", record.fusionMaxColorError, defaults.fusionMaxColorError);
+    visit("spatialDispersion", record.spatialDispersion, defaults.spatialDispersion);
+    visit("colorDispersion", record.colorDispersion, defaults.colorDispersion);
+}
+
 /// Its levels run from 1 to 4, and its exponents are whole numbers.
 struct DenseReconstructionOptionsMVE final : DenseReconstructionOptions {
     using Ptr = std::shared_ptr<DenseReconstructionOptionsMVE>;
@@ -54,3 +70,14 @@ struct DenseReconstructionOptionsMVE final : DenseReconstructionOptions {
     /// At first the machine's number of threads. Less than 1 counts as 1.
     int maxThreads;
 };
+
+/// Takes the thread limit of dense reconstruction that the user set in the settings dialog: a reconstruction of the
+/// window starts from it, one of a script from the machine's thread count.
+void applyApplicationLimits(DenseReconstructionOptionsMVE& options, const ApplicationSettings& settings);
+
+template <class Record, class Visit>
+requires IsRecord<Record, DenseReconstructionOptionsMVE>
+void visitFields(Record& record, Visit&& visit) {
+    static const DenseReconstructionOptionsMVE defaults;
+    visit("maxThreads", record.maxThreads, defaults.maxThreads);
+}

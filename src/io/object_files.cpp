@@ -66,7 +66,7 @@ constexpr io::SuffixRow<MorvaneVolume> kVolumeFormats[] = {
     {".Qvvolume", makeFormat<Volume3DLoadSaveFormat>},
 };
 
-constexpr const char* kUnsupportedCad = "Geometry data - Unsupported format";
+constexpr const char* kCadWord = "Geometry data";
 
 /// The first is only loaded, and the last two are only saved.
 constexpr io::SuffixRow<MorvaneGeometryData> kCadFormats[] = {
@@ -101,23 +101,23 @@ std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path,
 } // namespace
 
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvanePointCloud>(kPointCloudFormats, path, "PointCloud - Unsupported format");
+    return io::formatBySuffix<MorvanePointCloud>(kPointCloudFormats, path, "PointCloud");
 }
 
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvaneMesh>(kMeshFormats, path, "Mesh - Unsupported format");
+    return io::formatBySuffix<MorvaneMesh>(kMeshFormats, path, "Mesh");
 }
 
 LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvaneVolume>(kVolumeFormats, path, "Volume - Unsupported format");
+    return io::formatBySuffix<MorvaneVolume>(kVolumeFormats, path, "Volume");
 }
 
 LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvaneGeometryData>(kCadLoadFormats, path, kUnsupportedCad);
+    return io::formatBySuffix<MorvaneGeometryData>(kCadLoadFormats, path, kCadWord);
 }
 
 LoadSaveFormat<MorvaneGeometryData>::Ptr geometryDataSaveFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvaneGeometryData>(kCadSaveFormats, path, kUnsupportedCad);
+    return io::formatBySuffix<MorvaneGeometryData>(kCadSaveFormats, path, kCadWord);
 }
 
 bool isPlainTextPointFormat(const QString& path) {

@@ -34,18 +34,18 @@ void requireFile(const QString& path) {
 } // namespace
 
 LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
-    constexpr const char* kRefusal = "DOF load - Unsupported format";
+    constexpr const char* kWord = "DOF load";
     const auto format =
-        std::dynamic_pointer_cast<OrthophotoRasterFormat>(io::formatBySuffix<MorvaneDOF>(kFormats, path, kRefusal));
+        std::dynamic_pointer_cast<OrthophotoRasterFormat>(io::formatBySuffix<MorvaneDOF>(kFormats, path, kWord));
     if (!format)
-        throw std::invalid_argument(kRefusal);
+        throw io::unsupportedFormat(kWord);
     requireFile(path);
     format->worldInfo = readWorldInfo(path);
     return format;
 }
 
 LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path) {
-    return io::formatBySuffix<MorvaneDOF>(kFormats, path, "DOF save - Unsupported format");
+    return io::formatBySuffix<MorvaneDOF>(kFormats, path, "DOF save");
 }
 
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,

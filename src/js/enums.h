@@ -1,6 +1,8 @@
 /// The enumerations that scripts pass as option values. Scripts may hold the plain numbers, so these never change.
 #pragma once
 
+#include "core/settings/feature_defaults.h"
+
 #include <QObject>
 
 namespace Morvane::js {
@@ -15,7 +17,12 @@ Q_ENUM_NS(BundleAdjustmentMode)
 enum class PairSelection { All = 0, Generic = 1, Telemetry = 2 };
 Q_ENUM_NS(PairSelection)
 
-enum class FeaturesLevel { Normal = 1, High = 2, Extreme = 3 };
+/// The extraction's own levels, under the names that scripts use.
+enum class FeaturesLevel {
+    Normal = int(::FeaturesLevel::Normal),
+    High = int(::FeaturesLevel::High),
+    Extreme = int(::FeaturesLevel::Extreme)
+};
 Q_ENUM_NS(FeaturesLevel)
 
 enum class ReconstructionLevel { Extreme = 0, High = 1, Medium = 2, Low = 3 };

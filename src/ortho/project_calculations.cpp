@@ -59,7 +59,7 @@ void recalculateOrthophotos(MorvaneProject& project, const MorvaneDOF::Vector& o
     for (std::size_t index = 0; index < orthophotos.size(); ++index)
         recalculateTiles(*orthophotos[index], choices[index], parts->part(index));
     runInMainThread([&] {
-        Q_EMIT project.dofRenderedChanged(true);
-        Q_EMIT project.dofModelChanged();
+        Q_EMIT project.dofs().renderedChanged(true);
+        Q_EMIT project.dofs().modelChanged(false);
     });
 }

@@ -8,31 +8,12 @@
 
 namespace {
 
-template <class List>
-List renderedOf(const List& objects) {
-    List rendered;
-    std::ranges::copy_if(objects, std::back_inserter(rendered),
-                         [](const auto& object) { return object->isRendered(); });
-    return rendered;
-}
-
 template <class... Lists>
 void handOverAll(const Lists&... lists) {
     (std::ranges::for_each(lists, [](const auto& object) { handOverToMainThread(*object); }), ...);
 }
 
 } // namespace
-
-MorvaneProject::MorvaneProject() {
-    handOverToMainThread(*m_imageSet);
-    handOverToMainThread(*m_geometryData);
-    connect(m_imageSet.get(), &MorvaneImageSet::bundleChanged, this, &MorvaneProject::bundleChanged);
-    connect(m_imageSet.get(), &MorvaneImageSet::bundleRenderedChanged, this, &MorvaneProject::bundleRenderedChanged);
-    connect(m_geometryData.get(), &MorvaneGeometryData::geomDataModelChanged, this,
-            &MorvaneProject::geomDataModelChanged);
-    connect(m_geometryData.get(), &MorvaneGeometryData::geomDataRenderedChanged, this,
-            &MorvaneProject::geomDataRenderedChanged);
-}
 
 void MorvaneProject::moveToMainThread() {
     handOverToMainThread(*this);
@@ -54,30 +35,6 @@ QString MorvaneProject::projectDirectory() const {
 void MorvaneProject::setProjection(const MorvaneCRS& crs) {
     m_projection = crs;
     Q_EMIT projectionChanged();
-}
-
-MorvanePointCloud::Vector MorvaneProject::renderedPointClouds() const {
-    return renderedOf(m_pointClouds);
-}
-
-MorvaneMesh::Vector MorvaneProject::renderedMeshes() const {
-    return renderedOf(m_meshes);
-}
-
-MorvaneDOF::Vector MorvaneProject::renderedDOFs() const {
-    return renderedOf(m_dofs);
-}
-
-MorvaneProfile::Vector MorvaneProject::renderedProfiles() const {
-    return renderedOf(m_profiles);
-}
-
-MorvaneContourLines::Vector MorvaneProject::renderedContourLines() const {
-    return renderedOf(m_contourLines);
-}
-
-MorvaneVolume::Vector MorvaneProject::renderedVolumes() const {
-    return renderedOf(m_volumes);
 }
 
 MorvaneExternalViewGroup::Ptr MorvaneProject::externalViewGroupOf(const MorvaneExternalView::Ptr& view) const {

@@ -7,6 +7,7 @@
 #include "project/cloud/point_manipulation.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh_cloud.h"
+#include "project/object_list.h"
 #include "project/orthophoto/dof.h"
 #include "project/results/contour_lines.h"
 #include "project/results/profile.h"
@@ -19,8 +20,7 @@ namespace Approximator {
 class Proxy;
 }
 
-/// Owns the data objects and repeats their signals as its own. The bool of a signal asks the views to bring the new
-/// content into view. No list holds a null pointer.
+/// Owns the data objects, one `ObjectList` for each kind, through which views, tabs and scripts follow them.
 ///
 /// The project belongs to the main thread and takes no locks. A job may call the `add`, `remove` and `move` operations
 /// from its worker: they hand the objects over, change the list and emit on the main thread, and wait for that, so the
@@ -67,69 +67,86 @@ public:
     /// keep their place, or with `reset` become `base` itself. When it cannot be entered they are held as absolute.
     void rebasePaths(const QDir& base, bool reset);
 
-    // Contents, in display order
+    // Contents, in display order. What sets the kinds apart:
+    // - All but X-rays, external-view groups and camera paths are shown when they are added. Clouds and meshes get the
+    //   smallest free id of their list; an added cloud also has its class table rebuilt and, when it is all black,
+    //   its colours taken from its classes; an added volume without a name gets a numbered one.
+    // - Adding clouds, meshes, orthophotos or profiles brings them into view. Orthophotos cover one another: moving
+    //   them repaints, and removing shown ones brings the rest into view.
+    // - At most one X-ray is rendered: showing one hides the others.
+    // - A cloud's class changes are changes of its list too. Camera paths emit nothing of their own.
 
     /// These two are the same objects for the life of the project.
     const MorvaneImageSet::Ptr& imageSet() const { return m_imageSet; }
     const MorvaneGeometryData::Ptr& geometryData() const { return m_geometryData; }
-    const MorvanePointCloud::Vector& pointClouds() const { return m_pointClouds; }
-    /// Full meshes and DSMs (`MorvaneMeshCloud`).
-    const MorvaneMesh::Vector& meshes() const { return m_meshes; }
-    const MorvaneDOF::Vector& dofs() const { return m_dofs; }
-    /// At most one is rendered: showing one hides the others.
-    const MorvaneXray::Vector& xrays() const { return m_xrays; }
-    const MorvaneProfile::Vector& profiles() const { return m_profiles; }
-    const MorvaneContourLines::Vector& contourLines() const { return m_contourLines; }
-    const MorvaneVolume::Vector& volumes() const { return m_volumes; }
-    const MorvaneExternalViewGroup::Vector& externalViewGroups() const { return m_externalViewGroups; }
-    const CameraPath::Vector& cameraPaths() const { return m_cameraPaths; }
 
-    MorvanePointCloud::Vector renderedPointClouds() const;
-    MorvaneMesh::Vector renderedMeshes() const;
-    MorvaneDOF::Vector renderedDOFs() const;
-    MorvaneProfile::Vector renderedProfiles() const;
-    MorvaneContourLines::Vector renderedContourLines() const;
-    MorvaneVolume::Vector renderedVolumes() const;
+    ObjectList<MorvanePointCloud>& pointClouds() { return m_pointClouds; }
+    const ObjectList<MorvanePointCloud>& pointClouds() const { return m_pointClouds; }
+    /// Full meshes and DSMs (`MorvaneMeshCloud`).
+    ObjectList<MorvaneMesh>& meshes() { return m_meshes; }
+    const ObjectList<MorvaneMesh>& meshes() const { return m_meshes; }
+    ObjectList<MorvaneDOF>& dofs() { return m_dofs; }
+    const ObjectList<MorvaneDOF>& dofs() const { return m_dofs; }
+    ObjectList<MorvaneXray>& xrays() { return m_xrays; }
+    const ObjectList<MorvaneXray>& xrays() const { return m_xrays; }
+    ObjectList<MorvaneProfile>& profiles() { return m_profiles; }
+    const ObjectList<MorvaneProfile>& profiles() const { return m_profiles; }
+    ObjectList<MorvaneContourLines>& contourLines() { return m_contourLines; }
+    const ObjectList<MorvaneContourLines>& contourLines() const { return m_contourLines; }
+    ObjectList<MorvaneVolume>& volumes() { return m_volumes; }
+    const ObjectList<MorvaneVolume>& volumes() const { return m_volumes; }
+    ObjectList<MorvaneExternalViewGroup>& externalViewGroups() { return m_externalViewGroups; }
+    const ObjectList<MorvaneExternalViewGroup>& externalViewGroups() const { return m_externalViewGroups; }
+    ObjectList<CameraPath>& cameraPaths() { return m_cameraPaths; }
+    const ObjectList<CameraPath>& cameraPaths() const { return m_cameraPaths; }
+    /// All of the above, for a follower of any change.
+    std::array<const ObjectListSignals*, 9> objectLists() const;
+
+    MorvanePointCloud::Vector renderedPointClouds() const { return m_pointClouds.rendered(); }
+    MorvaneMesh::Vector renderedMeshes() const { return m_meshes.rendered(); }
+    MorvaneDOF::Vector renderedDOFs() const { return m_dofs.rendered(); }
+    MorvaneProfile::Vector renderedProfiles() const { return m_profiles.rendered(); }
+    MorvaneContourLines::Vector renderedContourLines() const { return m_contourLines.rendered(); }
+    MorvaneVolume::Vector renderedVolumes() const { return m_volumes.rendered(); }
 
     /// Null when no group has the view.
     MorvaneExternalViewGroup::Ptr externalViewGroupOf(const MorvaneExternalView::Ptr& view) const;
     /// The absolute paths of the images whose files do not exist, by view id.
     std::map<std::uint64_t, QString> missingImages() const;
 
-    // Adding. All but X-rays and external views become rendered; clouds and meshes get the smallest free id.
+    // The operations of the lists under the names of their kinds. See `ObjectList`.
 
-    /// Also rebuilds the class table, and colours an all-black cloud by class.
-    void addPointCloud(const MorvanePointCloud::Ptr& cloud);
-    void addMesh(const MorvaneMesh::Ptr& mesh);
-    void addDOF(const MorvaneDOF::Ptr& dof) { addDOFs({dof}); }
-    void addDOFs(const MorvaneDOF::Vector& dofs);
-    void addXray(const MorvaneXray::Ptr& xray);
-    void addContourLines(const MorvaneContourLines::Ptr& lines);
-    /// A volume without a name gets a numbered one.
-    void addVolume(const MorvaneVolume::Ptr& volume) { addVolumes({volume}); }
-    void addVolumes(const MorvaneVolume::Vector& volumes);
-    void addExternalViewGroup(const MorvaneExternalViewGroup::Ptr& group);
-    void addCameraPath(const CameraPath::Ptr& path);
+    void addPointCloud(const MorvanePointCloud::Ptr& cloud) { m_pointClouds.add(cloud); }
+    void addMesh(const MorvaneMesh::Ptr& mesh) { m_meshes.add(mesh); }
+    void addDOF(const MorvaneDOF::Ptr& dof) { m_dofs.add(dof); }
+    void addDOFs(const MorvaneDOF::Vector& dofs) { m_dofs.add(dofs); }
+    void addXray(const MorvaneXray::Ptr& xray) { m_xrays.add(xray); }
+    void addContourLines(const MorvaneContourLines::Ptr& lines) { m_contourLines.add(lines); }
+    void addVolume(const MorvaneVolume::Ptr& volume) { m_volumes.add(volume); }
+    void addVolumes(const MorvaneVolume::Vector& volumes) { m_volumes.add(volumes); }
+    void addExternalViewGroup(const MorvaneExternalViewGroup::Ptr& group) { m_externalViewGroups.add(group); }
+    void addCameraPath(const CameraPath::Ptr& path) { m_cameraPaths.add(path); }
     /// Names, numbers and adds the results of one calculation: for each cloud its longitudinal profile, followed by
     /// the transverse ones at multiples of `spacing`. Profiles without points are left out. Returns the added ones.
     MorvaneProfile::Vector addProfiles(const std::vector<MorvaneProfile::Vector>& profilesPerCloud, float spacing);
 
-    /// Show objects of another project here too, with the ids that they have there. These emit nothing.
-    void appendPointClouds(const MorvanePointCloud::Vector& clouds);
-    void appendMeshes(const MorvaneMesh::Vector& meshes);
+    /// Show objects of another project here too, with the ids that they have there. These emit only the structural
+    /// signals.
+    void appendPointClouds(const MorvanePointCloud::Vector& clouds) { insertKeepingIds(m_pointClouds, clouds); }
+    void appendMeshes(const MorvaneMesh::Vector& meshes) { insertKeepingIds(m_meshes, meshes); }
 
-    // Building a project that nobody else sees yet, on any one thread. Nothing is emitted, and no object changes its
-    // thread or its rendered flag (but for the rule on X-rays). End with `moveToMainThread`.
+    // Building a project that nobody else sees yet, on any one thread. Only the structural signals are emitted, and no
+    // object changes its thread or its rendered flag (but for the rule on X-rays). End with `moveToMainThread`.
 
-    void insertPointCloud(const MorvanePointCloud::Ptr& cloud);
-    void insertMesh(const MorvaneMesh::Ptr& mesh);
-    void insertDOF(const MorvaneDOF::Ptr& dof);
-    void insertXray(const MorvaneXray::Ptr& xray);
-    void insertProfile(const MorvaneProfile::Ptr& profile);
-    void insertContourLines(const MorvaneContourLines::Ptr& lines);
-    void insertVolume(const MorvaneVolume::Ptr& volume);
-    void insertExternalViewGroup(const MorvaneExternalViewGroup::Ptr& group);
-    void insertCameraPath(const CameraPath::Ptr& path) { m_cameraPaths.push_back(path); }
+    void insertPointCloud(const MorvanePointCloud::Ptr& cloud) { m_pointClouds.insert(cloud); }
+    void insertMesh(const MorvaneMesh::Ptr& mesh) { m_meshes.insert(mesh); }
+    void insertDOF(const MorvaneDOF::Ptr& dof) { m_dofs.insert(dof); }
+    void insertXray(const MorvaneXray::Ptr& xray) { m_xrays.insert(xray); }
+    void insertProfile(const MorvaneProfile::Ptr& profile) { m_profiles.insert(profile); }
+    void insertContourLines(const MorvaneContourLines::Ptr& lines) { m_contourLines.insert(lines); }
+    void insertVolume(const MorvaneVolume::Ptr& volume) { m_volumes.insert(volume); }
+    void insertExternalViewGroup(const MorvaneExternalViewGroup::Ptr& group) { m_externalViewGroups.insert(group); }
+    void insertCameraPath(const CameraPath::Ptr& path) { m_cameraPaths.insert(path); }
     /// Makes the numbering of new profiles continue after the inserted ones.
     void updateProfileCounters();
     /// Hands over the project with every object in it and in them.
@@ -137,23 +154,24 @@ public:
 
     // Removing. The arguments are copies, so a list of the project itself may be passed.
 
-    void removePointClouds(MorvanePointCloud::Vector clouds);
-    void removeMeshes(MorvaneMesh::Vector meshes);
-    void removeDOFs(MorvaneDOF::Vector dofs);
-    void removeProfiles(MorvaneProfile::Vector profiles);
-    void removeContourLines(MorvaneContourLines::Vector lines);
-    void removeVolumes(MorvaneVolume::Vector volumes);
-    void removeXray(MorvaneXray::Ptr xray);
-    void removeExternalViewGroup(MorvaneExternalViewGroup::Ptr group);
-    void removeCameraPath(CameraPath::Ptr path);
+    void removePointClouds(const MorvanePointCloud::Vector& clouds) { m_pointClouds.remove(clouds); }
+    void removeMeshes(const MorvaneMesh::Vector& meshes) { m_meshes.remove(meshes); }
+    void removeDOFs(const MorvaneDOF::Vector& dofs) { m_dofs.remove(dofs); }
+    /// Also makes the numbering of new profiles continue after those that are left.
+    void removeProfiles(const MorvaneProfile::Vector& profiles);
+    void removeContourLines(const MorvaneContourLines::Vector& lines) { m_contourLines.remove(lines); }
+    void removeVolumes(const MorvaneVolume::Vector& volumes) { m_volumes.remove(volumes); }
+    void removeXray(const MorvaneXray::Ptr& xray) { m_xrays.remove(xray); }
+    void removeExternalViewGroup(const MorvaneExternalViewGroup::Ptr& group) { m_externalViewGroups.remove(group); }
+    void removeCameraPath(const CameraPath::Ptr& path) { m_cameraPaths.remove(path); }
 
     // Reordering: `count` objects from `first` on go before the one that is now at `destination`.
 
-    void movePointClouds(int first, int count, int destination);
-    void moveMeshes(int first, int count, int destination);
-    void moveDOFs(int first, int count, int destination);
-    void moveContourLines(int first, int count, int destination);
-    void moveVolumes(int first, int count, int destination);
+    void movePointClouds(int first, int count, int destination) { m_pointClouds.move(first, count, destination); }
+    void moveMeshes(int first, int count, int destination) { m_meshes.move(first, count, destination); }
+    void moveDOFs(int first, int count, int destination) { m_dofs.move(first, count, destination); }
+    void moveContourLines(int first, int count, int destination) { m_contourLines.move(first, count, destination); }
+    void moveVolumes(int first, int count, int destination) { m_volumes.move(first, count, destination); }
 
     // Editing all rendered clouds, or all rendered meshes. See `MorvaneCloud` for the single operations.
 
@@ -182,72 +200,39 @@ public:
     /// DSMs, orthophotos, profiles, contours, volumes and X-rays stay where they are.
     void transform(const Eigen::Affine3d& similarity);
 
-public Q_SLOTS:
-    void pointCloudModelChanged() { Q_EMIT pointCloudsModelChanged(); }
-    void meshModelChanged() { Q_EMIT meshesModelChanged(); }
-
 Q_SIGNALS:
     void bundleChanged();
     void bundleRenderedChanged();
-    void pointCloudAdded(const MorvanePointCloud::Ptr& cloud);
-    void pointCloudRemoved(const MorvanePointCloud::Ptr& cloud);
-    void pointCloudsModelChanged();
-    void pointCloudsRenderedChanged(bool resetCamera = false);
-    void pointClassesRenderChanged();
-    void pointClassesModelChanged();
-    void meshAdded(const MorvaneMesh::Ptr& mesh);
-    void meshRemoved(const MorvaneMesh::Ptr& mesh);
-    void meshesModelChanged();
-    void meshesRenderedChanged(bool resetCamera = false);
-    void dofModelChanged();
-    void dofRenderedChanged(bool resetView = false);
-    void xrayAdded(const MorvaneXray::Ptr& xray);
-    void xrayRemoved(const MorvaneXray::Ptr& xray);
-    void profileAdded(const MorvaneProfile::Ptr& profile);
-    void profileRemoved(const MorvaneProfile::Ptr& profile);
-    void profileModelChanged(bool resetView = false);
-    void profileRenderedChanged(bool resetView = false);
-    void contourLinesAdded(const MorvaneContourLines::Ptr& lines);
-    void contourLinesRemoved(const MorvaneContourLines::Ptr& lines);
-    void contourLinesModelChanged(bool resetView = false);
-    void contourLinesRenderedChanged(bool resetView = false);
     void geomDataModelChanged(bool resetView = false);
     void geomDataRenderedChanged(bool resetView = false);
-    void volumeAdded(const MorvaneVolume::Ptr& volume);
-    void volumeRemoved(const MorvaneVolume::Ptr& volume);
-    void volumesModelChanged(bool resetView = false);
-    void volumesRenderedChanged(bool resetView = false);
-    void externalViewGroupAdded(const MorvaneExternalViewGroup::Ptr& group);
-    void externalViewGroupRemoved(const MorvaneExternalViewGroup::Ptr& group);
-    void externalViewsAdded(const MorvaneExternalView::Vector& views);
-    void externalViewsRemoved(const MorvaneExternalView::Vector& views);
-    void externalViewsModelChanged(bool resetView = false);
-    void externalViewsRenderedChanged(bool resetView = false);
     void projectionChanged();
     void projectNameChanged(const QString& name);
     void projectPathChanged(const QString& path);
 
 private:
-    void hideXraysOtherThan(const MorvaneXray& shown);
+    template <class T>
+    static void insertKeepingIds(ObjectList<T>& list, const std::vector<std::shared_ptr<T>>& objects) {
+        for (const auto& object : objects)
+            list.insert(object, ObjectList<T>::Id::Kept);
+    }
     MorvaneProfile::Vector numberProfiles(const MorvaneProfile::Vector& profilesOfCloud, float spacing,
                                           int firstGroupId);
-    void announcePointClouds(bool rendered = true);
-    void announceMeshes(bool rendered = true);
 
     QString m_name = QStringLiteral("New project");
     QString m_filePath;
     MorvaneCRS m_projection;
     MorvaneImageSet::Ptr m_imageSet = std::make_shared<MorvaneImageSet>();
     MorvaneGeometryData::Ptr m_geometryData = std::make_shared<MorvaneGeometryData>();
-    MorvanePointCloud::Vector m_pointClouds;
-    MorvaneMesh::Vector m_meshes;
-    MorvaneDOF::Vector m_dofs;
-    MorvaneXray::Vector m_xrays;
-    MorvaneProfile::Vector m_profiles;
-    MorvaneContourLines::Vector m_contourLines;
-    MorvaneVolume::Vector m_volumes;
-    MorvaneExternalViewGroup::Vector m_externalViewGroups;
-    CameraPath::Vector m_cameraPaths;
+    // Children of the project, so that they move with it. Their rules are in project_lists.cpp.
+    ObjectList<MorvanePointCloud> m_pointClouds;
+    ObjectList<MorvaneMesh> m_meshes;
+    ObjectList<MorvaneDOF> m_dofs;
+    ObjectList<MorvaneXray> m_xrays;
+    ObjectList<MorvaneProfile> m_profiles;
+    ObjectList<MorvaneContourLines> m_contourLines;
+    ObjectList<MorvaneVolume> m_volumes;
+    ObjectList<MorvaneExternalViewGroup> m_externalViewGroups;
+    ObjectList<CameraPath> m_cameraPaths;
     int m_profileNumber = 0; ///< In the name of the latest profile.
     int m_nextGroupId = 0;
     int m_nextProfileId = 0;

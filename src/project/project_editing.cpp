@@ -1,6 +1,8 @@
 /// The operations that edit many of the project's objects at once.
 #include "project/project.h"
 
+#include <QSignalBlocker>
+
 #include <stdexcept>
 
 namespace {
@@ -38,103 +40,97 @@ HistoryChange stepHistory(const List& clouds, bool (MorvaneCloud::*step)()) {
     return change;
 }
 
+void announce(ObjectListSignals& list, bool rendered = true) {
+    Q_EMIT list.modelChanged(false);
+    if (rendered)
+        Q_EMIT list.renderedChanged(false);
+}
+
 } // namespace
-
-void MorvaneProject::announcePointClouds(bool rendered) {
-    Q_EMIT pointCloudsModelChanged();
-    if (rendered)
-        Q_EMIT pointCloudsRenderedChanged(false);
-}
-
-void MorvaneProject::announceMeshes(bool rendered) {
-    Q_EMIT meshesModelChanged();
-    if (rendered)
-        Q_EMIT meshesRenderedChanged(false);
-}
 
 void MorvaneProject::selectPointsInPointClouds(const IndexLists& indexLists, bool selected) {
     selectByIndex(renderedPointClouds(), indexLists, selected, "Error when selecting points in PointClouds");
-    announcePointClouds();
+    announce(m_pointClouds);
 }
 
 void MorvaneProject::selectPointsInMeshClouds(const IndexLists& indexLists, bool selected) {
     selectByIndex(renderedMeshes(), indexLists, selected, "Error when selecting points in MeshClouds");
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::selectPointCloudPointsInPolygon(const QVector<QPolygonF>& polygons, bool selected) {
     for (const auto& cloud : renderedPointClouds())
         cloud->selectInPolygons(polygons, selected);
-    announcePointClouds();
+    announce(m_pointClouds);
 }
 
 void MorvaneProject::selectMeshPointsInPolygon(const QVector<QPolygonF>& polygons, bool selected) {
     for (const auto& mesh : renderedMeshes())
         mesh->selectInPolygons(polygons, selected);
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::clearPointCloudSelection() {
     for (const auto& cloud : renderedPointClouds())
         cloud->clearSelection();
-    announcePointClouds();
+    announce(m_pointClouds);
 }
 
 void MorvaneProject::clearMeshSelection() {
     for (const auto& mesh : renderedMeshes())
         mesh->clearSelection();
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::deleteSelectedInPointClouds(bool selected) {
     for (const auto& cloud : renderedPointClouds())
         cloud->deleteSelected(selected);
-    announcePointClouds();
+    announce(m_pointClouds);
 }
 
 void MorvaneProject::deleteSelectedInMeshes(bool selected) {
     for (const auto& mesh : renderedMeshes())
         mesh->deleteSelected(selected);
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::manipulatePointClouds(Manipulation type, double a, double b, double c) {
     for (const auto& cloud : renderedPointClouds())
         manipulate(*cloud, type, {a, b, c});
-    announcePointClouds();
+    announce(m_pointClouds);
 }
 
 void MorvaneProject::manipulateMeshes(Manipulation type, double a, double b, double c) {
     for (const auto& mesh : renderedMeshes())
         manipulate(*mesh, type, {a, b, c});
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::flattenMeshClouds() {
     for (const auto& mesh : renderedMeshes())
         if (auto* dsm = qobject_cast<MorvaneMeshCloud*>(mesh.get()))
             dsm->flatten();
-    announceMeshes();
+    announce(m_meshes);
 }
 
 void MorvaneProject::undoPointClouds(const MorvanePointCloud::Vector& clouds) {
     if (const HistoryChange change = stepHistory(clouds, &MorvaneCloud::undoAndNotify); change.any)
-        announcePointClouds(change.rendered);
+        announce(m_pointClouds, change.rendered);
 }
 
 void MorvaneProject::redoPointClouds(const MorvanePointCloud::Vector& clouds) {
     if (const HistoryChange change = stepHistory(clouds, &MorvaneCloud::redoAndNotify); change.any)
-        announcePointClouds(change.rendered);
+        announce(m_pointClouds, change.rendered);
 }
 
 void MorvaneProject::undoMeshes(const MorvaneMesh::Vector& meshes) {
     if (const HistoryChange change = stepHistory(meshes, &MorvaneCloud::undoAndNotify); change.any)
-        announceMeshes(change.rendered);
+        announce(m_meshes, change.rendered);
 }
 
 void MorvaneProject::redoMeshes(const MorvaneMesh::Vector& meshes) {
     if (const HistoryChange change = stepHistory(meshes, &MorvaneCloud::redoAndNotify); change.any)
-        announceMeshes(change.rendered);
+        announce(m_meshes, change.rendered);
 }
 
 void MorvaneProject::transform(const Eigen::Affine3d& similarity) {
@@ -147,11 +143,11 @@ void MorvaneProject::transform(const Eigen::Affine3d& similarity) {
     for (const auto& mesh : m_meshes)
         if (mesh->isTransformable())
             mesh->transform(similarity);
-    for (const auto& group : m_externalViewGroups) {
-        const auto changed = &MorvaneExternalViewGroup::modelChanged;
-        disconnect(group.get(), changed, this, &MorvaneProject::externalViewsModelChanged);
-        group->transform(similarity);
-        connect(group.get(), changed, this, &MorvaneProject::externalViewsModelChanged);
+    {
+        // One announcement for all groups.
+        const QSignalBlocker quiet(m_externalViewGroups);
+        for (const auto& group : m_externalViewGroups)
+            group->transform(similarity);
     }
-    Q_EMIT externalViewsModelChanged(false);
+    Q_EMIT m_externalViewGroups.modelChanged(false);
 }

@@ -9,18 +9,18 @@ namespace stereo {
 BinaryWriter::BinaryWriter(const std::string& path, std::string failure)
     : m_stream(path, std::ios::binary), m_failure(std::move(failure)) {
     if (!m_stream)
-        throw IOError(m_failure);
+        throw FileError(FileReason::kWrite, m_failure);
 }
 
 void BinaryWriter::write(std::span<const std::byte> bytes) {
     if (!m_stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)))
-        throw IOError(m_failure);
+        throw FileError(FileReason::kWrite, m_failure);
 }
 
 void BinaryWriter::close() {
     m_stream.close();
     if (!m_stream)
-        throw IOError(m_failure);
+        throw FileError(FileReason::kWrite, m_failure);
 }
 
 BinaryReader::BinaryReader(const std::string& path, std::uint64_t recordBytes)
@@ -49,7 +49,7 @@ void BinaryReader::read(std::span<std::byte> bytes) {
 }
 
 void BinaryReader::fail() const {
-    throw IOError("Missing, short or damaged file: " + m_path);
+    throw DamagedFile("Missing, short or damaged file: " + m_path);
 }
 
 } // namespace stereo

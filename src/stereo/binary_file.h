@@ -1,4 +1,4 @@
-/// Files of raw little-endian values, in which no failure goes unnoticed: every operation throws `IOError`.
+/// Files of raw little-endian values, in which no failure goes unnoticed: every operation throws `FileError`.
 #pragma once
 
 #include <bit>

@@ -1,22 +1,11 @@
-/// What the library throws besides the standard exceptions.
+/// What the library throws besides the standard exceptions: `FileError` when a file cannot be written or read back,
+/// and `CudaException`.
 #pragma once
 
 #include "compute/cuda_exception.h"
-
-#include <exception>
-#include <string>
+#include "core/files/file_error.h"
 
 namespace stereo {
-
-/// A file could not be written, or one written earlier could not be read back.
-class IOError : public std::exception {
-public:
-    explicit IOError(std::string message) : m_message(std::move(message)) {}
-    const char* what() const noexcept override { return m_message.c_str(); }
-
-private:
-    std::string m_message;
-};
 
 namespace cuda {
 using compute::CudaException;

@@ -1,6 +1,8 @@
+#include "core/files/file_error.h"
 #include "core/files/file_io.h"
 #include "core/files/file_replacement.h"
 #include "core/files/names.h"
+#include "core/files/ply_writer.h"
 #include "core/progress/approximator.h"
 #include "support/common/environment.h"
 
@@ -89,4 +91,41 @@ TEST(Names, AreNumberedAndCleaned) {
 
     EXPECT_EQ(QvUtils::sanitizeFileName(R"(a\/:*?"<>|b)", '-'), "a---------b");
     EXPECT_EQ(QString("A:B\t‘’'\\").replace(invalidNameCharacters(), "_"), "A_B__’'_");
+}
+
+TEST(FileErrors, NameTheReasonFirstAndTheOperationWhenItIsKnown) {
+    const DamagedFile damaged("The header is malformed");
+    EXPECT_STREQ(damaged.what(), "The header is malformed");
+    EXPECT_EQ(damaged.message(), "parse error");
+    EXPECT_EQ(damaged.operation(), nullptr);
+    EXPECT_STREQ(FileError(FileReason::kWrite).what(), "write failed");
+
+    // The word is a name: a place marker in it stays as it is.
+    const FileError reported = damaged.during("load_point_cloud_error", "P%2LY");
+    EXPECT_STREQ(reported.what(), "Error loading P%2LY point cloud - parse error");
+    EXPECT_EQ(reported.message(), reported.what());
+    EXPECT_EQ(reported.reason(), FileReason::kParse);
+    EXPECT_EQ(reported.detail(), "The header is malformed");
+    EXPECT_THROW(throw reported, std::invalid_argument);
+}
+
+TEST(PlyWriter, WritesHeadersAndRecordsOfEitherEncoding) {
+    const std::string header = ply::Header(ply::Encoding::Ascii)
+                                   .comment("by us")
+                                   .element("vertex", 2)
+                                   .properties("double", {"x", "y"})
+                                   .element("face", 0)
+                                   .list("uchar", "int", "vertex_index")
+                                   .text();
+    EXPECT_EQ(header, "ply\nformat ascii 1.0\ncomment by us\nelement vertex 2\nproperty double x\nproperty double y\n"
+                      "element face 0\nproperty list uchar int vertex_index\nend_header\n");
+
+    std::string text;
+    ply::Record(text, ply::Encoding::Ascii).put(0.1, 2.5f, std::uint8_t(255), -7).end();
+    ply::Record(text, ply::Encoding::Ascii).put(1e300).end();
+    EXPECT_EQ(text, "0.1 2.5 255 -7\n1e+300\n");
+
+    std::string bytes;
+    ply::Record(bytes, ply::Encoding::BinaryLittleEndian).put(std::uint8_t(3), 1, 0.5f).end();
+    EXPECT_EQ(bytes, std::string("\x03\x01\0\0\0\0\0\0\x3f", 9));
 }

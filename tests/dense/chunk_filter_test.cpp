@@ -95,11 +95,11 @@ TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
     support::forEachMutatedFile(chunks[1].c_str(), 200,
                                 [](const QString& file) { dense::filterFusedChunk(file.toStdString()); });
     QFile::resize(path.c_str(), 43);
-    EXPECT_THROW(dense::readFusedPoints(path), stereo::IOError);
-    EXPECT_THROW(dense::readFusedPoints(path + "x"), stereo::IOError);
-    EXPECT_THROW(dense::writeFusedPoints({path + "x"}, path, nullptr), stereo::IOError);
+    EXPECT_THROW(dense::readFusedPoints(path), FileError);
+    EXPECT_THROW(dense::readFusedPoints(path + "x"), FileError);
+    EXPECT_THROW(dense::writeFusedPoints({path + "x"}, path, nullptr), FileError);
     const support::FullDisk disk(20);
-    EXPECT_THROW(dense::writeFusedPoints(chunks, path, nullptr), stereo::IOError);
+    EXPECT_THROW(dense::writeFusedPoints(chunks, path, nullptr), FileError);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
 #include "compute/device_list.h"
+#include "core/settings/application_settings.h"
 #include "core/tr_exception.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
@@ -86,6 +87,14 @@ TEST_F(Reconstruction, SecondBackEndFindsTheSiteAndTouchesNothingElse) {
     const auto before = usersFiles();
     expectOnSite(*runSecondBackEnd(Level::Extreme), 4, 1);
     EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST(ReconstructionOptions, TheWindowTakesTheThreadLimitOfTheSettingsDialog) {
+    ApplicationSettings settings;
+    settings.reconstructionMaxThreads = 3;
+    DenseReconstructionOptionsMVE options;
+    applyApplicationLimits(options, settings);
+    EXPECT_EQ(options.maxThreads, 3);
 }
 
 TEST_F(Reconstruction, SecondBackEndGivesOneResultOnAnyNumberOfThreads) {

@@ -102,14 +102,13 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
-    EXPECT_THROW(
-        try {
-            loadPointCloud(TXTLoadSaveFormat<MorvanePointCloud>(), path("a.txt"), progress, *axes);
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Not implemented");
-            throw;
-        },
-        std::runtime_error);
+    try {
+        loadPointCloud(TXTLoadSaveFormat<MorvanePointCloud>(), path("a.txt"), progress, *axes);
+        ADD_FAILURE() << "loaded";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Not implemented");
+        EXPECT_EQ(error.reason(), FileReason::kNotImplemented);
+    }
     QFile::remove(path("a.txt"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     put("old.cl3", QByteArray("CL3_0.6").leftJustified(120, '\0'));

@@ -66,7 +66,7 @@ TEST(LasCodec, CompressedSamplesEqualTheirPlainTwins) {
     for (const auto& [laz, las] :
          {std::pair{"simple.laz", "simple.las"}, {"1_4_w_evlr.laz", "1_4_w_evlr.las"}, {"extra.laz", "extrabytes.las"}})
         EXPECT_TRUE(samePoints(readAll(testDataPath("las/") + laz), readAll(testDataPath("las/") + las))) << laz;
-    EXPECT_THROW(readAll(testDataPath("las/fullwave.laz")), io::UnsupportedFile);
+    EXPECT_THROW(readAll(testDataPath("las/fullwave.laz")), UnsupportedFile);
 }
 
 TEST(LasCodec, SamplesEqualTheIndependentDecoder) {
@@ -156,6 +156,6 @@ TEST(LasCodec, DamagedFilesFailCleanly) {
         const QTemporaryDir folder;
         const QByteArray whole = fileBytes(testDataPath(name));
         writeBytes(folder.filePath("cut"), whole.left(whole.size() / 2));
-        EXPECT_THROW(readAll(folder.filePath("cut")), io::DamagedFile) << name;
+        EXPECT_THROW(readAll(folder.filePath("cut")), DamagedFile) << name;
     }
 }

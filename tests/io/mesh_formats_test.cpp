@@ -1,10 +1,12 @@
 #include "format_fixture.h"
 #include "io/binary/little_endian.h"
+#include "io/ply/ply_format.h"
 #include "io/result_copies.h"
 #include "io/results/caddy_profiles.h"
 #include "io/results/json_formats.h"
 #include "support/container/container_oracle.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,4 +236,37 @@ TEST_F(MeshFormats, ResultCopiesStayInTheResultsFolder) {
     EXPECT_TRUE(QFile::exists(path("Qvproject/results/.._.._x.ply")));
     EXPECT_EQ(saveImageToResults(folder.path(), mesh->texture(0).image->toImage(), "a/b"),
               path("Qvproject/results/a_b.png"));
+}
+
+TEST_F(MeshFormats, PlyFilesKeepTheirBytes) {
+    // Digests of files written before the PLY writer was shared with the scene export and the mesh fusion.
+    const auto mesh = makeMesh();
+    const auto cloud = makeCloud(300);
+    struct Case {
+        bool binary, globalCoordinates, colors, normals, isMesh;
+        const char* md5;
+    };
+    const Case cases[] = {
+        {true, true, true, true, false, "fb80394edd58955b044ca72fa3518a26"},
+        {false, true, true, true, false, "6efb0ef54bc457f93be5c51c6924844a"},
+        {true, false, true, false, false, "e95eefd6a0b9b83a94b2b78d680f37af"},
+        {false, false, false, true, false, "c298afacaca28a3083958ed51ec1c1ec"},
+        {true, true, true, true, true, "07c102be285e0dce3f802fdbf00b6b88"},
+        {false, true, true, false, true, "42ee4c80df7f9cf0902a5007d56ca2f8"},
+        {true, false, false, false, true, "312309571516d9df7a345969d2c30b1c"},
+        {false, false, true, true, true, "301511479da12c79a5bcd452bdb8ec13"},
+    };
+    for (const Case& c : cases) {
+        PLYLoadSaveFormat<MorvaneMesh> meshFormat(c.binary);
+        PLYLoadSaveFormat<MorvanePointCloud> cloudFormat(c.binary);
+        meshFormat.globalCoordinates = cloudFormat.globalCoordinates = c.globalCoordinates;
+        meshFormat.colors = cloudFormat.colors = c.colors;
+        meshFormat.normals = cloudFormat.normals = c.normals;
+        if (c.isMesh)
+            saveAs(meshFormat, *mesh, "a.ply");
+        else
+            saveAs(cloudFormat, *cloud, "a.ply");
+        const QByteArray digest = QCryptographicHash::hash(fileBytes(path("a.ply")), QCryptographicHash::Md5).toHex();
+        EXPECT_EQ(digest, QByteArray(c.md5)) << c.binary << c.globalCoordinates << c.colors << c.normals << c.isMesh;
+    }
 }

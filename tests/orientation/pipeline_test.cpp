@@ -1,4 +1,5 @@
 #include "core/progress/approximator.h"
+#include "core/settings/application_settings.h"
 #include "core/tr_exception.h"
 #include "image/camera/pinhole.h"
 #include "orientation/features/feature_extraction_engine.h"
@@ -78,6 +79,28 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
     const Bundle& backup = *images->bundleBackup();
     EXPECT_EQ(backup.poses, bundle().poses);
     EXPECT_NE(backup.intrinsics.begin()->second.camera, bundle().intrinsics.begin()->second.camera);
+}
+
+TEST_F(Orientation, TheWindowTakesTheLimitsOfTheSettingsDialogAndTheThreadCountChangesNothing) {
+    QStringList photographs;
+    for (int i = 0; i < 8; ++i)
+        photographs << images->imagePath(viewId(i));
+    ApplicationSettings settings;
+    settings.bundleAdjustmentMaxFeatures = 4000;
+    settings.bundleAdjustmentDetectLevel = 2;
+    const auto posesWith = [&](int threads) {
+        settings.bundleAdjustmentMaxThreads = threads;
+        applyApplicationLimits(options, settings);
+        images = support::loadPhotoSet(photographs, support::site::kEpsgCode);
+        orient();
+        return bundle().poses;
+    };
+    const auto onOneThread = posesWith(0);
+    EXPECT_EQ(options.maxThreads, 1u);
+    EXPECT_EQ(options.maxFeatures, 4000);
+    EXPECT_EQ(options.featuresLevel, 2);
+    EXPECT_EQ(bundle().orientedViewCount(), 8u);
+    EXPECT_EQ(posesWith(6), onOneThread);
 }
 
 TEST_F(Orientation, AWrongFocalLengthIsCorrectedWhereThePhotographsDetermineIt) {

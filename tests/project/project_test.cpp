@@ -67,6 +67,14 @@ TEST_F(Project, AddedCloudsGetTheSmallestFreeIdAndClassColours) {
     project.removePointClouds({second});
     EXPECT_EQ(addCloud(1)->point(0).color, qRgb(102, 102, 153));
     EXPECT_THAT(each(project.pointClouds(), &MorvaneCloud::id), ElementsAre(0, 2, 1));
+    EXPECT_EQ(project.pointClouds().find(2), project.pointClouds()[1]);
+    EXPECT_EQ(project.pointClouds().find(3), nullptr);
+    log.watch(project.pointClouds(), &ObjectListSignals::renderedChanged, "rendered");
+    log.watch(project.pointClouds(), &ObjectListSignals::modelChanged, "model");
+    Q_EMIT second->pointClassRenderChanged(MorvanePointCloud::Code{2});
+    Q_EMIT project.pointClouds()[0]->pointClassRenderChanged(MorvanePointCloud::Code{2});
+    Q_EMIT project.pointClouds()[0]->pointClassesModelChanged();
+    EXPECT_THAT(log.take(), ElementsAre("rendered(false)", "model(false)"));
 
     const auto coloured = numberedCloud(2);
     coloured->point(1).setRgb(0, 0, 1);
@@ -74,32 +82,12 @@ TEST_F(Project, AddedCloudsGetTheSmallestFreeIdAndClassColours) {
     EXPECT_EQ(coloured->point(0).color, qRgb(0, 0, 0));
 }
 
-TEST_F(Project, ObjectsAreAnnouncedAndHeardUntilTheyAreRemoved) {
-    log.watch(project, &MorvaneProject::meshAdded, "added");
-    log.watch(project, &MorvaneProject::meshRemoved, "removed");
-    log.watch(project, &MorvaneProject::meshesModelChanged, "model");
-    log.watch(project, &MorvaneProject::meshesRenderedChanged, "rendered");
-    const auto shown = std::make_shared<MorvaneMesh>(), hidden = std::make_shared<MorvaneMesh>();
-    project.addMesh(shown);
-    project.insertMesh(hidden);
-    shown->clearSelection();
-    hidden->notifyRenderChanged();
-    EXPECT_THAT(log.take(), ElementsAre("added", "model", "rendered(true)", "model", "rendered(false)"));
-
-    project.undoMeshes(project.meshes());
-    project.removeMeshes({});
-    project.removeMeshes(project.meshes());
-    shown->clearSelection();
-    EXPECT_THAT(log.take(), ElementsAre("removed", "removed", "rendered(false)", "model"));
-    EXPECT_THAT(project.meshes(), IsEmpty());
-}
-
 TEST_F(Project, BlocksAreMovedBeforeTheirDestination) {
     const std::vector<std::pair<std::array<int, 3>, std::vector<int>>> cases{
         {{0, 2, 3}, {2, 0, 1, 3}}, {{2, 1, 0}, {2, 0, 1, 3}},        {{1, 1, 99}, {0, 2, 3, 1}},
         {{0, 3, 1}, {0, 1, 2, 3}}, {{2, INT_MAX, -5}, {2, 3, 0, 1}}, {{7, 1, 0}, {0, 1, 2, 3}}};
     for (const auto& [move, expected] : cases) {
-        project.removePointClouds(project.pointClouds());
+        project.removePointClouds(project.pointClouds().objects());
         for (int i = 0; i < 4; ++i)
             addCloud(0);
         project.movePointClouds(move[0], move[1], move[2]);
@@ -110,7 +98,7 @@ TEST_F(Project, BlocksAreMovedBeforeTheirDestination) {
 TEST_F(Project, AJobsResultsEnterTheListsOnTheMainThread) {
     QThread* const mainThread = QThread::currentThread();
     QThread* announcedOn = nullptr;
-    QObject::connect(&project, &MorvaneProject::volumeAdded, [&] { announcedOn = QThread::currentThread(); });
+    QObject::connect(&project.volumes(), &ObjectListSignals::inserted, [&] { announcedOn = QThread::currentThread(); });
     MorvaneProject::Ptr loaded;
     runAsJob([&] {
         const auto unnamed = std::make_shared<MorvaneVolume>();
@@ -150,7 +138,7 @@ TEST_F(Project, ProfilesAreNumberedAfterTheExistingOnes) {
     EXPECT_THAT(each(added, &MorvaneProfile::groupId), ElementsAre(8, 10, 8, 9));
     EXPECT_EQ(project.renderedProfiles(), added);
 
-    project.removeProfiles(project.profiles());
+    project.removeProfiles(project.profiles().objects());
     const auto next = project.addProfiles({{profileWithPoints()}}, 1).at(0);
     EXPECT_EQ(std::tuple(next->name(), next->id, next->groupId), std::tuple("Profile 1", 8, 11));
 }
@@ -195,8 +183,8 @@ TEST_F(Project, RemovedExternalViewsAreNoLongerHeard) {
     project.addExternalViewGroup(group);
     EXPECT_EQ(project.externalViewGroupOf(view), group);
 
-    log.watch(project, &MorvaneProject::externalViewsRemoved, "removed");
-    log.watch(project, &MorvaneProject::externalViewsRenderedChanged, "rendered");
+    log.watch(*group, &MorvaneExternalViewGroup::externalViewsRemoved, "removed");
+    log.watch(project.externalViewGroups(), &ObjectListSignals::renderedChanged, "rendered");
     group->removeExternalViews({view});
     view->notifyRenderChanged();
     EXPECT_THAT(log.take(), ElementsAre("removed", "rendered(false)"));
@@ -212,8 +200,16 @@ TEST_F(Project, SelectionAndDeletionReachOnlyRenderedClouds) {
     project.deleteSelectedInPointClouds(false);
     EXPECT_THAT(shownNumbers(*shown), ElementsAre(1));
     EXPECT_EQ(hidden->size(), 3u);
-    project.undoPointClouds(project.pointClouds());
+    project.undoPointClouds(project.pointClouds().objects());
     EXPECT_EQ(shown->size(), 3u);
+}
+
+TEST_F(Project, MeshesKeepNoHistory) {
+    project.addMesh(std::make_shared<MorvaneMesh>());
+    log.watch(project.meshes(), &ObjectListSignals::modelChanged, "model");
+    project.undoMeshes(project.meshes().objects());
+    project.redoMeshes(project.meshes().objects());
+    EXPECT_THAT(log.take(), IsEmpty());
 }
 
 TEST_F(Project, ManipulationsMoveTheSelectedPointsOfVisibleClasses) {
@@ -265,7 +261,7 @@ TEST_F(Project, GeoreferencingMovesLocalDataWithinAMillimetre) {
     cad.addCircle(circle, Eigen::Vector3d::Zero());
     project.imageSet()->bundle()->landmarks[0].position = local;
     project.addExternalViewGroup(groupOfViews(3));
-    log.watch(project, &MorvaneProject::externalViewsModelChanged, "views");
+    log.watch(project.externalViewGroups(), &ObjectListSignals::modelChanged, "views");
 
     const Eigen::AngleAxisd turn(EIGEN_PI / 6, Eigen::Vector3d::UnitZ());
     const Eigen::Affine3d similarity = Eigen::Translation3d(500000, 5100000, 300) * turn * Eigen::Scaling(1.5);

@@ -84,7 +84,7 @@ TEST_F(ControllerTest, DropsSourcesWithoutAnImageAndSkipsViewsWithNothingToCompa
 
 TEST_F(ControllerTest, FailsOnAFullDiskAndLeavesNoHalfOfAMap) {
     const support::FullDisk full(5000);
-    EXPECT_THROW(run(), IOError);
+    EXPECT_THROW(run(), FileError);
     EXPECT_TRUE(std::filesystem::is_empty(workspace.workingFolder));
 }
 

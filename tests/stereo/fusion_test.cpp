@@ -145,8 +145,8 @@ TEST_F(FusionTest, BothStagesEndOnAFullDiskAndOnAStop) {
     fusion.applyMask = false;
     {
         const support::FullDisk full(1000);
-        EXPECT_THROW(filter.run(false, nullptr), IOError);
-        EXPECT_THROW(fuse(), IOError);
+        EXPECT_THROW(filter.run(false, nullptr), FileError);
+        EXPECT_THROW(fuse(), FileError);
     }
     progress.stopAt = 0;
     EXPECT_THROW(filter.run(false, &progress), support::Stopped);
@@ -213,8 +213,8 @@ TEST_F(OctreeTest, FailsWhenALeafFileHasLostRecords) {
     insertRandomPoints(400);
     insertRandomPoints(400);
     std::filesystem::resize_file(tree.leafFiles().at(0), 1008);
-    EXPECT_THROW(readLeafFile(tree.leafFiles().at(0)), IOError);
-    EXPECT_THROW(tree.flushIfNeeded(), IOError);
+    EXPECT_THROW(readLeafFile(tree.leafFiles().at(0)), FileError);
+    EXPECT_THROW(tree.flushIfNeeded(), FileError);
 }
 
 } // namespace

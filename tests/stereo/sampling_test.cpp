@@ -118,9 +118,9 @@ TEST(MipMap, IsSavedWholeOrNotLoaded) {
     support::forEachMutatedFile(path.c_str(), 100,
                                 [](const QString& file) { MipMap::DepthPyramid::load(file.toStdString()); });
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
-    EXPECT_THROW(MipMap::DepthPyramid::load(path), IOError);
+    EXPECT_THROW(MipMap::DepthPyramid::load(path), FileError);
     const support::FullDisk disk(100);
-    EXPECT_THROW(pyramid.save(path), IOError);
+    EXPECT_THROW(pyramid.save(path), FileError);
 }
 
 } // namespace

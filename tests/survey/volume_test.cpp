@@ -163,7 +163,7 @@ TEST(Volume, ComesFromEachOverlapOfSelectedRegions) {
     EXPECT_NEAR(volumes[1]->fill, 2 * 6 * 4, 1e-9);
     EXPECT_TRUE(volumes[0]->selectionPolygonGenerated);
     EXPECT_EQ(volumes[0]->selectionPolygon.boundingRect(), box(1, 3, 4, 4).boundingRect());
-    EXPECT_EQ(project.volumes(), volumes);
+    EXPECT_EQ(project.volumes().objects(), volumes);
     EXPECT_EQ(selectedCount(*before), 3 * 7 + 5 * 7);
 
     after->clearSelection();
@@ -183,7 +183,7 @@ TEST(Volume, CountsOnlyWhatBothSurfacesCover) {
     const auto volumes = calculateVolumes(
         project, before, after, {{circleOnTerrain({5, 5}, 30, 9), "all"}, {circleOnTerrain({50, 5}, 3, 9), "beside"}},
         progress);
-    EXPECT_EQ(project.volumes(), volumes);
+    EXPECT_EQ(project.volumes().objects(), volumes);
     EXPECT_EQ(volumes.at(0)->name(), "all");
     EXPECT_NEAR(volumes[0]->fill, 60, 1e-9);
     EXPECT_EQ(volumes.at(1)->area2D + volumes[1]->fill + volumes[1]->cut, 0);

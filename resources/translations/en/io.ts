@@ -13,13 +13,12 @@
   <message><source>save_cad_error</source><translation>Error saving %1 geometry data - %2</translation></message>
   <message><source>save_volume_error</source><translation>Error saving %1 volume - %2</translation></message>
   <message><source>save_profiles_error</source><translation>Error saving %1 profiles - %2</translation></message>
-  <message><source>file_error</source><translation>file error</translation></message>
-  <message><source>parse_error</source><translation>parse error</translation></message>
-  <message><source>write_error</source><translation>write failed</translation></message>
-  <message><source>image_error</source><translation>failed to construct image</translation></message>
-  <message><source>version_error</source><translation>unsupported version</translation></message>
-  <message><source>no_crs_error</source><translation>no user selected coordinate system</translation></message>
-  <message><source>zipping_error</source><translation>zipping failed</translation></message>
+  <message><source>load_anything_error</source><translation>Error at loading %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Error at saving TXT geometry data</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Error at loading TXT geometry data</translation></message>
+  <message><source>load_txt_points_error</source><translation>Error at loading TXT points file</translation></message>
+  <message><source>crs_converter_error</source><translation>Internal error while creating coordinate system converter</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

@@ -109,10 +109,9 @@ void QvMorvane::watchProject() {
     });
 
     const auto refresh = [this] { refreshCommands(); };
-    for (const auto changed :
-         {&Project::pointCloudsRenderedChanged, &Project::meshesRenderedChanged, &Project::dofRenderedChanged,
-          &Project::profileRenderedChanged, &Project::contourLinesRenderedChanged, &Project::volumesRenderedChanged,
-          &Project::geomDataRenderedChanged, &Project::geomDataModelChanged})
+    for (const ObjectListSignals* list : project->objectLists())
+        connect(list, &ObjectListSignals::renderedChanged, m_view.get(), refresh);
+    for (const auto changed : {&Project::geomDataRenderedChanged, &Project::geomDataModelChanged})
         connect(project, changed, m_view.get(), refresh);
     for (const auto changed : {&MorvaneImageSet::bundleChanged, &MorvaneImageSet::telemetryChanged})
         connect(project->imageSet().get(), changed, m_view.get(), refresh);

@@ -101,7 +101,7 @@ QWidget* ProjectView::makeRenderPage() {
 
 void ProjectView::connectRenderArea() {
     const MorvaneProject* project = m_project.get();
-    connect(project, &MorvaneProject::profileRenderedChanged, m_renderArea, &QvRenderArea::renderProfiles);
+    connect(&project->profiles(), &ObjectListSignals::renderedChanged, m_renderArea, &QvRenderArea::renderProfiles);
     connect(project, &MorvaneProject::geomDataRenderedChanged, m_renderArea, &QvRenderArea::renderGeomData);
     connect(project, &MorvaneProject::geomDataModelChanged, m_renderArea, &QvRenderArea::rerenderGeomData);
 }

@@ -21,7 +21,7 @@ struct ApplicationSettings {
     std::map<QString, GpuEntry> gpus;
     int bundleAdjustmentMaxThreads = CoreSettings::kBundleAdjustmentMaxThreads.defaultValue();
     int bundleAdjustmentMaxFeatures = CoreSettings::kBundleAdjustmentMaxFeatures.defaultValue();
-    /// 1 normal, 2 high, 3 ultra.
+    /// A `FeaturesLevel`.
     int bundleAdjustmentDetectLevel = CoreSettings::kBundleAdjustmentDetectLevel.defaultValue();
     int reconstructionMaxThreads = CoreSettings::kReconstructionMaxThreads.defaultValue();
 

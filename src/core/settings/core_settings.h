@@ -2,6 +2,7 @@
 /// take its id for "%1".
 #pragma once
 
+#include "core/settings/feature_defaults.h"
 #include "core/settings/setting.h"
 
 #include <QThread>
@@ -27,9 +28,10 @@ inline const QString kGpuGroup = "settings/GPUs";
 
 inline const Setting<int> kBundleAdjustmentMaxThreads{"settings/BundleAdjustment/MaxThreads",
                                                       std::function<int()>(QThread::idealThreadCount)};
-inline const Setting<int> kBundleAdjustmentMaxFeatures{"settings/BundleAdjustment/MaxFeatures", 20000};
-/// 1 normal, 2 high, 3 ultra.
-inline const Setting<int> kBundleAdjustmentDetectLevel{"settings/BundleAdjustment/DetectLevel", 1};
+inline const Setting<int> kBundleAdjustmentMaxFeatures{"settings/BundleAdjustment/MaxFeatures", kDefaultMaxFeatures};
+/// A `FeaturesLevel`.
+inline const Setting<int> kBundleAdjustmentDetectLevel{"settings/BundleAdjustment/DetectLevel",
+                                                       int(FeaturesLevel::Normal)};
 inline const Setting<int> kReconstructionMaxThreads{"settings/Reconstruction/MaxThreads",
                                                     std::function<int()>(QThread::idealThreadCount)};
 

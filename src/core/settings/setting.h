@@ -69,6 +69,8 @@ private:
             return int(value);
         else if constexpr (std::is_same_v<T, std::uint64_t>)
             return qulonglong(value);
+        else if constexpr (std::is_same_v<T, float>)
+            return double(value); // stored as a plain number, which reads back as the same float
         else
             return QVariant::fromValue(value);
     }

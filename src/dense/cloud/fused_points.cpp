@@ -20,12 +20,12 @@ constexpr float kScalePerFootprint = 2 / 0.75f;
 
 void writeOrThrow(std::ofstream& file, const void* bytes, std::size_t size) {
     if (!file.write(static_cast<const char*>(bytes), std::streamsize(size)).flush())
-        throw stereo::IOError("Could not write to file");
+        throw FileError(FileReason::kWrite, "Could not write to file");
 }
 
 void readOrThrow(std::ifstream& file, void* bytes, std::size_t size) {
     if (!file.read(static_cast<char*>(bytes), std::streamsize(size)))
-        throw stereo::IOError("Failed reading file");
+        throw DamagedFile("Failed reading file");
 }
 
 PointXYZRGBL toCloudPoint(const Point& record) {
@@ -63,7 +63,7 @@ MorvaneCloud::Points readFusedPoints(const std::string& path) {
     readOrThrow(file, &count, sizeof count);
     const std::uint64_t recordBytes = std::filesystem::file_size(path) - sizeof count;
     if (recordBytes % sizeof(Point) != 0 || recordBytes / sizeof(Point) != count)
-        throw stereo::IOError("Failed reading file");
+        throw DamagedFile("Failed reading file");
 
     MorvaneCloud::Points points;
     points.reserve(count);

@@ -10,11 +10,11 @@
 namespace dense {
 
 /// Filters the leaf files, a few at a time, and stores their points in the order of the list. `progress` may be null.
-/// Throws `stereo::IOError`, and whatever `progress` throws.
+/// Throws `FileError`, and whatever `progress` throws.
 void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::string& path,
                       stereo::AbstractProgress* progress);
 
-/// Throws `stereo::IOError` unless the file holds exactly as many records as it says.
+/// Throws `FileError` unless the file holds exactly as many records as it says.
 MorvaneCloud::Points readFusedPoints(const std::string& path);
 
 } // namespace dense

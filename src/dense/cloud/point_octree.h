@@ -58,7 +58,7 @@ private:
     std::array<float, kDeepestLevel + 1> m_halfSizes{};
 };
 
-/// Throws `stereo::IOError` for a leaf file that is missing or not whole.
+/// Throws `FileError` for a leaf file that is missing or not whole.
 std::vector<Point> readCompressedPoints(const std::string& path);
 
 /// The points of a leaf file, thinned, smoothed and thinned again. None for a file with fewer than two.

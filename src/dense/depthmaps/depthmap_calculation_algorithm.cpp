@@ -56,7 +56,7 @@ Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& w
         const std::runtime_error error = dense::deviceError(failure.error());
         logOut() << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << '\n';
         throw error;
-    } catch (const stereo::IOError&) {
+    } catch (const FileError&) {
         throw dense::diskError();
     }
     Eigen::AlignedBox3f span;

@@ -55,7 +55,7 @@ void filterDepthMaps(const std::shared_ptr<stereo::Workspace>& workspace, const 
     StereoProgres steps(progress);
     try {
         filter.run(false, &steps);
-    } catch (const stereo::IOError&) {
+    } catch (const FileError&) {
         throw diskError();
     }
 }

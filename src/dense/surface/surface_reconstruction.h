@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/progress/approximator.h"
+#include "core/settings/fields.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
 
@@ -53,6 +54,34 @@ struct SurfaceReconstructionOptions {
     /// In project coordinates. Absent for the box around all depth maps.
     std::optional<Eigen::AlignedBox3d> sceneRange;
 };
+
+/// The fields that scripts set as they are. The voxel budget (in millions there) and the simplification (its inverse)
+/// are not among them.
+template <class Record, class Visit>
+requires IsRecord<Record, SurfaceReconstructionOptions>
+void visitFields(Record& record, Visit&& visit) {
+    static const SurfaceReconstructionOptions defaults;
+    visit("filteredSpawning", record.filteredSpawning, defaults.filteredSpawning);
+    visit("filteredVoting", record.filteredVoting, defaults.filteredVoting);
+    visit("iterations", record.iterations, defaults.iterations);
+    visit("regularization", record.regularization, defaults.regularization);
+    visit("relaxation", record.relaxation, defaults.relaxation);
+    visit("tolerance", record.tolerance, defaults.tolerance);
+    visit("levelOffset", record.levelOffset, defaults.levelOffset);
+    visit("emptySpaceWeight", record.emptySpaceWeight, defaults.emptySpaceWeight);
+    visit("minSamplesPerVoxel", record.minSamplesPerVoxel, defaults.minSamplesPerVoxel);
+    visit("minVotesPerVoxel", record.minVotesPerVoxel, defaults.minVotesPerVoxel);
+    visit("balancingMode", record.balancingMode, defaults.balancingMode);
+    visit("meshExtractionMethod", record.meshExtractionMethod, defaults.meshExtractionMethod);
+    visit("ctfLevels", record.ctfLevels, defaults.ctfLevels);
+    visit("nearSurfaceWidthFactor", record.nearSurfaceWidthFactor, defaults.nearSurfaceWidthFactor);
+    visit("occlusionWidthFactor", record.occlusionWidthFactor, defaults.occlusionWidthFactor);
+    visit("unvotedToFull", record.unvotedToFull, defaults.unvotedToFull);
+    visit("alpha0", record.alpha0, defaults.alpha0);
+    visit("alpha1", record.alpha1, defaults.alpha1);
+    visit("tgv", record.tgv, defaults.tgv);
+    visit("mipmaps", record.mipmaps, defaults.mipmaps);
+}
 
 /// Fuses the depth maps of a `DepthmapCalculationAlgorithm` straight into a mesh. Set the options and the workspace,
 /// then call `run`. It works in "Qvproject/temp/surface" under the image set's folder.

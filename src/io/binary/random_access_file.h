@@ -1,26 +1,10 @@
 #pragma once
 
+#include "core/files/file_error.h"
 #include "core/files/file_io.h"
 #include "io/binary/little_endian.h"
 
-#include <stdexcept>
-
 namespace io {
-
-/// A file cannot be opened, or is not of the expected format at all.
-struct UnreadableFile : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
-/// A file's content contradicts its format, or ends early.
-struct DamagedFile : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
-/// A file may be sound, but is of a version or variant that cannot be read.
-struct UnsupportedFile : std::runtime_error {
-    using runtime_error::runtime_error;
-};
 
 /// A file that any number of threads read at once, each at its own offset.
 class RandomAccessFile {

@@ -64,7 +64,7 @@ struct Drawing {
     std::vector<Polyline> lwPolylines; ///< Their vertices run from the last in the file to the first.
 };
 
-/// Throws `io::UnreadableFile` and `io::DamagedFile`. Reports progress and checks for a halt.
+/// Throws `UnreadableFile` and `DamagedFile`. Reports progress and checks for a halt.
 Drawing parse(const QString& path, Approximator::Proxy& progress);
 
 } // namespace Dxf

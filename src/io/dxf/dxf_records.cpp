@@ -109,7 +109,7 @@ std::vector<double> Record::numbers(int code) const {
 
 const Record& LinearParser::next() {
     if (m_record.is("EOF"))
-        throw io::DamagedFile("A section is still open at the end of the drawing");
+        throw DamagedFile("A section is still open at the end of the drawing");
     const bool atStart = !m_nextType;
     while (!m_nextType)
         readGroup();
@@ -130,12 +130,12 @@ const Record& LinearParser::next() {
 void LinearParser::readGroup() {
     const auto codeLine = m_lines.next();
     if (!codeLine)
-        throw io::DamagedFile("The drawing has no end");
+        throw DamagedFile("The drawing has no end");
     m_lineNumber += 2;
     try {
         const int code = numberIn<int>(*codeLine);
         store(code, m_lines.next().value_or(""));
-    } catch (const io::DamagedFile&) {
+    } catch (const DamagedFile&) {
         reject();
     }
 }
@@ -154,7 +154,7 @@ void LinearParser::store(int code, std::string_view value) {
 
 void LinearParser::reject() const {
     qDebug() << "DXF parser failed at line" << m_lineNumber;
-    throw io::DamagedFile("The drawing is malformed");
+    throw DamagedFile("The drawing is malformed");
 }
 
 void LinearParser::logUnrecognized() const {

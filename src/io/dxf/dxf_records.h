@@ -32,7 +32,7 @@ private:
     std::vector<std::pair<int, std::string>> m_texts;
 };
 
-/// Throws `io::UnreadableFile`, and `io::DamagedFile` for a code or a number that is malformed.
+/// Throws `UnreadableFile`, and `DamagedFile` for a code or a number that is malformed.
 class LinearParser {
 public:
     LinearParser(const QString& path, Approximator::Proxy& progress) : m_lines(path, progress) {}
@@ -40,7 +40,7 @@ public:
     /// Lasts until the next call. Nothing is read past the record "EOF"; asking for more throws.
     const Record& next();
 
-    /// Logs the line that was reached and throws `io::DamagedFile`.
+    /// Logs the line that was reached and throws `DamagedFile`.
     [[noreturn]] void reject() const;
     /// Logs the record types and group codes that were met but are not known.
     void logUnrecognized() const;

@@ -107,7 +107,7 @@ DxfWriter::Image imageOf(const MorvaneDOF::Subimage& tile, const WorldInfo& plac
 void savePng(const QImage& image, const QString& path) {
     QBuffer png;
     if (!image.save(&png, "png"))
-        throw io::FormatError(io::kFileError);
+        throw FileError(FileReason::kFile);
     io::OutputFile file(path);
     file.write({png.data().constData(), std::size_t(png.size())});
     file.commit();

@@ -346,6 +346,6 @@ bool writeDxfFile(const QString& path, const std::function<void(DxfWriter&)>& dr
     draw(writer);
     writer.writeObjects();
     return true;
-} catch (const io::FormatError&) {
+} catch (const FileError&) {
     return false;
 }

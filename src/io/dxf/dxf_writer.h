@@ -27,7 +27,7 @@ struct DxfStyle {
 };
 
 /// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
-/// place. Throws `io::FormatError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
+/// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
 /// other control characters become blanks, and all beyond ASCII is escaped.
 class DxfWriter {
 public:

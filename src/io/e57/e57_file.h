@@ -1,5 +1,5 @@
 /// ASTM E57 files: an XML tree that points to binary sections of records and of blobs.
-/// Reading throws `io::DamagedFile` and `io::UnsupportedFile`.
+/// Reading throws `DamagedFile` and `UnsupportedFile`.
 #pragma once
 
 #include "io/e57/field.h"

@@ -46,7 +46,7 @@ constexpr double kPointsPerImage = 12500;
 const Node& required(const Node& parent, const QString& name) {
     if (const Node* child = parent.optionalChild(name))
         return *child;
-    throw io::DamagedFile("The E57 file lacks " + name.toStdString());
+    throw DamagedFile("The E57 file lacks " + name.toStdString());
 }
 
 Eigen::Isometry3d poseOf(const Node& node, const io::FileUnits& units) {
@@ -56,7 +56,7 @@ Eigen::Isometry3d poseOf(const Node& node, const io::FileUnits& units) {
     const Eigen::Quaterniond rotation(number("rotation/w", 1), number("rotation/x"), number("rotation/y"),
                                       number("rotation/z"));
     if (!std::isfinite(rotation.norm()))
-        throw io::DamagedFile("A pose is not finite");
+        throw DamagedFile("A pose is not finite");
     return Eigen::Translation3d(
                units.fromFile({number("translation/x"), number("translation/y"), number("translation/z")})) *
            rotation.normalized();

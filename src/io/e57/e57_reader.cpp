@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-using io::DamagedFile;
 using io::loadLittle;
 
 namespace e57 {
@@ -106,7 +105,7 @@ File::File(const QString& path) : m_pages(path) {
     if (std::memcmp(header.data(), layout::kSignature, sizeof layout::kSignature) != 0)
         throw DamagedFile("Not an E57 file");
     if (loadLittle<std::uint32_t>(&header[layout::kMajorVersion]) > 1 || numberAt(layout::kPageSize) != kPageBytes)
-        throw io::UnsupportedFile("This version of E57 is not supported");
+        throw UnsupportedFile("This version of E57 is not supported");
     m_root =
         parseXml(readByteArray(m_pages, logicalOffset(numberAt(layout::kXmlOffset)), numberAt(layout::kXmlLength)));
 }
@@ -131,7 +130,7 @@ void File::readRecords(const Node& records, const QStringList& fields,
     const Node* codecs = records.optionalChild("codecs");
     const auto isBitPack = [](const Node& codec) { return codec.optionalChild("bitPackCodec") != nullptr; };
     if (!prototype || prototype->type != "Structure" || (codecs && !std::ranges::all_of(codecs->children, isBitPack)))
-        throw io::UnsupportedFile("This kind of E57 points is not supported");
+        throw UnsupportedFile("This kind of E57 points is not supported");
     std::uint64_t remaining = recordCount(records);
     // Some writers give a vector without records no section at all.
     if (remaining == 0 && sectionOf(records) == 0)

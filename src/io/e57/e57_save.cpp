@@ -118,7 +118,7 @@ LoadSaveStatus E57LoadSaveFormat::save(const LoadSaveContext& context, const Mor
                                           Node::ofVector("data3D", {scan.write(writer, *context.progress)}),
                                           Node::ofVector("images2D", {})});
         if (!writer.finish(root))
-            throw io::FormatError(io::kWriteError);
+            throw FileError(FileReason::kWrite);
         file.commit();
     });
 }

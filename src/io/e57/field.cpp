@@ -18,7 +18,7 @@ Field::Field(const Node& leaf) : m_isFloat(leaf.type == "Float") {
     m_minimum = leaf.integerAttribute("minimum", std::numeric_limits<qint64>::min());
     const qint64 maximum = leaf.integerAttribute("maximum", std::numeric_limits<qint64>::max());
     if (maximum < m_minimum || (leaf.type != "Integer" && leaf.type != "ScaledInteger"))
-        throw io::DamagedFile("A field of the E57 points is malformed");
+        throw DamagedFile("A field of the E57 points is malformed");
     m_bits = std::bit_width(std::uint64_t(maximum) - std::uint64_t(m_minimum));
     m_scale = leaf.realAttribute("scale", 1);
     m_offset = leaf.realAttribute("offset", 0);

@@ -10,7 +10,7 @@ namespace e57 {
 /// One field of the records of a compressed vector. Its values follow each other, bit by bit, in a stream of its own.
 class Field {
 public:
-    /// From a leaf of a prototype. Throws `io::DamagedFile` unless it is a number.
+    /// From a leaf of a prototype. Throws `DamagedFile` unless it is a number.
     explicit Field(const Node& leaf);
 
     /// Leaves for a prototype that is to be written.

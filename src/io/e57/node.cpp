@@ -20,13 +20,13 @@ T parseNumber(const QString& text, T absent) {
     bool sound = false;
     const T value = std::is_integral_v<T> ? T(text.toLongLong(&sound)) : T(text.toDouble(&sound));
     if (!sound)
-        throw io::DamagedFile("The E57 file holds a malformed number");
+        throw DamagedFile("The E57 file holds a malformed number");
     return value;
 }
 
 Node readElement(QXmlStreamReader& xml, int depth) {
     if (depth > kDeepestNesting)
-        throw io::DamagedFile("The tree of the E57 file is too deep");
+        throw DamagedFile("The tree of the E57 file is too deep");
     Node node{.name = xml.qualifiedName().toString()};
     for (const QXmlStreamAttribute& attribute : xml.attributes()) {
         if (attribute.qualifiedName() == "type")
@@ -106,7 +106,7 @@ Node parseXml(const QByteArray& text) {
     if (xml.isStartElement())
         if (Node root = readElement(xml, 0); !xml.hasError())
             return root;
-    throw io::DamagedFile("The XML section of the E57 file is malformed");
+    throw DamagedFile("The XML section of the E57 file is malformed");
 }
 
 QByteArray toXml(const Node& root) {

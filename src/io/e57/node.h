@@ -9,7 +9,7 @@
 
 namespace e57 {
 
-/// An element of the XML tree that describes an E57 file. Numbers that do not parse throw `io::DamagedFile`.
+/// An element of the XML tree that describes an E57 file. Numbers that do not parse throw `DamagedFile`.
 struct Node {
     QString name;
     /// "Structure", "Vector", "CompressedVector", "Integer", "ScaledInteger", "Float", "String" or "Blob".

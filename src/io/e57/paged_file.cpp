@@ -46,7 +46,7 @@ std::uint32_t checksumOf(const std::uint8_t* payload) {
 
 io::Bytes PagedReader::read(std::uint64_t logical, std::uint64_t count) const {
     if (logical > logicalSize() || count > logicalSize() - logical)
-        throw io::DamagedFile("The E57 file ends early");
+        throw DamagedFile("The E57 file ends early");
     const std::uint64_t skipped = logical % kPagePayload;
     const std::uint64_t pages = (skipped + count + kPagePayload - 1) / kPagePayload;
     io::Bytes bytes = m_file.read(physicalOffset(logical - skipped), pages * kPageBytes);
@@ -55,7 +55,7 @@ io::Bytes PagedReader::read(std::uint64_t logical, std::uint64_t count) const {
     for (std::uint64_t index = 0; index < pages; ++index) {
         const std::uint8_t* page = &bytes[index * kPageBytes];
         if (checksumOf(page) != io::loadLittle<std::uint32_t>(page + kPagePayload))
-            throw io::DamagedFile("A page of the E57 file fails its checksum");
+            throw DamagedFile("A page of the E57 file fails its checksum");
         const std::uint64_t from = index == 0 ? skipped : 0;
         std::memmove(end, page + from, kPagePayload - from);
         end += kPagePayload - from;

@@ -25,7 +25,7 @@ public:
 
     std::uint64_t logicalSize() const { return m_file.size() / kPageBytes * kPagePayload; }
 
-    /// Checks every page that it touches. Throws `io::DamagedFile`. Safe from many threads.
+    /// Checks every page that it touches. Throws `DamagedFile`. Safe from many threads.
     io::Bytes read(std::uint64_t logical, std::uint64_t count) const;
 
 private:

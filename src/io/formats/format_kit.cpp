@@ -9,28 +9,18 @@
 #include <fcntl.h>
 #include <tbb/concurrent_queue.h>
 
-QString loadSaveMessage(const char* key) {
-    return QCoreApplication::translate("LoadSaveMessages", key);
-}
-
 namespace io {
 
 LoadSaveStatus failure(const char* operation, const QString& word, const char* reason) {
-    return LoadSaveStatus::failure(loadSaveMessage(operation).arg(word, loadSaveMessage(reason)));
+    return LoadSaveStatus::failure(FileError(reason).during(operation, word));
 }
 
 LoadSaveStatus attempt(const char* operation, const QString& word, const std::function<void()>& body) {
     try {
         body();
         return {};
-    } catch (const FormatError& error) {
-        return failure(operation, word, error.what());
-    } catch (const UnreadableFile&) {
-        return failure(operation, word, kFileError);
-    } catch (const DamagedFile&) {
-        return failure(operation, word, kParseError);
-    } catch (const UnsupportedFile&) {
-        return failure(operation, word, kVersionError);
+    } catch (const FileError& error) {
+        return LoadSaveStatus::failure(error.during(operation, word));
     }
 }
 
@@ -51,12 +41,12 @@ FileUnits::FileUnits(const CsHandler& csHandler) {
 OutputFile::OutputFile(const QString& path)
     : m_replacement(path), m_file(openFileWide(m_replacement.temporaryPath(), "wb")) {
     if (!m_file)
-        throw FormatError(kFileError);
+        throw FileError(FileReason::kFile);
 }
 
 void OutputFile::write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
-        throw FormatError(kWriteError);
+        throw FileError(FileReason::kWrite);
 
     // The disk starts on what is there while the rest is being made, which leaves little for `commit` to wait for.
     constexpr std::size_t kWriteBehindBytes = 16 << 20;
@@ -96,12 +86,12 @@ void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, con
 
 void OutputFile::flush() {
     if (std::fflush(m_file.get()) != 0)
-        throw FormatError(kWriteError);
+        throw FileError(FileReason::kWrite);
 }
 
 void OutputFile::commit() {
     if (!closeFileHandle(m_file) || !m_replacement.commit())
-        throw FormatError(kWriteError);
+        throw FileError(FileReason::kWrite);
 }
 
 } // namespace io

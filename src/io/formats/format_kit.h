@@ -22,12 +22,9 @@
 #include <string>
 #include <string_view>
 
-/// The translation of a key of the context "LoadSaveMessages".
-QString loadSaveMessage(const char* key);
-
 namespace io {
 
-// What was attempted. %1 is the format's word and %2 the reason.
+// What was attempted. %1 is the format's word and %2 the reason, one of `FileReason`.
 constexpr const char* kLoadPointCloud = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_point_cloud_error");
 constexpr const char* kLoadMesh = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_mesh_error");
 constexpr const char* kLoadOrthophoto = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_dof_error");
@@ -41,24 +38,9 @@ constexpr const char* kSaveCad = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_cad
 constexpr const char* kSaveVolume = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_volume_error");
 constexpr const char* kSaveProfiles = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_profiles_error");
 
-// Why it failed.
-constexpr const char* kFileError = QT_TRANSLATE_NOOP("LoadSaveMessages", "file_error");
-constexpr const char* kParseError = QT_TRANSLATE_NOOP("LoadSaveMessages", "parse_error");
-constexpr const char* kWriteError = QT_TRANSLATE_NOOP("LoadSaveMessages", "write_error");
-constexpr const char* kImageError = QT_TRANSLATE_NOOP("LoadSaveMessages", "image_error");
-constexpr const char* kVersionError = QT_TRANSLATE_NOOP("LoadSaveMessages", "version_error");
-constexpr const char* kNoCrsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "no_crs_error");
-constexpr const char* kZippingError = QT_TRANSLATE_NOOP("LoadSaveMessages", "zipping_error");
-
-/// Ends an operation with one of the reasons above, which is its `what()`.
-struct FormatError : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
 LoadSaveStatus failure(const char* operation, const QString& word, const char* reason);
 
-/// Success, unless `body` throws a `FormatError`, an `UnreadableFile` (a file error), a `DamagedFile` (a parse error)
-/// or an `UnsupportedFile` (a version error). Anything else passes.
+/// Success, unless `body` throws a `FileError`, which becomes the failure of `operation`. Anything else passes.
 LoadSaveStatus attempt(const char* operation, const QString& word, const std::function<void()>& body);
 
 /// "Tollvik v4.0.0", for the headers of files.
@@ -91,7 +73,7 @@ private:
     Eigen::Vector3d m_factors;
 };
 
-/// A file that takes the place of `path` only on `commit`. Throws `FormatError`: a file error when it cannot be
+/// A file that takes the place of `path` only on `commit`. Throws `FileError`: a file error when it cannot be
 /// created, and a write error afterwards.
 class OutputFile {
 public:

@@ -1,14 +1,15 @@
 /// The family of exchange formats: one small class for each format and kind of object, holding only its options.
 ///
 /// Files carry world coordinates, x before y, in the units of the project's axes. Operations run on the caller's
-/// thread. A failure comes back as a status; a stop leaves as `StopError`. A save that fails or is stopped leaves a
-/// file that was there unchanged. See format_kit.h for what the members of the family share.
+/// thread. A failure comes back as a status that holds a `FileError`; a stop leaves as `StopError`. A save that fails
+/// or is stopped leaves a file that was there unchanged. See format_kit.h for what the members of the family share.
 #pragma once
+
+#include "core/files/file_error.h"
 
 #include <QStringList>
 
 #include <memory>
-#include <stdexcept>
 
 class CsHandler;
 
@@ -22,14 +23,18 @@ struct LoadSaveStatus {
     int code = Success;
     /// Translated; empty on success.
     QStringList messages;
+    /// What failed; null on success. A failure is made only by `failure`.
+    std::shared_ptr<const FileError> error;
 
-    static LoadSaveStatus failure(const QString& message) { return {Failure, {message}}; }
+    static LoadSaveStatus failure(const FileError& error) {
+        return {Failure, {error.message()}, std::make_shared<const FileError>(error)};
+    }
 
     bool failed() const { return code & Failure; }
-    /// Throws `std::invalid_argument` with the messages of a failure.
+    /// Throws the error of a failure, whose `what()` is its message.
     void throwIfFailed() const {
         if (failed())
-            throw std::invalid_argument(messages.join(' ').toStdString());
+            throw *error;
     }
 };
 
@@ -47,7 +52,7 @@ public:
 
     virtual ~LoadSaveFormat() = default;
 
-    /// A format that goes only one way throws `std::runtime_error` for the other.
+    /// A format that goes only one way throws a `FileError` for the other.
     virtual LoadSaveStatus save(const LoadSaveContext&, const T&) const { notImplemented(); }
     /// `object` points to a new, empty object, or to the CAD data to extend.
     virtual LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<T>&) const { notImplemented(); }
@@ -55,9 +60,20 @@ public:
 protected:
     /// The answer of a format that is offered for loading but can only be written.
     static LoadSaveStatus unknownFormat(const QString& word = "file") {
-        return LoadSaveStatus::failure(QString("Error at loading %1 - unknown format").arg(word));
+        constexpr const char* kLoadAnything = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_anything_error");
+        return LoadSaveStatus::failure(FileError(FileReason::kUnknownFormat).during(kLoadAnything, word));
     }
 
 private:
-    [[noreturn]] static void notImplemented() { throw std::runtime_error("Not implemented"); }
+    [[noreturn]] static void notImplemented() { throw FileError(FileReason::kNotImplemented); }
 };
+
+namespace io {
+
+/// The refusal of a factory that has no format for a file, "PointCloud - Unsupported format" for the word "PointCloud".
+inline FileError unsupportedFormat(const QString& word) {
+    constexpr const char* kChooseFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "choose_format_error");
+    return FileError(FileReason::kUnsupportedFormat).during(kChooseFormat, word);
+}
+
+} // namespace io

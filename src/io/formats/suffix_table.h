@@ -19,13 +19,13 @@ typename Format::Ptr makeFormat() {
     return std::make_shared<Format>(arguments...);
 }
 
-/// The format of the first row whose suffix ends the path, in any case. Without one, throws `std::invalid_argument`.
+/// The format of the first row whose suffix ends the path, in any case. Without one, throws `unsupportedFormat(word)`.
 template <class T>
-auto formatBySuffix(std::span<const SuffixRow<T>> table, const QString& path, const char* refusal) {
+auto formatBySuffix(std::span<const SuffixRow<T>> table, const QString& path, const char* word) {
     for (const SuffixRow<T>& row : table)
         if (path.endsWith(row.suffix, Qt::CaseInsensitive))
             return row.make();
-    throw std::invalid_argument(refusal);
+    throw unsupportedFormat(word);
 }
 
 } // namespace io

@@ -4,7 +4,7 @@ namespace io {
 
 XmlFile::XmlFile(const QString& path) : m_file(path) {
     if (!m_device.open(m_file.stream(), QIODevice::WriteOnly))
-        throw FormatError(kFileError);
+        throw FileError(FileReason::kFile);
     setDevice(&m_device);
     setAutoFormatting(true);
 }
@@ -32,7 +32,7 @@ void XmlFile::commit() {
 
 void XmlFile::flush() {
     if (hasError() || !m_device.flush())
-        throw FormatError(kWriteError);
+        throw FileError(FileReason::kWrite);
 }
 
 } // namespace io

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/scene/ground_control_point.h"
+#include "io/importers/column_types.h"
 #include "io/importers/generic_importer.h"
 
 /// Reads ground control points, one a record. Names are not checked for duplicates.
@@ -9,23 +10,7 @@ class GenericGcpImporter : public GenericImporter {
 
 public:
     /// Settings and scripts hold these numbers. `VALIDATION` is "true" or "1" for a check point, else "false" or "0".
-    enum GcpColumnType {
-        NONE,
-        NAME,
-        VALIDATION,
-        DIAMETER,
-        LAT,
-        LON,
-        ALT,
-        X,
-        Y,
-        Z,
-        EASTING,
-        NORTHING,
-        SOUTHING,
-        WESTING,
-        ELEVATION
-    };
+    enum GcpColumnType { NONE, NAME, VALIDATION, DIAMETER, TOLLVIK_POSITION_COLUMN_TYPES };
     Q_ENUM(GcpColumnType)
 
     /// Appends to `gcps`, which must outlive the importer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/importers/column_types.h"
 #include "io/importers/generic_importer.h"
 
 class MorvaneGeometryData;
@@ -13,20 +14,8 @@ public:
     /// Settings hold these numbers.
     enum GeometryDataColumnType {
         NONE,
-        LAT,
-        LON,
-        ALT,
-        X,
-        Y,
-        Z,
-        EASTING,
-        NORTHING,
-        SOUTHING,
-        WESTING,
-        ELEVATION,
-        RED,
-        GREEN,
-        BLUE,
+        TOLLVIK_POSITION_COLUMN_TYPES,
+        TOLLVIK_COLOR_COLUMN_TYPES,
         POINT_NAME,
         POINT_CODE
     };

@@ -19,10 +19,10 @@ Eigen::Vector3d Wgs84Converter::operator()(const Eigen::Vector3d& stored) const 
 LoadSaveStatus attempt(const char* operation, const QString& word, const MorvaneCRS& crs,
                        const std::function<void(const Wgs84Converter&)>& body) try {
     if (!crs.isValid())
-        return io::failure(operation, word, io::kNoCrsError);
+        return io::failure(operation, word, FileReason::kNoCrs);
     return io::attempt(operation, word, [&] { body(Wgs84Converter(crs)); });
 } catch (const ConversionFailure&) {
-    return LoadSaveStatus::failure("Internal error while creating coordinate system converter");
+    return LoadSaveStatus::failure(FileError(QT_TRANSLATE_NOOP("LoadSaveMessages", "crs_converter_error")));
 }
 
 void beginDocument(QXmlStreamWriter& xml, Extensions extensions) {

@@ -45,7 +45,7 @@ QByteArray pngOf(const MorvaneDOF::Subimage& tile, const QRect& share) {
     const QImage image = tile.image->toImage();
     QBuffer png;
     if (!(share == tile.rect() ? image : image.copy(share.translated(-tile.offset))).save(&png, "png"))
-        throw io::FormatError(io::kImageError);
+        throw FileError(FileReason::kImage);
     return png.data();
 }
 
@@ -90,7 +90,7 @@ void writeArchive(const io::RasterPart& part, const QString& name, const kml::Wg
     }
     xml.writeEndDocument();
     if (!writeKmz(part.path, entries, document))
-        throw io::FormatError(io::kZippingError);
+        throw FileError(FileReason::kZipping);
 }
 
 } // namespace

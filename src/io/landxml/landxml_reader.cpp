@@ -23,7 +23,7 @@ public:
           m_written(linearUnitFor(io::FileUnits(context))),
           m_factors(io::FileUnits(context).factors()) {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw io::FormatError(io::kFileError);
+            throw FileError(FileReason::kFile);
     }
 
     /// Of the current element; 0 before the root.
@@ -79,7 +79,7 @@ public:
         try {
             for (io::Words words(text); !words.atEnd();)
                 numbers.push_back(words.nextNumber<T>());
-        } catch (const io::DamagedFile&) {
+        } catch (const DamagedFile&) {
             numbers.clear();
         }
         return numbers;

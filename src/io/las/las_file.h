@@ -26,7 +26,7 @@ struct Header {
     }
 };
 
-/// Compression is recognised by content. Throws `io::DamagedFile` and `io::UnsupportedFile`.
+/// Compression is recognised by content. Throws `DamagedFile` and `UnsupportedFile`.
 class Reader {
 public:
     explicit Reader(const QString& path);

@@ -133,7 +133,7 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
     const Eigen::Vector3d steps =
         (units.toFile(cloud.worldPosition(index)) - header.offset).cwiseQuotient(header.scale);
     if (!steps.allFinite())
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
     constexpr std::uint8_t kOnlyReturn = 1;
     const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[index] : kOnlyReturn;
@@ -159,7 +159,7 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
     io::OutputFile file(context.path);
     if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()},
                     source))
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     file.commit();
 }
 
@@ -167,7 +167,7 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
 
 LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
     if (isZlas(context.path))
-        return io::failure(io::kSavePointCloud, "ZLAS", io::kFileError);
+        return io::failure(io::kSavePointCloud, "ZLAS", FileReason::kFile);
     const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
     return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
                        [&] { writeCloud(context, cloud, compressed); });
@@ -175,6 +175,6 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
 
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
     if (isZlas(context.path))
-        return io::failure(io::kLoadPointCloud, "ZLAS", io::kFileError);
+        return io::failure(io::kLoadPointCloud, "ZLAS", FileReason::kFile);
     return io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] { readCloud(context, *cloud); });
 }

@@ -1,7 +1,6 @@
 #include "io/las/las_file.h"
 #include "io/las/las_header_fields.h"
 
-using io::DamagedFile;
 using io::loadLittle;
 
 namespace las {
@@ -22,7 +21,7 @@ Reader::Reader(const QString& path) : m_file(path) {
     const auto start = loadLittle<std::uint32_t>(&head[field::kPointDataOffset]);
     if (std::memcmp(head.data(), field::kSignature, sizeof field::kSignature) != 0 ||
         headerSize < field::kShortestHeader || start < headerSize)
-        throw io::UnreadableFile("Not a LAS file");
+        throw UnreadableFile("Not a LAS file");
 
     m_header = {.pointFormat = head[field::kPointFormat] & kFormatBits,
                 .pointCount = loadLittle<std::uint32_t>(&head[field::kPointCount]),
@@ -31,7 +30,7 @@ Reader::Reader(const QString& path) : m_file(path) {
                 .standardGpsTime = (head[field::kGlobalEncoding] & 1) != 0};
     if (head[field::kVersionMajor] != 1 || head[field::kVersionMinor] > 4 ||
         m_header.pointFormat >= std::ssize(kRecordFormats))
-        throw io::UnsupportedFile("This version of LAS is not supported");
+        throw UnsupportedFile("This version of LAS is not supported");
     if (head[field::kVersionMinor] == 4 && headerSize >= field::kLongHeader)
         m_header.pointCount =
             std::max(m_header.pointCount, loadLittle<std::uint64_t>(m_file.read(field::kLongPointCount, 8).data()));

@@ -20,7 +20,7 @@ constexpr MorvaneMesh::Uv kDefaultUv{0.5, 0.5};
 
 QString nameIn(const Words& words) {
     if (words.atEnd())
-        throw io::DamagedFile("A name is missing");
+        throw DamagedFile("A name is missing");
     return QString::fromUtf8(words.rest().data(), words.rest().size());
 }
 
@@ -38,7 +38,7 @@ std::uint32_t absoluteNumber(std::string_view word, std::size_t count) {
     const auto number = io::parseNumber<std::int32_t>(word);
     const std::int64_t absolute = number < 0 ? std::int64_t(count) + number + 1 : number;
     if (absolute < 1)
-        throw io::DamagedFile("A face names a vertex that does not exist");
+        throw DamagedFile("A face names a vertex that does not exist");
     return absolute;
 }
 

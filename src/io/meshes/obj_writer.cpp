@@ -89,7 +89,7 @@ void writeMaterials(std::list<io::OutputFile>& files, const QFileInfo& obj, cons
         materials.writeText("map_Kd " + name + '\n');
         QBuffer encoded;
         if (!image->toImage().save(&encoded, suffix))
-            throw io::FormatError(io::kImageError);
+            throw FileError(FileReason::kImage);
         files.emplace_front(obj.dir().filePath(name)).write({encoded.data().constData(), std::size_t(encoded.size())});
     }
 }

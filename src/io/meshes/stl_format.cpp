@@ -10,7 +10,7 @@ constexpr std::size_t kHeaderBytes = 80;
 
 void writeBinary(io::OutputFile& file, const MorvaneMesh& mesh, Approximator::Proxy& progress) {
     if (mesh.triangleCount() > std::numeric_limits<std::int32_t>::max())
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     std::string header(kHeaderBytes, '\0');
     io::appendLittle<std::int32_t>(header, mesh.triangleCount());
     file.write(header);

@@ -1,5 +1,6 @@
 #include "io/ply/ply_format.h"
 
+#include "core/files/ply_writer.h"
 #include "io/formats/cad_kit.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
@@ -15,49 +16,21 @@ struct VertexLayout {
     bool normals;
 };
 
-/// One element: a line of text, or the bare bytes.
-class Record {
-public:
-    Record(std::string& bytes, bool binary) : m_bytes(bytes), m_binary(binary) {}
+ply::Encoding encodingOf(const VertexLayout& layout) {
+    return layout.binary ? ply::Encoding::BinaryLittleEndian : ply::Encoding::Ascii;
+}
 
-    template <class T>
-    void put(std::initializer_list<T> values) {
-        if (m_binary) {
-            m_bytes.append(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T));
-            return;
-        }
-        for (const T value : values) {
-            io::appendNumber(m_bytes, value);
-            m_bytes += ' ';
-        }
-    }
-
-    void end() {
-        if (!m_binary)
-            m_bytes.back() = '\n';
-    }
-
-private:
-    std::string& m_bytes;
-    bool m_binary;
-};
-
-QString headerOf(const VertexLayout& layout, std::size_t vertices, const MorvaneMesh::Triangles* triangles) {
-    QString header =
-        QString("ply\nformat %1 1.0\ncomment %2\nelement vertex %3\n")
-            .arg(layout.binary ? "binary_little_endian" : "ascii", io::softwareName(), QString::number(vertices));
-    const auto declare = [&](const QString& type, const QStringList& names) {
-        for (const QString& name : names)
-            header += "property " + type + ' ' + name + '\n';
-    };
-    declare(layout.globalCoordinates ? "double" : "float", {"x", "y", "z"});
+std::string headerOf(const VertexLayout& layout, std::size_t vertices, const MorvaneMesh::Triangles* triangles) {
+    ply::Header header(encodingOf(layout));
+    header.comment(io::softwareName().toStdString()).element("vertex", vertices);
+    header.properties(layout.globalCoordinates ? "double" : "float", {"x", "y", "z"});
     if (layout.colors)
-        declare("uchar", {"red", "green", "blue"});
+        header.properties("uchar", {"red", "green", "blue"});
     if (layout.normals)
-        declare("float", {"nx", "ny", "nz", "confidence", "value"});
+        header.properties("float", {"nx", "ny", "nz", "confidence", "value"});
     if (triangles)
-        header += QString("element face %1\nproperty list uchar uint vertex_indices\n").arg(triangles->size());
-    return header + "end_header\n";
+        header.element("face", triangles->size()).list("uchar", "uint", "vertex_indices");
+    return header.text();
 }
 
 void writePly(const LoadSaveContext& context, const VertexLayout& layout, const MorvaneCloud& cloud,
@@ -65,31 +38,28 @@ void writePly(const LoadSaveContext& context, const VertexLayout& layout, const 
     const io::FileUnits units(context);
     const auto stepper = context.progress->toStepper(cloud.size() + (triangles ? triangles->size() : 0));
     io::OutputFile file(context.path);
-    file.writeText(headerOf(layout, cloud.size(), triangles));
+    file.write(headerOf(layout, cloud.size(), triangles));
 
     file.writeEach(cloud.size(), *stepper, [&](std::string& bytes, std::size_t index) {
         const PointXYZRGBL& point = cloud.point(index);
-        Record record(bytes, layout.binary);
+        ply::Record record(bytes, encodingOf(layout));
         if (layout.globalCoordinates) {
             const Eigen::Vector3d world = units.toFile(cloud.worldPosition(index));
-            record.put({world.x(), world.y(), world.z()});
+            record.put(world.x(), world.y(), world.z());
         } else {
             const Eigen::Vector3f offset = units.toFile(point.position().cast<double>()).cast<float>();
-            record.put({offset.x(), offset.y(), offset.z()});
+            record.put(offset.x(), offset.y(), offset.z());
         }
         if (layout.colors)
-            record.put({std::uint8_t(point.red()), std::uint8_t(point.green()), std::uint8_t(point.blue())});
+            record.put(std::uint8_t(point.red()), std::uint8_t(point.green()), std::uint8_t(point.blue()));
         if (layout.normals)
-            record.put({point.nx, point.ny, point.nz, point.confidence, float(point.scale / units.lengthFactor())});
+            record.put(point.nx, point.ny, point.nz, point.confidence, float(point.scale / units.lengthFactor()));
         record.end();
     });
     if (triangles)
         file.writeEach(triangles->size(), *stepper, [&](std::string& bytes, std::size_t index) {
             const auto [a, b, c] = (*triangles)[index];
-            Record record(bytes, layout.binary);
-            record.put({std::uint8_t(3)});
-            record.put({a, b, c});
-            record.end();
+            ply::Record(bytes, encodingOf(layout)).put(std::uint8_t(3), a, b, c).end();
         });
     file.commit();
 }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-using io::DamagedFile;
 using io::loadLittle;
 
 namespace ply {
@@ -22,7 +21,7 @@ Reader::Reader(const QString& path, Approximator::Proxy& progress) : m_input(pat
     try {
         readHeader();
     } catch (const DamagedFile& error) {
-        throw io::UnreadableFile(error.what());
+        throw UnreadableFile(error.what());
     }
     checkCounts();
 }

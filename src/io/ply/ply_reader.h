@@ -21,14 +21,14 @@ public:
     /// The corners have been checked against the number of vertices.
     using FaceSink = std::function<void(std::span<const std::uint32_t>)>;
 
-    /// Reads the header. Throws `io::UnreadableFile` when that is not PLY, and `io::DamagedFile` when it counts more
+    /// Reads the header. Throws `UnreadableFile` when that is not PLY, and `DamagedFile` when it counts more
     /// than the file can hold.
     Reader(const QString& path, Approximator::Proxy& progress);
 
     std::uint64_t vertexCount() const { return m_vertexCount; }
     bool has(Slot slot) const { return m_present[slot]; }
 
-    /// Throws `io::DamagedFile`. `takeFace` may be empty.
+    /// Throws `DamagedFile`. `takeFace` may be empty.
     void readBody(const VertexSink& takeVertex, const FaceSink& takeFace = {});
 
 private:

@@ -50,7 +50,7 @@ public:
         return quote ? field.mid(1).chopped(1).replace("\"\"", kQuote) : field;
     }
 
-    /// Throws `io::DamagedFile`.
+    /// Throws `DamagedFile`.
     double number() { return io::parseNumber<double>(text().trimmed().toStdString()); }
 
 private:
@@ -96,24 +96,29 @@ void readPoints(const LoadSaveContext& context, MorvaneGeometryData& data, const
     addition.commit();
 }
 
+// Whole messages, which say no more than these.
+constexpr const char* kTxtSaveFailed = QT_TRANSLATE_NOOP("LoadSaveMessages", "save_txt_cad_error");
+constexpr const char* kTxtUnreadable = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_txt_cad_error");
+constexpr const char* kTxtDamaged = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_txt_points_error");
+
 } // namespace
 
 LoadSaveStatus TXTLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,
                                                             const MorvaneGeometryData& data) const try {
     writePoints(context, data, *this);
     return {};
-} catch (const io::FormatError&) {
-    return LoadSaveStatus::failure("Error at saving TXT geometry data");
+} catch (const FileError&) {
+    return LoadSaveStatus::failure(FileError(kTxtSaveFailed));
 }
 
 LoadSaveStatus TXTLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
                                                             MorvaneGeometryData::Ptr& data) const try {
     readPoints(context, *data, *this);
     return {};
-} catch (const io::UnreadableFile&) {
-    return LoadSaveStatus::failure("Error at loading TXT geometry data");
-} catch (const io::DamagedFile&) {
-    return LoadSaveStatus::failure("Error at loading TXT points file");
+} catch (const UnreadableFile&) {
+    return LoadSaveStatus::failure(FileError(kTxtUnreadable));
+} catch (const DamagedFile&) {
+    return LoadSaveStatus::failure(FileError(kTxtDamaged));
 }
 
 LoadSaveStatus KOOLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,

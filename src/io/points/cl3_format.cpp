@@ -48,7 +48,7 @@ void readBlock(io::InputStream& input, bool colors, const io::FileUnits& units, 
 LoadSaveStatus CL3LoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
     return io::attempt(io::kSavePointCloud, "CL3", [&] {
         if (cloud.size() > std::numeric_limits<std::int32_t>::max())
-            throw io::FormatError(io::kWriteError);
+            throw FileError(FileReason::kWrite);
         const io::FileUnits units(context);
         io::OutputFile file(context.path);
         file.write(headerOf(cloud.size(), colors));
@@ -68,7 +68,7 @@ LoadSaveStatus CL3LoadSaveFormat::load(const LoadSaveContext& context, MorvanePo
         io::InputStream input(context.path, *context.progress);
         const auto* text = reinterpret_cast<const char*>(input.take(kTextBytes));
         if (QByteArray(text, qstrnlen(text, kTagBytes)).trimmed() != kTag)
-            throw io::FormatError(io::kVersionError);
+            throw FileError(FileReason::kVersion);
         const bool hasColors = *input.take(1) == 1;
         std::int64_t announcedBlocks = qFromBigEndian<std::int32_t>(input.take(4));
 

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <tiffio.h>
 
-using io::DamagedFile;
-
 namespace {
 
 constexpr const char* kNoDataText = "-2.0e38";
@@ -124,7 +122,7 @@ void makeGreyVertices(MorvaneMeshCloud& dsm) {
 MorvaneMeshCloud::Ptr readElevations(LoadSaveContext context) {
     const TIFFHandler file(QFileInfo(context.path).isFile() ? context.path : QString(), true, "rm");
     if (!file.isOpen())
-        throw io::FormatError(io::kFileError);
+        throw FileError(FileReason::kFile);
     geotiff::RowReader rows(file);
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
     if (const auto factor = geotiff::readUnitFactor(file))
@@ -157,7 +155,7 @@ MorvaneMeshCloud::Ptr readElevations(LoadSaveContext context) {
 LoadSaveStatus TIFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
     const auto* dsm = dynamic_cast<const MorvaneMeshCloud*>(&mesh);
     if (!dsm || dsm->grid().size() == 0)
-        return io::failure(io::kSaveMesh, "TIFF", io::kWriteError);
+        return io::failure(io::kSaveMesh, "TIFF", FileReason::kWrite);
     return io::attempt(io::kSaveMesh, "TIFF", [&] { writeElevations(context, *dsm); });
 }
 

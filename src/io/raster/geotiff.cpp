@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using io::DamagedFile;
-
 namespace geotiff {
 namespace {
 
@@ -148,7 +146,7 @@ Writer::Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPer
     const std::uint64_t bytes = std::uint64_t(size.width()) * size.height() * samplesPerPixel * bitsPerSample / 8;
     const bool big = bytes + kRoomForTags > std::numeric_limits<std::uint32_t>::max();
     if (!m_handler.emplace(m_replacement.temporaryPath(), true, big ? "w8" : "w").isOpen())
-        throw io::FormatError(io::kFileError);
+        throw FileError(FileReason::kFile);
     TIFFSetField(file(), TIFFTAG_IMAGEWIDTH, size.width());
     TIFFSetField(file(), TIFFTAG_IMAGELENGTH, size.height());
     TIFFSetField(file(), TIFFTAG_SAMPLESPERPIXEL, samplesPerPixel);
@@ -164,7 +162,7 @@ void Writer::writeRow(std::span<const std::uint8_t> row) {
     if (--m_rowsLeft > 0 && m_strip.size() < m_rowsPerStrip * row.size())
         return;
     if (TIFFWriteEncodedStrip(file(), m_nextStrip++, m_strip.data(), m_strip.size()) < 0)
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     m_strip.clear();
 }
 
@@ -182,7 +180,7 @@ void Writer::commit(const Reference& reference, double unitFactor) {
     const bool written = GTIFWriteKeys(keys) && TIFFFlush(file());
     m_handler.reset();
     if (!written || !m_replacement.commit())
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
 }
 
 } // namespace geotiff

@@ -28,7 +28,7 @@ std::optional<Reference> readReference(const TIFFHandler& file);
 std::optional<double> readUnitFactor(const TIFFHandler& file);
 
 /// Reads a raster with interleaved samples of whole bytes from the top, whether it is stored in strips or in tiles.
-/// Throws `io::DamagedFile`, also for a raster of another kind.
+/// Throws `DamagedFile`, also for a raster of another kind.
 class RowReader {
 public:
     /// JPEG-coded YCbCr comes as RGB.
@@ -55,7 +55,7 @@ private:
 };
 
 /// Writes a raster in a user-defined projected system, in strips, from the top. The file takes the place of `path` only
-/// on `commit`. Throws `io::FormatError`.
+/// on `commit`. Throws `FileError`.
 class Writer {
 public:
     Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPerSample, int rowsPerStrip);

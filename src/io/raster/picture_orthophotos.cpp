@@ -17,7 +17,7 @@ void compositeOverBackground(QImage& row, QRgb background) {
 
 void writeJpeg(const io::RasterPart& part, QRgb background) {
     if (std::max(part.rect.width(), part.rect.height()) > JpegWriter::kLongestSide)
-        throw io::FormatError(io::kImageError);
+        throw FileError(FileReason::kImage);
     io::OutputFile file(part.path);
     JpegWriter writer(file.stream(), part.rect.size());
     part.forEachRow([&](QImage& row) {
@@ -42,7 +42,7 @@ void writePng(const io::RasterPart& part) {
 FileHandle openPicture(const QString& path) {
     FileHandle file = openFileWide(path, "rb");
     if (!file)
-        throw io::FormatError(io::kImageError);
+        throw FileError(FileReason::kImage);
     return file;
 }
 
@@ -59,7 +59,7 @@ LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDO
         const FileHandle file = openPicture(context.path);
         JpegReader reader(file.get());
         if (!reader.isRgb())
-            throw io::FormatError(io::kImageError);
+            throw FileError(FileReason::kImage);
         orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888,
                                             [&](std::uint8_t* row) { reader.readRow(row); });
     });

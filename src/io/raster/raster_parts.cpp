@@ -35,7 +35,7 @@ MorvaneDOF::Ptr resampledFor(const MorvaneDOF& orthophoto, double resolution) {
     const double pixel = ownResolution ? own : resolution;
     const QSizeF size = bounds.size() / pixel;
     if (!(std::max(size.width(), size.height()) < std::numeric_limits<int>::max()))
-        throw FormatError(kImageError);
+        throw FileError(FileReason::kImage);
     return DofManipulation::extract(orthophoto, {bounds.left(), bounds.bottom()}, size.toSize().expandedTo({1, 1}),
                                     pixel);
 }
@@ -53,7 +53,7 @@ void writeCompanion(CompanionOutput companion, const RasterPart& part, const Wor
         const QRectF frame(place.pixelToWorld({0, 0}),
                            place.pixelToWorld(QPointF(part.rect.width(), part.rect.height())));
         if (!exportFramesDxf(withSuffix(part.path, "dxf"), frame))
-            throw FormatError(kWriteError);
+            throw FileError(FileReason::kWrite);
     }
 }
 
@@ -81,7 +81,7 @@ void RasterPart::forEachRow(const std::function<void(QImage&)>& take) const {
         tbb::parallel_for(std::size_t(0), starting.size(), [&](std::size_t i) {
             *starting[i].second = starting[i].first->image->toImage().convertToFormat(QImage::Format_RGBA8888);
             if (starting[i].second->isNull())
-                throw FormatError(kImageError);
+                throw FileError(FileReason::kImage);
         });
 
         QImage row(rect.width(), 1, QImage::Format_RGBA8888);
@@ -101,7 +101,7 @@ void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthoph
     const bool soundResolution =
         cut.resolution == RasterCut::kOwnResolution || (cut.resolution > 0 && std::isfinite(cut.resolution));
     if (!soundResolution || (cut.split && cut.maxTileSize <= 0) || orthophoto.extent().isEmpty())
-        throw FormatError(kImageError);
+        throw FileError(FileReason::kImage);
 
     const MorvaneDOF::Ptr resampled = resampledFor(orthophoto, cut.resolution);
     const MorvaneDOF& source = resampled ? *resampled : orthophoto;
@@ -133,7 +133,7 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
     try {
         return attempt(kSaveOrthophoto, word, [&] { forEachRasterPart(context, orthophoto, cut, writePart); });
     } catch (const CodecError&) {
-        return failure(kSaveOrthophoto, word, kWriteError);
+        return failure(kSaveOrthophoto, word, FileReason::kWrite);
     }
 }
 
@@ -143,7 +143,7 @@ MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldIn
     const std::size_t pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     if (size.isEmpty() || std::max(size.width(), size.height()) > kLongestLoadedSide ||
         pixelBytes * size.width() * std::min(size.height(), kSide) > physicalMemoryBytes())
-        throw FormatError(kImageError);
+        throw FileError(FileReason::kImage);
 
     const auto stepper = context.progress->toStepper(size.height());
     Bytes row(pixelBytes * size.width());
@@ -153,7 +153,7 @@ MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldIn
         for (int left = 0; left < size.width(); left += kSide)
             if (band.emplace_back(std::min(kSide, size.width() - left), std::min(kSide, size.height() - top), format)
                     .isNull())
-                throw FormatError(kImageError);
+                throw FileError(FileReason::kImage);
         for (int y = 0; y < band.front().height(); ++y) {
             stepper->checkHalt();
             readRow(row.data());
@@ -174,9 +174,9 @@ LoadSaveStatus attemptRasterLoad(const QString& word, const std::function<void()
         try {
             body();
         } catch (const CodecError&) {
-            throw FormatError(kImageError);
+            throw FileError(FileReason::kImage);
         } catch (const DamagedFile&) {
-            throw FormatError(kImageError);
+            throw FileError(FileReason::kImage);
         }
     });
 }

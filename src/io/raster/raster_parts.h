@@ -23,7 +23,7 @@ struct RasterPart {
     void forEachRow(const std::function<void(QImage& row)>& take) const;
 };
 
-/// Calls `write` for each part that holds anything. Throws `FormatError`.
+/// Calls `write` for each part that holds anything. Throws `FileError`.
 void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthophoto, const RasterCut& cut,
                        const std::function<void(const RasterPart&)>& write);
 
@@ -34,7 +34,7 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
                           const std::function<void(const RasterPart&, const WorldInfo&)>& write);
 
 /// Builds an orthophoto from rows that `readRow` delivers from the top, in a format of whole bytes. Throws
-/// `FormatError` for a size that cannot be held.
+/// `FileError` for a size that cannot be held.
 MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldInfo& placeInFile, QSize size,
                                    QImage::Format format, const std::function<void(std::uint8_t* row)>& readRow);
 

@@ -28,7 +28,7 @@ QImage::Format pixelFormatOf(tiff* file, const geotiff::RowReader& reader) {
     TIFFGetField(file, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool isRgb = photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_YCBCR;
     if (!isRgb || reader.bitsPerSample() != 8 || (reader.samplesPerPixel() != 3 && reader.samplesPerPixel() != 4))
-        throw io::FormatError(io::kImageError);
+        throw FileError(FileReason::kImage);
     if (reader.samplesPerPixel() == 3)
         return QImage::Format_RGB888;
 
@@ -52,7 +52,7 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
     return io::attemptRasterLoad("TIFF", [&] {
         const TIFFHandler file(context.path, false, "rm");
         if (!file.isOpen())
-            throw io::FormatError(io::kImageError);
+            throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
         orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
                                             [&](std::uint8_t* row) { reader.readRow(row); });

@@ -35,7 +35,7 @@ std::optional<WorldInfo> readWorldFile(const QString& rasterPath) try {
     for (double* term : termsOf(place))
         *term = words.nextNumber<double>();
     return place;
-} catch (const std::runtime_error&) {
+} catch (const FileError&) {
     return {};
 }
 

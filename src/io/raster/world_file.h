@@ -8,7 +8,7 @@
 /// "site.tiff" gives "site.tfw".
 QString worldFilePath(const QString& rasterPath);
 
-/// Throws `io::FormatError`.
+/// Throws `FileError`.
 void writeWorldFile(const WorldInfo& place, const QString& path);
 
 /// From the tags of a GeoTIFF, else from the world file, whose name may be in any case. Throws `std::runtime_error`

@@ -42,7 +42,7 @@ QString writeVolumeMeshPly(const LoadSaveContext& context, const QString& role, 
     if (PLYLoadSaveFormat<MorvaneMesh>(false)
             .save({json.dir().filePath(name), &progress, context.csHandler}, mesh)
             .failed())
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     return name;
 }
 

@@ -13,7 +13,7 @@ LoadSaveStatus withSchema(const char* operation, const std::function<void(const 
         body(MorvaneAvro::loadSchema(":/avro/volume.json", "volume"));
         return {};
     } catch (const std::exception&) {
-        return io::failure(operation, "Volume3D", io::kFileError);
+        return io::failure(operation, "Volume3D", FileReason::kFile);
     }
 }
 

@@ -49,7 +49,7 @@ void appendBig(std::string& bytes, std::int32_t value) {
 /// Lengths and offsets are counted in 16-bit words.
 void appendLength(std::string& bytes, std::size_t length) {
     if (length / 2 > std::numeric_limits<std::int32_t>::max())
-        throw io::FormatError(io::kWriteError);
+        throw FileError(FileReason::kWrite);
     appendBig(bytes, std::int32_t(length / 2));
 }
 

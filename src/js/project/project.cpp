@@ -50,18 +50,25 @@ void Project::follow(const MorvaneProject& project) {
         connect(sender, signal, this, update);
         (this->*update)();
     };
+    // The wrappers mirror which objects there are and their order, not what they hold.
+    const auto keepUpWith = [this](const ObjectListSignals& list, void (Project::*update)()) {
+        for (const auto change : {&ObjectListSignals::inserted, &ObjectListSignals::removed})
+            connect(&list, change, this, update);
+        connect(&list, &ObjectListSignals::moved, this, update);
+        (this->*update)();
+    };
     const MorvaneImageSet* images = project.imageSet().get();
     connect(images, &MorvaneImageSet::rawFilesModelChanged, this, &Project::updateImages);
     connect(images, &MorvaneImageSet::telemetryChanged, this, &Project::updateImages);
     keepUp(images, &MorvaneImageSet::bundleChanged, &Project::updateImages);
     keepUp(&project, &MorvaneProject::projectionChanged, &Project::updateCoordinateSystemHandler);
-    keepUp(&project, &MorvaneProject::pointCloudsModelChanged, &Project::updatePointClouds);
-    keepUp(&project, &MorvaneProject::meshesModelChanged, &Project::updateDigitalSurfaceModels);
-    keepUp(&project, &MorvaneProject::meshesModelChanged, &Project::updateMeshes);
-    keepUp(&project, &MorvaneProject::dofModelChanged, &Project::updateOrthophotos);
-    keepUp(&project, &MorvaneProject::profileModelChanged, &Project::updateProfiles);
-    keepUp(&project, &MorvaneProject::contourLinesModelChanged, &Project::updateContourLines);
-    keepUp(&project, &MorvaneProject::volumesModelChanged, &Project::updateVolumes);
+    keepUpWith(project.pointClouds(), &Project::updatePointClouds);
+    keepUpWith(project.meshes(), &Project::updateDigitalSurfaceModels);
+    keepUpWith(project.meshes(), &Project::updateMeshes);
+    keepUpWith(project.dofs(), &Project::updateOrthophotos);
+    keepUpWith(project.profiles(), &Project::updateProfiles);
+    keepUpWith(project.contourLines(), &Project::updateContourLines);
+    keepUpWith(project.volumes(), &Project::updateVolumes);
 }
 
 void Project::updateCoordinateSystemHandler() {

@@ -33,10 +33,15 @@ MorBundleAdjustmentOptions bundleAdjustmentOptionsOf(const Options& given) {
     options.useGlobal = mode != BundleAdjustmentMode::Incremental;
     options.useIncremental = mode != BundleAdjustmentMode::Global;
     options.pairSelector = pairSelectorOf(given);
-    given.read("maxFeatures", options.maxFeatures);
-    if (const auto threads = given.integer("maxThreads"))
-        options.maxThreads = std::uint64_t(std::max(*threads, 1));
-    options.featuresLevel = int(given.enumeration<FeaturesLevel>("featuresLevel").value_or(FeaturesLevel::Normal));
+    given.readFields(options, {{"maxThreads",
+                                [&] {
+                                    if (const auto threads = given.integer("maxThreads"))
+                                        options.maxThreads = std::uint64_t(std::max(*threads, 1));
+                                }},
+                               {"featuresLevel", [&] {
+                                    if (const auto level = given.enumeration<FeaturesLevel>("featuresLevel"))
+                                        options.featuresLevel = int(*level);
+                                }}});
     return options;
 }
 

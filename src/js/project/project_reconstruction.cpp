@@ -36,12 +36,7 @@ auto withDepthMaps(const MorvaneImageSet::Ptr& images, const DenseReconstruction
 
 MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images, const Options& given) {
     const auto options = std::make_shared<DenseReconstructionOptionsStereo>(denseLevelOf(given));
-    given.read("fusionMinPoints", options->fusionMinPoints);
-    given.read("fusionMaxReprojectionError", options->fusionMaxReprojectionError);
-    given.read("fusionMaxAngleError", options->fusionMaxAngleError);
-    given.read("fusionMaxColorError", options->fusionMaxColorError);
-    given.read("spatialDispersion", options->spatialDispersion);
-    given.read("colorDispersion", options->colorDispersion);
+    given.readFields(*options);
     return withDepthMaps(images, options, [&](const auto& workspace) {
         DenseReconstructionStereo backEnd(images, options);
         backEnd.setWorkspace(workspace);
@@ -52,7 +47,7 @@ MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images,
 
 MorvanePointCloud::Ptr reconstructOnHost(const MorvaneImageSet::Ptr& images, const Options& given) {
     const auto options = std::make_shared<DenseReconstructionOptionsMVE>(denseLevelOf(given));
-    given.read("maxThreads", options->maxThreads);
+    given.readFields(*options);
     Approximator::Root progress;
     return DenseReconstructionMVE(images, options).run(progress);
 }
@@ -82,29 +77,10 @@ void readSurfaceOptions(const QJSValue& object, SurfaceReconstructionOptions& op
     if (!object.isUndefined() && !object.isObject())
         throw typeError("options must be an object");
     const Options given(object, Options::Wording::MustBe);
-    given.read("filteredSpawning", options.filteredSpawning);
-    given.read("filteredVoting", options.filteredVoting);
-    given.read("iterations", options.iterations);
-    given.read("regularization", options.regularization);
-    given.read("relaxation", options.relaxation);
-    given.read("tolerance", options.tolerance);
-    given.read("levelOffset", options.levelOffset);
-    given.read("emptySpaceWeight", options.emptySpaceWeight);
+    given.readFields(options);
     options.maxVoxelsInMemory = given.count("maxVoxelsInMemory", kMillion).value_or(options.maxVoxelsInMemory);
-    given.read("minSamplesPerVoxel", options.minSamplesPerVoxel);
-    given.read("minVotesPerVoxel", options.minVotesPerVoxel);
-    given.read("balancingMode", options.balancingMode);
-    given.read("meshExtractionMethod", options.meshExtractionMethod);
-    given.read("ctfLevels", options.ctfLevels);
-    given.read("nearSurfaceWidthFactor", options.nearSurfaceWidthFactor);
-    given.read("occlusionWidthFactor", options.occlusionWidthFactor);
-    given.read("unvotedToFull", options.unvotedToFull);
     if (const auto keptShare = given.positive("simplificationFactor"))
         options.simplificationFactor = float(1 / *keptShare);
-    given.read("alpha0", options.alpha0);
-    given.read("alpha1", options.alpha1);
-    given.read("tgv", options.tgv);
-    given.read("mipmaps", options.mipmaps);
     options.sceneRange = sceneRangeOf(given.value("sceneRange"));
 }
 

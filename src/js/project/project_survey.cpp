@@ -67,10 +67,13 @@ void readTransverseLength(const QJSValue& length, ProfileCalculation::Options& o
 ProfileCalculation::Options profileOptionsOf(const QJSValue& definitionLine, const Options& given) {
     ProfileCalculation::Options options;
     options.definitionLine = pointsOf(definitionLine, 2, "definitionLine");
-    given.read("pointsDistance", options.pointsDistance);
-    options.segmentLength = given.positive("segmentLength").value_or(options.segmentLength);
-    given.read("transverse", options.transverse);
-    options.transverseDistance = float(given.positive("transverseDistance").value_or(options.transverseDistance));
+    given.readFields(
+        options, {{"segmentLength",
+                   [&] { options.segmentLength = given.positive("segmentLength").value_or(options.segmentLength); }},
+                  {"transverseDistance", [&] {
+                       options.transverseDistance =
+                           float(given.positive("transverseDistance").value_or(options.transverseDistance));
+                   }}});
     readTransverseLength(given.value("transverseLength"), options);
     return options;
 }
@@ -84,10 +87,11 @@ QJSValue Project::calculateDigitalSurfaceModel(const QJSValue& pointCloud, const
         if (!settings->cloud)
             throw plainError("point_cloud is not a PointCloud");
         const Options given(options);
-        given.read("cellSize", settings->cellSize);
-        given.read("smoothing", settings->smoothing);
-        if (const auto fill = given.enumeration<MorDsmCalculation::FillHoleMode>("fill"))
-            settings->fillMode = *fill;
+        given.readFields(*settings,
+                         {{"fill", [&] {
+                               if (const auto fill = given.enumeration<MorDsmCalculation::FillHoleMode>("fill"))
+                                   settings->fillMode = *fill;
+                           }}});
 
         Approximator::Root progress;
         const MorvaneMesh::Ptr dsm = MorDsmCalculation(settings).run(progress);
@@ -99,7 +103,8 @@ QJSValue Project::calculateDigitalSurfaceModel(const QJSValue& pointCloud, const
 QJSValue Project::calculateTraditionalOrthophoto(const QJSValue& digitalSurfaceModel, const QJSValue& options) {
     return guarded([&] {
         MorDofCalculationOptions settings{.dsm = surfaceModelOf(digitalSurfaceModel), .imageSet = native().imageSet()};
-        settings.resolution = pixelsPerCell(Options(options), settings);
+        const Options given(options);
+        given.readFields(settings, {{"resolution", [&] { settings.resolution = pixelsPerCell(given, settings); }}});
         Approximator::Root progress;
         return getFromRawData(calculateDOF(native(), settings, progress));
     });

@@ -108,7 +108,7 @@ bool Orthophoto::save(const QJSValue& path, const QJSValue& options) const {
 
         const auto format = std::dynamic_pointer_cast<OrthophotoRasterFormat>(dofSaveFormatForExtension(file));
         if (!format)
-            throw plainError("DOF save - Unsupported format");
+            throw io::unsupportedFormat("DOF save");
         format->split = split.value_or(format->split);
         format->maxTileSize = maxTileSize.value_or(format->maxTileSize);
         format->companion = CompanionOutput::WorldFile;

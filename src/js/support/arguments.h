@@ -1,11 +1,14 @@
 /// Reading the arguments of script functions. What is unfit throws a `ScriptError` that names the key.
 #pragma once
 
+#include "core/settings/fields.h"
 #include "js/support/script_object.h"
 
 #include <QMetaEnum>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -86,6 +89,23 @@ public:
     void read(const char* key, float& field) const { field = float(number(key).value_or(field)); }
     void read(const char* key, double& field) const { field = number(key).value_or(field); }
     void read(const char* key, std::uint64_t& field) const { field = count(key).value_or(field); }
+
+    /// The fields that a name stands for in another form than its type's (a unit, a range, an enumeration), each with
+    /// the reading of that form.
+    using SpecialReads = std::map<std::string_view, std::function<void()>>;
+
+    /// Reads every field that the record lists, in the list's order: those in `special` by their own reading, the
+    /// others with `read`.
+    template <class Record>
+    requires HasFields<Record>
+    void readFields(Record& record, const SpecialReads& special = {}) const {
+        visitFields(record, [&](const char* name, auto& field, const auto&) {
+            if (const auto own = special.find(name); own != special.end())
+                own->second();
+            else
+                read(name, field);
+        });
+    }
 
     static constexpr double kMaxCount = 0x1p62;
 

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "core/progress/approximator.h"
+#include "core/settings/feature_defaults.h"
 #include "multiview/features/regions.h"
 #include "multiview/image/image.h"
 
 namespace multiview {
 
-/// The numbers are those of the settings. Any other number acts as `Normal`.
-enum class FeaturesLevel {
-    Normal = 1,
-    High = 2,    ///< Also features of a quarter of the contrast.
-    Extreme = 3, ///< As `High`, on the image at twice its size.
-};
+using FeaturesLevel = ::FeaturesLevel;
 
 /// Thins the features of an image. It is asked before the descriptors are computed, which is most of the work.
 class AbstractFeatureFilter {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/feature_defaults.h"
 #include "multiview/features/feature_extractor.h"
 #include "orientation/features/feature_store.h"
 
@@ -33,7 +34,7 @@ public:
 private:
     const MorvaneImageSet& m_images;
     FeatureStore m_store;
-    std::size_t m_maxFeatures = 20000;
+    std::size_t m_maxFeatures = kDefaultMaxFeatures;
     std::uint64_t m_threadCount = 1;
     multiview::FeaturesLevel m_level = multiview::FeaturesLevel::Normal;
     std::vector<std::uint32_t> m_gpuDevices;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/settings/feature_defaults.h"
+#include "core/settings/fields.h"
 #include "orientation/pairs/pair_selector.h"
 
 #include <QThread>
 
 #include <memory>
+
+struct ApplicationSettings;
 
 /// How photographs are oriented.
 struct MorBundleAdjustmentOptions {
@@ -21,7 +25,21 @@ struct MorBundleAdjustmentOptions {
     bool useIncremental = false;
     OrientateWithTelemetryData orientateWithTelemetry = OrientateWithTelemetryData::Automatic;
     std::uint64_t maxThreads = std::uint64_t(QThread::idealThreadCount()); ///< Of feature extraction.
-    int maxFeatures = 20000;                                               ///< For each photograph.
-    int featuresLevel = 1;                                                 ///< 1 normal, 2 high, 3 extreme.
-    std::shared_ptr<AbstractPairSelector> pairSelector;                    ///< Must be set.
+    int maxFeatures = kDefaultMaxFeatures;
+    int featuresLevel = int(FeaturesLevel::Normal);     ///< A `FeaturesLevel`.
+    std::shared_ptr<AbstractPairSelector> pairSelector; ///< Must be set.
 };
+
+/// Takes the limits of feature extraction that the user set in the settings dialog (threads, features, level): a
+/// bundle adjustment of the window starts from them, one of a script from the defaults.
+void applyApplicationLimits(MorBundleAdjustmentOptions& options, const ApplicationSettings& settings);
+
+/// The limits of feature extraction. The mode, the pairs and the use of telemetry are chosen otherwise.
+template <class Record, class Visit>
+requires IsRecord<Record, MorBundleAdjustmentOptions>
+void visitFields(Record& record, Visit&& visit) {
+    static const MorBundleAdjustmentOptions defaults;
+    visit("maxFeatures", record.maxFeatures, defaults.maxFeatures);
+    visit("maxThreads", record.maxThreads, defaults.maxThreads);
+    visit("featuresLevel", record.featuresLevel, defaults.featuresLevel);
+}

@@ -1,6 +1,7 @@
 /// The digital surface model (DSM, "regular grid mesh") of a point cloud.
 #pragma once
 
+#include "core/settings/fields.h"
 #include "project/mesh/mesh_cloud.h"
 
 #include <optional>
@@ -45,6 +46,15 @@ public:
 private:
     Options::Ptr m_options;
 };
+
+template <class Record, class Visit>
+requires IsRecord<Record, MorDsmCalculation::Options>
+void visitFields(Record& record, Visit&& visit) {
+    static const MorDsmCalculation::Options defaults;
+    visit("cellSize", record.cellSize, defaults.cellSize);
+    visit("smoothing", record.smoothing, defaults.smoothing);
+    visit("fill", record.fillMode, defaults.fillMode);
+}
 
 /// The median filter over windows of 2 · `halfWidth` + 1 nodes a side. Nodes without data, and those whose window would
 /// leave the grid, keep their value.

@@ -4,6 +4,7 @@
 /// occlusion; a true orthophoto has that. To add the result to a project, see `ortho/project_calculations.h`.
 #pragma once
 
+#include "core/settings/fields.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof.h"
@@ -17,6 +18,14 @@ struct MorDofCalculationOptions {
     MorvaneImageSet::Ptr imageSet;
     int resolution = 50; ///< Pixels along the side of a cell.
 };
+
+/// Scripts give the resolution in pixels a metre.
+template <class Record, class Visit>
+requires IsRecord<Record, MorDofCalculationOptions>
+void visitFields(Record& record, Visit&& visit) {
+    static const MorDofCalculationOptions defaults;
+    visit("resolution", record.resolution, defaults.resolution);
+}
 
 namespace MorDofCalculation {
 

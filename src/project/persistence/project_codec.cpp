@@ -79,12 +79,13 @@ void Codec<MorvaneProject>::encode(Encoder& encoder, const MorvaneProject& proje
     avro::encode(encoder, project.name());
     encodeLegacyCrs(encoder, project.projection());
     avro::encode(encoder, *project.imageSet());
-    encodePointClouds(CachingEncoder::from(encoder), project.pointClouds());
-    encodeMeshes(encoder, project.meshes());
-    avro::encode(encoder, project.dofs(), project.profiles(), project.contourLines(), project.volumes(),
-                 *project.geometryData(), project.cameraPaths(), project.xrays());
+    encodePointClouds(CachingEncoder::from(encoder), project.pointClouds().objects());
+    encodeMeshes(encoder, project.meshes().objects());
+    avro::encode(encoder, project.dofs().objects(), project.profiles().objects(), project.contourLines().objects(),
+                 project.volumes().objects(), *project.geometryData(), project.cameraPaths().objects(),
+                 project.xrays().objects());
     encodeWktCrs(encoder, project.projection());
-    avro::encode(encoder, project.externalViewGroups());
+    avro::encode(encoder, project.externalViewGroups().objects());
 }
 
 void Codec<MorvaneProject>::decode(Decoder& decoder, MorvaneProject& project) {

@@ -69,8 +69,8 @@ public:
         if (job) {
             mergeBounds(*job->ref, job->view);
             if (!m_workspace.save(job->view, true, true, m_geometric, *job->ref))
-                throw IOError("Failed writing the maps of view " + std::to_string(job->view) + " to " +
-                              m_workspace.workingFolder);
+                throw FileError(FileReason::kWrite, "Failed writing the maps of view " + std::to_string(job->view) +
+                                                        " to " + m_workspace.workingFolder);
         }
         const ProgressIncrementor step(m_progress);
     }

@@ -21,7 +21,7 @@ public:
     /// Runs the photometric pass and, if asked, the geometric one. False when the working folder neither exists nor
     /// can be created. `progress` may be null; it counts views, and its checkpoint is reached once in every sweep.
     ///
-    /// Throws `std::logic_error` "no_active_workers" without a device, `IOError` when a map cannot be written,
+    /// Throws `std::logic_error` "no_active_workers" without a device, `FileError` when a map cannot be written,
     /// `cuda::CudaException`, and whatever `progress` throws.
     bool createWorkingFolder(bool geometric, AbstractProgress* progress);
 

@@ -32,10 +32,10 @@ std::vector<CompressedPoint> readLeafFile(const std::string& path) {
     std::uint64_t count = 0;
     stream.read(reinterpret_cast<char*>(&count), sizeof count);
     if (error || !stream || count > fileBytes || sizeof count + count * sizeof(CompressedPoint) != fileBytes)
-        throw IOError("Failed reading file");
+        throw DamagedFile("Failed reading file");
     std::vector<CompressedPoint> points(count);
     if (!stream.read(reinterpret_cast<char*>(points.data()), std::streamsize(count * sizeof(CompressedPoint))))
-        throw IOError("Failed reading file");
+        throw DamagedFile("Failed reading file");
     return points;
 }
 

@@ -40,7 +40,7 @@ static_assert(sizeof(CompressedPoint) == 25);
 CompressedPoint toCompressed(const DensePoint& point);
 DensePoint toDense(const CompressedPoint& point);
 
-/// A leaf file is a 64-bit count followed by that many records. Throws `IOError` unless the file is exactly that.
+/// A leaf file is a 64-bit count followed by that many records. Throws `FileError` unless the file is exactly that.
 std::vector<CompressedPoint> readLeafFile(const std::string& path);
 
 } // namespace stereo

@@ -198,7 +198,7 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
     const auto write = [&](const ViewMask& view) {
         const std::string path = m_workspace->maskPath(view.id, geometric);
         if (!view.mask.empty() && !writeMap(path, view.mask))
-            throw IOError("Failed writing file: " + path);
+            throw FileError(FileReason::kWrite, "Failed writing file: " + path);
     };
     constexpr auto kSerial = tbb::filter_mode::serial_in_order;
     GuardedPipeline pipeline;

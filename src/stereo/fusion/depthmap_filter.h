@@ -27,8 +27,8 @@ public:
     /// The workspace must have been initialised.
     explicit DepthmapFilter(std::shared_ptr<Workspace> workspace);
 
-    /// A view that cannot be loaded gets no mask and is no one's source. `progress` may be null. Throws `IOError` when
-    /// a mask cannot be written, and whatever `progress` throws.
+    /// A view that cannot be loaded gets no mask and is no one's source. `progress` may be null. Throws `FileError`
+    /// when a mask cannot be written, and whatever `progress` throws.
     void run(bool geometric, AbstractProgress* progress) const;
 
 private:

@@ -63,7 +63,7 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
     processInOrder(m_workspace->views.size(), std::max(maxTokens, 1), convert, insert);
 
     if (!tree.flushAll())
-        throw IOError("Error flushing to files");
+        throw FileError(FileReason::kWrite, "Error flushing to files");
     logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';
     leafFiles = tree.leafFiles();
 }

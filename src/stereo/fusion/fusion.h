@@ -20,7 +20,7 @@ public:
     Fusion(std::shared_ptr<Workspace> workspace, std::string folder);
 
     /// The caller owns the files afterwards. A view that cannot be loaded is named on the standard error stream and
-    /// left out. `progress` may be null. Throws `IOError`, and whatever `progress` throws.
+    /// left out. `progress` may be null. Throws `FileError`, and whatever `progress` throws.
     void run(std::vector<std::string>& leafFiles, bool geometric, const Eigen::Vector3f& sceneMin,
              const Eigen::Vector3f& sceneMax, AbstractProgress* progress) const;
 

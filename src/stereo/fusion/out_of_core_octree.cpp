@@ -65,7 +65,7 @@ void OutOfCoreOctree::Node::readBack(std::uint64_t count) {
     else if (file)
         std::filesystem::remove(path, error);
     if (!file || error)
-        throw IOError("Failed reading file");
+        throw DamagedFile("Failed reading file");
 }
 
 OutOfCoreOctree::OutOfCoreOctree(const std::string& folder, const Eigen::Vector3f& sceneMin,
@@ -74,7 +74,7 @@ OutOfCoreOctree::OutOfCoreOctree(const std::string& folder, const Eigen::Vector3
     std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (!std::filesystem::is_directory(folder, error))
-        throw IOError("Could not create OutOfCoreOctree folder");
+        throw FileError(FileReason::kWrite, "Could not create OutOfCoreOctree folder");
     m_root = createNode(1, (sceneMin + sceneMax) / 2, (sceneMax - sceneMin).cwiseAbs().sum());
 }
 
@@ -146,7 +146,7 @@ bool OutOfCoreOctree::flushLargestLeaves() {
         if (inMemory < maxPointsInMemory || inMemory == 0)
             return changed;
         if (!largest->appendToFile())
-            throw IOError("Error flushing to file");
+            throw FileError(FileReason::kWrite, "Error flushing to file");
     }
 }
 

@@ -2,7 +2,7 @@
 ///
 /// The root has the code 1, and child i of code c the code 8 c + i, where i = 4 (x >= cx) + 2 (y >= cy) + (z >= cz). A
 /// leaf's file is named by its code in octal, as in "17.bin"; `readLeafFile` reads it. The files outlive the tree. It
-/// is not thread-safe, and throws `IOError` when a file fails.
+/// is not thread-safe, and throws `FileError` when a file fails.
 #pragma once
 
 #include "stereo/fusion/dense_point.h"

@@ -16,8 +16,8 @@ namespace stereo {
 /// Returns the path of a binary PLY file in `folder`, which must exist and also receives the temporary files.
 /// `useGPU` runs the device kernels on the first of `options.devices`, which may be the host.
 ///
-/// Throws `std::runtime_error` for bad options, an unset `useTGV` among them, before it touches a file; `IOError` when
-/// a file cannot be written or read back; and whatever the progress object or the post-process throws.
+/// Throws `std::runtime_error` for bad options, an unset `useTGV` among them, before it touches a file; `FileError`
+/// when a file cannot be written or read back; and whatever the progress object or the post-process throws.
 std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
                                const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU);
 

@@ -36,7 +36,7 @@ public:
     };
 
     /// Calls `visit` for one view after the other, in the order of their ids, while the next ones load. Views without
-    /// a depth map are left out. Throws `IOError` when the cache fails.
+    /// a depth map are left out. Throws `FileError` when the cache fails.
     void forEachView(const Request& request, const std::function<void(const LoadedView&)>& visit) const;
 
     void removeCache() const;

@@ -29,7 +29,7 @@ struct DepthPyramid {
     DepthPyramid(const Image<float>& depth, std::uint8_t levelCount);
 
     /// The file holds the number of levels (one byte), then for each its number (one byte), width and height (int32),
-    /// the depths row by row, and the two scales. Both throw `IOError`.
+    /// the depths row by row, and the two scales. Both throw `FileError`.
     void save(const std::string& path) const;
     static DepthPyramid load(const std::string& path);
 };

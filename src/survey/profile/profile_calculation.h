@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/progress/approximator.h"
+#include "core/settings/fields.h"
 #include "project/results/profile.h"
 
 #include <QLineF>
@@ -19,6 +20,17 @@ struct Options {
     double pointsDistance = 0.1; ///< How far from the line, in plan, points are taken.
     QPolygonF definitionLine;    ///< World x and y.
 };
+
+/// The lengths of the transverse profiles are not among them: scripts set them together, as "transverseLength".
+template <class Record, class Visit>
+requires IsRecord<Record, Options>
+void visitFields(Record& record, Visit&& visit) {
+    static const Options defaults;
+    visit("pointsDistance", record.pointsDistance, defaults.pointsDistance);
+    visit("segmentLength", record.segmentLength, defaults.segmentLength);
+    visit("transverse", record.transverse, defaults.transverse);
+    visit("transverseDistance", record.transverseDistance, defaults.transverseDistance);
+}
 
 /// The longitudinal profile, then the transverse ones by station, also those that found no points. Nothing for a line
 /// of fewer than two points.

@@ -112,35 +112,57 @@ void RendererRegistry::setUpScene() {
 }
 
 void RendererRegistry::watchProject() {
-    const MorvaneProject* project = m_project.get();
-    const auto follow = [&]<class Object>(Kind kind, auto& list, void (MorvaneProject::*added)(const Object&),
-                                          auto removed, std::optional<TabMode> tab = {}) {
-        connect(project, added, this, [this, kind, tab](const Object& object) {
-            if (m_enabled.contains(kind))
-                add(object);
-            if (m_enabled.contains(kind) && tab)
-                Q_EMIT objectArrived(*tab);
-        });
-        connect(project, removed, this, [this, &list](const Object& object) { remove(list, object.get()); });
-    };
-    follow(Kind::PointClouds, m_pointClouds, &MorvaneProject::pointCloudAdded, &MorvaneProject::pointCloudRemoved,
-           TabMode::PointClouds);
-    follow(Kind::Meshes, m_meshes, &MorvaneProject::meshAdded, &MorvaneProject::meshRemoved, TabMode::Meshes);
-    follow(Kind::Profiles, m_profiles, &MorvaneProject::profileAdded, &MorvaneProject::profileRemoved);
-    follow(Kind::ContourLines, m_contourLines, &MorvaneProject::contourLinesAdded,
-           &MorvaneProject::contourLinesRemoved);
-    follow(Kind::Volumes, m_volumes, &MorvaneProject::volumeAdded, &MorvaneProject::volumeRemoved);
+    follow(Kind::PointClouds, m_project->pointClouds(), m_pointClouds, TabMode::PointClouds);
+    follow(Kind::Meshes, m_project->meshes(), m_meshes, TabMode::Meshes);
+    follow(Kind::Profiles, m_project->profiles(), m_profiles);
+    follow(Kind::ContourLines, m_project->contourLines(), m_contourLines);
+    follow(Kind::Volumes, m_project->volumes(), m_volumes);
 
-    connect(project, &MorvaneProject::externalViewsAdded, this, [this](const MorvaneExternalView::Vector& views) {
-        if (m_enabled.contains(Kind::SphericalPoses))
-            add(views);
+    const ObjectList<MorvaneExternalViewGroup>& groups = m_project->externalViewGroups();
+    for (const MorvaneExternalViewGroup::Ptr& group : groups)
+        followViewsOf(*group);
+    connect(&groups, &ObjectListSignals::inserted, this, [this, &groups](int first, int count) {
+        for (int index = first; index < first + count; ++index) {
+            const MorvaneExternalViewGroup& group = *groups[index];
+            followViewsOf(group);
+            if (m_enabled.contains(Kind::SphericalPoses))
+                add(group.views());
+        }
     });
-    connect(project, &MorvaneProject::externalViewsRemoved, this, [this](const MorvaneExternalView::Vector& views) {
-        for (const MorvaneExternalView::Ptr& view : views)
-            remove(m_sphericalPoses, view.get());
-        updateSphericalPoseSizes();
+    connect(&groups, &ObjectListSignals::aboutToBeRemoved, this, [this, &groups](int first, int count) {
+        for (int index = first; index < first + count; ++index) {
+            groups[index]->disconnect(this);
+            remove(groups[index]->views());
+        }
     });
-    connect(project, &MorvaneProject::externalViewsModelChanged, this, &RendererRegistry::updateSphericalPoseSizes);
+    connect(&groups, &ObjectListSignals::modelChanged, this, &RendererRegistry::updateSphericalPoseSizes);
+}
+
+template <class Object, class Renderer>
+void RendererRegistry::follow(Kind kind, const ObjectList<Object>& objects, List<Renderer>& renderers,
+                              std::optional<TabMode> tab) {
+    connect(&objects, &ObjectListSignals::inserted, this, [this, kind, tab, &objects](int first, int count) {
+        if (!m_enabled.contains(kind))
+            return;
+        for (int index = first; index < first + count; ++index)
+            add(objects[index]);
+        if (tab)
+            Q_EMIT objectArrived(*tab);
+    });
+    connect(&objects, &ObjectListSignals::aboutToBeRemoved, this, [this, &objects, &renderers](int first, int count) {
+        for (int index = first; index < first + count; ++index)
+            remove(renderers, objects[index].get());
+    });
+}
+
+void RendererRegistry::followViewsOf(const MorvaneExternalViewGroup& group) {
+    connect(&group, &MorvaneExternalViewGroup::externalViewsAdded, this,
+            [this](const MorvaneExternalView::Vector& views) {
+                if (m_enabled.contains(Kind::SphericalPoses))
+                    add(views);
+            });
+    connect(&group, &MorvaneExternalViewGroup::externalViewsRemoved, this,
+            [this](const MorvaneExternalView::Vector& views) { remove(views); });
 }
 
 void RendererRegistry::watchViewModel() {
@@ -290,6 +312,12 @@ void RendererRegistry::add(const MorvaneExternalView::Vector& views) {
     }
     updateSphericalPoseSizes();
     Q_EMIT requestUpdate();
+}
+
+void RendererRegistry::remove(const MorvaneExternalView::Vector& views) {
+    for (const MorvaneExternalView::Ptr& view : views)
+        remove(m_sphericalPoses, view.get());
+    updateSphericalPoseSizes();
 }
 
 void RendererRegistry::updateSphericalPoseSizes() {

@@ -86,6 +86,10 @@ Q_SIGNALS:
 
 private:
     void watchProject();
+    template <class Object, class Renderer>
+    void follow(Kind kind, const ObjectList<Object>& objects, List<Renderer>& renderers,
+                std::optional<TabMode> tab = {});
+    void followViewsOf(const MorvaneExternalViewGroup& group);
     void watchViewModel();
     void setUpScene();
     void populate(Kind kind);
@@ -97,6 +101,7 @@ private:
     void add(const MorvaneContourLines::Ptr& lines);
     void add(const MorvaneVolume::Ptr& volume);
     void add(const MorvaneExternalView::Vector& views);
+    void remove(const MorvaneExternalView::Vector& views);
     void connectToLegend(AbstractCloudRender& renderer, int id);
     template <class Renderer>
     void adopt(List<Renderer>& list, std::unique_ptr<std::type_identity_t<Renderer>> renderer);

@@ -9,6 +9,8 @@
 #include "project/cloud/point_cloud.h"
 #include "project/views/external_view.h"
 
+#include <QMetaEnum>
+
 namespace {
 
 using Eigen::Vector3d;
@@ -253,3 +255,22 @@ TEST_F(PointImport, ExternalViewsStandAtTheirPositions) {
 }
 
 } // namespace
+
+TEST(ColumnTypes, KeepTheNamesAndNumbersThatSettingsHold) {
+    const auto keys = [](QMetaEnum enumeration) {
+        QStringList names;
+        for (int index = 0; index < enumeration.keyCount(); ++index)
+            names << QString("%1=%2").arg(enumeration.key(index)).arg(enumeration.value(index));
+        return names.join(' ');
+    };
+    EXPECT_EQ(keys(QMetaEnum::fromType<GenericGcpImporter::GcpColumnType>()),
+              "NONE=0 NAME=1 VALIDATION=2 DIAMETER=3 LAT=4 LON=5 ALT=6 X=7 Y=8 Z=9 EASTING=10 NORTHING=11 SOUTHING=12 "
+              "WESTING=13 ELEVATION=14");
+    EXPECT_EQ(keys(QMetaEnum::fromType<GenericGeometryDataImporter::GeometryDataColumnType>()),
+              "NONE=0 LAT=1 LON=2 ALT=3 X=4 Y=5 Z=6 EASTING=7 NORTHING=8 SOUTHING=9 WESTING=10 ELEVATION=11 RED=12 "
+              "GREEN=13 BLUE=14 POINT_NAME=15 POINT_CODE=16");
+    EXPECT_EQ(keys(QMetaEnum::fromType<GenericPointCloudImporter::PointCloudColumnType>()),
+              "NONE=0 LAT=1 LON=2 ALT=3 X=4 Y=5 Z=6 EASTING=7 NORTHING=8 SOUTHING=9 WESTING=10 ELEVATION=11 RED=12 "
+              "GREEN=13 BLUE=14 NORMAL_X=15 NORMAL_Y=16 NORMAL_Z=17 SCALE=18 INTENSITY=19 RETURN_INDEX=20 "
+              "RETURN_COUNT=21");
+}

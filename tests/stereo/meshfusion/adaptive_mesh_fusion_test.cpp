@@ -194,7 +194,7 @@ TEST_P(MeshFusion, FailsWhenTheDiskFillsUpOrTheUserStops) {
     options.progress = nullptr;
     for (const qint64 limit : {qint64(100), meshBytes / 10, meshBytes / 3, meshBytes - 1}) {
         const support::FullDisk disk(limit);
-        EXPECT_THROW(fuse(), IOError) << limit;
+        EXPECT_THROW(fuse(), FileError) << limit;
     }
     EXPECT_FALSE(fs::exists(path));
 }
@@ -214,7 +214,7 @@ TEST_P(MeshFusion, FailsWhenOneOfItsFilesTurnsOutShort) {
                 fs::resize_file(file, fs::file_size(file) - cut.second);
             return mesh;
         };
-        EXPECT_THROW(fuse(), IOError) << cut.first;
+        EXPECT_THROW(fuse(), FileError) << cut.first;
     }
 }
 

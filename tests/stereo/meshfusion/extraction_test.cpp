@@ -113,11 +113,11 @@ TEST_F(MeshFiles, PlyRoundTripsAndRefusesDamage) {
                                 [](const QString& file) { std::ignore = Mesh::loadFromPly(file.toStdString()); });
     {
         const support::FullDisk disk(50);
-        EXPECT_THROW(Mesh().storeToPly(path), IOError);
+        EXPECT_THROW(Mesh().storeToPly(path), FileError);
     }
     EXPECT_TRUE(support::fileBytes(path.c_str()) == bytes);
     support::writeBytes(path.c_str(), bytes.chopped(1));
-    EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), IOError);
+    EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), FileError);
 }
 
 TEST_F(MeshFiles, MergerWeldsAndNotesTheSeams) {

@@ -163,14 +163,14 @@ TEST_F(OctreeFiles, MergeFailsOnAFullDiskOrAnInputOfOtherLengthAndKeepsItsInputs
     ASSERT_EQ(input.records, 10);
     {
         const support::FullDisk disk(100);
-        EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), IOError);
+        EXPECT_THROW(mergeFiles({input}, output, NodeFormat::WithCount, Checkpoint()), FileError);
     }
     fs::remove(output);
     const NodeFile other = write("b", randomNodes(10, 5, 5, 2));
     for (const std::uintmax_t bytes : {10 * 21 - 1, 9 * 21, 11 * 21}) {
         fs::resize_file(input.path, bytes);
-        EXPECT_THROW(mergeFiles({other, input}, output, NodeFormat::WithCount, Checkpoint()), IOError) << bytes;
-        EXPECT_THROW(mergeAndBalanceOctrees({input}, output, {}, Checkpoint()), IOError) << bytes;
+        EXPECT_THROW(mergeFiles({other, input}, output, NodeFormat::WithCount, Checkpoint()), FileError) << bytes;
+        EXPECT_THROW(mergeAndBalanceOctrees({input}, output, {}, Checkpoint()), FileError) << bytes;
         EXPECT_TRUE(fs::exists(input.path) && fs::exists(other.path));
         EXPECT_FALSE(fs::exists(output));
     }
@@ -204,7 +204,7 @@ TEST_F(OctreeFiles, TreetopsAreTheLargestSubtreesWithinTheBudget) {
         EXPECT_EQ(next, leaves.size());
     }
     fs::resize_file(output, fs::file_size(output) - 17);
-    EXPECT_THROW(identifyTreetops(output, 50, 1, Checkpoint()), IOError);
+    EXPECT_THROW(identifyTreetops(output, 50, 1, Checkpoint()), FileError);
 }
 
 TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {

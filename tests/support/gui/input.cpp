@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace support {
@@ -130,6 +132,17 @@ void chooseEntry(QComboBox& combo, const QString& text) {
     hitKey(list, Qt::Key_Return);
     if (!waitUntil([&] { return !list.isVisible(); }))
         throw std::runtime_error("The list of the combo box stayed open");
+}
+
+void showTab(QTabWidget& tabs, const QString& title) {
+    QTabBar& bar = *tabs.tabBar();
+    for (int index = 0; index < bar.count(); ++index) {
+        if (bar.tabText(index).remove('&') == title) {
+            click(bar, QRectF(bar.tabRect(index)).center());
+            return;
+        }
+    }
+    throw std::runtime_error("No such tab: " + title.toStdString());
 }
 
 void setChecked(QAbstractButton& button, bool checked) {

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QTabWidget;
 
 #include <optional>
 
@@ -45,6 +46,9 @@ void typeText(QWidget& widget, const QString& text);
 void chooseEntry(QComboBox& combo, const QString& text);
 /// Clicks the check box or radio button unless it is already so.
 void setChecked(QAbstractButton& button, bool checked);
+
+/// Clicks the tab with this title. Throws when there is none.
+void showTab(QTabWidget& tabs, const QString& title);
 
 /// Where it reacts, which for a stretched check box is not its centre.
 void clickOn(QAbstractButton& button);

@@ -30,6 +30,15 @@ T& find(const QObject& root, int index = 0) {
     return *child;
 }
 
+/// The descendant of type `T` with this object name; throws when there is none.
+template <class T>
+T& find(const QObject& root, const QString& name) {
+    T* child = root.findChild<T*>(name);
+    if (!child)
+        throw std::runtime_error("No such child: " + name.toStdString());
+    return *child;
+}
+
 /// By text, without its "&", or by tool tip. Hidden buttons do not count.
 QAbstractButton& findButton(const QWidget& root, const QString& text);
 QAction& findAction(const QWidget& root, const QString& text);

@@ -37,11 +37,11 @@ protected:
     }
 
     void removeEverything() {
-        project->removeMeshes(project->meshes());
-        project->removePointClouds(project->pointClouds());
-        project->removeVolumes(project->volumes());
-        project->removeContourLines(project->contourLines());
-        project->removeProfiles(project->profiles());
+        project->removeMeshes(project->meshes().objects());
+        project->removePointClouds(project->pointClouds().objects());
+        project->removeVolumes(project->volumes().objects());
+        project->removeContourLines(project->contourLines().objects());
+        project->removeProfiles(project->profiles().objects());
         project->removeExternalViewGroup(project->externalViewGroups().front());
         project->imageSet()->bundle()->clear();
     }
@@ -111,6 +111,24 @@ TEST_F(RenderArea, RenderersComeAndGoWithTheirObjects) {
     QImage empty(view->capture().size(), QImage::Format_RGB32);
     empty.fill(kViewBackground);
     EXPECT_EQ(view->capture(), empty);
+}
+
+TEST_F(RenderArea, PanoramasFollowTheViewsOfTheGroupsInTheProject) {
+    const auto earlier = std::make_shared<MorvaneExternalViewGroup>();
+    const auto later = std::make_shared<MorvaneExternalViewGroup>();
+    project->addExternalViewGroup(earlier);
+    view = std::make_unique<QvRenderArea>(&csHandler, project, &model);
+    view->enableSphericalPoses();
+    project->addExternalViewGroup(later);
+    const auto first = panoramaAt({0, 0, 3}, QImage()), second = panoramaAt({5, 0, 3}, QImage());
+    earlier->addExternalViews({first});
+    later->addExternalViews({second});
+    EXPECT_EQ(view->renderers().sphericalPoses().size(), 2);
+
+    earlier->removeExternalViews({first});
+    project->removeExternalViewGroup(later);
+    later->addExternalViews({first});
+    EXPECT_TRUE(view->renderers().sphericalPoses().empty());
 }
 
 TEST_F(RenderArea, ClosingItInAnyStateLeavesTheModelAndTheProjectAlone) {

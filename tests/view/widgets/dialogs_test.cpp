@@ -18,6 +18,57 @@ using namespace support;
 
 namespace {
 
+struct CellOptions {
+    float cellSize = 1;
+    int smoothing = 1;
+    bool fill = true;
+};
+
+template <class Record, class Visit>
+requires IsRecord<Record, CellOptions>
+void visitFields(Record& record, Visit&& visit) {
+    static const CellOptions defaults;
+    visit("cellSize", record.cellSize, defaults.cellSize);
+    visit("smoothing", record.smoothing, defaults.smoothing);
+    visit("fill", record.fill, defaults.fill);
+}
+
+class CellDialog : public QDialog, public MorSettingsClient {
+public:
+    explicit CellDialog(CellOptions& options, const QMetaObject* keyClass = nullptr)
+        : MorSettingsClient(keyClass), m_options(options) {
+        loadSettings();
+    }
+
+    void loadSettings() override { loadRemembered(m_options); }
+    void saveSettings() override { saveRemembered(m_options); }
+    Setting<QString> name() const { return remembered("name", QString("cells")); }
+
+private:
+    CellOptions& m_options;
+};
+
+TEST(DialogParts, ADialogRemembersTheFieldsOfItsRecordUnderItsClassName) {
+    CellOptions options;
+    CellDialog first(options);
+    EXPECT_EQ(options.cellSize, 1);
+    EXPECT_EQ(first.name().key(), "view/popups/QDialog/name");
+    options = {.cellSize = 0.25f, .smoothing = 0, .fill = false};
+    first.saveSettings();
+    EXPECT_EQ(QSettings().value("view/popups/QDialog/cellSize").toDouble(), 0.25);
+
+    CellOptions again;
+    CellDialog second(again);
+    EXPECT_EQ(again.cellSize, 0.25f);
+    EXPECT_EQ(again.smoothing, 0);
+    EXPECT_FALSE(again.fill);
+
+    CellOptions hosted;
+    CellDialog widget(hosted, &QDialogButtonBox::staticMetaObject);
+    EXPECT_EQ(widget.name().key(), "view/popups/QDialogButtonBox/name");
+    EXPECT_EQ(hosted.cellSize, 1);
+}
+
 TEST(MessageBoxes, ReturnTheChosenButton) {
     const auto buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     const auto byClick = expectDialog([](QDialog& box) {

@@ -83,7 +83,7 @@ TEST(VolumeHeatmapModel, ThresholdsFollowTheVolumesAndEachOther) {
     model.setLinked(true);
     EXPECT_EQ(thresholds(), (Thresholds{1, 8, 1, 1}));
 
-    project->removeVolumes(project->volumes());
+    project->removeVolumes(project->volumes().objects());
     support::processEvents();
     EXPECT_FALSE(model.hasAnyData());
 }

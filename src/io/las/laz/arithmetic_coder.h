@@ -143,7 +143,7 @@ private:
     std::uint32_t m_length = ~0u;
 };
 
-/// Throws `io::DamagedFile` when asked for more than the input holds.
+/// Throws `DamagedFile` when asked for more than the input holds.
 class Decoder {
 public:
     static constexpr bool kWrites = false;
@@ -187,7 +187,7 @@ private:
 
     void shiftByteIn() {
         if (m_input.empty())
-            throw io::DamagedFile("A compressed stream ends early");
+            throw DamagedFile("A compressed stream ends early");
         m_value = m_value << 8 | m_input.front();
         m_input = m_input.subspan(1);
     }

@@ -56,13 +56,13 @@ io::Bytes itemList(const Layout& layout) {
 
 Layout Layout::parse(std::span<const std::uint8_t> record, int pointFormat, int recordLength) {
     if (record.size() < kItemsOffset)
-        throw io::DamagedFile("The description of the compression is cut short");
+        throw DamagedFile("The description of the compression is cut short");
     const Layout layout{pointFormat, recordLength, loadLittle<std::uint32_t>(&record[kChunkSizeOffset])};
     const bool arithmetic = loadLittle<std::uint16_t>(&record[2]) == 0;
     // Wave packets and the first version of the items fail this comparison.
     if (loadLittle<std::uint16_t>(&record[0]) != schemeOf(layout) || !arithmetic ||
         !std::ranges::equal(record.subspan(kItemsOffset), itemList(layout)))
-        throw io::UnsupportedFile("This kind of LAZ compression is not supported");
+        throw UnsupportedFile("This kind of LAZ compression is not supported");
     return layout;
 }
 
@@ -81,7 +81,7 @@ std::vector<ChunkSize> readChunkTable(std::span<const std::uint8_t> table, const
                                       std::uint64_t mostChunks) {
     if (table.size() < kTableHeaderBytes || loadLittle<std::uint32_t>(&table[0]) != 0 ||
         loadLittle<std::uint32_t>(&table[4]) > mostChunks)
-        throw io::DamagedFile("The chunk table is damaged");
+        throw DamagedFile("The chunk table is damaged");
     std::vector<ChunkSize> chunks(loadLittle<std::uint32_t>(&table[4]));
     if (chunks.empty())
         return chunks;

@@ -1,6 +1,6 @@
 /// LAZ stores points in chunks that are compressed independently, with a table of them at the end. The point formats
 /// 0 to 3 are coded point by point in one stream; the formats from 6 on in one stream for each field ("layered").
-/// The functions that read throw `io::DamagedFile` and `io::UnsupportedFile`.
+/// The functions that read throw `DamagedFile` and `UnsupportedFile`.
 #pragma once
 
 #include "io/binary/little_endian.h"

@@ -30,7 +30,7 @@ public:
 private:
     std::span<const std::uint8_t> take(std::size_t count) {
         if (count > m_rest.size())
-            throw io::DamagedFile("A chunk ends early");
+            throw DamagedFile("A chunk ends early");
         return std::exchange(m_rest, m_rest.subspan(count)).first(count);
     }
 
@@ -151,7 +151,7 @@ std::vector<las::Point> decompressLayered(std::span<const std::uint8_t> chunk, s
     constexpr int kChannelOffset = 15;
     Layers layers(chunk, layout);
     if (count > 1 && !layers[kPlan])
-        throw io::DamagedFile("A chunk holds no positions");
+        throw DamagedFile("A chunk holds no positions");
 
     std::vector points{layout.format().unpack(chunk.data())};
     points.reserve(std::min<std::size_t>(count, chunk.size()));

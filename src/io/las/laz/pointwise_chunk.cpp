@@ -133,7 +133,7 @@ io::Bytes compressPointwise(std::span<const std::uint8_t> records, const Layout&
 std::vector<las::Point> decompressPointwise(std::span<const std::uint8_t> chunk, std::uint32_t count,
                                             const Layout& layout) {
     if (std::ssize(chunk) < layout.recordLength)
-        throw io::DamagedFile("A chunk ends early");
+        throw DamagedFile("A chunk ends early");
     std::vector points{layout.format().unpack(chunk.data())};
     points.reserve(std::min<std::size_t>(count, chunk.size()));
     RecordModel model(chunk.data(), layout);

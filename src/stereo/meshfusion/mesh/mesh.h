@@ -16,11 +16,11 @@ struct Mesh {
     /// it "confidence".
     std::optional<std::vector<float>> reliability;
 
-    /// Throws `IOError`, and `std::runtime_error` when the scores are not one a vertex.
+    /// Throws `FileError`, and `std::runtime_error` when the scores are not one a vertex.
     void storeToPly(const std::string& path) const;
 
-    /// Reads a file of the form that `storeToPly` writes. Throws `std::runtime_error` for another header, and `IOError`
-    /// for a missing, short or damaged file.
+    /// Reads a file of the form that `storeToPly` writes. Throws `std::runtime_error` for another header, and
+    /// `FileError` for a missing, short or damaged file.
     [[nodiscard]] static Mesh loadFromPly(const std::string& path);
 };
 

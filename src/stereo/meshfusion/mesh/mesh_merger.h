@@ -13,7 +13,7 @@ struct Seams {
 };
 
 /// Joins meshes into one PLY file, welding vertices of equal position. Only the positions stay in memory; the records
-/// go to two temporary files. Throws `IOError` when a file fails.
+/// go to two temporary files. Throws `FileError` when a file fails.
 class FileMeshMerger {
 public:
     explicit FileMeshMerger(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "stereo/meshfusion/mesh/ply_file.h"
 
 #include "core/files/file_replacement.h"
+#include "core/files/ply_writer.h"
 #include "stereo/errors.h"
 
 #include <QFile>
@@ -10,19 +11,21 @@
 namespace stereo::MeshIO {
 namespace {
 
-constexpr const char* plyHeaderVertexElement = "ply\nformat binary_little_endian 1.0\nelement vertex ";
-constexpr const char* plyVertexPositionProperties = "\nproperty float x\nproperty float y\nproperty float z\n";
-constexpr const char* plyVertexConfidenceProperty = "property float confidence\n";
-constexpr const char* plyFaceElement = "element face ";
-constexpr const char* plyFaceListAndEnd = "\nproperty list uchar int vertex_index\nend_header\n";
+/// What the reader looks for.
+constexpr std::string_view kVertexCount = "element vertex ";
+constexpr std::string_view kFaceCount = "element face ";
+constexpr std::string_view kConfidenceLine = "property float confidence\n";
 
 constexpr const char* kWriteFailure = "Could not write mesh to file";
 
 void writePlyHeader(BinaryWriter& file, const PlyHeader& header) {
-    const std::string text = plyHeaderVertexElement + std::to_string(header.vertexCount) + plyVertexPositionProperties +
-                             (header.withConfidence ? plyVertexConfidenceProperty : "") + plyFaceElement +
-                             std::to_string(header.faceCount) + plyFaceListAndEnd;
-    file.write(std::as_bytes(std::span(text)));
+    ply::Header text(ply::Encoding::BinaryLittleEndian);
+    text.element("vertex", header.vertexCount).properties("float", {"x", "y", "z"});
+    if (header.withConfidence)
+        text.properties("float", {"confidence"});
+    text.element("face", header.faceCount).list("uchar", "int", "vertex_index");
+    const std::string bytes = text.text();
+    file.write(std::as_bytes(std::span(bytes)));
 }
 
 std::uint64_t countAfter(const std::string& text, std::string_view label) {
@@ -45,7 +48,7 @@ void writePlyFile(const std::string& path, const PlyHeader& header,
     writeRecords(file);
     file.close();
     if (!replacement.commit())
-        throw IOError(kWriteFailure);
+        throw FileError(FileReason::kWrite, kWriteFailure);
 }
 
 void writePlyFace(BinaryWriter& file, const Eigen::Vector3i& face) {
@@ -59,8 +62,8 @@ PlyHeader readPlyHeader(BinaryReader& file) {
             throw std::runtime_error("pattern not found");
         text += file.get<char>();
     }
-    const PlyHeader header = {countAfter(text, "element vertex "), countAfter(text, plyFaceElement),
-                              text.find(plyVertexConfidenceProperty) != std::string::npos};
+    const PlyHeader header = {countAfter(text, kVertexCount), countAfter(text, kFaceCount),
+                              text.find(kConfidenceLine) != std::string::npos};
     file.require(header.vertexBytes() + header.faceBytes());
     return header;
 }

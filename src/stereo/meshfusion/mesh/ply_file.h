@@ -19,13 +19,13 @@ struct PlyHeader {
     std::uint64_t faceBytes() const { return faceCount * 13; }
 };
 
-/// `writeRecords` adds the vertices and the faces. The file appears whole or not at all. Throws `IOError`.
+/// `writeRecords` adds the vertices and the faces. The file appears whole or not at all. Throws `FileError`.
 void writePlyFile(const std::string& path, const PlyHeader& header,
                   const std::function<void(BinaryWriter&)>& writeRecords);
 
 void writePlyFace(BinaryWriter& file, const Eigen::Vector3i& face);
 
-/// Throws `std::runtime_error` for a header without its end or its counts, and `IOError` when fewer records follow.
+/// Throws `std::runtime_error` for a header without its end or its counts, and `FileError` when fewer records follow.
 PlyHeader readPlyHeader(BinaryReader& file);
 
 } // namespace stereo::MeshIO

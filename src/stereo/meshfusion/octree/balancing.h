@@ -22,8 +22,8 @@ struct BalancingOptions {
 };
 
 /// Turns node files with counts, which it deletes, into one file of leaves without. Temporary files go beside that.
-/// Returns false, and writes nothing, when there is no node. Throws `IOError`, also when a file does not hold what was
-/// written to it.
+/// Returns false, and writes nothing, when there is no node. Throws `FileError`, also when a file does not hold what
+/// was written to it.
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
                             const BalancingOptions& options, Checkpoint checkpoint);
 

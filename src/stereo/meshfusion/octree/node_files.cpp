@@ -25,9 +25,10 @@ std::vector<NodeRecordReader> openInputs(std::span<const NodeFile> files) {
         logLine("\t - ", file.path);
         try {
             inputs.emplace_back(file, NodeFormat::WithCount);
-        } catch (const IOError& error) {
-            throw IOError("While merging, failed to open file nr. " + std::to_string(inputs.size() + 1) + '/' +
-                          std::to_string(files.size()) + ". " + error.what());
+        } catch (const FileError& error) {
+            throw FileError(error.reason(), "While merging, failed to open file nr. " +
+                                                std::to_string(inputs.size() + 1) + '/' + std::to_string(files.size()) +
+                                                ". " + error.what());
         }
     }
     return inputs;

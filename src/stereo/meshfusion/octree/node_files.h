@@ -1,4 +1,4 @@
-/// Files of octree nodes in code order, without a header, and their merging. Failures throw `IOError`.
+/// Files of octree nodes in code order, without a header, and their merging. Failures throw `FileError`.
 #pragma once
 
 #include "stereo/binary_file.h"
@@ -39,7 +39,7 @@ MortonCode readCode(BinaryReader& file);
 class NodeRecordReader : public BinaryReader {
 public:
     NodeRecordReader(const std::string& path, NodeFormat format) : BinaryReader(path, int(format)), m_format(format) {}
-    /// Throws `IOError` unless the file holds exactly the records that were written.
+    /// Throws `FileError` unless the file holds exactly the records that were written.
     NodeRecordReader(const NodeFile& file, NodeFormat format);
 
     NodeRecord next();
@@ -72,7 +72,7 @@ private:
 NodeFile writeNodeFile(const std::string& path, std::span<const NodeRecord> nodes, std::string failure);
 
 /// Writes the leaves of the union of `files`, which hold counts, and deletes those once the output is whole. An input
-/// that does not hold what was written to it is an `IOError`. Without any file it does nothing and returns no path.
+/// that does not hold what was written to it is an `FileError`. Without any file it does nothing and returns no path.
 NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
                     std::size_t maxFilesPerMerge = 400);
 

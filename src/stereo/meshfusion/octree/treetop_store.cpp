@@ -68,7 +68,7 @@ void buildLevelCut(const MortonCode& code, std::span<const NodeRecord>& leaves, 
 void readSetBFile(const std::string& path, std::uint64_t records, const MortonCode& treetop, Contact contact,
                   std::vector<NodeData>& setB) {
     if (!std::filesystem::exists(path))
-        throw IOError("Couldn't open set B file: " + path);
+        throw UnreadableFile("Couldn't open set B file: " + path);
     BinaryReader file(path, kValueRecordBytes);
     const std::size_t sizeBefore = setB.size();
     for (std::uint64_t record = 0; record < records; ++record)
@@ -139,7 +139,7 @@ void TreetopStore::finishRound() {
             std::error_code error;
             std::filesystem::rename(path, valuePath(kPrevious, part, treetop), error);
             if (error)
-                throw IOError("Could not rename " + path + ": " + error.message());
+                throw FileError(FileReason::kWrite, "Could not rename " + path + ": " + error.message());
         }
         m_previous[treetop] = std::exchange(m_current[treetop], std::nullopt);
     }

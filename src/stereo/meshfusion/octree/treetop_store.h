@@ -7,7 +7,7 @@
 namespace stereo::meshfusion {
 
 /// Values are saved as "current" and loaded as "previous", so within a round every treetop sees the others as the last
-/// round left them. Every operation throws `IOError` for a file that is missing, short or cannot be written.
+/// round left them. Every operation throws `FileError` for a file that is missing, short or cannot be written.
 class TreetopStore {
 public:
     TreetopStore(std::string folder, StageTimer& timer, Checkpoint checkpoint);

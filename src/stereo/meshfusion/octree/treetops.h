@@ -16,7 +16,7 @@ struct Treetop {
 };
 
 /// The largest subtrees with at most `budget` leaves, in code order. Each starts `ctfLevels` above its finest level,
-/// or with -1 at its root. Throws `IOError` unless the file holds the leaves of a complete octree.
+/// or with -1 at its root. Throws `FileError` unless the file holds the leaves of a complete octree.
 std::vector<Treetop> identifyTreetops(const std::string& leafFile, std::uint64_t budget, int ctfLevels,
                                       Checkpoint checkpoint);
 

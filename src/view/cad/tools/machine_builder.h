@@ -3,8 +3,8 @@
 ///
 /// Used once, inside the controller's constructor. Each tool state gets its first inner state and, where the tool
 /// defines planes, its plane-definition state; a tool's inner flow is attached after those, when its state is built.
-/// The callbacks that the sub-flows install capture the controller, never the builder. Within one state the transition added first wins, and a child's wins over its parent's, so
-/// the order of the calls is part of each flow.
+/// The callbacks that the sub-flows install capture the controller, never the builder. Within one state the transition
+/// added first wins, and a child's wins over its parent's, so the order of the calls is part of each flow.
 #pragma once
 
 #include "view/cad/tools/transition.h"

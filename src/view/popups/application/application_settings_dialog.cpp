@@ -1,5 +1,6 @@
 #include "view/popups/application/application_settings_dialog.h"
 
+#include "core/settings/feature_defaults.h"
 #include "core/settings/languages.h"
 #include "view/popups/application/gpu_list.h"
 #include "view/popups/application/unit_selector.h"
@@ -64,10 +65,27 @@ void QvApplicationSettings::setupUi() {
     m_restartLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_restartLabel->hide();
 
+    nameFields();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(m_restartLabel);
     layout->addWidget(makeDialogButtons(this, tr("ok"), tr("cancel")));
+}
+
+void QvApplicationSettings::nameFields() {
+    const std::pair<QWidget*, const char*> fields[] = {
+        {m_languageCombo, "languageCombo"},
+        {m_decimalPlacesCadSpin, "decimalPlacesCadSpin"},
+        {m_autosaveCheck, "autosaveCheck"},
+        {m_usageReportingCheck, "usageReportingCheck"},
+        {m_gpuList, "gpuList"},
+        {m_bundleAdjustmentWorkersSpin, "bundleAdjustmentWorkersSpin"},
+        {m_bundleAdjustmentFeaturesSpin, "bundleAdjustmentFeaturesSpin"},
+        {m_bundleAdjustmentLevelCombo, "bundleAdjustmentLevelCombo"},
+        {m_reconstructionThreadsSpin, "reconstructionThreadsSpin"},
+    };
+    for (const auto& [widget, name] : fields)
+        widget->setObjectName(name);
 }
 
 QFormLayout* QvApplicationSettings::makeGeneralForm() {
@@ -104,9 +122,9 @@ QFormLayout* QvApplicationSettings::makeBundleAdjustmentForm() {
     m_bundleAdjustmentWorkersSpin = makeSpinBox(1, QThread::idealThreadCount());
     m_bundleAdjustmentFeaturesSpin = makeSpinBox(1'000, 250'000);
     m_bundleAdjustmentLevelCombo = new QComboBox;
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_normal"), 1);
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_high"), 2);
-    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_ultra"), 3);
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_normal"), int(FeaturesLevel::Normal));
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_high"), int(FeaturesLevel::High));
+    m_bundleAdjustmentLevelCombo->addItem(tr("bundle_adjustment_features_level_ultra"), int(FeaturesLevel::Extreme));
 
     auto* form = new QFormLayout;
     form->addRow(tr("bundle_adjustment_max_cpu_workers"), m_bundleAdjustmentWorkersSpin);

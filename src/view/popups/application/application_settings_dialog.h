@@ -23,6 +23,8 @@ public:
 
 private:
     void setupUi();
+    /// By the names of the fields, for those who look for them.
+    void nameFields();
     QFormLayout* makeGeneralForm();
     QLayout* makeGpuLayout();
     QFormLayout* makeBundleAdjustmentForm();

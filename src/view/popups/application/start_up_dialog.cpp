@@ -27,6 +27,8 @@ QString StartUpDialog::selectedTranslation() const {
 
 void StartUpDialog::setupUi() {
     setUpDialog(*this, tr("title"));
+    m_languageCombo->setObjectName("languageCombo");
+    m_usageReportingCheck->setObjectName("usageReportingCheck");
     auto* form = new QFormLayout;
     form->addRow(tr("usage_reporting"), m_usageReportingCheck);
     auto* layout = new QVBoxLayout(this);

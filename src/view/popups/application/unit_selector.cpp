@@ -27,6 +27,10 @@ UnitSelector::UnitSelector(QWidget* parent)
       m_metricUnitCombo(new QComboBox),
       m_footUnitCombo(new QComboBox),
       m_factorEdit(new QLineEdit) {
+    m_unitSystemCombo->setObjectName("unitSystemCombo");
+    m_metricUnitCombo->setObjectName("metricUnitCombo");
+    m_footUnitCombo->setObjectName("footUnitCombo");
+    m_factorEdit->setObjectName("factorEdit");
     m_unitSystemCombo->addItem(Texts::tr("general_units_metric"), int(Unit::METRIC));
     m_unitSystemCombo->addItem(Texts::tr("general_units_imperial"), int(Unit::IMPERIAL));
     m_footUnitCombo->addItem(Texts::tr("general_units_foot_intl"), epsgUnitFactor(crs::Unit::kFoot));

@@ -4,7 +4,13 @@
 
 #include <stdexcept>
 
-const QMetaObject& MorSettingsClient::metaObjectOfThis() const {
+QString popupPrefix(const QMetaObject& type) {
+    return QString("view/popups/%1/").arg(type.className());
+}
+
+const QMetaObject& MorSettingsClient::keyClass() const {
+    if (m_keyClass)
+        return *m_keyClass;
     const auto* object = dynamic_cast<const QObject*>(this);
     if (!object)
         throw std::logic_error("A settings client must be a QObject");

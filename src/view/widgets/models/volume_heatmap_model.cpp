@@ -41,7 +41,7 @@ Entry withDataRange(const Entry& previous, double low, double high) {
 
 VolumeHeatmapModel::VolumeHeatmapModel(std::shared_ptr<MorvaneProject> project, QObject* parent)
     : QObject(parent), m_project(std::move(project)) {
-    connect(m_project.get(), &MorvaneProject::volumesRenderedChanged, this, &VolumeHeatmapModel::updateRanges);
+    connect(&m_project->volumes(), &ObjectListSignals::renderedChanged, this, &VolumeHeatmapModel::updateRanges);
     updateRanges(false);
 }
 

@@ -1,0 +1,91 @@
+/// The one error of reading and writing files: what was attempted, on which format, and why.
+///
+/// The operation and the reason are keys of the translation context "LoadSaveMessages". A reader or writer deep down
+/// knows only why it cannot go on, and may add a plain English detail for the log:
+///
+///     throw DamagedFile("The PLY header is malformed");
+///     throw FileError(FileReason::kWrite, "Could not write nodes to file");
+///
+/// The operation that called it names itself, which gives the text that the user sees:
+///
+///     catch (const FileError& error) { throw error.during(io::kLoadPointCloud, "PLY"); }
+///     // "Error loading PLY point cloud - parse error"
+///
+/// `what()` is that translated text, in UTF-8, once the operation is named; before, it is the detail, or the reason's
+/// text when there is none. It is a `std::invalid_argument`, which the callers of the file formats have always thrown
+/// for a failed load or save. Keys are literals: the error keeps their addresses.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <stdexcept>
+#include <string>
+
+/// Why a file operation failed.
+namespace FileReason {
+/// The file does not open, or is not of the format at all.
+constexpr const char* kFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "file_error");
+/// Its content or schema contradicts the format, or it ends early.
+constexpr const char* kParse = QT_TRANSLATE_NOOP("LoadSaveMessages", "parse_error");
+/// Writing it, or a companion file, failed.
+constexpr const char* kWrite = QT_TRANSLATE_NOOP("LoadSaveMessages", "write_error");
+/// An image buffer could not be made or read.
+constexpr const char* kImage = QT_TRANSLATE_NOOP("LoadSaveMessages", "image_error");
+/// A version or variant that cannot be read.
+constexpr const char* kVersion = QT_TRANSLATE_NOOP("LoadSaveMessages", "version_error");
+/// The format needs the project's coordinate system, and there is none.
+constexpr const char* kNoCrs = QT_TRANSLATE_NOOP("LoadSaveMessages", "no_crs_error");
+constexpr const char* kZipping = QT_TRANSLATE_NOOP("LoadSaveMessages", "zipping_error");
+/// No format reads or writes such a file.
+constexpr const char* kUnknownFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "unknown_format");
+constexpr const char* kUnsupportedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "unsupported_format");
+/// The format goes only the other way.
+constexpr const char* kNotImplemented = QT_TRANSLATE_NOOP("LoadSaveMessages", "not_implemented");
+} // namespace FileReason
+
+/// The translation of a key of the context "LoadSaveMessages".
+QString loadSaveMessage(const char* key);
+
+class FileError : public std::invalid_argument {
+public:
+    /// `reason` is one of `FileReason`, or a key whose text says all by itself.
+    explicit FileError(const char* reason, const std::string& detail = {});
+
+    /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for
+    /// the reason's text. An operation named before gives way to this one.
+    FileError during(const char* operation, const QString& word) const;
+
+    const char* reason() const { return m_reason; }
+    /// Null until the operation is named.
+    const char* operation() const { return m_operation; }
+    const QString& word() const { return m_word; }
+    /// English, for the log; not part of the message.
+    const std::string& detail() const { return m_detail; }
+
+    /// Translated: the operation's text with the word and the reason's text, or the reason's text alone.
+    QString message() const;
+
+private:
+    FileError(const char* operation, const QString& word, const char* reason, const std::string& detail);
+
+    const char* m_operation = nullptr;
+    QString m_word;
+    const char* m_reason;
+    std::string m_detail;
+};
+
+/// A file cannot be opened, or is not of the expected format at all.
+struct UnreadableFile : FileError {
+    explicit UnreadableFile(const std::string& detail = {}) : FileError(FileReason::kFile, detail) {}
+};
+
+/// A file's content contradicts its format, or ends early.
+struct DamagedFile : FileError {
+    explicit DamagedFile(const std::string& detail = {}) : FileError(FileReason::kParse, detail) {}
+};
+
+/// A file may be sound, but is of a version or variant that cannot be read.
+struct UnsupportedFile : FileError {
+    explicit UnsupportedFile(const std::string& detail = {}) : FileError(FileReason::kVersion, detail) {}
+};

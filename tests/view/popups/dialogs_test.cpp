@@ -1,0 +1,266 @@
+#include "compute/device_list.h"
+#include "core/settings/application_settings.h"
+#include "core/settings/languages.h"
+#include "crs/cs_handler.h"
+#include "crs/epsg/registries.h"
+#include "crs/unit_system.h"
+#include "support/gui/gui.h"
+#include "view/popups/application/application_settings_dialog.h"
+#include "view/popups/application/cuda_unsupported_runtime_dialog.h"
+#include "view/popups/application/start_up_dialog.h"
+#include "view/popups/application/update_dialog.h"
+#include "view/popups/project/image_search.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace support;
+using MorOptions::Unit;
+
+namespace {
+
+const QString kGerman = ":/translations/i18n_de.qm";
+const QString kGeneral = "General", kAdjustment = "Bundle Adjustment", kReconstruction = "Reconstruction";
+const VersionUpdateResponse kOffer{.name = "4.1.0", .url = QUrl("https://example.org/4.1.0")};
+
+/// One setting of one dialog: how a user changes it, what that stores once the dialog is closed with `button`, and
+/// what the dialog shows when it is opened again.
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::function<void(QDialog&)> change;
+    QString button;
+    std::function<void()> expectStored;
+    std::function<void(QDialog&)> expectShown;
+    /// Of the first opening, where it tells what the user chose.
+    std::optional<int> result = {};
+};
+
+std::unique_ptr<QDialog> openSettings() {
+    return std::make_unique<QvApplicationSettings>();
+}
+
+/// The page of the settings dialog with this title, shown by a click on its tab.
+QWidget& page(QDialog& dialog, const QString& title) {
+    auto& tabs = find<QTabWidget>(dialog);
+    showTab(tabs, title);
+    return *tabs.currentWidget();
+}
+
+template <class Widget>
+std::function<void(QDialog&)> onPage(const QString& title, const QString& name, std::function<void(Widget&)> act) {
+    return [=](QDialog& dialog) { act(find<Widget>(page(dialog, title), name)); };
+}
+
+template <class Widget = QSpinBox>
+std::function<void(Widget&)> typeValue(const QString& text) {
+    return [=](Widget& field) { typeText(field, text); };
+}
+
+std::function<void(QSpinBox&)> shows(int value) {
+    return [=](QSpinBox& field) { EXPECT_EQ(field.value(), value); };
+}
+
+std::function<void(QComboBox&)> choose(const QString& text) {
+    return [=](QComboBox& combo) { chooseEntry(combo, text); };
+}
+
+std::function<void(QComboBox&)> showsEntry(const QString& text) {
+    return [=](QComboBox& combo) { EXPECT_EQ(combo.currentText(), text); };
+}
+
+std::function<void(QCheckBox&)> tick(bool ticked) {
+    return [=](QCheckBox& box) { setChecked(box, ticked); };
+}
+
+std::function<void(QCheckBox&)> showsTicked(bool ticked) {
+    return [=](QCheckBox& box) { EXPECT_EQ(box.isChecked(), ticked); };
+}
+
+const ApplicationSettings& stored() {
+    static ApplicationSettings record;
+    record = {};
+    record.load();
+    return record;
+}
+
+std::function<void(QDialog&)> chooseImperial(const QString& foot) {
+    return onPage<QComboBox>(kGeneral, "unitSystemCombo", [foot](QComboBox& system) {
+        chooseEntry(system, "Imperial");
+        chooseEntry(find<QComboBox>(*system.parentWidget(), "footUnitCombo"), foot);
+    });
+}
+
+std::vector<DialogCase> cases() {
+    return {
+        {"Language", openSettings, onPage<QComboBox>(kGeneral, "languageCombo", choose("Deutsch")), "OK",
+         [] { EXPECT_EQ(CoreSettings::kLanguage.value(), kGerman); },
+         onPage<QComboBox>(kGeneral, "languageCombo", showsEntry("Deutsch"))},
+        {"UnitOfAFoot", openSettings, chooseImperial("US Survey foot"), "OK",
+         [] {
+             EXPECT_EQ(Unit::load().system, Unit::IMPERIAL);
+             EXPECT_NEAR(Unit::load().factor, 1200.0 / 3937, 1e-14);
+             EXPECT_EQ(csHandlerForUnit(Unit::load()).axisUnit(1), "ftUS");
+         },
+         onPage<QComboBox>(kGeneral, "footUnitCombo", showsEntry("US Survey foot"))},
+        {"UnitOfATypedFactor", openSettings,
+         [](QDialog& dialog) {
+             chooseImperial("Other")(dialog);
+             typeText(find<QLineEdit>(dialog, "factorEdit"), "0.5");
+         },
+         "OK", [] { EXPECT_EQ(Unit::load().factor, 0.5); },
+         [](QDialog& dialog) { EXPECT_EQ(find<QLineEdit>(dialog, "factorEdit").text(), "0.500000000000"); }},
+        {"DecimalPlacesOfCad", openSettings, onPage<QSpinBox>(kGeneral, "decimalPlacesCadSpin", typeValue("5")), "OK",
+         [] {
+             EXPECT_EQ(stored().decimalPlacesCad, 5);
+             EXPECT_EQ(ApplicationSettings::instance().decimalPlacesCad, 3) << "at the next start";
+         },
+         onPage<QSpinBox>(kGeneral, "decimalPlacesCadSpin", shows(5))},
+        {"Autosave", openSettings, onPage<QCheckBox>(kGeneral, "autosaveCheck", tick(false)), "OK",
+         [] {
+             EXPECT_FALSE(stored().autosave);
+             EXPECT_FALSE(ApplicationSettings::instance().autosave);
+         },
+         onPage<QCheckBox>(kGeneral, "autosaveCheck", showsTicked(false))},
+        {"UsageReporting", openSettings, onPage<QCheckBox>(kGeneral, "usageReportingCheck", tick(true)), "OK",
+         [] { EXPECT_TRUE(stored().usageReporting); },
+         onPage<QCheckBox>(kGeneral, "usageReportingCheck", showsTicked(true))},
+        {"Gpu", openSettings,
+         [](QDialog& dialog) {
+             const auto info = expectDialog([](QDialog& details) {
+                 EXPECT_THAT(textsOnShow(details), testing::IsSupersetOf({"<b>First</b>", "8192MiB"}));
+                 hitKey(details, Qt::Key_Escape);
+             });
+             clickButton(page(dialog, "GPU"), "Info");
+             onPage<QCheckBox>("GPU", QString(), tick(false))(dialog);
+         },
+         "OK", [] { EXPECT_THAT(enabledGpuDevices(), testing::ElementsAre(1)); },
+         onPage<QCheckBox>("GPU", QString(), showsTicked(false))},
+        {"AdjustmentWorkers", openSettings,
+         onPage<QSpinBox>(kAdjustment, "bundleAdjustmentWorkersSpin", typeValue("2")), "OK",
+         [] { EXPECT_EQ(ApplicationSettings::instance().bundleAdjustmentMaxThreads, 2); },
+         onPage<QSpinBox>(kAdjustment, "bundleAdjustmentWorkersSpin", shows(2))},
+        {"AdjustmentFeatures", openSettings,
+         onPage<QSpinBox>(kAdjustment, "bundleAdjustmentFeaturesSpin", typeValue("40000")), "OK",
+         [] { EXPECT_EQ(stored().bundleAdjustmentMaxFeatures, 40000); },
+         onPage<QSpinBox>(kAdjustment, "bundleAdjustmentFeaturesSpin", shows(40000))},
+        {"AdjustmentLevel", openSettings, onPage<QComboBox>(kAdjustment, "bundleAdjustmentLevelCombo", choose("High")),
+         "OK", [] { EXPECT_EQ(ApplicationSettings::instance().bundleAdjustmentDetectLevel, 2); },
+         onPage<QComboBox>(kAdjustment, "bundleAdjustmentLevelCombo", showsEntry("High"))},
+        {"ReconstructionThreads", openSettings,
+         onPage<QSpinBox>(kReconstruction, "reconstructionThreadsSpin", typeValue("3")), "OK",
+         [] { EXPECT_EQ(stored().reconstructionMaxThreads, 3); },
+         onPage<QSpinBox>(kReconstruction, "reconstructionThreadsSpin", shows(3))},
+        {"UntouchedOkStoresWhatWasThere", openSettings,
+         [](QDialog& dialog) {
+             EXPECT_FALSE(textsOnShow(dialog).contains("Some changes require application restart"));
+         },
+         "OK",
+         [] {
+             EXPECT_EQ(CoreSettings::kLanguage.value(), CoreSettings::kEnglishTranslation);
+             EXPECT_EQ(Unit::load().system, Unit::METRIC);
+             EXPECT_EQ(stored().decimalPlacesCad, 3);
+             EXPECT_TRUE(stored().autosave);
+             EXPECT_FALSE(stored().usageReporting);
+             EXPECT_EQ(stored().bundleAdjustmentMaxFeatures, 20000);
+         },
+         [](QDialog& dialog) { EXPECT_EQ(find<QComboBox>(dialog, "languageCombo").currentText(), "English"); }},
+        {"CancelStoresNothing", openSettings,
+         [](QDialog& dialog) {
+             onPage<QComboBox>(kGeneral, "languageCombo", choose("Deutsch"))(dialog);
+             onPage<QSpinBox>(kAdjustment, "bundleAdjustmentFeaturesSpin", typeValue("40000"))(dialog);
+             EXPECT_TRUE(textsOnShow(dialog).join(' ').contains("Neustart")) << "in the chosen language";
+         },
+         "Cancel",
+         [] {
+             EXPECT_FALSE(CoreSettings::kLanguage.isStored());
+             EXPECT_FALSE(CoreSettings::kAutosave.isStored());
+             EXPECT_EQ(stored().bundleAdjustmentMaxFeatures, 20000);
+         },
+         [](QDialog& dialog) {
+             EXPECT_EQ(find<QComboBox>(dialog, "languageCombo").currentText(), "English");
+             EXPECT_FALSE(textsOnShow(dialog).contains("Some changes require application restart"));
+         },
+         QDialog::Rejected},
+
+        {"FirstStart", [] { return std::make_unique<StartUpDialog>(languageOptions()); },
+         [](QDialog& dialog) {
+             EXPECT_FALSE(find<QCheckBox>(dialog, "usageReportingCheck").isChecked()) << "no consent before asking";
+             chooseEntry(find<QComboBox>(dialog, "languageCombo"), "Deutsch");
+             setChecked(find<QCheckBox>(dialog, "usageReportingCheck"), true);
+         },
+         "Continue",
+         [] {
+             EXPECT_FALSE(StartUpDialog::shouldShow());
+             EXPECT_EQ(CoreSettings::kLanguage.value(), kGerman);
+             EXPECT_TRUE(stored().usageReporting);
+         },
+         [](QDialog& dialog) {
+             EXPECT_EQ(find<QComboBox>(dialog, "languageCombo").currentText(), "Deutsch");
+             EXPECT_TRUE(find<QCheckBox>(dialog, "usageReportingCheck").isChecked());
+         }},
+        {"DriverNotice", [] { return std::make_unique<CudaUnsupportedRuntimeDialog>(); },
+         [](QDialog& dialog) {
+             EXPECT_TRUE(CudaUnsupportedRuntimeDialog::shouldShow());
+             setChecked(find<QCheckBox>(dialog), true);
+         },
+         "OK", [] { EXPECT_FALSE(CudaUnsupportedRuntimeDialog::shouldShow()); },
+         [](QDialog& dialog) { EXPECT_TRUE(find<QCheckBox>(dialog).isChecked()); }},
+        {"UpdateRemindedLater", [] { return std::make_unique<QvUpdateDialog>(kOffer, nullptr); }, [](QDialog&) {},
+         "Remind me later",
+         [] {
+             EXPECT_TRUE(QvUpdateDialog::isRemindMeLater("4.1.0"));
+             EXPECT_FALSE(QvUpdateDialog::shouldShow("4.1.0"));
+             EXPECT_TRUE(QvUpdateDialog::shouldShow("4.2.0"));
+         },
+         [](QDialog& dialog) { EXPECT_TRUE(textsOnShow(dialog).join(' ').contains("4.1.0")); }, QDialog::Accepted},
+        {"UpdateSkipped", [] { return std::make_unique<QvUpdateDialog>(kOffer, nullptr); }, [](QDialog&) {},
+         "Skip this version", [] { EXPECT_TRUE(QvUpdateDialog::isSkipped("4.1.0")); },
+         [](QDialog& dialog) { EXPECT_TRUE(textsOnShow(dialog).join(' ').contains("4.1.0")); }, QDialog::Rejected},
+        {"MissingImages",
+         [] {
+             return std::make_unique<QvImageSearch>(QStringList{"/photos/a.jpg", "/photos/b.jpg"}, 5);
+         },
+         [](QDialog& dialog) { EXPECT_TRUE(textsOnShow(dialog).contains("/photos/b.jpg")); }, "Browse", [] {},
+         [](QDialog& dialog) { EXPECT_TRUE(textsOnShow(dialog).contains("/photos/a.jpg")); }, QDialog::Accepted},
+    };
+}
+
+class Dialogs : public testing::TestWithParam<DialogCase> {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(crs::loadEpsgDatabase()); }
+
+    Dialogs() { ApplicationSettings::instance() = {}; }
+
+    const ScopedDeviceList m_devices{{{.name = "First", .totalGlobalMemory = 8ull << 30}, {.name = "Second"}}};
+};
+
+TEST_P(Dialogs, AChangeMadeByTheUserIsStoredAndShownOnTheNextOpening) {
+    const DialogCase& test = GetParam();
+    int result = -1;
+    runDialog(
+        test.open,
+        [&](QDialog& dialog) {
+            QObject::connect(&dialog, &QDialog::finished, [&](int code) { result = code; });
+            test.change(dialog);
+        },
+        test.button, test.expectStored);
+    if (test.result) {
+        EXPECT_EQ(result, *test.result);
+    }
+
+    const auto again = test.open();
+    show(*again);
+    test.expectShown(*again);
+    screenshot(*again, QString("dialog_%1").arg(test.name));
+    hitKey(*again, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !again->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySetting, Dialogs, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+
+} // namespace
