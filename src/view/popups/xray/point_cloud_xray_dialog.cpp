@@ -20,7 +20,7 @@ PointCloudXrayDialog::PointCloudXrayDialog(MorvanePointCloud* sourceCloud, const
     : QDialog(parent), m_parameters(parameters), m_values(parameters.calculationParameters()), m_clouds(new QComboBox) {
     setUpDialog(*this, tr("title"));
     connect(m_clouds, qOverload<int>(&QComboBox::currentIndexChanged), this, &PointCloudXrayDialog::onCloudChosen);
-    if (ClassSelectionWidget::hasSeveralClasses(project.pointClouds())) {
+    if (ClassSelectionWidget::hasSeveralClasses(project.pointClouds().objects())) {
         m_classes = new ClassSelectionWidget;
         connect(m_classes, &ClassSelectionWidget::selectionChanged, this,
                 [this] { m_parameters.setClasses(m_classes->selectedClasses()); });

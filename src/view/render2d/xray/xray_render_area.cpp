@@ -22,6 +22,19 @@ bool isFinite(const QPointF& point) {
 
 } // namespace
 
+XrayViewPlacement placeXrayView(const Eigen::Matrix4d& xrayTransform, const MorvaneXrayView& view) {
+    // The scene's origin is the corner of the view's box, so that the scene never sees map coordinates and the image
+    // lies where its points were exposed, whatever its size was rounded to.
+    const RenderAreaView::Frame frame(view.viewMatrix(), view.planeOffset());
+    return {std::make_unique<RenderAreaView>(Eigen::Affine3d(xrayTransform), view.viewMatrix(), view.planeOffset(),
+                                             QRectF(0, 0, frame.width, frame.height)),
+            {frame.xAxis.dot(frame.origin), frame.yAxis.dot(frame.origin)}};
+}
+
+Eigen::Vector3d XrayViewPlacement::pixelToWorld(const MorvaneDOF& image, const QPointF& pixel) const {
+    return mapping->unproject(image.pixelToWorld(pixel) - sceneOrigin);
+}
+
 QvXrayRenderArea::QvXrayRenderArea(GeometryDataModel& model, const RenderUtility::SnapModeOptions& snapModes,
                                    SnapperOptionsXRay& snapperOptions, QWidget* parent)
     : QvImageRenderArea(parent), m_model(model), m_snapModes(snapModes), m_snapperOptions(snapperOptions) {
@@ -58,12 +71,9 @@ void QvXrayRenderArea::setXrayView(const Eigen::Matrix4d& xrayTransform, const M
     m_adapters.clear();
     m_snapper.reset();
 
-    // The scene's origin is the corner of the view's box, so that a box edge lies on a whole scene coordinate and the
-    // image lies where its points were exposed.
-    const RenderAreaView::Frame frame(view.viewMatrix(), view.planeOffset());
-    m_sceneOrigin = {frame.xAxis.dot(frame.origin), frame.yAxis.dot(frame.origin)};
-    m_mapping = std::make_unique<RenderAreaView>(Eigen::Affine3d(xrayTransform), view.viewMatrix(), view.planeOffset(),
-                                                 QRectF(0, 0, frame.width, frame.height));
+    XrayViewPlacement placement = placeXrayView(xrayTransform, view);
+    m_sceneOrigin = placement.sceneOrigin;
+    m_mapping = std::move(placement.mapping);
     const QRectF rect = m_image.rect(m_sceneOrigin);
     if (!rect.isEmpty()) {
         m_image.outline = scene()->addRect(rect, QPen(kFrameColor, 0));

@@ -20,6 +20,20 @@
 
 class MorvaneXrayView;
 
+/// How a view of an X-ray lies in a scene: the mapping between the scene and the world, and the view's plane
+/// coordinates (those of its image) at scene point (0, 0), the corner of the view's box.
+struct XrayViewPlacement {
+    std::unique_ptr<Render2d::RenderAreaView> mapping;
+    QPointF sceneOrigin;
+
+    /// The world point on the view's snapping plane under a pixel of the view's image (centre of pixel (i, j) at
+    /// (i, j)).
+    Eigen::Vector3d pixelToWorld(const MorvaneDOF& image, const QPointF& pixel) const;
+};
+
+/// `xrayTransform` is the transform of the view's X-ray.
+XrayViewPlacement placeXrayView(const Eigen::Matrix4d& xrayTransform, const MorvaneXrayView& view);
+
 class QvXrayRenderArea : public QvImageRenderArea {
     Q_OBJECT
 

@@ -139,8 +139,8 @@ void QvXrayRenderAreaAggregator::setXray(const MorvaneXray::Ptr& xray) {
     m_xray = xray;
     if (!m_xray)
         return;
-    m_xrayRemoved = connect(m_project.get(), &MorvaneProject::xrayRemoved, this, [this](const MorvaneXray::Ptr& gone) {
-        if (gone == m_xray)
+    m_xrayRemoved = connect(&m_project->xrays(), &ObjectListSignals::modelChanged, this, [this] {
+        if (m_xray && std::ranges::find(m_project->xrays(), m_xray) == m_project->xrays().end())
             setXray({});
     });
     QDockWidget* docks[MorvaneXray::kStandardViewCount];
