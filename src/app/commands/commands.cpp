@@ -21,7 +21,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window), xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -36,6 +36,7 @@ void Commands::refresh() const {
     project.refresh();
     application.refresh();
     updates.refresh();
+    xrays.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -44,6 +45,7 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

@@ -3,6 +3,7 @@
 #include "app/commands/application_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/xray_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -20,4 +21,5 @@ struct Commands {
     ProjectCommands project;
     ApplicationCommands application;
     UpdateCommands updates;
+    XrayCommands xrays;
 };
