@@ -251,3 +251,73 @@ TEST_F(XrayEditingTest, SnapsToEndsMidpointsTheNearestPointAndThePerpendicularFo
     EXPECT_NE(dynamic_cast<const QGraphicsPolygonItem*>(marker), nullptr) << "the right-angle mark";
     support::screenshot(*m_aggregator, "xray_perpendicular_snap");
 }
+
+TEST_F(XrayEditingTest, ADoubleClickInPointModeStoresThePointWhereItWasMade) {
+    m_aggregator->setDrawPoints(true);
+    const QPoint at(180, 320);
+    support::doubleClick(topViewport(), QPointF(at));
+    ASSERT_TRUE(support::waitUntil([&] { return cad().points().size() >= 1; }));
+    const Eigen::Vector3d stored = cad().points()[0].location.cast<double>() + cad().origin();
+    ASSERT_TRUE(stored.allFinite());
+    EXPECT_LT((stored - topWorld(area(kTop).viewportTransform().inverted().map(QPointF(at)))).norm(), 1e-3);
+}
+
+TEST_F(XrayEditingTest, DrawsAClosedPolygonDragsAVertexOntoAPointAndDeletesAVertex) {
+    const Eigen::Vector3d target = kBoxCorner + Eigen::Vector3d(5, 1, 2);
+    cad().addPoint(cad().createPoint(), target);
+    m_aggregator->setDrawLines(true);
+    QWidget& top = topViewport();
+    const std::vector<Eigen::Vector3d> corners = {kBoxCorner + Eigen::Vector3d(1, 2, 0),
+                                                  kBoxCorner + Eigen::Vector3d(4, 2, 0),
+                                                  kBoxCorner + Eigen::Vector3d(4, 5, 0)};
+    std::vector<Eigen::Vector3d> clicked;
+    for (const Eigen::Vector3d& corner : corners) {
+        const QPoint at = topViewportOf(corner).toPoint();
+        support::moveMouse(top, at);
+        support::click(top, at);
+        clicked.push_back(topWorld(area(kTop).viewportTransform().inverted().map(QPointF(at))));
+    }
+    const QPoint first = (topViewportOf(corners[0]) + QPointF(2, 1)).toPoint();
+    support::moveMouse(top, first);
+    support::click(top, first);
+    ASSERT_TRUE(support::waitUntil([&] { return cad().lines().size() == 1; }));
+    const auto vertex = [&](int i) {
+        return Eigen::Vector3d(cad().lines()[0].vertices[i].position.cast<double>() + cad().origin());
+    };
+    ASSERT_EQ(cad().lines()[0].vertices.size(), 3);
+    EXPECT_TRUE(cad().lines()[0].closed);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT((vertex(i) - clicked[i]).norm(), 1e-3) << "vertex " << i;
+
+    // Vertex 1 onto the point, which it snaps to.
+    support::drag(top, topViewportOf(clicked[1]), topViewportOf(target) + QPointF(3, 3));
+    ASSERT_TRUE(support::waitUntil([&] { return (vertex(1).head<2>() - target.head<2>()).norm() < 1e-3; }));
+    EXPECT_NEAR(vertex(1).z(), kTopPlaneZ, 1e-3) << "on the view's snapping plane";
+
+    // A plain click selects the vertex; Delete removes it and leaves an open line of two.
+    support::click(top, topViewportOf(vertex(2)));
+    support::hitKey(area(kTop), Qt::Key_Delete);
+    ASSERT_TRUE(support::waitUntil([&] { return cad().lines()[0].vertices.size() == 2; }));
+    EXPECT_FALSE(cad().lines()[0].closed);
+    support::screenshot(*m_aggregator, "xray_polygon_edited");
+}
+
+TEST_F(XrayEditingTest, LeavesElementsOfLockedLayersAlone) {
+    MorvaneGeometryData::Layer locked;
+    locked.setName("locked");
+    locked.visible = true;
+    locked.locked = true;
+    const int key = cad().addLayer(locked);
+    MorvaneGeometryData::Point point = cad().createPoint();
+    point.layerId = key;
+    const Eigen::Vector3d at = kBoxCorner + Eigen::Vector3d(5, 3, 2);
+    cad().addPoint(point, at);
+    QWidget& top = topViewport();
+    support::drag(top, topViewportOf(at), topViewportOf(at) + QPointF(60, 40));
+    support::click(top, topViewportOf(at));
+    support::hitKey(area(kTop), Qt::Key_Delete);
+    support::processEvents();
+    ASSERT_EQ(cad().points().size(), 1);
+    EXPECT_LT((cad().points()[0].location.cast<double>() + cad().origin() - at).norm(), 1e-3);
+    EXPECT_FALSE(m_aggregator->model().isPointSelected(cad().points()[0].uid));
+}
