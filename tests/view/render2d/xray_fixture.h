@@ -3,22 +3,19 @@
 
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/xray/xray_box.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 
 #include <gtest/gtest.h>
 
 namespace xray_test {
 
-/// The box's corner and extent; its walls stand on the four sides, without floor or roof.
-inline const Eigen::Vector3d kBoxCorner(500000.25, 5000000.5, 300);
-inline const Eigen::Vector3d kBoxSize(10, 6, 4);
-inline constexpr double kResolution = 0.05;
-
-MorvanePointCloud::Ptr hollowBox();
-/// The top, front and right views of the cloud, computed as the X-ray command does.
-MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud);
-/// Adds a custom view of the box matrix to the X-ray, computed at `kResolution`.
-MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name);
+using support::addCustomView;
+using support::hollowBox;
+using support::kBoxCorner;
+using support::kBoxSize;
+using support::xrayOf;
+inline constexpr double kResolution = support::kXrayResolution;
 
 /// Paints until no tile is pending, and returns the viewport's picture.
 QImage settledPicture(QvXrayRenderArea& view);
