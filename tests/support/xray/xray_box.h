@@ -16,7 +16,6 @@ MorvanePointCloud::Ptr hollowBox(double turn = 0);
 /// The top, front and right views of the cloud at `kXrayResolution`.
 MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud);
 /// Adds a custom view of the box matrix to the X-ray, computed at `kXrayResolution`.
-MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset,
-                               const QString& name);
+MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name);
 
 } // namespace support

@@ -1,6 +1,5 @@
 #include "view/render2d/xray_fixture.h"
 
-
 namespace xray_test {
 QImage settledPicture(QvXrayRenderArea& view) {
     for (int round = 0; round < 50; ++round) {
