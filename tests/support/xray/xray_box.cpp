@@ -38,11 +38,11 @@ MorvanePointCloud::Ptr hollowBox(double turn) {
 }
 
 static std::unique_ptr<MorvaneXrayView> computedView(const MorvaneCloud& cloud, const Eigen::Matrix4d& transform,
-                                                     const Eigen::Matrix4d& box, double planeOffset, int direction) {
+                                                     const Eigen::Matrix4d& box, double planeOffset, int direction,
+                                                     const XrayParameters& parameters) {
     PointCloudXray calculation;
     calculation.setCloud(&cloud);
-    calculation.setTargetResolution(kXrayResolution);
-    calculation.setCalculationParameters({.targetResolution = kXrayResolution, .opacity = 1, .transparent = false});
+    calculation.setCalculationParameters(parameters);
     calculation.setViewMatrix(box);
     auto view = std::make_unique<MorvaneXrayView>();
     view->setStandardView(direction);
@@ -53,21 +53,23 @@ static std::unique_ptr<MorvaneXrayView> computedView(const MorvaneCloud& cloud, 
     return view;
 }
 
-MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud) {
+MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud, const XrayParameters& parameters) {
     auto xray = std::make_shared<MorvaneXray>();
     xray->setName("box X-ray");
     xray->setPointCloud(&cloud);
     xray->setRendered(true);
     for (int direction = 0; direction < MorvaneXray::kStandardViewCount; ++direction) {
         const Eigen::Matrix4d box = xrayViewMatrix(cloud, xray->transform(), direction);
-        xray->setView(direction,
-                      computedView(cloud, xray->transform(), box, MorvaneXrayView::middlePlaneOffset(box), direction));
+        xray->setView(direction, computedView(cloud, xray->transform(), box, MorvaneXrayView::middlePlaneOffset(box),
+                                              direction, parameters));
     }
     return xray;
 }
 
-MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name) {
-    auto view = computedView(*xray.pointCloud(), xray.transform(), box, planeOffset, MorvaneXrayView::Other);
+MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name,
+                               const XrayParameters& parameters) {
+    auto view =
+        computedView(*xray.pointCloud(), xray.transform(), box, planeOffset, MorvaneXrayView::Other, parameters);
     view->setName(name);
     MorvaneXrayView* added = view.get();
     xray.addOtherView(std::move(view));

@@ -13,9 +13,13 @@ inline constexpr double kXrayResolution = 0.05;
 
 /// White points 2 cm apart on the walls; `turn` turns them about the box's vertical centre line, in degrees.
 MorvanePointCloud::Ptr hollowBox(double turn = 0);
-/// The top, front and right views of the cloud at `kXrayResolution`.
-MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud);
-/// Adds a custom view of the box matrix to the X-ray, computed at `kXrayResolution`.
-MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name);
+/// Opaque points on black, which the tests of the views read best.
+inline const XrayParameters kOpaqueXray{.targetResolution = kXrayResolution, .opacity = 1, .transparent = false};
+
+/// The top, front and right views of the cloud.
+MorvaneXray::Ptr xrayOf(MorvanePointCloud& cloud, const XrayParameters& parameters = kOpaqueXray);
+/// Adds a custom view of the box matrix to the X-ray.
+MorvaneXrayView* addCustomView(MorvaneXray& xray, const Eigen::Matrix4d& box, double planeOffset, const QString& name,
+                               const XrayParameters& parameters = kOpaqueXray);
 
 } // namespace support
