@@ -321,3 +321,36 @@ TEST_F(XrayEditingTest, LeavesElementsOfLockedLayersAlone) {
     EXPECT_LT((cad().points()[0].location.cast<double>() + cad().origin() - at).norm(), 1e-3);
     EXPECT_FALSE(m_aggregator->model().isPointSelected(cad().points()[0].uid));
 }
+
+TEST_F(XrayViewTest, TenViewsFollowOneEditAndGoWithTheXray) {
+    EditableAxisUnalignedBox section;
+    section.setValue(EditableAxisUnalignedBox::ZMax, kBoxCorner.z() + kBoxSize.z());
+    section.setValue(EditableAxisUnalignedBox::ZMin, kBoxCorner.z());
+    section.setValue(EditableAxisUnalignedBox::RightOffset, 0.5);
+    section.setValue(EditableAxisUnalignedBox::LeftOffset, 0.5);
+    for (int i = 0; i < 7; ++i) {
+        const double y = kBoxCorner.y() + 0.5 + 0.7 * i;
+        section.setLine({kBoxCorner.x() - 1, y, kBoxCorner.x() + 11, y});
+        addCustomView(*m_xray, section.sectionBox(), 0.5, QStringLiteral("Section %1").arg(i + 1));
+    }
+    m_xray->notifyModelChanged();
+    ASSERT_EQ(m_aggregator->renderAreas().size(), 10u);
+    ASSERT_TRUE(support::waitUntil([&] {
+        const auto areas = m_aggregator->renderAreas();
+        return std::ranges::all_of(areas, [](QvXrayRenderArea* shown) { return shown->isVisible(); });
+    }));
+
+    // A line through the box reaches every section: each view shows it once the commit has reset the model.
+    MorvaneGeometryData::Line line = cad().createLine();
+    line.appendVertex(Eigen::Vector3f(5, -1, 2));
+    line.appendVertex(Eigen::Vector3f(5, 7, 2));
+    cad().addLine(line, kBoxCorner);
+    const Uid uid = cad().lines()[0].uid;
+    for (QvXrayRenderArea* shown : m_aggregator->renderAreas())
+        EXPECT_NE(shown->elementItem(ElementKind::Line, uid), nullptr);
+    support::screenshot(*m_aggregator, "xray_ten_views");
+
+    m_project->removeXray(m_xray);
+    EXPECT_TRUE(m_aggregator->renderAreas().empty());
+    EXPECT_EQ(m_aggregator->xray(), nullptr);
+}

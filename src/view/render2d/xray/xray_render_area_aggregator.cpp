@@ -180,6 +180,17 @@ void QvXrayRenderAreaAggregator::syncCustomViewDocks() {
         previous = dock;
     }
     refreshDockVisibility();
+    shareColumns();
+}
+
+void QvXrayRenderAreaAggregator::shareColumns() {
+    // A new column takes what it can get; the columns share the width instead.
+    QList<QDockWidget*> columns;
+    for (std::size_t i : {std::size_t(0), std::size_t(1), std::size_t(MorvaneXray::kStandardViewCount)})
+        if (i < m_docks.size())
+            columns << m_docks[i].dock;
+    const QVector<int> widths(columns.size(), std::max(1, width() / int(columns.size())));
+    m_dockHost->resizeDocks(columns, widths.toList(), Qt::Horizontal);
 }
 
 void QvXrayRenderAreaAggregator::refreshDockVisibility() {

@@ -85,6 +85,7 @@ private:
     void removeAllDocks();
     void syncCustomViewDocks();
     void refreshDockVisibility();
+    void shareColumns();
     std::vector<StandardArea> standardViewAreas() const;
     void armViews(const std::function<void(const StandardArea&, const QPointF&)>& onFirstClick);
     void disarmViews();
