@@ -32,10 +32,8 @@ GeometryDataLineAdapter::GeometryDataLineAdapter(Uid uid, GeometryDataModel& mod
                                                  QObject* parent)
     : GeometryDataElementAdapter(uid, model, view, parent) {
     connect(&model, &GeometryDataModel::selectionCleared, this, &GeometryDataLineAdapter::changed);
-    connect(&model, &GeometryDataModel::editLineChanged, this, [this](Uid changedUid) {
-        if (changedUid == m_uid)
-            Q_EMIT changed();
-    });
+    connect(&model.notifier(ElementKind::Line, uid), &ElementNotifier::changed, this,
+            &GeometryDataLineAdapter::changed);
 }
 
 ProjectedSegment GeometryDataLineAdapter::segment(int a, int b) const {
@@ -60,10 +58,8 @@ GeometryDataPointAdapter::GeometryDataPointAdapter(Uid uid, GeometryDataModel& m
                                                    QObject* parent)
     : GeometryDataElementAdapter(uid, model, view, parent) {
     connect(&model, &GeometryDataModel::selectionCleared, this, &GeometryDataPointAdapter::changed);
-    connect(&model, &GeometryDataModel::editPointChanged, this, [this](Uid changedUid) {
-        if (changedUid == m_uid)
-            Q_EMIT changed();
-    });
+    connect(&model.notifier(ElementKind::Point, uid), &ElementNotifier::changed, this,
+            &GeometryDataPointAdapter::changed);
 }
 
 QPointF GeometryDataPointAdapter::setPosition(const QPointF& scene) {

@@ -32,6 +32,7 @@ GeometryDataModel::GeometryDataModel(MorvaneGeometryData& data, QObject* parent)
 }
 
 void GeometryDataModel::reset() {
+    m_notifiers.clear();
     m_index.clear();
     m_selection.clear();
     m_editLines.clear();
@@ -41,6 +42,25 @@ void GeometryDataModel::reset() {
     for (int i = 0; i < m_data.points().size(); ++i)
         m_index[{ElementKind::Point, m_data.points()[i].uid}] = i;
     Q_EMIT modelReset();
+}
+
+ElementNotifier& GeometryDataModel::notifier(ElementKind kind, Uid uid) {
+    std::unique_ptr<ElementNotifier>& notifier = m_notifiers[{kind, uid}];
+    if (!notifier)
+        notifier = std::make_unique<ElementNotifier>();
+    return *notifier;
+}
+
+void GeometryDataModel::announceLine(Uid uid) {
+    Q_EMIT editLineChanged(uid);
+    if (const auto found = m_notifiers.find({ElementKind::Line, uid}); found != m_notifiers.end())
+        Q_EMIT found->second->changed();
+}
+
+void GeometryDataModel::announcePoint(Uid uid) {
+    Q_EMIT editPointChanged(uid);
+    if (const auto found = m_notifiers.find({ElementKind::Point, uid}); found != m_notifiers.end())
+        Q_EMIT found->second->changed();
 }
 
 QVector<Uid> GeometryDataModel::visibleLines() const {
@@ -153,29 +173,29 @@ bool GeometryDataModel::isLineVertexSelected(Uid uid, int index) const {
 
 void GeometryDataModel::selectLine(Uid uid) {
     m_selection[{ElementKind::Line, uid}].clear();
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::selectPoint(Uid uid) {
     m_selection[{ElementKind::Point, uid}].clear();
-    Q_EMIT editPointChanged(uid);
+    announcePoint(uid);
 }
 
 void GeometryDataModel::selectLineVertex(Uid uid, int index) {
     m_selection[{ElementKind::Line, uid}].insert(index);
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::deselectLine(Uid uid) {
     if (isLineSelected(uid))
         m_selection.erase({ElementKind::Line, uid});
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::deselectPoint(Uid uid) {
     if (isPointSelected(uid))
         m_selection.erase({ElementKind::Point, uid});
-    Q_EMIT editPointChanged(uid);
+    announcePoint(uid);
 }
 
 void GeometryDataModel::deselectLineVertex(Uid uid, int index) {
@@ -184,7 +204,7 @@ void GeometryDataModel::deselectLineVertex(Uid uid, int index) {
         if (found->second.empty())
             m_selection.erase(found);
     }
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::clearSelection() {
@@ -199,14 +219,14 @@ void GeometryDataModel::setLineVertex(Uid uid, int index, const Eigen::Vector3d&
     Line& edited = editLine(uid);
     if (index >= 0 && index < edited.vertices.size())
         edited.vertices[index].position = position;
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::appendLineVertex(Uid uid) {
     Line& edited = editLine(uid);
     MorvaneGeometryData::Vertex vertex(edited.vertices.isEmpty() ? kNowhere : edited.vertices.back().position);
     edited.insertVertex(edited.vertices.size(), vertex);
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::removeLastLineVertex(Uid uid) {
@@ -219,18 +239,18 @@ void GeometryDataModel::removeLastLineVertex(Uid uid) {
             kept.append(edited.vertices[i]);
         return kept;
     }();
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::setLineClosed(Uid uid, bool closed) {
     editLine(uid).closed = closed;
-    Q_EMIT editLineChanged(uid);
+    announceLine(uid);
 }
 
 void GeometryDataModel::setPointPosition(Uid uid, const Eigen::Vector3d& world) {
     const Eigen::Vector3f position = relative(world);
     editPoint(uid).location = position;
-    Q_EMIT editPointChanged(uid);
+    announcePoint(uid);
 }
 
 Uid GeometryDataModel::startDrawLine() {

@@ -26,6 +26,14 @@ using Uid = std::int64_t;
 enum class ElementKind { Line, Point };
 using ElementKey = std::pair<ElementKind, Uid>;
 
+/// Announces the edits of one element only, so that a view of many elements does not wake all of their items.
+class ElementNotifier : public QObject {
+    Q_OBJECT
+
+Q_SIGNALS:
+    void changed();
+};
+
 class GeometryDataModel : public QObject {
     Q_OBJECT
 
@@ -53,6 +61,8 @@ public:
     Eigen::Vector3d pointPosition(Uid uid) const;
     /// As stored, whatever the edit copy says.
     Eigen::Vector3d storedPointPosition(Uid uid) const;
+    /// Emits `changed` with every edit signal of this element until the next reset, when it is deleted.
+    ElementNotifier& notifier(ElementKind kind, Uid uid);
     bool isPointStored(Uid uid) const { return m_index.contains({ElementKind::Point, uid}); }
 
     bool isLineSelected(Uid uid) const { return isWholeSelected({ElementKind::Line, uid}); }
@@ -120,6 +130,8 @@ private:
     MorvaneGeometryData::Layer layerOf(int layerId) const { return m_data.layer(layerId); }
     bool isWholeSelected(const ElementKey& key) const;
     Eigen::Vector3f relative(const Eigen::Vector3d& world);
+    void announceLine(Uid uid);
+    void announcePoint(Uid uid);
     Eigen::Vector3d absolute(const Eigen::Vector3f& stored) const;
 
     MorvaneGeometryData& m_data;
@@ -127,6 +139,7 @@ private:
     std::map<ElementKey, std::set<int>> m_selection;
     std::map<Uid, Line> m_editLines;
     std::map<Uid, Point> m_editPoints;
+    std::map<ElementKey, std::unique_ptr<ElementNotifier>> m_notifiers;
 };
 
 } // namespace Render2d
