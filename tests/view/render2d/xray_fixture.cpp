@@ -1,17 +1,6 @@
 #include "view/render2d/xray_fixture.h"
 
 namespace xray_test {
-QImage settledPicture(QvXrayRenderArea& view) {
-    for (int round = 0; round < 50; ++round) {
-        const QImage picture = view.viewport()->grab().toImage();
-        if (view.tileCache().pendingCount() == 0)
-            return picture;
-        EXPECT_TRUE(support::waitUntil([&] { return view.tileCache().pendingCount() == 0; }));
-    }
-    ADD_FAILURE() << "The view kept asking for tiles";
-    return {};
-}
-
 QPointF viewportPosition(const QvXrayRenderArea& view, const QPointF& scene) {
     return view.viewportTransform().map(scene);
 }

@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/xray/xray_box.h"
+#include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ using support::kBoxSize;
 using support::xrayOf;
 inline constexpr double kResolution = support::kXrayResolution;
 
-/// Paints until no tile is pending, and returns the viewport's picture.
-QImage settledPicture(QvXrayRenderArea& view);
+using render2d_test::settledPicture;
 /// Where the scene point lies in the viewport, as a point between pixels.
 QPointF viewportPosition(const QvXrayRenderArea& view, const QPointF& scene);
 

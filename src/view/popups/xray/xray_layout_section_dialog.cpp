@@ -31,7 +31,7 @@ QDoubleSpinBox* boxSpinBox() {
 
 /// Pairs of fields in a grid of four columns, then single fields in a form; every editor follows the box except
 /// while it is itself being typed into.
-QWidget* boxEditors(QObject& box, const std::vector<BoxField>& paired, const std::vector<BoxField>& single) {
+QWidget* boxEditors(XrayToolModel& box, const std::vector<BoxField>& paired, const std::vector<BoxField>& single) {
     auto* editors = new QWidget;
     auto* grid = new QGridLayout;
     auto* form = new QFormLayout;
@@ -62,10 +62,7 @@ QWidget* boxEditors(QObject& box, const std::vector<BoxField>& paired, const std
             spin->setValue(read());
         }
     };
-    if (auto* layout = qobject_cast<EditableAxisAlignedBox*>(&box))
-        QObject::connect(layout, &EditableAxisAlignedBox::modelChanged, editors, refresh);
-    else if (auto* section = qobject_cast<EditableAxisUnalignedBox*>(&box))
-        QObject::connect(section, &EditableAxisUnalignedBox::modelChanged, editors, refresh);
+    QObject::connect(&box, &XrayToolModel::modelChanged, editors, refresh);
     auto* layout = new QVBoxLayout(editors);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
@@ -93,17 +90,13 @@ QvXrayLayoutSectionDialog::QvXrayLayoutSectionDialog(MorvaneXray* xray, MorvaneX
 }
 
 void QvXrayLayoutSectionDialog::setBox(QObject* object) {
-    QWidget* editors = nullptr;
     if (auto* layout = qobject_cast<EditableAxisAlignedBox*>(object)) {
         setWindowTitle(tr("title_layout"));
-        editors = editorsOf(*layout);
+        attach(layout, editorsOf(*layout));
     } else if (auto* section = qobject_cast<EditableAxisUnalignedBox*>(object)) {
         setWindowTitle(tr("title_section"));
-        editors = editorsOf(*section);
-    } else {
-        return;
+        attach(section, editorsOf(*section));
     }
-    attach(object, editors);
 }
 
 QWidget* QvXrayLayoutSectionDialog::editorsOf(EditableAxisAlignedBox& box) {

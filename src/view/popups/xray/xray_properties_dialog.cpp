@@ -150,9 +150,10 @@ void XrayProperitesDialog::setBox(QObject* box) {
 }
 
 void cancelBoxWithDialog(QObject* dialog, QObject* box) {
+    auto* tool = qobject_cast<XrayToolModel*>(box);
     if (!qobject_cast<EditableAxisAlignedBox*>(box) && !qobject_cast<EditableAxisUnalignedBox*>(box))
         return;
-    QObject::connect(dialog, SIGNAL(destroyed()), box, SLOT(cancel()));
-    if (qobject_cast<QDialog*>(dialog))
-        QObject::connect(dialog, SIGNAL(rejected()), box, SLOT(cancel()));
+    QObject::connect(dialog, &QObject::destroyed, tool, &XrayToolModel::cancel);
+    if (auto* shown = qobject_cast<QDialog*>(dialog))
+        QObject::connect(shown, &QDialog::rejected, tool, &XrayToolModel::cancel);
 }

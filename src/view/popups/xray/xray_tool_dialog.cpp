@@ -25,9 +25,9 @@ XrayToolDialog::XrayToolDialog(const QString& helpText, const QString& confirmTe
 }
 
 XrayToolDialog::~XrayToolDialog() {
-    if (QObject* model = m_model) {
+    if (XrayToolModel* model = m_model) {
         detach();
-        QMetaObject::invokeMethod(model, "cancel", Qt::DirectConnection);
+        model->cancel();
     }
 }
 
@@ -45,7 +45,7 @@ void XrayToolDialog::closeForModel() {
     close();
 }
 
-void XrayToolDialog::attach(QObject* model, QWidget* editors) {
+void XrayToolDialog::attach(XrayToolModel* model, QWidget* editors) {
     detach();
     QvUtils::clearLayout(m_parameters);
     m_confirm->setEnabled(model != nullptr);
@@ -57,9 +57,9 @@ void XrayToolDialog::attach(QObject* model, QWidget* editors) {
     m_parameters->addWidget(editors);
     m_connections = {
         connect(model, &QObject::destroyed, this, &XrayToolDialog::closeForModel),
-        connect(model, SIGNAL(canceled()), this, SLOT(closeForModel())),
-        connect(model, SIGNAL(confirmed()), this, SLOT(closeForModel())),
-        connect(this, SIGNAL(rejected()), model, SLOT(cancel())),
-        connect(this, SIGNAL(accepted()), model, SLOT(confirm())),
+        connect(model, &XrayToolModel::canceled, this, &XrayToolDialog::closeForModel),
+        connect(model, &XrayToolModel::confirmed, this, &XrayToolDialog::closeForModel),
+        connect(this, &QDialog::rejected, model, &XrayToolModel::cancel),
+        connect(this, &QDialog::accepted, model, &XrayToolModel::confirm),
     };
 }

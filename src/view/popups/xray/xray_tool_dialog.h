@@ -1,9 +1,10 @@
 /// The base of the modeless dialogs that accompany an X-ray tool: it shows a help text until the tool has a model,
 /// then the model's editors. Confirm and Cancel become the model's `confirmed` and `canceled`; when the model ends
 /// by other means (keys in the view, its deletion) the dialog detaches from it and closes. A dialog that goes while
-/// a model is attached cancels it. Models are the alignment model and the two editable boxes, which share the
-/// signals `confirmed()` and `canceled()` and the slots `confirm()` and `cancel()`; none is owned. GUI thread only.
+/// a model is attached cancels it. Models are not owned. GUI thread only.
 #pragma once
+
+#include "view/render2d/xray/tool_model.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,21 +18,20 @@ class XrayToolDialog : public QDialog {
 public:
     ~XrayToolDialog() override;
 
-    QObject* model() const { return m_model; }
+    XrayToolModel* model() const { return m_model; }
 
 protected:
     XrayToolDialog(const QString& helpText, const QString& confirmText, const QString& cancelText, QWidget* parent,
                    Qt::WindowFlags flags);
 
     /// Replaces the editors by `editors` (owned from now on), or by nothing for a null model.
-    void attach(QObject* model, QWidget* editors);
+    void attach(XrayToolModel* model, QWidget* editors);
     void detach();
 
-private Q_SLOTS:
+private:
     void closeForModel();
 
-private:
-    QPointer<QObject> m_model;
+    QPointer<XrayToolModel> m_model;
     QVBoxLayout* m_parameters;
     QPushButton* m_confirm = nullptr;
     std::vector<QMetaObject::Connection> m_connections;

@@ -6,15 +6,16 @@
 
 #include "view/render2d/items/base_graphics_object.h"
 #include "view/render2d/xray/box_items.h"
+#include "view/render2d/xray/tool_model.h"
 
 namespace QvXrayRenderUtility {
 
-class AlignmentModel : public QObject {
+class AlignmentModel : public XrayToolModel {
     Q_OBJECT
 
 public:
     /// `view` is 0 top, 1 front, 2 right.
-    explicit AlignmentModel(int view, QObject* parent = nullptr) : QObject(parent), m_view(view) {}
+    explicit AlignmentModel(int view, QObject* parent = nullptr) : XrayToolModel(parent), m_view(view) {}
 
     int view() const { return m_view; }
     double length() const { return m_length; }
@@ -26,15 +27,6 @@ public:
     void setPosition(const QPointF& position);
     /// Sets length and angle at once and emits one `modelChanged`.
     void setArm(double length, double angle);
-
-public Q_SLOTS:
-    void confirm() { Q_EMIT confirmed(); }
-    void cancel() { Q_EMIT canceled(); }
-
-Q_SIGNALS:
-    void modelChanged();
-    void confirmed();
-    void canceled();
 
 private:
     int m_view;

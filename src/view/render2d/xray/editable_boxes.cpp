@@ -25,7 +25,7 @@ Eigen::Vector3d column(const Eigen::Matrix4d& box, int i) {
 
 EditableAxisAlignedBox::EditableAxisAlignedBox(const Eigen::Vector3d& minimum, const Eigen::Vector3d& maximum,
                                                QObject* parent)
-    : QObject(parent), m_minimum(minimum.cwiseMin(maximum)), m_maximum(minimum.cwiseMax(maximum)) {
+    : XrayToolModel(parent), m_minimum(minimum.cwiseMin(maximum)), m_maximum(minimum.cwiseMax(maximum)) {
     m_plane = (m_minimum.z() + m_maximum.z()) / 2;
 }
 

@@ -9,6 +9,8 @@
 /// index `std::out_of_range`. GUI thread only.
 #pragma once
 
+#include "view/render2d/xray/tool_model.h"
+
 #include <Eigen/Core>
 #include <QLineF>
 #include <QObject>
@@ -17,7 +19,7 @@
 
 #include <memory>
 
-class EditableAxisAlignedBox : public QObject {
+class EditableAxisAlignedBox : public XrayToolModel {
     Q_OBJECT
 
 public:
@@ -40,29 +42,20 @@ public:
     /// From a view's box matrix and plane offset.
     void setFromView(const Eigen::Matrix4d& box, double planeOffset);
 
-public Q_SLOTS:
-    void confirm() { Q_EMIT confirmed(); }
-    void cancel() { Q_EMIT canceled(); }
-
-Q_SIGNALS:
-    void modelChanged();
-    void confirmed();
-    void canceled();
-
 private:
     Eigen::Vector3d m_minimum;
     Eigen::Vector3d m_maximum;
     double m_plane = 0;
 };
 
-class EditableAxisUnalignedBox : public QObject {
+class EditableAxisUnalignedBox : public XrayToolModel {
     Q_OBJECT
 
 public:
     /// Value indices.
     enum Value { RightOffset = 0, LeftOffset = 1, ZMin = 2, ZMax = 3 };
 
-    using QObject::QObject;
+    using XrayToolModel::XrayToolModel;
 
     double value(int index) const;
     /// Offsets are never negative; the heights do not cross.
@@ -75,15 +68,6 @@ public:
     /// The box matrix of the band: it looks from the right side to the left.
     Eigen::Matrix4d sectionBox() const;
     void setFromView(const Eigen::Matrix4d& box, double planeOffset);
-
-public Q_SLOTS:
-    void confirm() { Q_EMIT confirmed(); }
-    void cancel() { Q_EMIT canceled(); }
-
-Q_SIGNALS:
-    void modelChanged();
-    void confirmed();
-    void canceled();
 
 private:
     QLineF m_line;

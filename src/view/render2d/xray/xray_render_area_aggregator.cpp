@@ -291,11 +291,11 @@ bool QvXrayRenderAreaAggregator::announce(Object* object, Announce announcement)
     return !watched.isNull();
 }
 
-void QvXrayRenderAreaAggregator::deleteOnEnd(QObject* object, bool onConfirm) {
+void QvXrayRenderAreaAggregator::deleteOnEnd(XrayToolModel* object, bool onConfirm) {
     // Later: the model may end inside a key handler of its own item.
     if (onConfirm)
-        connect(object, SIGNAL(confirmed()), object, SLOT(deleteLater()));
-    connect(object, SIGNAL(canceled()), object, SLOT(deleteLater()));
+        connect(object, &XrayToolModel::confirmed, object, &QObject::deleteLater);
+    connect(object, &XrayToolModel::canceled, object, &QObject::deleteLater);
 }
 
 void QvXrayRenderAreaAggregator::startAlignment(const StandardArea& clicked, const QPointF& point) {

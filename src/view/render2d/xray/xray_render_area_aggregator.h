@@ -98,7 +98,7 @@ private:
     /// Emits while watching `object`; false when a receiver deleted it.
     template <class Object, class Announce>
     bool announce(Object* object, Announce announcement);
-    void deleteOnEnd(QObject* object, bool onConfirm);
+    void deleteOnEnd(XrayToolModel* object, bool onConfirm);
 
     std::shared_ptr<MorvaneProject> m_project;
     std::unique_ptr<Render2d::GeometryDataModel> m_model;

@@ -99,37 +99,31 @@ QvXrayTab::~QvXrayTab() {
     delete m_propertiesDialog;
 }
 
+template <class Model, class Dialog, class Confirmed>
+void QvXrayTab::takeToolModel(Model* model, Dialog* dialog, void (Dialog::*attach)(QObject*), Confirmed confirmed) {
+    if (!model)
+        return;
+    if (!dialog) {
+        model->deleteLater();
+        return;
+    }
+    (dialog->*attach)(model);
+    connect(model, &XrayToolModel::confirmed, this, [model, confirmed] { confirmed(*model); });
+}
+
 void QvXrayTab::connectAggregator() {
     connect(&m_aggregator, &QvXrayRenderAreaAggregator::alignmentToolStarted, this, [this](AlignmentModel* model) {
-        if (!model)
-            return;
-        if (!m_alignDialog) {
-            model->deleteLater();
-            return;
-        }
-        m_alignDialog->setAlignmentModel(model);
-        connect(model, &AlignmentModel::confirmed, this, [this, model] { onAlignmentConfirmed(*model); });
+        takeToolModel(model, m_alignDialog.data(), &QvXrayAlignDialog::setAlignmentModel,
+                      [this](const AlignmentModel& confirmed) { onAlignmentConfirmed(confirmed); });
     });
     connect(&m_aggregator, &QvXrayRenderAreaAggregator::layoutToolStarted, this, [this](EditableAxisAlignedBox* box) {
-        if (!box)
-            return;
-        if (!m_layoutSectionDialog) {
-            box->deleteLater();
-            return;
-        }
-        m_layoutSectionDialog->setBox(box);
-        connect(box, &EditableAxisAlignedBox::confirmed, this, [this, box] { onLayoutConfirmed(*box); });
+        takeToolModel(box, m_layoutSectionDialog.data(), &QvXrayLayoutSectionDialog::setBox,
+                      [this](const EditableAxisAlignedBox& confirmed) { onLayoutConfirmed(confirmed); });
     });
     connect(&m_aggregator, &QvXrayRenderAreaAggregator::sectionToolStarted, this,
             [this](EditableAxisUnalignedBox* box) {
-                if (!box)
-                    return;
-                if (!m_layoutSectionDialog) {
-                    box->deleteLater();
-                    return;
-                }
-                m_layoutSectionDialog->setBox(box);
-                connect(box, &EditableAxisUnalignedBox::confirmed, this, [this, box] { onSectionConfirmed(*box); });
+                takeToolModel(box, m_layoutSectionDialog.data(), &QvXrayLayoutSectionDialog::setBox,
+                              [this](const EditableAxisUnalignedBox& confirmed) { onSectionConfirmed(confirmed); });
             });
     connect(&m_aggregator, &QvXrayRenderAreaAggregator::xrayPropertiesStarted, this, [this](QObject* box) {
         if (!box)

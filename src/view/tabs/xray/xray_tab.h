@@ -49,6 +49,9 @@ public:
 
 private:
     void connectAggregator();
+    /// Hands a started tool's model to its dialog, or deletes it when that dialog is gone.
+    template <class Model, class Dialog, class Confirmed>
+    void takeToolModel(Model* model, Dialog* dialog, void (Dialog::*attach)(QObject*), Confirmed confirmed);
     QWidget* createToolsBox();
     QWidget* createViewsBox();
     void activateXray(const MorvaneXray::Ptr& xray);
