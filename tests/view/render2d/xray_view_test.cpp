@@ -354,3 +354,28 @@ TEST_F(XrayViewTest, TenViewsFollowOneEditAndGoWithTheXray) {
     EXPECT_TRUE(m_aggregator->renderAreas().empty());
     EXPECT_EQ(m_aggregator->xray(), nullptr);
 }
+
+TEST_F(XrayEditingTest, WithTheUcsOnTheActiveViewAcquiresEndsNearTheMouseAndDropsThemElsewhere) {
+    const Eigen::Vector3d a = kBoxCorner + Eigen::Vector3d(2, 1.5, 2);
+    const Eigen::Vector3d b = kBoxCorner + Eigen::Vector3d(8, 4.5, 2);
+    addCadLine(a, b);
+    useSnapModes({0});
+    QvXrayRenderArea& top = area(kTop);
+    support::enter(top);
+    support::hitKey(top, Qt::Key_F8);
+    ASSERT_TRUE(m_aggregator->isUCS());
+    m_aggregator->setDrawLines(true);
+    EXPECT_TRUE(top.cachedPositionItems().empty());
+    support::moveMouse(topViewport(), (topViewportOf(a) + QPointF(5, 4)).toPoint());
+    ASSERT_EQ(top.cachedPositionItems().size(), 1u);
+    EXPECT_LT(QLineF(viewportPosition(top, top.cachedPositionItems()[0]->pos()), topViewportOf(a)).length(), 0.5);
+    support::moveMouse(topViewport(), (topViewportOf(a) + QPointF(4, 3)).toPoint());
+    EXPECT_EQ(top.cachedPositionItems().size(), 1u) << "the same end once";
+    EXPECT_EQ(m_aggregator->snapperOptions().cachedPositions.size(), 1u);
+
+    support::enter(area(MorvaneXrayView::Front));
+    EXPECT_TRUE(m_aggregator->snapperOptions().cachedPositions.empty());
+    EXPECT_TRUE(top.cachedPositionItems().empty());
+    support::hitKey(top, Qt::Key_F8);
+    EXPECT_FALSE(m_aggregator->isUCS());
+}
