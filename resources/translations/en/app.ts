@@ -18,6 +18,7 @@
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
+  <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
   <message><source>loading_ardentis_project</source><translation>Loading Tollvik project</translation></message>
@@ -32,6 +33,7 @@
   <message><source>open_existing_file_tip</source><translation>Open an existing file</translation></message>
   <message><source>options</source><translation>Options</translation></message>
   <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_crs</source><translation>Coordinate System...</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>
   <message><source>recent_projects</source><translation>Recent projects</translation></message>
   <message><source>save</source><translation>Save</translation></message>

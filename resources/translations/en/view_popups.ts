@@ -1,10 +1,398 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>feature_detection</source><translation>Feature detection</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Feature detection level:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Extreme</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>High</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normal</translation></message>
+  <message><source>generic_pair</source><translation>Generic</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Generic: match only similar images</translation></message>
+  <message><source>max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
+  <message><source>max_detected_features</source><translation>Maximum detected features:</translation></message>
+  <message><source>mode</source><translation>Mode</translation></message>
+  <message><source>mode_global</source><translation>Global</translation></message>
+  <message><source>mode_global_note</source><translation>Faster - suitable for larger datasets</translation></message>
+  <message><source>mode_hybrid</source><translation>Hybrid</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Global + incremental mode</translation></message>
+  <message><source>mode_incremental</source><translation>Incremental</translation></message>
+  <message><source>mode_incremental_note</source><translation>Slower - suitable for smaller datasets</translation></message>
+  <message><source>neighbours</source><translation>Neighbours:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Number of consecutive images to match with.</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Use telemetry data:</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>orientation_auto</source><translation>Auto</translation></message>
+  <message><source>orientation_no</source><translation>No</translation></message>
+  <message><source>orientation_yes</source><translation>Yes</translation></message>
+  <message><source>pair_selection</source><translation>Pair selection</translation></message>
+  <message><source>pair_selection_mode</source><translation>Mode:</translation></message>
+  <message><source>sequential_pair</source><translation>Sequential</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Sequential: match only consecutive images</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
+  <message><source>title</source><translation>Bundle adjustment</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Camera</translation></message>
+  <message><source>cameras</source><translation>Cameras</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Focal length</translation></message>
+  <message><source>global_shutter</source><translation>Global shutter</translation></message>
+  <message><source>initial</source><translation>Initial</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Lens</translation></message>
+  <message><source>load</source><translation>Load camera parameters</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>This file is incompatible with current camera. Only files with same make, model, focal legth, and lens are compatible.</translation></message>
+  <message><source>load_failed_message</source><translation>There was an error with loading camera parameters.</translation></message>
+  <message><source>load_failed_title</source><translation>Error loading camera parameters</translation></message>
+  <message><source>load_title</source><translation>Load camera parameters</translation></message>
+  <message><source>locked</source><translation>Locked</translation></message>
+  <message><source>no_data</source><translation>no data</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>parameters</source><translation>Parameters</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Resolution</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolling shutter</translation></message>
+  <message><source>save</source><translation>Save camera parameters</translation></message>
+  <message><source>save_title</source><translation>Save camera parameters</translation></message>
+  <message><source>shutter_type</source><translation>Camera shutter type</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Camera parameters</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>simplification_factor</source><translation>Reduce mesh to:</translation></message>
+  <message><source>texture_resolution</source><translation>Texture resolution:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Full</translation></message>
+  <message><source>texture_resolution_half</source><translation>Half</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Chosen:</translation></message>
+  <message><source>no_crs_chosen</source><translation>No coordinate system chosen</translation></message>
+  <message><source>same_as_project</source><translation>Same as project</translation></message>
+  <message><source>search_crs</source><translation>Search by code, name or area; Return takes any CRS text</translation></message>
+  <message><source>vertical_crs</source><translation>Vertical CRS:</translation></message>
+  <message><source>vertical_none</source><translation>None</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>accuracy unknown</translation></message>
+  <message><source>coordinate_system</source><translation>Coordinate system</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Geolocated coordinates</translation></message>
+  <message><source>grid_files</source><translation>Grid files…</translation></message>
+  <message><source>local_cs</source><translation>Local coordinates</translation></message>
+  <message><source>local_cs_note</source><translation>The coordinates are taken as they stand, in %1, without a coordinate system.</translation></message>
+  <message><source>operation</source><translation>Transformation:</translation></message>
+  <message><source>operation_automatic</source><translation>Automatic: the best for the area of the data</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — grid file missing</translation></message>
+  <message><source>project_crs</source><translation>%1 (the project's)</translation></message>
+  <message><source>source_crs</source><translation>Input CRS:</translation></message>
+  <message><source>target_crs</source><translation>Project CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>Same as input</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>convention</source><translation>Convention:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>The coordinate system cannot be written in this convention.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_error</source><translation>Error exporting object to WKT</translation></message>
+  <message><source>file_cannot_write</source><translation>The file cannot be written.</translation></message>
+  <message><source>file_open_fail</source><translation>The file cannot be opened for writing.</translation></message>
+  <message><source>save_title</source><translation>Save WKT</translation></message>
+  <message><source>title</source><translation>Export Coordinate System as WKT</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), simplified</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), simplified</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
   <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
   <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
+  <message><source>title</source><translation>Dense reconstruction</translation></message>
+  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>download</source><translation>Download</translation></message>
+  <message><source>grid_bad_name</source><translation>The grid's name is not a plain file name.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 could not be downloaded: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 was downloaded.</translation></message>
+  <message><source>grid_downloading</source><translation>Downloading %1…</translation></message>
+  <message><source>grid_folder</source><translation>Grid files are kept in %1</translation></message>
+  <message><source>grid_manual_install</source><translation>No download service is set. Download the missing files yourself, put them into the folder above, then import again.</translation></message>
+  <message><source>grid_missing</source><translation>missing</translation></message>
+  <message><source>grid_name</source><translation>File</translation></message>
+  <message><source>grid_no_https</source><translation>The service address must start with https.</translation></message>
+  <message><source>grid_package</source><translation>Package</translation></message>
+  <message><source>grid_present</source><translation>present</translation></message>
+  <message><source>grid_state</source><translation>State</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 could not be written.</translation></message>
+  <message><source>grids_needed</source><translation>The coordinate transformation needs these grid files:</translation></message>
+  <message><source>open_folder</source><translation>Open Folder</translation></message>
+  <message><source>title</source><translation>Grid Files</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>column_altitude</source><translation>Altitude</translation></message>
+  <message><source>column_blue</source><translation>Blue</translation></message>
+  <message><source>column_easting</source><translation>Easting</translation></message>
+  <message><source>column_elevation</source><translation>Elevation</translation></message>
+  <message><source>column_green</source><translation>Green</translation></message>
+  <message><source>column_latitude</source><translation>Latitude</translation></message>
+  <message><source>column_longitude</source><translation>Longitude</translation></message>
+  <message><source>column_none</source><translation>NONE</translation></message>
+  <message><source>column_northing</source><translation>Northing</translation></message>
+  <message><source>column_red</source><translation>Red</translation></message>
+  <message><source>column_southing</source><translation>Southing</translation></message>
+  <message><source>column_westing</source><translation>Westing</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Delimiter:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Treat consecutive delimiters as one</translation></message>
+  <message><source>file_open_title</source><translation>Select input file</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>import_status_empty</source><translation>There was no data to import</translation></message>
+  <message><source>import_status_error</source><translation>There was an error while importing telemetry</translation></message>
+  <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
+  <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
+  <message><source>input_file</source><translation>Input file:</translation></message>
+  <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
+  <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>camera_direction</source><translation>Camera direction:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X Axis</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y Axis</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_orientation_w</source><translation>Orientation (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Orientation (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Orientation (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Orientation (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>External images import status</translation></message>
+  <message><source>external_images_loading</source><translation>Loading external images</translation></message>
+  <message><source>title</source><translation>External Images Importer</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_diameter</source><translation>Diameter</translation></message>
+  <message><source>column_name</source><translation>Name</translation></message>
+  <message><source>column_validation</source><translation>Validation</translation></message>
+  <message><source>gcp_import_status</source><translation>Ground Control Points import status</translation></message>
+  <message><source>subtitle</source><translation>Would you like to import Ground Control Points for your dataset?</translation></message>
+  <message><source>title</source><translation>Ground Control Points Importer</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_point_code</source><translation>Point Code</translation></message>
+  <message><source>column_point_name</source><translation>Point Name</translation></message>
+  <message><source>geometry_data_title</source><translation>Geometry data Points Importer</translation></message>
+  <message><source>loading_geometry_data</source><translation>Loading geometry data points</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_intensity</source><translation>Intensity</translation></message>
+  <message><source>column_normal_x</source><translation>Normal X</translation></message>
+  <message><source>column_normal_y</source><translation>Normal Y</translation></message>
+  <message><source>column_normal_z</source><translation>Normal Z</translation></message>
+  <message><source>column_return_count</source><translation>Return count</translation></message>
+  <message><source>column_return_index</source><translation>Return index</translation></message>
+  <message><source>column_scale</source><translation>Scale</translation></message>
+  <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
+  <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Horizontal accuracy</translation></message>
+  <message><source>column_image_id_0_based</source><translation>Image ID (0-based)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>Image ID (1-based)</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (offset)</translation></message>
+  <message><source>column_relative_height</source><translation>Relative height</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (offset)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Sensor readout time</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Vertical accuracy</translation></message>
+  <message><source>column_x_accuracy</source><translation>X accuracy</translation></message>
+  <message><source>column_x_speed</source><translation>X speed</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y accuracy</translation></message>
+  <message><source>column_y_speed</source><translation>Y speed</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (offset)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z accuracy</translation></message>
+  <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
+  <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
+  <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
+  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>skip</source><translation>Skip</translation></message>
+  <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
+  <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
+  <message><source>title</source><translation>Telemetry Importer</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_images</source><translation>From images</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>title</source><translation>Mesh simplification</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>title</source><translation>Mesh texture calculation</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>points_density</source><translation>Point density:</translation></message>
+  <message><source>suffix</source><translation>pts/%1</translation></message>
+  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
+  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
+  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
+  <message><source>validation_points</source><translation>Validation points:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -45,6 +433,28 @@
   <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
   <message><source>title</source><translation>Application Settings</translation></message>
 </context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>interval</source><translation>Contour interval:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify:</translation></message>
+  <message><source>title</source><translation>Calculate contour lines</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
   <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
@@ -52,6 +462,30 @@
   <message><source>ignore</source><translation>Ignore</translation></message>
   <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
   <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
+  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>current_crs</source><translation>Current: %1</translation></message>
+  <message><source>local_cs</source><translation>Local coordinate system (none)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Only the project's coordinate system changes: no data are moved.</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Project Coordinate System</translation></message>
 </context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
@@ -67,6 +501,15 @@
   <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
   <message><source>update_ready_title</source><translation>Software update</translation></message>
   <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
+  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
+  <message><source>title</source><translation>Reconstruction</translation></message>
+  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>

@@ -21,7 +21,11 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
+<<<<<<< HEAD
 Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window), xrays(window) {}
+=======
+Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
+>>>>>>> main
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -34,6 +38,7 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    crs.refresh();
     application.refresh();
     updates.refresh();
     xrays.refresh();
@@ -44,6 +49,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});

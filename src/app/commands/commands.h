@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/crs_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
 #include "app/commands/xray_commands.h"
@@ -19,6 +20,7 @@ struct Commands {
     void refresh() const;
 
     ProjectCommands project;
+    CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
     XrayCommands xrays;
