@@ -573,11 +573,4 @@
   <message><source>transparent_background_yes</source><translation>Yes</translation></message>
   <message><source>transparent_background_no</source><translation>No</translation></message>
 </context>
-<context><name>AutomaticLineDetectionDialog</name>
-  <message><source>title</source><translation>Detect lines</translation></message>
-  <message><source>binary_threshold</source><translation>Binary threshold:</translation></message>
-  <message><source>layer</source><translation>Layer:</translation></message>
-  <message><source>detect</source><translation>Detect</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-</context>
 </TS>

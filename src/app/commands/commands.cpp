@@ -21,11 +21,8 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-<<<<<<< HEAD
-Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window), xrays(window) {}
-=======
-Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
->>>>>>> main
+Commands::Commands(QvMorvane& window)
+    : project(window), crs(window), application(window), updates(window), xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {

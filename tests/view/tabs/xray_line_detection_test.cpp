@@ -3,7 +3,7 @@
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
 #include "support/xray/xray_box.h"
-#include "view/popups/xray/line_detection_dialog.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/tabs/xray/xray_tab.h"
 

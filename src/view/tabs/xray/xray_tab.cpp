@@ -1,7 +1,8 @@
 #include "view/tabs/xray/xray_tab.h"
 
 #include "core/event_logger.h"
-#include "view/popups/xray/line_detection_dialog.h"
+#include "survey/line_detection/automatic_line_detection.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/xray/xray_align_dialog.h"
 #include "view/popups/xray/xray_layout_section_dialog.h"
 #include "view/popups/xray/xray_properties_dialog.h"
@@ -512,11 +513,11 @@ void QvXrayTab::detectLines(const MorvaneXray& xray, const MorvaneXrayView& view
         detector->binaryThreshold = detector->optimalThreshold(&stream->begin(tr("detecting_lines")));
     });
     MorvaneGeometryData& cad = *m_project->geometryData();
-    AutomaticLineDetectionDialog dialog(*detector, cad, this);
+    AutomaticLineDetectionDialog dialog(detector.get(), cad, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     SQLITEEventLogger::instance().logEvent("automaticLineDetection", {{"binary_threshold", detector->binaryThreshold}});
-    const int layer = dialog.layer();
+    const int layer = dialog.selectedLayer();
     const XrayViewPlacement placement = placeXrayView(xray.transform(), view);
     auto result = m_host.run(true, [&](MorOutStream* stream) {
         const std::vector<QPolygonF> found = detector->run(&stream->begin(tr("detecting_lines")));
