@@ -133,3 +133,41 @@ TEST_F(XrayTabTest, ASectionConfirmedInItsDialogBecomesANewDockedView) {
     EXPECT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 4; }));
     screenshot(m_window, "xray_tab_section");
 }
+
+TEST_F(XrayTabTest, DeletingAViewClosesTheDialogThatShowsItAndItsBox) {
+    EditableAxisUnalignedBox band;
+    band.setLine({kBoxCorner.x() - 1, kBoxCorner.y() + 3, kBoxCorner.x() + 11, kBoxCorner.y() + 3});
+    band.setValue(EditableAxisUnalignedBox::ZMax, kBoxCorner.z() + kBoxSize.z());
+    band.setValue(EditableAxisUnalignedBox::ZMin, kBoxCorner.z());
+    band.setValue(EditableAxisUnalignedBox::RightOffset, 0.5);
+    band.setValue(EditableAxisUnalignedBox::LeftOffset, 0.5);
+    addCustomView(*m_xray, band.sectionBox(), 0.5, "Across");
+    m_xray->notifyModelChanged();
+    ASSERT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 4; }));
+    const QModelIndex row = m_tab->model().index(3, 0, m_tab->model().index(0, 0));
+    const auto trigger = [&](const QString& text) {
+        QObject holder;
+        for (QAction* action : m_tab->contextActions(row, &holder))
+            if (action->text() == text)
+                return action->trigger(), true;
+        return false;
+    };
+
+    const auto toolItems = [&] {
+        int count = 0;
+        for (QGraphicsItem* item : area(kTop).scene()->items())
+            count += dynamic_cast<SectionRectItem*>(item) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(trigger("Properties"));
+    ASSERT_NE(m_tab->propertiesDialog(), nullptr);
+    EXPECT_TRUE(textsOnShow(*m_tab->propertiesDialog()).contains("Left offset:"));
+    EXPECT_EQ(toolItems(), 1) << "the view's box, read-only";
+    screenshot(m_window, "xray_view_properties");
+
+    ASSERT_TRUE(trigger("Delete"));
+    EXPECT_EQ(m_tab->propertiesDialog(), nullptr);
+    EXPECT_TRUE(m_xray->otherViews().empty());
+    EXPECT_TRUE(waitUntil([&] { return toolItems() == 0; })) << "the box went with its dialog";
+    EXPECT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 3; }));
+}
