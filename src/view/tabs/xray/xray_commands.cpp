@@ -22,6 +22,13 @@ PointCloudXray newCalculation() {
 
 } // namespace
 
+MorvanePointCloud::Ptr heldCloud(const MorvaneProject& project, const MorvanePointCloud* cloud) {
+    for (const MorvanePointCloud::Ptr& candidate : project.pointClouds())
+        if (cloud && candidate.get() == cloud)
+            return candidate;
+    return nullptr;
+}
+
 QVariantMap xrayParametersEvent(const XrayParameters& parameters) {
     return {{"target_resolution", parameters.targetResolution},
             {"color_transparency", 1 - parameters.opacity},
@@ -34,11 +41,9 @@ MorvaneXray::Ptr calculateXray(WindowHost& host) {
     PointCloudXrayDialog dialog(nullptr, nullptr, host.csHandler(), *project, calculation, host.mainWindow());
     if (dialog.exec() != QDialog::Accepted || !dialog.pointCloud())
         return nullptr;
-    // Held for the job, which the user may outlast by deleting the cloud.
-    MorvanePointCloud::Ptr cloud;
-    for (const MorvanePointCloud::Ptr& candidate : project->pointClouds())
-        if (candidate.get() == dialog.pointCloud())
-            cloud = candidate;
+    const MorvanePointCloud::Ptr cloud = heldCloud(*project, dialog.pointCloud());
+    if (!cloud)
+        return nullptr;
     SQLITEEventLogger::instance().logEvent("cloudXray", xrayParametersEvent(calculation.calculationParameters()));
     const auto xray = host.run(true, [&](MorOutStream* stream) { return computeXray(calculation, *cloud, *stream); });
     if (!xray || !*xray)
@@ -57,6 +62,9 @@ bool recalculateXrayStandardView(WindowHost& host, const MorvaneXray& xray, Morv
     QVariantMap event = xrayParametersEvent(calculation.calculationParameters());
     event["type"] = view.standardView() >= 0 && view.standardView() <= 3 ? kViewTypes[view.standardView()] : "unknown";
     SQLITEEventLogger::instance().logEvent("cloudXrayRecalculation", event);
+    const MorvanePointCloud::Ptr cloud = heldCloud(*project, dialog.pointCloud());
+    if (!cloud)
+        return false;
     const Eigen::Matrix4d transform = xray.transform();
     const Eigen::Matrix4d box = view.viewMatrix();
     const int direction = view.standardView();

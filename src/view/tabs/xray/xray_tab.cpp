@@ -1,6 +1,7 @@
 #include "view/tabs/xray/xray_tab.h"
 
 #include "core/event_logger.h"
+#include "core/tr_exception.h"
 #include "survey/line_detection/automatic_line_detection.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/xray/xray_align_dialog.h"
@@ -442,11 +443,12 @@ void QvXrayTab::cloudXrayAlign(const QString& direction, const Eigen::Matrix4d& 
     const Eigen::Matrix4d transform = alignment * xray->transform();
     PointCloudXray calculation;
     calculation.setCalculationParameters(xray->parameters());
-    auto views = m_host.run(true, [&, xray](MorOutStream* stream) {
-        if (!xray->pointCloud())
-            throw std::runtime_error(tr("no_point_cloud_in_xray").toStdString());
-        calculation.setCloud(xray->pointCloud());
-        return computeStandardXrayViews(calculation, *xray->pointCloud(), transform, *stream);
+    const MorvanePointCloud::Ptr cloud = heldCloud(*m_project, xray->pointCloud());
+    auto views = m_host.run(true, [&](MorOutStream* stream) {
+        if (!cloud)
+            throw tr_exception("QvXrayTab", "no_point_cloud_in_xray");
+        calculation.setCloud(cloud.get());
+        return computeStandardXrayViews(calculation, *cloud, transform, *stream);
     });
     if (views)
         storeStandardXrayViews(*xray, std::move(*views), transform, calculation.calculationParameters());
@@ -479,11 +481,11 @@ void QvXrayTab::calculateXrayView(const QString& kind, const Eigen::Matrix4d& vi
     const QPointer<MorvaneXray> guardedXray(xray);
     const QPointer<MorvaneXrayView> guardedView(view);
     const Eigen::Matrix4d transform = xray->transform();
-    MorvanePointCloud* cloud = xray->pointCloud();
+    const MorvanePointCloud::Ptr cloud = heldCloud(*m_project, xray->pointCloud());
     auto computed = m_host.run(true, [&, calculation](MorOutStream* stream) {
         if (!cloud)
-            throw std::runtime_error(tr("no_point_cloud_in_xray").toStdString());
-        calculation->setCloud(cloud);
+            throw tr_exception("QvXrayTab", "no_point_cloud_in_xray");
+        calculation->setCloud(cloud.get());
         Approximator::Proxy& progress = stream->begin(tr("calculating_xray"));
         return computeXrayView(*calculation, transform, viewMatrix, planeOffset, MorvaneXrayView::Other, {}, progress);
     });
