@@ -1,6 +1,8 @@
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
 #include "support/xray/xray_box.h"
+#include "view/popups/xray/point_cloud_xray_dialog.h"
+#include "view/tabs/xray/xray_commands.h"
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/tabs/xray/xray_tab.h"
 
@@ -170,4 +172,31 @@ TEST_F(XrayTabTest, DeletingAViewClosesTheDialogThatShowsItAndItsBox) {
     EXPECT_TRUE(m_xray->otherViews().empty());
     EXPECT_TRUE(waitUntil([&] { return toolItems() == 0; })) << "the box went with its dialog";
     EXPECT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 3; }));
+}
+
+TEST(XrayCommands, ANewXrayHasItsThreeNamedViewsAndARecalculationKeepsTheViewsName) {
+    FakeHost host;
+    const auto cloud = hollowBox();
+    host.currentProject->addPointCloud(cloud);
+    const auto generate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) { clickButton(dialog, "Generate"); });
+    const MorvaneXray::Ptr xray = calculateXray(host);
+    ASSERT_NE(xray, nullptr);
+    EXPECT_EQ(host.currentProject->xrays().size(), 1u);
+    EXPECT_EQ(xray->name(), "box-X-ray-resolution50");
+    EXPECT_EQ(xray->pointCloud(), cloud.get());
+    for (int i = 0; i < MorvaneXray::kStandardViewCount; ++i) {
+        ASSERT_NE(xray->view(i), nullptr);
+        EXPECT_EQ(xray->view(i)->name(), kXrayViewKeys[i]);
+        EXPECT_EQ(xray->view(i)->orthophoto()->name(), xray->name() + "_" + kXrayViewKeys[i]);
+    }
+
+    MorvaneXrayView& front = *xray->view(MorvaneXrayView::Front);
+    const auto recalculate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) {
+        typeText(find<QDoubleSpinBox>(dialog), "10");
+        clickButton(dialog, "Generate");
+    });
+    ASSERT_TRUE(recalculateXrayStandardView(host, *xray, front));
+    EXPECT_DOUBLE_EQ(front.parameters().targetResolution, 0.1);
+    EXPECT_EQ(front.orthophoto()->name(), front.name());
+    EXPECT_EQ(front.orthophoto()->extent(), QSize(100, 40)) << "10 m by 4 m at 10 cm";
 }
