@@ -200,3 +200,26 @@ TEST(XrayCommands, ANewXrayHasItsThreeNamedViewsAndARecalculationKeepsTheViewsNa
     EXPECT_EQ(front.orthophoto()->name(), front.name());
     EXPECT_EQ(front.orthophoto()->extent(), QSize(100, 40)) << "10 m by 4 m at 10 cm";
 }
+
+TEST_F(XrayTabTest, ALayoutDrawnInTheFrontViewBecomesATopDownView) {
+    tool(1).trigger();
+    QWidget& front = *area(MorvaneXrayView::Front).viewport();
+    const QPoint from = at(MorvaneXrayView::Front, kBoxCorner + Eigen::Vector3d(2, 0, 1), 0, 2).toPoint();
+    const QPoint to = at(MorvaneXrayView::Front, kBoxCorner + Eigen::Vector3d(7, 0, 1), 0, 2).toPoint();
+    click(front, from);
+    moveMouse(front, to);
+    click(front, to);
+    const auto* box = qobject_cast<EditableAxisAlignedBox*>(m_tab->layoutSectionDialog()->model());
+    ASSERT_NE(box, nullptr);
+    const double pixel = 1 / area(MorvaneXrayView::Front).transform().m11();
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::XMin), kBoxCorner.x() + 2, pixel);
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::XMax), kBoxCorner.x() + 7, pixel);
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::YMax), kBoxCorner.y() + kBoxSize.y(), 1e-4) << "the X-ray's depth";
+    screenshot(m_window, "xray_layout_drawn");
+    clickButton(*m_tab->layoutSectionDialog(), "Confirm");
+    ASSERT_TRUE(waitUntil([&] { return m_xray->otherViews().size() == 1; }));
+    const MorvaneXrayView& layout = *m_xray->otherViews().front();
+    EXPECT_EQ(layout.name(), "Layout");
+    EXPECT_TRUE(layout.isLayout());
+    EXPECT_NEAR(2 * layout.viewMatrix().col(0).head<3>().norm(), 5, 2 * pixel);
+}

@@ -220,7 +220,7 @@ void QvXrayRenderArea::mousePressEvent(QMouseEvent* event) {
         m_keepFitted = false;
     QvImageRenderArea::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
-        Q_EMIT mouseClicked(mapToScene(mapFromGlobal(event->globalPos())));
+        Q_EMIT mouseClicked(mapToScene(event->pos()));
 }
 
 void QvXrayRenderArea::wheelEvent(QWheelEvent* event) {
