@@ -79,6 +79,8 @@
   <message><source>title</source><translation>Camera parameters</translation></message>
 </context>
 <context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
   <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
 </context>
@@ -572,5 +574,52 @@
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>transparent_background_yes</source><translation>Yes</translation></message>
   <message><source>transparent_background_no</source><translation>No</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Cloud normals calculation</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>title</source><translation>Move</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Color:</translation></message>
+  <message><source>live_preview</source><translation>Live preview</translation></message>
+  <message><source>title</source><translation>Select by color</translation></message>
+  <message><source>tolerance</source><translation>Tolerance:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD Layer</translation></message>
+  <message><source>cad_lines</source><translation>CAD line area point generation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid point spacing:</translation></message>
+  <message><source>interpolate_radius</source><translation>Interpolation radius:</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as area of point generation.</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>select</source><translation>Select</translation></message>
+  <message><source>select_lowest</source><translation>Snap on lowest:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>title</source><translation>CAD point grid generator</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>code</source><translation>Code:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>new_point_class</source><translation>Create new class</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Point Class</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>new_number_points</source><translation>New number of points:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>reduce</source><translation>Reduce</translation></message>
+  <message><source>title</source><translation>Reduce point cloud points</translation></message>
 </context>
 </TS>

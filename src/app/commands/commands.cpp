@@ -22,7 +22,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), crs(window), application(window), updates(window), xrays(window) {}
+    : project(window), pointClouds(window), crs(window), application(window), updates(window), xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -35,6 +35,7 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    pointClouds.refresh();
     crs.refresh();
     application.refresh();
     updates.refresh();
@@ -48,6 +49,10 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
