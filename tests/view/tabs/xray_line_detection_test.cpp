@@ -1,7 +1,7 @@
 #include "crs/cs_handler.h"
 #include "io/object_files.h"
 #include "support/gui/gui.h"
-#include "support/host/fake_host.h"
+#include "support/tabs/fake_tab_host.h"
 #include "support/xray/xray_box.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/tabs/xray/xray_list_model.h"
@@ -40,7 +40,8 @@ double distanceToBand(const std::vector<Eigen::Vector2d>& band, const Eigen::Vec
 /// A section across the beach shows its ground as a band; the lines found in it follow the band.
 TEST(XrayLineDetection, LinesFoundInASectionOfTheBeachLieOnItsPoints) {
     SKIP_WITHOUT_TEST_DATA();
-    FakeHost host;
+    FakeTabHost tabHost;
+    FakeHost& host = tabHost.base;
     const QString path = testDataPath("beach/reference.laz");
     Approximator::Root loading;
     const auto cloud = loadPointCloud(*pointCloudFormatForExtension(path), path, loading, CsHandler::metric());
@@ -65,7 +66,7 @@ TEST(XrayLineDetection, LinesFoundInASectionOfTheBeachLieOnItsPoints) {
     MorvaneXrayView* view = addCustomView(*xray, section.sectionBox(), halfWidth, "Across", parameters);
 
     QvXrayRenderAreaAggregator aggregator(host.currentProject);
-    QvXrayTab tab(host, aggregator, {});
+    QvXrayTab tab(tabHost, aggregator, {});
     show(tab);
     processEvents();
     const QModelIndex xrayRow = tab.model().index(0, 0);

@@ -1,5 +1,5 @@
 #include "support/gui/gui.h"
-#include "support/host/fake_host.h"
+#include "support/tabs/fake_tab_host.h"
 #include "support/xray/xray_box.h"
 #include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/tabs/xray/xray_commands.h"
@@ -23,10 +23,10 @@ constexpr int kTop = MorvaneXrayView::Top;
 class XrayTabTest : public testing::Test {
 protected:
     explicit XrayTabTest(double turn = 0) : m_cloud(hollowBox(turn)) {
-        m_host.currentProject->addPointCloud(m_cloud);
+        m_host.base.currentProject->addPointCloud(m_cloud);
         m_xray = xrayOf(*m_cloud);
-        m_host.currentProject->addXray(m_xray);
-        m_aggregator = new QvXrayRenderAreaAggregator(m_host.currentProject);
+        m_host.base.currentProject->addXray(m_xray);
+        m_aggregator = new QvXrayRenderAreaAggregator(m_host.base.currentProject);
         m_tab = new QvXrayTab(m_host, *m_aggregator, {});
         auto* layout = new QHBoxLayout(&m_window);
         layout->addWidget(m_tab);
@@ -43,7 +43,7 @@ protected:
         return shown.viewportTransform().map(QPointF(world[across], world[up]) - shown.sceneOrigin());
     }
 
-    FakeHost m_host;
+    FakeTabHost m_host;
     MorvanePointCloud::Ptr m_cloud;
     MorvaneXray::Ptr m_xray;
     QWidget m_window;
@@ -104,7 +104,7 @@ TEST_F(TurnedBoxTest, AligningTheTurnedBoxInTheTopViewMakesItsSidesAxisParallel)
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), "confirmed");
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "confirmed"), 1);
-    EXPECT_EQ(m_host.tasks, 1);
+    EXPECT_EQ(m_host.base.tasks, 1);
 
     const Eigen::Matrix4d& topBox = m_xray->view(kTop)->viewMatrix();
     const double pixel = kXrayResolution;
@@ -222,4 +222,26 @@ TEST_F(XrayTabTest, ALayoutDrawnInTheFrontViewBecomesATopDownView) {
     EXPECT_EQ(layout.name(), "Layout");
     EXPECT_TRUE(layout.isLayout());
     EXPECT_NEAR(2 * layout.viewMatrix().col(0).head<3>().norm(), 5, 2 * pixel);
+}
+
+TEST_F(TurnedBoxTest, AStoppedAlignmentLeavesTheXrayAsItWasAndAnotherTabClosesTheDialog) {
+    const Eigen::Matrix4d transform = m_xray->transform();
+    const MorvaneDOF::Ptr image = m_xray->view(kTop)->orthophoto();
+    m_host.stopAtOnce = true;
+    tool(0).trigger();
+    QWidget& top = *area(kTop).viewport();
+    const Eigen::Vector3d centre = kBoxCorner + kBoxSize / 2;
+    click(top, at(kTop, centre, 0, 1).toPoint());
+    click(top, at(kTop, centre + Eigen::Vector3d(3, 1, 0), 0, 1).toPoint());
+    hitKey(area(kTop), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return m_tab->alignDialog() == nullptr; }));
+    EXPECT_EQ(m_host.base.tasks, 1);
+    EXPECT_EQ(m_xray->transform(), transform);
+    EXPECT_EQ(m_xray->view(kTop)->orthophoto(), image);
+
+    tool(1).trigger();
+    ASSERT_NE(m_tab->layoutSectionDialog(), nullptr);
+    m_host.makeTabCurrent(ObjectTab::PointClouds);
+    EXPECT_TRUE(waitUntil([&] { return m_tab->layoutSectionDialog() == nullptr; }));
+    EXPECT_FALSE(tool(1).isChecked());
 }

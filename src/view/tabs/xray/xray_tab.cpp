@@ -81,13 +81,14 @@ void setRenderedNotifying(MorvaneRenderedObject& object, bool rendered) {
 
 } // namespace
 
-QvXrayTab::QvXrayTab(WindowHost& host, QvXrayRenderAreaAggregator& aggregator, WindowCommands commands, QWidget* parent)
+QvXrayTab::QvXrayTab(TabHost& host, QvXrayRenderAreaAggregator& aggregator, WindowCommands commands, QWidget* parent)
     : QWidget(parent),
       m_host(host),
       m_project(host.project()),
       m_aggregator(aggregator),
       m_commands(std::move(commands)) {
     connectAggregator();
+    connect(&host.tabSignals(), &TabHostSignals::tabChanged, this, &QvXrayTab::closeDialogs);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createToolsBox());
     layout->addWidget(createViewsBox(), 1);

@@ -7,6 +7,7 @@
 #include "view/popups/xray/xray_layout_section_dialog.h"
 #include "view/popups/xray/xray_properties_dialog.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
+#include "view/tabs/tab_host.h"
 #include "view/tabs/xray/xray_jobs.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@
 class QAction;
 class QToolBar;
 class QTreeView;
-class WindowHost;
 class XrayListModel;
 
 class QvXrayTab : public QWidget {
@@ -28,13 +28,13 @@ public:
         std::function<void(const MorvaneDOF::Ptr& image)> saveImageAs;
     };
 
-    /// Neither the host nor the aggregator is owned; both must outlive the tab.
-    QvXrayTab(WindowHost& host, QvXrayRenderAreaAggregator& aggregator, WindowCommands commands,
+    /// Neither the host nor the aggregator is owned; both must outlive the tab. Another tab made current closes the
+    /// tab's dialogs.
+    QvXrayTab(TabHost& host, QvXrayRenderAreaAggregator& aggregator, WindowCommands commands,
               QWidget* parent = nullptr);
     ~QvXrayTab() override;
 
     void setVisible(bool visible) override;
-    /// The window calls it when another tab becomes current.
     void closeDialogs();
 
     XrayListModel& model() const { return *m_model; }
@@ -75,7 +75,7 @@ private:
     void calculateXrayView(const QString& kind, const Eigen::Matrix4d& viewMatrix, double planeOffset);
     void detectLines(const MorvaneXray& xray, const MorvaneXrayView& view);
 
-    WindowHost& m_host;
+    TabHost& m_host;
     std::shared_ptr<MorvaneProject> m_project;
     QvXrayRenderAreaAggregator& m_aggregator;
     WindowCommands m_commands;
