@@ -9,6 +9,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>processing</source><translation>Processing</translation></message>
+  <message><source>xrays_tab</source><translation>X-rays</translation></message>
   <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>
   <message><source>about</source><translation>About</translation></message>

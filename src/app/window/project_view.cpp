@@ -7,6 +7,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
@@ -67,7 +68,10 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    m_viewStack->addWidget(makeRenderPage());
+    m_renderPage = makeRenderPage();
+    m_viewStack->addWidget(m_renderPage);
+    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
+    m_viewStack->addWidget(m_xrayViews);
     makeTabs();
 
     m_crsLabel->setClickable(false);
@@ -97,7 +101,10 @@ void ProjectView::makeTabs() {
     m_tabs = new QTabWidget;
     m_pointCloudTab = new QvPointCloudTab(*this);
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
+    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
+    m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        showViewsOfTab();
         Q_EMIT m_tabSignals.tabChanged();
         refreshCommands();
     });
@@ -112,6 +119,15 @@ void ProjectView::makeTabs() {
 void ProjectView::makeTabCurrent(ObjectTab tab) {
     if (tab == ObjectTab::PointClouds)
         m_tabs->setCurrentWidget(m_pointCloudTab);
+    else if (tab == ObjectTab::Xrays)
+        m_tabs->setCurrentWidget(m_xrayTab);
+}
+
+void ProjectView::showViewsOfTab() {
+    if (m_tabs->currentWidget() == m_xrayTab)
+        m_viewStack->setCurrentWidget(m_xrayViews);
+    else if (m_viewStack->currentWidget() == m_xrayViews)
+        m_viewStack->setCurrentWidget(m_renderPage);
 }
 
 QWidget* ProjectView::makeRenderPage() {

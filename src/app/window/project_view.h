@@ -12,6 +12,8 @@ class QStackedWidget;
 class QTabWidget;
 class QvPointCloudTab;
 class QvStartupView;
+class QvXrayRenderAreaAggregator;
+class QvXrayTab;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
 /// It is made anew for every project, so nothing in it ever sees another.
@@ -48,10 +50,14 @@ public:
     TabHostSignals& tabSignals() override { return m_tabSignals; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    QvXrayTab& xrayTab() const { return *m_xrayTab; }
+    QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
 
 private:
     QWidget* makeRenderPage();
     void makeTabs();
+    /// The X-ray tab shows the X-ray views in place of the 3D view.
+    void showViewsOfTab();
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -71,4 +77,7 @@ private:
     QvStartupView* m_startupView = nullptr;
     QTabWidget* m_tabs = nullptr;
     QvPointCloudTab* m_pointCloudTab = nullptr;
+    QWidget* m_renderPage = nullptr;
+    QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
+    QvXrayTab* m_xrayTab = nullptr;
 };
