@@ -8,6 +8,10 @@
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>processing</source><translation>Processing</translation></message>
+  <message><source>xrays_tab</source><translation>X-rays</translation></message>
+  <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
+  <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>
   <message><source>about</source><translation>About</translation></message>
   <message><source>about_app</source><translation>About %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>

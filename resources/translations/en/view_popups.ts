@@ -505,6 +505,61 @@
 <context><name>CadLayerSelectionDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X-ray</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>target_resolution</source><translation>Target resolution:</translation></message>
+  <message><source>color_transparency</source><translation>Color transparency:</translation></message>
+  <message><source>transparent_background</source><translation>Transparent background:</translation></message>
+  <message><source>generate</source><translation>Generate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Align model</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>Start aligning model by clicking on top, front, or right view.</translation></message>
+  <message><source>view</source><translation>View:</translation></message>
+  <message><source>angle</source><translation>Angle:</translation></message>
+  <message><source>view_top</source><translation>Top</translation></message>
+  <message><source>view_front</source><translation>Front</translation></message>
+  <message><source>view_right</source><translation>Right</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Calculate layout/section</translation></message>
+  <message><source>title_layout</source><translation>Calculate layout</translation></message>
+  <message><source>title_section</source><translation>Calculate section</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>To calculate new layout start by clicking on a front or right view.&lt;br&gt;To calculate new section start by clicking on a top view.</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>x_min</source><translation>X min:</translation></message>
+  <message><source>x_max</source><translation>X max:</translation></message>
+  <message><source>y_min</source><translation>Y min:</translation></message>
+  <message><source>y_max</source><translation>Y max:</translation></message>
+  <message><source>z_min</source><translation>Z min:</translation></message>
+  <message><source>z_max</source><translation>Z max:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Snapping plane height:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Left offset:</translation></message>
+  <message><source>right_offset</source><translation>Right offset:</translation></message>
+  <message><source>create_as_new</source><translation>Create new:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Properties</translation></message>
+  <message><source>object_name</source><translation>Object name</translation></message>
+  <message><source>calculation_parameters</source><translation>Calculation parameters</translation></message>
+  <message><source>view_parameters</source><translation>View parameters</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>Yes</translation></message>
+  <message><source>transparent_background_no</source><translation>No</translation></message>
+</context>
 <context><name>CloudNormalsCalculationDialog</name>
   <message><source>title</source><translation>Cloud normals calculation</translation></message>
 </context>

@@ -22,7 +22,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), pointClouds(window), crs(window), application(window), updates(window) {}
+    : project(window), pointClouds(window), crs(window), application(window), updates(window), xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -39,6 +39,7 @@ void Commands::refresh() const {
     crs.refresh();
     application.refresh();
     updates.refresh();
+    xrays.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -52,6 +53,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
+    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

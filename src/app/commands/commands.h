@@ -5,6 +5,7 @@
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/xray_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -24,4 +25,5 @@ struct Commands {
     CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
+    XrayCommands xrays;
 };

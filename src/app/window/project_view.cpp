@@ -12,6 +12,7 @@
 #include "view/tabs/orthophotos/orthophoto_tab.h"
 #include "view/tabs/profiles/profile_tab.h"
 #include "view/tabs/volumes/volumes_tab.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
@@ -74,7 +75,10 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    m_viewStack->addWidget(makeRenderPage());
+    m_renderPage = makeRenderPage();
+    m_viewStack->addWidget(m_renderPage);
+    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
+    m_viewStack->addWidget(m_xrayViews);
     makeTabs();
 
     m_crsLabel->setClickable(false);
@@ -114,7 +118,10 @@ void ProjectView::makeTabs() {
     m_tabs->addTab(m_profilesTab, WindowTexts::tr("profiles_tab"));
     m_volumesTab = new QvVolumesTab(*this);
     m_tabs->addTab(m_volumesTab, WindowTexts::tr("volumes_tab"));
+    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
+    m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        showViewsOfTab();
         Q_EMIT m_tabSignals.tabChanged();
         refreshCommands();
     });
@@ -136,9 +143,17 @@ void ProjectView::makeTabCurrent(ObjectTab tab) {
                                              {ObjectTab::Orthophotos, m_orthophotoTab},
                                              {ObjectTab::ContourLines, m_contoursTab},
                                              {ObjectTab::Profiles, m_profilesTab},
-                                             {ObjectTab::Volumes, m_volumesTab}};
+                                             {ObjectTab::Volumes, m_volumesTab},
+                                             {ObjectTab::Xrays, m_xrayTab}};
     if (const auto found = tabs.find(tab); found != tabs.end())
         m_tabs->setCurrentWidget(found->second);
+}
+
+void ProjectView::showViewsOfTab() {
+    if (m_tabs->currentWidget() == m_xrayTab)
+        m_viewStack->setCurrentWidget(m_xrayViews);
+    else if (m_viewStack->currentWidget() == m_xrayViews)
+        m_viewStack->setCurrentWidget(m_renderPage);
 }
 
 QWidget* ProjectView::makeRenderPage() {

@@ -17,6 +17,8 @@ class QvPointCloudTab;
 class QvProfileTab;
 class QvVolumesTab;
 class QvStartupView;
+class QvXrayRenderAreaAggregator;
+class QvXrayTab;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
 /// It is made anew for every project, so nothing in it ever sees another.
@@ -53,10 +55,14 @@ public:
     TabHostSignals& tabSignals() override { return m_tabSignals; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    QvXrayTab& xrayTab() const { return *m_xrayTab; }
+    QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
 
 private:
     QWidget* makeRenderPage();
     void makeTabs();
+    /// The X-ray tab shows the X-ray views in place of the 3D view.
+    void showViewsOfTab();
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -81,4 +87,7 @@ private:
     QvContoursTab* m_contoursTab = nullptr;
     QvProfileTab* m_profilesTab = nullptr;
     QvVolumesTab* m_volumesTab = nullptr;
+    QWidget* m_renderPage = nullptr;
+    QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
+    QvXrayTab* m_xrayTab = nullptr;
 };
