@@ -23,6 +23,8 @@ constexpr int kHeightIntervals = 10;
 constexpr double kChartAspect = 0.3;
 constexpr double kMaxExaggeration = 20;
 constexpr double kHeatmapOpacity = 0.8;
+/// Around the measurements, as a share of their extent, so that the plan shows where they lie.
+constexpr double kPlanMargin = 0.25;
 const QRgb kFillLow = qRgb(190, 225, 255);
 const QRgb kFillHigh = qRgb(0, 60, 200);
 const QRgb kCutLow = qRgb(255, 215, 190);
@@ -103,7 +105,7 @@ QImage planPicture(const MorvaneDOF* orthophoto, const MorvaneVolume::Vector& vo
     const QRectF extent = planExtent(orthophoto, volumes, profiles);
     if (extent.isEmpty())
         return {};
-    const double margin = 0.05 * std::max(extent.width(), extent.height());
+    const double margin = kPlanMargin * std::max(extent.width(), extent.height());
     const PlanFrame frame = PlanFrame::around(extent.adjusted(-margin, -margin, margin, margin), kPictureSide);
     const QImage background = orthophoto ? drawOrthophoto(*orthophoto, frame) : QImage();
     QGraphicsScene scene;
@@ -177,7 +179,7 @@ QImage profileChartPicture(const MorvaneProfile::Ptr& profile, const CsHandler& 
     centrePen.setDashPattern({1, 2});
     const QBrush textBrush(Qt::black);
     // Label sizes follow the chart's length, so that every chart reads alike at the page's width.
-    const float textFactor = float(std::max(length - axis.start, 1.0) / 100);
+    const float textFactor = float(std::max(length - axis.start, 1.0) / 800);
     constexpr float kTextSize = 2.0f;
     QList<QGraphicsItem*> labels;
     const double reference = sorted.front()->origin.z();

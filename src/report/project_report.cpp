@@ -2,6 +2,7 @@
 
 #include "core/files/names.h"
 #include "core/progress/approximator.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "ortho/overlap_calculation.h"
 #include "project/project.h"
@@ -161,12 +162,13 @@ void writePointCloud(DocxDocument& document, const MorvanePointCloud* cloud, con
                   {tr("extent"), QString("%1 × %2 × %3")
                                      .arg(formatLength(size.x(), display, 2), formatLength(size.y(), display, 2),
                                           formatLength(size.z(), display, 2))},
-                  {tr("density"), box.sizes().head<2>().prod() > 0
-                                      ? QString::number(cloud->size() / box.sizes().head<2>().prod() *
-                                                            std::pow(display.axis(1).unitFactor, 2),
-                                                        'f', 2) +
-                                            QString(" / %1²").arg(display.axis(1).unitSymbol)
-                                      : tr("n_a")}},
+                  {tr("density"),
+                   box.sizes().head<2>().prod() > 0
+                       ? QString::number(cloud->size() / box.sizes().head<2>().prod() *
+                                             std::pow(display.axis(1).unitFactor, 2),
+                                         'f', 2) +
+                             QString(" / %1%2").arg(display.axis(1).unitSymbol, QvUtils::superscriptNumber(2))
+                       : tr("n_a")}},
          .header = false});
 }
 
@@ -284,7 +286,7 @@ void writeOrthophoto(DocxDocument& document, const MorvaneDOF* orthophoto, const
         document.addParagraph(tr("no_orthophoto"), DocxDocument::Style::Note);
         return;
     }
-    const QRectF world = orthophoto->worldRect();
+    const QRectF world = orthophoto->worldRect().normalized();
     document.addTable({.rows = {{tr("name"), orthophoto->name()},
                                 {tr("pixels"), QString("%1 × %2").arg(orthophoto->width()).arg(orthophoto->height())},
                                 {tr("pixel_size"), formatLength(orthophoto->pixelWidth(), display, 4)},
@@ -317,8 +319,10 @@ QString MorReport::generate(Approximator::Proxy* progress) const {
     if (auto* p = part(0))
         p->finish();
 
-    document.addPicture(overviewPicture(m_request.orthophoto.get(), bundle), report::kPictureWidthCm,
-                        tr("overview_caption"));
+    if (const QImage overview = overviewPicture(m_request.orthophoto.get(), bundle); !overview.isNull()) {
+        document.addHeading(tr("overview"));
+        document.addPicture(overview, report::kPictureWidthCm, tr("overview_caption"));
+    }
     if (auto* p = part(1))
         p->finish();
 

@@ -78,7 +78,8 @@ QString axisHeader(int id, const CsHandler& display) {
     return QString("%1 [%2]").arg(display.axisLabel(id), display.axisUnit(id));
 }
 
-PlanFrame PlanFrame::around(const QRectF& world, int side) {
+PlanFrame PlanFrame::around(const QRectF& rect, int side) {
+    const QRectF world = rect.normalized();
     const double longest = std::max(world.width(), world.height());
     if (!(longest > 0))
         return {world, QSize(1, 1)};

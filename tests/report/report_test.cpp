@@ -61,6 +61,11 @@ print(json.dumps({"paragraphs": [p.text for p in d.paragraphs],
     return content;
 }
 
+/// The folder named by TOLLVIK_SCREENSHOTS, where documents are kept to be looked at, else `temporary`.
+QString outputFolder(const QTemporaryDir& temporary) {
+    return qEnvironmentVariable("TOLLVIK_SCREENSHOTS", temporary.path());
+}
+
 QImage checkerboard() {
     QImage image(64, 32, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -218,9 +223,11 @@ TEST(MorMeasurementsReport, TabulatesTheVolumesWithTheirSumsAndDrawsEveryPicture
     second->cut = 5;
     second->area2D = 400;
     second->area3D = 401.5;
-    QTemporaryDir folder;
-    const MeasurementsReportRequest request{
-        .projectName = "Beach", .outputFolder = folder.path(), .profiles = {hillProfile()}, .volumes = {first, second}};
+    QTemporaryDir temporary;
+    const MeasurementsReportRequest request{.projectName = "Beach",
+                                            .outputFolder = outputFolder(temporary),
+                                            .profiles = {hillProfile()},
+                                            .volumes = {first, second}};
     const QString path = MorMeasurementsReport(*project, request).generate();
 
     const DocxContent content = readWithPythonDocx(path);
@@ -244,6 +251,55 @@ TEST(MorMeasurementsReport, ShowsCubicYardsForAFootDisplay) {
                                                             .volumes = {volume}})
                                .generate());
     EXPECT_TRUE(content.hasRow({"Pile", "10.000 yd³", "0.000 yd³", "10.000 yd³", "0.000 ft²", "100.000 ft²"}));
+}
+
+} // namespace
+
+namespace {
+
+/// Both reports of a project saved by a full run, such as that of examples/survey.js, named by TOLLVIK_REPORT_PROJECT:
+/// they open in LibreOffice, and hold the project's volume figures to the shown decimals. The documents and their PDF
+/// are left in the folder named by TOLLVIK_SCREENSHOTS, to be looked at.
+TEST(Reports, OfASavedProjectOpenInLibreOffice) {
+    const QString projectPath = qEnvironmentVariable("TOLLVIK_REPORT_PROJECT");
+    if (projectPath.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_REPORT_PROJECT is not set";
+    const auto project = MorvaneProject::load(projectPath);
+    QTemporaryDir temporary;
+    const QString folder = outputFolder(temporary);
+    const auto display = CsHandler::fromCrs(project->projection(), CsHandler::metric()).makeShared();
+
+    ReportRequest general{.projectName = project->name(), .outputFolder = folder, .display = display};
+    if (!project->pointClouds().empty())
+        general.pointCloud = project->pointClouds().at(0);
+    for (const MorvaneMesh::Ptr& mesh : project->meshes())
+        if (auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh); dsm && !general.dsm)
+            general.dsm = dsm;
+    if (!project->dofs().empty())
+        general.orthophoto = project->dofs().at(0);
+    MeasurementsReportRequest measurements{
+        .projectName = project->name(), .outputFolder = folder, .display = display, .orthophoto = general.orthophoto};
+    for (const MorvaneVolume::Ptr& volume : project->volumes())
+        measurements.volumes.push_back(volume);
+    for (const MorvaneProfile::Ptr& profile : project->profiles())
+        measurements.profiles.push_back(profile);
+
+    const QString generalPath = MorReport(*project, general).generate();
+    const QString measurementsPath = MorMeasurementsReport(*project, measurements).generate();
+    const DocxContent content = readWithPythonDocx(measurementsPath);
+    for (const MorvaneVolume::Ptr& volume : measurements.volumes)
+        EXPECT_TRUE(content.hasRow(
+            {volume->name(), QString::number(volume->fill, 'f', 3) + " m³",
+             QString::number(volume->cut, 'f', 3) + " m³", QString::number(volume->fill - volume->cut, 'f', 3) + " m³",
+             QString::number(volume->area3D, 'f', 3) + " m²", QString::number(volume->area2D, 'f', 3) + " m²"}));
+    for (const QString& path : {generalPath, measurementsPath}) {
+        const support::ToolResult converted =
+            support::runTool("libreoffice", {"--headless", "--convert-to", "pdf", "--outdir", folder, path});
+        ASSERT_EQ(converted.exitCode, 0) << converted.errors.toStdString();
+        const QString pdf = QDir(folder).filePath(QFileInfo(path).completeBaseName() + ".pdf");
+        const support::ToolResult text = support::runTool("pdftotext", {pdf, "-"});
+        EXPECT_THAT(text.output.toStdString(), HasSubstr(project->name().toStdString()));
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@
   <message><source>orthophoto</source><translation>Orthophoto</translation></message>
   <message><source>overlap</source><translation>Image overlap</translation></message>
   <message><source>overlap_caption</source><translation>Number of cameras that see each place</translation></message>
+  <message><source>overview</source><translation>Overview</translation></message>
   <message><source>overview_caption</source><translation>Oriented cameras and surveyed points</translation></message>
   <message><source>pixel_size</source><translation>Pixel size</translation></message>
   <message><source>pixels</source><translation>Pixels</translation></message>
