@@ -16,6 +16,10 @@
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
   <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
+  <message><source>generate_measurements_report</source><translation>Generate measurements report ...</translation></message>
+  <message><source>generate_report</source><translation>Generate report ...</translation></message>
+  <message><source>generating_general_report</source><translation>Generating report</translation></message>
+  <message><source>generating_measurements_report</source><translation>Generating measurements report</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
   <message><source>loading_ardentis_project</source><translation>Loading Tollvik project</translation></message>

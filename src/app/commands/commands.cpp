@@ -21,7 +21,8 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window)
+    : project(window), crs(window), reports(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -35,6 +36,7 @@ void Commands::follow(const ProjectView& view) {
 void Commands::refresh() const {
     project.refresh();
     crs.refresh();
+    reports.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -45,6 +47,7 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
+             {reports.generateReportAction, reports.generateMeasurementsReportAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),

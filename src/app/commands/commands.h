@@ -3,6 +3,7 @@
 #include "app/commands/application_commands.h"
 #include "app/commands/crs_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/report_commands.h"
 #include "app/commands/update_commands.h"
 
 class ProjectView;
@@ -20,6 +21,7 @@ struct Commands {
 
     ProjectCommands project;
     CrsCommands crs;
+    ReportCommands reports;
     ApplicationCommands application;
     UpdateCommands updates;
 };
