@@ -257,13 +257,13 @@ TEST(MorMeasurementsReport, ShowsCubicYardsForAFootDisplay) {
 
 namespace {
 
-/// Both reports of a project saved by a full run, such as that of examples/survey.js, named by TOLLVIK_REPORT_PROJECT:
+/// Both reports of a project saved by a full run, such as that of examples/survey.js, named by TOLLVIK_SAVED_PROJECT:
 /// they open in LibreOffice, and hold the project's volume figures to the shown decimals. The documents and their PDF
 /// are left in the folder named by TOLLVIK_SCREENSHOTS, to be looked at.
 TEST(Reports, OfASavedProjectOpenInLibreOffice) {
-    const QString projectPath = qEnvironmentVariable("TOLLVIK_REPORT_PROJECT");
+    const QString projectPath = qEnvironmentVariable("TOLLVIK_SAVED_PROJECT");
     if (projectPath.isEmpty())
-        GTEST_SKIP() << "TOLLVIK_REPORT_PROJECT is not set";
+        GTEST_SKIP() << "TOLLVIK_SAVED_PROJECT is not set";
     const auto project = MorvaneProject::load(projectPath);
     QTemporaryDir temporary;
     const QString folder = outputFolder(temporary);

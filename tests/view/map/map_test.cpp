@@ -330,3 +330,45 @@ TEST_F(WebMap, LoadsThePageOnItsFirstShowOnly) {
 }
 
 } // namespace
+
+namespace {
+
+/// A project saved by a full run, such as that of examples/survey.js, named by TOLLVIK_SAVED_PROJECT: every camera
+/// position with a place lies within a pixel of it. Its images' own latitudes and longitudes come first, as the map
+/// takes them; the others are converted by cs2cs.
+TEST_F(WebMap, ShowsTheCamerasOfASavedProject) {
+    const QString path = qEnvironmentVariable("TOLLVIK_SAVED_PROJECT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_SAVED_PROJECT is not set";
+    project = MorvaneProject::load(path);
+    const Bundle& bundle = *project->imageSet()->bundle();
+    std::vector<Eigen::Vector3d> converted;
+    for (const auto& [id, view] : bundle.views)
+        if (bundle.poses_prior.contains(view.id_pose))
+            converted.push_back(bundle.poses_prior.at(view.id_pose).position);
+    std::vector<Geographic> expected = cs2cs(converted);
+    std::size_t index = 0;
+    for (const auto& [id, view] : bundle.views) {
+        if (!bundle.poses_prior.contains(view.id_pose))
+            continue;
+        const auto& tags = project->imageSet()->metadata(id)->tags();
+        if (tags && tags->latitude && tags->longitude)
+            expected[index] = {*tags->latitude, *tags->longitude};
+        ++index;
+    }
+    open();
+    ASSERT_TRUE(waitForMarkers(int(expected.size())));
+    const QImage image = captureDrawn(kEnabledGlyph);
+    saveScreenshot(image, "web_map_of_saved_project");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QPointF place = placeOf(expected[i]);
+        const std::optional<QPointF> centre = ringCentre(image, place, kEnabledGlyph);
+        ASSERT_TRUE(centre) << "camera " << i;
+        EXPECT_LE(std::abs(centre->x() - place.x()), 1.0) << "camera " << i;
+        EXPECT_LE(std::abs(centre->y() - place.y()), 1.0) << "camera " << i;
+    }
+    std::cout << expected.size() << " cameras\n";
+    EXPECT_THAT(recorder.networkRequests(), testing::IsEmpty());
+}
+
+} // namespace
