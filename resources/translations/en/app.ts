@@ -46,6 +46,8 @@
   <message><source>saving_project</source><translation>Saving project</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
+  <message><source>upload_to_cloud</source><translation>Upload to the cloud ...</translation></message>
+  <message><source>uploading_to_cloud</source><translation>Uploading to the cloud</translation></message>
   <message><source>user_manual</source><translation>User manual</translation></message>
 </context>
 <context><name>QvStartupView</name>

@@ -1,5 +1,17 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
+  <message><source>login_title</source><translation>Sign in</translation></message>
+  <message><source>password</source><translation>Password:</translation></message>
+  <message><source>project_id</source><translation>Cloud project:</translation></message>
+  <message><source>target_text</source><translation>The project file %1 is uploaded into this project of the cloud service.</translation></message>
+  <message><source>target_title</source><translation>Target</translation></message>
+  <message><source>title</source><translation>Upload to the cloud</translation></message>
+  <message><source>upload</source><translation>Upload</translation></message>
+  <message><source>upload_name</source><translation>Upload name:</translation></message>
+  <message><source>user</source><translation>User:</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>

@@ -22,7 +22,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), crs(window), reports(window), application(window), updates(window) {}
+    : project(window), crs(window), reports(window), uploads(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -37,6 +37,7 @@ void Commands::refresh() const {
     project.refresh();
     crs.refresh();
     reports.refresh();
+    uploads.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -48,6 +49,7 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
              {reports.generateReportAction, reports.generateMeasurementsReportAction},
+             {uploads.uploadAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),

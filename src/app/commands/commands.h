@@ -5,6 +5,7 @@
 #include "app/commands/project_commands.h"
 #include "app/commands/report_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/upload_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -22,6 +23,7 @@ struct Commands {
     ProjectCommands project;
     CrsCommands crs;
     ReportCommands reports;
+    UploadCommands uploads;
     ApplicationCommands application;
     UpdateCommands updates;
 };
