@@ -22,7 +22,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), crs(window), reports(window), uploads(window), application(window), updates(window) {}
+    : project(window), pointClouds(window), crs(window), reports(window), uploads(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -35,6 +35,7 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    pointClouds.refresh();
     crs.refresh();
     reports.refresh();
     uploads.refresh();
@@ -51,6 +52,10 @@ void Commands::createMenus(QMenuBar& bar) const {
              {reports.generateReportAction, reports.generateMeasurementsReportAction},
              {uploads.uploadAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

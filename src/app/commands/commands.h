@@ -2,6 +2,7 @@
 
 #include "app/commands/application_commands.h"
 #include "app/commands/crs_commands.h"
+#include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/report_commands.h"
 #include "app/commands/update_commands.h"
@@ -21,6 +22,7 @@ struct Commands {
     void refresh() const;
 
     ProjectCommands project;
+    PointCloudMenuCommands pointClouds;
     CrsCommands crs;
     ReportCommands reports;
     UploadCommands uploads;
