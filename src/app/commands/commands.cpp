@@ -22,7 +22,13 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), pointClouds(window), crs(window), reports(window), uploads(window), application(window), updates(window) {}
+    : project(window),
+      pointClouds(window),
+      crs(window),
+      reports(window),
+      uploads(window),
+      application(window),
+      updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {

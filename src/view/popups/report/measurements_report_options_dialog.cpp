@@ -183,17 +183,8 @@ QvMeasurementsReportOptions::QvMeasurementsReportOptions(const CsHandler& handle
         connect(model, &QAbstractItemModel::dataChanged, this, &QvMeasurementsReportOptions::refreshButtonState);
     }
     inputLayout->addLayout(trees);
-    QDialogButtonBox* buttons = makeDialogButtons(this, tr("create"), tr("cancel"));
-    m_create = acceptButtonOf(*buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_output);
-    layout->addWidget(input);
-    layout->addWidget(m_note);
-    layout->addWidget(buttons);
-    connect(m_output->nameEdit(), &QLineEdit::textChanged, this, &QvMeasurementsReportOptions::refreshButtonState);
-    connect(m_output->folderEdit(), &QLineEdit::textChanged, this, &QvMeasurementsReportOptions::refreshButtonState);
+    m_create = layOutReportDialog(*this, "QvMeasurementsReportOptions", m_output, input, m_note,
+                                  [this] { refreshButtonState(); });
     refreshButtonState();
 }
 

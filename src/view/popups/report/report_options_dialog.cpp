@@ -63,17 +63,7 @@ QvReportOptions::QvReportOptions(const CsHandler& handler, const MorvaneProject&
         inputLayout->addWidget(combo);
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &QvReportOptions::refreshButtonState);
     }
-    QDialogButtonBox* buttons = makeDialogButtons(this, tr("create"), tr("cancel"));
-    m_create = acceptButtonOf(*buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_output);
-    layout->addWidget(input);
-    layout->addWidget(m_note);
-    layout->addWidget(buttons);
-    connect(m_output->nameEdit(), &QLineEdit::textChanged, this, &QvReportOptions::refreshButtonState);
-    connect(m_output->folderEdit(), &QLineEdit::textChanged, this, &QvReportOptions::refreshButtonState);
+    m_create = layOutReportDialog(*this, "QvReportOptions", m_output, input, m_note, [this] { refreshButtonState(); });
     refreshButtonState();
 }
 

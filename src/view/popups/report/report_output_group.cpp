@@ -1,5 +1,6 @@
 #include "view/popups/report/report_output_group.h"
 
+#include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 
 #include <QBoxLayout>
@@ -50,9 +51,20 @@ QLabel* makeReportNote(const QString& text) {
     return note;
 }
 
-QPushButton* acceptButtonOf(const QDialogButtonBox& buttons) {
-    for (QAbstractButton* button : buttons.buttons())
-        if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole)
+QPushButton* layOutReportDialog(QDialog& dialog, const char* context, ReportOutputGroup* output, QWidget* input,
+                                QLabel* note, const std::function<void()>& refresh) {
+    QDialogButtonBox* buttons = makeDialogButtons(&dialog, QCoreApplication::translate(context, "create"),
+                                                  QCoreApplication::translate(context, "cancel"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(output);
+    layout->addWidget(input);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    QObject::connect(output->nameEdit(), &QLineEdit::textChanged, &dialog, refresh);
+    QObject::connect(output->folderEdit(), &QLineEdit::textChanged, &dialog, refresh);
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
             return static_cast<QPushButton*>(button);
     return nullptr;
 }

@@ -4,7 +4,9 @@
 
 #include <QGroupBox>
 
-class QDialogButtonBox;
+#include <functional>
+
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,8 +30,10 @@ private:
     QLineEdit* m_folder;
 };
 
-/// The button of the accept role.
-QPushButton* acceptButtonOf(const QDialogButtonBox& buttons);
+/// Lays out the dialog of a report from top to bottom: `output`, `input`, `note` and the buttons "create" and "cancel"
+/// of `context`, at a fixed size; a change of the name or the folder calls `refresh`. Returns the "create" button.
+QPushButton* layOutReportDialog(QDialog& dialog, const char* context, ReportOutputGroup* output, QWidget* input,
+                                QLabel* note, const std::function<void()>& refresh);
 
 /// Red, word-wrapped and hidden at first.
 QLabel* makeReportNote(const QString& text);
