@@ -4,6 +4,7 @@
 #include "report/docx/docx_document.h"
 #include "report/measurements_report.h"
 #include "report/project_report.h"
+#include "sfm/bundle/bundle_operations.h"
 #include "support/gui/gui.h"
 
 #include <QDir>
@@ -292,13 +293,21 @@ TEST(Reports, OfASavedProjectOpenInLibreOffice) {
             {volume->name(), QString::number(volume->fill, 'f', 3) + " m³",
              QString::number(volume->cut, 'f', 3) + " m³", QString::number(volume->fill - volume->cut, 'f', 3) + " m³",
              QString::number(volume->area3D, 'f', 3) + " m²", QString::number(volume->area2D, 'f', 3) + " m²"}));
+    const Bundle& bundle = *project->imageSet()->bundle();
+    const QString meanError = QString::number(meanReprojectionError(bundle).mean, 'f', 4) + " px";
     for (const QString& path : {generalPath, measurementsPath}) {
         const support::ToolResult converted =
             support::runTool("libreoffice", {"--headless", "--convert-to", "pdf", "--outdir", folder, path});
         ASSERT_EQ(converted.exitCode, 0) << converted.errors.toStdString();
         const QString pdf = QDir(folder).filePath(QFileInfo(path).completeBaseName() + ".pdf");
-        const support::ToolResult text = support::runTool("pdftotext", {pdf, "-"});
-        EXPECT_THAT(text.output.toStdString(), HasSubstr(project->name().toStdString()));
+        EXPECT_THAT(support::runTool("pdfinfo", {pdf}).output.toStdString(), HasSubstr("(A4)"));
+        const std::string text = support::runTool("pdftotext", {pdf, "-"}).output.toStdString();
+        EXPECT_THAT(text, HasSubstr(project->name().toStdString()));
+        if (path != generalPath)
+            continue;
+        EXPECT_THAT(text, HasSubstr(meanError.toStdString()));
+        for (const auto& [id, view] : bundle.views)
+            EXPECT_THAT(text, HasSubstr(QFileInfo(view.image_path).completeBaseName().toStdString()));
     }
 }
 
