@@ -25,6 +25,7 @@ const qvs_map = (function () {
         followed: new WeakSet(), // The image objects whose signal is connected.
         pending: false,
         redraws: 0,
+        signals: 0, // Of the context's change signals that arrived.
         moving: false,
         notice: "loading",
     };
@@ -244,6 +245,7 @@ const qvs_map = (function () {
 
     // The signals of one change come together: they give one redraw.
     function scheduleProcess() {
+        ++state.signals;
         if (state.pending)
             return;
         state.pending = true;
@@ -322,6 +324,7 @@ const qvs_map = (function () {
                 markers: state.markerCount,
                 tracks: state.tracks ? state.tracks.getLayers().length : 0,
                 redraws: state.redraws,
+                signals: state.signals,
                 zoom: map ? map.getZoom() : null,
                 centre: map ? [map.getCenter().lat, map.getCenter().lng] : null,
                 size: size ? [size.x, size.y] : null,

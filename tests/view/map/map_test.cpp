@@ -307,11 +307,14 @@ TEST_F(WebMap, ALocalProjectShowsNothingUntilItGetsACrsAndEachChangeRedrawsOnce)
         Q_EMIT project->imageSet()->bundle()->posesPriorChanged();
         ASSERT_TRUE(waitUntil([&] { return status()["redraws"].toInt() > before && status()["ready"].toBool(); }));
     }
-    const int before = status()["redraws"].toInt();
+    // A change of the priors rebuilds both lists, whose two signals come once each; connections that multiplied would
+    // each deliver them, however the redraws are gathered.
+    const QJsonObject before = status();
     Q_EMIT project->imageSet()->bundle()->posesPriorChanged();
-    ASSERT_TRUE(waitUntil([&] { return status()["redraws"].toInt() > before && status()["ready"].toBool(); }));
-    waitFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(status()["redraws"].toInt(), before + 1);
+    ASSERT_TRUE(waitUntil(
+        [&] { return status()["redraws"].toInt() > before["redraws"].toInt() && status()["ready"].toBool(); }));
+    EXPECT_EQ(status()["signals"].toInt(), before["signals"].toInt() + 2);
+    EXPECT_EQ(status()["redraws"].toInt(), before["redraws"].toInt() + 1);
 }
 
 TEST_F(WebMap, LoadsThePageOnItsFirstShowOnly) {
