@@ -24,6 +24,10 @@
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
   <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
+  <message><source>generate_measurements_report</source><translation>Generate measurements report ...</translation></message>
+  <message><source>generate_report</source><translation>Generate report ...</translation></message>
+  <message><source>generating_general_report</source><translation>Generating report</translation></message>
+  <message><source>generating_measurements_report</source><translation>Generating measurements report</translation></message>
   <message><source>generate_points</source><translation>Generate CAD points...</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
@@ -63,6 +67,8 @@
   <message><source>select_by_color</source><translation>Select points by color...</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
+  <message><source>upload_to_cloud</source><translation>Upload to the cloud ...</translation></message>
+  <message><source>uploading_to_cloud</source><translation>Uploading to the cloud</translation></message>
   <message><source>user_manual</source><translation>User manual</translation></message>
 </context>
 <context><name>QvStartupView</name>

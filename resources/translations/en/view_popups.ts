@@ -727,5 +727,47 @@
   <message><source>project_to_highest</source><translation>Highest point</translation></message>
   <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
   <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
+  <message><source>login_title</source><translation>Sign in</translation></message>
+  <message><source>password</source><translation>Password:</translation></message>
+  <message><source>project_id</source><translation>Cloud project:</translation></message>
+  <message><source>target_text</source><translation>The project file %1 is uploaded into this project of the cloud service.</translation></message>
+  <message><source>target_title</source><translation>Target</translation></message>
+  <message><source>title</source><translation>Upload to the cloud</translation></message>
+  <message><source>upload</source><translation>Upload</translation></message>
+  <message><source>upload_name</source><translation>Upload name:</translation></message>
+  <message><source>user</source><translation>User:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Browse:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>digital_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>none</source><translation>none</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, and at least one volume or profile are required to generate measurement report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>profiles</source><translation>Profiles:</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Measurements report options</translation></message>
+  <message><source>volumes</source><translation>Volumes:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>input_data_dsm</source><translation>Regular grid mesh:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, orientated image set, and at least one point cloud, regular grid mesh, and orthophoto are required to generate general report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Report options</translation></message>
 </context>
 </TS>

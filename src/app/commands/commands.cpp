@@ -22,7 +22,14 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), pointClouds(window), crs(window), application(window), updates(window), xrays(window) {}
+    : project(window),
+      pointClouds(window),
+      crs(window),
+      reports(window),
+      uploads(window),
+      application(window),
+      updates(window),
+      xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -37,6 +44,8 @@ void Commands::refresh() const {
     project.refresh();
     pointClouds.refresh();
     crs.refresh();
+    reports.refresh();
+    uploads.refresh();
     application.refresh();
     updates.refresh();
     xrays.refresh();
@@ -48,6 +57,8 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
+             {reports.generateReportAction, reports.generateMeasurementsReportAction},
+             {uploads.uploadAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},

@@ -4,7 +4,9 @@
 #include "app/commands/crs_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/report_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/upload_commands.h"
 #include "app/commands/xray_commands.h"
 
 class ProjectView;
@@ -23,6 +25,8 @@ struct Commands {
     ProjectCommands project;
     PointCloudMenuCommands pointClouds;
     CrsCommands crs;
+    ReportCommands reports;
+    UploadCommands uploads;
     ApplicationCommands application;
     UpdateCommands updates;
     XrayCommands xrays;
