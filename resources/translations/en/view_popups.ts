@@ -727,6 +727,7 @@
   <message><source>project_to_highest</source><translation>Highest point</translation></message>
   <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
   <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
 <context><name>CloudUploadWizard</name>
   <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
   <message><source>login_title</source><translation>Sign in</translation></message>
