@@ -4,8 +4,8 @@
 #include "project/project.h"
 #include "support/flight/site.h"
 #include "support/gui/gui.h"
-#include "support/terrain/terrain.h"
 #include "support/tabs/fake_tab_host.h"
+#include "support/terrain/terrain.h"
 
 #include <QMenu>
 #include <gmock/gmock.h>
