@@ -1,12 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
-<context><name>AutomaticLineDetectionDialog</name>
-  <message><source>cad_layer</source><translation>CAD layer</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>detect</source><translation>Detect</translation></message>
-  <message><source>threshold</source><translation>Threshold</translation></message>
-  <message><source>title</source><translation>Automatic line detection</translation></message>
-</context>
 <context><name>BundleAdjustmentWidget</name>
   <message><source>all</source><translation>All</translation></message>
   <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
@@ -42,9 +35,6 @@
   <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
   <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
   <message><source>title</source><translation>Bundle adjustment</translation></message>
-</context>
-<context><name>CADLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Camera</translation></message>
@@ -93,48 +83,6 @@
   <message><source>texture_resolution_half</source><translation>Half</translation></message>
   <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
 </context>
-<context><name>CrsComponentSelector</name>
-  <message><source>chosen_crs</source><translation>Chosen:</translation></message>
-  <message><source>no_crs_chosen</source><translation>No coordinate system chosen</translation></message>
-  <message><source>same_as_project</source><translation>Same as project</translation></message>
-  <message><source>search_crs</source><translation>Search by code, name or area; Return takes any CRS text</translation></message>
-  <message><source>vertical_crs</source><translation>Vertical CRS:</translation></message>
-  <message><source>vertical_none</source><translation>None</translation></message>
-</context>
-<context><name>CrsSelectorWidget</name>
-  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
-  <message><source>accuracy_unknown</source><translation>accuracy unknown</translation></message>
-  <message><source>coordinate_system</source><translation>Coordinate system</translation></message>
-  <message><source>crs</source><translation>CRS:</translation></message>
-  <message><source>geolocated_cs</source><translation>Geolocated coordinates</translation></message>
-  <message><source>grid_files</source><translation>Grid files…</translation></message>
-  <message><source>local_cs</source><translation>Local coordinates</translation></message>
-  <message><source>local_cs_note</source><translation>The coordinates are taken as they stand, in %1, without a coordinate system.</translation></message>
-  <message><source>operation</source><translation>Transformation:</translation></message>
-  <message><source>operation_automatic</source><translation>Automatic: the best for the area of the data</translation></message>
-  <message><source>operation_missing_grid</source><translation>%1 — grid file missing</translation></message>
-  <message><source>project_crs</source><translation>%1 (the project's)</translation></message>
-  <message><source>source_crs</source><translation>Input CRS:</translation></message>
-  <message><source>target_crs</source><translation>Project CRS:</translation></message>
-  <message><source>target_same_as_source</source><translation>Same as input</translation></message>
-</context>
-<context><name>CrsWktExport</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>convention</source><translation>Convention:</translation></message>
-  <message><source>crs_wkt_creation_failed</source><translation>The coordinate system cannot be written in this convention.</translation></message>
-  <message><source>export</source><translation>Export</translation></message>
-  <message><source>export_error</source><translation>Error exporting object to WKT</translation></message>
-  <message><source>file_cannot_write</source><translation>The file cannot be written.</translation></message>
-  <message><source>file_open_fail</source><translation>The file cannot be opened for writing.</translation></message>
-  <message><source>save_title</source><translation>Save WKT</translation></message>
-  <message><source>title</source><translation>Export Coordinate System as WKT</translation></message>
-  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
-  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
-  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
-  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), simplified</translation></message>
-  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
-  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), simplified</translation></message>
-</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
@@ -168,133 +116,6 @@
 </context>
 <context><name>GeomDataPropertyListModel</name>
   <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
-</context>
-<context><name>GridFilesDialog</name>
-  <message><source>close</source><translation>Close</translation></message>
-  <message><source>download</source><translation>Download</translation></message>
-  <message><source>grid_bad_name</source><translation>The grid's name is not a plain file name.</translation></message>
-  <message><source>grid_download_failed</source><translation>%1 could not be downloaded: %2</translation></message>
-  <message><source>grid_downloaded</source><translation>%1 was downloaded.</translation></message>
-  <message><source>grid_downloading</source><translation>Downloading %1…</translation></message>
-  <message><source>grid_folder</source><translation>Grid files are kept in %1</translation></message>
-  <message><source>grid_manual_install</source><translation>No download service is set. Download the missing files yourself, put them into the folder above, then import again.</translation></message>
-  <message><source>grid_missing</source><translation>missing</translation></message>
-  <message><source>grid_name</source><translation>File</translation></message>
-  <message><source>grid_no_https</source><translation>The service address must start with https.</translation></message>
-  <message><source>grid_package</source><translation>Package</translation></message>
-  <message><source>grid_present</source><translation>present</translation></message>
-  <message><source>grid_state</source><translation>State</translation></message>
-  <message><source>grid_write_failed</source><translation>%1 could not be written.</translation></message>
-  <message><source>grids_needed</source><translation>The coordinate transformation needs these grid files:</translation></message>
-  <message><source>open_folder</source><translation>Open Folder</translation></message>
-  <message><source>title</source><translation>Grid Files</translation></message>
-</context>
-<context><name>LoadDsvDialog</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>Whitespace</source><translation>Whitespace</translation></message>
-  <message><source>browse</source><translation>Browse</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>column_altitude</source><translation>Altitude</translation></message>
-  <message><source>column_blue</source><translation>Blue</translation></message>
-  <message><source>column_easting</source><translation>Easting</translation></message>
-  <message><source>column_elevation</source><translation>Elevation</translation></message>
-  <message><source>column_green</source><translation>Green</translation></message>
-  <message><source>column_latitude</source><translation>Latitude</translation></message>
-  <message><source>column_longitude</source><translation>Longitude</translation></message>
-  <message><source>column_none</source><translation>NONE</translation></message>
-  <message><source>column_northing</source><translation>Northing</translation></message>
-  <message><source>column_red</source><translation>Red</translation></message>
-  <message><source>column_southing</source><translation>Southing</translation></message>
-  <message><source>column_westing</source><translation>Westing</translation></message>
-  <message><source>column_x</source><translation>X</translation></message>
-  <message><source>column_y</source><translation>Y</translation></message>
-  <message><source>column_z</source><translation>Z</translation></message>
-  <message><source>delimiter</source><translation>Delimiter:</translation></message>
-  <message><source>delimiter_consecutive_as_one</source><translation>Treat consecutive delimiters as one</translation></message>
-  <message><source>file_open_title</source><translation>Select input file</translation></message>
-  <message><source>import</source><translation>Import</translation></message>
-  <message><source>import_status_empty</source><translation>There was no data to import</translation></message>
-  <message><source>import_status_error</source><translation>There was an error while importing telemetry</translation></message>
-  <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
-  <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
-  <message><source>input_file</source><translation>Input file:</translation></message>
-  <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
-  <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
-</context>
-<context><name>LoadExternalViewsDsv</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>camera_direction</source><translation>Camera direction:</translation></message>
-  <message><source>camera_direction_x_axis</source><translation>X Axis</translation></message>
-  <message><source>camera_direction_y_axis</source><translation>Y Axis</translation></message>
-  <message><source>column_image_name</source><translation>Image name</translation></message>
-  <message><source>column_orientation_w</source><translation>Orientation (W)</translation></message>
-  <message><source>column_orientation_x</source><translation>Orientation (X)</translation></message>
-  <message><source>column_orientation_y</source><translation>Orientation (Y)</translation></message>
-  <message><source>column_orientation_z</source><translation>Orientation (Z)</translation></message>
-  <message><source>external_images_import_status</source><translation>External images import status</translation></message>
-  <message><source>external_images_loading</source><translation>Loading external images</translation></message>
-  <message><source>title</source><translation>External Images Importer</translation></message>
-</context>
-<context><name>LoadGcpDialog</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>Whitespace</source><translation>Whitespace</translation></message>
-  <message><source>column_diameter</source><translation>Diameter</translation></message>
-  <message><source>column_name</source><translation>Name</translation></message>
-  <message><source>column_validation</source><translation>Validation</translation></message>
-  <message><source>gcp_import_status</source><translation>Ground Control Points import status</translation></message>
-  <message><source>subtitle</source><translation>Would you like to import Ground Control Points for your dataset?</translation></message>
-  <message><source>title</source><translation>Ground Control Points Importer</translation></message>
-</context>
-<context><name>LoadGeometryDataDialog</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>Whitespace</source><translation>Whitespace</translation></message>
-  <message><source>column_point_code</source><translation>Point Code</translation></message>
-  <message><source>column_point_name</source><translation>Point Name</translation></message>
-  <message><source>geometry_data_title</source><translation>Geometry data Points Importer</translation></message>
-  <message><source>loading_geometry_data</source><translation>Loading geometry data points</translation></message>
-</context>
-<context><name>LoadPointCloudDialog</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>Whitespace</source><translation>Whitespace</translation></message>
-  <message><source>column_intensity</source><translation>Intensity</translation></message>
-  <message><source>column_normal_x</source><translation>Normal X</translation></message>
-  <message><source>column_normal_y</source><translation>Normal Y</translation></message>
-  <message><source>column_normal_z</source><translation>Normal Z</translation></message>
-  <message><source>column_return_count</source><translation>Return count</translation></message>
-  <message><source>column_return_index</source><translation>Return index</translation></message>
-  <message><source>column_scale</source><translation>Scale</translation></message>
-  <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
-  <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
 </context>
 <context><name>LoadSaveDialog</name>
   <message><source>title</source><translation>File options</translation></message>
@@ -330,45 +151,6 @@
   <message><source>companion_world_file</source><translation>World file</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF frame</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF tags</translation></message>
-</context>
-<context><name>LoadTelemetryDialog</name>
-  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
-  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
-  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
-  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
-  <message><source>Space</source><translation>Space</translation></message>
-  <message><source>Tab</source><translation>Tab</translation></message>
-  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
-  <message><source>column_horizontal_accuracy</source><translation>Horizontal accuracy</translation></message>
-  <message><source>column_image_id_0_based</source><translation>Image ID (0-based)</translation></message>
-  <message><source>column_image_id_1_based</source><translation>Image ID (1-based)</translation></message>
-  <message><source>column_image_name</source><translation>Image name</translation></message>
-  <message><source>column_kappa</source><translation>Kappa</translation></message>
-  <message><source>column_omega</source><translation>Omega</translation></message>
-  <message><source>column_phi</source><translation>Phi</translation></message>
-  <message><source>column_pitch</source><translation>Pitch</translation></message>
-  <message><source>column_pitch_offset</source><translation>Pitch (offset)</translation></message>
-  <message><source>column_relative_height</source><translation>Relative height</translation></message>
-  <message><source>column_roll</source><translation>Roll</translation></message>
-  <message><source>column_roll_offset</source><translation>Roll (offset)</translation></message>
-  <message><source>column_sensor_readout_time</source><translation>Sensor readout time</translation></message>
-  <message><source>column_vertical_accuracy</source><translation>Vertical accuracy</translation></message>
-  <message><source>column_x_accuracy</source><translation>X accuracy</translation></message>
-  <message><source>column_x_speed</source><translation>X speed</translation></message>
-  <message><source>column_y_accuracy</source><translation>Y accuracy</translation></message>
-  <message><source>column_y_speed</source><translation>Y speed</translation></message>
-  <message><source>column_yaw</source><translation>Yaw</translation></message>
-  <message><source>column_yaw_offset</source><translation>Yaw (offset)</translation></message>
-  <message><source>column_z_accuracy</source><translation>Z accuracy</translation></message>
-  <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
-  <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
-  <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
-  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
-  <message><source>reimport</source><translation>Reimport</translation></message>
-  <message><source>skip</source><translation>Skip</translation></message>
-  <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
-  <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
-  <message><source>title</source><translation>Telemetry Importer</translation></message>
 </context>
 <context><name>MeshCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>
@@ -520,22 +302,6 @@
   <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
   <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
 </context>
-<context><name>QvProjectCadToMeshDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>project</source><translation>Project</translation></message>
-  <message><source>project_to</source><translation>Project to:</translation></message>
-  <message><source>project_to_highest</source><translation>Highest point</translation></message>
-  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
-  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
-</context>
-<context><name>QvProjectCrsSelectorDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>current_crs</source><translation>Current: %1</translation></message>
-  <message><source>local_cs</source><translation>Local coordinate system (none)</translation></message>
-  <message><source>no_reprojection_note</source><translation>Only the project's coordinate system changes: no data are moved.</translation></message>
-  <message><source>ok</source><translation>OK</translation></message>
-  <message><source>title</source><translation>Project Coordinate System</translation></message>
-</context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
   <message><source>new_version_available</source><translation>A new version of Tollvik is available!</translation></message>
@@ -566,6 +332,280 @@
   <message><source>select_language</source><translation>Please, select your language: </translation></message>
   <message><source>title</source><translation>Start Up information</translation></message>
   <message><source>usage_reporting</source><translation>Allow usage reporting: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Chosen:</translation></message>
+  <message><source>no_crs_chosen</source><translation>No coordinate system chosen</translation></message>
+  <message><source>same_as_project</source><translation>Same as project</translation></message>
+  <message><source>search_crs</source><translation>Search by code, name or area; Return takes any CRS text</translation></message>
+  <message><source>vertical_crs</source><translation>Vertical CRS:</translation></message>
+  <message><source>vertical_none</source><translation>None</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>accuracy unknown</translation></message>
+  <message><source>coordinate_system</source><translation>Coordinate system</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Geolocated coordinates</translation></message>
+  <message><source>grid_files</source><translation>Grid files…</translation></message>
+  <message><source>local_cs</source><translation>Local coordinates</translation></message>
+  <message><source>local_cs_note</source><translation>The coordinates are taken as they stand, in %1, without a coordinate system.</translation></message>
+  <message><source>operation</source><translation>Transformation:</translation></message>
+  <message><source>operation_automatic</source><translation>Automatic: the best for the area of the data</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — grid file missing</translation></message>
+  <message><source>project_crs</source><translation>%1 (the project's)</translation></message>
+  <message><source>source_crs</source><translation>Input CRS:</translation></message>
+  <message><source>target_crs</source><translation>Project CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>Same as input</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>convention</source><translation>Convention:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>The coordinate system cannot be written in this convention.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_error</source><translation>Error exporting object to WKT</translation></message>
+  <message><source>file_cannot_write</source><translation>The file cannot be written.</translation></message>
+  <message><source>file_open_fail</source><translation>The file cannot be opened for writing.</translation></message>
+  <message><source>save_title</source><translation>Save WKT</translation></message>
+  <message><source>title</source><translation>Export Coordinate System as WKT</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), simplified</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), simplified</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>download</source><translation>Download</translation></message>
+  <message><source>grid_bad_name</source><translation>The grid's name is not a plain file name.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 could not be downloaded: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 was downloaded.</translation></message>
+  <message><source>grid_downloading</source><translation>Downloading %1…</translation></message>
+  <message><source>grid_folder</source><translation>Grid files are kept in %1</translation></message>
+  <message><source>grid_manual_install</source><translation>No download service is set. Download the missing files yourself, put them into the folder above, then import again.</translation></message>
+  <message><source>grid_missing</source><translation>missing</translation></message>
+  <message><source>grid_name</source><translation>File</translation></message>
+  <message><source>grid_no_https</source><translation>The service address must start with https.</translation></message>
+  <message><source>grid_package</source><translation>Package</translation></message>
+  <message><source>grid_present</source><translation>present</translation></message>
+  <message><source>grid_state</source><translation>State</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 could not be written.</translation></message>
+  <message><source>grids_needed</source><translation>The coordinate transformation needs these grid files:</translation></message>
+  <message><source>open_folder</source><translation>Open Folder</translation></message>
+  <message><source>title</source><translation>Grid Files</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>column_altitude</source><translation>Altitude</translation></message>
+  <message><source>column_blue</source><translation>Blue</translation></message>
+  <message><source>column_easting</source><translation>Easting</translation></message>
+  <message><source>column_elevation</source><translation>Elevation</translation></message>
+  <message><source>column_green</source><translation>Green</translation></message>
+  <message><source>column_latitude</source><translation>Latitude</translation></message>
+  <message><source>column_longitude</source><translation>Longitude</translation></message>
+  <message><source>column_none</source><translation>NONE</translation></message>
+  <message><source>column_northing</source><translation>Northing</translation></message>
+  <message><source>column_red</source><translation>Red</translation></message>
+  <message><source>column_southing</source><translation>Southing</translation></message>
+  <message><source>column_westing</source><translation>Westing</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Delimiter:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Treat consecutive delimiters as one</translation></message>
+  <message><source>file_open_title</source><translation>Select input file</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>import_status_empty</source><translation>There was no data to import</translation></message>
+  <message><source>import_status_error</source><translation>There was an error while importing telemetry</translation></message>
+  <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
+  <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
+  <message><source>input_file</source><translation>Input file:</translation></message>
+  <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
+  <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>camera_direction</source><translation>Camera direction:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X Axis</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y Axis</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_orientation_w</source><translation>Orientation (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Orientation (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Orientation (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Orientation (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>External images import status</translation></message>
+  <message><source>external_images_loading</source><translation>Loading external images</translation></message>
+  <message><source>title</source><translation>External Images Importer</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_diameter</source><translation>Diameter</translation></message>
+  <message><source>column_name</source><translation>Name</translation></message>
+  <message><source>column_validation</source><translation>Validation</translation></message>
+  <message><source>gcp_import_status</source><translation>Ground Control Points import status</translation></message>
+  <message><source>subtitle</source><translation>Would you like to import Ground Control Points for your dataset?</translation></message>
+  <message><source>title</source><translation>Ground Control Points Importer</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_point_code</source><translation>Point Code</translation></message>
+  <message><source>column_point_name</source><translation>Point Name</translation></message>
+  <message><source>geometry_data_title</source><translation>Geometry data Points Importer</translation></message>
+  <message><source>loading_geometry_data</source><translation>Loading geometry data points</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_intensity</source><translation>Intensity</translation></message>
+  <message><source>column_normal_x</source><translation>Normal X</translation></message>
+  <message><source>column_normal_y</source><translation>Normal Y</translation></message>
+  <message><source>column_normal_z</source><translation>Normal Z</translation></message>
+  <message><source>column_return_count</source><translation>Return count</translation></message>
+  <message><source>column_return_index</source><translation>Return index</translation></message>
+  <message><source>column_scale</source><translation>Scale</translation></message>
+  <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
+  <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Horizontal accuracy</translation></message>
+  <message><source>column_image_id_0_based</source><translation>Image ID (0-based)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>Image ID (1-based)</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (offset)</translation></message>
+  <message><source>column_relative_height</source><translation>Relative height</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (offset)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Sensor readout time</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Vertical accuracy</translation></message>
+  <message><source>column_x_accuracy</source><translation>X accuracy</translation></message>
+  <message><source>column_x_speed</source><translation>X speed</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y accuracy</translation></message>
+  <message><source>column_y_speed</source><translation>Y speed</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (offset)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z accuracy</translation></message>
+  <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
+  <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
+  <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
+  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>skip</source><translation>Skip</translation></message>
+  <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
+  <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
+  <message><source>title</source><translation>Telemetry Importer</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>current_crs</source><translation>Current: %1</translation></message>
+  <message><source>local_cs</source><translation>Local coordinate system (none)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Only the project's coordinate system changes: no data are moved.</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Project Coordinate System</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X-ray</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>target_resolution</source><translation>Target resolution:</translation></message>
+  <message><source>color_transparency</source><translation>Color transparency:</translation></message>
+  <message><source>transparent_background</source><translation>Transparent background:</translation></message>
+  <message><source>generate</source><translation>Generate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Align model</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>Start aligning model by clicking on top, front, or right view.</translation></message>
+  <message><source>view</source><translation>View:</translation></message>
+  <message><source>angle</source><translation>Angle:</translation></message>
+  <message><source>view_top</source><translation>Top</translation></message>
+  <message><source>view_front</source><translation>Front</translation></message>
+  <message><source>view_right</source><translation>Right</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Calculate layout/section</translation></message>
+  <message><source>title_layout</source><translation>Calculate layout</translation></message>
+  <message><source>title_section</source><translation>Calculate section</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>To calculate new layout start by clicking on a front or right view.&lt;br&gt;To calculate new section start by clicking on a top view.</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>x_min</source><translation>X min:</translation></message>
+  <message><source>x_max</source><translation>X max:</translation></message>
+  <message><source>y_min</source><translation>Y min:</translation></message>
+  <message><source>y_max</source><translation>Y max:</translation></message>
+  <message><source>z_min</source><translation>Z min:</translation></message>
+  <message><source>z_max</source><translation>Z max:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Snapping plane height:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Left offset:</translation></message>
+  <message><source>right_offset</source><translation>Right offset:</translation></message>
+  <message><source>create_as_new</source><translation>Create new:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Properties</translation></message>
+  <message><source>object_name</source><translation>Object name</translation></message>
+  <message><source>calculation_parameters</source><translation>Calculation parameters</translation></message>
+  <message><source>view_parameters</source><translation>View parameters</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>Yes</translation></message>
+  <message><source>transparent_background_no</source><translation>No</translation></message>
 </context>
 <context><name>CloudNormalsCalculationDialog</name>
   <message><source>title</source><translation>Cloud normals calculation</translation></message>
@@ -613,5 +653,169 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>reduce</source><translation>Reduce</translation></message>
   <message><source>title</source><translation>Reduce point cloud points</translation></message>
+</context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>contour_lines</source><translation>Contour lines</translation></message>
+  <message><source>empty_region</source><translation>The region is empty or too large for the pixel size.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_image_title</source><translation>Export orthophoto as image</translation></message>
+  <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>
+  <message><source>exporting</source><translation>Exporting orthophoto</translation></message>
+  <message><source>file</source><translation>File:</translation></message>
+  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Landscape</translation></message>
+  <message><source>nothing_to_export</source><translation>Choose a file and a region first.</translation></message>
+  <message><source>orientation</source><translation>Orientation:</translation></message>
+  <message><source>overlays</source><translation>Draw over the orthophoto</translation></message>
+  <message><source>paper_size</source><translation>Paper size:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF format (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Pixel size:</translation></message>
+  <message><source>portrait</source><translation>Portrait</translation></message>
+  <message><source>profiles</source><translation>Profiles</translation></message>
+  <message><source>scale</source><translation>Scale:</translation></message>
+  <message><source>unsupported_format</source><translation>Export to JPEG, TIFF or PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF export - Unsupported format</translation></message>
+  <message><source>volumes</source><translation>Volumes</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Difference: </translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+  <message><source>max_coordinate</source><translation>Max coordinate: </translation></message>
+  <message><source>min_coordinate</source><translation>Min coordinate: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>region_of_interest</source><translation>Set region of interest</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alpha: </translation></message>
+  <message><source>blending_size</source><translation>Blending size:</translation></message>
+  <message><source>failure_message</source><translation>One or more Orthophotos can not be cut to desired resolution. Please select smaller area or lower resolution and try again.</translation></message>
+  <message><source>failure_title</source><translation>Error preparing Orthophoto(s)</translation></message>
+  <message><source>merge_selection</source><translation>Merge selection</translation></message>
+  <message><source>merging</source><translation>Merging Orthophotos</translation></message>
+  <message><source>orthophoto_merge</source><translation>Merge Orthophoto</translation></message>
+  <message><source>paste_selected_dof</source><translation>Paste selected Orthophoto</translation></message>
+  <message><source>preparing</source><translation>Preparing...</translation></message>
+  <message><source>select_merge_area</source><translation>Select merge area</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
+  <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Calculate transverse profiles:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>consider_points_within</source><translation>Consider points within distance:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
+  <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD lines volume calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>first_surface</source><translation>Initial surface:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>interpolate_surface</source><translation>Interpolate surface</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as mesh selection in volume calculation.</translation></message>
+  <message><source>no_interpolation</source><translation>Interpolation is not available for full 3D mesh. Please select both surfaces.</translation></message>
+  <message><source>second_surface</source><translation>Final surface:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>surfaces_same</source><translation>Selected surfaces are same, please select different surfaces</translation></message>
+  <message><source>title</source><translation>Volume calculation</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>All volumes</translation></message>
+  <message><source>area2d</source><translation>Area 2D:</translation></message>
+  <message><source>area3d</source><translation>Area 3D:</translation></message>
+  <message><source>cut</source><translation>Cut:</translation></message>
+  <message><source>fill</source><translation>Fill:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>selected</source><translation>Selected volume</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
+  <message><source>volume_results</source><translation>Volume results</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
+  <message><source>login_title</source><translation>Sign in</translation></message>
+  <message><source>password</source><translation>Password:</translation></message>
+  <message><source>project_id</source><translation>Cloud project:</translation></message>
+  <message><source>target_text</source><translation>The project file %1 is uploaded into this project of the cloud service.</translation></message>
+  <message><source>target_title</source><translation>Target</translation></message>
+  <message><source>title</source><translation>Upload to the cloud</translation></message>
+  <message><source>upload</source><translation>Upload</translation></message>
+  <message><source>upload_name</source><translation>Upload name:</translation></message>
+  <message><source>user</source><translation>User:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Browse:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>digital_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>none</source><translation>none</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, and at least one volume or profile are required to generate measurement report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>profiles</source><translation>Profiles:</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Measurements report options</translation></message>
+  <message><source>volumes</source><translation>Volumes:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>input_data_dsm</source><translation>Regular grid mesh:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, orientated image set, and at least one point cloud, regular grid mesh, and orthophoto are required to generate general report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Report options</translation></message>
 </context>
 </TS>

@@ -37,8 +37,11 @@ Commands::Commands(QvMorvane& window)
       cameraExports(window),
       pointClouds(window),
       crs(window),
+      reports(window),
+      uploads(window),
       application(window),
-      updates(window) {}
+      updates(window),
+      xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -65,8 +68,11 @@ void Commands::refresh() const {
     cameraExports.refresh();
     pointClouds.refresh();
     crs.refresh();
+    reports.refresh();
+    uploads.refresh();
     application.refresh();
     updates.refresh();
+    xrays.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -77,18 +83,22 @@ void Commands::createMenus(QMenuBar& bar) const {
     QAction* exportMenu =
         subMenu(bar, QvMorvane::tr("export"),
                 {{saves.savePointCloudAction, saves.saveMeshAction, saves.saveDofAction, saves.saveVolumeAction},
-                 {saves.saveGeometryDataAction}});
+                 {saves.saveGeometryDataAction},
+                 {cameraExports.exportCamerasAction, cameraExports.exportUndistortedImagesAction}});
     addMenu(bar, QvMorvane::tr("project"),
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {importMenu, exportMenu},
              {crs.projectCrsAction, crs.exportWktAction},
+             {reports.generateReportAction, reports.generateMeasurementsReportAction},
+             {uploads.uploadAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
+    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

@@ -6,8 +6,11 @@
 #include "app/commands/import_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/report_commands.h"
 #include "app/commands/save_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/upload_commands.h"
+#include "app/commands/xray_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -30,6 +33,9 @@ struct Commands {
     CameraExportCommands cameraExports;
     PointCloudMenuCommands pointClouds;
     CrsCommands crs;
+    ReportCommands reports;
+    UploadCommands uploads;
     ApplicationCommands application;
     UpdateCommands updates;
+    XrayCommands xrays;
 };
