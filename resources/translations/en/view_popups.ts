@@ -117,6 +117,41 @@
 <context><name>GeomDataPropertyListModel</name>
   <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
 </context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>File options</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>load_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>load_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>save_dof</source><translation>Orthophoto options</translation></message>
+  <message><source>save_mesh</source><translation>Mesh options</translation></message>
+  <message><source>save_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>save_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>binary</source><translation>Binary</translation></message>
+  <message><source>global_coordinates</source><translation>Full coordinates (doubles)</translation></message>
+  <message><source>colors</source><translation>Colours</translation></message>
+  <message><source>normals</source><translation>Normals</translation></message>
+  <message><source>separator</source><translation>Separator</translation></message>
+  <message><source>decimals</source><translation>Decimals</translation></message>
+  <message><source>point_name</source><translation>Point numbers</translation></message>
+  <message><source>texture</source><translation>Texture</translation></message>
+  <message><source>point_code</source><translation>Point codes</translation></message>
+  <message><source>tessellate</source><translation>Drape lines on the ground</translation></message>
+  <message><source>pixel_width</source><translation>Pixel size</translation></message>
+  <message><source>split</source><translation>Split into parts</translation></message>
+  <message><source>max_tile_size</source><translation>Largest part [px]</translation></message>
+  <message><source>companion</source><translation>Georeferencing</translation></message>
+  <message><source>background</source><translation>Background</translation></message>
+  <message><source>layers</source><translation>Layers</translation></message>
+  <message><source>separator_space</source><translation>Space</translation></message>
+  <message><source>separator_comma</source><translation>Comma [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Semi-colon [;]</translation></message>
+  <message><source>separator_tab</source><translation>Tab</translation></message>
+  <message><source>companion_none</source><translation>None</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF frame</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF tags</translation></message>
+</context>
 <context><name>MeshCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>calculation_level</source><translation>Calculation level:</translation></message>
@@ -238,6 +273,18 @@
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>confirm</source><translation>Confirm</translation></message>
   <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Export undistorted images</translation></message>
+  <message><source>normalize_principal_point</source><translation>Normalize principal point (it will be moved to the center of the image)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Remove camera motion (will remove rolling shutter distortion)</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>output_directory</source><translation>Output directory:</translation></message>
+  <message><source>file_prefix</source><translation>File prefix:</translation></message>
+  <message><source>output_folder_missing</source><translation>The output folder does not exist.</translation></message>
+  <message><source>output_overwrites_images</source><translation>With this folder and prefix the photographs themselves would be overwritten.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>

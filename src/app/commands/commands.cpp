@@ -9,20 +9,32 @@
 namespace {
 
 /// A separator goes between two sections.
-void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
-    QMenu* menu = bar.addMenu(title);
-    menu->setToolTipsVisible(true);
+void addSections(QMenu& menu, const QList<QList<QAction*>>& sections) {
+    menu.setToolTipsVisible(true);
     for (const QList<QAction*>& section : sections) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        menu->addActions(section);
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addActions(section);
     }
+}
+
+void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    addSections(*bar.addMenu(title), sections);
+}
+
+QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    auto* menu = new QMenu(title, &bar);
+    addSections(*menu, sections);
+    return menu->menuAction();
 }
 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
     : project(window),
+      imports(window),
+      saves(window),
+      cameraExports(window),
       pointClouds(window),
       crs(window),
       reports(window),
@@ -40,8 +52,20 @@ void Commands::follow(const ProjectView& view) {
     }
 }
 
+void Commands::openDropped(const QStringList& files) {
+    const auto projectFile =
+        std::ranges::find_if(files, [](const QString& file) { return file.endsWith(".qvx", Qt::CaseInsensitive); });
+    if (projectFile != files.end())
+        project.openProjectFile(*projectFile);
+    else
+        imports.loadDroppedFiles(files);
+}
+
 void Commands::refresh() const {
     project.refresh();
+    imports.refresh();
+    saves.refresh();
+    cameraExports.refresh();
     pointClouds.refresh();
     crs.refresh();
     reports.refresh();
@@ -52,10 +76,20 @@ void Commands::refresh() const {
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
+    QAction* importMenu = subMenu(
+        bar, QvMorvane::tr("import"),
+        {{imports.loadPointCloudAction, imports.loadMeshAction, imports.loadDofAction, imports.loadVolumeAction},
+         {imports.loadGeometryDataAction, imports.loadExternalViewsAction}});
+    QAction* exportMenu =
+        subMenu(bar, QvMorvane::tr("export"),
+                {{saves.savePointCloudAction, saves.saveMeshAction, saves.saveDofAction, saves.saveVolumeAction},
+                 {saves.saveGeometryDataAction},
+                 {cameraExports.exportCamerasAction, cameraExports.exportUndistortedImagesAction}});
     addMenu(bar, QvMorvane::tr("project"),
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {importMenu, exportMenu},
              {crs.projectCrsAction, crs.exportWktAction},
              {reports.generateReportAction, reports.generateMeasurementsReportAction},
              {uploads.uploadAction},
