@@ -252,6 +252,10 @@ void MorVideoRecorderAvcodecInterface::writePackets() {
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
             return;
         require(received >= 0, "Error encoding frame");
+        // Every packet holds one frame. Without its duration the multiplexer ends the video's edit list at the
+        // start of the last frame, and players drop that frame.
+        if (c.packet->duration <= 0)
+            c.packet->duration = 1;
         av_packet_rescale_ts(c.packet.get(), c.codecContext->time_base, c.stream->time_base);
         c.packet->stream_index = c.stream->index;
         const int written = av_interleaved_write_frame(c.formatContext.get(), c.packet.get());

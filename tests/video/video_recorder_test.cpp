@@ -1,5 +1,6 @@
 #include "support/common/damage.h"
 #include "support/common/environment.h"
+#include "support/video/video_files.h"
 #include "video/video_recorder.h"
 
 #include <QBuffer>
@@ -34,50 +35,6 @@ std::unique_ptr<MorVideoRecorder> startedRecorder(const QString& path, QSize siz
     return recorder;
 }
 
-struct Probe {
-    QString codec;
-    int width = 0;
-    int height = 0;
-    int frames = 0;
-};
-
-Probe probe(const QString& path) {
-    const auto result = support::runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames",
-                                                     "-show_entries", "stream=codec_name,width,height,nb_read_frames",
-                                                     "-of", "default=noprint_wrappers=1", path});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    Probe probe;
-    for (const QString& line : result.output.split('\n', Qt::SkipEmptyParts)) {
-        const QString key = line.section('=', 0, 0);
-        const QString value = line.section('=', 1);
-        if (key == "codec_name")
-            probe.codec = value;
-        else if (key == "width")
-            probe.width = value.toInt();
-        else if (key == "height")
-            probe.height = value.toInt();
-        else if (key == "nb_read_frames")
-            probe.frames = value.toInt();
-    }
-    return probe;
-}
-
-/// The decoded frames in presentation order, as RGB888.
-std::vector<QImage> decode(const QString& path, QSize size) {
-    const QString raw = path + ".rgb";
-    const auto result =
-        support::runTool("ffmpeg", {"-v", "error", "-y", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgb24", raw});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    const QByteArray bytes = support::fileBytes(raw);
-    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
-    std::vector<QImage> frames;
-    for (qsizetype offset = 0; offset + frameBytes <= bytes.size(); offset += frameBytes)
-        frames.push_back(QImage(reinterpret_cast<const uchar*>(bytes.constData() + offset), size.width(), size.height(),
-                                size.width() * 3, QImage::Format_RGB888)
-                             .copy());
-    return frames;
-}
-
 /// The largest difference of a channel from `color`, over all pixels.
 int largestDeviation(const QImage& frame, QColor color) {
     int largest = 0;
@@ -104,12 +61,12 @@ TEST(VideoRecorder, WritesEveryFrameInOrderAtASizeOfMultiplesOfFour) {
         ASSERT_TRUE(recorder->encodeFrame(flatFrame({322, 243}, flatColor(index))));
     ASSERT_TRUE(recorder->finish());
 
-    const Probe found = probe(path);
+    const support::VideoProbe found = support::probeVideo(path);
     EXPECT_EQ(found.codec, "mpeg4");
     EXPECT_EQ(found.width, 320);
     EXPECT_EQ(found.height, 240);
     EXPECT_EQ(found.frames, 90);
-    const auto frames = decode(path, {320, 240});
+    const auto frames = support::decodeVideo(path, {320, 240});
     ASSERT_EQ(frames.size(), 90u);
     for (int index = 0; index < 90; ++index)
         EXPECT_LE(largestDeviation(frames[index], flatColor(index)), 6) << "frame " << index;
@@ -145,7 +102,7 @@ TEST(VideoRecorder, EncodesTheTopLeftPartOfLargerFramesAndTransparentPixelsAsThe
                 ThrowsMessage<std::logic_error>(StrEq("encoder is already initialized")));
     ASSERT_TRUE(recorder->finish());
 
-    const auto frames = decode(path, {64, 48});
+    const auto frames = support::decodeVideo(path, {64, 48});
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_LE(largestDeviation(frames[0], QColor(200, 30, 30)), 6);
     EXPECT_LE(largestDeviation(frames[1], QColor(10, 20, 30)), 6);

@@ -7,6 +7,7 @@
 #include "view/render/frame_pipeline.h"
 #include "view/render/input/navigation.h"
 #include "view/render/input/selection_tool.h"
+#include "view/render/recorder/flight_recording.h"
 #include "view/render/render_area_toolbars.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
@@ -42,6 +43,7 @@ QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvanePr
 }
 
 QvRenderArea::~QvRenderArea() {
+    m_flightPlayback.reset();
     blockSignals(true);
     for (RenderAreaExtension* extension : extensions())
         extension->disconnect(this);
@@ -441,6 +443,12 @@ void QvRenderArea::paintGL() {
 void QvRenderArea::drawPendingFrame() {
     if (m_framePending && m_pipeline->hasFrame())
         paintGL();
+}
+
+FlightPlayback& QvRenderArea::flightPlayback() {
+    if (!m_flightPlayback)
+        m_flightPlayback = std::make_unique<FlightPlayback>(*this);
+    return *m_flightPlayback;
 }
 
 QImage QvRenderArea::capture() {

@@ -14,6 +14,7 @@ class AbstractRenderedObject;
 class ClipBoxEditor;
 class ContourLinesRender;
 class CsHandler;
+class FlightPlayback;
 class FramePipeline;
 class HeightmapWidget;
 class MeshRender;
@@ -98,6 +99,9 @@ public:
     /// Adopts a toolbar and keeps it to the left of the auxiliary one.
     void setExtraToolbar(QvViewerToolbar* toolbar);
     int mainToolbarHeight() const;
+
+    /// Flights along camera paths. A run still going ends before the view does.
+    FlightPlayback& flightPlayback();
 
     // Pictures
 
@@ -232,4 +236,5 @@ private:
     std::unique_ptr<ClipBoxEditor> m_clipBoxEditor;
     std::unique_ptr<QvTransformBox> m_transformBox;
     std::unique_ptr<FramePipeline> m_pipeline;
+    std::unique_ptr<FlightPlayback> m_flightPlayback;
 };
