@@ -2,6 +2,7 @@
 
 #include "view/camera/camera_animators.h"
 #include "view/render/render_area.h"
+#include "view/render/renderer_registry.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -73,6 +74,7 @@ bool FlightPlayback::startRecording(const CameraPath& path, int seconds, const R
     }
     m_recorder = std::move(recorder);
     m_settings = settings;
+    m_view.renderers().setRecording(true);
     Q_EMIT recordingChanged(true);
     const int milliseconds = std::clamp(seconds, 1, kLongestFlightSeconds) * 1000;
     play(std::make_unique<QvFrameAnimation>(milliseconds, settings.frameRate), path);
@@ -139,8 +141,10 @@ void FlightPlayback::end(Outcome outcome, const QString& error) {
         }
         m_recorder.reset();
     }
-    if (wasRecording)
+    if (wasRecording) {
+        m_view.renderers().setRecording(false);
         Q_EMIT recordingChanged(false);
+    }
     Q_EMIT ended(outcome, failure);
 }
 
