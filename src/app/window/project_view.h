@@ -5,10 +5,12 @@
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class ElidedLabel;
 class QStackedWidget;
+class QvRenderAreaRecorder;
 class QvStartupView;
 
 /// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
@@ -41,6 +43,9 @@ public:
     void autosave() override { m_window.autosave(); }
     void refreshCommands() override { m_window.refreshCommands(); }
 
+    /// The video recorder of the 3D view; a second call brings the open one forward.
+    void openRecorder();
+
 private:
     QWidget* makeRenderPage();
     void connectRenderArea();
@@ -58,4 +63,5 @@ private:
     ElidedLabel* m_crsLabel;
     QvRenderArea* m_renderArea = nullptr;
     QvStartupView* m_startupView = nullptr;
+    QPointer<QvRenderAreaRecorder> m_recorder;
 };
