@@ -1,5 +1,4 @@
 #include "support/common/damage.h"
-#include "support/flight/site.h"
 #include "support/video/video_files.h"
 #include "support/view/view_fixture.h"
 #include "view/render/recorder/flight_recording.h"
@@ -12,18 +11,6 @@ using namespace support;
 using testing::IsEmpty;
 
 namespace {
-
-/// The site's ground, 50 m of it, drawn on the 20 m square around `kSite`.
-MorvaneMesh::Ptr siteMesh() {
-    QImage image(512, 512, QImage::Format_RGB32);
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column) {
-            const Eigen::Vector2d offset((column + 0.5) / image.width() - 0.5, 0.5 - (row + 0.5) / image.height());
-            const Eigen::Vector3f color = site::colorAt(site::origin().head<2>() + 50 * offset, 0.1);
-            image.setPixel(column, row, qRgb(int(color.x()), int(color.y()), int(color.z())));
-        }
-    return texturedSquare(image);
-}
 
 /// Looks along `forward` and 40 degrees down, with a level horizon.
 Eigen::Matrix3d lookingDownAlong(const Eigen::Vector3d& forward) {
@@ -57,7 +44,7 @@ private:
 class FlightRecording : public ViewFixture {
 protected:
     FlightRecording() {
-        project->addMesh(siteMesh());
+        project->addMesh(siteSquare());
         view->renderMeshes(true);
         lookFrom(30);
         // Key frames on one sloping line, unevenly spaced: the camera must still move at one speed.
