@@ -25,7 +25,9 @@ class MorvanePointCloud;
 class MorvaneProject;
 class MorvaneVolume;
 class Navigation;
+class OrthoplaneBoxRender;
 class PointCloudRender;
+class QvOrthoplaneBox;
 class QvTransformBox;
 class QvViewerToolbar;
 class RenderAreaExtension;
@@ -90,6 +92,8 @@ public:
 
     /// Null while none is open. It goes with `toggleTransformBox`, and with its renderer.
     QvTransformBox* transformBox() const { return m_transformBox.get(); }
+    /// Null until `toggleOrthoplaneBox` first shows it; then kept, with its shape, for the life of the view.
+    const std::shared_ptr<QvOrthoplaneBox>& orthoplaneBox() const { return m_orthoplaneBox; }
 
     // Additions
 
@@ -150,6 +154,9 @@ public Q_SLOTS:
     void setSelectionMode(SelectionMode mode);
     /// Opens the box on a renderer, which follows it until it closes; null closes it.
     void toggleTransformBox(AbstractRenderedObject* renderer);
+    /// Shows or hides the box of an orthophoto on a custom plane. The first time, it is made 5 units wide, high and
+    /// deep around the middle of the scene.
+    void toggleOrthoplaneBox(bool shown);
 
     void setHeightmapType(HeightmapType type);
     void setVolumeHeatmapModel(VolumeHeatmapModel& model);
@@ -235,6 +242,8 @@ private:
     std::unique_ptr<SelectionTool> m_selection;
     std::unique_ptr<ClipBoxEditor> m_clipBoxEditor;
     std::unique_ptr<QvTransformBox> m_transformBox;
+    std::shared_ptr<QvOrthoplaneBox> m_orthoplaneBox;
+    std::unique_ptr<OrthoplaneBoxRender> m_orthoplaneRender;
     std::unique_ptr<FramePipeline> m_pipeline;
     std::unique_ptr<FlightPlayback> m_flightPlayback;
 };

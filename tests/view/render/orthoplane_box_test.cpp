@@ -130,3 +130,30 @@ TEST_F(OrthoplaneOfTheSite, AnOrthophotoOnATiltedPlanePlacesThePaintedMarks) {
     EXPECT_GE(checked, 3);
     RecordProperty("worstMarkError", std::to_string(worst));
 }
+
+TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
+    project->addMesh(siteSquare());
+    view->renderMeshes(true);
+    show(*view);
+    lookFrom(40);
+    const Eigen::Vector3d planeCentre(0, 0, 3);
+    const QRgb ground = colorAt(planeCentre);
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    box.setAngles(30, -20, 0);
+    box.setSizes(12, 6, 4);
+    box.setPosition(box.position() + kSite + planeCentre - box.boxMatrix().col(3).head<3>());
+    CameraRig& rig = view->rig();
+    const Eigen::Vector3d eye = kSite + Eigen::Vector3d(-14, -22, 16);
+    const Eigen::Vector3d ahead = (kSite - eye).normalized();
+    const Eigen::Vector3d right = ahead.cross(Eigen::Vector3d::UnitZ()).normalized();
+    Eigen::Matrix3d orientation;
+    orientation << right, right.cross(ahead), -ahead;
+    const CameraState overhead = view->camera().state();
+    rig.setPose(rig.poseFromWorld({eye, orientation}));
+    screenshot(*view, "orthoplane_box_site");
+    rig.place(overhead.pose, overhead.worldMatrix);
+    EXPECT_NE(colorAt(planeCentre), ground);
+    view->toggleOrthoplaneBox(false);
+    EXPECT_THAT(colorAt(planeCentre), IsColor(ground, 2));
+}

@@ -7,18 +7,6 @@
 
 namespace {
 
-struct Face {
-    std::array<int, 4> corners;
-    int offCorner; ///< The direction from the first corner to it points into the box.
-    int opposite;
-};
-
-constexpr std::array<Face, 6> kFaces{{{{0, 1, 2, 3}, 5, 5},
-                                      {{1, 4, 7, 2}, 0, 3},
-                                      {{2, 7, 6, 3}, 1, 4},
-                                      {{3, 6, 5, 0}, 2, 1},
-                                      {{0, 5, 4, 1}, 3, 2},
-                                      {{4, 5, 6, 7}, 1, 0}}};
 constexpr int kWidthFace = 1;
 constexpr int kDepthFace = 2;
 constexpr int kHeightFace = 5;
@@ -86,8 +74,8 @@ void QvOrthoplaneBox::setSizes(double width, double height, double depth) {
 }
 
 void QvOrthoplaneBox::setFaceDistance(int face, double distance) {
-    const Face& f = kFaces[std::size_t(face)];
-    const Eigen::Vector3d difference = m_corners[std::size_t(f.corners[0])] - m_corners[std::size_t(f.offCorner)];
+    const OrientedBox::Face& f = OrientedBox::kFaces[std::size_t(face)];
+    const Eigen::Vector3d difference = m_corners[std::size_t(f.corners[0])] - m_corners[std::size_t(f.inner)];
     const double length = difference.norm();
     const Eigen::Vector3d outward = length > 0 ? Eigen::Vector3d(difference / length) : difference;
     for (const int corner : f.corners)
@@ -100,6 +88,12 @@ void QvOrthoplaneBox::flip() {
     std::swap(m_corners[4], m_corners[6]);
     std::swap(m_corners[5], m_corners[7]);
     Q_EMIT changed();
+}
+
+OrientedBox QvOrthoplaneBox::shape() const {
+    OrientedBox box;
+    box.corners = m_corners;
+    return box;
 }
 
 Eigen::Matrix4d QvOrthoplaneBox::boxMatrix() const {

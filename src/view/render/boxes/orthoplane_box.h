@@ -2,15 +2,17 @@
 /// the calculation.
 #pragma once
 
+#include "view/camera/oriented_box.h"
+
 #include <Eigen/Geometry>
 #include <QObject>
 
 #include <array>
 #include <optional>
 
-/// Corners in world coordinates. With O = c0 and the edge vectors A (width), B (depth) and C (height): c1 = O + A,
-/// c2 = O + A + B, c3 = O + B, c4 = O + A + C, c5 = O + C, c6 = O + B + C, c7 = O + A + B + C. The plane face is
-/// c0, c1, c4, c5, at depth 0.
+/// Corners in world coordinates, laid out as those of `OrientedBox`. With O = c0 and the edge vectors A (width), B
+/// (depth) and C (height): c1 = O + A, c2 = O + A + B, c3 = O + B, c4 = O + A + C, c5 = O + C, c6 = O + B + C, c7 = O +
+/// A + B + C. The plane face is c0, c1, c4, c5, at depth 0.
 class QvOrthoplaneBox : public QObject {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ public:
     void setEnabled(bool enabled);
 
     const Corners& corners() const { return m_corners; }
+    OrientedBox shape() const;
     /// Returns the centre of the box's axis-aligned bounds.
     Eigen::Vector3d boundingBox(Eigen::Vector3d& min, Eigen::Vector3d& max) const;
 
