@@ -136,7 +136,9 @@ TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
     view->renderMeshes(true);
     show(*view);
     lookFrom(40);
-    const Eigen::Vector3d planeCentre(0, 0, 3);
+    const Eigen::Vector3d planeCentre(2.3, 1.7, 3);
+    // Until the texture has come, the square is white.
+    ASSERT_TRUE(waitUntil([&] { return colorAt(planeCentre) != qRgb(255, 255, 255); }));
     const QRgb ground = colorAt(planeCentre);
     view->toggleOrthoplaneBox(true);
     QvOrthoplaneBox& box = *view->orthoplaneBox();
