@@ -135,27 +135,29 @@ void QvRenderAreaRecorder::setPreviewControlsEnabled(bool enabled) {
     m_preview->setText(enabled ? tr("video_run_preview") : tr("video_run_stop"));
 }
 
-void QvRenderAreaRecorder::startPreview() {
+FlightPlayback* QvRenderAreaRecorder::idlePlayback() {
     if (!m_view || !m_cameras->path())
-        return;
+        return nullptr;
     FlightPlayback& playback = m_view->flightPlayback();
-    if (playback.isRunning()) {
-        playback.stop();
+    if (!playback.isRunning())
+        return &playback;
+    playback.stop();
+    return nullptr;
+}
+
+void QvRenderAreaRecorder::startPreview() {
+    FlightPlayback* playback = idlePlayback();
+    if (!playback)
         return;
-    }
     setPreviewControlsEnabled(false);
     m_progress->setFormat(QStringLiteral("%1...").arg(tr("video_run_previewing")));
-    playback.startPreview(*m_cameras->path(), m_duration->value());
+    playback->startPreview(*m_cameras->path(), m_duration->value());
 }
 
 void QvRenderAreaRecorder::startRecording() {
-    if (!m_view || !m_cameras->path())
+    FlightPlayback* playback = idlePlayback();
+    if (!playback)
         return;
-    FlightPlayback& playback = m_view->flightPlayback();
-    if (playback.isRunning()) {
-        playback.stop();
-        return;
-    }
     RecordingSettings settings;
     if (!m_askSettings(settings))
         return;
@@ -163,7 +165,7 @@ void QvRenderAreaRecorder::startRecording() {
     setRecordControlsEnabled(false);
     m_progress->setValue(0);
     m_progress->setFormat(QStringLiteral("%1...").arg(tr("video_run_recording")));
-    playback.startRecording(*m_cameras->path(), m_duration->value(), settings);
+    playback->startRecording(*m_cameras->path(), m_duration->value(), settings);
 }
 
 void QvRenderAreaRecorder::onProgress(double progress) {

@@ -41,6 +41,8 @@ Q_SIGNALS:
     void recordingChanged(bool active);
 
 private:
+    /// Null, having stopped it, when a run is going, or when nothing can play.
+    FlightPlayback* idlePlayback();
     void setRecordControlsEnabled(bool enabled);
     void setPreviewControlsEnabled(bool enabled);
     void onProgress(double progress);
