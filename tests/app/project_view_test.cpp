@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
+#include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
@@ -75,3 +76,15 @@ TEST_F(ProjectViewOnAFakeHost, HandsTheWindowsServicesToTheWindow) {
 }
 
 } // namespace
+
+TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
+    QvRenderArea* view = host.renderArea();
+    ASSERT_TRUE(view);
+    // Behind the start page, so clicked without the mouse.
+    findButton(*view, "Recorder").click();
+    findButton(*view, "Recorder").click();
+    const auto recorders = centre.findChildren<QvRenderAreaRecorder*>();
+    ASSERT_EQ(recorders.size(), 1);
+    EXPECT_TRUE(recorders[0]->isVisible());
+    recorders[0]->close();
+}

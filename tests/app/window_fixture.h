@@ -5,26 +5,10 @@
 #include "app/window/project_view.h"
 #include "core/settings/application_settings.h"
 #include "crs/epsg/registries.h"
+#include "support/view/desktop.h"
 #include "support/view/view_fixture.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
-/// Records what the program asks the desktop to open, in its place.
-class Desktop : public QObject {
-    Q_OBJECT
-
-public:
-    Desktop() {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
+using support::Desktop;
 
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
 class WindowFixture : public testing::Test {

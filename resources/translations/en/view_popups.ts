@@ -818,4 +818,68 @@
   <message><source>select_dir</source><translation>Select output directory</translation></message>
   <message><source>title</source><translation>Report options</translation></message>
 </context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>Cameras</translation></message>
+  <message><source>file_open_fail</source><translation>File opening fail</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>Frame resolution mismatch error</translation></message>
+  <message><source>initialization_fail</source><translation>Initialization fail</translation></message>
+  <message><source>path_list_name</source><translation>Paths</translation></message>
+  <message><source>video_duration</source><translation>Duration</translation></message>
+  <message><source>video_run</source><translation>Run</translation></message>
+  <message><source>video_run_completed</source><translation>Completed</translation></message>
+  <message><source>video_run_preview</source><translation>Preview</translation></message>
+  <message><source>video_run_previewing</source><translation>Previewing</translation></message>
+  <message><source>video_run_record</source><translation>Record</translation></message>
+  <message><source>video_run_recording</source><translation>Recording</translation></message>
+  <message><source>video_run_stop</source><translation>Stop</translation></message>
+  <message><source>video_run_stopped</source><translation>Stopped</translation></message>
+  <message><source>window_title</source><translation>Video recorder</translation></message>
+  <message><source>write_fail</source><translation>Writing the video failed</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>Add</translation></message>
+  <message><source>camera_list_item</source><translation>Camera</translation></message>
+  <message><source>camera_list_modify</source><translation>Modify</translation></message>
+  <message><source>camera_list_remove</source><translation>Remove</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>New path</translation></message>
+  <message><source>path_create</source><translation>Create</translation></message>
+  <message><source>path_create_tooltip</source><translation>Create new path</translation></message>
+  <message><source>path_delete_msg</source><translation>Do you want to delete path</translation></message>
+  <message><source>path_delete_title</source><translation>Delete path</translation></message>
+  <message><source>path_delete_tooltip</source><translation>Delete path</translation></message>
+  <message><source>path_edit_tooltip</source><translation>Select and edit path</translation></message>
+  <message><source>path_export_tooltip</source><translation>Export path to file</translation></message>
+  <message><source>path_import</source><translation>Import</translation></message>
+  <message><source>path_import_tooltip</source><translation>Import path from file</translation></message>
+  <message><source>path_load</source><translation>Load path</translation></message>
+  <message><source>path_loading</source><translation>Loading path</translation></message>
+  <message><source>path_name_tooltip</source><translation>Double-click to change name</translation></message>
+  <message><source>path_save</source><translation>Save path</translation></message>
+  <message><source>path_saving</source><translation>Saving path</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>Bitrate</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>frame_rate</source><translation>Frame Rate</translation></message>
+  <message><source>output_file</source><translation>Output file</translation></message>
+  <message><source>save_to</source><translation>Save video to</translation></message>
+  <message><source>watermark</source><translation>Watermark</translation></message>
+  <message><source>window_title</source><translation>Video export settings</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>Select a key frame to fly the view there; Modify replaces it with the current view, Remove deletes it.</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>Paths are saved with the project, and can be exported to and imported from camera path files.</translation></message>
+  <message><source>advanced_options_title</source><translation>Advanced options:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>Create a path in the Paths tab, or simply press Add here to start a new one.</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>Move the 3D view to the first viewpoint of the flight and press Add.</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>Move on to each further viewpoint and press Add again; at least two key frames are needed.</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>Set the duration of the whole flight in seconds.</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>Press Preview to watch the flight in the view in real time.</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>Press Record, choose the video file, frame rate and bit rate, and confirm.</translation></message>
+  <message><source>recording_instructions_title</source><translation>Recording instructions:</translation></message>
+</context>
 </TS>

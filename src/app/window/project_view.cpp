@@ -5,6 +5,7 @@
 #include "crs/unit_system.h"
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
+#include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/contours/contours_tab.h"
@@ -178,6 +179,19 @@ void ProjectView::connectRenderArea() {
     connect(&project->profiles(), &ObjectListSignals::renderedChanged, m_renderArea, &QvRenderArea::renderProfiles);
     connect(project, &MorvaneProject::geomDataRenderedChanged, m_renderArea, &QvRenderArea::renderGeomData);
     connect(project, &MorvaneProject::geomDataModelChanged, m_renderArea, &QvRenderArea::rerenderGeomData);
+    connect(m_renderArea, &QvRenderArea::recorderRequested, this, &ProjectView::openRecorder);
+}
+
+void ProjectView::openRecorder() {
+    if (m_recorder) {
+        m_recorder->raise();
+        m_recorder->activateWindow();
+        return;
+    }
+    if (!m_renderArea)
+        return;
+    m_recorder = new QvRenderAreaRecorder(m_renderArea, m_project, this);
+    m_recorder->show();
 }
 
 /// Frames the first kind of object that the project has on show.

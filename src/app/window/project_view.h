@@ -5,6 +5,7 @@
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class ElidedLabel;
@@ -16,6 +17,7 @@ class QvMeshTab;
 class QvPointCloudTab;
 class QvProfileTab;
 class QvVolumesTab;
+class QvRenderAreaRecorder;
 class QvStartupView;
 class QvXrayRenderAreaAggregator;
 class QvXrayTab;
@@ -57,6 +59,8 @@ public:
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
     QvXrayTab& xrayTab() const { return *m_xrayTab; }
     QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
+    /// The video recorder of the 3D view; a second call brings the open one forward.
+    void openRecorder();
 
 private:
     QWidget* makeRenderPage();
@@ -90,4 +94,5 @@ private:
     QWidget* m_renderPage = nullptr;
     QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
     QvXrayTab* m_xrayTab = nullptr;
+    QPointer<QvRenderAreaRecorder> m_recorder;
 };

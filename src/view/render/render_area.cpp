@@ -3,10 +3,13 @@
 #include "crs/cs_handler.h"
 #include "geometry/primitives/box.h"
 #include "view/render/boxes/clip_box_editor.h"
+#include "view/render/boxes/orthoplane_box.h"
+#include "view/render/boxes/orthoplane_box_render.h"
 #include "view/render/boxes/transform_box.h"
 #include "view/render/frame_pipeline.h"
 #include "view/render/input/navigation.h"
 #include "view/render/input/selection_tool.h"
+#include "view/render/recorder/flight_recording.h"
 #include "view/render/render_area_toolbars.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
@@ -42,6 +45,7 @@ QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvanePr
 }
 
 QvRenderArea::~QvRenderArea() {
+    m_flightPlayback.reset();
     blockSignals(true);
     for (RenderAreaExtension* extension : extensions())
         extension->disconnect(this);
@@ -51,6 +55,7 @@ QvRenderArea::~QvRenderArea() {
     const bool hasDrawn = m_pipeline->hasFrame();
     m_pipeline.reset();
     m_transformBox.reset();
+    m_orthoplaneRender.reset();
     m_clipBoxEditor.reset();
     m_selection.reset();
     m_navigation.reset();
@@ -441,6 +446,26 @@ void QvRenderArea::paintGL() {
 void QvRenderArea::drawPendingFrame() {
     if (m_framePending && m_pipeline->hasFrame())
         paintGL();
+}
+
+void QvRenderArea::toggleOrthoplaneBox(bool shown) {
+    if (!m_orthoplaneBox) {
+        if (!shown)
+            return;
+        m_orthoplaneBox = std::make_shared<QvOrthoplaneBox>();
+        const Eigen::AlignedBox3d scene = sceneBox(false);
+        m_orthoplaneBox->resetAround(scene.isEmpty() ? m_rig.worldCenter() : scene.center());
+        m_orthoplaneRender = std::make_unique<OrthoplaneBoxRender>(m_orthoplaneBox);
+        connect(m_orthoplaneBox.get(), &QvOrthoplaneBox::changed, this, &QvRenderArea::requestFrame);
+        addExtension(m_orthoplaneRender.get());
+    }
+    m_orthoplaneBox->setEnabled(shown);
+}
+
+FlightPlayback& QvRenderArea::flightPlayback() {
+    if (!m_flightPlayback)
+        m_flightPlayback = std::make_unique<FlightPlayback>(*this);
+    return *m_flightPlayback;
 }
 
 QImage QvRenderArea::capture() {

@@ -14,6 +14,7 @@ class AbstractRenderedObject;
 class ClipBoxEditor;
 class ContourLinesRender;
 class CsHandler;
+class FlightPlayback;
 class FramePipeline;
 class HeightmapWidget;
 class MeshRender;
@@ -24,7 +25,9 @@ class MorvanePointCloud;
 class MorvaneProject;
 class MorvaneVolume;
 class Navigation;
+class OrthoplaneBoxRender;
 class PointCloudRender;
+class QvOrthoplaneBox;
 class QvTransformBox;
 class QvViewerToolbar;
 class RenderAreaExtension;
@@ -89,6 +92,8 @@ public:
 
     /// Null while none is open. It goes with `toggleTransformBox`, and with its renderer.
     QvTransformBox* transformBox() const { return m_transformBox.get(); }
+    /// Null until `toggleOrthoplaneBox` first shows it; then kept, with its shape, for the life of the view.
+    const std::shared_ptr<QvOrthoplaneBox>& orthoplaneBox() const { return m_orthoplaneBox; }
 
     // Additions
 
@@ -98,6 +103,9 @@ public:
     /// Adopts a toolbar and keeps it to the left of the auxiliary one.
     void setExtraToolbar(QvViewerToolbar* toolbar);
     int mainToolbarHeight() const;
+
+    /// Flights along camera paths. A run still going ends before the view does.
+    FlightPlayback& flightPlayback();
 
     // Pictures
 
@@ -146,6 +154,9 @@ public Q_SLOTS:
     void setSelectionMode(SelectionMode mode);
     /// Opens the box on a renderer, which follows it until it closes; null closes it.
     void toggleTransformBox(AbstractRenderedObject* renderer);
+    /// Shows or hides the box of an orthophoto on a custom plane. The first time, it is made 5 units wide, high and
+    /// deep around the middle of the scene.
+    void toggleOrthoplaneBox(bool shown);
 
     void setHeightmapType(HeightmapType type);
     void setVolumeHeatmapModel(VolumeHeatmapModel& model);
@@ -231,5 +242,8 @@ private:
     std::unique_ptr<SelectionTool> m_selection;
     std::unique_ptr<ClipBoxEditor> m_clipBoxEditor;
     std::unique_ptr<QvTransformBox> m_transformBox;
+    std::shared_ptr<QvOrthoplaneBox> m_orthoplaneBox;
+    std::unique_ptr<OrthoplaneBoxRender> m_orthoplaneRender;
     std::unique_ptr<FramePipeline> m_pipeline;
+    std::unique_ptr<FlightPlayback> m_flightPlayback;
 };

@@ -3,6 +3,7 @@
 #include "support/common/environment.h"
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -81,6 +82,45 @@ void addDataStream(const QString& source, const QString& target, const std::vect
         check(av_interleaved_write_frame(output, packet));
     }
     check(av_write_trailer(output));
+}
+
+VideoProbe probeVideo(const QString& path) {
+    const ToolResult result = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames",
+                                                  "-show_entries", "stream=codec_name,width,height,nb_read_frames",
+                                                  "-of", "default=noprint_wrappers=1", path});
+    if (result.exitCode != 0)
+        throw std::runtime_error("ffprobe failed: " + result.errors.toStdString());
+    VideoProbe probe;
+    for (const QString& line : result.output.split('\n', Qt::SkipEmptyParts)) {
+        const QString key = line.section('=', 0, 0);
+        const QString value = line.section('=', 1);
+        if (key == "codec_name")
+            probe.codec = value;
+        else if (key == "width")
+            probe.width = value.toInt();
+        else if (key == "height")
+            probe.height = value.toInt();
+        else if (key == "nb_read_frames")
+            probe.frames = value.toInt();
+    }
+    return probe;
+}
+
+std::vector<QImage> decodeVideo(const QString& path, QSize size) {
+    const QTemporaryDir folder;
+    const QString raw = folder.filePath("frames.rgb");
+    const ToolResult result =
+        runTool("ffmpeg", {"-v", "error", "-y", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgb24", raw});
+    if (result.exitCode != 0)
+        throw std::runtime_error("ffmpeg failed: " + result.errors.toStdString());
+    const QByteArray bytes = fileBytes(raw);
+    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+    std::vector<QImage> frames;
+    for (qsizetype offset = 0; offset + frameBytes <= bytes.size(); offset += frameBytes)
+        frames.push_back(QImage(reinterpret_cast<const uchar*>(bytes.constData() + offset), size.width(), size.height(),
+                                size.width() * 3, QImage::Format_RGB888)
+                             .copy());
+    return frames;
 }
 
 } // namespace support

@@ -1,4 +1,4 @@
-/// Makes videos for tests. Both functions throw when they fail.
+/// Makes and reads videos for tests, with FFmpeg's own tools and libraries. All functions throw when they fail.
 #pragma once
 
 #include <QImage>
@@ -20,5 +20,18 @@ struct TextPacket {
 
 /// Copies the MP4 file `source` and adds a data stream.
 void addDataStream(const QString& source, const QString& target, const std::vector<TextPacket>& packets);
+
+struct VideoProbe {
+    QString codec;
+    int width = 0;
+    int height = 0;
+    int frames = 0; ///< As counted by decoding.
+};
+
+/// The first video stream, as ffprobe sees it.
+VideoProbe probeVideo(const QString& path);
+
+/// All frames, decoded by ffmpeg in presentation order, as `Format_RGB888` images of `size`.
+std::vector<QImage> decodeVideo(const QString& path, QSize size);
 
 } // namespace support

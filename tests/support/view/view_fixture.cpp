@@ -1,6 +1,7 @@
 #include "support/view/view_fixture.h"
 
 #include "image/camera/pinhole.h"
+#include "support/flight/site.h"
 #include "view/render/renderer_registry.h"
 
 #include <QBuffer>
@@ -52,6 +53,33 @@ MorvaneMesh::Ptr texturedSquare(const QImage& image) {
     for (const std::int64_t triangle : {1, 0})
         mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(image), std::vector{triangle});
     return mesh;
+}
+
+namespace {
+
+constexpr double kSiteShown = 50;
+constexpr double kSquareSide = 20;
+
+} // namespace
+
+MorvaneMesh::Ptr siteSquare() {
+    QImage image(2048, 2048, QImage::Format_RGB32);
+    const double texel = kSiteShown / image.width();
+#pragma omp parallel for
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < image.width(); ++column) {
+            const Eigen::Vector2d offset((column + 0.5) / image.width() - 0.5, 0.5 - (row + 0.5) / image.height());
+            const Eigen::Vector3f color = site::colorAt(site::origin().head<2>() + kSiteShown * offset, texel);
+            line[column] = qRgb(int(color.x()), int(color.y()), int(color.z()));
+        }
+    }
+    return texturedSquare(image);
+}
+
+Eigen::Vector3d siteSquareOffset(const Eigen::Vector2d& sitePosition) {
+    const Eigen::Vector2d offset = (sitePosition - site::origin().head<2>()) * (kSquareSide / kSiteShown);
+    return {offset.x(), offset.y(), 0};
 }
 
 QImage fourColorImage() {

@@ -28,6 +28,11 @@ MorvanePointCloud::Ptr gridCloud(int reach);
 MorvaneMesh::Ptr squareMesh(QRgb color = qRgb(255, 255, 255), float slope = 0);
 /// The same, showing `image` with north up.
 MorvaneMesh::Ptr texturedSquare(const QImage& image);
+/// The ground of the known site (support/flight/site.h), 50 m of it around its origin, shown on the same square: one
+/// metre of the site is 0.4 units of the square.
+MorvaneMesh::Ptr siteSquare();
+/// Where a point of the site appears on `siteSquare`, as an offset from `kSite`.
+Eigen::Vector3d siteSquareOffset(const Eigen::Vector2d& sitePosition);
 /// Red and green above, blue and yellow below.
 QImage fourColorImage();
 /// From a level square to one that rises from -1 in the west to 1 in the east.

@@ -1,0 +1,75 @@
+/// Writes a flight of the 3D view as an MPEG-4 video in an MP4 file. Knows no widget, so that it runs without a
+/// display.
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+/// One recording run: the encoder and the file it writes. Failures of the encoder are exceptions with English texts;
+/// a run that fails, or ends without `finish`, removes its file, so that no partial video is left behind.
+class MorVideoRecorder {
+public:
+    class Encoder {
+    public:
+        virtual ~Encoder() = default;
+        /// `bitRate` in bits per second. Width and height are rounded down to multiples of 4.
+        virtual bool open(int fps, qint64 bitRate, QSize size) = 0;
+        /// Writes the container header into `device`, which the encoder does not own.
+        virtual bool start(QIODevice* device) = 0;
+        /// The top-left video-sized part of `image` becomes the next frame.
+        virtual bool encodeFrame(const QImage& image) = 0;
+        /// Drains the codec and writes the trailer; the device is released in both outcomes.
+        virtual bool finish() = 0;
+    };
+
+    MorVideoRecorder() = default;
+    ~MorVideoRecorder();
+    MorVideoRecorder(const MorVideoRecorder&) = delete;
+    MorVideoRecorder& operator=(const MorVideoRecorder&) = delete;
+
+    std::unique_ptr<Encoder>& encoder() { return m_encoder; }
+
+    /// False when `path` cannot be opened for writing. The video is written beside it and takes its name at `finish`.
+    bool start(const QString& path);
+    bool encodeFrame(const QImage& image);
+    /// Throws the encoder's errors, also when the file cannot be completed; the file is then removed.
+    bool finish();
+
+private:
+    void discard();
+
+    std::unique_ptr<Encoder> m_encoder;
+    std::unique_ptr<QIODevice> m_device;
+};
+
+/// The MPEG-4 encoder and MP4 multiplexer, writing through callbacks into any `QIODevice`.
+class MorVideoRecorderAvcodecInterface : public MorVideoRecorder::Encoder {
+public:
+    /// False, changing nothing, when `holder` already holds an encoder; false, emptying it, when `open` fails.
+    static bool create(std::unique_ptr<MorVideoRecorder::Encoder>& holder, int fps, qint64 bitRate, QSize size);
+
+    MorVideoRecorderAvcodecInterface();
+    ~MorVideoRecorderAvcodecInterface() override;
+
+    bool open(int fps, qint64 bitRate, QSize size) override;
+    bool start(QIODevice* device) override;
+    bool encodeFrame(const QImage& image) override;
+    bool finish() override;
+
+    /// The size of the encoded frames.
+    QSize videoSize() const;
+    /// The presentation time stamp of the next frame.
+    int frameIndex() const { return m_frameIndex; }
+
+private:
+    struct Codec;
+    void writePackets();
+
+    std::unique_ptr<Codec> m_codec;
+    int m_frameIndex = 0;
+    QIODevice* m_device = nullptr;
+};

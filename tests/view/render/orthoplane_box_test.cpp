@@ -1,0 +1,161 @@
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "project/orthophoto/dof_manipulation.h"
+#include "support/flight/site.h"
+#include "support/view/view_fixture.h"
+#include "view/render/boxes/orthoplane_box.h"
+
+#include <QSignalSpy>
+
+using namespace support;
+
+namespace {
+
+/// The box as x, y and z in [-1, 1] x [-1, 1] x [0, 1] map it, in corner order.
+std::vector<Eigen::Vector3d> unitCornersThrough(const Eigen::Matrix4d& matrix) {
+    std::vector<Eigen::Vector3d> corners;
+    for (const auto& [x, y, z] :
+         {std::array{-1, -1, 0}, {1, -1, 0}, {1, -1, 1}, {-1, -1, 1}, {1, 1, 0}, {-1, 1, 0}, {-1, 1, 1}, {1, 1, 1}})
+        corners.push_back((matrix * Eigen::Vector4d(x, y, z, 1)).head<3>());
+    return corners;
+}
+
+double distanceToSegment(const Eigen::Vector3d& point, const Eigen::Vector3d& from, const Eigen::Vector3d& to) {
+    const double t = std::clamp((point - from).dot(to - from) / (to - from).squaredNorm(), 0.0, 1.0);
+    return (from + t * (to - from) - point).norm();
+}
+
+} // namespace
+
+TEST(OrthoplaneBox, TurnsAndSizesAboutItsFirstCornerAndMapsTheUnitBoxOntoItself) {
+    QvOrthoplaneBox box;
+    box.resetAround({10, 20, 30});
+    double yaw, pitch, roll;
+    box.angles(yaw, pitch, roll);
+    EXPECT_NEAR(std::abs(yaw) + std::abs(pitch) + std::abs(roll), 0, 1e-9);
+    EXPECT_NEAR(box.corners()[0].y(), 17.5, 1e-12);
+
+    for (const auto& [y, p, r] : {std::array{30.0, -60.0, 10.0}, {-150.0, 88.5, -170.0}, {179.0, -88.9, 45.0}}) {
+        box.setAngles(y, p, r);
+        box.angles(yaw, pitch, roll);
+        EXPECT_NEAR(yaw, y, 1e-6);
+        EXPECT_NEAR(pitch, p, 1e-6);
+        EXPECT_NEAR(roll, r, 1e-6);
+    }
+    const Eigen::Vector3d first = box.position();
+    box.setSizes(14, 6, 40);
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(14, 6, 40), 1e-12));
+    EXPECT_TRUE(box.position().isApprox(first, 1e-12));
+
+    QSignalSpy changes(&box, &QvOrthoplaneBox::changed);
+    box.setSizes(14, 0, 40);
+    EXPECT_EQ(changes.size(), 0);
+    const auto corners = box.corners();
+    const auto mapped = unitCornersThrough(box.boxMatrix());
+    for (std::size_t corner = 0; corner < 8; ++corner)
+        EXPECT_LT((mapped[corner] - corners[corner]).norm(), 1e-6) << "corner " << corner;
+
+    box.flip();
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(14, 6, 40), 1e-12));
+    box.flip();
+    for (std::size_t corner = 0; corner < 8; ++corner)
+        EXPECT_EQ(box.corners()[corner], corners[corner]);
+}
+
+TEST(OrthoplaneBox, ASlopingDefinitionLineHasBothEndsOnTheBox) {
+    QvOrthoplaneBox box;
+    const Eigen::Vector3d start(100, 200, 10);
+    const Eigen::Vector3d end = start + Eigen::Vector3d(4 * 0.6, 4 * 0.8, 3);
+    box.fitToDefinitionLine(start, end);
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(4, 3, 0.4), 1e-12));
+    const auto& c = box.corners();
+    // Along the middle of the box's depth, from the low edge of one side to the high edge of the other.
+    EXPECT_LT(distanceToSegment(start, c[0], c[3]), 1e-9);
+    EXPECT_LT(distanceToSegment(end, c[4], c[7]), 1e-9);
+
+    box.fitToDefinitionLine(start, start + Eigen::Vector3d(5, 0, 0));
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(5, 0, 0.5), 1e-12));
+}
+
+class OrthoplaneOfTheSite : public ViewFixture {};
+
+TEST_F(OrthoplaneOfTheSite, AnOrthophotoOnATiltedPlanePlacesThePaintedMarks) {
+    const MorvaneMesh::Ptr mesh = siteSquare();
+    QvOrthoplaneBox box;
+    box.resetAround(kSite);
+    box.setAngles(30, -70, 10);
+    box.setSizes(18, 18, 40);
+    const Eigen::Vector3d planeCentre = kSite + Eigen::Vector3d(0, 0, 12);
+    box.setPosition(box.position() + planeCentre - box.boxMatrix().col(3).head<3>());
+    const Eigen::Matrix4d frame = box.boxMatrix();
+
+    constexpr double kPixel = 0.05;
+    MeshTrueOrthophotoCalculation calculation(*mesh);
+    calculation.setPixelSize(kPixel);
+    calculation.setFrame(frame);
+    ASSERT_TRUE(calculation.createSurface());
+    const MorvaneDOF::Ptr orthophoto = calculation.run();
+    ASSERT_TRUE(orthophoto);
+    const QImage image = DofManipulation::toImage(*orthophoto).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), TrueOrthophotoCalculation::imageSize(frame, kPixel));
+
+    const Eigen::Vector3d corner = (frame * Eigen::Vector4d(-1, 1, 0, 1)).head<3>();
+    const Eigen::Vector3d across = frame.col(0).head<3>().normalized();
+    const Eigen::Vector3d down = -frame.col(1).head<3>().normalized();
+    int checked = 0;
+    double worst = 0;
+    for (const site::Mark& mark : site::marks(site::MarkKind::Paint)) {
+        const Eigen::Vector3d onSquare = kSite + siteSquareOffset(mark.position.head<2>());
+        const QPointF expected((onSquare - corner).dot(across) / kPixel, (onSquare - corner).dot(down) / kPixel);
+        const double reach = mark.size * 0.4 / kPixel * 1.5;
+        if (expected.x() < reach || expected.y() < reach || expected.x() > image.width() - reach ||
+            expected.y() > image.height() - reach)
+            continue;
+        // The centre of the red pixels around it.
+        double sumX = 0, sumY = 0, weight = 0;
+        for (int y = int(expected.y() - reach); y <= int(expected.y() + reach); ++y)
+            for (int x = int(expected.x() - reach); x <= int(expected.x() + reach); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                // Above the redness of bare ground.
+                const double redness = std::max(0, qRed(pixel) - qGreen(pixel) - 60) * (qAlpha(pixel) / 255.0);
+                sumX += redness * (x + 0.5);
+                sumY += redness * (y + 0.5);
+                weight += redness;
+            }
+        ASSERT_GT(weight, 1000) << mark.name;
+        const double error = std::hypot(sumX / weight - expected.x(), sumY / weight - expected.y());
+        EXPECT_LT(error, 0.5) << mark.name;
+        worst = std::max(worst, error);
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+    RecordProperty("worstMarkError", std::to_string(worst));
+}
+
+TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
+    project->addMesh(siteSquare());
+    view->renderMeshes(true);
+    show(*view);
+    lookFrom(40);
+    const Eigen::Vector3d planeCentre(2.3, 1.7, 3);
+    // Until the texture has come, the square is white.
+    ASSERT_TRUE(waitUntil([&] { return colorAt(planeCentre) != qRgb(255, 255, 255); }));
+    const QRgb ground = colorAt(planeCentre);
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    box.setAngles(30, -20, 0);
+    box.setSizes(12, 6, 4);
+    box.setPosition(box.position() + kSite + planeCentre - box.boxMatrix().col(3).head<3>());
+    CameraRig& rig = view->rig();
+    const Eigen::Vector3d eye = kSite + Eigen::Vector3d(-14, -22, 16);
+    const Eigen::Vector3d ahead = (kSite - eye).normalized();
+    const Eigen::Vector3d right = ahead.cross(Eigen::Vector3d::UnitZ()).normalized();
+    Eigen::Matrix3d orientation;
+    orientation << right, right.cross(ahead), -ahead;
+    const CameraState overhead = view->camera().state();
+    rig.setPose(rig.poseFromWorld({eye, orientation}));
+    screenshot(*view, "orthoplane_box_site");
+    rig.place(overhead.pose, overhead.worldMatrix);
+    EXPECT_NE(colorAt(planeCentre), ground);
+    view->toggleOrthoplaneBox(false);
+    EXPECT_THAT(colorAt(planeCentre), IsColor(ground, 2));
+}
