@@ -4,6 +4,7 @@
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
 #include "project/project.h"
+#include "view/cad/overlay/cad_layer.h"
 #include "view/render/render_area.h"
 #include "view/widgets/controls/labels.h"
 
@@ -48,12 +49,13 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         QWidget* parent)
+                         QWidget* parent, std::shared_ptr<cad::Controller> cadController)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
       m_csHandler(unitSystemCsHandler()),
       m_volumeHeatmapModel(m_project),
+      m_cadController(std::move(cadController)),
       m_viewStack(new QStackedWidget),
       m_crsLabel(new ElidedLabel(Qt::ElideRight)) {
     rebuildCsHandler();
@@ -94,6 +96,8 @@ QWidget* ProjectView::makeRenderPage() {
     m_renderArea->enableProfiles();
     m_renderArea->enableSphericalPoses();
     m_renderArea->setVolumeHeatmapModel(m_volumeHeatmapModel);
+    if (m_cadController)
+        m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);
     connectRenderArea();
     showMainContent();
     return m_renderArea;

@@ -9,7 +9,12 @@
 
 class ElidedLabel;
 class QStackedWidget;
+class QvCadLayer;
 class QvStartupView;
+
+namespace cad {
+class Controller;
+}
 
 /// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
 /// project, so nothing in it ever sees another.
@@ -20,8 +25,9 @@ class ProjectView : public QWidget, public WindowHost {
     Q_OBJECT
 
 public:
+    /// With a CAD controller, the 3D view draws the project's drawing and takes part in its tools.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, std::shared_ptr<cad::Controller> cadController = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file.
@@ -32,6 +38,8 @@ public:
     const CsHandler& csHandler() const override { return m_csHandler; }
     MorViewModel& viewModel() override { return m_viewModel; }
     QvRenderArea* renderArea() const override { return m_renderArea; }
+    /// Null without OpenGL or without a controller.
+    QvCadLayer* cadLayer() const { return m_cadLayer; }
 
     QWidget* mainWindow() override { return m_window.mainWindow(); }
     QStatusBar* statusBar() const override { return m_window.statusBar(); }
@@ -53,9 +61,11 @@ private:
     CsHandler m_csHandler;
     MorViewModel m_viewModel;
     VolumeHeatmapModel m_volumeHeatmapModel;
+    std::shared_ptr<cad::Controller> m_cadController;
 
     QStackedWidget* m_viewStack;
     ElidedLabel* m_crsLabel;
     QvRenderArea* m_renderArea = nullptr;
+    QvCadLayer* m_cadLayer = nullptr;
     QvStartupView* m_startupView = nullptr;
 };

@@ -421,10 +421,38 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
 
 void QvCadLayer::keyPress(QKeyEvent* event) {
     m_handler.keyEvent(event);
+    if (!m_controller || event->isAutoRepeat())
+        return;
+    switch (event->key()) {
+    case Qt::Key_Q:
+        if (const auto point = planePointUnderPointer())
+            m_controller->setPlanePoints({*point});
+        break;
+    case Qt::Key_F8:
+        m_controller->setToolUcs(!m_controller->isToolUCSEnabled());
+        break;
+    case Qt::Key_Backspace:
+        if (m_view->tab() == TabMode::Cad)
+            m_controller->removeLastPlanePoint();
+        break;
+    default:
+        break;
+    }
 }
 
 void QvCadLayer::keyRelease(QKeyEvent* event) {
     m_handler.keyEvent(event);
+    if (m_controller && event->key() == Qt::Key_Q && !event->isAutoRepeat())
+        m_controller->resetPlaneDefinition();
+}
+
+std::optional<Eigen::Vector3d> QvCadLayer::planePointUnderPointer() const {
+    if (auto position = hoveredPosition())
+        return position;
+    const CloudPickerSnapper::State picker = m_cloud->hoveredPoint();
+    if (picker.enabled && picker.hasPicked)
+        return picker.picked.cast<double>() + m_view->camera().worldCenter();
+    return std::nullopt;
 }
 
 void QvCadLayer::wheel(QWheelEvent* event) {

@@ -78,6 +78,8 @@ private:
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
     bool shows() const;
+    /// For Q: what is hovered, else the picker's point.
+    std::optional<Eigen::Vector3d> planePointUnderPointer() const;
     std::shared_ptr<MorvaneGeometryData> geometryData() const;
 
     QvRenderArea* m_view;
