@@ -12,6 +12,7 @@
   <message><source>about_app</source><translation>About %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
+  <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
