@@ -11,6 +11,7 @@
 #include "window_fixture.h"
 
 #include <QPaintEngine>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -80,7 +81,9 @@ protected:
         controller = layer->controller();
         ASSERT_TRUE(waitUntil([&] { return !view->renderers().pointClouds().empty(); }));
         cloud = view->renderers().pointClouds().front()->cloud();
-        tab = &find<QvCadTab>(*window);
+        tab = window->view().cadTab();
+        ASSERT_TRUE(tab);
+        showTab(find<QTabWidget>(window->view()), "CAD");
         ASSERT_TRUE(waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
     }
 

@@ -1,20 +1,182 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
-<context><name>AutomaticLineDetectionDialog</name>
-  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>detect</source><translation>Detect</translation></message>
-  <message><source>threshold</source><translation>Threshold</translation></message>
-  <message><source>title</source><translation>Automatic line detection</translation></message>
+  <message><source>feature_detection</source><translation>Feature detection</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Feature detection level:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Extreme</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>High</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normal</translation></message>
+  <message><source>generic_pair</source><translation>Generic</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Generic: match only similar images</translation></message>
+  <message><source>max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
+  <message><source>max_detected_features</source><translation>Maximum detected features:</translation></message>
+  <message><source>mode</source><translation>Mode</translation></message>
+  <message><source>mode_global</source><translation>Global</translation></message>
+  <message><source>mode_global_note</source><translation>Faster - suitable for larger datasets</translation></message>
+  <message><source>mode_hybrid</source><translation>Hybrid</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Global + incremental mode</translation></message>
+  <message><source>mode_incremental</source><translation>Incremental</translation></message>
+  <message><source>mode_incremental_note</source><translation>Slower - suitable for smaller datasets</translation></message>
+  <message><source>neighbours</source><translation>Neighbours:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Number of consecutive images to match with.</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Use telemetry data:</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>orientation_auto</source><translation>Auto</translation></message>
+  <message><source>orientation_no</source><translation>No</translation></message>
+  <message><source>orientation_yes</source><translation>Yes</translation></message>
+  <message><source>pair_selection</source><translation>Pair selection</translation></message>
+  <message><source>pair_selection_mode</source><translation>Mode:</translation></message>
+  <message><source>sequential_pair</source><translation>Sequential</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Sequential: match only consecutive images</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
+  <message><source>title</source><translation>Bundle adjustment</translation></message>
 </context>
-<context><name>CADLayerSelectionDialog</name>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Camera</translation></message>
+  <message><source>cameras</source><translation>Cameras</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Focal length</translation></message>
+  <message><source>global_shutter</source><translation>Global shutter</translation></message>
+  <message><source>initial</source><translation>Initial</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Lens</translation></message>
+  <message><source>load</source><translation>Load camera parameters</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>This file is incompatible with current camera. Only files with same make, model, focal legth, and lens are compatible.</translation></message>
+  <message><source>load_failed_message</source><translation>There was an error with loading camera parameters.</translation></message>
+  <message><source>load_failed_title</source><translation>Error loading camera parameters</translation></message>
+  <message><source>load_title</source><translation>Load camera parameters</translation></message>
+  <message><source>locked</source><translation>Locked</translation></message>
+  <message><source>no_data</source><translation>no data</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>parameters</source><translation>Parameters</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Resolution</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolling shutter</translation></message>
+  <message><source>save</source><translation>Save camera parameters</translation></message>
+  <message><source>save_title</source><translation>Save camera parameters</translation></message>
+  <message><source>shutter_type</source><translation>Camera shutter type</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Camera parameters</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>simplification_factor</source><translation>Reduce mesh to:</translation></message>
+  <message><source>texture_resolution</source><translation>Texture resolution:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Full</translation></message>
+  <message><source>texture_resolution_half</source><translation>Half</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
 </context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
   <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
   <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
+  <message><source>title</source><translation>Dense reconstruction</translation></message>
+  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_images</source><translation>From images</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>title</source><translation>Mesh simplification</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>title</source><translation>Mesh texture calculation</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>points_density</source><translation>Point density:</translation></message>
+  <message><source>suffix</source><translation>pts/%1</translation></message>
+  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
+  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
+  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
+  <message><source>validation_points</source><translation>Validation points:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -55,6 +217,28 @@
   <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
   <message><source>title</source><translation>Application Settings</translation></message>
 </context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>interval</source><translation>Contour interval:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify:</translation></message>
+  <message><source>title</source><translation>Calculate contour lines</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
   <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
@@ -63,13 +247,13 @@
   <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
   <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
 </context>
-<context><name>QvProjectCadToMeshDialog</name>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>project</source><translation>Project</translation></message>
-  <message><source>project_to</source><translation>Project to:</translation></message>
-  <message><source>project_to_highest</source><translation>Highest point</translation></message>
-  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
-  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
+  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
 </context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
@@ -85,6 +269,15 @@
   <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
   <message><source>update_ready_title</source><translation>Software update</translation></message>
   <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
+  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
+  <message><source>title</source><translation>Reconstruction</translation></message>
+  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
@@ -308,5 +501,274 @@
   <message><source>no_reprojection_note</source><translation>Only the project's coordinate system changes: no data are moved.</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Project Coordinate System</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X-ray</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>target_resolution</source><translation>Target resolution:</translation></message>
+  <message><source>color_transparency</source><translation>Color transparency:</translation></message>
+  <message><source>transparent_background</source><translation>Transparent background:</translation></message>
+  <message><source>generate</source><translation>Generate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Align model</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>Start aligning model by clicking on top, front, or right view.</translation></message>
+  <message><source>view</source><translation>View:</translation></message>
+  <message><source>angle</source><translation>Angle:</translation></message>
+  <message><source>view_top</source><translation>Top</translation></message>
+  <message><source>view_front</source><translation>Front</translation></message>
+  <message><source>view_right</source><translation>Right</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Calculate layout/section</translation></message>
+  <message><source>title_layout</source><translation>Calculate layout</translation></message>
+  <message><source>title_section</source><translation>Calculate section</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>To calculate new layout start by clicking on a front or right view.&lt;br&gt;To calculate new section start by clicking on a top view.</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>x_min</source><translation>X min:</translation></message>
+  <message><source>x_max</source><translation>X max:</translation></message>
+  <message><source>y_min</source><translation>Y min:</translation></message>
+  <message><source>y_max</source><translation>Y max:</translation></message>
+  <message><source>z_min</source><translation>Z min:</translation></message>
+  <message><source>z_max</source><translation>Z max:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Snapping plane height:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Left offset:</translation></message>
+  <message><source>right_offset</source><translation>Right offset:</translation></message>
+  <message><source>create_as_new</source><translation>Create new:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Properties</translation></message>
+  <message><source>object_name</source><translation>Object name</translation></message>
+  <message><source>calculation_parameters</source><translation>Calculation parameters</translation></message>
+  <message><source>view_parameters</source><translation>View parameters</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>Yes</translation></message>
+  <message><source>transparent_background_no</source><translation>No</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Cloud normals calculation</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>title</source><translation>Move</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Color:</translation></message>
+  <message><source>live_preview</source><translation>Live preview</translation></message>
+  <message><source>title</source><translation>Select by color</translation></message>
+  <message><source>tolerance</source><translation>Tolerance:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD Layer</translation></message>
+  <message><source>cad_lines</source><translation>CAD line area point generation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid point spacing:</translation></message>
+  <message><source>interpolate_radius</source><translation>Interpolation radius:</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as area of point generation.</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>select</source><translation>Select</translation></message>
+  <message><source>select_lowest</source><translation>Snap on lowest:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>title</source><translation>CAD point grid generator</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>code</source><translation>Code:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>new_point_class</source><translation>Create new class</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Point Class</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>new_number_points</source><translation>New number of points:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>reduce</source><translation>Reduce</translation></message>
+  <message><source>title</source><translation>Reduce point cloud points</translation></message>
+</context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>contour_lines</source><translation>Contour lines</translation></message>
+  <message><source>empty_region</source><translation>The region is empty or too large for the pixel size.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_image_title</source><translation>Export orthophoto as image</translation></message>
+  <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>
+  <message><source>exporting</source><translation>Exporting orthophoto</translation></message>
+  <message><source>file</source><translation>File:</translation></message>
+  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Landscape</translation></message>
+  <message><source>nothing_to_export</source><translation>Choose a file and a region first.</translation></message>
+  <message><source>orientation</source><translation>Orientation:</translation></message>
+  <message><source>overlays</source><translation>Draw over the orthophoto</translation></message>
+  <message><source>paper_size</source><translation>Paper size:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF format (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Pixel size:</translation></message>
+  <message><source>portrait</source><translation>Portrait</translation></message>
+  <message><source>profiles</source><translation>Profiles</translation></message>
+  <message><source>scale</source><translation>Scale:</translation></message>
+  <message><source>unsupported_format</source><translation>Export to JPEG, TIFF or PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF export - Unsupported format</translation></message>
+  <message><source>volumes</source><translation>Volumes</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Difference: </translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+  <message><source>max_coordinate</source><translation>Max coordinate: </translation></message>
+  <message><source>min_coordinate</source><translation>Min coordinate: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>region_of_interest</source><translation>Set region of interest</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alpha: </translation></message>
+  <message><source>blending_size</source><translation>Blending size:</translation></message>
+  <message><source>failure_message</source><translation>One or more Orthophotos can not be cut to desired resolution. Please select smaller area or lower resolution and try again.</translation></message>
+  <message><source>failure_title</source><translation>Error preparing Orthophoto(s)</translation></message>
+  <message><source>merge_selection</source><translation>Merge selection</translation></message>
+  <message><source>merging</source><translation>Merging Orthophotos</translation></message>
+  <message><source>orthophoto_merge</source><translation>Merge Orthophoto</translation></message>
+  <message><source>paste_selected_dof</source><translation>Paste selected Orthophoto</translation></message>
+  <message><source>preparing</source><translation>Preparing...</translation></message>
+  <message><source>select_merge_area</source><translation>Select merge area</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
+  <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Calculate transverse profiles:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>consider_points_within</source><translation>Consider points within distance:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
+  <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD lines volume calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>first_surface</source><translation>Initial surface:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>interpolate_surface</source><translation>Interpolate surface</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as mesh selection in volume calculation.</translation></message>
+  <message><source>no_interpolation</source><translation>Interpolation is not available for full 3D mesh. Please select both surfaces.</translation></message>
+  <message><source>second_surface</source><translation>Final surface:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>surfaces_same</source><translation>Selected surfaces are same, please select different surfaces</translation></message>
+  <message><source>title</source><translation>Volume calculation</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>All volumes</translation></message>
+  <message><source>area2d</source><translation>Area 2D:</translation></message>
+  <message><source>area3d</source><translation>Area 3D:</translation></message>
+  <message><source>cut</source><translation>Cut:</translation></message>
+  <message><source>fill</source><translation>Fill:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>selected</source><translation>Selected volume</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
+  <message><source>volume_results</source><translation>Volume results</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
+  <message><source>login_title</source><translation>Sign in</translation></message>
+  <message><source>password</source><translation>Password:</translation></message>
+  <message><source>project_id</source><translation>Cloud project:</translation></message>
+  <message><source>target_text</source><translation>The project file %1 is uploaded into this project of the cloud service.</translation></message>
+  <message><source>target_title</source><translation>Target</translation></message>
+  <message><source>title</source><translation>Upload to the cloud</translation></message>
+  <message><source>upload</source><translation>Upload</translation></message>
+  <message><source>upload_name</source><translation>Upload name:</translation></message>
+  <message><source>user</source><translation>User:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Browse:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>digital_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>none</source><translation>none</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, and at least one volume or profile are required to generate measurement report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>profiles</source><translation>Profiles:</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Measurements report options</translation></message>
+  <message><source>volumes</source><translation>Volumes:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>input_data_dsm</source><translation>Regular grid mesh:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, orientated image set, and at least one point cloud, regular grid mesh, and orthophoto are required to generate general report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Report options</translation></message>
 </context>
 </TS>

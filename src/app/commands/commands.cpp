@@ -21,7 +21,15 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), crs(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window)
+    : project(window),
+      pointClouds(window),
+      crs(window),
+      reports(window),
+      uploads(window),
+      application(window),
+      updates(window),
+      xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -34,9 +42,13 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    pointClouds.refresh();
     crs.refresh();
+    reports.refresh();
+    uploads.refresh();
     application.refresh();
     updates.refresh();
+    xrays.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -45,7 +57,14 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
+             {reports.generateReportAction, reports.generateMeasurementsReportAction},
+             {uploads.uploadAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
+    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

@@ -2,8 +2,12 @@
 
 #include "app/commands/application_commands.h"
 #include "app/commands/crs_commands.h"
+#include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/report_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/upload_commands.h"
+#include "app/commands/xray_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -19,7 +23,11 @@ struct Commands {
     void refresh() const;
 
     ProjectCommands project;
+    PointCloudMenuCommands pointClouds;
     CrsCommands crs;
+    ReportCommands reports;
+    UploadCommands uploads;
     ApplicationCommands application;
     UpdateCommands updates;
+    XrayCommands xrays;
 };

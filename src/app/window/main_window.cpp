@@ -3,9 +3,6 @@
 #include "app/commands/commands.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
-#include "view/cad/panel/cad_tab.h"
-#include "view/cad/tools/controller.h"
-#include "view/render/render_area.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
 
@@ -93,24 +90,9 @@ void QvMorvane::destroyProjectWidgets() {
 }
 
 void QvMorvane::createView() {
-    auto controller = std::make_shared<cad::Controller>(m_project);
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, nullptr, controller);
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this);
     setCentralWidget(m_view.get());
     m_commands->follow(*m_view);
-    createCadTab(controller);
-}
-
-/// A drawing that loses the layer of a tool's element has the controller move it on.
-void QvMorvane::createCadTab(const std::shared_ptr<cad::Controller>& controller) {
-    connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, controller.get(),
-            &cad::Controller::checkCurrentLayer);
-    auto* tab = new QvCadTab(m_view->csHandler(), controller, m_project);
-    if (QvRenderArea* view = m_view->renderArea())
-        connect(tab, &QvCadTab::renderRequested, view, &QvRenderArea::renderGeomData);
-    auto* dock = new QDockWidget(QCoreApplication::translate("QvMorvane", "cad_tab"), this);
-    dock->setObjectName("cadDock");
-    dock->setWidget(tab);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
 /// The connections end with the view, also for a project that a job keeps alive.

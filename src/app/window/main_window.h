@@ -9,10 +9,6 @@
 class ProjectView;
 struct Commands;
 
-namespace cad {
-class Controller;
-}
-
 /// The main window. It holds one project at all times and shows it in a `ProjectView`. What the user can do lives in
 /// the command groups of app/commands, and commands.cpp arranges their actions in menus.
 ///
@@ -52,7 +48,6 @@ protected:
 private:
     void destroyProjectWidgets();
     void createView();
-    void createCadTab(const std::shared_ptr<cad::Controller>& controller);
     void watchProject();
     void updateWindowTitle();
 

@@ -5,12 +5,25 @@
 #include "crs/unit_system.h"
 #include "project/project.h"
 #include "view/cad/overlay/cad_layer.h"
+#include "view/cad/panel/cad_tab.h"
+#include "view/cad/tools/controller.h"
 #include "view/render/render_area.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/contours/contours_tab.h"
+#include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/orthophotos/orthophoto_tab.h"
+#include "view/tabs/profiles/profile_tab.h"
+#include "view/tabs/volumes/volumes_tab.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
 #include <QOpenGLContext>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
+
+#include <map>
 
 namespace {
 
@@ -49,13 +62,12 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         QWidget* parent, std::shared_ptr<cad::Controller> cadController)
+                         QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
       m_csHandler(unitSystemCsHandler()),
       m_volumeHeatmapModel(m_project),
-      m_cadController(std::move(cadController)),
       m_viewStack(new QStackedWidget),
       m_crsLabel(new ElidedLabel(Qt::ElideRight)) {
     rebuildCsHandler();
@@ -65,13 +77,21 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    m_viewStack->addWidget(makeRenderPage());
+    m_renderPage = makeRenderPage();
+    m_viewStack->addWidget(m_renderPage);
+    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
+    m_viewStack->addWidget(m_xrayViews);
+    makeTabs();
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
+    auto* sides = new QSplitter;
+    sides->addWidget(m_tabs);
+    sides->addWidget(m_viewStack);
+    sides->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(m_viewStack, 1);
+    layout->addWidget(sides, 1);
     layout->addWidget(m_crsLabel);
 }
 
@@ -82,13 +102,77 @@ ProjectView::~ProjectView() {
         m_startupView->deleteLater();
     }
     // Before the models at which the views point.
+    delete m_tabs;
     delete m_viewStack;
+}
+
+void ProjectView::makeTabs() {
+    m_tabs = new QTabWidget;
+    m_pointCloudTab = new QvPointCloudTab(*this);
+    m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
+    m_meshTab = new QvMeshTab(*this);
+    m_tabs->addTab(m_meshTab, WindowTexts::tr("meshes_tab"));
+    m_orthophotoTab = new QvDofTab(*this);
+    m_tabs->addTab(m_orthophotoTab, WindowTexts::tr("orthophotos_tab"));
+    m_contoursTab = new QvContoursTab(*this);
+    m_tabs->addTab(m_contoursTab, WindowTexts::tr("contour_lines_tab"));
+    m_profilesTab = new QvProfileTab(*this);
+    m_tabs->addTab(m_profilesTab, WindowTexts::tr("profiles_tab"));
+    m_volumesTab = new QvVolumesTab(*this);
+    m_tabs->addTab(m_volumesTab, WindowTexts::tr("volumes_tab"));
+    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
+    m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
+    if (m_cadController) {
+        m_cadTab = new QvCadTab(m_csHandler, m_cadController, m_project);
+        m_tabs->addTab(m_cadTab, WindowTexts::tr("cad_tab"));
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        showViewsOfTab();
+        Q_EMIT m_tabSignals.tabChanged();
+        refreshCommands();
+    });
+    if (!m_renderArea)
+        return;
+    connect(m_pointCloudTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderPointClouds);
+    connect(m_pointCloudTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
+    connect(m_pointCloudTab, &QvPointCloudTab::pointRenderSize, m_renderArea, &QvRenderArea::setPointRenderSize);
+    connect(m_pointCloudTab, &QvPointCloudTab::baseCursorChanged, m_renderArea, &QvRenderArea::setBaseCursor);
+    connect(m_meshTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderMeshes);
+    connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
+    connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);
+    connect(m_profilesTab, &QvProfileTab::renderRequested, m_renderArea, [this] { m_renderArea->renderProfiles(); });
+    connect(m_cadTab, &QvCadTab::renderRequested, m_renderArea, &QvRenderArea::renderGeomData);
+}
+
+void ProjectView::makeTabCurrent(ObjectTab tab) {
+    const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::PointClouds, m_pointCloudTab},
+                                             {ObjectTab::Meshes, m_meshTab},
+                                             {ObjectTab::Orthophotos, m_orthophotoTab},
+                                             {ObjectTab::ContourLines, m_contoursTab},
+                                             {ObjectTab::Profiles, m_profilesTab},
+                                             {ObjectTab::Volumes, m_volumesTab},
+                                             {ObjectTab::Xrays, m_xrayTab},
+                                             {ObjectTab::Cad, m_cadTab}};
+    if (const auto found = tabs.find(tab); found != tabs.end() && found->second)
+        m_tabs->setCurrentWidget(found->second);
+}
+
+void ProjectView::showViewsOfTab() {
+    if (m_tabs->currentWidget() == m_xrayTab)
+        m_viewStack->setCurrentWidget(m_xrayViews);
+    else if (m_viewStack->currentWidget() == m_xrayViews)
+        m_viewStack->setCurrentWidget(m_renderPage);
 }
 
 QWidget* ProjectView::makeRenderPage() {
     if (!isOpenGlUsable())
         return makeNoOpenGlNotice();
     m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
+    m_cadController = std::make_shared<cad::Controller>(m_project);
+    m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);
+    // A drawing that loses the layer of a tool's element has the controller move it on.
+    connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, m_cadController.get(),
+            &cad::Controller::checkCurrentLayer);
     m_renderArea->enablePointClouds();
     m_renderArea->enableMeshes();
     m_renderArea->enableVolumes();
@@ -96,8 +180,6 @@ QWidget* ProjectView::makeRenderPage() {
     m_renderArea->enableProfiles();
     m_renderArea->enableSphericalPoses();
     m_renderArea->setVolumeHeatmapModel(m_volumeHeatmapModel);
-    if (m_cadController)
-        m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);
     connectRenderArea();
     showMainContent();
     return m_renderArea;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crs/cs_handler.h"
-#include "view/widgets/host/window_host.h"
+#include "view/tabs/tab_host.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -9,25 +9,30 @@
 
 class ElidedLabel;
 class QStackedWidget;
+class QTabWidget;
 class QvCadLayer;
+class QvCadTab;
+class QvContoursTab;
+class QvDofTab;
+class QvMeshTab;
+class QvPointCloudTab;
+class QvProfileTab;
+class QvVolumesTab;
 class QvStartupView;
+class QvXrayRenderAreaAggregator;
+class QvXrayTab;
 
-namespace cad {
-class Controller;
-}
-
-/// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
-/// project, so nothing in it ever sees another.
+/// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
+/// It is made anew for every project, so nothing in it ever sees another.
 ///
-/// It is the host of what it builds: it answers for its project, handler, view model and 3D view, and hands the
-/// window's services on to `window`, the host of the window, which must outlive it.
-class ProjectView : public QWidget, public WindowHost {
+/// It is the host of what it builds: it answers for its project, handler, view model, 3D view, CAD controller and
+/// tabs, and hands the window's services on to `window`, the host of the window, which must outlive it.
+class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
-    /// With a CAD controller, the 3D view draws the project's drawing and takes part in its tools.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                QWidget* parent = nullptr, std::shared_ptr<cad::Controller> cadController = nullptr);
+                QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file.
@@ -38,8 +43,6 @@ public:
     const CsHandler& csHandler() const override { return m_csHandler; }
     MorViewModel& viewModel() override { return m_viewModel; }
     QvRenderArea* renderArea() const override { return m_renderArea; }
-    /// Null without OpenGL or without a controller.
-    QvCadLayer* cadLayer() const { return m_cadLayer; }
 
     QWidget* mainWindow() override { return m_window.mainWindow(); }
     QStatusBar* statusBar() const override { return m_window.statusBar(); }
@@ -49,8 +52,22 @@ public:
     void autosave() override { m_window.autosave(); }
     void refreshCommands() override { m_window.refreshCommands(); }
 
+    cad::Controller* cadController() const override { return m_cadController.get(); }
+    void makeTabCurrent(ObjectTab tab) override;
+    TabHostSignals& tabSignals() override { return m_tabSignals; }
+
+    QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    /// Both null without OpenGL.
+    QvCadTab* cadTab() const { return m_cadTab; }
+    QvCadLayer* cadLayer() const { return m_cadLayer; }
+    QvXrayTab& xrayTab() const { return *m_xrayTab; }
+    QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
+
 private:
     QWidget* makeRenderPage();
+    void makeTabs();
+    /// The X-ray tab shows the X-ray views in place of the 3D view.
+    void showViewsOfTab();
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -61,11 +78,23 @@ private:
     CsHandler m_csHandler;
     MorViewModel m_viewModel;
     VolumeHeatmapModel m_volumeHeatmapModel;
+    TabHostSignals m_tabSignals;
     std::shared_ptr<cad::Controller> m_cadController;
 
     QStackedWidget* m_viewStack;
     ElidedLabel* m_crsLabel;
     QvRenderArea* m_renderArea = nullptr;
-    QvCadLayer* m_cadLayer = nullptr;
     QvStartupView* m_startupView = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QvPointCloudTab* m_pointCloudTab = nullptr;
+    QvMeshTab* m_meshTab = nullptr;
+    QvDofTab* m_orthophotoTab = nullptr;
+    QvContoursTab* m_contoursTab = nullptr;
+    QvProfileTab* m_profilesTab = nullptr;
+    QvVolumesTab* m_volumesTab = nullptr;
+    QvCadTab* m_cadTab = nullptr;
+    QvCadLayer* m_cadLayer = nullptr;
+    QWidget* m_renderPage = nullptr;
+    QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
+    QvXrayTab* m_xrayTab = nullptr;
 };

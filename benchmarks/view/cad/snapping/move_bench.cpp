@@ -230,7 +230,8 @@ struct Scene {
         QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, double(sinceLast.restart())); });
         tick.start(1);
         cloud->point.addProvider(&points);
-        while (!cloud->point.isReady())
+        qDeleteAll(moveAt({800, 500}));
+        while (!cloud->point.isReady() || !triangle.snapper().isBuilt())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         seconds = double(clock.elapsed()) / 1000;
         return longest;

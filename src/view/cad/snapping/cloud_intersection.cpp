@@ -1,7 +1,9 @@
 #include "view/cad/snapping/cloud_intersection.h"
 
 #include "project/cloud/point.h"
+#include "view/cad/snapping/search_pool.h"
 
+#include <QElapsedTimer>
 #include <QRunnable>
 #include <QThreadPool>
 #include <nanoflann.hpp>
@@ -17,18 +19,8 @@ constexpr std::size_t kLeafSize = 10;
 constexpr std::size_t kPointsPerChunk = 1'000'000;
 constexpr std::size_t kLeastChunks = 2;
 
-/// Tree builds wait here rather than in the global pool, which long commands use.
-QThreadPool& treePool() {
-    static QThreadPool* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-        return made;
-    }();
-    return *pool;
-}
-
 std::size_t chunkCount(std::size_t points) {
-    const auto threads = static_cast<std::size_t>(treePool().maxThreadCount());
+    const auto threads = static_cast<std::size_t>(snapping::searchPool().maxThreadCount());
     return std::clamp(points / kPointsPerChunk, kLeastChunks, std::max(kLeastChunks, threads));
 }
 
@@ -123,6 +115,7 @@ void CloudIntersectionCalculator::setWanted(bool wanted) {
 
 void CloudIntersectionCalculator::restart() {
     m_trees.clear();
+    m_copying.clear();
     m_pending = 0;
     ++m_generation;
     m_inbox->generation = m_generation;
@@ -139,25 +132,50 @@ void CloudIntersectionCalculator::startBuild() {
     Eigen::Vector3d minimum, maximum;
     const bool hasBox = m_provider->boundingBox(minimum, maximum);
     const Eigen::Vector3d origin = m_provider->origin();
+    m_copying.clear();
     for (std::size_t chunk = 0, first = 0; chunk < chunks; ++chunk) {
         auto tree = std::make_shared<Tree>();
         const std::size_t count = size / chunks + (chunk < size % chunks ? 1 : 0);
         tree->first = first;
-        tree->points.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const PointXYZRGBL* point = m_provider->point(first + i);
-            tree->points[i] = {point->x, point->y, point->z};
-        }
+        tree->points.reserve(count);
         if (hasBox)
             tree->bounds = Eigen::AlignedBox3f((minimum - origin).cast<float>(), (maximum - origin).cast<float>());
         first += count;
-        ++m_pending;
-        const std::uint64_t generation = m_generation;
-        auto* worker = new TreeWorker(
-            std::move(tree), generation,
-            [inbox = m_inbox, generation](std::shared_ptr<Tree> built) { inbox->deliver(built, generation); },
-            m_inbox->generation);
-        treePool().start(worker);
+        m_copying.push_back({std::move(tree), count});
+    }
+    m_pending = int(chunks);
+    copySlice(m_generation);
+}
+
+void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
+    // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
+    constexpr qint64 kSliceNanoseconds = 20'000'000;
+    constexpr std::size_t kPointsBetweenClockReads = 65536;
+    if (generation != m_generation)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_copying.empty()) {
+        Copying& chunk = m_copying.front();
+        std::vector<Eigen::Vector3f>& points = chunk.tree->points;
+        const std::size_t first = chunk.tree->first;
+        for (std::size_t done = 0; points.size() < chunk.count && done < kPointsBetweenClockReads; ++done) {
+            const PointXYZRGBL* point = m_provider->point(first + points.size());
+            points.emplace_back(point->x, point->y, point->z);
+        }
+        if (points.size() == chunk.count) {
+            auto* worker = new TreeWorker(
+                std::move(chunk.tree), generation,
+                [inbox = m_inbox, generation](std::shared_ptr<Tree> built) { inbox->deliver(built, generation); },
+                m_inbox->generation);
+            m_copying.erase(m_copying.begin());
+            snapping::searchPool().start(worker);
+        }
+        if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            return;
+        }
     }
 }
 

@@ -1,11 +1,11 @@
 /// Spatial queries over the drawn points of a cloud: KD-trees built in the background, searched on the GUI thread.
 ///
 /// A provider offers the points that take part in picking (those a view draws, of the classes it shows). The
-/// calculator copies their positions in chunks, builds one tree per chunk on a pool of its own (so that long commands
-/// keep the global pool), and hands the trees back to the GUI thread. Every build has a generation number: a change of
-/// the data starts a new one, and results of an older one are dropped, also those still in the event queue.
-/// Queries run only on trees of the current generation and never wait. GUI thread only, except the workers, which
-/// touch nothing but their own copy.
+/// calculator copies their positions in chunks, a slice per turn of the event loop, builds one tree per chunk on a pool
+/// of its own (so that long commands keep the global pool), and hands the trees back to the GUI thread. Every build has
+/// a generation number: a change of the data starts a new one, and results of an older one are dropped, also those
+/// still in the event queue. Queries run only on trees of the current generation and never wait. GUI thread only,
+/// except the workers, which touch nothing but their own copy.
 #pragma once
 
 #include "view/camera/vertices.h"
@@ -82,8 +82,15 @@ Q_SIGNALS:
 private:
     struct Inbox;
 
+    /// A chunk whose positions are being copied.
+    struct Copying {
+        std::shared_ptr<Tree> tree;
+        std::size_t count = 0;
+    };
+
     void restart();
     void startBuild();
+    void copySlice(std::uint64_t generation);
     void handOver(const std::shared_ptr<Tree>& tree, std::uint64_t generation);
 
     AbstractPointProvider* m_provider;
@@ -91,5 +98,6 @@ private:
     std::uint64_t m_generation = 0;
     int m_pending = 0;
     std::vector<std::shared_ptr<Tree>> m_trees;
+    std::vector<Copying> m_copying;
     std::shared_ptr<Inbox> m_inbox;
 };

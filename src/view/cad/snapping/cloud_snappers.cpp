@@ -259,9 +259,10 @@ std::optional<Eigen::Vector3d> CloudPointSnapper::pickPoint(const QPoint& pixel,
     const auto plane = fitSurface(positions, direction);
     if (!plane)
         return std::nullopt;
+    // A plane seen edge-on meets the ray at infinity, or far beyond anything seen: no position.
     const double t = -(plane->offset() + plane->normal().dot(rayOrigin)) / plane->normal().dot(direction);
     const Eigen::Vector3d hit = rayOrigin + t * direction;
-    if (!hit.allFinite() || !(direction.dot(hit - rayOrigin) > 0))
+    if (!hit.allFinite() || !(direction.dot(hit - rayOrigin) > 0) || !(t <= farDistance))
         return std::nullopt;
     return hit + origin();
 }

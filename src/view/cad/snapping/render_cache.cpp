@@ -4,6 +4,7 @@
 #include "view/camera/render_area_camera.h"
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 namespace RenderUtility {
 
@@ -50,15 +51,18 @@ ScreenPlaces placesOf(const WindowMapping& mapping, const std::vector<ColoredVer
     ScreenPlaces screen;
     screen.places.resize(vertices.size());
     screen.inFront.resize(vertices.size());
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, vertices.size(), kVerticesPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& block) {
-                          for (std::size_t i = block.begin(); i != block.end(); ++i) {
-                              const auto place = mapping.placeInFront(localOf(vertices[i]));
-                              screen.inFront[i] = place.has_value();
-                              if (place)
-                                  screen.places[i] = *place;
-                          }
-                      });
+    // Isolated, so that this thread, while it waits, takes up no task of a long build running beside.
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, vertices.size(), kVerticesPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& block) {
+                              for (std::size_t i = block.begin(); i != block.end(); ++i) {
+                                  const auto place = mapping.placeInFront(localOf(vertices[i]));
+                                  screen.inFront[i] = place.has_value();
+                                  if (place)
+                                      screen.places[i] = *place;
+                              }
+                          });
+    });
     const auto boundsOf = [&](int first, int count) {
         double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
         for (int i = first; i < first + count; ++i) {

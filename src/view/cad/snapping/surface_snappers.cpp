@@ -1,6 +1,12 @@
 #include "view/cad/snapping/surface_snappers.h"
 
+#include "view/cad/snapping/search_pool.h"
 #include "view/camera/conversions.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <tbb/task_arena.h>
 
 #include <QMouseEvent>
 
@@ -17,6 +23,19 @@ public:
 
 private:
     const AbstractTriangleProvider& m_provider;
+};
+
+/// Three corners a triangle, in a plain array.
+class CornerTriangles : public TriangleMeshInterface<float> {
+public:
+    explicit CornerTriangles(const std::vector<Eigen::Vector3f>& corners) : m_corners(corners) {}
+    std::size_t size() const override { return m_corners.size() / 3; }
+    std::array<Eigen::Vector3f, 3> triangle(std::size_t index) const override {
+        return {m_corners[3 * index], m_corners[3 * index + 1], m_corners[3 * index + 2]};
+    }
+
+private:
+    const std::vector<Eigen::Vector3f>& m_corners;
 };
 
 /// The absolute ray through the event's pixel.
@@ -51,17 +70,70 @@ AbstractTriangleProvider::Triangle AbstractTriangleProvider::triangle(std::size_
 
 TriangleIntersectionCalculator::TriangleIntersectionCalculator(AbstractTriangleProvider* provider)
     : m_provider(provider) {
-    connect(provider, &AbstractTriangleProvider::dataChanged, this, [this] { m_caster.reset(); });
+    connect(provider, &AbstractTriangleProvider::dataChanged, this, &TriangleIntersectionCalculator::drop);
 }
 
 TriangleIntersectionCalculator::~TriangleIntersectionCalculator() = default;
+
+void TriangleIntersectionCalculator::drop() {
+    m_caster.reset();
+    m_corners.reset();
+    m_building.reset();
+    ++m_generation;
+}
+
+void TriangleIntersectionCalculator::build() {
+    if (m_provider->size() < kBuiltAtOnceBelow) {
+        m_caster = std::make_shared<TriangleMeshRayIntersectionCalculator>(TriangleInterface(*m_provider));
+        return;
+    }
+    m_corners = std::make_shared<std::vector<Eigen::Vector3f>>();
+    m_corners->reserve(3 * m_provider->size());
+    copySlice(m_generation);
+}
+
+void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
+    // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
+    constexpr qint64 kSliceNanoseconds = 20'000'000;
+    constexpr std::size_t kTrianglesBetweenClockReads = 16384;
+    if (generation != m_generation || !m_corners)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    const std::size_t size = m_provider->size();
+    while (m_corners->size() < 3 * size) {
+        for (std::size_t done = 0; m_corners->size() < 3 * size && done < kTrianglesBetweenClockReads; ++done)
+            for (const Eigen::Vector3f& corner : m_provider->triangle(m_corners->size() / 3))
+                m_corners->push_back(corner);
+        if (clock.nsecsElapsed() > kSliceNanoseconds && m_corners->size() < 3 * size) {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+    m_building = std::make_unique<QFutureWatcher<std::shared_ptr<TriangleMeshRayIntersectionCalculator>>>();
+    connect(m_building.get(), &QFutureWatcherBase::finished, this, [this, generation] {
+        if (generation == m_generation && m_building) {
+            m_caster = m_building->result();
+            m_corners.reset();
+        }
+    });
+    m_building->setFuture(QtConcurrent::run(&snapping::searchPool(), [corners = m_corners] {
+        // Half the cores, as the pool has, so that the window keeps some.
+        tbb::task_arena arena(std::max(1, QThread::idealThreadCount() / 2));
+        return arena.execute(
+            [&] { return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners)); });
+    }));
+}
 
 bool TriangleIntersectionCalculator::intersect(const Eigen::Vector3d& origin, const Eigen::Vector3d& direction,
                                                Eigen::Vector3d& hit) {
     if (!m_enabled || !m_provider->isEnabled())
         return false;
+    if (!m_caster && !m_corners)
+        build();
     if (!m_caster)
-        m_caster = std::make_unique<TriangleMeshRayIntersectionCalculator>(TriangleInterface(*m_provider));
+        return false;
     const Origin providerOrigin = m_provider->origin();
     Eigen::Vector3f found;
     if (!m_caster->intersect((origin - providerOrigin).cast<float>(), direction.cast<float>(), &found))
@@ -111,6 +183,10 @@ TriangleAreaSnapper::~TriangleAreaSnapper() = default;
 
 bool TriangleAreaSnapper::addProvider(AbstractTriangleProvider* provider) {
     return insertProvider(this, m_calculators, provider, m_enabled);
+}
+
+bool TriangleAreaSnapper::isBuilt() const {
+    return std::ranges::all_of(m_calculators, [](const auto& entry) { return entry.second->isBuilt(); });
 }
 
 void TriangleAreaSnapper::setEnabled(bool on) {

@@ -10,6 +10,7 @@
 #include "geometry/mesh/ray_intersection.h"
 #include "view/cad/snapping/snapper_common.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <map>
@@ -51,23 +52,35 @@ Q_SIGNALS:
     void enabledChanged();
 };
 
+/// Builds its index on the first ray that needs it: at once for a small surface, else in the background (a copy of the
+/// triangles made a slice per turn of the event loop, indexed on the snappers' pool), missing until it is there.
 class TriangleIntersectionCalculator : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr std::size_t kBuiltAtOnceBelow = 200'000;
+
     /// The provider must outlive the calculator.
     explicit TriangleIntersectionCalculator(AbstractTriangleProvider* provider);
     ~TriangleIntersectionCalculator() override;
 
     void setEnabled(bool on) { m_enabled = on; }
     bool isBuilt() const { return m_caster != nullptr; }
-    /// The nearest hit ahead of the absolute ray origin `origin`; false while disabled or when the provider is.
+    /// The nearest hit ahead of the absolute ray origin `origin`; false while disabled, when the provider is, or
+    /// while the index is being built.
     bool intersect(const Eigen::Vector3d& origin, const Eigen::Vector3d& direction, Eigen::Vector3d& hit);
 
 private:
+    void drop();
+    void build();
+    void copySlice(std::uint64_t generation);
+
     AbstractTriangleProvider* m_provider;
     bool m_enabled = false;
-    std::unique_ptr<TriangleMeshRayIntersectionCalculator> m_caster;
+    std::uint64_t m_generation = 0;
+    std::shared_ptr<const TriangleMeshRayIntersectionCalculator> m_caster;
+    std::shared_ptr<std::vector<Eigen::Vector3f>> m_corners; ///< Three a triangle, while building.
+    std::unique_ptr<QFutureWatcher<std::shared_ptr<TriangleMeshRayIntersectionCalculator>>> m_building;
 };
 
 class VolumeTriangleIntersectionCalculator : public QObject {
@@ -104,6 +117,8 @@ public:
     /// Switching off emits `pointReset`.
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
+    /// Every surface has its index.
+    bool isBuilt() const;
 
     QList<QEvent*> mouseMoveEvent(QMouseEvent* event) override;
     QList<QEvent*> mouseClickEvent(QMouseEvent* event) override;

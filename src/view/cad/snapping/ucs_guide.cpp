@@ -1,7 +1,6 @@
 #include "view/cad/snapping/ucs_guide.h"
 
 #include "geometry/primitives/plane.h"
-#include "geometry/primitives/vectors.h"
 #include "view/cad/tools/element_lists.h"
 
 namespace snapping {
@@ -31,11 +30,6 @@ std::optional<Eigen::Vector3f> storedVertexOf(const cad::Controller& controller,
     return Eigen::Vector3f(stored->vertices[item->vertex].position + shift);
 }
 
-Eigen::Vector3d ontoPlane(const Eigen::Vector3d& point, const cad::WorkingPlane& plane) {
-    const Eigen::Vector3d& n = plane.normal;
-    return point - (point - plane.point).dot(n) / n.squaredNorm() * n;
-}
-
 } // namespace
 
 std::optional<Eigen::Vector3f> previousItemVertex(const cad::Controller& controller, const Origin& origin) {
@@ -55,41 +49,17 @@ std::optional<Eigen::Vector3f> perpendicularReference(const cad::Controller& con
     return std::nullopt;
 }
 
-std::pair<Eigen::Vector3d, Eigen::Vector3d> planeAxes(const cad::WorkingPlane& plane) {
-    constexpr double kNegligible = 1e-12;
-    const Eigen::Vector3d n = plane.normal.normalized();
-    Eigen::Vector3d x = plane.axis - plane.axis.dot(n) * n;
-    if (!(x.cwiseAbs().maxCoeff() > kNegligible))
-        x = anyPerpendicular(n);
-    x.normalize();
-    return {x, n.cross(x)};
-}
-
 Eigen::Vector3f constrainPoint(const cad::Controller& controller, const Eigen::Vector3f& position, const Origin& origin,
                                const std::optional<Eigen::Vector3f>& reference) {
-    using Hovered = cad::HoveredItems;
-    if (!controller.hasPlanePoints())
-        return position;
-    const Hovered::Base* hovered = controller.hoveredItem().get();
-    if (dynamic_cast<const Hovered::UCSExtrusionParams*>(hovered) ||
-        dynamic_cast<const Hovered::IntersectionParams*>(hovered))
-        return position;
-    const auto* cached = dynamic_cast<const Hovered::CachedLineParams*>(hovered);
-    const bool project = !cached || cached->cachedFlag;
-    const cad::WorkingPlane& plane = controller.workingPlane();
-    const auto place = [&](const Eigen::Vector3f& relative) {
-        const Eigen::Vector3d absolute = relative.cast<double>() + origin;
-        return project ? ontoPlane(absolute, plane) : absolute;
-    };
-    Eigen::Vector3d result = place(position);
-    if (controller.isToolUCSEnabled() && reference) {
-        const Eigen::Vector3d base = place(*reference);
-        const auto [x, y] = planeAxes(plane);
-        const Eigen::Vector3d alongX = projectOntoLine(base, x, result);
-        const Eigen::Vector3d alongY = projectOntoLine(base, y, result);
-        result = (alongX - result).norm() <= (alongY - result).norm() ? alongX : alongY;
-    }
-    return (result - origin).cast<float>();
+    RenderUtility::SimplePoint point;
+    point.position = position;
+    const std::optional<Eigen::Vector3d> absoluteReference =
+        reference ? std::optional(Eigen::Vector3d(reference->cast<double>() + origin)) : std::nullopt;
+    const Eigen::Vector3f resolved = controller.resolveInputPoint(point, origin, absoluteReference);
+    // That is relative to the current item's origin, when there is an item.
+    const auto& item = controller.currentItem();
+    const Origin& base = item.isEmpty() ? origin : item.item->origin;
+    return (resolved.cast<double>() + (base - origin)).cast<float>();
 }
 
 std::optional<Eigen::Vector3f> guideCrossing(const Eigen::Vector3f& a, const Eigen::Vector3f& b,

@@ -19,13 +19,9 @@ std::optional<Eigen::Vector3f> previousItemVertex(const cad::Controller& control
 /// item's vertex index; otherwise `previousItemVertex`.
 std::optional<Eigen::Vector3f> perpendicularReference(const cad::Controller& controller, const Origin& origin);
 
-/// The x axis of the plane at any point: its x direction laid into the plane, or some unit vector in it; then the
-/// normal crossed with it.
-std::pair<Eigen::Vector3d, Eigen::Vector3d> planeAxes(const cad::WorkingPlane& plane);
-
-/// The position that the controller would take of `position`: unchanged without plane points or while a guide line
-/// or a crossing of guide lines is hovered; otherwise laid onto the plane and, under the tool UCS with a
-/// `reference`, onto the nearer of the two axis lines through the reference.
+/// The position that the controller would take of `position` (`cad::Controller::resolveInputPoint`), relative to
+/// `origin`: unchanged without plane points or while a guide line or a crossing of guide lines is hovered; otherwise
+/// laid onto the plane and, under the tool UCS with a `reference`, onto the nearer of the two axis lines through it.
 Eigen::Vector3f constrainPoint(const cad::Controller& controller, const Eigen::Vector3f& position, const Origin& origin,
                                const std::optional<Eigen::Vector3f>& reference);
 

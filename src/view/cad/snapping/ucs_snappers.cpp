@@ -82,7 +82,6 @@ std::optional<AbstractUCSSnapper::Candidate> GeomdataCachedItemSnapper::findCand
     if (!m_controller || !m_controller->lastSnappedPoint().valid)
         return std::nullopt;
     const auto [n, c] = planeTerms();
-    const auto [x, y] = snapping::planeAxes(m_controller->workingPlane());
     const auto& positions = m_controller->snapperOptions().cachedPositions;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Eigen::Vector3f& q = positions[i].position;
@@ -95,6 +94,7 @@ std::optional<AbstractUCSSnapper::Candidate> GeomdataCachedItemSnapper::findCand
         }
         const Eigen::Vector3d absolute = q.cast<double>() + origin();
         const bool onPlane = std::abs(n.dot(q.cast<double>()) + c) < planeTolerance(absolute);
+        const auto [x, y] = m_controller->toolUcsAxes(absolute);
         for (const Eigen::Vector3d& axis : {x, y})
             if (auto found = trackingLine(q, axis, event.localPos())) {
                 found->cachedIndex = i;
@@ -147,7 +147,7 @@ GeomdataUCSExtrusionSnapper::findCandidate(const QMouseEvent& event) const {
     }
     if (std::abs(n.dot(b) + c) < planeTolerance(b + origin()))
         return std::nullopt;
-    const auto [x, y] = snapping::planeAxes(m_controller->workingPlane());
+    const auto [x, y] = m_controller->toolUcsAxes(b + origin());
     for (const Eigen::Vector3d& axis : {x, y})
         if (auto found = trackingLine(*base, axis, event.localPos()))
             return found;

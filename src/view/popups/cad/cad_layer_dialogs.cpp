@@ -1,9 +1,11 @@
 #include "view/popups/cad/cad_layer_dialogs.h"
 
+#include "project/cad/cad_utils.h"
 #include "project/cad/geometry_data.h"
 #include "survey/line_detection/automatic_line_detection.h"
 #include "view/widgets/cad/cad_layer_selection_widget.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -101,6 +103,19 @@ CADLayerSelectionDialog::CADLayerSelectionDialog(const MorvaneGeometryData& data
 
 std::set<int> CADLayerSelectionDialog::selectedLayers() const {
     return m_layers->selectedLayers();
+}
+
+std::optional<QVector<QPolygonF>> CADLayerSelectionDialog::askForClosedLines(const MorvaneGeometryData& data,
+                                                                             const Texts& texts, QWidget* parent) {
+    CADLayerSelectionDialog dialog(data, texts.title, texts.notice, texts.action, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const std::vector<QPolygonF> polygons = CadUtils::collectPolygons(data, dialog.selectedLayers());
+    if (polygons.empty()) {
+        QvUtils::warning(parent, texts.warningTitle, texts.noLines);
+        return std::nullopt;
+    }
+    return QVector<QPolygonF>(polygons.begin(), polygons.end());
 }
 
 // Projection onto a mesh

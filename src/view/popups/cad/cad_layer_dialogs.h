@@ -7,7 +7,10 @@
 
 #include <QDialog>
 #include <QMetaType>
+#include <QPolygonF>
+#include <QVector>
 
+#include <optional>
 #include <set>
 
 class AutomaticLineDetection;
@@ -45,6 +48,21 @@ public:
                             const QString& acceptText, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     std::set<int> selectedLayers() const;
+
+    /// What the user's layer choice is for: the texts of the dialog, and of the warning when the layers hold no
+    /// closed line. All translated.
+    struct Texts {
+        QString title;
+        QString notice;
+        QString action;
+        QString warningTitle;
+        QString noLines;
+    };
+
+    /// Asks for layers and returns their closed lines in world x and y, or nothing when the user cancelled or, after
+    /// a warning, when there were none.
+    static std::optional<QVector<QPolygonF>> askForClosedLines(const MorvaneGeometryData& data, const Texts& texts,
+                                                               QWidget* parent);
 
 private:
     QPushButton* m_accept;

@@ -248,6 +248,29 @@ TEST_P(CloudSnappers, ThePickerLandsOnANoisyTiltedPlaneDespiteOutliers) {
     }
 }
 
+TEST(CloudPicker, APlaneSeenEdgeOnGivesNoPosition) {
+    SnapView view(true);
+    view.lookFrom(lookingDown(25, 35), 100);
+    // A wall along the line of sight; its wavy front keeps the nearest points of the cells off one line.
+    const Eigen::Vector3d along = view.pose.orientation.col(2);
+    const Eigen::Vector3d across = view.pose.orientation.col(0);
+    std::vector<PointXYZRGBL> points;
+    for (double a = -10; a < 10; a += 0.05)
+        for (double b = -10; b < 2 * std::sin(3 * a); b += 0.1)
+            points.push_back(cloudPoint((a * across + b * along).cast<float>()));
+    TestPointProvider provider(kSite, std::move(points));
+    const DrawnPoints drawn(view, {});
+    CloudPointSnapper snapper(view.camera, drawn);
+    snapper.addProvider(&provider);
+    snapper.setPickerActive(true);
+    ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
+    const QPointF onWall = view.placed({0, 0, 0});
+    const QPointF acrossWall = view.placed(across.cast<float>()) - onWall;
+    const QPointF offWall = 2 * QPointF(-acrossWall.y(), acrossWall.x()) / QLineF({0, 0}, acrossWall).length();
+    for (const QPointF& pointer : {onWall + offWall, onWall - offWall})
+        EXPECT_FALSE(snapper.pickPoint(pointer.toPoint(), 5));
+}
+
 TEST(CloudPicker, ZoomedFarInAnOrthographicViewStaysOnTheSurface) {
     SnapView view(true);
     view.rig.setLens({.orthographic = true, .farPlane = 10000, .orthoScale = 0.001});

@@ -2,6 +2,8 @@
 #include "view/cad/snapping/snapping_fixture.h"
 #include "view/cad/snapping/test_providers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace snaptest {
@@ -87,6 +89,25 @@ TEST_P(SurfaceSnappers, AMeshTickedOnAfterTheToolWasChosenIsHit) {
     EXPECT_TRUE(aggregator.snapper().isEnabled());
 }
 
+TEST_P(SurfaceSnappers, ALargeMeshIsIndexedInTheBackgroundAndHitOnceItIsThere) {
+    TestTriangleProvider mesh(kSite, tiltedMesh(0.1, 0, 0, 330, 0.3f));
+    ASSERT_GE(mesh.size(), TriangleIntersectionCalculator::kBuiltAtOnceBelow);
+    TriangleIntersectionCalculator calculator(&mesh);
+    calculator.setEnabled(true);
+    const auto [from, direction] = view.trueRay(view.placed({1, 2, 0.1f}));
+    Eigen::Vector3d hit;
+    EXPECT_FALSE(calculator.intersect(from, direction, hit));
+    QElapsedTimer timer;
+    timer.start();
+    while (!calculator.isBuilt() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(calculator.intersect(from, direction, hit));
+    EXPECT_LT((hit - kSite - Eigen::Vector3d(1, 2, 0.1)).norm(), 1e-3);
+
+    Q_EMIT mesh.dataChanged();
+    EXPECT_FALSE(calculator.isBuilt());
+}
+
 TEST_P(SurfaceSnappers, AVolumeReportsBothHeightsOnOneVertical) {
     TestTriangleProvider base(kSite, tiltedMesh(0.1, 0, -1, 40, 1.5f));
     TestTriangleProvider compared(kSite + Eigen::Vector3d(0, 0, 2), tiltedMesh(0.1, 0, 0.5, 40, 1.5f));
@@ -115,6 +136,66 @@ TEST_P(SurfaceSnappers, AVolumeReportsBothHeightsOnOneVertical) {
     volume.visible = false;
     QMouseEvent event = move({400, 300});
     EXPECT_EQ(Events(snapper.mouseMoveEvent(&event)).type(0), cad::eventTypes().volumeSurface.leave);
+}
+
+} // namespace
+} // namespace snaptest
+
+namespace snaptest {
+namespace {
+
+RenderUtility::SnapModeOptions modesOf(std::initializer_list<int> list) {
+    RenderUtility::SnapModeOptions modes;
+    for (int mode : list)
+        modes.add(mode);
+    return modes;
+}
+
+TEST(Aggregators, SwitchTheirSnappersByTheModes) {
+    SnapView view;
+    ControllerHandle none;
+    CircleSnapperAggregator circles(view.camera, view.project, view.currentItem);
+    circles.setEnabled(true);
+    circles.setSnapByModes(true);
+    circles.setSnapModes(modesOf({3}));
+    EXPECT_FALSE(circles.circle.isEnabled());
+    EXPECT_TRUE(circles.centre.isEnabled());
+    EXPECT_TRUE(circles.centre.centreFromOutline());
+    circles.setSnapModes(modesOf({2, 3}));
+    EXPECT_TRUE(circles.circle.isEnabled());
+    EXPECT_FALSE(circles.centre.centreFromOutline());
+
+    PointSnapperAggregator points(view.camera, view.project, view.currentItem);
+    points.setEnabled(true);
+    EXPECT_TRUE(points.point.isEnabled());
+    points.setSnapByModes(true);
+    EXPECT_FALSE(points.point.isEnabled());
+
+    FunctionsSnapperAggregator functions(view.camera, view.project, none);
+    const std::pair<Snappers::Functions, std::pair<bool, bool>> cases[] = {{Snappers::Trim, {true, false}},
+                                                                           {Snappers::Extend, {false, true}},
+                                                                           {Snappers::None, {false, false}},
+                                                                           {Snappers::Intersect, {false, false}}};
+    for (const auto& [function, expected] : cases) {
+        functions.setFunction(function);
+        EXPECT_EQ(functions.trim.isEnabled(), expected.first);
+        EXPECT_EQ(functions.extend.isEnabled(), expected.second);
+    }
+
+    const RigCloudSnapView rigView(view.rig);
+    CloudSnapperAggregator cloud(view.camera, rigView);
+    cloud.setInterpolateRadius(2.9);
+    EXPECT_EQ(cloud.hoveredPoint().radius, 5);
+    cloud.setInterpolateRadius(7.9);
+    EXPECT_EQ(cloud.hoveredPoint().radius, 7);
+    cloud.setInterpolateEnabled(true);
+    EXPECT_TRUE(cloud.isPickerEnabled());
+    cloud.setSnapByModes(true);
+    EXPECT_FALSE(cloud.isPickerEnabled());
+
+    UCSSnapperAggregator ucs(view.camera, none);
+    EXPECT_TRUE(ucs.cachedItem.isEnabled());
+    EXPECT_TRUE(ucs.extrusion.isEnabled());
 }
 
 } // namespace
