@@ -156,24 +156,24 @@ TEST(CadLabels, SegmentTextsFollowTheUnitsAndDecimals) {
 }
 
 TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
-    CsHandler swapped = CsHandler::fromUnit("m", 1);
+    const CsHandler metric = CsHandler::fromUnit("m", 1);
     const InfoData::PointLocation location(Eigen::Vector3f(0.1234f, 0.5f, 0.25f), Origin(500000, 5100000, 312));
-    const QStringList plain = infoLines(location, swapped);
+    const QStringList plain = infoLines(location, metric);
     ASSERT_EQ(plain.size(), 3);
     EXPECT_TRUE(plain[0].endsWith(": 500000.123m")) << plain[0].toStdString();
     EXPECT_TRUE(plain[1].endsWith(": 5100000.500m")) << plain[1].toStdString();
     EXPECT_TRUE(plain[2].endsWith(": 312.250m")) << plain[2].toStdString();
     CoreSettings::kDecimalPlacesCad.setValue(1);
-    EXPECT_TRUE(infoLines(location, swapped)[2].endsWith(": 312.2m") ||
-                infoLines(location, swapped)[2].endsWith(": 312.3m"));
+    EXPECT_TRUE(infoLines(location, metric)[2].endsWith(": 312.2m") ||
+                infoLines(location, metric)[2].endsWith(": 312.3m"));
     CoreSettings::kDecimalPlacesCad.setValue(3);
 
     const InfoData::CADPoint codeOnly(Eigen::Vector3f::Zero(), Origin::Zero(), false, false, true, "P1", 12, "TREE");
-    EXPECT_EQ(infoLines(codeOnly, swapped), QStringList{"TREE"});
+    EXPECT_EQ(infoLines(codeOnly, metric), QStringList{"TREE"});
     const InfoData::Volume cut(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 309.5);
-    EXPECT_EQ(infoLines(cut, swapped), (QStringList{"Before: 310.000m", "After: 309.500m", "Cut: -0.500m"}));
+    EXPECT_EQ(infoLines(cut, metric), (QStringList{"Before: 310.000m", "After: 309.500m", "Cut: -0.500m"}));
     const InfoData::Volume level(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 310.0);
-    EXPECT_EQ(infoLines(level, swapped)[2], "Cut: 0.000m");
+    EXPECT_EQ(infoLines(level, metric)[2], "Cut: 0.000m");
 }
 
 class CadInAView : public support::ViewFixture {};
