@@ -13,6 +13,7 @@
   <message><source>about_version</source><translation>Version</translation></message>
   <message><source>automatic_registration</source><translation>Automatic registration...</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
+  <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Calculate profile...</translation></message>
   <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>

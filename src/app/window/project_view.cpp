@@ -4,6 +4,8 @@
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
 #include "project/project.h"
+#include "view/cad/overlay/cad_layer.h"
+#include "view/cad/panel/cad_tab.h"
 #include "view/cad/tools/controller.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
@@ -121,6 +123,10 @@ void ProjectView::makeTabs() {
     m_tabs->addTab(m_volumesTab, WindowTexts::tr("volumes_tab"));
     m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
     m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
+    if (m_cadController) {
+        m_cadTab = new QvCadTab(m_csHandler, m_cadController, m_project);
+        m_tabs->addTab(m_cadTab, WindowTexts::tr("cad_tab"));
+    }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         showViewsOfTab();
         Q_EMIT m_tabSignals.tabChanged();
@@ -136,6 +142,7 @@ void ProjectView::makeTabs() {
     connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
     connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);
     connect(m_profilesTab, &QvProfileTab::renderRequested, m_renderArea, [this] { m_renderArea->renderProfiles(); });
+    connect(m_cadTab, &QvCadTab::renderRequested, m_renderArea, &QvRenderArea::renderGeomData);
 }
 
 void ProjectView::makeTabCurrent(ObjectTab tab) {
@@ -145,8 +152,9 @@ void ProjectView::makeTabCurrent(ObjectTab tab) {
                                              {ObjectTab::ContourLines, m_contoursTab},
                                              {ObjectTab::Profiles, m_profilesTab},
                                              {ObjectTab::Volumes, m_volumesTab},
-                                             {ObjectTab::Xrays, m_xrayTab}};
-    if (const auto found = tabs.find(tab); found != tabs.end())
+                                             {ObjectTab::Xrays, m_xrayTab},
+                                             {ObjectTab::Cad, m_cadTab}};
+    if (const auto found = tabs.find(tab); found != tabs.end() && found->second)
         m_tabs->setCurrentWidget(found->second);
 }
 
@@ -162,6 +170,10 @@ QWidget* ProjectView::makeRenderPage() {
         return makeNoOpenGlNotice();
     m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
     m_cadController = std::make_shared<cad::Controller>(m_project);
+    m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);
+    // A drawing that loses the layer of a tool's element has the controller move it on.
+    connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, m_cadController.get(),
+            &cad::Controller::checkCurrentLayer);
     m_renderArea->enablePointClouds();
     m_renderArea->enableMeshes();
     m_renderArea->enableVolumes();

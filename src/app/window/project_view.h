@@ -11,6 +11,8 @@
 class ElidedLabel;
 class QStackedWidget;
 class QTabWidget;
+class QvCadLayer;
+class QvCadTab;
 class QvContoursTab;
 class QvDofTab;
 class QvMeshTab;
@@ -57,6 +59,9 @@ public:
     TabHostSignals& tabSignals() override { return m_tabSignals; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    /// Both null without OpenGL.
+    QvCadTab* cadTab() const { return m_cadTab; }
+    QvCadLayer* cadLayer() const { return m_cadLayer; }
     QvXrayTab& xrayTab() const { return *m_xrayTab; }
     QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
     /// The video recorder of the 3D view; a second call brings the open one forward.
@@ -91,6 +96,8 @@ private:
     QvContoursTab* m_contoursTab = nullptr;
     QvProfileTab* m_profilesTab = nullptr;
     QvVolumesTab* m_volumesTab = nullptr;
+    QvCadTab* m_cadTab = nullptr;
+    QvCadLayer* m_cadLayer = nullptr;
     QWidget* m_renderPage = nullptr;
     QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
     QvXrayTab* m_xrayTab = nullptr;

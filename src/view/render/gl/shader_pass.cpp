@@ -183,6 +183,14 @@ void PrimitivePass::drawPolylines(VertexBuffer& vertices, const QColor& color) {
                                static_cast<GLsizei>(lines.counts.size()));
 }
 
+void PrimitivePass::drawRanges(GLenum mode, VertexBuffer& vertices, const std::vector<GLint>& firsts,
+                               const std::vector<GLsizei>& counts, const QColor& color) {
+    const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
+    use(vertices, color);
+    if (isUsable() && vertices.size() > 0 && !counts.empty())
+        gl().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(counts.size()));
+}
+
 void PrimitivePass::use(VertexBuffer& vertices, const QColor& color) {
     using RenderUtility::ColoredVertex;
     if (!vertices.m_buffer.exists())

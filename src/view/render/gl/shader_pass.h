@@ -95,6 +95,9 @@ public:
     void drawDots(VertexBuffer& vertices, RenderUtility::VertexRange range, float diameter, const QColor& color = {});
     /// For a buffer that was given `Polylines`.
     void drawPolylines(VertexBuffer& vertices, const QColor& color = {});
+    /// Many ranges of one buffer in one call, each drawn as `mode`.
+    void drawRanges(GLenum mode, VertexBuffer& vertices, const std::vector<GLint>& firsts,
+                    const std::vector<GLsizei>& counts, const QColor& color = {});
 
 private:
     void use(VertexBuffer& vertices, const QColor& color);

@@ -1,0 +1,165 @@
+#include "view/cad/overlay/cad_labels.h"
+
+#include "core/settings/core_settings.h"
+#include "view/camera/measurement.h"
+#include "view/camera/render_area_camera.h"
+#include "view/widgets/look/painter_wrapper.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace cadlabels {
+namespace {
+
+QString number(double value, const Units& units) {
+    return QString::number(value, 'f', units.decimals);
+}
+
+QString length(double metres, const Units& units) {
+    return QString("%1%2").arg(number(metres / units.lengthFactor, units), units.lengthSymbol);
+}
+
+QFont labelFont(const QPainter* painter, std::optional<int> size) {
+    QFont font = painter->font();
+    font.setPointSize(std::max(1, size.value_or(10)));
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+/// Draws `text` along the window image of the segment, its bottom `lift` pixels above it. False when none is seen.
+bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b,
+                const QString& text, double lift) {
+    const auto start = camera.projectLocal(a, true);
+    const auto end = camera.projectLocal(b, true);
+    if (!start || !end || text.isEmpty())
+        return false;
+    const auto middle = camera.projectLocal((a + b) / 2, true);
+    if (!middle)
+        return false;
+    const PainterWrapper guard(painter);
+    painter->translate(*middle);
+    painter->rotate(RenderUtility::lineAngle(*start, *end));
+    painter->drawText(QRectF(-50000, -100000 - lift, 100000, 100000), Qt::AlignHCenter | Qt::AlignBottom, text);
+    return true;
+}
+
+std::vector<std::pair<QVector3D, QVector3D>> segmentsOf(const std::vector<QVector3D>& vertices, bool closed) {
+    std::vector<std::pair<QVector3D, QVector3D>> segments;
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        segments.emplace_back(vertices[i - 1], vertices[i]);
+    if (closed && !segments.empty())
+        segments.emplace_back(vertices.back(), vertices.front());
+    return segments;
+}
+
+void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                 bool closed, bool total2d, bool total3d, const Units& units) {
+    if (vertices.empty() || (!total2d && !total3d))
+        return;
+    double sum2d = 0, sum3d = 0;
+    for (const auto& [a, b] : segmentsOf(vertices, closed)) {
+        sum2d += RenderUtility::distance2D(a, b);
+        sum3d += RenderUtility::distance3D(a, b);
+    }
+    const QVector3D anchor = vertices.size() < 2 || closed ? vertices.front() : vertices.back();
+    const auto at = camera.projectLocal(anchor, true);
+    if (!at)
+        return;
+    const double h = QFontMetricsF(painter->font()).height();
+    if (total2d)
+        painter->drawText(QPointF(at->x() + 0.5 * h, at->y() - 0.25 * h), totalText(sum2d, units));
+    if (total3d)
+        painter->drawText(QPointF(at->x() + 0.5 * h, at->y() + 0.75 * h), totalText(sum3d, units));
+}
+
+} // namespace
+
+Units Units::of(const CsHandler& handler) {
+    Units units;
+    units.lengthSymbol = handler.axisUnit(1);
+    units.lengthFactor = handler.axis(1).unitFactor;
+    units.heightSymbol = handler.axisUnit(3);
+    units.heightFactor = handler.axis(3).unitFactor;
+    units.decimals = CoreSettings::kDecimalPlacesCad.value();
+    return units;
+}
+
+QString segmentText(const QVector3D& a, const QVector3D& b, const SegmentSwitches& switches, const Units& units) {
+    QStringList parts;
+    if (switches.distance2d)
+        parts << length(RenderUtility::distance2D(a, b), units);
+    if (switches.distance3d)
+        parts << length(RenderUtility::distance3D(a, b), units);
+    if (switches.slope)
+        parts << QString("%1%2").arg(number(RenderUtility::slopeAngle(b, a), units), QString(QChar(0x00b0)));
+    if (switches.heightDifference)
+        parts << QString("%2 %1%3").arg(number((b.z() - a.z()) / units.heightFactor, units), QString(QChar(0x0394)),
+                                        units.heightSymbol);
+    if (switches.azimuth) {
+        const double angle = RenderUtility::azimuth(a, b);
+        const QString value = std::isnan(angle) ? QCoreApplication::translate("QvRenderArea", "n_a")
+                                                : QString("%1%2").arg(number(angle, units), QString(QChar(0x00b0)));
+        parts << QString("%1%2").arg(QString(QChar(0x2220)), value);
+    }
+    return parts.join(", ");
+}
+
+QString totalText(double total, const Units& units) {
+    return QString("%1: %2").arg(QString(QChar(0x2211)), length(total, units));
+}
+
+void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                            const drawing::Measurement& measurement, float lineWidth, const Units& units) {
+    if (vertices.empty())
+        return;
+    const PainterWrapper guard(painter);
+    painter->setFont(labelFont(painter, measurement.fontSize));
+    const SegmentSwitches switches{measurement.displayDist2d, measurement.displayDist3d, measurement.displaySlope,
+                                   measurement.displayDeltaHeight, measurement.displayAzimuth};
+    for (const auto& [a, b] : segmentsOf(vertices, measurement.closed))
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2);
+    paintTotals(painter, camera, vertices, measurement.closed, measurement.displayTotalDistance2d,
+                measurement.displayTotalDistance3d, units);
+}
+
+void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units) {
+    if (vertices.empty())
+        return;
+    const PainterWrapper guard(painter);
+    painter->setFont(labelFont(painter, 10));
+    painter->setPen(QColor(255, 255, 255, 255));
+    for (const auto& [a, b] : segmentsOf(vertices, closed))
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0);
+    paintTotals(painter, camera, vertices, closed, total2d, total3d, units);
+}
+
+std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,
+                                    const drawing::Point& point, double displayedHeight, const Units& units) {
+    const auto anchor = camera.projectLocal(local);
+    if (!anchor || !camera.viewportContains(anchor->toPoint()))
+        return {};
+    const PainterWrapper guard(painter);
+    QFont font("Arial", std::max(1, point.fontSize.value_or(10)));
+    font.setWeight(QFont::Bold);
+    painter->setFont(font);
+    const QFontMetricsF metrics(font);
+    const double h = metrics.height();
+    std::vector<QRectF> drawn;
+    const auto slot = [&](bool shown, const QString& text, double top) {
+        if (!shown || text.isEmpty())
+            return;
+        const QRectF rect(anchor->x() + 0.5 * h, anchor->y() + top * h, metrics.horizontalAdvance(text), h);
+        painter->drawText(QPointF(rect.left(), rect.bottom() - metrics.descent()), text);
+        drawn.push_back(rect);
+    };
+    slot(point.displayName, point.name, -1.75);
+    slot(point.displayHeight, number(displayedHeight, units), -0.75);
+    slot(point.displayCode, point.code, 0.25);
+    return drawn;
+}
+
+} // namespace cadlabels

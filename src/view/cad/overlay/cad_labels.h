@@ -1,0 +1,51 @@
+/// The texts that the 3D view paints beside CAD elements, and their painting in window pixels.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/cad/elements.h"
+
+#include <QStringList>
+#include <QVector3D>
+
+class QPainter;
+class QvRenderAreaCamera;
+
+namespace cadlabels {
+
+/// Which segment values a label shows, in this order.
+struct SegmentSwitches {
+    bool distance2d = false;
+    bool distance3d = false;
+    bool slope = false;
+    bool heightDifference = false;
+    bool azimuth = false;
+};
+
+struct Units {
+    QString lengthSymbol = "m";
+    double lengthFactor = 1;
+    QString heightSymbol = "m";
+    double heightFactor = 1;
+    int decimals = 3;
+
+    /// From the first and third axes of `handler`, with the CAD decimal places of the settings.
+    static Units of(const CsHandler& handler);
+};
+
+/// The segment label from `a` to `b`: the switched-on values joined with ", ".
+QString segmentText(const QVector3D& a, const QVector3D& b, const SegmentSwitches& switches, const Units& units);
+/// "∑: " and the total.
+QString totalText(double total, const Units& units);
+
+/// Paints, for one measurement whose vertices are local to the view, the segment labels along each segment and the
+/// totals at its end, in `color`.
+void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                            const drawing::Measurement& measurement, float lineWidth, const Units& units);
+/// The labels of one selected or current line, with the controller's switches.
+void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units);
+/// The stacked name, height and code of a point at `local`; returns the rectangles drawn, none when it is not seen.
+std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,
+                                    const drawing::Point& point, double displayedHeight, const Units& units);
+
+} // namespace cadlabels

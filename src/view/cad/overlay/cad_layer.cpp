@@ -1,0 +1,470 @@
+#include "view/cad/overlay/cad_layer.h"
+
+#include "project/project.h"
+#include "view/cad/overlay/cad_labels.h"
+#include "view/cad/overlay/rendered_providers.h"
+#include "view/camera/render_area_camera.h"
+#include "view/render/render_area.h"
+#include "view/render/renderer_registry.h"
+#include "view/render/renderers/point_cloud_render.h"
+#include "view/widgets/look/painter_wrapper.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+using H = RenderUtility::GeometryDataCurrentItem;
+using Hovered = cad::Controller::HoveredItem;
+
+const std::shared_ptr<Hovered::Base>& emptyHovered() {
+    static const std::shared_ptr<Hovered::Base> empty;
+    return empty;
+}
+
+/// The vertices of a polyline, local to the view.
+std::vector<QVector3D> localVertices(const drawing::AbstractPolyline& polyline, const Eigen::Vector3d& offset) {
+    std::vector<QVector3D> vertices;
+    vertices.reserve(std::size_t(polyline.vertices.size()));
+    for (const drawing::Vertex& vertex : polyline.vertices) {
+        const Eigen::Vector3d local = vertex.position.cast<double>() + offset;
+        vertices.emplace_back(float(local.x()), float(local.y()), float(local.z()));
+    }
+    return vertices;
+}
+
+QVector3D localPoint(const Eigen::Vector3f& position, const Eigen::Vector3d& offset) {
+    const Eigen::Vector3d local = position.cast<double>() + offset;
+    return {float(local.x()), float(local.y()), float(local.z())};
+}
+
+void paintHandle(QPainter* painter, const QPointF& at, const QColor& fill) {
+    const PainterWrapper guard(painter);
+    painter->setPen(QPen(Qt::white, 1));
+    painter->setBrush(fill);
+    painter->drawRect(QRectF(at - QPointF(4, 4), QSizeF(8, 8)));
+}
+
+} // namespace
+
+QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
+    : RenderAreaExtension(view),
+      m_view(view),
+      m_controller(std::move(controller)),
+      m_cloudView(std::make_unique<RigCloudSnapView>(view->rig())),
+      m_ucs(std::make_unique<UCSSnapperAggregator>(view->camera(), m_controller)),
+      m_point(std::make_unique<PointSnapperAggregator>(view->camera(), m_projectCache, m_currentCache)),
+      m_cloud(std::make_unique<CloudSnapperAggregator>(view->camera(), *m_cloudView)),
+      m_line(std::make_unique<LineSnapperAggregator>(view->camera(), m_projectCache, m_currentCache, m_controller)),
+      m_circle(std::make_unique<CircleSnapperAggregator>(view->camera(), m_projectCache, m_currentCache)),
+      m_measurement(
+          std::make_unique<MeasurementSnapperAggregator>(view->camera(), m_projectCache, m_currentCache, m_controller)),
+      m_volume(std::make_unique<VolumeSurfaceAggregator>(view->camera())),
+      m_triangle(std::make_unique<TriangleAreaAggregator>(view->camera())),
+      m_functions(std::make_unique<FunctionsSnapperAggregator>(view->camera(), m_projectCache, m_controller)),
+      m_handler(view, m_controller),
+      m_infoBox(view->csHandler()) {
+    for (AbstractSnapperAggregator* aggregator : std::initializer_list<AbstractSnapperAggregator*>{
+             m_ucs.get(), m_point.get(), m_cloud.get(), m_line.get(), m_circle.get(), m_measurement.get(),
+             m_volume.get(), m_triangle.get(), m_functions.get()})
+        aggregator->appendSinks(m_handler.sinks);
+    connectController();
+
+    for (const auto& renderer : view->renderers().pointClouds())
+        addCloud(renderer.get());
+    connect(view, &QvRenderArea::rendererAdded, this, [this](AbstractRenderedObject* renderer) {
+        if (auto* cloud = qobject_cast<PointCloudRender*>(renderer))
+            addCloud(cloud);
+    });
+    connect(view, &QvRenderArea::navigationStarted, this, [this] { setInputBlocked(true); });
+    connect(view, &QvRenderArea::navigationEnded, this, [this] { setInputBlocked(false); });
+    connect(view, &QvRenderArea::worldCenterChanged, this, [this] {
+        rebuildProjectCache();
+        rebuildCurrentItemCache();
+    });
+    connect(view, &QvRenderArea::tabChanged, this, &QvCadLayer::rebuildProjectCache);
+    if (const auto data = geometryData()) {
+        connect(data.get(), &MorvaneGeometryData::geomDataModelChanged, this, &QvCadLayer::rebuildProjectCache);
+        connect(data.get(), &MorvaneGeometryData::geomDataRenderedChanged, this, &QvCadLayer::rebuildProjectCache);
+    }
+    connect(this, &QvCadLayer::currentItemChanged, this, &QvCadLayer::rebuildCurrentItemCache);
+    connect(this, &QvCadLayer::hoveredItemChanged, this, &RenderAreaExtension::requestUpdate);
+    connect(this, &QvCadLayer::selectAreaChanged, this, &RenderAreaExtension::requestUpdate);
+    connect(this, &QvCadLayer::infoDataChanged, this, [this](std::shared_ptr<InfoData::AbstractData> info) {
+        m_infoBox.setInfoData(std::move(info));
+        Q_EMIT requestUpdate();
+    });
+    connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
+    connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
+    if (m_controller)
+        connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this, &RenderAreaExtension::requestUpdate);
+    rebuildProjectCache();
+    view->addExtension(this);
+}
+
+QvCadLayer::~QvCadLayer() = default;
+
+std::shared_ptr<MorvaneGeometryData> QvCadLayer::geometryData() const {
+    return m_view->project() ? m_view->project()->geometryData() : nullptr;
+}
+
+void QvCadLayer::connectController() {
+    if (!m_controller)
+        return;
+    using C = cad::Controller;
+    C* c = m_controller.get();
+    connect(c, &C::toolSwitched, this, &QvCadLayer::toolSwitched);
+    connect(c, &C::infoDataChanged, this, &QvCadLayer::infoDataChanged);
+    connect(c, &C::hoveredItemChanged, this, &QvCadLayer::hoveredItemChanged);
+    connect(c, &C::currentItemChanged, this, &QvCadLayer::currentItemChanged);
+    connect(c, &C::selectAreaChanged, this, &QvCadLayer::selectAreaChanged);
+    connect(c, &C::selectAreaConfirmed, this, &QvCadLayer::selectInArea);
+    connect(c, &C::baseCursorChanged, this, &QvCadLayer::baseCursorChanged);
+    connect(c, &C::planeDataChanged, this, &QvCadLayer::planePointsChanged);
+    connect(c, &C::planeChangingChanged, this, &QvCadLayer::planeChangingChanged);
+
+    CloudSnapperAggregator* cloud = m_cloud.get();
+    connect(c, &C::interpolateSnapperRadiusChanged, cloud, &CloudSnapperAggregator::setInterpolateRadius);
+    connect(c, &C::cloudPointSnapperEnableChanged, cloud, &CloudSnapperAggregator::setCloudPointEnabled);
+    connect(c, &C::interpolateSnapperEnableChanged, cloud, &CloudSnapperAggregator::setInterpolateEnabled);
+    connect(c, &C::pointSnapperEnableChanged, m_point.get(), &AbstractSnapperAggregator::setEnabled);
+    connect(c, &C::lineSnappersEnableChanged, m_line.get(), &AbstractSnapperAggregator::setEnabled);
+    connect(c, &C::functionSnappersEnableChanged, m_functions.get(), &FunctionsSnapperAggregator::setFunction);
+    connect(c, &C::circleSnappersEnableChanged, m_circle.get(), &AbstractSnapperAggregator::setEnabled);
+    connect(c, &C::measurementSnappersEnableChanged, m_measurement.get(), &AbstractSnapperAggregator::setEnabled);
+    connect(c, &C::volumeSnapperEnableChanged, m_volume.get(), &AbstractSnapperAggregator::setEnabled);
+    connect(c, &C::triangleSnapperEnableChanged, m_triangle.get(), &AbstractSnapperAggregator::setEnabled);
+    for (AbstractSnapperAggregator* aggregator :
+         std::initializer_list<AbstractSnapperAggregator*>{cloud, m_point.get(), m_line.get(), m_circle.get(),
+                                                           m_measurement.get(), m_volume.get(), m_triangle.get()}) {
+        connect(c, &C::currentSnapModeChanged, aggregator, &AbstractSnapperAggregator::setSnapModes);
+        connect(c, &C::snapByModesChanged, aggregator, &AbstractSnapperAggregator::setSnapByModes);
+    }
+}
+
+void QvCadLayer::addCloud(PointCloudRender* renderer) {
+    for (const auto& provider : m_clouds)
+        if (provider->renderer() == renderer)
+            return;
+    m_clouds.push_back(std::make_unique<RenderedCloudProvider>(renderer));
+    m_cloud->point.addProvider(m_clouds.back().get());
+}
+
+void QvCadLayer::setInputBlocked(bool blocked) {
+    m_inputBlocked = blocked;
+    m_handler.enabled = !blocked;
+}
+
+const std::shared_ptr<Hovered::Base>& QvCadLayer::hoveredItem() const {
+    return m_controller ? m_controller->hoveredItem() : emptyHovered();
+}
+
+std::optional<Eigen::Vector3d> QvCadLayer::hoveredPosition() const {
+    const auto& item = hoveredItem();
+    if (!item || item->isCurrent)
+        return std::nullopt;
+    const auto snapped = [&](const Hovered::SnappedPoint& point) { return point.absolute(); };
+    const auto vertexOf = [&](const drawing::AbstractPolyline& line, int vertex) -> std::optional<Eigen::Vector3d> {
+        if (vertex < 0 || vertex >= line.vertices.size())
+            return std::nullopt;
+        return line.vertices[vertex].position.cast<double>() + item->origin;
+    };
+    const auto midpointOf = [&](const drawing::AbstractPolyline& line, int a, int b) -> std::optional<Eigen::Vector3d> {
+        const int n = line.vertices.size();
+        const bool consecutive = (b == a + 1 && b < n) || (line.closed && a == n - 1 && b == 0);
+        if (a < 0 || !consecutive)
+            return std::nullopt;
+        return (line.vertices[a].position.cast<double>() + line.vertices[b].position.cast<double>()) / 2 + item->origin;
+    };
+    using drawing::Circle, drawing::Line, drawing::Measurement, drawing::Point;
+    Hovered::Base* base = item.get();
+    if (auto* cloud = dynamic_cast<Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>*>(base))
+        return snapped(cloud->snappedPoint);
+    if (auto* triangle = dynamic_cast<Hovered::Item<unsigned long long, Hovered::TrianglePointParams>*>(base))
+        return snapped(triangle->snappedPoint);
+    if (auto* line = dynamic_cast<Hovered::Item<Line, Hovered::LineParams>*>(base))
+        return snapped(line->snappedPoint);
+    if (auto* line = dynamic_cast<Hovered::Item<Line, Hovered::LineVertexParams>*>(base))
+        return vertexOf(line->element, line->vertex);
+    if (auto* line = dynamic_cast<Hovered::Item<Line, Hovered::LineMidpointParams>*>(base))
+        return midpointOf(line->element, line->firstVertex, line->secondVertex);
+    if (auto* m = dynamic_cast<Hovered::Item<Measurement, Hovered::MeasurementParams>*>(base))
+        return snapped(m->snappedPoint);
+    if (auto* m = dynamic_cast<Hovered::Item<Measurement, Hovered::MeasurementVertexParams>*>(base))
+        return vertexOf(m->element, m->vertex);
+    if (auto* m = dynamic_cast<Hovered::Item<Measurement, Hovered::MeasurementMidpointParams>*>(base))
+        return midpointOf(m->element, m->firstVertex, m->secondVertex);
+    if (auto* circle = dynamic_cast<Hovered::Item<Circle, Hovered::CircleParams>*>(base))
+        return snapped(circle->snappedPoint);
+    if (auto* centre = dynamic_cast<Hovered::Item<Circle, Hovered::CircleCenterParams>*>(base))
+        return centre->element.center.cast<double>() + item->origin;
+    if (auto* point = dynamic_cast<Hovered::Item<Point, Hovered::PointParams>*>(base))
+        return point->element.location.cast<double>() + item->origin;
+    return std::nullopt;
+}
+
+bool QvCadLayer::isIdle() const {
+    if (!m_controller)
+        return true;
+    const int tool = m_controller->currentTool();
+    const bool drawing = tool >= cad::Controller::DrawLine && tool <= cad::Controller::MeasureArea;
+    return !drawing && m_controller->isCurrentItemEmpty();
+}
+
+void QvCadLayer::selectInArea(bool append) {
+    const QRect area = m_controller->selectArea();
+    const bool crossing = area.isValid() && m_controller->isSelectAreaLeftward();
+    m_controller->applyAreaSelection(append, m_line->linesInRect(area, crossing),
+                                     m_circle->circlesInRect(area, crossing), m_point->pointsInRect(area),
+                                     m_measurement->measurementsInRect(area, crossing));
+}
+
+bool QvCadLayer::shows() const {
+    const TabMode tab = m_view->tab();
+    return tab == TabMode::PointClouds || tab == TabMode::Meshes || tab == TabMode::Cad;
+}
+
+void QvCadLayer::rebuildProjectCache() {
+    RenderUtility::GeometryDataBatch batch;
+    const auto data = geometryData();
+    const bool shown = data && (data->isRendered() || m_view->tab() == TabMode::Cad);
+    m_sceneOrigin = m_view->camera().worldCenter();
+    m_bounds = {};
+    if (shown)
+        RenderUtility::appendGeometryData(data, m_sceneOrigin, m_bounds, batch);
+    m_projectDrawing.assign(batch);
+    m_projectCache.setBatch(std::move(batch));
+    Q_EMIT requestUpdate();
+}
+
+void QvCadLayer::rebuildCurrentItemCache() {
+    RenderUtility::GeometryDataBatch batch;
+    if (m_controller) {
+        RenderUtility::BatchBounds bounds;
+        Eigen::Vector3d origin = m_view->camera().worldCenter();
+        RenderUtility::appendCurrentItem(m_controller->currentItem(), geometryData(), origin, bounds, batch);
+    }
+    m_currentDrawing.assign(batch);
+    m_currentCache.setBatch(std::move(batch));
+    Q_EMIT requestUpdate();
+}
+
+void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
+    if (pass != GlPass::Drawing || !shows())
+        return;
+    Placement placement;
+    placement.origin = camera.worldCenter();
+    placement.clipped = true;
+    const auto data = geometryData();
+    CadDrawOptions options;
+    if (m_controller) {
+        const auto& current = m_controller->currentItem();
+        if (auto* line = current.itemAs<H::LineItem>())
+            options.skippedLine = line->effectiveIndex();
+        else if (auto* vertex = current.itemAs<H::LineVertexItem>())
+            options.skippedLine = vertex->effectiveIndex();
+        else if (auto* circle = current.itemAs<H::CircleItem>())
+            options.skippedCircle = circle->effectiveIndex();
+        else if (auto* point = current.itemAs<H::PointItem>())
+            options.skippedPoint = point->index;
+        else if (auto* m = current.itemAs<H::MeasurementItem>())
+            options.skippedMeasurement = m->effectiveIndex();
+        else if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+            options.skippedMeasurement = mv->effectiveIndex();
+        options.shadedMeasurements = m_controller->selectedIndices(cad::MeasurementElement);
+    }
+    options.areaColor = [data](int index) {
+        if (!data || index < 0 || index >= data->measurements().size())
+            return QColor(Qt::white);
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), data->measurements()[index].layerId);
+        return layer.color ? QColor(*layer.color) : QColor(Qt::black);
+    };
+    m_projectDrawing.draw(camera, placement, m_projectCache.batch(), options);
+    CadDrawOptions current;
+    if (m_controller && m_controller->isMeasureAreaTool())
+        current.shadedMeasurements = {-1};
+    current.areaColor = options.areaColor;
+    m_currentDrawing.draw(camera, placement, m_currentCache.batch(), current);
+}
+
+void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
+    if (!shows())
+        return;
+    const auto data = geometryData();
+    const Eigen::Vector3d& centre = camera.worldCenter();
+    if (pass == PainterPass::InfoBox) {
+        if (const auto info = m_infoBox.infoData())
+            if (const auto anchor = camera.project(info->absolute()))
+                m_infoBox.paint(anchor->toPoint(), painter);
+        return;
+    }
+    if (pass == PainterPass::Handles) {
+        if (auto position = hoveredPosition())
+            if (const auto at = camera.project(*position)) {
+                const PainterWrapper guard(painter);
+                painter->setPen(QPen(Qt::black, 1));
+                painter->setBrush(QColor(0, 255, 0, 128));
+                painter->drawEllipse(*at, 5, 5);
+            }
+        return;
+    }
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
+
+    // Measurements are painted, not drawn: their lines end in arrowheads and carry labels.
+    int currentMeasurement = -1;
+    const auto paintMeasurement = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin,
+                                      bool forced) {
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement.layerId);
+        if (!forced && !layer.visible)
+            return;
+        const std::vector<QVector3D> vertices = localVertices(measurement, origin - centre);
+        const float width = std::max(1.0f, measurement.lineWeight.value_or(layer.lineWeight.value_or(1.0f)));
+        const QColor color(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000)));
+        const PainterWrapper guard(painter);
+        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(color);
+        const int n = int(vertices.size());
+        const int segments = measurement.closed ? n : n - 1;
+        for (int i = 0; i < segments && n > 1; ++i) {
+            const auto line = RenderUtility::projectSegmentInFront(camera, vertices[std::size_t(i)],
+                                                                   vertices[std::size_t((i + 1) % n)]);
+            if (!line)
+                continue;
+            painter->drawLine(*line);
+            painter->drawEllipse(line->p1(), 1.5 * width, 1.5 * width);
+            painter->drawEllipse(line->p2(), 1.5 * width, 1.5 * width);
+        }
+        cadlabels::paintMeasurementLabels(painter, camera, vertices, measurement, width, units);
+    };
+    if (current) {
+        if (auto* m = current->itemAs<H::MeasurementItem>()) {
+            paintMeasurement(m->element, m->origin, true);
+            currentMeasurement = m->effectiveIndex();
+        } else if (auto* mv = current->itemAs<H::MeasurementVertexItem>()) {
+            paintMeasurement(mv->element, mv->origin, true);
+            currentMeasurement = mv->effectiveIndex();
+        }
+    }
+    if (data)
+        for (int index : m_projectCache.batch().measurements.elementIndices)
+            if (index != currentMeasurement && index >= 0 && index < data->measurements().size())
+                paintMeasurement(data->measurements()[index], data->origin(), false);
+
+    // Point labels, also remembered for picking points by their labels.
+    std::vector<std::vector<QRectF>> labelRects;
+    if (data) {
+        const auto& indices = m_projectCache.batch().points.elementIndices;
+        labelRects.resize(indices.size());
+        const int currentPoint =
+            current && current->itemAs<H::PointItem>() ? current->itemAs<H::PointItem>()->index : -1;
+        for (std::size_t k = 0; k < indices.size(); ++k) {
+            const int index = indices[k];
+            if (index == currentPoint || index < 0 || index >= data->points().size())
+                continue;
+            const drawing::Point& point = data->points()[index];
+            const drawing::Layer layer = RenderUtility::layerOf(data.get(), point.layerId);
+            const QColor color(RenderUtility::displayColor(point.color, layer.color.value_or(0xff000000)));
+            const Eigen::Vector3d absolute = point.location.cast<double>() + data->origin();
+            const PainterWrapper guard(painter);
+            painter->setPen(color);
+            labelRects[k] = cadlabels::paintPointLabel(
+                painter, camera, localPoint(point.location, data->origin() - centre), point,
+                m_view->csHandler()->toAxis3(absolute.x(), absolute.y(), absolute.z()), units);
+        }
+    }
+    m_projectCache.setPointLabelRects(std::move(labelRects));
+
+    // The current item's vertex handles, and the selection's labels.
+    if (current && !current->isEmpty()) {
+        std::vector<QVector3D> handles;
+        if (auto* element = current->element<drawing::AbstractPolyline>())
+            handles = localVertices(*element, current->item->origin - centre);
+        else if (auto* circle = current->element<drawing::Circle>())
+            handles.push_back(localPoint(circle->center, current->item->origin - centre));
+        else if (auto* point = current->element<drawing::Point>())
+            handles.push_back(localPoint(point->location, current->item->origin - centre));
+        for (const QVector3D& handle : handles)
+            if (const auto at = camera.projectLocal(handle))
+                paintHandle(painter, *at, QColor(0, 0, 255, 128));
+    }
+    if (m_controller && data) {
+        const cad::InfoOptions& info = m_controller->infoOptions();
+        const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
+                                                  false};
+        const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+        for (int index : m_controller->selectedIndices(cad::LineElement))
+            if (index < data->lines().size()) {
+                const drawing::Line& line = data->lines()[index];
+                cadlabels::paintLineLabels(painter, camera, localVertices(line, moved), line.closed, switches,
+                                           info.totalDistance2d, info.totalDistance3d, units);
+            }
+        if (current)
+            for (const drawing::Line* line :
+                 {current->itemAs<H::LineItem>() ? &current->itemAs<H::LineItem>()->element : nullptr,
+                  current->itemAs<H::LineVertexItem>() ? &current->itemAs<H::LineVertexItem>()->element : nullptr})
+                if (line)
+                    cadlabels::paintLineLabels(painter, camera, localVertices(*line, current->item->origin - centre),
+                                               line->closed, switches, info.totalDistance2d, info.totalDistance3d,
+                                               units);
+    }
+
+    // The selection rectangle: solid for a window selection, dashed for a crossing one.
+    if (m_controller && m_controller->selectArea().isValid()) {
+        const PainterWrapper guard(painter);
+        const bool crossing = m_controller->isSelectAreaLeftward();
+        painter->setPen(QPen(Qt::white, 1, crossing ? Qt::DashLine : Qt::SolidLine));
+        painter->setBrush(crossing ? QColor(0, 255, 0, 40) : QColor(0, 0, 255, 40));
+        painter->drawRect(m_controller->selectArea());
+    }
+}
+
+void QvCadLayer::keyPress(QKeyEvent* event) {
+    m_handler.keyEvent(event);
+    if (!m_controller || event->isAutoRepeat())
+        return;
+    switch (event->key()) {
+    case Qt::Key_Q:
+        if (const auto point = planePointUnderPointer())
+            m_controller->setPlanePoints({*point});
+        break;
+    case Qt::Key_F8:
+        m_controller->setToolUcs(!m_controller->isToolUCSEnabled());
+        break;
+    case Qt::Key_Backspace:
+        if (m_view->tab() == TabMode::Cad)
+            m_controller->removeLastPlanePoint();
+        break;
+    default:
+        break;
+    }
+}
+
+void QvCadLayer::keyRelease(QKeyEvent* event) {
+    m_handler.keyEvent(event);
+    if (m_controller && event->key() == Qt::Key_Q && !event->isAutoRepeat())
+        m_controller->resetPlaneDefinition();
+}
+
+std::optional<Eigen::Vector3d> QvCadLayer::planePointUnderPointer() const {
+    if (auto position = hoveredPosition())
+        return position;
+    const CloudPickerSnapper::State picker = m_cloud->hoveredPoint();
+    if (picker.enabled && picker.hasPicked)
+        return picker.picked.cast<double>() + m_view->camera().worldCenter();
+    return std::nullopt;
+}
+
+void QvCadLayer::wheel(QWheelEvent* event) {
+    m_handler.wheelEvent(event);
+}
+
+void QvCadLayer::resize(QResizeEvent* event) {
+    m_handler.resizeEvent(event);
+}
+
+Eigen::AlignedBox3d QvCadLayer::sceneBox() const {
+    if (m_bounds.isEmpty())
+        return {};
+    return Eigen::AlignedBox3d(m_bounds.minimum + m_sceneOrigin, m_bounds.maximum + m_sceneOrigin);
+}

@@ -1,0 +1,109 @@
+/// CAD in a 3D view: binds one CAD tool controller to one view through the view's extension hooks, so that the view
+/// itself knows nothing of CAD.
+///
+/// The layer owns the view's snappers and their aggregators, the CAD input fan-out and the two render caches of the
+/// drawing (the project's elements on visible layers, and the controller's current item). It draws both in the view's
+/// frame, paints measurements, labels, the tools' feedback and the info box over it, relays the controller's display
+/// signals and turns a confirmed selection rectangle into an area selection. GUI thread only.
+#pragma once
+
+#include "view/cad/overlay/cad_drawing.h"
+#include "view/cad/overlay/info_box.h"
+#include "view/cad/snapping/cad_event_handler.h"
+#include "view/cad/tools/controller.h"
+#include "view/render/render_area_extension.h"
+
+#include <QCursor>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class PointCloudRender;
+class QvRenderArea;
+class RenderedCloudProvider;
+
+class QvCadLayer : public RenderAreaExtension {
+    Q_OBJECT
+
+public:
+    /// Adds itself to `view`, which must outlive it. `controller` may hold none.
+    QvCadLayer(QvRenderArea* view, ControllerHandle controller);
+    ~QvCadLayer() override;
+
+    const ControllerHandle& controller() const { return m_controller; }
+    const RenderUtility::GeometryDataRenderCache& projectCache() const { return m_projectCache; }
+    const RenderUtility::GeometryDataRenderCache& currentItemCache() const { return m_currentCache; }
+
+    void setInputBlocked(bool blocked);
+    bool isInputBlocked() const { return m_inputBlocked; }
+
+    /// The controller's, or an empty one without a controller.
+    const std::shared_ptr<cad::Controller::HoveredItem::Base>& hoveredItem() const;
+    /// The absolute position of what is hovered, when it is a position.
+    std::optional<Eigen::Vector3d> hoveredPosition() const;
+    bool isIdle() const override;
+
+    /// Rebuilds the project's cache: on every change of the drawing or of its rendered flag.
+    void rebuildProjectCache();
+    void rebuildCurrentItemCache();
+
+    void renderPass(GlPass pass, const QvRenderAreaCamera& camera) override;
+    void paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) override;
+    void keyPress(QKeyEvent* event) override;
+    void keyRelease(QKeyEvent* event) override;
+    void wheel(QWheelEvent* event) override;
+    void resize(QResizeEvent* event) override;
+    Eigen::AlignedBox3d sceneBox() const override;
+
+    UCSSnapperAggregator& ucsAggregator() { return *m_ucs; }
+    PointSnapperAggregator& pointAggregator() { return *m_point; }
+    CloudSnapperAggregator& cloudAggregator() { return *m_cloud; }
+    LineSnapperAggregator& lineAggregator() { return *m_line; }
+    CircleSnapperAggregator& circleAggregator() { return *m_circle; }
+    MeasurementSnapperAggregator& measurementAggregator() { return *m_measurement; }
+
+Q_SIGNALS:
+    void baseCursorChanged(QCursor cursor);
+    void toolSwitched(cad::Controller::Tool tool);
+    void hoveredItemChanged();
+    void currentItemChanged();
+    void selectAreaChanged();
+    void infoDataChanged(std::shared_ptr<InfoData::AbstractData> info);
+    void planePointsChanged();
+    void planeChangingChanged();
+
+private:
+    void connectController();
+    void selectInArea(bool append);
+    void addCloud(PointCloudRender* renderer);
+    bool shows() const;
+    /// For Q: what is hovered, else the picker's point.
+    std::optional<Eigen::Vector3d> planePointUnderPointer() const;
+    std::shared_ptr<MorvaneGeometryData> geometryData() const;
+
+    QvRenderArea* m_view;
+    ControllerHandle m_controller;
+    RenderUtility::GeometryDataRenderCache m_projectCache;
+    RenderUtility::GeometryDataRenderCache m_currentCache;
+    RenderUtility::BatchBounds m_bounds;
+    Eigen::Vector3d m_sceneOrigin = Eigen::Vector3d::Zero();
+    std::unique_ptr<CloudSnapView> m_cloudView;
+
+    std::unique_ptr<UCSSnapperAggregator> m_ucs;
+    std::unique_ptr<PointSnapperAggregator> m_point;
+    std::unique_ptr<CloudSnapperAggregator> m_cloud;
+    std::unique_ptr<LineSnapperAggregator> m_line;
+    std::unique_ptr<CircleSnapperAggregator> m_circle;
+    std::unique_ptr<MeasurementSnapperAggregator> m_measurement;
+    std::unique_ptr<VolumeSurfaceAggregator> m_volume;
+    std::unique_ptr<TriangleAreaAggregator> m_triangle;
+    std::unique_ptr<FunctionsSnapperAggregator> m_functions;
+    QvCadEventHandler m_handler;
+
+    std::vector<std::unique_ptr<RenderedCloudProvider>> m_clouds;
+    CadDrawing m_projectDrawing;
+    CadDrawing m_currentDrawing;
+    InfoBoxRender m_infoBox;
+    bool m_inputBlocked = false;
+};

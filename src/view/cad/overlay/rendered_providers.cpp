@@ -1,0 +1,37 @@
+#include "view/cad/overlay/rendered_providers.h"
+
+#include "project/cloud/cloud.h"
+#include "view/render/renderers/point_cloud_render.h"
+
+RenderedCloudProvider::RenderedCloudProvider(PointCloudRender* renderer) : m_renderer(renderer) {
+    connect(renderer, &AbstractRenderedObject::visibleChanged, this, &AbstractPointProvider::enabledChanged);
+    connect(renderer, &AbstractRenderedObject::boundingBoxChanged, this, &AbstractPointProvider::dataChanged);
+    connect(renderer, &QObject::destroyed, this, &AbstractPointProvider::dataChanged);
+}
+
+bool RenderedCloudProvider::isEnabled() const {
+    return m_renderer && m_renderer->isVisible();
+}
+
+std::size_t RenderedCloudProvider::size() const {
+    return m_renderer ? m_renderer->drawnPointIndices().size() : 0;
+}
+
+const PointXYZRGBL* RenderedCloudProvider::point(std::size_t index) const {
+    return &m_renderer->cloud()->point(m_renderer->drawnPointIndices()[index]);
+}
+
+Origin RenderedCloudProvider::origin() const {
+    return m_renderer ? m_renderer->cloud()->origin() : Origin::Zero();
+}
+
+bool RenderedCloudProvider::boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3d& maximum) const {
+    if (!m_renderer)
+        return false;
+    const Eigen::AlignedBox3d box = m_renderer->boundingBox();
+    if (box.isEmpty())
+        return false;
+    minimum = box.min();
+    maximum = box.max();
+    return true;
+}

@@ -1,0 +1,353 @@
+#include "view/cad/panel/cad_tab.h"
+
+#include "project/project.h"
+#include "view/cad/panel/layers_tree_view.h"
+#include "view/cad/tools/controller.h"
+#include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/dialogs/message_boxes.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace {
+
+QString text(const char* key) {
+    return QCoreApplication::translate("QvCadTab", key);
+}
+
+using Tool = cad::Controller::Tool;
+using ActionMap = std::map<int, QAction*>;
+
+QToolBar* toolBar(QStyle::PixelMetric metric) {
+    auto* bar = new QToolBar;
+    const int side = bar->style()->pixelMetric(metric);
+    bar->setIconSize({side, side});
+    return bar;
+}
+
+QAction* addToolAction(QToolBar* bar, const char* key, const QString& icon, bool checkable) {
+    QAction* action = bar->addAction(QIcon(icon), text(key));
+    action->setCheckable(checkable);
+    return action;
+}
+
+/// Checks the action of `tool` and unchecks the others, without posting anything back.
+void followTool(const ActionMap& actions, int tool) {
+    const auto found = actions.find(tool);
+    for (const auto& [id, action] : actions) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(found != actions.end() && action == found->second);
+    }
+}
+
+} // namespace
+
+QvCadTab::QvCadTab(const CsHandler&, std::shared_ptr<cad::Controller> controller,
+                   std::shared_ptr<MorvaneProject> project, QWidget* parent)
+    : QvWidget(parent), m_controller(std::move(controller)), m_project(std::move(project)) {
+    m_layers = new QvCadLayersTreeView(m_project);
+    m_layers->beforeLayerRemoval = [controller = m_controller] {
+        // Removing a layer renumbers the elements after it: nothing may keep pointing at them by index.
+        controller->clearSelection();
+        controller->clearCurrentAndHoveredItem();
+    };
+    connect(m_layers, &QvCadLayersTreeView::selectedChanged, this, [this] {
+        const int layer = m_project->geometryData()->selectedLayer();
+        m_controller->toolProperties().edit<drawing::ElementLayerId>(
+            [layer](drawing::ElementLayerId& element) { element.layerId = layer; });
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setAlignment(Qt::AlignTop);
+    layout->addWidget(makeToolsBar());
+    layout->addWidget(makeFunctionsBar());
+    layout->addWidget(new CollapsibleGroup(text("snapper_settings"), makeSnapperSettings()));
+    layout->addWidget(new CollapsibleGroup(text("plane_options"), makePlaneOptions()));
+    layout->addWidget(new CollapsibleGroup(text("list_of_layers"), m_layers, makeLayerBar()));
+}
+
+QvCadTab::~QvCadTab() = default;
+
+void QvCadTab::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (isVisible())
+        Q_EMIT renderRequested(false);
+    m_controller->postToolSwitch(visible ? Tool::Edit : Tool::NoTool);
+}
+
+QWidget* QvCadTab::makeToolsBar() {
+    QToolBar* bar = toolBar(QStyle::PM_LargeIconSize);
+    auto* group = new QActionGroup(bar);
+    cad::Controller* controller = m_controller.get();
+    const auto post = [controller](QAction* action, int tool) {
+        QObject::connect(action, &QAction::toggled, controller, [controller, tool](bool on) {
+            if (on)
+                controller->postToolSwitch(tool);
+        });
+    };
+
+    QAction* edit = addToolAction(bar, "edit_tool", ":/icon_cad_tool_edit", true);
+    edit->setChecked(true);
+    auto* editMenu = new QMenu(this);
+    QAction* similar = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar"));
+    QAction* similarLayer = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar_layer"));
+    similar->setEnabled(false);
+    similarLayer->setEnabled(false);
+    edit->setMenu(editMenu);
+    connect(similar, &QAction::triggered, controller, [controller] { controller->selectSimilar(false); });
+    connect(similarLayer, &QAction::triggered, controller, [controller] { controller->selectSimilar(true); });
+    connect(controller, &cad::Controller::currentItemChanged, similar, [controller, similar, similarLayer] {
+        const bool on = !controller->isCurrentItemEmpty() && controller->currentTool() == Tool::Edit;
+        similar->setEnabled(on);
+        similarLayer->setEnabled(on);
+    });
+
+    QAction* selection = addToolAction(bar, "selection_tool", ":/icon_cad_tool_selection", true);
+    group->addAction(selection);
+
+    QAction* measure = addToolAction(bar, "measure_tool", ":/icon_cad_tool_measure", true);
+    measure->setChecked(true);
+    measure->setData(int(Tool::Measure));
+    auto* measureMenu = new QMenu(this);
+    QAction* measureLine = measureMenu->addAction(QIcon(":/icon_cad_tool_measure"), text("measure_tool"));
+    QAction* measureArea = measureMenu->addAction(QIcon(":/icon_cad_tool_measure_area"), text("measure_area_tool"));
+    measure->setMenu(measureMenu);
+    connect(measureLine, &QAction::triggered, controller, [controller] { controller->postToolSwitch(Tool::Measure); });
+    connect(measureArea, &QAction::triggered, controller,
+            [controller] { controller->postToolSwitch(Tool::MeasureArea); });
+    connect(measure, &QAction::triggered, controller,
+            [controller, measure] { controller->postToolSwitch(measure->data().toInt()); });
+
+    QAction* point = addToolAction(bar, "draw_point_tool", ":/icon_cad_tool_draw_point", true);
+    QAction* line = addToolAction(bar, "draw_line_tool", ":/icon_cad_tool_draw_line", true);
+    QAction* circle = addToolAction(bar, "draw_circle_tool", ":/icon_cad_tool_draw_circle", true);
+    for (QAction* action : {point, line, circle})
+        group->addAction(action);
+
+    post(edit, Tool::Edit);
+    post(selection, Tool::Selection);
+    post(point, Tool::DrawPoint);
+    post(line, Tool::DrawLine);
+    post(circle, Tool::DrawCircle);
+
+    const ActionMap tools{{Tool::Edit, edit},
+                          {Tool::Selection, selection},
+                          {Tool::DrawPoint, point},
+                          {Tool::DrawLine, line},
+                          {Tool::DrawCircle, circle}};
+    connect(controller, &cad::Controller::toolSwitched, bar, [tools, measure](Tool tool) {
+        followTool(tools, tool);
+        if (tool == Tool::Measure || tool == Tool::MeasureArea) {
+            measure->setIcon(QIcon(tool == Tool::Measure ? ":/icon_cad_tool_measure" : ":/icon_cad_tool_measure_area"));
+            measure->setChecked(true);
+            measure->setData(int(tool));
+        } else {
+            measure->setChecked(false);
+        }
+    });
+    return bar;
+}
+
+QWidget* QvCadTab::makeFunctionsBar() {
+    QToolBar* bar = toolBar(QStyle::PM_LargeIconSize);
+    auto* group = new QActionGroup(bar);
+    cad::Controller* controller = m_controller.get();
+    QAction* move = addToolAction(bar, "function_move", ":/icon_cad_function_move", false);
+    QAction* copy = addToolAction(bar, "function_copy", ":/icon_cad_function_copy", false);
+    connect(move, &QAction::triggered, controller, [controller] { controller->postMoveEvent(); });
+    connect(copy, &QAction::triggered, controller, [controller] { controller->postCopyEvent(); });
+    ActionMap functions;
+    for (const auto& [tool, key, icon] :
+         {std::tuple{Tool::Trim, "function_trim", ":/icon_cad_tool_function_trim"},
+          std::tuple{Tool::Extend, "function_extend", ":/icon_cad_tool_function_extend"},
+          std::tuple{Tool::Intersect, "function_intersect", ":/icon_cad_tool_function_intersect"}}) {
+        QAction* action = addToolAction(bar, key, icon, true);
+        connect(action, &QAction::toggled, controller, [controller, tool = tool](bool on) {
+            if (on)
+                controller->postToolSwitch(tool);
+        });
+        functions[tool] = action;
+    }
+    for (QAction* action : bar->actions())
+        group->addAction(action);
+    const auto followSelection = [controller, move, copy] {
+        bool any = false;
+        for (const auto& [kind, indices] : controller->selection())
+            any = any || !indices.empty();
+        move->setEnabled(any);
+        copy->setEnabled(any);
+    };
+    followSelection();
+    connect(controller, &cad::Controller::selectedItemsChanged, bar, followSelection);
+    connect(controller, &cad::Controller::toolSwitched, bar, [functions](Tool tool) { followTool(functions, tool); });
+    return bar;
+}
+
+QWidget* QvCadTab::makeSnapperSettings() {
+    cad::Controller* controller = m_controller.get();
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins({});
+
+    auto* buttons = new QHBoxLayout;
+    auto* pointButton = new QPushButton(QIcon(":/icon_cad_snapper_element"), text("snapper_point"));
+    auto* interpolateButton = new QPushButton(QIcon(":/icon_cad_snapper_average"), text("snapper_interpolate"));
+    for (QPushButton* button : {pointButton, interpolateButton}) {
+        button->setCheckable(true);
+        button->setIconSize({30, 30});
+        buttons->addWidget(button);
+    }
+    pointButton->setChecked(true);
+    layout->addLayout(buttons);
+
+    auto* modes = new QHBoxLayout;
+    QToolBar* modeBar = toolBar(QStyle::PM_ToolBarIconSize);
+    auto* modeGroup = new QActionGroup(modeBar);
+    modeGroup->setExclusive(false);
+    ActionMap snaps;
+    for (const auto& [mode, key, icon] :
+         {std::tuple{4, "snap_mode_point", ":/icon_cad_snapper_point"},
+          std::tuple{0, "snap_mode_endpoint", ":/icon_cad_snapper_endpoint"},
+          std::tuple{1, "snap_mode_midpoint", ":/icon_cad_snapper_midpoint"},
+          std::tuple{2, "snap_mode_nearest", ":/icon_cad_snapper_nearest"},
+          std::tuple{3, "snap_mode_center", ":/icon_cad_snapper_center"},
+          std::tuple{5, "snap_mode_triangle", ":/icon_cad_snapper_triangle"},
+          std::tuple{6, "snap_mode_perpendicular", ":/icon_cad_snapper_perpendicular"}}) {
+        QAction* action = addToolAction(modeBar, key, icon, true);
+        modeGroup->addAction(action);
+        action->setChecked(controller->hasSnapMode(mode));
+        connect(action, &QAction::toggled, controller,
+                [controller, mode = mode](bool on) { controller->setSnapMode(mode, on); });
+        snaps[mode] = action;
+    }
+    connect(controller, &cad::Controller::currentSnapModeChanged, modeBar, [snaps, controller] {
+        for (const auto& [mode, action] : snaps)
+            action->setChecked(controller->hasSnapMode(mode));
+    });
+    modes->addWidget(modeBar, 0);
+
+    auto* radius = new QWidget;
+    auto* radiusLayout = new QHBoxLayout(radius);
+    radiusLayout->setContentsMargins({});
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setTickInterval(20);
+    slider->setSingleStep(10);
+    slider->setPageStep(10);
+    slider->setRange(5, 100);
+    slider->setValue(5);
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto pixels = [](int value) { return QString("%1 [px]").arg(value); };
+    label->setText(pixels(slider->maximum()));
+    label->setMinimumSize(label->sizeHint());
+    label->setText(pixels(slider->value()));
+    radiusLayout->addWidget(slider);
+    radiusLayout->addWidget(label);
+    radius->setEnabled(false);
+    modes->addWidget(radius, 1);
+    layout->addLayout(modes);
+
+    connect(slider, &QSlider::valueChanged, label, [controller, label, pixels](int value) {
+        label->setText(pixels(value));
+        Q_EMIT controller->interpolateSnapperRadiusChanged(value);
+    });
+    const auto choose = [controller, slider, radius](QPushButton* chosen, QPushButton* other, int type) {
+        if (!chosen->isChecked()) {
+            chosen->setChecked(true);
+            return;
+        }
+        other->setChecked(false);
+        radius->setEnabled(type == 1);
+        controller->setPointSnapperType(type);
+        Q_EMIT controller->interpolateSnapperRadiusChanged(slider->value());
+    };
+    connect(pointButton, &QPushButton::clicked, widget, [=] { choose(pointButton, interpolateButton, 2); });
+    connect(interpolateButton, &QPushButton::clicked, widget, [=] { choose(interpolateButton, pointButton, 1); });
+
+    const auto followTool = [controller, widget] {
+        const int tool = controller->currentTool();
+        widget->setEnabled(controller->isPlaneChanging() || !controller->isCurrentItemEmpty() ||
+                           (tool != Tool::Edit && tool != Tool::Selection));
+    };
+    for (auto signal : {&cad::Controller::currentItemChanged, &cad::Controller::currentToolChanged,
+                        &cad::Controller::planeChangingChanged})
+        connect(controller, signal, widget, followTool);
+    return widget;
+}
+
+QWidget* QvCadTab::makePlaneOptions() {
+    cad::Controller* controller = m_controller.get();
+    auto* widget = new QWidget;
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins({});
+    auto* define = new QPushButton(text("define_plane"));
+    define->setCheckable(true);
+    auto* reset = new QPushButton(text("reset_plane"));
+    auto* ucs = new QPushButton(QString("%1 %2").arg(QChar(0x27c0)).arg(text("object_ucs")));
+    ucs->setCheckable(true);
+    for (QPushButton* button : {define, reset, ucs})
+        layout->addWidget(button);
+    connect(define, &QPushButton::clicked, controller,
+            [controller](bool on) { controller->postPlaneDefinitionEvent(on); });
+    connect(reset, &QPushButton::clicked, controller, [controller] { controller->resetPlaneDefinition(); });
+    connect(ucs, &QPushButton::clicked, controller, [controller](bool on) { controller->setToolUcs(on); });
+    const auto enableUcs = [controller, ucs] {
+        ucs->setEnabled(controller->hasPlanePoints() && !controller->isPlaneChanging());
+    };
+    enableUcs();
+    connect(controller, &cad::Controller::planeDataChanged, ucs, enableUcs);
+    connect(controller, &cad::Controller::planeChangingChanged, define, [controller, define, enableUcs] {
+        const bool changing = controller->isPlaneChanging();
+        if (changing)
+            controller->clearPlanePoints();
+        define->setText(text(changing ? "confirm_plane" : "define_plane"));
+        define->setChecked(changing);
+        enableUcs();
+    });
+    connect(controller, &cad::Controller::toolUCSChanged, ucs, [controller, ucs] {
+        if (ucs->isEnabled())
+            ucs->setChecked(controller->isToolUCSEnabled());
+    });
+    return widget;
+}
+
+QWidget* QvCadTab::makeLayerBar() {
+    QToolBar* bar = toolBar(QStyle::PM_SmallIconSize);
+    QAction* add = addToolAction(bar, "add_layer", ":/icon_layer_add", false);
+    QAction* remove = addToolAction(bar, "delete_layer", ":/icon_layer_remove", false);
+    connect(add, &QAction::triggered, m_layers, &QvCadLayersTreeView::add);
+    connect(remove, &QAction::triggered, m_layers, &QvCadLayersTreeView::remove);
+    auto* menu = new QMenu(this);
+    QAction* all = menu->addAction(text("delete_all_layers"));
+    QAction* empty = menu->addAction(text("delete_empty_layers"));
+    remove->setMenu(menu);
+    const auto confirmed = [this](const char* title, const char* body) {
+        return QvUtils::warning(this, text(title), text(body), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+               QMessageBox::Yes;
+    };
+    connect(all, &QAction::triggered, this, [this, confirmed] {
+        if (!confirmed("delete_all_layers", "delete_all_layers_text"))
+            return;
+        m_layers->beforeLayerRemoval();
+        m_project->geometryData()->clear();
+    });
+    connect(empty, &QAction::triggered, this, [this, confirmed] {
+        if (!confirmed("delete_empty_layers", "delete_empty_layers_text"))
+            return;
+        m_layers->beforeLayerRemoval();
+        m_project->geometryData()->removeUnusedLayers();
+    });
+    return bar;
+}

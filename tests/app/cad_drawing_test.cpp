@@ -1,0 +1,252 @@
+/// Drawing and measuring on a processed survey in the window, with the mouse and the keys only.
+#include "core/settings/core_settings.h"
+#include "project/cloud/cloud.h"
+#include "view/cad/overlay/cad_labels.h"
+#include "view/cad/overlay/cad_layer.h"
+#include "view/cad/panel/cad_tab.h"
+#include "view/cad/panel/layer_list_model.h"
+#include "view/cad/panel/layers_tree_view.h"
+#include "view/render/renderer_registry.h"
+#include "view/render/renderers/point_cloud_render.h"
+#include "window_fixture.h"
+
+#include <QPaintEngine>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace support;
+
+namespace {
+
+using Hovered = cad::Controller::HoveredItem;
+using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
+
+/// Records the texts painted on it, and paints nothing.
+class TextRecorder : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QStringList& texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return 1 * QPaintDevice::devicePixelRatioFScale();
+        default:
+            return 1000;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    mutable Engine m_engine;
+};
+
+class CadInTheWindow : public WindowFixture {
+protected:
+    void SetUp() override {
+        const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+        if (site.isEmpty())
+            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+        for (const QString& name : QDir(site).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(QDir(site).filePath(name), folder.filePath(name)));
+        start({folder.filePath("site.qvx")});
+        window->resize(1400, 900);
+        ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
+        view = window->renderArea();
+        layer = window->view().cadLayer();
+        ASSERT_TRUE(layer);
+        controller = layer->controller();
+        ASSERT_TRUE(waitUntil([&] { return !view->renderers().pointClouds().empty(); }));
+        cloud = view->renderers().pointClouds().front()->cloud();
+        tab = window->view().cadTab();
+        ASSERT_TRUE(tab);
+        showTab(find<QTabWidget>(window->view()), "CAD");
+        ASSERT_TRUE(waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
+    }
+
+    void chooseTool(const QString& text) {
+        for (QToolBar* bar : tab->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->text() == text) {
+                    click(*bar->widgetForAction(action));
+                    // The cloud's trees are built once a cloud snapper is on.
+                    ASSERT_TRUE(
+                        waitUntil([&] { return layer->cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
+                    return;
+                }
+        FAIL() << "no tool " << text.toStdString();
+    }
+
+    /// Moves the pointer to `at` or near it until it hovers a cloud point, and returns that point.
+    Eigen::Vector3d hoverCloud(QPointF at) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const QPointF place = at + QPointF(attempt % 7, attempt / 7);
+            const Hovered::Base* before = controller->hoveredItem().get();
+            moveMouse(*view, place);
+            const auto hoversAnew = [&] {
+                const Hovered::Base* now = controller->hoveredItem().get();
+                return now != before && dynamic_cast<const CloudHover*>(now);
+            };
+            if (waitUntil(hoversAnew, std::chrono::milliseconds(500))) {
+                lastPlace = place;
+                return dynamic_cast<CloudHover&>(*controller->hoveredItem()).snappedPoint.absolute();
+            }
+        }
+        const Hovered::Base* hovered = controller->hoveredItem().get();
+        ADD_FAILURE() << "no cloud point near " << at.x() << ", " << at.y() << " but "
+                      << (hovered ? typeid(*hovered).name() : "nothing") << " cloud snapper "
+                      << layer->cloudAggregator().point.isEnabled() << " tool " << controller->currentTool()
+                      << " modes " << controller->snapModes().modes().size() << " by modes "
+                      << controller->isSnapByModes() << " blocked " << layer->isInputBlocked();
+        windowShot("cad_beach_no_hover");
+        return Eigen::Vector3d::Zero();
+    }
+
+    /// Hovers and clicks a cloud point near `at`; returns it.
+    Eigen::Vector3d pick(QPointF at) {
+        const Eigen::Vector3d point = hoverCloud(at);
+        click(*view, lastPlace);
+        return point;
+    }
+
+    /// How far the nearest point of the cloud lies from `absolute`.
+    double distanceToCloud(const Eigen::Vector3d& absolute) const {
+        double nearest = std::numeric_limits<double>::max();
+        for (const PointXYZRGBL& point : *cloud)
+            nearest =
+                std::min(nearest, (Eigen::Vector3d(point.x, point.y, point.z) + cloud->origin() - absolute).norm());
+        return nearest;
+    }
+
+    /// The window with the view's last frame: a grab of the window paints the view without what is painted over it.
+    void windowShot(const QString& name) {
+        const QImage frame = view->capture();
+        QImage image = screenshot(*window, name + "_grab");
+        QPainter painter(&image);
+        painter.drawImage(view->mapTo(window.get(), QPoint(0, 0)), frame);
+        painter.end();
+        saveScreenshot(image, name);
+    }
+
+    Eigen::Vector3d absolute(const Eigen::Vector3f& position) const {
+        return position.cast<double>() + data().origin();
+    }
+
+    MorvaneGeometryData& data() const { return *window->project()->geometryData(); }
+
+    QvRenderArea* view = nullptr;
+    QvCadLayer* layer = nullptr;
+    ControllerHandle controller;
+    QvCadTab* tab = nullptr;
+    std::shared_ptr<MorvaneCloud> cloud;
+    QPointF lastPlace;
+};
+
+TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    chooseTool("Draw lines tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
+    windowShot("cad_beach_before");
+    std::vector<Eigen::Vector3d> picked;
+    for (const QPointF offset : {QPointF(-300, 180), QPointF(-200, 250), QPointF(-100, 180)})
+        picked.push_back(pick(centre + offset));
+    hitKey(*view, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return data().lines().size() == 1; }));
+    const drawing::Line line = data().lines()[0];
+    ASSERT_EQ(line.vertices.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_LT((absolute(line.vertices[k].position) - picked[std::size_t(k)]).norm(), 1e-4) << k;
+        EXPECT_LT(distanceToCloud(absolute(line.vertices[k].position)), 1e-4) << k;
+    }
+
+    chooseTool("Draw circles tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawCircle; }));
+    const Eigen::Vector3d centrePoint = pick(centre + QPointF(-250, 100));
+    // The drawn circle itself lies under the pointer now, and its radius follows it.
+    moveMouse(*view, centre + QPointF(-190, 100));
+    waitFor(std::chrono::milliseconds(300));
+    click(*view, centre + QPointF(-190, 100));
+    ASSERT_TRUE(waitUntil([&] { return data().circles().size() == 1; }));
+    EXPECT_LT((absolute(data().circles()[0].center) - centrePoint).norm(), 1e-4);
+    EXPECT_GT(data().circles()[0].radius, 0.1f);
+
+    chooseTool("Draw points tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));
+    const Eigen::Vector3d pointPicked = pick(centre + QPointF(-60, 260));
+    ASSERT_TRUE(waitUntil([&] { return data().points().size() == 1; }));
+    EXPECT_LT((absolute(data().points()[0].location) - pointPicked).norm(), 1e-4);
+
+    chooseTool("Measure tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::Measure; }));
+    const Eigen::Vector3d from = pick(centre + QPointF(-380, 150));
+    const Eigen::Vector3d to = pick(centre + QPointF(-230, 330));
+    hitKey(*view, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return data().measurements().size() == 1; }));
+    const drawing::Measurement measurement = data().measurements()[0];
+    ASSERT_EQ(measurement.vertices.size(), 2);
+    EXPECT_LT((absolute(measurement.vertices[0].position) - from).norm(), 1e-4);
+    EXPECT_LT((absolute(measurement.vertices[1].position) - to).norm(), 1e-4);
+
+    // The label reads the length of the stored segment, to the CAD decimal places.
+    moveMouse(*view, centre + QPointF(300, 250));
+    waitFor(std::chrono::milliseconds(300));
+    windowShot("cad_on_beach");
+    for (const int decimals : {3, 4}) {
+        CoreSettings::kDecimalPlacesCad.setValue(decimals);
+        const double length3d =
+            (absolute(measurement.vertices[1].position) - absolute(measurement.vertices[0].position)).norm();
+        const QString expected = QString::number(length3d, 'f', decimals) + "m";
+        TextRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            const Eigen::Vector3d offset = data().origin() - view->camera().worldCenter();
+            std::vector<QVector3D> local;
+            for (const drawing::Vertex& vertex : measurement.vertices) {
+                const Eigen::Vector3d at = vertex.position.cast<double>() + offset;
+                local.emplace_back(float(at.x()), float(at.y()), float(at.z()));
+            }
+            cadlabels::paintMeasurementLabels(&painter, view->camera(), local, measurement, 1,
+                                              cadlabels::Units::of(*view->csHandler()));
+        }
+        EXPECT_TRUE(recorder.texts().contains(expected))
+            << expected.toStdString() << " not in " << recorder.texts().join(" | ").toStdString();
+    }
+
+    // The tab lists the layer that holds them all, as selected.
+    const int selected = data().selectedLayer();
+    for (int key : {line.layerId, data().circles()[0].layerId, data().points()[0].layerId, measurement.layerId})
+        EXPECT_EQ(key, selected);
+    GeomDataLayerListModel& model = *tab->layersView()->layerModel();
+    bool listed = false;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.keyOf(row) == selected) {
+            listed = model.index(row, GeomDataLayerListModel::Selected).data(Qt::EditRole).toBool();
+            EXPECT_EQ(model.index(row, GeomDataLayerListModel::Name).data().toString(), data().layer(selected).name());
+        }
+    EXPECT_TRUE(listed);
+}
+
+} // namespace

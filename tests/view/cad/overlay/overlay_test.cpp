@@ -1,0 +1,208 @@
+/// The render batches of a drawing, the texts of its labels and of the info box, and the drawing in a real view.
+#include "core/settings/core_settings.h"
+#include "project/project.h"
+#include "support/view/view_fixture.h"
+#include "view/cad/overlay/cad_labels.h"
+#include "view/cad/overlay/cad_layer.h"
+#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/info_box.h"
+
+#include <QPainter>
+
+using namespace RenderUtility;
+
+namespace {
+
+std::shared_ptr<MorvaneGeometryData> drawingWithLayers() {
+    auto data = std::make_shared<MorvaneGeometryData>();
+    drawing::Layer hidden;
+    hidden.setName("hidden");
+    hidden.visible = false;
+    data->addLayer(hidden);
+    return data;
+}
+
+drawing::Line lineOf(std::initializer_list<Eigen::Vector3f> vertices, bool closed, int layer = 0) {
+    drawing::Line line;
+    for (const Eigen::Vector3f& vertex : vertices)
+        line.appendVertex(vertex);
+    line.closed = closed;
+    line.layerId = layer;
+    return line;
+}
+
+TEST(GeometryBatches, RepeatTheFirstVertexOfClosedLinesAndLeaveOutHiddenLayers) {
+    const auto data = drawingWithLayers();
+    const Eigen::Vector3d origin(500000, 5100000, 300);
+    const Eigen::Vector3f a(0, 0, 0), b(1, 0, 0), c(1, 1, 0.5f);
+    data->addLines({lineOf({a, b, c}, true), lineOf({a, b, c}, false), lineOf({a}, true), lineOf({a, b}, false, 1)},
+                   origin);
+    Eigen::Vector3d scene = Eigen::Vector3d::Zero();
+    BatchBounds bounds;
+    GeometryDataBatch batch;
+    appendGeometryData(data, scene, bounds, batch);
+    EXPECT_EQ(scene, data->origin());
+    ASSERT_EQ(batch.lineRanges.size(), 3u); // the hidden layer is left out
+    EXPECT_EQ(batch.lineRanges[0].count, 4);
+    EXPECT_EQ(batch.lines.vertices[3], batch.lines.vertices[0]);
+    EXPECT_EQ(batch.lineRanges[1].first, 4);
+    EXPECT_EQ(batch.lineRanges[1].count, 3);
+    EXPECT_EQ(batch.lineRanges[2].count, 1);
+    EXPECT_EQ(batch.lines.elementIndices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(batch.lineWidths, (std::vector<float>{1, 1, 1}));
+    // Without any colour, white shows on the dark background.
+    EXPECT_EQ(batch.lines.vertices[0].color, RgbColor(255, 255, 255));
+    EXPECT_DOUBLE_EQ(bounds.maximum.z(), 0.5);
+    // A layer that the drawing does not hold counts as hidden.
+    appendLine(data.get(), Eigen::Vector3d::Zero(), lineOf({a, b}, false, 42), 9, batch, bounds, false);
+    EXPECT_EQ(batch.lineRanges.size(), 3u);
+
+    // The element on a hidden layer is drawn while it is edited.
+    RenderUtility::GeometryDataCurrentItem current;
+    current.item = std::make_shared<GeometryDataCurrentItem::LineItem>(data->lines()[3], data->origin(),
+                                                                       GeometryDataCurrentItem::LineParams{{true, 3}});
+    GeometryDataBatch edited;
+    appendCurrentItem(current, data, scene, bounds, edited);
+    ASSERT_EQ(edited.lineRanges.size(), 1u);
+    EXPECT_EQ(edited.lines.elementIndices, std::vector<int>{3});
+}
+
+TEST(GeometryBatches, ColourFallsFromVertexToElementToLayer) {
+    EXPECT_EQ(displayColor(std::nullopt, qRgb(0, 0, 0)), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(displayColor(qRgb(0, 0, 0), qRgb(10, 20, 30)), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(displayColor(qRgb(1, 2, 3), qRgb(10, 20, 30)), qRgba(1, 2, 3, 255));
+
+    auto data = drawingWithLayers();
+    drawing::Layer red = data->layer(0);
+    red.color = qRgb(255, 0, 0);
+    data->setLayer(0, red);
+    drawing::Line line = lineOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, false);
+    line.vertices[1].color = qRgb(0, 0, 255);
+    drawing::Line green = line;
+    green.color = qRgb(0, 255, 0);
+    data->addLines({line, green}, data->origin());
+    Eigen::Vector3d scene = Eigen::Vector3d::Zero();
+    BatchBounds bounds;
+    GeometryDataBatch batch;
+    appendGeometryData(data, scene, bounds, batch);
+    const auto& v = batch.lines.vertices;
+    EXPECT_EQ(v[0].color, RgbColor(255, 0, 0));
+    EXPECT_EQ(v[1].color, RgbColor(0, 0, 255));
+    EXPECT_EQ(v[3].color, RgbColor(0, 255, 0));
+}
+
+TEST(GeometryBatches, CirclesHaveBoundedSegmentCounts) {
+    EXPECT_EQ(circleSegmentCount(10, 0.001), 223);
+    EXPECT_EQ(circleSegmentCount(0.0001, 0.001), 16);
+    EXPECT_EQ(circleSegmentCount(0, 0.001), 16);
+    // Beyond the radii where single precision gives up, the count stays finite and bounded.
+    for (const double radius : {40000.0, 1e7, 1e12, std::numeric_limits<double>::infinity()}) {
+        const int count = circleSegmentCount(radius, 0.001);
+        EXPECT_GE(count, 16) << radius;
+        EXPECT_LE(count, 1 << 16) << radius;
+    }
+    drawing::Circle circle;
+    circle.radius = 10;
+    circle.center = {1, 2, 3};
+    const auto outline = tessellateCircle(circle, Eigen::Vector3d(100, 0, 0), RgbColor(1, 2, 3));
+    ASSERT_EQ(outline.size(), 224u);
+    EXPECT_EQ(outline.front(), outline.back());
+    for (const ColoredVertex& vertex : outline) {
+        EXPECT_NEAR(std::hypot(vertex.x - 101, vertex.y - 2), 10, 1e-4);
+        EXPECT_EQ(vertex.z, 3);
+    }
+}
+
+TEST(GeometryBatches, TriangulateClosedMeasurementsOnly) {
+    auto data = drawingWithLayers();
+    drawing::Measurement square;
+    for (const Eigen::Vector3f& vertex : {Eigen::Vector3f(0, 0, 0), {1, 0, 0}, {1, 1, 0}, {0, 1, 0}})
+        square.appendVertex(vertex);
+    square.closed = true;
+    drawing::Measurement open = square;
+    open.closed = false;
+    data->addMeasurements({open, square}, data->origin());
+    Eigen::Vector3d scene = Eigen::Vector3d::Zero();
+    BatchBounds bounds;
+    GeometryDataBatch batch;
+    appendGeometryData(data, scene, bounds, batch);
+    ASSERT_EQ(batch.measurementTriangleRanges.size(), 2u);
+    EXPECT_EQ(batch.measurementTriangleRanges[0].count, 0);
+    EXPECT_EQ(batch.measurementTriangleRanges[1].count, 2);
+    for (const auto& triangle : batch.measurementTriangles)
+        for (std::uint64_t corner : triangle)
+            EXPECT_LT(corner, 4u);
+    EXPECT_EQ(batch.measurementRanges[1].count, 5);
+}
+
+TEST(CadLabels, SegmentTextsFollowTheUnitsAndDecimals) {
+    const cadlabels::Units metres;
+    const cadlabels::SegmentSwitches all{true, true, true, true, true};
+    // 12.345 m to the north-east, 1.234 m up.
+    const double leg = 12.345 / std::sqrt(2.0);
+    const QVector3D a{0, 0, 0};
+    const QVector3D b{float(leg), float(leg), 1.234f};
+    EXPECT_EQ(cadlabels::segmentText(a, b, all, metres),
+              QString::fromUtf8("12.345m, 12.407m, 5.708°, Δ 1.234m, ∠45.000°"));
+    EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {0, 0, 5}, {false, false, true, false, true}, metres),
+              QString::fromUtf8("90.000°, ∠N/A"));
+    EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {-1, 0, 0}, {false, false, false, false, true}, metres),
+              QString::fromUtf8("∠270.000°"));
+    cadlabels::Units feet;
+    feet.lengthSymbol = "ft";
+    feet.lengthFactor = 0.3048;
+    EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {12.3456f, 0, 0}, {true}, feet), "40.504ft");
+    EXPECT_EQ(cadlabels::totalText(30, metres), QString::fromUtf8("∑: 30.000m"));
+}
+
+TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
+    const CsHandler metric = CsHandler::fromUnit("m", 1);
+    const InfoData::PointLocation location(Eigen::Vector3f(0.1234f, 0.5f, 0.25f), Origin(500000, 5100000, 312));
+    const QStringList plain = infoLines(location, metric);
+    ASSERT_EQ(plain.size(), 3);
+    EXPECT_TRUE(plain[0].endsWith(": 500000.123m")) << plain[0].toStdString();
+    EXPECT_TRUE(plain[1].endsWith(": 5100000.500m")) << plain[1].toStdString();
+    EXPECT_TRUE(plain[2].endsWith(": 312.250m")) << plain[2].toStdString();
+    CoreSettings::kDecimalPlacesCad.setValue(1);
+    EXPECT_TRUE(infoLines(location, metric)[2].endsWith(": 312.2m") ||
+                infoLines(location, metric)[2].endsWith(": 312.3m"));
+    CoreSettings::kDecimalPlacesCad.setValue(3);
+
+    const InfoData::CADPoint codeOnly(Eigen::Vector3f::Zero(), Origin::Zero(), false, false, true, "P1", 12, "TREE");
+    EXPECT_EQ(infoLines(codeOnly, metric), QStringList{"TREE"});
+    const InfoData::Volume cut(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 309.5);
+    EXPECT_EQ(infoLines(cut, metric), (QStringList{"Before: 310.000m", "After: 309.500m", "Cut: -0.500m"}));
+    const InfoData::Volume level(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 310.0);
+    EXPECT_EQ(infoLines(level, metric)[2], "Cut: 0.000m");
+}
+
+class CadInAView : public support::ViewFixture {};
+
+TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    MorvaneGeometryData& data = *project->geometryData();
+    data.addLine(lineOf({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}}, false), support::kSite);
+    drawing::Circle circle;
+    circle.center = {-4, 4, 0};
+    circle.radius = 3;
+    data.addCircle(circle, support::kSite);
+    drawing::Point point;
+    point.location = {0, 0, 0};
+    point.name = "P1";
+    point.code = "TREE";
+    data.addPoint(point, support::kSite);
+    drawing::Measurement measurement;
+    measurement.appendVertex({-6, 6, 0});
+    measurement.appendVertex({6, 6, 0});
+    data.addMeasurement(measurement, support::kSite);
+    view->renderCadData(false);
+    lookFrom(40);
+    EXPECT_TRUE(isDrawn(Eigen::Vector3d(0, -5, 0)));       // on the line
+    EXPECT_TRUE(isDrawn(Eigen::Vector3d(-4, 7, 0)));       // on the circle
+    EXPECT_FALSE(isDrawn(Eigen::Vector3d(-2.5, -2.5, 0))); // inside neither
+    EXPECT_TRUE(isDrawn(Eigen::Vector3d(0, 6, 0)));        // on the painted measurement
+    support::saveScreenshot(view->capture(), "cad_in_a_view");
+}
+
+} // namespace
