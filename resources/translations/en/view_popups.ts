@@ -1,10 +1,80 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>feature_detection</source><translation>Feature detection</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Feature detection level:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Extreme</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>High</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normal</translation></message>
+  <message><source>generic_pair</source><translation>Generic</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Generic: match only similar images</translation></message>
+  <message><source>max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
+  <message><source>max_detected_features</source><translation>Maximum detected features:</translation></message>
+  <message><source>mode</source><translation>Mode</translation></message>
+  <message><source>mode_global</source><translation>Global</translation></message>
+  <message><source>mode_global_note</source><translation>Faster - suitable for larger datasets</translation></message>
+  <message><source>mode_hybrid</source><translation>Hybrid</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Global + incremental mode</translation></message>
+  <message><source>mode_incremental</source><translation>Incremental</translation></message>
+  <message><source>mode_incremental_note</source><translation>Slower - suitable for smaller datasets</translation></message>
+  <message><source>neighbours</source><translation>Neighbours:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Number of consecutive images to match with.</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Use telemetry data:</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>orientation_auto</source><translation>Auto</translation></message>
+  <message><source>orientation_no</source><translation>No</translation></message>
+  <message><source>orientation_yes</source><translation>Yes</translation></message>
+  <message><source>pair_selection</source><translation>Pair selection</translation></message>
+  <message><source>pair_selection_mode</source><translation>Mode:</translation></message>
+  <message><source>sequential_pair</source><translation>Sequential</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Sequential: match only consecutive images</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
+  <message><source>title</source><translation>Bundle adjustment</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>simplification_factor</source><translation>Reduce mesh to:</translation></message>
+  <message><source>texture_resolution</source><translation>Texture resolution:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Full</translation></message>
+  <message><source>texture_resolution_half</source><translation>Half</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
+</context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
   <message><source>download_drivers</source><translation>Download Drivers</translation></message>
   <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
   <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
+  <message><source>title</source><translation>Dense reconstruction</translation></message>
+  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -44,6 +114,9 @@
   <message><source>reconstruction_tab</source><translation>Reconstruction</translation></message>
   <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
   <message><source>title</source><translation>Application Settings</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>

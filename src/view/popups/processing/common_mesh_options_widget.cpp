@@ -1,0 +1,98 @@
+#include "view/popups/processing/common_mesh_options_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kStartPercentage = 50;
+constexpr int kMostTriangles = 100'000'000;
+constexpr int kTriangleStep = 100'000;
+
+} // namespace
+
+CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int maxTriangles, QWidget* parent,
+                                                 Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      m_form(new QFormLayout(this)),
+      m_texture(new QCheckBox),
+      m_resolution(new QComboBox),
+      m_maxTriangles(new QSpinBox) {
+    m_form->setContentsMargins({});
+    m_texture->setObjectName("textureCheck");
+    m_texture->setChecked(true);
+    connect(m_texture, &QCheckBox::toggled, this, [this](bool enabled) {
+        m_resolution->setEnabled(enabled);
+        Q_EMIT textureEnabledChanged(enabled);
+    });
+
+    m_resolution->setObjectName("textureResolutionCombo");
+    m_resolution->addItem(tr("texture_resolution_full"), 0);
+    m_resolution->addItem(tr("texture_resolution_half"), 1);
+    m_resolution->addItem(tr("texture_resolution_quarter"), 2);
+    connect(m_resolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { Q_EMIT downscaleFactorChanged(downscaleFactor()); });
+
+    m_maxTriangles->setObjectName("maxTrianglesSpin");
+    m_maxTriangles->setRange(1, kMostTriangles);
+    m_maxTriangles->setSingleStep(kTriangleStep);
+    m_maxTriangles->setGroupSeparatorShown(true);
+    m_maxTriangles->setValue(maxTriangles);
+    connect(m_maxTriangles, qOverload<int>(&QSpinBox::valueChanged), this,
+            &CommonMeshOptionsWidget::maxTrianglesChanged);
+
+    m_form->addRow(tr("calculate_texture"), m_texture);
+    m_form->addRow(tr("texture_resolution"), m_resolution);
+    if (withSimplification)
+        m_form->addRow(tr("simplification_factor"), makeSimplificationRow());
+    m_form->addRow(tr("max_triangles"), m_maxTriangles);
+}
+
+QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName("simplificationSlider");
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setTickInterval(20);
+    slider->setRange(1, 100);
+    m_percentage = new QSpinBox;
+    m_percentage->setObjectName("simplificationSpin");
+    m_percentage->setRange(1, 100);
+    m_percentage->setSuffix("%");
+    m_percentage->setKeyboardTracking(false);
+    connect(slider, &QSlider::valueChanged, m_percentage, &QSpinBox::setValue);
+    connect(m_percentage, qOverload<int>(&QSpinBox::valueChanged), this, [this, slider](int percentage) {
+        slider->setValue(percentage);
+        Q_EMIT simplificationFactorPercentageChanged(percentage);
+    });
+    m_percentage->setValue(kStartPercentage);
+
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->addWidget(slider, 1);
+    layout->addWidget(m_percentage);
+    return row;
+}
+
+bool CommonMeshOptionsWidget::textureEnabled() const {
+    return m_texture->isChecked();
+}
+
+int CommonMeshOptionsWidget::downscaleFactor() const {
+    return m_resolution->currentData().toInt();
+}
+
+void CommonMeshOptionsWidget::setDownscaleFactor(int factor) {
+    m_resolution->setCurrentIndex(m_resolution->findData(factor));
+}
+
+int CommonMeshOptionsWidget::simplificationPercentage() const {
+    return m_percentage ? m_percentage->value() : 100;
+}
+
+int CommonMeshOptionsWidget::maxTriangles() const {
+    return m_maxTriangles->value();
+}

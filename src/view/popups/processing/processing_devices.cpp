@@ -1,0 +1,7 @@
+#include "view/popups/processing/processing_devices.h"
+
+#include "compute/device_list.h"
+
+ProcessingDevices ProcessingDevices::ofMachine() {
+    return {cudaDeviceIndices(), enabledGpuDevices()};
+}

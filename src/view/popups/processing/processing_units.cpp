@@ -1,0 +1,26 @@
+#include "view/popups/processing/processing_units.h"
+
+#include "crs/cs_handler.h"
+
+#include <cmath>
+
+namespace {
+
+bool convert(const CsHandler::Axis& axis, MetricUnit metric, ImperialUnit imperial, UnitSpecification& result) {
+    double targetFactor = std::nan("");
+    result = convertUnitSymbol({axis.unitSymbol, axis.unitFactor}, metric, imperial, &targetFactor);
+    return !std::isnan(targetFactor);
+}
+
+} // namespace
+
+UnitSpecification displayLengthUnit(const CsHandler& handler, MetricUnit metric, ImperialUnit imperial) {
+    UnitSpecification unit;
+    if (convert(handler.axis(1), metric, imperial, unit) || convert(handler.axis(3), metric, imperial, unit))
+        return unit;
+    return {QStringLiteral("m"), 1};
+}
+
+double leastShownValue(int decimals) {
+    return std::pow(10.0, -decimals);
+}

@@ -1,0 +1,156 @@
+#include "option_cases.h"
+#include "support/host/fake_host.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/dsm_calculation_widget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace support;
+
+namespace {
+
+using Options = MorDsmCalculation::Options;
+const auto kRemembered = [](const QString& key) {
+    return popupSetting(QvDsmCalcOptionsPopup::staticMetaObject, key, QVariant());
+};
+
+struct DsmFixture {
+    FakeHost host;
+    Options record;
+    MorvanePointCloud::Ptr shown = makeCloud("shown", true, 100, 2);
+
+    DsmFixture() { addToProject(*host.currentProject, {makeCloud("hidden", false), shown}); }
+    std::unique_ptr<QDialog> open() { return std::make_unique<QvDsmCalcOptionsPopup>(host, record); }
+};
+
+using Case = PopupCase<DsmFixture>;
+
+std::vector<Case> cases() {
+    return {
+        {"CellSize", [](QDialog& popup) { typeText(find<QDoubleSpinBox>(popup, "cellSizeSpin"), "2.5"); },
+         [](DsmFixture& fixture) {
+             EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{"cellSize"});
+             EXPECT_EQ(fixture.record.cellSize, 2.5f);
+         },
+         [] { EXPECT_EQ(kRemembered("cell_size").value().toDouble(), 2.5); },
+         [](QDialog& popup) { EXPECT_EQ(find<QDoubleSpinBox>(popup, "cellSizeSpin").text(), "2.50m"); }},
+        {"Smoothing", [](QDialog& popup) { typeText(find<QSpinBox>(popup, "smoothingSpin"), "4"); },
+         [](DsmFixture& fixture) {
+             EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{"smoothing"});
+             EXPECT_EQ(fixture.record.smoothing, 4);
+         },
+         [] { EXPECT_EQ(kRemembered("smoothing_size").value().toInt(), 4); },
+         [](QDialog& popup) { EXPECT_EQ(find<QSpinBox>(popup, "smoothingSpin").value(), 4); }},
+        {"FillModeAllIsStoredAsItsIndex",
+         [](QDialog& popup) { chooseEntry(find<QComboBox>(popup, "fillModeCombo"), "All"); },
+         [](DsmFixture& fixture) {
+             EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{"fill"});
+             EXPECT_EQ(fixture.record.fillMode, MorDsmCalculation::ALL);
+         },
+         [] { EXPECT_EQ(kRemembered("fill_mode").value().toInt(), 2); },
+         [](QDialog& popup) { EXPECT_EQ(find<QComboBox>(popup, "fillModeCombo").currentText(), "All"); }},
+        {"SourceAndClasses", [](QDialog& popup) { chooseEntry(find<QComboBox>(popup, "sourceCombo"), "hidden"); },
+         [](DsmFixture& fixture) {
+             EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
+             EXPECT_EQ(fixture.record.cloud->name(), "hidden");
+             EXPECT_EQ(fixture.record.selectedClasses, std::set<std::uint8_t>{1});
+         },
+         [] { EXPECT_FALSE(kRemembered("source").isStored()); },
+         [](QDialog& popup) { EXPECT_EQ(find<QComboBox>(popup, "sourceCombo").currentText(), "shown"); }},
+    };
+}
+
+class DsmPopup : public testing::TestWithParam<Case> {};
+
+TEST_P(DsmPopup, AChangeWritesItsFieldAndIsRememberedWhenAccepted) {
+    const Case& test = GetParam();
+    DsmFixture fixture;
+    runDialog([&] { return fixture.open(); }, test.change, "Calculate", [] {});
+    test.expectRecord(fixture);
+    test.expectStored();
+
+    DsmFixture again;
+    const auto popup = again.open();
+    show(*popup);
+    test.expectShown(*popup);
+    hitKey(*popup, Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(DsmPopup, OpensWithTheEngineDefaultsAndTheFirstShownCloud) {
+    DsmFixture fixture;
+    runDialog([&] { return fixture.open(); }, [](QDialog&) {}, "Calculate", [] {});
+    EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
+    EXPECT_EQ(fixture.record.cloud, fixture.shown);
+    EXPECT_EQ(fixture.record.selectedClasses, (std::set<std::uint8_t>{1, 2}));
+}
+
+TEST(DsmPopup, RejectingChangesNeitherTheRecordNorTheStore) {
+    DsmFixture fixture;
+    runDialog([&] { return fixture.open(); },
+              [](QDialog& popup) {
+                  typeText(find<QDoubleSpinBox>(popup, "cellSizeSpin"), "7");
+                  chooseEntry(find<QComboBox>(popup, "fillModeCombo"), "None");
+              },
+              "Cancel", [] {});
+    EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
+    EXPECT_EQ(fixture.record.cloud, nullptr);
+    EXPECT_FALSE(kRemembered("cell_size").isStored());
+    EXPECT_FALSE(kRemembered("fill_mode").isStored());
+}
+
+TEST(DsmPopup, CalculateWaitsForASourceAndTheCellSizeNeverReachesZero) {
+    FakeHost host;
+    Options record;
+    QvDsmCalcOptionsPopup popup(host, record);
+    show(popup);
+    EXPECT_FALSE(findButton(popup, "Calculate").isEnabled());
+    auto& cellSize = find<QDoubleSpinBox>(popup, "cellSizeSpin");
+    typeText(cellSize, "0");
+    EXPECT_GT(record.cellSize, 0);
+    EXPECT_EQ(cellSize.minimum(), 0.01);
+    screenshot(popup, "dsm_popup_without_cloud");
+}
+
+TEST(DsmPopup, ShowsFeetAndKeepsMetres) {
+    FakeHost host;
+    CsHandler feet = CsHandler::fromUnit("ft", 0.3048);
+    host.handler.swap(feet);
+    host.currentProject->addPointCloud(makeCloud("shown", true));
+    Options record;
+    runDialog([&] { return std::make_unique<QvDsmCalcOptionsPopup>(host, record); },
+              [](QDialog& popup) {
+                  auto& cellSize = find<QDoubleSpinBox>(popup, "cellSizeSpin");
+                  EXPECT_EQ(cellSize.text(), "3.28ft");
+                  EXPECT_NEAR(cellSize.maximum(), 328.08, 0.01);
+                  typeText(cellSize, "10");
+              },
+              "Calculate", [] {});
+    EXPECT_NEAR(record.cellSize, 3.048, 1e-6);
+    EXPECT_NEAR(kRemembered("cell_size").value().toDouble(), 3.048, 1e-6);
+}
+
+TEST(DsmCalculationWidget, OffersThePreviousStepOnceAndNoClassesForIt) {
+    Options record;
+    const MorvanePointCloud::Vector clouds{makeCloud("first", false, 100, 2), makeCloud("second", true)};
+    DsmCalculationWidget widget(CsHandler::metric(), clouds, record);
+    int changes = 0;
+    QObject::connect(&widget, &PopupWidgetBase::optionsChanged, [&] { ++changes; });
+    widget.setPreviousStepAvailable(true);
+    widget.setPreviousStepAvailable(true);
+    EXPECT_EQ(find<QComboBox>(widget, "sourceCombo").count(), 3);
+    EXPECT_TRUE(widget.usesPreviousStep());
+    EXPECT_FALSE(record.selectedClasses.has_value());
+    EXPECT_EQ(record.cloud->name(), "(from previous step)");
+    widget.setPreviousStepAvailable(false);
+    EXPECT_FALSE(widget.usesPreviousStep());
+    EXPECT_EQ(record.cloud, clouds[0]);
+    EXPECT_GT(changes, 0);
+}
+
+} // namespace
