@@ -16,11 +16,13 @@ public:
     explicit MeshCalculation(const QDir& workingDirectory) : m_workingDirectory(workingDirectory) {}
 
     void setPointCloud(const MorvanePointCloud* cloud) { m_cloud = cloud; }
+    const MorvanePointCloud* pointCloud() const { return m_cloud; }
     /// From 0, the finest, to 3.
     void setLevel(int level) { m_level = level; }
     int level() const { return m_level; }
     /// Without a set, all points are used.
     void setClasses(std::optional<std::set<std::uint8_t>> classes) { m_classes = std::move(classes); }
+    const std::optional<std::set<std::uint8_t>>& classes() const { return m_classes; }
     /// Replaces the helper. The path is absolute, or relative to the application's folder.
     void setProgram(const QString& path) { m_program = path; }
 

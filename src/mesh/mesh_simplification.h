@@ -13,6 +13,7 @@ public:
 
     /// The mesh is only read.
     void setMesh(const MorvaneMesh* mesh) { m_mesh = mesh; }
+    const MorvaneMesh* mesh() const { return m_mesh; }
     void setMaxTriangles(std::uint64_t count) { m_maxTriangles = count; }
     std::uint64_t maxTriangles() const { return m_maxTriangles; }
 

@@ -32,9 +32,11 @@ class MeshToPointCloudConverter {
 public:
     /// The mesh is only read.
     void setMesh(const MorvaneMesh* mesh) { m_mesh = mesh; }
+    const MorvaneMesh* mesh() const { return m_mesh; }
     void setDensityStrategy(std::unique_ptr<AbstractDensityStrategy> strategy) {
         m_densityStrategy = std::move(strategy);
     }
+    const AbstractDensityStrategy* densityStrategy() const { return m_densityStrategy.get(); }
 
     /// A point has the normal of its triangle, and the colour and class of that triangle's first corner. Every run
     /// gives the same cloud. Throws `StopError`, and `std::runtime_error` without a mesh or a strategy.

@@ -36,6 +36,10 @@
   <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
   <message><source>title</source><translation>Bundle adjustment</translation></message>
 </context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
+</context>
 <context><name>CommonMeshOptionsWidget</name>
   <message><source>calculate_texture</source><translation>Calculate texture:</translation></message>
   <message><source>max_triangles</source><translation>Max triangles:</translation></message>
@@ -75,6 +79,22 @@
   <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_images</source><translation>From images</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>

@@ -16,8 +16,10 @@ public:
     /// Neither is owned, and nobody else may change them during a run.
     void setImageSet(const MorvaneImageSet* imageSet) { m_imageSet = imageSet; }
     void setMesh(MorvaneMesh* mesh) { m_mesh = mesh; }
+    MorvaneMesh* mesh() const { return m_mesh; }
     /// 0 for the resolution of the photographs, 1 for half and 2 for a quarter of it.
     void setLevel(std::uint64_t level) { m_level = level; }
+    std::uint64_t level() const { return m_level; }
     void setColorCorrection(bool enabled) { m_colorCorrection = enabled; }
     /// Passes over the photographs in which a triangle has another colour than in most: cars, people, glints.
     void setPhotoconsistencyCheck(bool enabled) { m_photoconsistencyCheck = enabled; }

@@ -18,8 +18,10 @@ public:
         : m_cloud(cloud), m_neighbourhoodSize(neighbourhoodSize) {}
 
     void setCloud(MorvaneCloud* cloud) { m_cloud = cloud; }
+    MorvaneCloud* cloud() const { return m_cloud; }
     /// Among how many of the nearest chosen points, itself included, a chosen point passes its side on.
     void setNeighbourhoodSize(int size) { m_neighbourhoodSize = size; }
+    int neighbourhoodSize() const { return m_neighbourhoodSize; }
     /// Until this is called all points are chosen. With an empty list, each normal points to either side.
     void setPointIndices(std::vector<std::size_t> indices) { m_pointIndices = std::move(indices); }
 

@@ -10,7 +10,9 @@ public:
     explicit PointCloudRandomSampling(const MorvaneCloud* cloud = nullptr) : m_cloud(cloud) {}
 
     void setCloud(const MorvaneCloud* cloud) { m_cloud = cloud; }
+    const MorvaneCloud* cloud() const { return m_cloud; }
     void setCount(std::uint64_t count) { m_sampleCount = count; }
+    std::uint64_t count() const { return m_sampleCount; }
     /// Sets the count to a share of all shown points, rounded down. Does nothing without a cloud.
     void setPercentage(double percentage);
     /// Until this is called, all classes take part.

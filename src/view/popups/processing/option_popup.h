@@ -34,10 +34,7 @@ QPushButton* acceptButton(const QDialogButtonBox& buttons);
 template <class Record>
 class RestoredOnReject {
 public:
-    RestoredOnReject(QDialog& popup, Record& record) : m_before(record) {
-        QObject::connect(&popup, &QDialog::rejected, &popup, [this, &record] { record = m_before; });
+    RestoredOnReject(QDialog& popup, Record& record) {
+        QObject::connect(&popup, &QDialog::rejected, &popup, [before = record, &record] { record = before; });
     }
-
-private:
-    Record m_before;
 };

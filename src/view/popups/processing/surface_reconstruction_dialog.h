@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dense/surface/surface_reconstruction.h"
+
+#include <QDialog>
+
+class QFormLayout;
+
+/// Every parameter of the surface reconstruction, each with its help as tool tip, for the window's
+/// surface-reconstruction command. Each change is written into the options at once; a rejection puts them back. Its
+/// texts are plain English, as the parameters are those of the algorithm.
+class SurfaceReconstructionDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Set `sceneRange` beforehand, when there is one.
+    explicit SurfaceReconstructionDialog(SurfaceReconstructionOptions& options, QWidget* parent = nullptr,
+                                         Qt::WindowFlags flags = {});
+
+private:
+    void addChecks(QFormLayout& form);
+    void addNumbers(QFormLayout& form);
+    void addChoices(QFormLayout& form);
+    void addSceneRange(QFormLayout& form);
+
+    SurfaceReconstructionOptions& m_options;
+    SurfaceReconstructionOptions m_before;
+};
