@@ -21,7 +21,15 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 } // namespace
 
-Commands::Commands(QvMorvane& window) : project(window), application(window), updates(window) {}
+Commands::Commands(QvMorvane& window)
+    : project(window),
+      application(window),
+      updates(window),
+      imageImport(window),
+      imageProcessing(window),
+      meshes(window),
+      orthophotos(window),
+      surfaceReconstruction(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -36,6 +44,10 @@ void Commands::refresh() const {
     project.refresh();
     application.refresh();
     updates.refresh();
+    imageImport.refresh();
+    imageProcessing.refresh();
+    meshes.refresh();
+    orthophotos.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -44,6 +56,8 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction}});
+    addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

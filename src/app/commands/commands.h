@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/image_import_commands.h"
+#include "app/commands/image_processing_commands.h"
+#include "app/commands/mesh_commands.h"
+#include "app/commands/orthophoto_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/surface_reconstruction_commands.h"
 #include "app/commands/update_commands.h"
 
 class ProjectView;
@@ -20,4 +25,9 @@ struct Commands {
     ProjectCommands project;
     ApplicationCommands application;
     UpdateCommands updates;
+    ImageImportCommands imageImport;
+    ImageProcessingCommands imageProcessing;
+    MeshCommands meshes;
+    OrthophotoCommands orthophotos;
+    SurfaceReconstructionCommands surfaceReconstruction;
 };

@@ -6,6 +6,7 @@
 #include "io/result_copies.h"
 #include "project/project.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/mesh_calc_options_popup.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -22,8 +23,8 @@ QString fillName(int mode) {
 }
 
 /// When the cloud has no normals, the mesher gets a copy with normals estimated on a sample of its points.
-std::shared_ptr<MorvanePointCloud> withNormals(MeshFromCloud& objects, Approximator::Proxy& progress) {
-    const MorvanePointCloud& source = *objects.cloud;
+std::shared_ptr<MorvanePointCloud> withNormals(MeshFromCloud& objects, const MorvanePointCloud& source,
+                                               Approximator::Proxy& progress) {
     if (source.hasNormals()) {
         progress.finish();
         return nullptr;
@@ -49,6 +50,11 @@ MeshCommands::MeshCommands(WindowHost& host) : CommandGroup(host) {
     calculateDsmAction = makeAction(tr("calculate_new_dsm"), [this] { calculateMeshCloud(); },
                                     {.statusTip = tr("calculate_new_dsm_tip"),
                                      .enabledWhen = [this] { return !project()->pointClouds().empty(); }});
+    calculateMeshAction = makeAction(tr("calculate_new_mesh"), [this] { calculateMesh(); },
+                                     {.statusTip = tr("calculate_new_mesh_tip"), .enabledWhen = [this] {
+                                          return !project()->pointClouds().empty() ||
+                                                 project()->imageSet()->hasOrientedImages();
+                                      }});
 }
 
 std::shared_ptr<MeshTexturizer> MeshCommands::makeMeshTexturizer(const MorvaneImageSet::Ptr& images) {
@@ -67,6 +73,41 @@ SurfaceReconstruction::Ptr MeshCommands::makeSurfaceReconstruction(const Morvane
     auto surface = std::make_shared<SurfaceReconstruction>(images);
     surface->deviceIds = devices;
     return surface;
+}
+
+void MeshCommands::calculateMesh() {
+    const auto images = project()->imageSet();
+    MeshFromCloud objects(images);
+    const SurfaceReconstruction::Ptr surface = makeSurfaceReconstruction(images);
+    QvMeshCalcOptionsPopup popup(host(), objects.calculation, objects.simplification, objects.texturizer,
+                                 objects.sampling, objects.normals, surface.get());
+    if (popup.exec() != QDialog::Accepted)
+        return;
+    if (!popup.isFromImages()) {
+        logEvent("calculateMesh", {{"source_type", "point_cloud"},
+                                   {"max_triangles", qulonglong(objects.simplification.maxTriangles())},
+                                   {"texture", objects.texturizer ? "full" : "none"}});
+        calculateMesh(objects);
+        return;
+    }
+    if (!surface)
+        throw std::logic_error("surface_reconstruction_algorithm not set");
+    auto depthOptions = std::make_shared<DenseReconstructionOptionsStereo>(popup.level());
+    depthOptions->deviceIds = surface->deviceIds;
+    MeshFromImages fromImages{.depthMaps = std::make_shared<DepthmapCalculationAlgorithm>(images, depthOptions),
+                              .surface = surface,
+                              .simplification = std::make_shared<MeshSimplification>(),
+                              .colorizer = std::make_shared<MeshColorizer>(nullptr, images.get())};
+    fromImages.simplification->setMaxTriangles(std::uint64_t(popup.maxTriangles()));
+    if (popup.isTextureEnabled()) {
+        fromImages.texturizer = makeMeshTexturizer(images);
+        fromImages.texturizer->setLevel(std::uint64_t(popup.textureDownscaleFactor()));
+    }
+    logEvent("calculateMesh", {{"source_type", "images"},
+                               {"image_count", int(images->bundle()->views.size())},
+                               {"gpus_count", int(surface->deviceIds.size())},
+                               {"max_triangles", popup.maxTriangles()}});
+    calculateMesh(fromImages);
 }
 
 void MeshCommands::calculateMeshCloud() {
@@ -96,14 +137,17 @@ MorvaneMesh::Ptr MeshCommands::calculateMesh(MeshFromCloud& objects) {
     const auto project = this->project();
     const auto mesh = host().run<MorvaneMesh::Ptr>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("calculating_mesh"));
+        const MorvanePointCloud* source = objects.calculation.pointCloud();
+        if (!source)
+            throw std::logic_error("point cloud not set");
         const auto parts = progress.toMain(3);
-        parts->setPart(0, objects.cloud->hasNormals() ? 0 : 0.2);
+        parts->setPart(0, source->hasNormals() ? 0 : 0.2);
         parts->setPart(1, 0.2);
         parts->setPart(2, 0.8);
-        const auto copy = withNormals(objects, parts->part(0));
-        const auto reset = qScopeGuard([&] { objects.calculation.setPointCloud(objects.cloud.get()); });
+        const auto reset = qScopeGuard([&] { objects.calculation.setPointCloud(source); });
+        const auto copy = withNormals(objects, *source, parts->part(0));
         MorvaneMesh::Ptr result = objects.calculation.run(parts->part(1));
-        result->setName(objects.cloud->name());
+        result->setName(source->name());
         finishMesh(result, objects.simplification, nullptr, objects.texturizer.get(), parts->part(2));
         project->addMesh(result);
         return result;

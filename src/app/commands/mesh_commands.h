@@ -26,8 +26,6 @@ struct MeshFromCloud {
     std::shared_ptr<MeshTexturizer> texturizer;
     PointCloudRandomSampling sampling;
     CloudNormalsCalculator normals;
-    /// The source of `calculation`, kept alive here.
-    MorvanePointCloud::Ptr cloud;
 };
 
 /// What a full 3D mesh from the oriented photographs is made with.
@@ -52,17 +50,21 @@ public:
     /// Null when no image is oriented or no device is enabled.
     static SurfaceReconstruction::Ptr makeSurfaceReconstruction(const MorvaneImageSet::Ptr& images);
 
+    /// The interactive mesh command, from the images or a point cloud.
+    void calculateMesh();
     /// The interactive DSM command.
     void calculateMeshCloud();
     MorvaneMeshCloud::Ptr calculateMeshCloud(const MorDsmCalculation::Options::Ptr& options);
 
-    /// Estimates normals on a copy of a cloud that has none, meshes, simplifies and textures.
+    /// Estimates normals on a copy of the cloud of `objects.calculation` when it has none, meshes, simplifies and
+    /// textures. The project must hold the cloud.
     MorvaneMesh::Ptr calculateMesh(MeshFromCloud& objects);
     /// Depth maps, fusion, simplification, colours and texture, and a copy "mesh.obj" in the results folder. The depth
     /// maps are removed on every path; a copy that cannot be written is reported after the mesh was added.
     MorvaneMesh::Ptr calculateMesh(const MeshFromImages& objects);
 
     QAction* calculateDsmAction;
+    QAction* calculateMeshAction;
 
 private:
     void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,

@@ -23,4 +23,4 @@ QvDsmCalcOptionsPopup::QvDsmCalcOptionsPopup(const CsHandler& handler, MorvanePo
 }
 
 QvDsmCalcOptionsPopup::QvDsmCalcOptionsPopup(WindowHost& host, MorDsmCalculation::Options& record)
-    : QvDsmCalcOptionsPopup(host.csHandler(), host.project()->pointClouds(), record, host.mainWindow()) {}
+    : QvDsmCalcOptionsPopup(host.csHandler(), host.project()->pointClouds().objects(), record, host.mainWindow()) {}

@@ -42,7 +42,7 @@ QvMeshCalcOptionsPopup::QvMeshCalcOptionsPopup(WindowHost& host, MeshCalculation
                                                std::shared_ptr<MeshTexturizer>& texturing,
                                                PointCloudRandomSampling& sampling, CloudNormalsCalculator& normals,
                                                SurfaceReconstructionOptions* surface)
-    : QvMeshCalcOptionsPopup(host.project()->pointClouds(), mesh, simplification, texturing, sampling, normals, surface,
+    : QvMeshCalcOptionsPopup(host.project()->pointClouds().objects(), mesh, simplification, texturing, sampling, normals, surface,
                              host.mainWindow()) {}
 
 bool QvMeshCalcOptionsPopup::isFromImages() const {
