@@ -80,6 +80,9 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
 </context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
 <context><name>MeshCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>calculation_level</source><translation>Calculation level:</translation></message>
@@ -95,6 +98,43 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>point_clouds</source><translation>Point clouds:</translation></message>
   <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>title</source><translation>Mesh simplification</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>title</source><translation>Mesh texture calculation</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>points_density</source><translation>Point density:</translation></message>
+  <message><source>suffix</source><translation>pts/%1</translation></message>
+  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -138,6 +178,25 @@
 <context><name>QvBatchProcessingDialog</name>
   <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
 </context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>interval</source><translation>Contour interval:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify:</translation></message>
+  <message><source>title</source><translation>Calculate contour lines</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
   <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
@@ -145,6 +204,14 @@
   <message><source>ignore</source><translation>Ignore</translation></message>
   <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
   <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
+  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
 </context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
@@ -160,6 +227,15 @@
   <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
   <message><source>update_ready_title</source><translation>Software update</translation></message>
   <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
+  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
+  <message><source>title</source><translation>Reconstruction</translation></message>
+  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>

@@ -83,7 +83,9 @@ std::vector<Case> cases() {
              EXPECT_EQ(fixture.mesh.level(), 1);
          },
          [] { EXPECT_EQ(popupSetting<std::uint64_t>(meshPopup, "texture_resolution", 0).value(), 1u); },
-         [](QDialog& popup) { EXPECT_EQ(inCloudOptions<QComboBox>(popup, "textureResolutionCombo").currentText(), "Half"); }},
+         [](QDialog& popup) {
+             EXPECT_EQ(inCloudOptions<QComboBox>(popup, "textureResolutionCombo").currentText(), "Half");
+         }},
         {"MaxTriangles",
          [](QDialog& popup) {
              clickButton(popup, "Show more");

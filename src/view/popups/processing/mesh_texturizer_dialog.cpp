@@ -1,0 +1,60 @@
+#include "view/popups/processing/mesh_texturizer_dialog.h"
+
+#include "view/popups/processing/common_mesh_options_widget.h"
+#include "view/popups/processing/mesh_calc_options_popup.h"
+#include "view/popups/processing/mesh_chooser.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+
+namespace {
+
+QString common(const char* key) {
+    return CommonMeshOptionsWidget::tr(key);
+}
+
+} // namespace
+
+MeshTexturizerDialog::MeshTexturizerDialog(const MorvaneMesh::Vector& meshes,
+                                           std::shared_ptr<MeshTexturizer>& texturing, QWidget* parent,
+                                           Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      MorSettingsClient(&QvMeshCalcOptionsPopup::staticMetaObject),
+      m_texturing(texturing),
+      m_mesh(makeMeshChooser(meshes, texturing->mesh())),
+      m_resolution(new QComboBox) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setUpDialog(*this, tr("title"));
+    m_resolution->setObjectName("textureResolutionCombo");
+    m_resolution->addItem(common("texture_resolution_full"), 0);
+    m_resolution->addItem(common("texture_resolution_half"), 1);
+    m_resolution->addItem(common("texture_resolution_quarter"), 2);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("mesh"), m_mesh);
+    form->addRow(common("texture_resolution"), m_resolution);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &QDialog::accepted, this, &MeshTexturizerDialog::saveSettings);
+    loadSettings();
+}
+
+void MeshTexturizerDialog::loadSettings() {
+    const auto level = remembered<std::uint64_t>("texture_resolution", m_texturing->level()).value();
+    m_resolution->setCurrentIndex(m_resolution->findData(int(level)));
+}
+
+void MeshTexturizerDialog::saveSettings() {
+    remembered<std::uint64_t>("texture_resolution", 0).setValue(std::uint64_t(m_resolution->currentData().toInt()));
+}
+
+void MeshTexturizerDialog::accept() {
+    m_texturing->setMesh(chosenMesh(*m_mesh));
+    m_texturing->setLevel(std::uint64_t(std::max(m_resolution->currentData().toInt(), 0)));
+    QDialog::accept();
+}

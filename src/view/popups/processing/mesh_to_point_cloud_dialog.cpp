@@ -1,0 +1,64 @@
+#include "view/popups/processing/mesh_to_point_cloud_dialog.h"
+
+#include "core/text.h"
+#include "view/popups/processing/mesh_chooser.h"
+#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kDefaultDensity = 100;
+constexpr int kMostDensity = 1'000'000;
+
+} // namespace
+
+MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToPointCloudConverter& converter,
+                                               const MorvaneMesh::Vector& meshes, QWidget* parent,
+                                               Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      m_converter(converter),
+      m_mesh(makeMeshChooser(meshes, converter.mesh())),
+      m_density(new QSpinBox) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setUpDialog(*this, tr("title"));
+    const UnitSpecification unit = displayLengthUnit(handler);
+    m_metresPerUnit = unit.factor;
+    m_density->setObjectName("densitySpin");
+    m_density->setRange(1, kMostDensity);
+    m_density->setSuffix(' ' + tr("suffix").arg(unit.symbol + QvUtils::superscriptNumber(2)));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("mesh"), m_mesh);
+    form->addRow(tr("points_density"), m_density);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &QDialog::accepted, this, &MeshToPointCloudDialog::saveSettings);
+    loadSettings();
+}
+
+std::uint64_t MeshToPointCloudDialog::pointsPerSquareMetre(int density, double metresPerUnit) {
+    return std::uint64_t(double(density) / (metresPerUnit * metresPerUnit));
+}
+
+void MeshToPointCloudDialog::loadSettings() {
+    m_density->setValue(remembered("density", kDefaultDensity).value());
+}
+
+void MeshToPointCloudDialog::saveSettings() {
+    remembered("density", kDefaultDensity).setValue(m_density->value());
+}
+
+void MeshToPointCloudDialog::accept() {
+    m_converter.setDensityStrategy(
+        std::make_unique<PointsPerSquareMeterStrategy>(pointsPerSquareMetre(m_density->value(), m_metresPerUnit)));
+    m_converter.setMesh(chosenMesh(*m_mesh));
+    QDialog::accept();
+}

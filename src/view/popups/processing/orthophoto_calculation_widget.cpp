@@ -1,0 +1,214 @@
+#include "view/popups/processing/orthophoto_calculation_widget.h"
+
+#include "ortho/mosaic/dof_calculation.h"
+#include "project/mesh/mesh_cloud.h"
+#include "view/popups/processing/previous_step.h"
+#include "view/popups/processing/processing_units.h"
+#include "view/widgets/controls/grouped_combo_box.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDecimals = 2;
+constexpr double kMostMetres = 100;
+constexpr double kDefaultMetres = 0.02;
+
+MorvaneMeshCloud* asDsm(const MorvaneMesh::Ptr& mesh) {
+    return dynamic_cast<MorvaneMeshCloud*>(mesh.get());
+}
+
+} // namespace
+
+OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handler, MorvaneImageSet::Ptr images,
+                                                         MorvaneMesh::Vector meshes, MorvanePointCloud::Vector clouds,
+                                                         QWidget* parent, Qt::WindowFlags flags)
+    : PopupWidgetBase(nullptr, parent, flags),
+      m_images(std::move(images)),
+      m_meshes(std::move(meshes)),
+      m_clouds(std::move(clouds)),
+      m_placeholder(makePreviousStepMesh()),
+      m_resolutionUnit(displayResolutionUnit(handler)),
+      m_sizeUnit(displayLengthUnit(handler)),
+      m_resolution(new QDoubleSpinBox),
+      m_size(new QLabel("0")),
+      m_source(new GroupedComboBox),
+      m_error(new QLabel) {
+    m_resolution->setObjectName("resolutionSpin");
+    m_resolution->setSuffix(m_resolutionUnit.symbol + "/px");
+    m_resolution->setDecimals(kDecimals);
+    m_resolution->setMinimum(leastShownValue(kDecimals));
+    m_resolution->setSingleStep(1);
+    m_resolution->stepUp();
+    connect(m_resolution, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
+        showSize();
+        Q_EMIT optionsChanged();
+    });
+    m_size->setObjectName("sizeLabel");
+    m_source->setObjectName("sourceCombo");
+    connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        sourceChanged();
+        Q_EMIT optionsChanged();
+    });
+    m_error->setObjectName("errorLabel");
+    m_error->setStyleSheet("QLabel { color: red; }");
+    m_error->setWordWrap(true);
+    m_error->hide();
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("desired_resolution"), m_resolution);
+    form->addRow(tr("dof_size"), m_size);
+    form->addRow(tr("source"), m_source);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addWidget(m_error);
+
+    addSources();
+    selectDefaultSource();
+    sourceChanged();
+}
+
+void OrthophotoCalculationWidget::addSources() {
+    if (!m_meshes.empty())
+        m_source->addGroup(tr("mesh"));
+    for (const MorvaneMesh::Ptr& mesh : m_meshes) {
+        const MorvaneMeshCloud* dsm = asDsm(mesh);
+        const QString text = dsm ? QStringLiteral("%1 [%2%3] - %4")
+                                       .arg(mesh->name(), QString::number(dsm->cellSize() / m_sizeUnit.factor, 'f', 2),
+                                            m_sizeUnit.symbol, tr("traditional_orthophoto"))
+                                 : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
+        m_source->addItem(text, QVariant::fromValue(mesh));
+    }
+    if (!m_clouds.empty())
+        m_source->addGroup(tr("point_cloud"));
+    for (const MorvanePointCloud::Ptr& cloud : m_clouds)
+        m_source->addItem(QStringLiteral("%1 - %2").arg(cloud->name(), tr("true_orthophoto")),
+                          QVariant::fromValue(cloud));
+}
+
+void OrthophotoCalculationWidget::selectDefaultSource() {
+    m_source->setCurrentIndex(-1);
+    const auto first = [this](auto holds) {
+        for (int row = 0; row < m_source->count(); ++row)
+            if (holds(m_source->itemData(row)))
+                return row;
+        return -1;
+    };
+    const std::array<std::function<bool(const QVariant&)>, 4> preferences{
+        [](const QVariant& data) {
+            const auto mesh = data.value<MorvaneMesh::Ptr>();
+            return mesh && mesh->isRendered();
+        },
+        [](const QVariant& data) { return data.value<MorvaneMesh::Ptr>() != nullptr; },
+        [](const QVariant& data) {
+            const auto cloud = data.value<MorvanePointCloud::Ptr>();
+            return cloud && cloud->isRendered();
+        },
+        [](const QVariant& data) { return data.value<MorvanePointCloud::Ptr>() != nullptr; }};
+    for (const auto& preference : preferences)
+        if (const int row = first(preference); row >= 0)
+            return m_source->setCurrentIndex(row);
+}
+
+MorvaneMesh::Ptr OrthophotoCalculationWidget::mesh() const {
+    return m_source->currentData().value<MorvaneMesh::Ptr>();
+}
+
+MorvanePointCloud::Ptr OrthophotoCalculationWidget::pointCloud() const {
+    return m_source->currentData().value<MorvanePointCloud::Ptr>();
+}
+
+double OrthophotoCalculationWidget::resolution() const {
+    return m_resolution->value() * m_resolutionUnit.factor;
+}
+
+bool OrthophotoCalculationWidget::usesPreviousStep() const {
+    return mesh() == m_placeholder;
+}
+
+void OrthophotoCalculationWidget::sourceChanged() {
+    m_resolution->setEnabled(true);
+    const double unit = m_resolutionUnit.factor;
+    double most = kMostMetres, value = kDefaultMetres;
+    if (const MorvaneMesh::Ptr mesh = this->mesh(); MorvaneMeshCloud* dsm = asDsm(mesh)) {
+        most = dsm->cellSize();
+        MorDofCalculationOptions options;
+        options.dsm = std::static_pointer_cast<MorvaneMeshCloud>(mesh);
+        const double suggested = m_images ? MorDofCalculation::suggestPixelSize(*m_images, options) : std::nan("");
+        value = std::isfinite(suggested) ? suggested : kDefaultMetres;
+    }
+    if (!hasSource())
+        return;
+    m_resolution->setMaximum(most / unit);
+    m_resolution->setValue(value / unit);
+    showSize();
+    validate();
+}
+
+void OrthophotoCalculationWidget::showSize() {
+    m_size->setText(tr("n_a"));
+    const double r = resolution();
+    Eigen::AlignedBox3d box;
+    double width = 0, height = 0;
+    if (const MorvaneMesh::Ptr mesh = this->mesh(); mesh && mesh != m_placeholder) {
+        if (const MorvaneMeshCloud* dsm = asDsm(mesh)) {
+            width = double(dsm->grid().cols()) * dsm->cellSize() / r;
+            height = double(dsm->grid().rows()) * dsm->cellSize() / r;
+        } else {
+            box = mesh->boundingBox();
+            width = box.sizes().x() / r;
+            height = box.sizes().y() / r;
+        }
+    } else if (const MorvanePointCloud::Ptr cloud = pointCloud()) {
+        box = cloud->boundingBox();
+        width = box.sizes().x() / r;
+        height = box.sizes().y() / r;
+    } else {
+        return;
+    }
+    const QLocale locale = QLocale::system();
+    m_size->setText(QStringLiteral("%1×%2").arg(locale.toString(qlonglong(width)), locale.toString(qlonglong(height))));
+}
+
+QString OrthophotoCalculationWidget::error() const {
+    const MorvaneMesh::Ptr mesh = this->mesh();
+    if (mesh == m_placeholder && mesh)
+        return {};
+    if (asDsm(mesh))
+        return m_images && m_images->bundle() && m_images->bundle()->hasOrientedViews() ? QString()
+                                                                                        : tr("error_not_oriented");
+    if (mesh)
+        return mesh->hasTextures() ? QString() : tr("error_no_texture");
+    if (pointCloud())
+        return {};
+    return tr("error_no_mesh_or_point_cloud");
+}
+
+bool OrthophotoCalculationWidget::validate() {
+    const QString text = error();
+    m_error->setText(text);
+    m_error->setVisible(!text.isEmpty());
+    return !text.isEmpty();
+}
+
+void OrthophotoCalculationWidget::setPreviousStepAvailable(bool available) {
+    int row = -1;
+    for (int i = 0; i < m_source->count(); ++i)
+        if (m_source->itemData(i).value<MorvaneMesh::Ptr>() == m_placeholder)
+            row = i;
+    if (available && row < 0) {
+        m_source->QComboBox::insertItem(0, m_placeholder->name(), QVariant::fromValue(m_placeholder));
+        m_source->setCurrentIndex(0);
+    } else if (!available && row >= 0) {
+        const bool wasCurrent = m_source->currentIndex() == row;
+        m_source->removeItem(row);
+        if (wasCurrent)
+            selectDefaultSource();
+    }
+}

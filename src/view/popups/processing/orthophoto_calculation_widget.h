@@ -1,0 +1,53 @@
+#pragma once
+
+#include "crs/units.h"
+#include "project/cloud/point_cloud.h"
+#include "project/images/image_set.h"
+#include "project/mesh/mesh.h"
+#include "view/popups/processing/popup_widget_base.h"
+
+class CsHandler;
+class GroupedComboBox;
+class QDoubleSpinBox;
+class QLabel;
+
+/// The source and the resolution of an orthophoto, with the size that results and, in red, why a source cannot be
+/// used. A DSM gives a traditional orthophoto, another mesh or a point cloud a true one. It changes no project object
+/// and remembers nothing; its hosts read the choice through the accessors.
+class OrthophotoCalculationWidget : public PopupWidgetBase {
+    Q_OBJECT
+
+public:
+    OrthophotoCalculationWidget(const CsHandler& handler, MorvaneImageSet::Ptr images, MorvaneMesh::Vector meshes,
+                                MorvanePointCloud::Vector clouds, QWidget* parent = nullptr,
+                                Qt::WindowFlags flags = {});
+
+    /// Empty for a point cloud or no source; the previous step's placeholder is a mesh.
+    MorvaneMesh::Ptr mesh() const;
+    MorvanePointCloud::Ptr pointCloud() const;
+    /// Metres per pixel.
+    double resolution() const;
+    bool hasSource() const { return mesh() || pointCloud(); }
+    bool usesPreviousStep() const;
+    /// Shows the error of the current source, or hides it. True when there is one.
+    bool validate();
+    void setPreviousStepAvailable(bool available);
+
+private:
+    void addSources();
+    void selectDefaultSource();
+    void sourceChanged();
+    void showSize();
+    QString error() const;
+
+    MorvaneImageSet::Ptr m_images;
+    MorvaneMesh::Vector m_meshes;
+    MorvanePointCloud::Vector m_clouds;
+    MorvaneMesh::Ptr m_placeholder;
+    UnitSpecification m_resolutionUnit;
+    UnitSpecification m_sizeUnit;
+    QDoubleSpinBox* m_resolution;
+    QLabel* m_size;
+    GroupedComboBox* m_source;
+    QLabel* m_error;
+};

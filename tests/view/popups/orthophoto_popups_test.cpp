@@ -1,0 +1,141 @@
+#include "option_cases.h"
+#include "project/mesh/mesh_cloud.h"
+#include "support/host/fake_host.h"
+#include "view/popups/processing/dof_area_result.h"
+#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/dof_recalc_popup.h"
+#include "view/popups/processing/orthophoto_calculation_widget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace support;
+
+namespace {
+
+MorvaneMeshCloud::Ptr makeDsm(const QString& name, bool rendered, float cellSize, int rows, int columns) {
+    auto dsm = std::make_shared<MorvaneMeshCloud>(rows, columns);
+    dsm->setCellSize(cellSize);
+    dsm->setName(name);
+    dsm->setRendered(rendered);
+    return dsm;
+}
+
+MorvaneMesh::Ptr makeTexturedMesh(const QString& name, bool rendered) {
+    auto mesh = makeMesh(name, rendered);
+    mesh->textures().emplace_back();
+    return mesh;
+}
+
+QString label(QDialog& popup, const QString& name) {
+    return find<QLabel>(popup, name).text();
+}
+
+TEST(DofPopup, WithoutSourcesShowsWhyAndCannotCalculate) {
+    FakeHost host;
+    QvDofCalcOptionsPopup popup(host);
+    show(popup);
+    EXPECT_FALSE(findButton(popup, "Calculate").isEnabled());
+    EXPECT_EQ(label(popup, "errorLabel"),
+              "Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.");
+    EXPECT_TRUE(find<QLabel>(popup, "errorLabel").isVisible());
+    EXPECT_EQ(label(popup, "sizeLabel"), "0");
+    EXPECT_EQ(find<QDoubleSpinBox>(popup, "resolutionSpin").text(), "1.01cm/px");
+    screenshot(popup, "dof_popup_without_source");
+}
+
+TEST(DofPopup, ACloudGivesATrueOrthophotoOfItsSizeAtTheTypedResolution) {
+    FakeHost host;
+    addToProject(*host.currentProject, {makeCloud("site", true, 2, 1, 250, 125)});
+    double resolution = 0;
+    MorvanePointCloud::Ptr cloud;
+    runDialog([&] { return std::make_unique<QvDofCalcOptionsPopup>(host); },
+              [&](QDialog& dialog) {
+                  EXPECT_EQ(find<QComboBox>(dialog, "sourceCombo").currentText(), "    site - true orthophoto");
+                  EXPECT_EQ(label(dialog, "sizeLabel"), QString("12,500×6,250"));
+                  EXPECT_FALSE(find<QLabel>(dialog, "errorLabel").isVisible());
+                  screenshot(dialog, "dof_popup_cloud");
+                  typeText(find<QDoubleSpinBox>(dialog, "resolutionSpin"), "5");
+                  QObject::connect(&dialog, &QDialog::accepted, [&] {
+                      const auto& popup = static_cast<QvDofCalcOptionsPopup&>(dialog);
+                      resolution = popup.resolution();
+                      cloud = popup.pointCloud();
+                      EXPECT_EQ(popup.mesh(), nullptr);
+                  });
+              },
+              "Calculate", [] {});
+    EXPECT_NEAR(resolution, 0.05, 1e-12);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->name(), "site");
+}
+
+TEST(OrthophotoCalculationWidget, PrefersAShownMeshAndTellsWhatEachSourceLacks) {
+    const auto images = std::make_shared<MorvaneImageSet>();
+    const auto dsm = makeDsm("DSM_1", false, 0.05f, 200, 400);
+    const auto textured = makeTexturedMesh("textured", true);
+    const auto bare = makeMesh("bare", false);
+    OrthophotoCalculationWidget widget(CsHandler::metric(), images, {dsm, textured, bare}, {makeCloud("c", true)});
+    show(widget);
+    EXPECT_EQ(widget.mesh(), textured);
+    EXPECT_FALSE(widget.validate());
+
+    auto& source = find<QComboBox>(widget, "sourceCombo");
+    chooseEntry(source, "    DSM_1 [0.05m] - traditional orthophoto");
+    EXPECT_TRUE(widget.validate());
+    EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
+              "Error: Can't calculate orthophoto. Please orientate project and then try again.");
+    EXPECT_EQ(find<QDoubleSpinBox>(widget, "resolutionSpin").maximum(), 5) << "the cell size";
+    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), QString("1,000×500")) << "20 m by 10 m at 2 cm";
+    chooseEntry(source, "    bare - true orthophoto");
+    EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
+              "Error: Can't calculate true orthophoto. Mesh has no texture.");
+}
+
+TEST(OrthophotoCalculationWidget, ThePreviousStepComesFirstWithoutErrorOrSize) {
+    OrthophotoCalculationWidget widget(CsHandler::metric(), nullptr, {}, {makeCloud("c", false)});
+    widget.setPreviousStepAvailable(true);
+    EXPECT_TRUE(widget.usesPreviousStep());
+    EXPECT_FALSE(widget.validate());
+    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), "N/A");
+    widget.setPreviousStepAvailable(false);
+    EXPECT_EQ(widget.pointCloud()->name(), "c");
+}
+
+TEST(DofAreaResult, ShowsAreaAndPerimeterWithTheCadDecimals) {
+    DofPolygonMeasurement rectangle{.polygon = {}, .area = 200, .perimeter = 60};
+    runDialog([&] { return std::make_unique<QvDofAreaResult>(CsHandler::metric(), rectangle); },
+              [](QDialog& dialog) {
+                  EXPECT_EQ(label(dialog, "areaLabel"), QString("200.000m²"));
+                  EXPECT_EQ(label(dialog, "perimeterLabel"), "60.000m");
+                  screenshot(dialog, "dof_area_result");
+              },
+              "Ok", [] {});
+    DofPolygonMeasurement crossing{.polygon = {}, .area = std::nullopt, .perimeter = 4};
+    runDialog([&] { return std::make_unique<QvDofAreaResult>(CsHandler::metric(), crossing); },
+              [](QDialog& dialog) { EXPECT_EQ(label(dialog, "areaLabel"), "cannot calculate 2D area"); }, "Ok", [] {});
+}
+
+TEST(DofRecalcPopup, ConfirmsTheFirstPhotographUntouchedAndNothingWithoutCandidates) {
+    const auto images = std::make_shared<MorvaneImageSet>();
+    images->bundle()->views[7] = View{.image_path = "DJI_0007.JPG", .id_view = 7};
+    images->bundle()->views[9] = View{.image_path = "DJI_0009.JPG", .id_view = 9};
+    std::uint64_t chosen = 0;
+    runDialog(
+        [&] {
+            return std::make_unique<QvDofRecalcPopup>(images, std::vector<std::uint64_t>{9, 7}, chosen);
+        },
+        [](QDialog& dialog) {
+            EXPECT_EQ(find<QListWidget>(dialog).currentItem()->text(), "DJI_0009");
+            screenshot(dialog, "dof_recalc_popup");
+        },
+        "Confirm", [] {});
+    EXPECT_EQ(chosen, 9u);
+    std::uint64_t untouched = 42;
+    runDialog([&] { return std::make_unique<QvDofRecalcPopup>(images, std::vector<std::uint64_t>{}, untouched); },
+              [](QDialog&) {}, "Confirm", [] {});
+    EXPECT_EQ(untouched, 42u);
+}
+
+} // namespace
