@@ -29,7 +29,8 @@ Commands::Commands(QvMorvane& window)
       imageProcessing(window),
       meshes(window),
       orthophotos(window),
-      surfaceReconstruction(window) {}
+      surfaceReconstruction(window),
+      batch(window, imageProcessing, meshes, orthophotos) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -48,6 +49,7 @@ void Commands::refresh() const {
     imageProcessing.refresh();
     meshes.refresh();
     orthophotos.refresh();
+    batch.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -55,6 +57,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {batch.batchProcessingAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction}});
     addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/batch_commands.h"
 #include "app/commands/image_import_commands.h"
 #include "app/commands/image_processing_commands.h"
 #include "app/commands/mesh_commands.h"
@@ -30,4 +31,5 @@ struct Commands {
     MeshCommands meshes;
     OrthophotoCommands orthophotos;
     SurfaceReconstructionCommands surfaceReconstruction;
+    BatchCommands batch;
 };

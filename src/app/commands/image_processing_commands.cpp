@@ -13,15 +13,13 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
-#include "view/widgets/dialogs/message_boxes.h"
+#include "view/popups/processing/processing_warnings.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QScopeGuard>
 
 namespace {
-
-constexpr int kOveradjustedPercent = 5;
 
 class ImagesTabTexts {
     Q_DECLARE_TR_FUNCTIONS(QvImagesTab)
@@ -125,10 +123,7 @@ bool ImageProcessingCommands::runBundleAdjustment(const MorBundleAdjustmentOptio
 void ImageProcessingCommands::warnIfOveradjusted() {
     if (!isCameraModelOveradjusted(*project()->imageSet()->bundle()))
         return;
-    InformativeDialog(QCoreApplication::translate("WarningCameraModelOveradjusted", "title"),
-                      QCoreApplication::translate("WarningCameraModelOveradjusted", "text").arg(kOveradjustedPercent),
-                      QString(), QMessageBox::Warning, mainWindow())
-        .exec();
+    WarningCameraModelOveradjusted(mainWindow()).exec();
 }
 
 void ImageProcessingCommands::denseReconstruction() {
