@@ -36,6 +36,38 @@
   <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
   <message><source>title</source><translation>Bundle adjustment</translation></message>
 </context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Camera</translation></message>
+  <message><source>cameras</source><translation>Cameras</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Focal length</translation></message>
+  <message><source>global_shutter</source><translation>Global shutter</translation></message>
+  <message><source>initial</source><translation>Initial</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Lens</translation></message>
+  <message><source>load</source><translation>Load camera parameters</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>This file is incompatible with current camera. Only files with same make, model, focal legth, and lens are compatible.</translation></message>
+  <message><source>load_failed_message</source><translation>There was an error with loading camera parameters.</translation></message>
+  <message><source>load_failed_title</source><translation>Error loading camera parameters</translation></message>
+  <message><source>load_title</source><translation>Load camera parameters</translation></message>
+  <message><source>locked</source><translation>Locked</translation></message>
+  <message><source>no_data</source><translation>no data</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>parameters</source><translation>Parameters</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Resolution</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolling shutter</translation></message>
+  <message><source>save</source><translation>Save camera parameters</translation></message>
+  <message><source>save_title</source><translation>Save camera parameters</translation></message>
+  <message><source>shutter_type</source><translation>Camera shutter type</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Camera parameters</translation></message>
+</context>
 <context><name>CloudNormalsCalculationWidget</name>
   <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
   <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
@@ -119,6 +151,14 @@
   <message><source>points_density</source><translation>Point density:</translation></message>
   <message><source>suffix</source><translation>pts/%1</translation></message>
   <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
+  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
+  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
+  <message><source>validation_points</source><translation>Validation points:</translation></message>
 </context>
 <context><name>OrthophotoCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>

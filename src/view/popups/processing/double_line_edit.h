@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QDoubleValidator;
+
+/// A number typed with a fixed number of decimals in the user's locale. Text that the validator does not accept
+/// leaves the value as it was.
+class DoubleLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DoubleLineEdit(int decimals, QWidget* parent = nullptr);
+
+    /// NaN until the first value is set or typed.
+    double value() const { return m_value; }
+    void setValue(double value);
+    bool isChanged() const { return m_changed; }
+    QDoubleValidator& validator() const { return *m_validator; }
+
+Q_SIGNALS:
+    void doubleValueChanged(double value);
+
+private:
+    void edited(const QString& text);
+
+    int m_decimals;
+    double m_value;
+    bool m_changed = false;
+    QDoubleValidator* m_validator;
+};
