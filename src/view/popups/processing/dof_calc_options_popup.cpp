@@ -27,8 +27,8 @@ QvDofCalcOptionsPopup::QvDofCalcOptionsPopup(const CsHandler& handler, MorvaneIm
 }
 
 QvDofCalcOptionsPopup::QvDofCalcOptionsPopup(WindowHost& host)
-    : QvDofCalcOptionsPopup(host.csHandler(), host.project()->imageSet(), host.project()->meshes(),
-                            host.project()->pointClouds(), host.mainWindow()) {}
+    : QvDofCalcOptionsPopup(host.csHandler(), host.project()->imageSet(), host.project()->meshes().objects(),
+                            host.project()->pointClouds().objects(), host.mainWindow()) {}
 
 MorvaneMesh::Ptr QvDofCalcOptionsPopup::mesh() const {
     return m_widget->mesh();

@@ -38,8 +38,8 @@ QvMeshDofTextureCalcOptionsPopup::QvMeshDofTextureCalcOptionsPopup(const Morvane
     connect(m_mesh, qOverload<int>(&QComboBox::currentIndexChanged), this, &QvMeshDofTextureCalcOptionsPopup::update);
     connect(m_orthophoto, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &QvMeshDofTextureCalcOptionsPopup::update);
-    fill(*m_mesh, project.meshes());
-    fill(*m_orthophoto, project.dofs());
+    fill(*m_mesh, project.meshes().objects());
+    fill(*m_orthophoto, project.dofs().objects());
 
     auto* form = new QFormLayout;
     form->addRow(tr("mesh"), m_mesh);
