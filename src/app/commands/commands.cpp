@@ -30,6 +30,7 @@ Commands::Commands(QvMorvane& window)
       meshes(window),
       orthophotos(window),
       surfaceReconstruction(window),
+      reconstructionCommands(window, imageProcessing, orthophotos),
       batch(window, imageProcessing, meshes, orthophotos) {}
 
 void Commands::follow(const ProjectView& view) {
@@ -59,8 +60,9 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.saveAction, project.saveAsAction},
              {batch.batchProcessingAction},
              {application.exitAction}});
-    addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction}});
+    addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction, imageImport.cameraParametersAction}});
     addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
+    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

@@ -7,15 +7,27 @@
 #include "app/commands/mesh_commands.h"
 #include "app/commands/orthophoto_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/reconstruction_commands.h"
 #include "app/commands/surface_reconstruction_commands.h"
 #include "app/commands/update_commands.h"
+#include "view/tabs/images/images_tab_commands.h"
 
 class ProjectView;
 class QMenuBar;
 
-/// All command groups of the main window.
-struct Commands {
+/// All command groups of the main window. The images tab reaches those that it offers through `ImagesTabCommands`.
+struct Commands : ImagesTabCommands {
     explicit Commands(QvMorvane& window);
+
+    /// The telemetry and GCP imports come with their own dialogs.
+    bool offers(Optional /*command*/) const override { return false; }
+    void loadImages() override { imageImport.loadImages(); }
+    void importTelemetry() override {}
+    void openCameraParameters() override { imageImport.openCameraParametersPopup(); }
+    void importGroundControlPoints() override {}
+    void importGroundControlPointObservations() override {}
+    void bundleAdjustment() override { imageProcessing.bundleAdjustment(); }
+    void reconstruction() override { reconstructionCommands.reconstruction(); }
 
     void createMenus(QMenuBar& bar) const;
     /// Answers what the view of a new project offers: the choices of its start page.
@@ -31,5 +43,6 @@ struct Commands {
     MeshCommands meshes;
     OrthophotoCommands orthophotos;
     SurfaceReconstructionCommands surfaceReconstruction;
+    ReconstructionCommands reconstructionCommands;
     BatchCommands batch;
 };

@@ -2,6 +2,7 @@
 
 #include "image/camera/pinhole.h"
 #include "project/project.h"
+#include "view/popups/processing/camera_parameters_dialog.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -34,6 +35,15 @@ void askSensorSizes(Bundle& bundle, const std::set<std::uint64_t>& guessed, QWid
 ImageImportCommands::ImageImportCommands(WindowHost& host) : CommandGroup(host) {
     loadImagesAction = makeAction(tr("load_images"), [this] { loadImages(); });
     loadImagesAction->setStatusTip(tr("load_images_tip"));
+    cameraParametersAction = makeAction(tr("open_camera_parameters"), [this] { openCameraParametersPopup(); },
+                                        {.statusTip = tr("open_camera_parameters_tip"),
+                                         .usageEvent = "showCameraParameters"});
+}
+
+void ImageImportCommands::openCameraParametersPopup() {
+    CameraParametersDialog dialog(project(), mainWindow());
+    dialog.resize(2 * dialog.sizeHint());
+    dialog.exec();
 }
 
 void ImageImportCommands::loadImages() {

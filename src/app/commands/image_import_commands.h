@@ -14,5 +14,9 @@ public:
     /// camera whose metadata did not give it. A failed or stopped job leaves the images as the loader left them.
     void loadImageFiles(const QStringList& files, bool askSensorSize);
 
+    /// The cameras of the project, and their calibrations.
+    void openCameraParametersPopup();
+
     QAction* loadImagesAction;
+    QAction* cameraParametersAction;
 };

@@ -62,15 +62,14 @@ MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images,
     return backEnd.run(parts->part(1));
 }
 
-/// Adds the cloud first, so that a failed copy loses no work, and then reports the copy that could not be written.
-void addWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud, const CsHandler& handler) {
+} // namespace
+
+void ImageProcessingCommands::addCloudWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud,
+                                                     const CsHandler& handler) {
     project.addPointCloud(cloud);
     if (!savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, handler))
-        throw std::runtime_error(
-            QCoreApplication::translate("QvMorvane", "result_copy_failed").arg(cloud->name()).toStdString());
+        throw std::runtime_error(tr("result_copy_failed").arg(cloud->name()).toStdString());
 }
-
-} // namespace
 
 ImageProcessingCommands::ImageProcessingCommands(WindowHost& host) : CommandGroup(host) {
     const auto hasImages = [this] { return project()->imageSet()->enabledImageCount() > 1; };
@@ -159,7 +158,7 @@ MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const Den
         } else {
             throw std::invalid_argument("invalid dense reconstruction options");
         }
-        addWithResultCopy(*project, result, handler);
+        addCloudWithResultCopy(*project, result, handler);
         return result;
     });
     if (!cloud)

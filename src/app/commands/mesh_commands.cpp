@@ -190,7 +190,7 @@ MorvaneMesh::Ptr MeshCommands::calculateMesh(const MeshFromImages& objects) {
 
 void MeshCommands::finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification,
                               MeshColorizer* colorizer, MeshTexturizer* texturizer,
-                              Approximator::Proxy& progress) const {
+                              Approximator::Proxy& progress) {
     const auto parts = progress.toMain(2);
     parts->setPart(0, 0.01, "Mesh simplification");
     parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");

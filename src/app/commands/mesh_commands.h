@@ -63,10 +63,11 @@ public:
     /// maps are removed on every path; a copy that cannot be written is reported after the mesh was added.
     MorvaneMesh::Ptr calculateMesh(const MeshFromImages& objects);
 
+    /// Simplifies a fresh mesh to the simplification's limit (replacing `mesh`), then colours and textures it with
+    /// those that are given, on two parts of `progress`. Runs on a job's worker.
+    static void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
+                           MeshTexturizer* texturizer, Approximator::Proxy& progress);
+
     QAction* calculateDsmAction;
     QAction* calculateMeshAction;
-
-private:
-    void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
-                    MeshTexturizer* texturizer, Approximator::Proxy& progress) const;
 };

@@ -6,7 +6,9 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/project.h"
+#include "view/popups/processing/dof_calc_options_popup.h"
 
+#include <QAction>
 #include <QScopeGuard>
 
 #include <climits>
@@ -31,7 +33,20 @@ MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> 
 
 } // namespace
 
-OrthophotoCommands::OrthophotoCommands(WindowHost& host) : CommandGroup(host) {}
+OrthophotoCommands::OrthophotoCommands(WindowHost& host) : CommandGroup(host) {
+    calculateDofAction = makeAction(tr("calculate_new_dof"), [this] { calculateDof(); }, {.enabledWhen = [this] {
+                                        return !project()->pointClouds().empty() || !project()->meshes().empty();
+                                    }});
+}
+
+void OrthophotoCommands::calculateDof() {
+    QvDofCalcOptionsPopup popup(host());
+    if (popup.exec() != QDialog::Accepted)
+        return;
+    const bool traditional = std::dynamic_pointer_cast<MorvaneMeshCloud>(popup.mesh()) && !popup.pointCloud();
+    logEvent("calculateDof", {{"resolution", popup.resolution()}, {"type", traditional ? "traditional" : "true"}});
+    calculateDof(popup.mesh(), popup.resolution(), popup.pointCloud());
+}
 
 int OrthophotoCommands::pixelsPerCell(double cellSize, double resolution) {
     const double pixels = std::round(cellSize / resolution);

@@ -12,6 +12,9 @@ class OrthophotoCommands : public CommandGroup {
 public:
     explicit OrthophotoCommands(WindowHost& host);
 
+    /// Asks for the source and the resolution.
+    void calculateDof();
+
     /// `resolution` is in metres a pixel. The cloud wins over the mesh; a mesh that is neither textured nor a DSM is
     /// an error of the job. Null when nothing was computed, also without a source, when no job runs at all.
     MorvaneDOF::Ptr calculateDof(const MorvaneMesh::Ptr& mesh, double resolution,
@@ -19,4 +22,6 @@ public:
 
     /// The pixels along a DSM cell for a resolution in metres a pixel: at least 1.
     static int pixelsPerCell(double cellSize, double resolution);
+
+    QAction* calculateDofAction;
 };

@@ -5,11 +5,14 @@
 #include "crs/unit_system.h"
 #include "project/project.h"
 #include "view/render/render_area.h"
+#include "view/tabs/images/images_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
 #include <QOpenGLContext>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -48,14 +51,15 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         QWidget* parent)
+                         ImagesTabCommands* imagesCommands, QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
       m_csHandler(unitSystemCsHandler()),
       m_volumeHeatmapModel(m_project),
       m_viewStack(new QStackedWidget),
-      m_crsLabel(new ElidedLabel(Qt::ElideRight)) {
+      m_crsLabel(new ElidedLabel(Qt::ElideRight)),
+      m_tabs(new QTabWidget) {
     rebuildCsHandler();
     connect(m_project.get(), &MorvaneProject::projectionChanged, this, &ProjectView::rebuildCsHandler);
 
@@ -67,9 +71,20 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
+    m_tabs->setObjectName("tabs");
+    if (imagesCommands) {
+        m_imagesTab = new QvImagesTab(*this, *imagesCommands);
+        m_tabs->addTab(m_imagesTab, WindowTexts::tr("images"));
+    }
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_viewStack);
+    splitter->setStretchFactor(1, 1);
+    m_tabs->setVisible(m_tabs->count() > 0);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(m_viewStack, 1);
+    layout->addWidget(splitter, 1);
     layout->addWidget(m_crsLabel);
 }
 
@@ -81,6 +96,7 @@ ProjectView::~ProjectView() {
     }
     // Before the models at which the views point.
     delete m_viewStack;
+    delete m_tabs;
 }
 
 QWidget* ProjectView::makeRenderPage() {

@@ -8,7 +8,10 @@
 #include <QWidget>
 
 class ElidedLabel;
+class ImagesTabCommands;
 class QStackedWidget;
+class QTabWidget;
+class QvImagesTab;
 class QvStartupView;
 
 /// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
@@ -20,12 +23,16 @@ class ProjectView : public QWidget, public WindowHost {
     Q_OBJECT
 
 public:
+    /// Without `imagesCommands` there is no images tab.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                QWidget* parent = nullptr);
+                ImagesTabCommands* imagesCommands = nullptr, QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file.
     QvStartupView* startupView() const { return m_startupView; }
+    /// The side tabs of the project's objects.
+    QTabWidget* tabs() const { return m_tabs; }
+    QvImagesTab* imagesTab() const { return m_imagesTab; }
 
     std::shared_ptr<MorvaneProject> project() const override { return m_project; }
     /// The axes and units of the project's coordinate system, which it follows.
@@ -58,4 +65,6 @@ private:
     ElidedLabel* m_crsLabel;
     QvRenderArea* m_renderArea = nullptr;
     QvStartupView* m_startupView = nullptr;
+    QTabWidget* m_tabs;
+    QvImagesTab* m_imagesTab = nullptr;
 };

@@ -58,6 +58,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     connect(importTelemetry, &QAction::triggered, this, [this] { m_commands.importTelemetry(); });
     auto* cameraParameters = new QAction(QIcon(":/icon_camera_parameters"), tr("open_camera_parameters"), this);
     connect(cameraParameters, &QAction::triggered, this, [this] { m_commands.openCameraParameters(); });
+    importTelemetry->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportTelemetry));
     QWidget* imageTools = makeToolBar({loadImages, importTelemetry, cameraParameters});
 
     auto* line = new QFrame(this);
@@ -93,6 +94,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     auto* loadObservations = new QAction(QIcon(":/icon_visible_on"),
                                          QCoreApplication::translate("QvMorvane", "load_gcp_observations"), this);
     connect(loadObservations, &QAction::triggered, this, [this] { m_commands.importGroundControlPointObservations(); });
+    loadGcps->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportGroundControlPoints));
+    loadObservations->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportGroundControlPointObservations));
     QWidget* gcpTools = makeToolBar({loadGcps, loadObservations});
 
     m_gcpView = new QTreeView(this);

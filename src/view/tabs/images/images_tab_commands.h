@@ -4,7 +4,13 @@
 
 class ImagesTabCommands {
 public:
+    /// Those that the window may not offer yet, because their dialogs are missing.
+    enum class Optional { ImportTelemetry, ImportGroundControlPoints, ImportGroundControlPointObservations };
+
     virtual ~ImagesTabCommands() = default;
+
+    /// The tab disables a command that is not offered.
+    virtual bool offers(Optional command) const = 0;
 
     virtual void loadImages() = 0;
     virtual void importTelemetry() = 0;
