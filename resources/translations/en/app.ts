@@ -3,34 +3,112 @@
 <context><name>CoordinateSystems</name>
   <message><source>coordinate_system</source><translation>Coordinate system</translation></message>
 </context>
+<context><name>GCPsListModel</name>
+  <message><source>aprilGCP</source><translation>AprilTag</translation></message>
+  <message><source>circleGCP</source><translation>Circle</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp_projections</source><translation>projections</translation></message>
+  <message><source>gcp_text</source><translation>Ground control point</translation></message>
+  <message><source>other</source><translation>Manual</translation></message>
+  <message><source>px</source><translation>px</translation></message>
+  <message><source>squareGCP</source><translation>Checkerboard</translation></message>
+  <message><source>type</source><translation>Target type</translation></message>
+  <message><source>validation_text</source><translation>Validation point</translation></message>
+</context>
+<context><name>ImagesListModel</name>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>error_3d</source><translation>Error 3D</translation></message>
+  <message><source>error_angle</source><translation>Angular error</translation></message>
+  <message><source>error_tooltip</source><translation>RMSE: %1</translation></message>
+  <message><source>image_name</source><translation>Image name</translation></message>
+  <message><source>motion</source><translation>Motion</translation></message>
+  <message><source>projections</source><translation>Projections</translation></message>
+</context>
+<context><name>MorReconstruction</name>
+  <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>An error occurred</translation></message>
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
+</context>
+<context><name>QvImagesTab</name>
+  <message><source>bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>dense_reconstruction</source><translation>Dense reconstruction</translation></message>
+  <message><source>disable_selected</source><translation>Disable selected</translation></message>
+  <message><source>enable_selected</source><translation>Enable selected</translation></message>
+  <message><source>images_count</source><translation>%1 image(s)</translation></message>
+  <message><source>import_telemetry</source><translation>Import telemetry</translation></message>
+  <message><source>list_of_gcps</source><translation>List of ground control targets:</translation></message>
+  <message><source>list_of_images</source><translation>List of Images:</translation></message>
+  <message><source>load_images</source><translation>Load images</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>open_camera_parameters</source><translation>Camera parameters</translation></message>
+  <message><source>orientate</source><translation>Orientate</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Orientate with GCP data</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Orientate with Telemetry data</translation></message>
+  <message><source>rebundle_warning_text</source><translation>Are you sure you want to rerun bundle adjustment? It might take a while.</translation></message>
+  <message><source>rebundle_warning_title</source><translation>Rerun bundle adjustment</translation></message>
+  <message><source>reconstruction</source><translation>Reconstruction</translation></message>
+  <message><source>registered</source><translation>Registered:</translation></message>
+  <message><source>reprojection_error_field</source><translation>%1 px</translation></message>
+  <message><source>reprojection_error_label</source><translation>Reprojection error:</translation></message>
+  <message><source>reprojection_error_tooltip</source><translation>RMSE: %1 px</translation></message>
+  <message><source>reset_orientation</source><translation>Reset orientation</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
+  <message><source>running_reconstruction</source><translation>Reconstruction</translation></message>
+  <message><source>selected</source><translation>Selected:</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>about</source><translation>About</translation></message>
   <message><source>about_app</source><translation>About %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
+  <message><source>batch_process_orientation</source><translation>Running orientation</translation></message>
+  <message><source>batch_processing</source><translation>Batch processing</translation></message>
+  <message><source>batch_processing_tip</source><translation>Run multi-step batch processing routine</translation></message>
+  <message><source>calculate_new_dof</source><translation>Calculate new (top-down)</translation></message>
+  <message><source>calculate_new_dsm</source><translation>Calculate new regular grid mesh (DSM)</translation></message>
+  <message><source>calculate_new_dsm_tip</source><translation>Calculate new regular grid mesh(es) from selected Point Cloud(s).</translation></message>
+  <message><source>calculate_new_mesh</source><translation>Calculate new full 3D mesh</translation></message>
+  <message><source>calculate_new_mesh_tip</source><translation>Calculate new full 3D mesh(es) from selected Point Cloud(s).</translation></message>
+  <message><source>calculating_dof</source><translation>Calculating Orthophoto</translation></message>
+  <message><source>calculating_dsm</source><translation>Calculating regular grid mesh</translation></message>
+  <message><source>calculating_mesh</source><translation>Calculating full 3D mesh</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
+  <message><source>dof</source><translation>Orthophoto</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
   <message><source>help</source><translation>Help</translation></message>
+  <message><source>images</source><translation>Images</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
+  <message><source>load_gcp_observations</source><translation>Load ground control points observations</translation></message>
+  <message><source>load_gcps</source><translation>Load ground control points</translation></message>
+  <message><source>load_images</source><translation>Load images</translation></message>
+  <message><source>load_images_tip</source><translation>Load photos from which Point Cloud is calculated</translation></message>
   <message><source>loading_ardentis_project</source><translation>Loading Tollvik project</translation></message>
   <message><source>loading_image_metadata</source><translation>Loading metadata from images</translation></message>
+  <message><source>loading_images</source><translation>Loading images</translation></message>
+  <message><source>mesh</source><translation>Mesh</translation></message>
   <message><source>missing_images_select_folder</source><translation>Select folder</translation></message>
   <message><source>new_project</source><translation>New project</translation></message>
+  <message><source>no_image_sees_dsm</source><translation>No enabled, oriented photograph sees the surface model</translation></message>
   <message><source>no_open_gl</source><translation>OpenGL %1 or above is required. Please update your graphics card drivers and restart application.</translation></message>
   <message><source>no_version_update_message</source><translation>Congratulations. You have the latest version.</translation></message>
   <message><source>no_version_update_title</source><translation>Version update</translation></message>
   <message><source>online_tutorials</source><translation>Online tutorials</translation></message>
   <message><source>open</source><translation>Open</translation></message>
+  <message><source>open_camera_parameters</source><translation>Camera parameters</translation></message>
+  <message><source>open_camera_parameters_tip</source><translation>Open camera parameters list</translation></message>
   <message><source>open_existing_file_tip</source><translation>Open an existing file</translation></message>
   <message><source>options</source><translation>Options</translation></message>
   <message><source>project</source><translation>Project</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>
   <message><source>recent_projects</source><translation>Recent projects</translation></message>
+  <message><source>result_copy_failed</source><translation>'%1' was added to the project, but its copy in the results folder could not be written</translation></message>
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>save_changes</source><translation>Do you want to save changes made to %1?</translation></message>
@@ -39,6 +117,7 @@
   <message><source>save_project_tip</source><translation>Save project</translation></message>
   <message><source>saving_project</source><translation>Saving project</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
+  <message><source>texture_missing_on_mesh</source><translation>Texture missing on mesh</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
   <message><source>user_manual</source><translation>User manual</translation></message>
 </context>
