@@ -71,10 +71,10 @@ void useCloudForMesh(MeshFromCloud& objects, const MorvanePointCloud::Ptr& cloud
 BatchCommands::BatchCommands(WindowHost& host, ImageProcessingCommands& images, MeshCommands& meshes,
                              OrthophotoCommands& orthophotos)
     : CommandGroup(host), m_images(images), m_meshes(meshes), m_orthophotos(orthophotos) {
-    batchProcessingAction =
-        makeAction(tr("batch_processing"), [this] { batchProcessing(); },
-                   {.statusTip = tr("batch_processing_tip"),
-                    .enabledWhen = [this] { return !project()->imageSet()->imagePaths().isEmpty(); }});
+    batchProcessingAction = makeAction(tr("batch_processing"), [this] { batchProcessing(); },
+                                       {.statusTip = tr("batch_processing_tip"), .enabledWhen = [this] {
+                                            return !project()->imageSet()->imagePaths().isEmpty();
+                                        }});
 }
 
 void BatchCommands::batchProcessing() {
@@ -87,8 +87,8 @@ void BatchCommands::batchProcessing() {
     BatchPlan plan;
     {
         QvBatchProcessingDialog dialog(host().csHandler(), project,
-                                       {bundleOptions, denseOptions, *dsmOptions, mesh.calculation,
-                                        mesh.simplification, mesh.texturizer, mesh.sampling, mesh.normals},
+                                       {bundleOptions, denseOptions, *dsmOptions, mesh.calculation, mesh.simplification,
+                                        mesh.texturizer, mesh.sampling, mesh.normals},
                                        mainWindow());
         if (dialog.exec() != QDialog::Accepted)
             return;

@@ -35,9 +35,9 @@ void askSensorSizes(Bundle& bundle, const std::set<std::uint64_t>& guessed, QWid
 ImageImportCommands::ImageImportCommands(WindowHost& host) : CommandGroup(host) {
     loadImagesAction = makeAction(tr("load_images"), [this] { loadImages(); });
     loadImagesAction->setStatusTip(tr("load_images_tip"));
-    cameraParametersAction = makeAction(tr("open_camera_parameters"), [this] { openCameraParametersPopup(); },
-                                        {.statusTip = tr("open_camera_parameters_tip"),
-                                         .usageEvent = "showCameraParameters"});
+    cameraParametersAction =
+        makeAction(tr("open_camera_parameters"), [this] { openCameraParametersPopup(); },
+                   {.statusTip = tr("open_camera_parameters_tip"), .usageEvent = "showCameraParameters"});
 }
 
 void ImageImportCommands::openCameraParametersPopup() {
@@ -48,8 +48,8 @@ void ImageImportCommands::openCameraParametersPopup() {
 
 void ImageImportCommands::loadImages() {
     const QString filter = QvExtensionFilter::filterString(true, {FileFormats::jpeg});
-    const QStringList files = QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"),
-                                                        startFolderOf(*project()), filter);
+    const QStringList files =
+        QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"), startFolderOf(*project()), filter);
     if (files.isEmpty())
         return;
     logEvent("loadImages", {{"count", int(files.size())}});

@@ -12,8 +12,8 @@
 #include "project/project.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
-#include "view/popups/processing/reconstruction_options_popup.h"
 #include "view/popups/processing/processing_warnings.h"
+#include "view/popups/processing/reconstruction_options_popup.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -74,8 +74,8 @@ void ImageProcessingCommands::addCloudWithResultCopy(MorvaneProject& project, co
 ImageProcessingCommands::ImageProcessingCommands(WindowHost& host) : CommandGroup(host) {
     const auto hasImages = [this] { return project()->imageSet()->enabledImageCount() > 1; };
     const auto isOriented = [this] { return project()->imageSet()->hasOrientedImages(); };
-    bundleAdjustmentAction = makeAction(ImagesTabTexts::tr("bundle_adjustment"), [this] { bundleAdjustment(); },
-                                        {.enabledWhen = hasImages});
+    bundleAdjustmentAction =
+        makeAction(ImagesTabTexts::tr("bundle_adjustment"), [this] { bundleAdjustment(); }, {.enabledWhen = hasImages});
     denseReconstructionAction = makeAction(ImagesTabTexts::tr("dense_reconstruction"),
                                            [this] { denseReconstruction(); }, {.enabledWhen = isOriented});
 }

@@ -50,11 +50,11 @@ MeshCommands::MeshCommands(WindowHost& host) : CommandGroup(host) {
     calculateDsmAction = makeAction(tr("calculate_new_dsm"), [this] { calculateMeshCloud(); },
                                     {.statusTip = tr("calculate_new_dsm_tip"),
                                      .enabledWhen = [this] { return !project()->pointClouds().empty(); }});
-    calculateMeshAction = makeAction(tr("calculate_new_mesh"), [this] { calculateMesh(); },
-                                     {.statusTip = tr("calculate_new_mesh_tip"), .enabledWhen = [this] {
-                                          return !project()->pointClouds().empty() ||
-                                                 project()->imageSet()->hasOrientedImages();
-                                      }});
+    calculateMeshAction =
+        makeAction(tr("calculate_new_mesh"), [this] { calculateMesh(); },
+                   {.statusTip = tr("calculate_new_mesh_tip"), .enabledWhen = [this] {
+                        return !project()->pointClouds().empty() || project()->imageSet()->hasOrientedImages();
+                    }});
 }
 
 std::shared_ptr<MeshTexturizer> MeshCommands::makeMeshTexturizer(const MorvaneImageSet::Ptr& images) {
@@ -178,8 +178,7 @@ MorvaneMesh::Ptr MeshCommands::calculateMesh(const MeshFromImages& objects) {
         objects.surface->workspace = objects.depthMaps->workspace();
         MorvaneMesh::Ptr result = objects.surface->run(&parts->part(1));
         objects.surface->workspace.reset();
-        finishMesh(result, *objects.simplification, objects.colorizer.get(), objects.texturizer.get(),
-                   parts->part(2));
+        finishMesh(result, *objects.simplification, objects.colorizer.get(), objects.texturizer.get(), parts->part(2));
         project->addMesh(result);
         saveMeshResult(project->imageSet()->baseDirectory(), *result, handler);
         return result;
@@ -189,8 +188,7 @@ MorvaneMesh::Ptr MeshCommands::calculateMesh(const MeshFromImages& objects) {
 }
 
 void MeshCommands::finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification,
-                              MeshColorizer* colorizer, MeshTexturizer* texturizer,
-                              Approximator::Proxy& progress) {
+                              MeshColorizer* colorizer, MeshTexturizer* texturizer, Approximator::Proxy& progress) {
     const auto parts = progress.toMain(2);
     parts->setPart(0, 0.01, "Mesh simplification");
     parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");

@@ -133,8 +133,8 @@ void QvBatchProcessingDialog::addSteps(const BatchRecords& records) {
     m_dsm = new DsmCalculationWidget(m_handler, clouds, records.dsm);
     m_mesh = new MeshCalculationWidget(clouds, records.mesh, records.simplification, records.texturing,
                                        records.sampling, records.normals, nullptr);
-    m_orthophoto = new OrthophotoCalculationWidget(m_handler, m_project->imageSet(), m_project->meshes().objects(),
-                                                   clouds);
+    m_orthophoto =
+        new OrthophotoCalculationWidget(m_handler, m_project->imageSet(), m_project->meshes().objects(), clouds);
     m_dsm->setPreviousStepAvailable(true);
     m_mesh->setPreviousStepAvailable(true);
     m_orthophoto->setPreviousStepAvailable(true);
@@ -223,8 +223,7 @@ QvBatchProcessingDialog::Problem QvBatchProcessingDialog::findProblem() const {
         return Problem::MeshWithoutCloud;
     if (isEnabled(m_orthophoto) && !isEnabled(m_meshes) && !m_orthophoto->hasSource())
         return Problem::OrthophotoWithoutSource;
-    if (isEnabled(m_orthophoto) && isEnabled(m_mesh) && m_orthophoto->usesPreviousStep() &&
-        !m_mesh->isTextureEnabled())
+    if (isEnabled(m_orthophoto) && isEnabled(m_mesh) && m_orthophoto->usesPreviousStep() && !m_mesh->isTextureEnabled())
         return Problem::OrthophotoOfUntexturedMesh;
     if (isEnabled(m_orthophoto) && m_orthophoto->validate())
         return Problem::OrthophotoOptions;
@@ -234,8 +233,8 @@ QvBatchProcessingDialog::Problem QvBatchProcessingDialog::findProblem() const {
 int QvBatchProcessingDialog::automaticControlTargets() const {
     int count = 0;
     for (const auto& [id, prior] : m_project->imageSet()->bundle()->ground_control_points_prior)
-        count += !prior.control && prior.parameters &&
-                 prior.parameters->kind() == AbstractGCPParameters::Kind::AprilTag;
+        count +=
+            !prior.control && prior.parameters && prior.parameters->kind() == AbstractGCPParameters::Kind::AprilTag;
     return count;
 }
 

@@ -145,7 +145,12 @@ void GCPsListModel::scheduleRebuild() {
     if (std::exchange(m_rebuildPending, true))
         return;
     QMetaObject::invokeMethod(
-        this, [this] { if (m_rebuildPending) rebuild(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_rebuildPending)
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 void GCPsListModel::rebuild() {
@@ -154,19 +159,18 @@ void GCPsListModel::rebuild() {
     m_roots.clear();
     const Bundle& bundle = *m_bundle;
     const bool anyOriented = bundle.hasOrientedViews();
-    const auto scene = anyOriented ? MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle)
-                                   : multiview::sfm::SfM_Data();
+    const auto scene =
+        anyOriented ? MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle) : multiview::sfm::SfM_Data();
     for (const auto& [gcpId, prior] : bundle.ground_control_points_prior) {
         auto row = std::make_unique<PointRow>(m_handler, bundle, gcpId);
         if (const auto estimated = bundle.ground_control_points.find(gcpId);
             estimated != bundle.ground_control_points.end())
             for (const auto& [viewId, observation] : estimated->second.observations)
                 if (observation.enabled && bundle.views.contains(viewId)) {
-                    const auto error = anyOriented ? markError(bundle, scene, viewId, prior.position,
-                                                               observation.position)
-                                                   : std::nullopt;
-                    row->appendChild(
-                        std::make_unique<ImageRow>(row.get(), bundle.views.at(viewId).image_path, error));
+                    const auto error = anyOriented
+                                           ? markError(bundle, scene, viewId, prior.position, observation.position)
+                                           : std::nullopt;
+                    row->appendChild(std::make_unique<ImageRow>(row.get(), bundle.views.at(viewId).image_path, error));
                 }
         m_roots.push_back(std::move(row));
     }

@@ -109,9 +109,7 @@ public:
 
     std::uint64_t viewId() const { return m_viewId; }
     int columnCount() const override { return ImagesListModel::kColumns; }
-    Qt::ItemFlags flags() const override {
-        return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-    }
+    Qt::ItemFlags flags() const override { return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled; }
 
     bool setData(int column, int role, const QVariant& value) override {
         if (column != 0 || role != Qt::CheckStateRole)
@@ -272,7 +270,12 @@ void ImagesListModel::scheduleRebuild() {
     if (std::exchange(m_rebuildPending, true))
         return;
     QMetaObject::invokeMethod(
-        this, [this] { if (m_rebuildPending) rebuild(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_rebuildPending)
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 void ImagesListModel::rebuild() {

@@ -9,8 +9,8 @@
 class CsHandler;
 
 /// Top-level rows are cameras, their children images. Nine columns: name, the three display axes, the 3D and angular
-/// deviation of the pose from its telemetry, projections, mean reprojection error (pixels) and motion. A cell whose data
-/// are missing is invalid and shows empty. Role `kSortRole` gives the value to sort by, `Qt::UserRole` the image's
+/// deviation of the pose from its telemetry, projections, mean reprojection error (pixels) and motion. A cell whose
+/// data are missing is invalid and shows empty. Role `kSortRole` gives the value to sort by, `Qt::UserRole` the image's
 /// absolute path.
 ///
 /// A change of the images, the scene, the telemetry or the display units rebuilds the tree once, when control returns

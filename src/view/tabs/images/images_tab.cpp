@@ -6,8 +6,8 @@
 #include "view/tabs/images/gcps_list_model.h"
 #include "view/tabs/images/images_list_model.h"
 #include "view/tabs/images/images_tab_commands.h"
-#include "view/widgets/host/window_host.h"
 #include "view/widgets/event_filters.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -88,8 +88,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     connect(m_imagesCheckBox, &QCheckBox::clicked, this, &QvImagesTab::checkBoxClicked);
     connect(m_imagesModel, &ImagesListModel::stateChanged, m_imagesCheckBox, &QCheckBox::setCheckState);
 
-    auto* loadGcps = new QAction(QIcon(":/icon_add_location"), QCoreApplication::translate("QvMorvane", "load_gcps"),
-                                 this);
+    auto* loadGcps =
+        new QAction(QIcon(":/icon_add_location"), QCoreApplication::translate("QvMorvane", "load_gcps"), this);
     connect(loadGcps, &QAction::triggered, this, [this] { m_commands.importGroundControlPoints(); });
     auto* loadObservations = new QAction(QIcon(":/icon_visible_on"),
                                          QCoreApplication::translate("QvMorvane", "load_gcp_observations"), this);
@@ -102,8 +102,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_gcpView->setObjectName("gcps");
     m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
     m_gcpView->setModel(m_gcpModel);
-    connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &QvImagesTab::imageSelected);
+    connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();
 
@@ -264,8 +263,8 @@ bool QvImagesTab::resetImagesSelection() {
         for (int row = 0; row < model->rowCount(parent); ++row) {
             const QModelIndex child = model->index(row, 0, parent);
             if (child.data(Qt::UserRole).isValid()) {
-                m_imagesView->selectionModel()->setCurrentIndex(
-                    child, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                m_imagesView->selectionModel()->setCurrentIndex(child, QItemSelectionModel::ClearAndSelect |
+                                                                           QItemSelectionModel::Rows);
                 return true;
             }
             queue.push_back(child);
