@@ -158,6 +158,7 @@ MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const Den
         } else {
             throw std::invalid_argument("invalid dense reconstruction options");
         }
+        Approximator::HaltCheck{progress}();
         addCloudWithResultCopy(*project, result, handler);
         return result;
     });

@@ -124,8 +124,10 @@ void MeshCommands::calculateMeshCloud() {
 MorvaneMeshCloud::Ptr MeshCommands::calculateMeshCloud(const MorDsmCalculation::Options::Ptr& options) {
     const auto project = this->project();
     const auto dsm = host().run<MorvaneMeshCloud::Ptr>(true, [&](MorOutStream* stream) {
-        MorvaneMeshCloud::Ptr result = MorDsmCalculation(options).run(stream->begin(tr("calculating_dsm")));
+        Approximator::Proxy& progress = stream->begin(tr("calculating_dsm"));
+        MorvaneMeshCloud::Ptr result = MorDsmCalculation(options).run(progress);
         result->setName(options->cloud->name());
+        Approximator::HaltCheck{progress}();
         project->addMesh(result);
         return result;
     });
@@ -149,6 +151,7 @@ MorvaneMesh::Ptr MeshCommands::calculateMesh(MeshFromCloud& objects) {
         MorvaneMesh::Ptr result = objects.calculation.run(parts->part(1));
         result->setName(source->name());
         finishMesh(result, objects.simplification, nullptr, objects.texturizer.get(), parts->part(2));
+        Approximator::HaltCheck{progress}();
         project->addMesh(result);
         return result;
     });

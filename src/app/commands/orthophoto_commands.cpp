@@ -70,6 +70,7 @@ MorvaneDOF::Ptr OrthophotoCommands::calculateDof(const MorvaneMesh::Ptr& mesh, d
                 calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*mesh);
             MorvaneDOF::Ptr result = renderTrueOrthophoto(std::move(calculation), resolution,
                                                           cloud ? cloud->name() : mesh->name(), progress);
+            Approximator::HaltCheck{progress}();
             if (result)
                 project->addDOF(result);
             return result;

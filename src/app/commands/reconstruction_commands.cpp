@@ -82,7 +82,9 @@ void ReconstructionCommands::reconstruction() {
             parts->setPart(1, 0.3, "Point cloud calculation");
             DenseReconstructionStereo backEnd(images, stereo);
             backEnd.setWorkspace(depthMaps.workspace(parts->part(0)));
-            ImageProcessingCommands::addCloudWithResultCopy(*project, backEnd.run(parts->part(1)), handler);
+            const MorvanePointCloud::Ptr cloud = backEnd.run(parts->part(1));
+            Approximator::HaltCheck{progress}();
+            ImageProcessingCommands::addCloudWithResultCopy(*project, cloud, handler);
         });
         if (!done)
             return;
@@ -108,6 +110,7 @@ void ReconstructionCommands::reconstruction() {
             MorvaneMesh::Ptr result = surface.run(&parts->part(1));
             surface.workspace.reset();
             MeshCommands::finishMesh(result, simplification, &colorizer, texturizer.get(), parts->part(2));
+            Approximator::HaltCheck{progress}();
             project->addMesh(result);
             mesh = result;
             saveMeshResult(images->baseDirectory(), *result, handler);
