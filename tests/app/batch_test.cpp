@@ -5,10 +5,13 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
+#include "support/program/program.h"
 #include "view/popups/processing/batch_processing_dialog.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
@@ -136,6 +139,68 @@ TEST_F(Batch, PausesResumesAndStopsInEachStepAndFinishesOnTheNextRun) {
         EXPECT_TRUE(hasAllResults());
         window.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA set. Compares the batch with the same steps in a script, in wall
+/// time and in its results.
+TEST_F(Batch, OnRealPhotographs) {
+    const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
+    if (data.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    for (const char* name : {"window", "script"})
+        runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
+    QStringList photos;
+    for (const QFileInfo& file : QDir(folder.filePath("window")).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+        photos << file.absoluteFilePath();
+    start();
+    loadPhotographs(photos);
+
+    int fill = 0;
+    int smoothing = 0;
+    double resolution = 0;
+    const StallProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const auto dialog = expectDialog<QvBatchProcessingDialog>([&](QvBatchProcessingDialog& batch) {
+            screenshot(batch, "beach_batch_dialog");
+            fill = find<QComboBox>(batch, "fillModeCombo").currentData().toInt();
+            smoothing = find<QSpinBox>(batch, "smoothingSpin").value();
+            resolution = batch.orthophotoOptions()->resolution;
+            clickButton(batch, "Run");
+        });
+        chooseFromMenu("Project", "Batch processing");
+    }
+    const qint64 batchTime = clock.elapsed();
+    ASSERT_TRUE(hasAllResults());
+    const MorvaneProject& gui = *window->project();
+    const auto& dsm = static_cast<const MorvaneMeshCloud&>(*gui.meshes().back());
+
+    clock.restart();
+    const auto script = runScript(QString(R"js(
+        project.loadImages('%1');
+        project.bundleAdjustment({pairSelection: PairSelection.%2});
+        const cloud = project.denseReconstruction({level: ReconstructionLevel.High});
+        const dsm = project.calculateDigitalSurfaceModel(cloud, {cellSize: %3, smoothing: %4, fill: %5});
+        project.calculateTraditionalOrthophoto(dsm, {resolution: %6 / %3});
+    )js")
+                                      .arg(folder.filePath("script"))
+                                      .arg(gui.imageSet()->hasTelemetry() ? "Telemetry" : "Generic")
+                                      .arg(double(dsm.cellSize()), 0, 'g', 17)
+                                      .arg(smoothing)
+                                      .arg(fill)
+                                      .arg(int(std::round(dsm.cellSize() / resolution))));
+    std::cout << "beach: batch " << batchTime << " ms, longest stall " << probe.longestStall().count()
+              << " ms; script " << clock.elapsed() << " ms" << std::endl;
+    EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
+    ASSERT_EQ(script->pointClouds().size(), 1u);
+    EXPECT_EQ(digestOf(*gui.pointClouds()[0]), digestOf(*script->pointClouds()[0]));
+    EXPECT_EQ(digestOf(dsm), digestOf(*script->meshes()[0]));
+    EXPECT_EQ(digestOf(*gui.dofs()[0]), digestOf(*script->dofs()[0]));
 }
 
 } // namespace

@@ -42,6 +42,9 @@ protected:
 
     /// Loads the photographs through the Images menu and its file dialog.
     void loadPhotographs(const QStringList& paths);
+    /// Drives the window from the photographs to the dense cloud, the mesh, the surface model and both orthophotos, and
+    /// compares each with what a script makes of `scriptPhotos`, a folder of copies.
+    void driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name);
     /// Runs a script over a project of its own, and returns that.
     std::shared_ptr<MorvaneProject> runScript(const QString& script) const;
 };

@@ -5,6 +5,7 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
+#include "support/program/program.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dof_calc_options_popup.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
@@ -32,11 +33,11 @@ struct Choices {
     double resolution = 0;
 };
 
-QString scriptOf(const QString& photos, const MorvaneMeshCloud& dsm, const Choices& choices) {
+QString scriptOf(const QString& photos, const MorvaneMeshCloud& dsm, const Choices& choices, bool telemetry) {
     const int pixelsPerCell = int(std::round(dsm.cellSize() / choices.resolution));
     return QString(R"js(
         project.loadImages(%1);
-        project.bundleAdjustment({pairSelection: PairSelection.Generic});
+        project.bundleAdjustment({pairSelection: PairSelection.%9});
         const cloud = project.denseReconstruction({level: ReconstructionLevel.High});
         const dsm = project.calculateDigitalSurfaceModel(cloud, {cellSize: %2, smoothing: %3, fill: %4});
         project.calculateTraditionalOrthophoto(dsm, {resolution: %5 / %2});
@@ -52,14 +53,14 @@ QString scriptOf(const QString& photos, const MorvaneMeshCloud& dsm, const Choic
         .arg(pixelsPerCell)
         .arg(choices.textureLevel)
         .arg(choices.trueResolution, 0, 'g', 17)
-        .arg(double(choices.simplificationFactor), 0, 'g', 17);
+        .arg(double(choices.simplificationFactor), 0, 'g', 17)
+        .arg(telemetry ? "Telemetry" : "Generic");
 }
 
 } // namespace
 
-TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
-    const Flight flight(smallFlight());
-    const QStringList photos = copyPhotographs(flight, "window");
+/// The road through the window, and the script's over another copy of the photographs. Prints the wall times.
+void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name) {
     start();
     QElapsedTimer clock;
     clock.start();
@@ -67,14 +68,15 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
     loadPhotographs(photos);
     ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
     QvImagesTab& tab = imagesTab();
-    screenshot(*window, "images_tab_loaded");
+    screenshot(*window, name + "_images_tab_loaded");
 
     {
         const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
         clickOn(findButton(tab, "Bundle Adjustment"));
     }
     ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
-    std::cout << "orientation " << clock.elapsed() << " ms" << std::endl;
+    screenshot(*window, name + "_images_tab_oriented");
+    const qint64 orientation = clock.elapsed();
 
     Choices choices;
     {
@@ -93,9 +95,6 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
     ASSERT_EQ(gui.meshes().size(), 1u);
     ASSERT_EQ(gui.dofs().size(), 1u);
     ASSERT_FALSE(window->project()->pointClouds().empty());
-    std::cout << "reconstruction " << clock.elapsed() << " ms: " << window->project()->pointClouds().size()
-              << " clouds, " << window->project()->meshes().size() << " meshes, " << window->project()->dofs().size()
-              << " orthophotos" << std::endl;
 
     {
         const auto dsm = expectDialog<QvDsmCalcOptionsPopup>([&](QvDsmCalcOptionsPopup& popup) {
@@ -119,11 +118,11 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
         chooseFromMenu("Orthophoto", "Calculate new (top-down)");
     }
     ASSERT_FALSE(window->project()->dofs().empty());
-    std::cout << "window " << clock.elapsed() << " ms" << std::endl;
-    screenshot(*window, "images_tab_oriented");
-
-    const auto script = runScript(scriptOf(QFileInfo(copyPhotographs(flight, "script").front()).path(), *dsm, choices));
-    std::cout << "script done " << clock.elapsed() << " ms" << std::endl;
+    const qint64 windowTime = clock.elapsed();
+    clock.restart();
+    const auto script = runScript(scriptOf(scriptPhotos, *dsm, choices, window->project()->imageSet()->hasTelemetry()));
+    std::cout << name.toStdString() << ": window " << windowTime << " ms (orientation " << orientation
+              << " ms), script " << clock.elapsed() << " ms" << std::endl;
     ASSERT_EQ(script->pointClouds().size(), 1u);
     ASSERT_EQ(script->meshes().size(), 2u);
     ASSERT_EQ(script->dofs().size(), 2u);
@@ -132,4 +131,27 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
     EXPECT_EQ(digestOf(*gui.dofs()[0]), digestOf(*script->dofs()[1])) << "true orthophoto";
     EXPECT_EQ(digestOf(*dsm), digestOf(*script->meshes()[0])) << "surface model";
     EXPECT_EQ(digestOf(*gui.dofs()[1]), digestOf(*script->dofs()[0])) << "traditional orthophoto";
+}
+
+TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
+    const Flight flight(smallFlight());
+    driveAndCompare(copyPhotographs(flight, "window"), QFileInfo(copyPhotographs(flight, "script").front()).path(),
+                    "flight");
+}
+
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA set.
+TEST_F(MainRoad, OnRealPhotographs) {
+    const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
+    if (data.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    const auto copy = [&](const QString& name) {
+        runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
+        QStringList paths;
+        for (const QFileInfo& file : QDir(folder.filePath(name)).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+            paths << file.absoluteFilePath();
+        return paths;
+    };
+    const QStringList photos = copy("window");
+    copy("script");
+    driveAndCompare(photos, folder.filePath("script"), "beach");
 }
