@@ -11,10 +11,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTimer>
 
 using namespace support;
@@ -194,8 +194,8 @@ TEST_F(Batch, OnRealPhotographs) {
                                       .arg(smoothing)
                                       .arg(fill)
                                       .arg(int(std::round(dsm.cellSize() / resolution))));
-    std::cout << "beach: batch " << batchTime << " ms, longest stall " << probe.longestStall().count()
-              << " ms; script " << clock.elapsed() << " ms" << std::endl;
+    std::cout << "beach: batch " << batchTime << " ms, longest stall " << probe.longestStall().count() << " ms; script "
+              << clock.elapsed() << " ms" << std::endl;
     EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
     ASSERT_EQ(script->pointClouds().size(), 1u);
     EXPECT_EQ(digestOf(*gui.pointClouds()[0]), digestOf(*script->pointClouds()[0]));

@@ -146,6 +146,11 @@ void QvBatchProcessingDialog::addSteps(const BatchRecords& records) {
     addStep(tr("mesh_calculation"), m_meshes);
     addStep(tr("orthophoto_calculation"), m_orthophoto);
     m_steps->setCurrentRow(BundleAdjustmentRow);
+    // All the steps are on show at once.
+    int height = 2 * m_steps->frameWidth();
+    for (int row = 0; row < m_steps->count(); ++row)
+        height += m_steps->sizeHintForRow(row);
+    m_steps->setMinimumHeight(height);
 }
 
 void QvBatchProcessingDialog::addStep(const QString& title, PopupWidgetBase* widget) {
