@@ -112,6 +112,13 @@
   <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
   <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
 </context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>flight_height</source><translation>Flight height:</translation></message>
+  <message><source>mixed</source><translation>mixed</translation></message>
+  <message><source>title</source><translation>Set flight height</translation></message>
+</context>
 <context><name>GeomDataPropertyListModel</name>
   <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
 </context>
@@ -175,6 +182,12 @@
   <message><source>source</source><translation>Source:</translation></message>
   <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
   <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>mixed</source><translation>Mixed</translation></message>
+  <message><source>title</source><translation>Update Position Accuracy</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
