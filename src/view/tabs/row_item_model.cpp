@@ -1,5 +1,7 @@
 #include "view/tabs/row_item_model.h"
 
+#include <utility>
+
 QVariant AbstractRowItem::data(int column, int role) const {
     const QPair<int, int> key{column, role};
     if (const auto cached = m_cache.constFind(key); cached != m_cache.cend())
@@ -57,4 +59,16 @@ QVariant AbstractItemModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags AbstractItemModel::flags(const QModelIndex& index) const {
     return index.isValid() ? itemOf(index)->flags() : QAbstractItemModel::flags(index);
+}
+
+void AbstractItemModel::scheduleRebuild() {
+    if (std::exchange(m_rebuildPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_rebuildPending)
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }

@@ -57,6 +57,15 @@ public:
         return static_cast<AbstractRowItem*>(index.internalPointer());
     }
 
+    /// Builds the tree now, and drops a rebuild that waited. Overrides call the base first.
+    virtual void rebuild() { m_rebuildPending = false; }
+
 protected:
+    /// Rebuilds once when control returns to the event loop, however many changes asked for it before.
+    void scheduleRebuild();
+
     std::vector<std::unique_ptr<AbstractRowItem>> m_roots;
+
+private:
+    bool m_rebuildPending = false;
 };

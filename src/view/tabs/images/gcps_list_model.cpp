@@ -141,20 +141,8 @@ int GCPsListModel::columnCount(const QModelIndex& /*parent*/) const {
     return kColumns;
 }
 
-void GCPsListModel::scheduleRebuild() {
-    if (std::exchange(m_rebuildPending, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_rebuildPending)
-                rebuild();
-        },
-        Qt::QueuedConnection);
-}
-
 void GCPsListModel::rebuild() {
-    m_rebuildPending = false;
+    AbstractItemModel::rebuild();
     beginResetModel();
     m_roots.clear();
     const Bundle& bundle = *m_bundle;

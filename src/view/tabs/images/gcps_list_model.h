@@ -23,12 +23,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    void rebuild();
+    void rebuild() override;
 
 private:
-    void scheduleRebuild();
-
     const CsHandler& m_handler;
     Bundle::Ptr m_bundle;
-    bool m_rebuildPending = false;
 };

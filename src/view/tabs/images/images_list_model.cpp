@@ -266,20 +266,8 @@ int ImagesListModel::columnCount(const QModelIndex& /*parent*/) const {
     return kColumns;
 }
 
-void ImagesListModel::scheduleRebuild() {
-    if (std::exchange(m_rebuildPending, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_rebuildPending)
-                rebuild();
-        },
-        Qt::QueuedConnection);
-}
-
 void ImagesListModel::rebuild() {
-    m_rebuildPending = false;
+    AbstractItemModel::rebuild();
     beginResetModel();
     m_roots.clear();
     const Bundle& bundle = *m_images->bundle();

@@ -37,16 +37,14 @@ public:
     bool setAllCheckStates(const QVariant& value, int role);
 
     /// Builds the tree now, and drops a rebuild that waited.
-    void rebuild();
+    void rebuild() override;
 
 Q_SIGNALS:
     void stateChanged(Qt::CheckState state);
 
 private:
-    void scheduleRebuild();
     void refreshCheckStates();
 
     const CsHandler& m_handler;
     MorvaneImageSet::Ptr m_images;
-    bool m_rebuildPending = false;
 };
