@@ -4,7 +4,9 @@
 ///     saveDataFile(path, schema, nullptr, [&](avro::Encoder& encoder) { avro::encode(encoder, value); });
 ///     readDataFile(path, schema, nullptr, [&](avro::Decoder& decoder) { avro::decode(decoder, value); });
 ///
-/// A schema grows by fields with defaults at the end of a record; older files are resolved against it.
+/// A schema grows by fields with defaults at the end of a record; older files are resolved against it. The map also
+/// holds the content digest of frame_stream.h, which every file has that was written since it exists; a file that has
+/// it must match it. Nothing may follow the datum.
 /// Errors are `tr_exception`s of the context "AvroTrException" for the file, `NotAvroFormatException`,
 /// `avro::Exception` for its content, and `StopError`. Every `progress` may be null.
 #pragma once
@@ -68,9 +70,16 @@ public:
     /// Stands at the start of the datum.
     CachingDecoder& decoder() { return m_decoder; }
 
+    /// Once the datum is read: "file_corrupt" unless it ends the file and the content is the one that was written.
+    void finish();
+    /// After the datum could not be read: "file_corrupt" when the content is not the one that was written, which
+    /// then explains the failure.
+    void throwIfDamaged();
+
 private:
     FrameInputStream m_stream;
     CachingDecoder m_decoder;
+    std::optional<QByteArray> m_contentDigest;
 };
 
 /// Write and read the fields after `_types`. With a progress, the writing one is called twice: first to count.

@@ -36,6 +36,16 @@ void seal(std::span<std::uint8_t> frame) {
     std::memcpy(frame.last(kDigestSize).data(), digestOfPayload(frame).constData(), kDigestSize);
 }
 
+avro::Bytes digestOf(avro::Bytes frame) {
+    return frame.last(kDigestSize);
+}
+
+/// An empty last frame adds nothing: writers may leave it out.
+void addToContent(QCryptographicHash& content, avro::Bytes frame) {
+    if (frame.size() > kDigestSize)
+        content.addData(reinterpret_cast<const char*>(digestOf(frame).data()), kDigestSize);
+}
+
 bool isSound(avro::Bytes frame) {
     return frame.size() >= kDigestSize &&
            std::memcmp(frame.last(kDigestSize).data(), digestOfPayload(frame).constData(), kDigestSize) == 0;
@@ -78,6 +88,7 @@ void FrameOutputStream::write(avro::Bytes bytes) {
 void FrameOutputStream::writeBatch(std::size_t size) {
     const std::span batch(m_batch.get(), size);
     tbb::parallel_for(std::size_t(0), frameCount(size), [&](std::size_t i) { seal(frameOf(batch, i)); });
+    noteDigests(batch);
 
     const qint64 offset = m_file.pos();
     const auto length = static_cast<qint64>(size);
@@ -91,11 +102,34 @@ void FrameOutputStream::writeBatch(std::size_t size) {
     reportBatch(m_stepper.get(), size);
 }
 
+void FrameOutputStream::noteDigests(std::span<std::uint8_t> batch) {
+    std::size_t frame = 0;
+    if (m_firstFrame.empty()) {
+        const auto first = frameOf(batch, frame++);
+        m_firstFrame.assign(first.begin(), first.end());
+    }
+    for (; frame < frameCount(batch.size()); ++frame)
+        addToContent(m_contentHash, frameOf(batch, frame));
+}
+
+void FrameOutputStream::writeContentDigest() {
+    const std::size_t offset = *m_contentDigestOffset;
+    if (offset + kDigestSize > m_firstFrame.size() - kDigestSize)
+        throw std::logic_error("The content digest lies beyond the first frame");
+    std::memcpy(m_firstFrame.data() + offset, m_contentHash.result().constData(), kDigestSize);
+    seal(m_firstFrame);
+    const auto length = static_cast<qint64>(m_firstFrame.size());
+    if (!m_file.seek(0) || m_file.write(reinterpret_cast<const char*>(m_firstFrame.data()), length) != length)
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+}
+
 void FrameOutputStream::close() {
     if (!m_file.isOpen())
         return;
     // The last frame is always a short one, if need be with an empty payload.
     writeBatch(m_used + kDigestSize);
+    if (m_contentDigestOffset)
+        writeContentDigest();
     m_file.close();
     if (m_file.error() != QFile::NoError)
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
@@ -138,9 +172,23 @@ avro::Bytes FrameInputStream::next() {
     if (m_batch.empty() || !m_frameIsSound[m_nextFrame])
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
     const avro::Bytes frame = frameOf(m_batch, m_nextFrame++);
+    if (std::exchange(m_firstFrameRead, true))
+        addToContent(m_contentHash, frame);
     m_consumed += frame.size();
     m_lastFrameRead = frame.size() < kFrameSize;
     return frame.first(frame.size() - kDigestSize);
+}
+
+bool FrameInputStream::hasContent(const QByteArray& contentDigest) {
+    while (!next().empty()) {
+    }
+    return bytesLeft() == 0 && contentDigest == m_contentHash.result();
+}
+
+void FrameInputStream::finish(const std::optional<QByteArray>& contentDigest) {
+    const bool onlyAnEmptyFrameFollows = m_lastFrameRead || bytesLeft() == 0 || next().empty();
+    if (!onlyAnEmptyFrameFollows || bytesLeft() > 0 || (contentDigest && *contentDigest != m_contentHash.result()))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
 }
 
 } // namespace MorvaneAvro

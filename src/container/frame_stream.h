@@ -3,13 +3,20 @@
 ///
 /// Frames are moved 10 MiB at a time, with their digests computed on all cores; each such batch advances the progress
 /// and checks for a halt. Errors are `tr_exception`s of the context "AvroTrException", and `StopError`.
+///
+/// A frame's digest cannot tell whether the frame stands in its place. The content digest can: it is the MD5 of the
+/// digests of all frames after the first that carry a payload, in order, and is kept in the first frame, which its own
+/// digest and the magic number at its start pin to its place.
 #pragma once
 
 #include "container/avro/stream.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Approximator {
 class Proxy;
@@ -32,16 +39,25 @@ public:
 
     void write(avro::Bytes bytes) override;
 
+    /// Makes `close` put the content digest into the 16 bytes at `offset` of the stream, which must lie in the
+    /// first frame.
+    void sealContentAt(std::size_t offset) { m_contentDigestOffset = offset; }
+
     /// Writes the last frames. Without this the file is incomplete: the destructor writes nothing.
     void close();
 
 private:
     void writeBatch(std::size_t size);
+    void noteDigests(std::span<std::uint8_t> batch);
+    void writeContentDigest();
 
     QFile m_file;
     std::shared_ptr<Approximator::Stepper> m_stepper;
     std::unique_ptr<std::uint8_t[]> m_batch;
     std::size_t m_used = 0; ///< The gaps left for digests included.
+    std::optional<std::size_t> m_contentDigestOffset;
+    QCryptographicHash m_contentHash{QCryptographicHash::Md5};
+    std::vector<std::uint8_t> m_firstFrame; ///< As written, for the content digest.
 };
 
 class FrameInputStream final : public avro::InputStream {
@@ -56,6 +72,14 @@ public:
     avro::Bytes next() override;
     std::uint64_t bytesLeft() const override { return m_fileSize - m_consumed; }
 
+    /// Once the data has been read: "file_corrupt" when anything but an empty last frame follows, or when
+    /// `contentDigest` is given and differs from that of the frames read.
+    void finish(const std::optional<QByteArray>& contentDigest);
+
+    /// Reads the frames that are left, and tells whether the content is the one whose digest is given. Throws
+    /// "file_corrupt" for a damaged frame.
+    bool hasContent(const QByteArray& contentDigest);
+
 private:
     void readBatch();
 
@@ -67,6 +91,8 @@ private:
     std::vector<std::uint8_t> m_frameIsSound;
     std::size_t m_nextFrame = 0;
     bool m_lastFrameRead = false;
+    bool m_firstFrameRead = false;
+    QCryptographicHash m_contentHash{QCryptographicHash::Md5};
 };
 
 } // namespace MorvaneAvro

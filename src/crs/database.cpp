@@ -63,6 +63,7 @@ std::vector<Database::CrsEntry> Database::crsList() {
         entry.m_celestialBody = QString::fromStdString(row.celestialBodyName);
         entry.m_type = typeOf(row.type);
         entry.m_deprecated = row.deprecated;
+        entry.m_areaName = QString::fromStdString(row.areaName);
         if (row.bbox_valid)
             entry.m_area = Area(row.north_lat_degree, row.south_lat_degree, row.east_lon_degree, row.west_lon_degree);
     }

@@ -19,6 +19,8 @@ public:
         Type type() const { return m_type; }
         bool isDeprecated() const { return m_deprecated; }
         const Area& areaOfUse() const { return m_area; }
+        /// Where the CRS is meant for, as the database words it: "USA - Alabama - SPCS - E".
+        const QString& areaName() const { return m_areaName; }
         MorvaneCRS crs() const { return fromAuthorityCode(m_authority, m_code); }
 
     private:
@@ -31,6 +33,7 @@ public:
         Type m_type = Type::None;
         bool m_deprecated = false;
         Area m_area;
+        QString m_areaName;
     };
 
     /// The UTM zones of one geodetic base, such as "WGS 84", of which one is picked once the data's area is known.

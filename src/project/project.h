@@ -58,7 +58,8 @@ public:
     static Ptr load(const QString& path, Approximator::Proxy* progress = nullptr);
     /// Names the project after its file, and saves. Throws `std::logic_error` when it has no file yet.
     void save(Approximator::Proxy* progress = nullptr);
-    /// Makes `path` the project's file, and saves.
+    /// Saves to `path`, and then makes it the project's file and names the project after it. After a failure the
+    /// project keeps its path and name.
     void setFilePath(const QString& path, Approximator::Proxy* progress = nullptr);
     /// Writes a copy; the project keeps its name and its file.
     void saveAs(const QString& path, Approximator::Proxy* progress = nullptr);

@@ -96,7 +96,9 @@ TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
     }
     EXPECT_TRUE(window->isVisible());
 
+    // The failed save left the project without a file, so it is asked for again.
     const auto saveAtLast = answerSaveQuestion(QMessageBox::Yes);
+    const auto fileAgain = expectFileDialog({path});
     EXPECT_TRUE(window->close());
     EXPECT_NO_THROW(MorvaneProject::load(path));
     EXPECT_TRUE(desktop.opened.isEmpty());

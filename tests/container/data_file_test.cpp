@@ -5,6 +5,7 @@
 #include "support/common/stopped_job.h"
 #include "support/container/container_oracle.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <gmock/gmock.h>
 
@@ -117,6 +118,52 @@ TEST_F(DataFile, EveryCutAndFlipIsReportedAsCorruption) {
     }
 }
 
+TEST_F(DataFile, FramesInTheWrongPlaceAreCorruption) {
+    Content content{.blob = QByteArray(30'000, 'x')};
+    for (int i = 0; i < 12'000; ++i)
+        content.heights.push_back(5'000'000 + i / 7.0);
+    save(content);
+    ASSERT_EQ(fileBytes(path).size() / 8192, 15);
+    for (const auto kind :
+         {support::FrameMutation::Swap, support::FrameMutation::Double, support::FrameMutation::Drop}) {
+        int loaded = 0;
+        const int copies = support::forEachFrameMutation(path, kind, 2000, [&](const QString& moved) {
+            path = moved;
+            try {
+                load();
+                ++loaded;
+            } catch (const tr_exception& error) {
+                EXPECT_STREQ(error.key(), "file_corrupt");
+            } catch (const NotAvroFormatException&) {
+                EXPECT_FALSE(fileBytes(moved).startsWith("qvs\1"));
+            }
+        });
+        EXPECT_GE(copies, 16);
+        EXPECT_EQ(loaded, 0) << static_cast<int>(kind);
+        path = folder.filePath("file");
+    }
+}
+
+TEST_F(DataFile, NothingButTheDatumAndItsDigestPass) {
+    ASSERT_EQ(support::judgeWithAvro(R"(
+import json
+write(args[0], json.loads(args[1]), {'_types': None, 'name': 'old', 'color': None, 'ids': [1], 'heights': [], 'blob': b''}))",
+                                     {path, kSchema}),
+              "");
+    EXPECT_EQ(load().name, "old") << "a file without a content digest";
+    const QByteArray written = support::unframed(fileBytes(path));
+    EXPECT_THAT(loading(support::framed(written + '\0')), failsWith("file_corrupt"));
+
+    save({});
+    EXPECT_THAT(loading(support::framed(support::unframed(fileBytes(path)) + QByteArray(2, 0))),
+                failsWith("file_corrupt"));
+    QByteArray file = fileBytes(path);
+    const int firstPayload = std::min<int>(file.size(), 8192) - 16;
+    file[30] = static_cast<char>(file[30] ^ 1); // inside the content digest
+    file.replace(firstPayload, 16, QCryptographicHash::hash(file.left(firstPayload), QCryptographicHash::Md5));
+    EXPECT_THAT(loading(file), failsWith("file_corrupt"));
+}
+
 TEST_F(DataFile, CraftedFilesEndInAnErrorOrAValue) {
     save({.blob = "0123456789"});
     int refused = 0;
@@ -128,7 +175,8 @@ TEST_F(DataFile, CraftedFilesEndInAnErrorOrAValue) {
             ++refused;
         } catch (const NotAvroFormatException&) {
         } catch (const tr_exception& error) {
-            EXPECT_STREQ(error.key(), "data_metadata_schema_missing");
+            // Corrupt: bytes after the datum, or a changed content digest.
+            EXPECT_THAT(error.key(), AnyOf(StrEq("data_metadata_schema_missing"), StrEq("file_corrupt")));
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }

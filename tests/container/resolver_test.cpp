@@ -86,6 +86,13 @@ TEST(Resolver, ReadsWhatPythonWroteWithAnOlderSchema) {
     EXPECT_EQ(top.title, "untitled");
 }
 
+TEST(Resolver, PassesOverTheFieldsThatANewerWriterAddedAtTheEnd) {
+    const Top top = readOlderFile(R"(
+top += [field('title', 'string'), field('later', {'type': 'array', 'items': 'string'})]
+datum.update(title='newer', later=['x'] * 3000))");
+    EXPECT_EQ(top.title, "newer");
+}
+
 TEST(Resolver, FailsWhereNoValueCanBeGiven) {
     const std::pair<const char*, const char*> cases[] = {
         {"item[2]['name'] = 'h'\nfor i in datum['items']: i['h'] = i.pop('height')", "height is missing"},

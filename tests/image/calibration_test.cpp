@@ -104,6 +104,10 @@ TEST_F(CalibrationFile, DamagedFilesGiveNothing) {
     for (const QByteArray& bytes :
          {support::fileBytes(m_path).chopped(3), legacyFile(4).left(100), QByteArray(), QByteArray(200, '\0')})
         EXPECT_EQ(importBytes(bytes), nullptr);
+    saveCameraParameters(record("M"), m_path);
+    for (const auto kind : {support::FrameMutation::Swap, support::FrameMutation::Double, support::FrameMutation::Drop})
+        support::forEachFrameMutation(m_path, kind, 400,
+                                      [](const QString& moved) { EXPECT_EQ(importCameraParameters(moved), nullptr); });
 }
 
 TEST_F(CalibrationFile, DamageToEitherFormNeverThrows) {

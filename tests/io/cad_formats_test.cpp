@@ -1,5 +1,6 @@
 #include "cad_fixture.h"
 #include "io/kml/kml_cad_format.h"
+#include "io/landxml/landxml_formats.h"
 #include "io/points/cad_point_formats.h"
 #include "support/crs/crs_oracle.h"
 
@@ -87,6 +88,48 @@ TEST_F(CadFormats, LandXmlOfOtherProgramsLosesOnlyItsBadElements) {
     EXPECT_EQ(data->points().size(), 1);
     forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { drawingIn(damaged); });
     forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { meshIn(damaged); });
+}
+
+TEST_F(CadFormats, LandXmlLinesMayNameTheirEndsByPoints) {
+    // The lines come before the points that they name, as some programs write them.
+    put("site.xml", R"(<LandXML><PlanFeatures><PlanFeature name="kerb"><CoordGeom>
+  <Line><Start pntRef="A"/><End pntRef="B"/></Line>
+  <Line><Start pntRef="B"/><End>5432120.5 500010.25 312.5</End></Line>
+  <IrregularLine><Start pntRef="C"/><End pntRef="A"/></IrregularLine>
+  <Line><Start pntRef="A"/><End pntRef="lost"/></Line><Line><Start pntRef="gone"/><End pntRef="B"/></Line>
+</CoordGeom></PlanFeature></PlanFeatures>
+<CgPoints><CgPoint name="A">5432109.5 500000.25 312.125</CgPoint><CgPoint name="B">5432100 500020 313</CgPoint>
+  <CgPoint name="C" desc="corner">5432130.75 499990.5</CgPoint><CgPoint name="A">0 0 0</CgPoint></CgPoints></LandXML>)");
+    const LandXMLLoadSaveFormat<MorvaneGeometryData> format;
+    auto data = std::make_shared<MorvaneGeometryData>();
+    Approximator::Root progress;
+    const LoadSaveStatus status = format.load({path("site.xml"), &progress, axes}, data);
+    EXPECT_FALSE(status.failed());
+    EXPECT_THAT(status.messages.join('\n').toStdString(),
+                HasSubstr("2 line ends name points that the file does not have: lost, gone"));
+
+    const Vector3d a(500000.25, 5432109.5, 312.125), b(500020, 5432100, 313), c(499990.5, 5432130.75, 0);
+    const std::vector<std::vector<Vector3d>> expected{{a, b}, {b, {500010.25, 5432120.5, 312.5}}, {c, a}};
+    ASSERT_EQ(data->lines().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const drawing::Line& line = data->lines()[int(i)];
+        ASSERT_EQ(line.vertices.size(), int(expected[i].size())) << i;
+        for (std::size_t j = 0; j < expected[i].size(); ++j)
+            EXPECT_TRUE(liesAt(*data, line.vertices[int(j)].position, expected[i][j] - kOrigin)) << i << " " << j;
+    }
+    EXPECT_EQ(data->points().size(), 4);
+
+    put("lost.xml",
+        R"(<LandXML><PlanFeatures><PlanFeature><CoordGeom><Line><Start pntRef="p1"/><End pntRef="p2"/></Line>
+</CoordGeom></PlanFeature></PlanFeatures></LandXML>)");
+    data = std::make_shared<MorvaneGeometryData>();
+    const LoadSaveStatus lost = format.load({path("lost.xml"), &progress, axes}, data);
+    EXPECT_TRUE(lost.failed());
+    EXPECT_EQ(lost.messages, QStringList({"Error loading LandXML geometry data - nothing in the file could be read",
+                                          "2 line ends name points that the file does not have: p1, p2"}));
+    EXPECT_TRUE(data->isEmpty());
+    put("empty.xml", "<LandXML><Surfaces><Surface><Pnts/></Surface></Surfaces></LandXML>");
+    EXPECT_THAT(failureOf([&] { meshIn("empty.xml"); }).toStdString(), HasSubstr("nothing in the file could be read"));
 }
 
 TEST_F(CadFormats, OgrReadsKmlAndShapefiles) {

@@ -6,6 +6,8 @@
 #include "io/orthophoto_files.h"
 #include "io/raster/orthophoto_formats.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTextCodec>
 
 using namespace support;
@@ -74,7 +76,7 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
     EXPECT_TRUE(liesAt(*data, lines[0].vertices[1].position, {1, 2, 3}));
     EXPECT_EQ(std::tuple(lines[1].closed, lines[1].vertices.size(), lines[1].color), std::tuple(true, 3, 0xff102030));
     EXPECT_EQ(lines[2].vertices.size(), 3) << "the face of the polyface mesh is no vertex";
-    EXPECT_TRUE(liesAt(*data, lines[3].vertices[0].position, {2, 2, 4}));
+    EXPECT_TRUE(liesAt(*data, lines[3].vertices[0].position, {1, 1, 4}));
     EXPECT_EQ(lines[3].layerId, 0);
     EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {7, 8, 9}));
     EXPECT_EQ(data->circles()[0].lineWeight, 10.f);
@@ -91,6 +93,34 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
     EXPECT_EQ(changes, 1);
     for (const char* name : {"a.dxf", "b.dxf"})
         forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
+}
+
+TEST_F(DxfFiles, LightPolylinesKeepTheOrderThatEzdxfReads) {
+    judge(R"py(
+import json, random
+random.seed(5)
+document = ezdxf.new(); m = document.modelspace()
+for count in (2, 3, 17, 250):
+    points = [at(random.uniform(-500, 500), random.uniform(-500, 500), 0)[:2] + (random.uniform(0, 2), 0, 0.5)
+              for _ in range(count)]
+    m.add_lwpolyline(points, format='xyseb', dxfattribs={'elevation': at(0, 0, count)[2], 'flags': count % 2})
+document.saveas('a.dxf')
+read = [[list(v) + [e.dxf.elevation] for v in e.get_points('xy')] for e in ezdxf.readfile('a.dxf').modelspace()]
+json.dump(read, open('vertices.json', 'w'))
+)py");
+    const auto data = drawingIn("a.dxf");
+    const QJsonArray expected = QJsonDocument::fromJson(fileBytes(path("vertices.json"))).array();
+    ASSERT_EQ(data->lines().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QJsonArray vertices = expected[i].toArray();
+        const drawing::Line& line = data->lines()[i];
+        ASSERT_EQ(line.vertices.size(), vertices.size()) << i;
+        for (int j = 0; j < vertices.size(); ++j) {
+            const QJsonArray xyz = vertices[j].toArray();
+            const Vector3d inFile(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble());
+            ASSERT_TRUE(liesAt(*data, line.vertices[j].position, inFile - kOrigin)) << i << " " << j;
+        }
+    }
 }
 
 TEST_F(DxfFiles, ColoursWeightsAndEscapes) {

@@ -205,6 +205,21 @@ TEST_F(MeshFormats, Volumes) {
     EXPECT_EQ(loaded->cut, 2.25);
     expectSamePoints(*loaded->meshAfter, *volume.meshAfter);
     support::forEachMutatedContainer(path("pile.Qvvolume"), 100, load);
+    volume.meshAfter->storedPoints() = makeCloud(50000)->storedPoints();
+    volume.meshAfter->resetHistory();
+    saveAs(*volumeFormatForExtension("large.Qvvolume"), volume, "large.Qvvolume");
+    for (const auto kind :
+         {support::FrameMutation::Swap, support::FrameMutation::Double, support::FrameMutation::Drop}) {
+        int loaded = 0;
+        support::forEachFrameMutation(path("large.Qvvolume"), kind, 400, [&](const QString& moved) {
+            try {
+                load(moved);
+                ++loaded;
+            } catch (const std::invalid_argument&) {
+            }
+        });
+        EXPECT_EQ(loaded, 0) << static_cast<int>(kind);
+    }
     put("other.Qvvolume", "no container");
     EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }), "Error loading Volume3D volume - file error");
 }

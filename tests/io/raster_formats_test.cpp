@@ -143,12 +143,39 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_LT(distance(markerOf(*orthophotoIn("theirs.tif")), kMarker), 0.2 * kPixel) << options;
     }
-    for (const char* options : {"-co INTERLEAVE=BAND", "-ot UInt16", "-b 1"}) {
+    translate("ours.tif", "theirs.tif", "-co INTERLEAVE=BAND");
+    EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
+              "Error loading TIFF orthophoto - failed to construct image");
+    for (const char* options : {"-ot UInt16", "-b 1 -ot Int16", "-b 1 -b 4", "-b 1 -ot Float32"}) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
-                  "Error loading TIFF orthophoto - failed to construct image")
+                  "Error loading TIFF orthophoto - an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band "
+                  "of 8 or 16 bits")
             << options;
     }
+}
+
+TEST_F(RasterFormats, GreyRastersLoadAsGreyOrthophotosAtTheirPlace) {
+    saveOrthophoto(*makeOrthophoto(), "ours.tif");
+    // The red band: 90 around a square of 255, and 0 in the transparent corner.
+    const std::pair<const char*, const char*> greys[] = {
+        {"grey8.tif", "-b 1"},
+        {"grey16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000"},
+        {"deflate16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000 -co COMPRESS=DEFLATE -co BLOCKYSIZE=50"},
+        {"tiled16.tif", "-b 1 -ot UInt16 -scale 0 255 1000 3000 -co TILED=YES -co BLOCKXSIZE=64 -co BLOCKYSIZE=48"}};
+    for (const auto& [name, options] : greys) {
+        translate("ours.tif", name, options);
+        const MorvaneDOF::Ptr grey = orthophotoIn(name);
+        EXPECT_LT(distance(grey->pixelToWorld({0, 0}), kCorner), 1e-6) << name;
+        const QImage image = DofManipulation::toImage(*grey);
+        ASSERT_EQ(image.size(), QSize(200, 120)) << name;
+        for (const auto& [pixel, value] : {std::pair(QPoint(140, 50), 255), {QPoint(100, 100), 90}, {QPoint(5, 5), 0}})
+            EXPECT_EQ(image.pixel(pixel), qRgb(value, value, value)) << name << " " << value;
+    }
+    forEachMutatedFile(path("grey16.tif"), 100, [&](const QString& damaged) {
+        Approximator::Root progress;
+        loadDOF(*dofFormatForExtension(damaged), damaged, progress, *axes);
+    });
 }
 
 TEST_F(RasterFormats, ATiePointNeedNotLieAtTheFirstPixel) {

@@ -115,6 +115,24 @@ TEST_F(Files, AFailedWriteLeavesTheFileThatWasThere) {
     run(R"js(same([fs.listdir("."), fs.writefile("/dev/full", "x")], [["kept.json"], false]);)js");
 }
 
+TEST_F(Files, AFailedProjectSaveKeepsThePathAndSaysWhyInWords) {
+    run(R"js(project.save("first.qvx");)js");
+    const QString first = m_project->filePath();
+    ASSERT_TRUE(first.endsWith("/first.qvx"));
+    {
+        const support::FullDisk disk(4000);
+        expectErrors({{"project.save('full.qvx')", "Error: Writing to output file failed"}});
+    }
+    expectErrors({{"project.save('no/folder/site.qvx')", "Error: Could not open output file for writing"}});
+    EXPECT_EQ(m_project->filePath(), first);
+    EXPECT_EQ(m_project->name(), "first");
+    run(R"js(
+        same([fs.listdir(".").sort(), fs.basename(project.getProjectPath())], [["caught", "first.qvx"], "first.qvx"]);
+        project.save("second.qvx");
+        same(fs.basename(project.getProjectPath()), "second.qvx");)js");
+    EXPECT_EQ(m_project->name(), "second");
+}
+
 TEST_F(Files, ClosedPolylinesAreImported) {
     const auto drawn = support::runPython(R"py(
 import ezdxf
@@ -127,7 +145,7 @@ drawing.saveas("site.DXF"))py");
         var outlines = io.importPolygons("site.DXF");
         provokeCollector();
         same(outlines.map(outline => outline.vertices.map(vertex => [vertex.x, vertex.y])),
-             [[[500010, 5000007.5], [500010, 5e6], [500000.25, 5e6]]]); // The reader takes these from the last.
+             [[[500000.25, 5e6], [500010, 5e6], [500010, 5000007.5]]]);
         same([io.importPolygons("missing.dxf"), io.importPolygons("site.shp")], [null, null]);)js");
 }
 

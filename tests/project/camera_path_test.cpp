@@ -103,3 +103,22 @@ TEST_F(CameraPathFile, DamageToEitherLayoutFailsCleanly) {
     saveCameraPath(*path, file);
     support::forEachMutatedContainer(file, 200, load);
 }
+
+TEST_F(CameraPathFile, FramesInTheWrongPlaceEndInAnError) {
+    CameraPath path;
+    for (int i = 0; i < 1000; ++i)
+        path.addPosition({kPosition.center + Eigen::Vector3d(i, 0, 0), kPosition.rotation});
+    saveCameraPath(path, file);
+    for (const auto kind :
+         {support::FrameMutation::Swap, support::FrameMutation::Double, support::FrameMutation::Drop}) {
+        int loaded = 0;
+        support::forEachFrameMutation(file, kind, 400, [&](const QString& moved) {
+            try {
+                loadCameraPath(moved);
+                ++loaded;
+            } catch (const std::runtime_error&) {
+            }
+        });
+        EXPECT_EQ(loaded, 0) << static_cast<int>(kind);
+    }
+}

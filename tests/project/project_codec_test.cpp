@@ -150,13 +150,12 @@ TEST_F(ProjectCodec, ToleratesWhatItCanRepair) {
     const MorvaneProject::Ptr project = loadSample(R"(
 cloud = project['point_clouds'][0]
 cloud['history_stack'][1]['first'] = 99
-cloud['point_records']['positions'] *= 2
+project['point_clouds'][1]['point_records'].update(normals=[], confidences=[], scales=[])
 project['xrays'][0]['point_cloud_index'] = 7
 project['external_view_groups'][0]['external_views'][0]['image_embedded_spherical'] = None
 project['proj_coord_ref_sys'] = {'wkt': 'nonsense'})");
-    const MorvanePointCloud& cloud = *project->pointClouds().at(0);
-    EXPECT_EQ(cloud.size(), 2u);
-    EXPECT_EQ(cloud.point(1).color, qRgb(0, 0, 0));
+    EXPECT_EQ(project->pointClouds().at(0)->size(), 1u);
+    EXPECT_FALSE(project->pointClouds().at(1)->hasNormals());
     EXPECT_EQ(project->xrays().at(0)->pointCloud(), nullptr);
     EXPECT_THAT(project->externalViewGroups().at(0)->views(), IsEmpty());
     EXPECT_FALSE(project->projection().isValid());
@@ -172,6 +171,51 @@ TEST_F(ProjectCodec, RefusesWhatWouldBeUnsafeToUse) {
             << change;
     EXPECT_THAT([&] { loadSample(names + "mesh['textures'][0]['image']['rgb']['format'] = 'PNG'"); },
                 ThrowsMessage<tr_exception>(StrEq("data_incompatible_image_formats")));
+}
+
+TEST_F(ProjectCodec, ColumnsOfPointsThatDisagreeAreCorruption) {
+    const QString names = "cloud = project['point_clouds'][1]['point_records']\n"
+                          "mesh = project['full_3d_meshes'][0]['vertex_records']\n";
+    for (const char* change :
+         {"cloud['positions'] *= 2", "cloud['colors'] *= 2", "cloud['labels'] = []", "cloud['normals'] *= 2",
+          "cloud['confidences'] = []", "cloud['scales'] *= 3", "mesh['positions'] *= 2", "mesh['selections'].pop()"})
+        EXPECT_THAT([&] { loadSample(names + change); }, ThrowsMessage<tr_exception>(StrEq("file_corrupt"))) << change;
+}
+
+TEST_F(ProjectCodec, AFileSavedBeforeTheContentDigestLoadsAsItDid) {
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(support::sourcePath("tests/project/project_without_content_digest.qvx"), file));
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    MorvaneProject::load(file)->saveAs(file);
+    EXPECT_EQ(python("found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"), "");
+}
+
+TEST_F(ProjectCodec, FramesInTheWrongPlaceAreCorruption) {
+    const MorvaneProject::Ptr project = loadSample();
+    const auto cloud = std::make_shared<MorvanePointCloud>();
+    for (int i = 0; i < 12'000; ++i)
+        cloud->storedPoints().push_back({.x = i * 0.01f, .y = i % 101 * 0.1f, .color = qRgb(i, i / 3, 7), .nz = 1});
+    cloud->setHasNormals(true);
+    cloud->resetHistory();
+    project->insertPointCloud(cloud);
+    project->saveAs(file);
+    for (const auto kind :
+         {support::FrameMutation::Swap, support::FrameMutation::Double, support::FrameMutation::Drop}) {
+        int loaded = 0;
+        const int copies = support::forEachFrameMutation(file, kind, 400, [&](const QString& moved) {
+            try {
+                MorvaneProject::load(moved);
+                ++loaded;
+            } catch (const tr_exception& error) {
+                // Unless the first frame was moved away, which leaves no project file at all.
+                if (support::fileBytes(moved).startsWith("qvs\1")) {
+                    EXPECT_STREQ(error.key(), "file_corrupt");
+                }
+            }
+        });
+        EXPECT_GE(copies, 60);
+        EXPECT_EQ(loaded, 0) << "of " << copies << " copies with frames moved by mutation " << static_cast<int>(kind);
+    }
 }
 
 TEST_F(ProjectCodec, CraftedFilesEndInAnErrorOrAProject) {

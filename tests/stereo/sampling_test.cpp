@@ -117,8 +117,10 @@ TEST(MipMap, IsSavedWholeOrNotLoaded) {
     }
     support::forEachMutatedFile(path.c_str(), 100,
                                 [](const QString& file) { MipMap::DepthPyramid::load(file.toStdString()); });
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
-    EXPECT_THROW(MipMap::DepthPyramid::load(path), FileError);
+    for (const int change : {1, -2}) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + change);
+        EXPECT_THROW(MipMap::DepthPyramid::load(path), FileError) << change;
+    }
     const support::FullDisk disk(100);
     EXPECT_THROW(pyramid.save(path), FileError);
 }

@@ -66,6 +66,7 @@
   <message><source>about</source><translation>About</translation></message>
   <message><source>about_app</source><translation>About %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>
+  <message><source>automatic_registration</source><translation>Automatic registration...</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
   <message><source>batch_process_orientation</source><translation>Running orientation</translation></message>
   <message><source>batch_processing</source><translation>Batch processing</translation></message>
@@ -75,13 +76,18 @@
   <message><source>calculate_new_dsm_tip</source><translation>Calculate new regular grid mesh(es) from selected Point Cloud(s).</translation></message>
   <message><source>calculate_new_mesh</source><translation>Calculate new full 3D mesh</translation></message>
   <message><source>calculate_new_mesh_tip</source><translation>Calculate new full 3D mesh(es) from selected Point Cloud(s).</translation></message>
+  <message><source>calculate_profile</source><translation>Calculate profile...</translation></message>
   <message><source>calculating_dof</source><translation>Calculating Orthophoto</translation></message>
   <message><source>calculating_dsm</source><translation>Calculating regular grid mesh</translation></message>
   <message><source>calculating_mesh</source><translation>Calculating full 3D mesh</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
+  <message><source>classify</source><translation>Classification...</translation></message>
+  <message><source>cloud_xray</source><translation>X-ray...</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>dof</source><translation>Orthophoto</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
+  <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
+  <message><source>generate_points</source><translation>Generate CAD points...</translation></message>
   <message><source>help</source><translation>Help</translation></message>
   <message><source>images</source><translation>Images</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
@@ -92,6 +98,8 @@
   <message><source>loading_ardentis_project</source><translation>Loading Tollvik project</translation></message>
   <message><source>loading_image_metadata</source><translation>Loading metadata from images</translation></message>
   <message><source>loading_images</source><translation>Loading images</translation></message>
+  <message><source>manual_registration</source><translation>Manual registration...</translation></message>
+  <message><source>merge_point_clouds</source><translation>Merge shown point clouds</translation></message>
   <message><source>mesh</source><translation>Mesh</translation></message>
   <message><source>missing_images_select_folder</source><translation>Select folder</translation></message>
   <message><source>new_project</source><translation>New project</translation></message>
@@ -99,15 +107,20 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 or above is required. Please update your graphics card drivers and restart application.</translation></message>
   <message><source>no_version_update_message</source><translation>Congratulations. You have the latest version.</translation></message>
   <message><source>no_version_update_title</source><translation>Version update</translation></message>
+  <message><source>not_available</source><translation>Not available in this version</translation></message>
   <message><source>online_tutorials</source><translation>Online tutorials</translation></message>
   <message><source>open</source><translation>Open</translation></message>
   <message><source>open_camera_parameters</source><translation>Camera parameters</translation></message>
   <message><source>open_camera_parameters_tip</source><translation>Open camera parameters list</translation></message>
   <message><source>open_existing_file_tip</source><translation>Open an existing file</translation></message>
   <message><source>options</source><translation>Options</translation></message>
+  <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
+  <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
   <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_crs</source><translation>Coordinate System...</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>
   <message><source>recent_projects</source><translation>Recent projects</translation></message>
+  <message><source>reduce_point_cloud</source><translation>Reduce point cloud...</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' was added to the project, but its copy in the results folder could not be written</translation></message>
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
@@ -116,6 +129,7 @@
   <message><source>save_project_as_tip</source><translation>Save project as...</translation></message>
   <message><source>save_project_tip</source><translation>Save project</translation></message>
   <message><source>saving_project</source><translation>Saving project</translation></message>
+  <message><source>select_by_color</source><translation>Select points by color...</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Texture missing on mesh</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>

@@ -19,6 +19,9 @@
   <message><source>load_txt_cad_error</source><translation>Error at loading TXT geometry data</translation></message>
   <message><source>load_txt_points_error</source><translation>Error at loading TXT points file</translation></message>
   <message><source>crs_converter_error</source><translation>Internal error while creating coordinate system converter</translation></message>
+  <message><source>nothing_read_error</source><translation>nothing in the file could be read</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 line ends name points that the file does not have: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

@@ -29,6 +29,8 @@
 </context>
 <context><name>MorvaneGeometryData</name>
   <message><source>default_layer_name</source><translation>Default</translation></message>
+  <message><source>move_select_origin</source><translation>Select move origin</translation></message>
+  <message><source>move_select_target</source><translation>Select move target</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>New profile</translation></message>

@@ -1,5 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
 <context><name>BundleAdjustmentWidget</name>
   <message><source>all</source><translation>All</translation></message>
   <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
@@ -36,6 +43,9 @@
   <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
   <message><source>title</source><translation>Bundle adjustment</translation></message>
 </context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Camera</translation></message>
   <message><source>cameras</source><translation>Cameras</translation></message>
@@ -69,6 +79,8 @@
   <message><source>title</source><translation>Camera parameters</translation></message>
 </context>
 <context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>number_nearest_neighbours</source><translation>Number of nearest neighbours:</translation></message>
   <message><source>simp_cloud_size</source><translation>Simplified cloud relative size:</translation></message>
 </context>
@@ -80,6 +92,48 @@
   <message><source>texture_resolution_full</source><translation>Full</translation></message>
   <message><source>texture_resolution_half</source><translation>Half</translation></message>
   <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Chosen:</translation></message>
+  <message><source>no_crs_chosen</source><translation>No coordinate system chosen</translation></message>
+  <message><source>same_as_project</source><translation>Same as project</translation></message>
+  <message><source>search_crs</source><translation>Search by code, name or area; Return takes any CRS text</translation></message>
+  <message><source>vertical_crs</source><translation>Vertical CRS:</translation></message>
+  <message><source>vertical_none</source><translation>None</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>accuracy unknown</translation></message>
+  <message><source>coordinate_system</source><translation>Coordinate system</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Geolocated coordinates</translation></message>
+  <message><source>grid_files</source><translation>Grid files…</translation></message>
+  <message><source>local_cs</source><translation>Local coordinates</translation></message>
+  <message><source>local_cs_note</source><translation>The coordinates are taken as they stand, in %1, without a coordinate system.</translation></message>
+  <message><source>operation</source><translation>Transformation:</translation></message>
+  <message><source>operation_automatic</source><translation>Automatic: the best for the area of the data</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — grid file missing</translation></message>
+  <message><source>project_crs</source><translation>%1 (the project's)</translation></message>
+  <message><source>source_crs</source><translation>Input CRS:</translation></message>
+  <message><source>target_crs</source><translation>Project CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>Same as input</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>convention</source><translation>Convention:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>The coordinate system cannot be written in this convention.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_error</source><translation>Error exporting object to WKT</translation></message>
+  <message><source>file_cannot_write</source><translation>The file cannot be written.</translation></message>
+  <message><source>file_open_fail</source><translation>The file cannot be opened for writing.</translation></message>
+  <message><source>save_title</source><translation>Save WKT</translation></message>
+  <message><source>title</source><translation>Export Coordinate System as WKT</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), simplified</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), simplified</translation></message>
 </context>
 <context><name>CudaUnsupportedRuntimeDialog</name>
   <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
@@ -121,6 +175,172 @@
 </context>
 <context><name>GeomDataPropertyListModel</name>
   <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>download</source><translation>Download</translation></message>
+  <message><source>grid_bad_name</source><translation>The grid's name is not a plain file name.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 could not be downloaded: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 was downloaded.</translation></message>
+  <message><source>grid_downloading</source><translation>Downloading %1…</translation></message>
+  <message><source>grid_folder</source><translation>Grid files are kept in %1</translation></message>
+  <message><source>grid_manual_install</source><translation>No download service is set. Download the missing files yourself, put them into the folder above, then import again.</translation></message>
+  <message><source>grid_missing</source><translation>missing</translation></message>
+  <message><source>grid_name</source><translation>File</translation></message>
+  <message><source>grid_no_https</source><translation>The service address must start with https.</translation></message>
+  <message><source>grid_package</source><translation>Package</translation></message>
+  <message><source>grid_present</source><translation>present</translation></message>
+  <message><source>grid_state</source><translation>State</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 could not be written.</translation></message>
+  <message><source>grids_needed</source><translation>The coordinate transformation needs these grid files:</translation></message>
+  <message><source>open_folder</source><translation>Open Folder</translation></message>
+  <message><source>title</source><translation>Grid Files</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>column_altitude</source><translation>Altitude</translation></message>
+  <message><source>column_blue</source><translation>Blue</translation></message>
+  <message><source>column_easting</source><translation>Easting</translation></message>
+  <message><source>column_elevation</source><translation>Elevation</translation></message>
+  <message><source>column_green</source><translation>Green</translation></message>
+  <message><source>column_latitude</source><translation>Latitude</translation></message>
+  <message><source>column_longitude</source><translation>Longitude</translation></message>
+  <message><source>column_none</source><translation>NONE</translation></message>
+  <message><source>column_northing</source><translation>Northing</translation></message>
+  <message><source>column_red</source><translation>Red</translation></message>
+  <message><source>column_southing</source><translation>Southing</translation></message>
+  <message><source>column_westing</source><translation>Westing</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Delimiter:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Treat consecutive delimiters as one</translation></message>
+  <message><source>file_open_title</source><translation>Select input file</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>import_status_empty</source><translation>There was no data to import</translation></message>
+  <message><source>import_status_error</source><translation>There was an error while importing telemetry</translation></message>
+  <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
+  <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
+  <message><source>input_file</source><translation>Input file:</translation></message>
+  <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
+  <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>camera_direction</source><translation>Camera direction:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X Axis</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y Axis</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_orientation_w</source><translation>Orientation (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Orientation (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Orientation (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Orientation (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>External images import status</translation></message>
+  <message><source>external_images_loading</source><translation>Loading external images</translation></message>
+  <message><source>title</source><translation>External Images Importer</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_diameter</source><translation>Diameter</translation></message>
+  <message><source>column_name</source><translation>Name</translation></message>
+  <message><source>column_validation</source><translation>Validation</translation></message>
+  <message><source>gcp_import_status</source><translation>Ground Control Points import status</translation></message>
+  <message><source>subtitle</source><translation>Would you like to import Ground Control Points for your dataset?</translation></message>
+  <message><source>title</source><translation>Ground Control Points Importer</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_point_code</source><translation>Point Code</translation></message>
+  <message><source>column_point_name</source><translation>Point Name</translation></message>
+  <message><source>geometry_data_title</source><translation>Geometry data Points Importer</translation></message>
+  <message><source>loading_geometry_data</source><translation>Loading geometry data points</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>Whitespace</source><translation>Whitespace</translation></message>
+  <message><source>column_intensity</source><translation>Intensity</translation></message>
+  <message><source>column_normal_x</source><translation>Normal X</translation></message>
+  <message><source>column_normal_y</source><translation>Normal Y</translation></message>
+  <message><source>column_normal_z</source><translation>Normal Z</translation></message>
+  <message><source>column_return_count</source><translation>Return count</translation></message>
+  <message><source>column_return_index</source><translation>Return index</translation></message>
+  <message><source>column_scale</source><translation>Scale</translation></message>
+  <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
+  <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Comma [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Pipe [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Semi-colon [;]</translation></message>
+  <message><source>Space</source><translation>Space</translation></message>
+  <message><source>Tab</source><translation>Tab</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Horizontal accuracy</translation></message>
+  <message><source>column_image_id_0_based</source><translation>Image ID (0-based)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>Image ID (1-based)</translation></message>
+  <message><source>column_image_name</source><translation>Image name</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (offset)</translation></message>
+  <message><source>column_relative_height</source><translation>Relative height</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (offset)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Sensor readout time</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Vertical accuracy</translation></message>
+  <message><source>column_x_accuracy</source><translation>X accuracy</translation></message>
+  <message><source>column_x_speed</source><translation>X speed</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y accuracy</translation></message>
+  <message><source>column_y_speed</source><translation>Y speed</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (offset)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z accuracy</translation></message>
+  <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
+  <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
+  <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
+  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>skip</source><translation>Skip</translation></message>
+  <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
+  <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
+  <message><source>title</source><translation>Telemetry Importer</translation></message>
 </context>
 <context><name>MeshCalculationWidget</name>
   <message><source>calculate</source><translation>Calculate</translation></message>
@@ -287,6 +507,22 @@
   <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
   <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
 </context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>current_crs</source><translation>Current: %1</translation></message>
+  <message><source>local_cs</source><translation>Local coordinate system (none)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Only the project's coordinate system changes: no data are moved.</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Project Coordinate System</translation></message>
+</context>
 <context><name>QvUpdateDialog</name>
   <message><source>install_update</source><translation>Install update</translation></message>
   <message><source>new_version_available</source><translation>A new version of Tollvik is available!</translation></message>
@@ -317,6 +553,53 @@
   <message><source>select_language</source><translation>Please, select your language: </translation></message>
   <message><source>title</source><translation>Start Up information</translation></message>
   <message><source>usage_reporting</source><translation>Allow usage reporting: </translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Cloud normals calculation</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>title</source><translation>Move</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Color:</translation></message>
+  <message><source>live_preview</source><translation>Live preview</translation></message>
+  <message><source>title</source><translation>Select by color</translation></message>
+  <message><source>tolerance</source><translation>Tolerance:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD Layer</translation></message>
+  <message><source>cad_lines</source><translation>CAD line area point generation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid point spacing:</translation></message>
+  <message><source>interpolate_radius</source><translation>Interpolation radius:</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as area of point generation.</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>select</source><translation>Select</translation></message>
+  <message><source>select_lowest</source><translation>Snap on lowest:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>title</source><translation>CAD point grid generator</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>code</source><translation>Code:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>new_point_class</source><translation>Create new class</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Point Class</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>new_number_points</source><translation>New number of points:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>reduce</source><translation>Reduce</translation></message>
+  <message><source>title</source><translation>Reduce point cloud points</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
   <message><source>text</source><translation>Optimized camera parameters differs significantly from initial values. Focal length changed more than %1%.</translation></message>

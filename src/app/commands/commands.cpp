@@ -23,6 +23,8 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 
 Commands::Commands(QvMorvane& window)
     : project(window),
+      pointClouds(window),
+      crs(window),
       application(window),
       updates(window),
       imageImport(window),
@@ -44,6 +46,8 @@ void Commands::follow(const ProjectView& view) {
 
 void Commands::refresh() const {
     project.refresh();
+    pointClouds.refresh();
+    crs.refresh();
     application.refresh();
     updates.refresh();
     imageImport.refresh();
@@ -58,9 +62,14 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {crs.projectCrsAction, crs.exportWktAction},
              {batch.batchProcessingAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction, imageImport.cameraParametersAction}});
+    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+             {pointClouds.selectByColorAction, pointClouds.mergeAction},
+             pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
     addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});

@@ -2,10 +2,12 @@
 
 #include "app/commands/application_commands.h"
 #include "app/commands/batch_commands.h"
+#include "app/commands/crs_commands.h"
 #include "app/commands/image_import_commands.h"
 #include "app/commands/image_processing_commands.h"
 #include "app/commands/mesh_commands.h"
 #include "app/commands/orthophoto_commands.h"
+#include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/reconstruction_commands.h"
 #include "app/commands/surface_reconstruction_commands.h"
@@ -36,6 +38,8 @@ struct Commands : ImagesTabCommands {
     void refresh() const;
 
     ProjectCommands project;
+    PointCloudMenuCommands pointClouds;
+    CrsCommands crs;
     ApplicationCommands application;
     UpdateCommands updates;
     ImageImportCommands imageImport;

@@ -15,6 +15,8 @@
 #include "services/event_store.h"
 #include "view/popups/application/cuda_unsupported_runtime_dialog.h"
 #include "view/popups/application/start_up_dialog.h"
+#include "view/popups/crs/crs_component_selector.h"
+#include "view/popups/crs/crs_settings.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/look/theme.h"
 
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QtConcurrentRun>
 
 #include <clocale>
 
@@ -136,9 +139,22 @@ void MorvaneApp::startGui() {
         askFirstRunQuestions();
     splash.showMessage(tr("starting_app"), Qt::AlignLeft, Qt::black);
     prepareSharedTables();
+    prepareCrsDialogs();
     splash.close();
     startUsageReporting();
     showMainWindow();
+}
+
+void MorvaneApp::prepareCrsDialogs() const {
+    setAdvancedCrsMode(m_commandLine.advancedCrsMode);
+    // The first CRS dialog then opens at once.
+    (void)QtConcurrent::run([] {
+        try {
+            CrsComponentSelector::Model::preloadEntries();
+        } catch (const std::exception& error) {
+            qWarning() << "No CRS database:" << error.what();
+        }
+    });
 }
 
 void MorvaneApp::askFirstRunQuestions() {

@@ -36,6 +36,8 @@ private:
     void runScript();
 
     void startGui();
+    /// Reads the CRS lists on a pool thread, and sets the mode of the CRS dialogs.
+    void prepareCrsDialogs() const;
     void askFirstRunQuestions();
     void startUsageReporting();
     void showMainWindow();

@@ -1,4 +1,5 @@
-/// The program's command line: `tollvik [PROJECT] [--script PATH] [-- the script's own arguments]`.
+/// The program's command line: `tollvik [PROJECT] [--script PATH] [--advanced-crs-mode] [-- the script's own
+/// arguments]`.
 #pragma once
 
 #include <QStringList>
@@ -8,6 +9,8 @@
 struct CommandLine {
     /// Present for a run without a window.
     std::optional<QString> script;
+    /// The CRS dialogs offer the list of coordinate operations.
+    bool advancedCrsMode = false;
     /// The positional arguments before "--".
     QStringList files;
 

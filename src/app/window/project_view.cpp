@@ -4,8 +4,10 @@
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
 #include "project/project.h"
+#include "view/cad/tools/controller.h"
 #include "view/render/render_area.h"
 #include "view/tabs/images/images_tab.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
@@ -58,8 +60,7 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
       m_csHandler(unitSystemCsHandler()),
       m_volumeHeatmapModel(m_project),
       m_viewStack(new QStackedWidget),
-      m_crsLabel(new ElidedLabel(Qt::ElideRight)),
-      m_tabs(new QTabWidget) {
+      m_crsLabel(new ElidedLabel(Qt::ElideRight)) {
     rebuildCsHandler();
     connect(m_project.get(), &MorvaneProject::projectionChanged, this, &ProjectView::rebuildCsHandler);
 
@@ -68,23 +69,17 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_viewStack->addWidget(m_startupView);
     }
     m_viewStack->addWidget(makeRenderPage());
+    makeTabs(imagesCommands);
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
-    m_tabs->setObjectName("tabs");
-    if (imagesCommands) {
-        m_imagesTab = new QvImagesTab(*this, *imagesCommands);
-        m_tabs->addTab(m_imagesTab, WindowTexts::tr("images"));
-    }
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(m_viewStack);
-    splitter->setStretchFactor(1, 1);
-    m_tabs->setVisible(m_tabs->count() > 0);
-
+    auto* sides = new QSplitter;
+    sides->addWidget(m_tabs);
+    sides->addWidget(m_viewStack);
+    sides->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(splitter, 1);
+    layout->addWidget(sides, 1);
     layout->addWidget(m_crsLabel);
 }
 
@@ -95,14 +90,43 @@ ProjectView::~ProjectView() {
         m_startupView->deleteLater();
     }
     // Before the models at which the views point.
-    delete m_viewStack;
     delete m_tabs;
+    delete m_viewStack;
+}
+
+void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName("tabs");
+    if (imagesCommands) {
+        m_imagesTab = new QvImagesTab(*this, *imagesCommands);
+        m_tabs->addTab(m_imagesTab, WindowTexts::tr("images"));
+    }
+    m_pointCloudTab = new QvPointCloudTab(*this);
+    m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        Q_EMIT m_tabSignals.tabChanged();
+        refreshCommands();
+    });
+    if (!m_renderArea)
+        return;
+    connect(m_pointCloudTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderPointClouds);
+    connect(m_pointCloudTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
+    connect(m_pointCloudTab, &QvPointCloudTab::pointRenderSize, m_renderArea, &QvRenderArea::setPointRenderSize);
+    connect(m_pointCloudTab, &QvPointCloudTab::baseCursorChanged, m_renderArea, &QvRenderArea::setBaseCursor);
+}
+
+void ProjectView::makeTabCurrent(ObjectTab tab) {
+    if (tab == ObjectTab::Images && m_imagesTab)
+        m_tabs->setCurrentWidget(m_imagesTab);
+    if (tab == ObjectTab::PointClouds)
+        m_tabs->setCurrentWidget(m_pointCloudTab);
 }
 
 QWidget* ProjectView::makeRenderPage() {
     if (!isOpenGlUsable())
         return makeNoOpenGlNotice();
     m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
+    m_cadController = std::make_shared<cad::Controller>(m_project);
     m_renderArea->enablePointClouds();
     m_renderArea->enableMeshes();
     m_renderArea->enableVolumes();

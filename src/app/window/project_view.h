@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crs/cs_handler.h"
-#include "view/widgets/host/window_host.h"
+#include "view/tabs/tab_host.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -12,14 +12,15 @@ class ImagesTabCommands;
 class QStackedWidget;
 class QTabWidget;
 class QvImagesTab;
+class QvPointCloudTab;
 class QvStartupView;
 
-/// The centre of the main window: the views of one project, and the models that they share. It is made anew for every
-/// project, so nothing in it ever sees another.
+/// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
+/// It is made anew for every project, so nothing in it ever sees another.
 ///
-/// It is the host of what it builds: it answers for its project, handler, view model and 3D view, and hands the
-/// window's services on to `window`, the host of the window, which must outlive it.
-class ProjectView : public QWidget, public WindowHost {
+/// It is the host of what it builds: it answers for its project, handler, view model, 3D view, CAD controller and
+/// tabs, and hands the window's services on to `window`, the host of the window, which must outlive it.
+class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
@@ -30,9 +31,6 @@ public:
 
     /// Null for a project that came from a file.
     QvStartupView* startupView() const { return m_startupView; }
-    /// The side tabs of the project's objects.
-    QTabWidget* tabs() const { return m_tabs; }
-    QvImagesTab* imagesTab() const { return m_imagesTab; }
 
     std::shared_ptr<MorvaneProject> project() const override { return m_project; }
     /// The axes and units of the project's coordinate system, which it follows.
@@ -48,8 +46,17 @@ public:
     void autosave() override { m_window.autosave(); }
     void refreshCommands() override { m_window.refreshCommands(); }
 
+    cad::Controller* cadController() const override { return m_cadController.get(); }
+    void makeTabCurrent(ObjectTab tab) override;
+    TabHostSignals& tabSignals() override { return m_tabSignals; }
+
+    QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    /// Null without commands for it.
+    QvImagesTab* imagesTab() const { return m_imagesTab; }
+
 private:
     QWidget* makeRenderPage();
+    void makeTabs(ImagesTabCommands* imagesCommands);
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -60,11 +67,14 @@ private:
     CsHandler m_csHandler;
     MorViewModel m_viewModel;
     VolumeHeatmapModel m_volumeHeatmapModel;
+    TabHostSignals m_tabSignals;
+    std::shared_ptr<cad::Controller> m_cadController;
 
     QStackedWidget* m_viewStack;
     ElidedLabel* m_crsLabel;
     QvRenderArea* m_renderArea = nullptr;
     QvStartupView* m_startupView = nullptr;
-    QTabWidget* m_tabs;
+    QTabWidget* m_tabs = nullptr;
     QvImagesTab* m_imagesTab = nullptr;
+    QvPointCloudTab* m_pointCloudTab = nullptr;
 };

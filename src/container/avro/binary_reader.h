@@ -66,6 +66,9 @@ public:
     /// Passes over one value of the type.
     void skip(const Node& type);
 
+    /// Whether the chunk at hand has been read to its end. The stream knows what follows it.
+    bool chunkDone() const { return buffered() == 0; }
+
     /// An upper bound.
     std::uint64_t bytesLeft() const { return buffered() + (m_stream ? m_stream->bytesLeft() : 0); }
 

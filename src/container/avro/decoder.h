@@ -41,6 +41,14 @@ public:
     std::size_t decodeEnum() { return m_resolver ? m_resolver->readEnum() : m_data.readIndex(); }
     std::size_t decodeUnionIndex() { return m_resolver ? m_resolver->readUnionIndex() : m_data.readIndex(); }
 
+    /// After the last value: passes over what only the writer's schema has, and tells whether the data read so far
+    /// ends there. Whatever follows in later chunks of the stream is the stream's to judge.
+    bool finish() {
+        if (m_resolver)
+            m_resolver->finish();
+        return m_data.chunkDone();
+    }
+
     /// Calls `decodeItem()` for each item of an array, however it is split into blocks.
     template <class DecodeItem>
     void decodeArray(DecodeItem&& decodeItem) {

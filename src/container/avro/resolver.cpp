@@ -230,6 +230,16 @@ std::size_t Resolver::arrayNext() {
     return beginBlock(*block.plan);
 }
 
+void Resolver::finish() {
+    while (!m_steps.empty()) {
+        const Step step = m_steps.back();
+        if (step.itemsLeft || (step.plan->action == Plan::Action::Value && step.plan->reader->type != Type::Null))
+            throwOutOfStep();
+        m_steps.pop_back();
+        run(*step.plan);
+    }
+}
+
 bool Resolver::handOverBlock() {
     Step& block = m_steps.back();
     if (m_default || !block.plan->isIdentity)

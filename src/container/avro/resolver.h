@@ -33,6 +33,10 @@ public:
     std::size_t arrayStart();
     std::size_t arrayNext();
 
+    /// After the last value: passes over the fields that only the writer has, at the end of a record. Throws when the
+    /// reader's schema still has values to read.
+    void finish();
+
     /// If the items of the block just begun need no resolution, leaves them all to the caller, who reads them
     /// straight from the data.
     bool handOverBlock();

@@ -79,6 +79,12 @@ double pointToSegmentDistance(const QPointF& point, const QLineF& segment) {
     return std::sqrt(std::min(squaredLength(point - segment.p1()), squaredLength(point - segment.p2())));
 }
 
+QPointF closestPointOnSegment(const QPointF& point, const QLineF& segment) {
+    if (const auto foot = projectPointOnSegment(point, segment))
+        return *foot;
+    return squaredLength(point - segment.p1()) < squaredLength(point - segment.p2()) ? segment.p1() : segment.p2();
+}
+
 std::optional<QPointF> intersectLines2D(const QLineF& first, const QLineF& second) {
     constexpr double kParallelSquaredSine = 1e-12;
     const QPointF u = segmentDirection(first, false);

@@ -33,6 +33,10 @@ std::optional<QPointF> projectPointOnSegment(const QPointF& point, const QLineF&
 
 double pointToSegmentDistance(const QPointF& point, const QLineF& segment);
 
+/// The point of the segment nearest to `point`: the foot when it falls on the segment, else the nearer end (the second
+/// one when both are as near).
+QPointF closestPointOnSegment(const QPointF& point, const QLineF& segment);
+
 /// The crossing of two infinite lines; none when they are parallel (within a microradian) or one has no length.
 std::optional<QPointF> intersectLines2D(const QLineF& first, const QLineF& second);
 

@@ -1,5 +1,7 @@
 #include "geometry/primitives/vectors.h"
 
+#include <algorithm>
+
 #include <QtGlobal>
 
 Eigen::Vector3d anyPerpendicular(const Eigen::Vector3d& v) {
@@ -27,6 +29,26 @@ std::optional<Eigen::Vector3d> perpendicularFoot(const Eigen::Vector3d& a, const
     if (qFuzzyCompare(foot.x(), point.x()) && qFuzzyCompare(foot.y(), point.y()))
         return std::nullopt;
     return foot;
+}
+
+Eigen::Vector3d segmentPointNearestRay(const Eigen::Vector3d& a, const Eigen::Vector3d& b,
+                                       const Eigen::Vector3d& rayOrigin, const Eigen::Vector3d& rayDirection) {
+    // Below this squared sine of the angle between them, segment and ray count as parallel.
+    constexpr double kParallelBelow = 1e-10;
+    const Eigen::Vector3d along = b - a;
+    const Eigen::Vector3d v = rayDirection.normalized();
+    const double length = along.norm();
+    const auto nearerEnd = [&] { return (a - rayOrigin).norm() <= (b - rayOrigin).norm() ? a : b; };
+    if (!(length > 0))
+        return nearerEnd();
+    const Eigen::Vector3d u = along / length;
+    const double uv = u.dot(v);
+    const double determinant = 1 - uv * uv;
+    if (!(determinant >= kParallelBelow))
+        return nearerEnd();
+    const Eigen::Vector3d w = a - rayOrigin;
+    const double s = (uv * v.dot(w) - u.dot(w)) / determinant;
+    return a + std::clamp(s, 0.0, length) * u;
 }
 
 std::pair<Eigen::Vector3d, Eigen::Vector3d> CadUtils::closestPointsOfLines(const Line3d& first, const Line3d& second) {

@@ -29,6 +29,11 @@ Eigen::Vector3d projectOntoLine(const Eigen::Vector3d& origin, const Eigen::Vect
 std::optional<Eigen::Vector3d> perpendicularFoot(const Eigen::Vector3d& a, const Eigen::Vector3d& b,
                                                  const Eigen::Vector3d& point);
 
+/// The point of the segment from `a` to `b` nearest to the ray, clamped to the segment. For a ray along the segment,
+/// and for a segment without length, the end nearer to the ray's origin.
+Eigen::Vector3d segmentPointNearestRay(const Eigen::Vector3d& a, const Eigen::Vector3d& b,
+                                       const Eigen::Vector3d& rayOrigin, const Eigen::Vector3d& rayDirection);
+
 namespace CadUtils {
 
 /// The point of each line that is nearest to the other. For parallel lines the first is origin + direction of `first`.

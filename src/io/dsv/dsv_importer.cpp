@@ -23,16 +23,28 @@ bool isRecord(std::string_view line) {
     return !line.empty() && line.front() != '#';
 }
 
+void noteRejected(DsvImporter::RejectedLines& rejected, std::int64_t lineNumber) {
+    if (++rejected.count <= DsvImporter::kRejectedLinesKept)
+        rejected.first.push_back(lineNumber);
+}
+
 template <class BeforeLine>
 DsvImporter::Status readRecords(LineReader& reader, const DsvSplitter& splitter, std::int64_t lineLimit,
-                                const DsvImporter::RecordFunction& handle, const BeforeLine& beforeLine) {
+                                const DsvImporter::RecordFunction& handle, const BeforeLine& beforeLine,
+                                DsvImporter::RejectedLines& rejected) {
     DsvImporter::Status status;
     DsvRecord record;
+    std::int64_t lineNumber = 0;
+    rejected = {};
     forEachLine(reader, lineLimit, [&](std::string_view line) {
         beforeLine();
+        ++lineNumber;
         if (isRecord(line)) {
             splitter.split(line, record);
-            status |= handle(record);
+            const DsvImporter::Status answer = handle(record);
+            if (answer == DsvImporter::Error)
+                noteRejected(rejected, lineNumber);
+            status |= answer;
         }
     });
     return reader.hasFailed() ? status | DsvImporter::Error : status;
@@ -124,7 +136,8 @@ void DsvImporter::clearColumnTypes() {
 
 DsvImporter::Status DsvImporter::forEachRecord(const RecordFunction& handle, int lineLimit) const {
     LineReader reader(m_fileName);
-    return readRecords(reader, splitter(), lineLimit, handle, [] {});
+    return readRecords(
+        reader, splitter(), lineLimit, handle, [] {}, m_rejectedLines);
 }
 
 DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction& handle,
@@ -134,13 +147,16 @@ DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction&
     LineReader reader(m_fileName);
     const auto stepper = progress->stepper(reader.fileSize());
     std::uint64_t reported = 0;
-    return readRecords(reader, splitter(), kNoLimit, handle, [&] {
-        stepper->checkHalt();
-        if (reader.bytesRead() > reported) {
-            stepper->advance(reader.bytesRead() - reported);
-            reported = reader.bytesRead();
-        }
-    });
+    return readRecords(
+        reader, splitter(), kNoLimit, handle,
+        [&] {
+            stepper->checkHalt();
+            if (reader.bytesRead() > reported) {
+                stepper->advance(reader.bytesRead() - reported);
+                reported = reader.bytesRead();
+            }
+        },
+        m_rejectedLines);
 }
 
 QList<QStringList> DsvImporter::data(int lineLimit) const {

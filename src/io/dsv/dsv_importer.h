@@ -30,6 +30,15 @@ public:
     using RecordFunction = std::function<Status(const DsvRecord&)>;
 
     static constexpr int kPreviewLines = 50;
+    /// How many of the rejected lines are remembered by number.
+    static constexpr int kRejectedLinesKept = 20;
+
+    /// The records that answered `Error` in the last record loop: how many, and the first of their line numbers,
+    /// counted from 1 over all lines of the file.
+    struct RejectedLines {
+        std::int64_t count = 0;
+        std::vector<std::int64_t> first;
+    };
 
     explicit DsvImporter(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -80,6 +89,8 @@ public:
     /// Throws `StopError` when the job is stopped. `progress` may be null.
     Status forEachRecordWithProgress(const RecordFunction& handle, Approximator::Proxy* progress) const;
     QList<QStringList> data(int lineLimit) const;
+    /// Read it when no loop runs: the loops write it on the thread that runs them.
+    const RejectedLines& rejectedLines() const { return m_rejectedLines; }
 
 Q_SIGNALS:
     void delimiterChanged(QVariant delimiter);
@@ -100,6 +111,7 @@ private:
     QStringList m_lines;
     int m_numberOfColumns = 0;
     std::map<int, Column> m_columnTypes;
+    mutable RejectedLines m_rejectedLines;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DsvImporter::Status)

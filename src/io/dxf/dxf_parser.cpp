@@ -72,8 +72,8 @@ Polyline readLwPolyline(const Record& record) {
     Polyline polyline = readPolylineHead(record, 38);
     const std::vector<double> xs = record.numbers(10);
     const std::vector<double> ys = record.numbers(20);
-    for (auto x = xs.rbegin(), y = ys.rbegin(); x != xs.rend() && y != ys.rend(); ++x, ++y)
-        polyline.vertices.emplace_back(*x, *y, 0);
+    for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
+        polyline.vertices.emplace_back(xs[i], ys[i], 0);
     return polyline;
 }
 

@@ -8,11 +8,16 @@
 #include <QXmlStreamReader>
 
 #include <unordered_map>
+#include <variant>
 
 using Eigen::Vector3d;
 
 namespace LandXml {
 namespace {
+
+constexpr const char* kNothingRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "nothing_read_error");
+constexpr const char* kUnresolvedReferences = QT_TRANSLATE_NOOP("LoadSaveMessages", "unresolved_point_references");
+constexpr int kNamedReferences = 10;
 
 /// Walks the elements of a document. Whatever is not asked for is passed over.
 class Reader {
@@ -123,12 +128,14 @@ private:
     int m_depth = 0;
 };
 
-/// Materials may follow the elements that use them, so they are applied once all is read.
+/// Materials, and the points that lines name as their ends, may follow the elements that use them, so lines and
+/// materials are completed once all is read.
 class DrawingReader {
 public:
     DrawingReader(const LoadSaveContext& context, MorvaneGeometryData& data)
         : m_path(context.path), m_reader(context), m_addition(data) {}
 
+    /// Throws `FileError` when nothing could be read.
     void read() {
         m_reader.forEach({"Material", "CgPoints", "PlanFeatures", "Alignments"}, [&] {
             if (m_reader.is("Material"))
@@ -138,11 +145,26 @@ public:
             else
                 m_reader.forEach({"PlanFeature", "Alignment"}, [&] { readPlanFeature(); });
         });
+        completeLines();
+        if (m_addition.points.empty() && m_addition.lines.empty())
+            throw FileError(kNothingRead);
         applyMaterials();
         m_addition.commit();
     }
 
+    /// The names of the points that lines refer to and the file does not have, in file order.
+    const QStringList& unresolved() const { return m_unresolved; }
+
 private:
+    /// Given by its coordinates, or by the name of a `CgPoint`.
+    using Vertex = std::variant<Vector3d, QString>;
+
+    struct PendingLine {
+        drawing::Line line;
+        std::vector<Vertex> vertices;
+        std::optional<int> material;
+    };
+
     /// A layer, or else a colour.
     struct Material {
         std::optional<int> layerKey;
@@ -171,10 +193,13 @@ private:
         point.code = m_reader.attribute({"code", "oID"}).value_or(QString());
         point.color = m_reader.color();
         const std::optional<int> material = materialIndex();
+        const std::optional<QString> name = m_reader.attribute({"name"});
         if (const auto position = m_reader.position()) {
             point.location = m_addition.offsetOf(*position);
             m_addition.points.push_back(point);
             m_pointMaterials.push_back(material);
+            if (name)
+                m_namedPoints.emplace(*name, *position);
         }
     }
 
@@ -184,32 +209,64 @@ private:
         if (!m_reader.nextInside(m_reader.depth()) || !m_reader.is("CoordGeom"))
             return;
         m_reader.forEach({"Line", "IrregularLine"}, [&] {
-            drawing::Line line;
-            line.color = color;
-            for (const Vector3d& vertex : readVertices())
-                line.appendVertex(m_addition.offsetOf(vertex));
-            io::closeIfRing(line, 3);
-            if (!line.vertices.isEmpty()) {
-                m_addition.lines.push_back(std::move(line));
-                m_lineMaterials.push_back(material > 0 ? material : std::nullopt);
-            }
+            PendingLine pending{.vertices = readVertices(), .material = material > 0 ? material : std::nullopt};
+            pending.line.color = color;
+            m_pendingLines.push_back(std::move(pending));
         });
     }
 
     /// None when the line is malformed.
-    std::vector<Vector3d> readVertices() {
+    std::vector<Vertex> readVertices() {
         const int line = m_reader.depth();
         const bool irregular = m_reader.is("IrregularLine");
-        std::vector<Vector3d> ends;
+        std::vector<Vertex> ends;
         for (const char* name : {"Start", "End"}) {
-            const auto position = m_reader.nextInside(line) && m_reader.is(name) ? m_reader.position() : std::nullopt;
-            if (!position)
+            const auto end = m_reader.nextInside(line) && m_reader.is(name) ? readEnd() : std::nullopt;
+            if (!end)
                 return {};
-            ends.push_back(*position);
+            ends.push_back(*end);
         }
-        if (irregular && m_reader.nextInside(line) && (m_reader.is("PntList3D") || m_reader.is("PntList2D")))
-            return m_reader.positions(m_reader.is("PntList3D") ? 3 : 2);
+        if (irregular && m_reader.nextInside(line) && (m_reader.is("PntList3D") || m_reader.is("PntList2D"))) {
+            const std::vector<Vector3d> positions = m_reader.positions(m_reader.is("PntList3D") ? 3 : 2);
+            return {positions.begin(), positions.end()};
+        }
         return ends;
+    }
+
+    /// Its coordinates, or else the point it refers to.
+    std::optional<Vertex> readEnd() {
+        const std::optional<QString> reference = m_reader.attribute({"pntRef"});
+        if (const auto position = m_reader.position())
+            return *position;
+        return reference ? std::optional<Vertex>(*reference) : std::nullopt;
+    }
+
+    /// A line with an end that the file does not have is left out.
+    void completeLines() {
+        for (PendingLine& pending : m_pendingLines) {
+            drawing::Line& line = pending.line;
+            for (const Vertex& vertex : pending.vertices)
+                if (const std::optional<Vector3d> position = positionOf(vertex))
+                    line.appendVertex(m_addition.offsetOf(*position));
+            if (line.vertices.size() != static_cast<int>(pending.vertices.size()))
+                continue;
+            io::closeIfRing(line, 3);
+            if (!line.vertices.isEmpty()) {
+                m_addition.lines.push_back(std::move(line));
+                m_lineMaterials.push_back(pending.material);
+            }
+        }
+    }
+
+    std::optional<Vector3d> positionOf(const Vertex& vertex) {
+        if (const auto* position = std::get_if<Vector3d>(&vertex))
+            return *position;
+        const QString& name = std::get<QString>(vertex);
+        if (const auto found = m_namedPoints.find(name); found != m_namedPoints.end())
+            return found->second;
+        if (!m_unresolved.contains(name))
+            m_unresolved << name;
+        return std::nullopt;
     }
 
     /// That of the last material that is a layer, or else one named after the file.
@@ -250,7 +307,19 @@ private:
     std::map<int, Material> m_materials;
     std::vector<std::optional<int>> m_pointMaterials;
     std::vector<std::optional<int>> m_lineMaterials;
+    std::vector<PendingLine> m_pendingLines;
+    /// The first point of each name.
+    std::map<QString, Vector3d> m_namedPoints;
+    QStringList m_unresolved;
 };
+
+/// Names the first few.
+QString unresolvedMessage(const QStringList& names) {
+    QString listed = names.mid(0, kNamedReferences).join(", ");
+    if (names.size() > kNamedReferences)
+        listed += ", …";
+    return loadSaveMessage(kUnresolvedReferences).arg(QString::number(names.size()), listed);
+}
 
 /// From the ids of one surface to the vertices of the mesh.
 using VertexIds = std::unordered_map<std::uint32_t, std::uint32_t>;
@@ -292,7 +361,11 @@ void readSurface(Reader& reader, MorvaneMesh& mesh) {
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
                                                                 MorvaneGeometryData::Ptr& data) const {
-    return io::attempt(io::kLoadCad, "LandXML", [&] { LandXml::DrawingReader(context, *data).read(); });
+    std::optional<LandXml::DrawingReader> reader;
+    LoadSaveStatus status = io::attempt(io::kLoadCad, "LandXML", [&] { reader.emplace(context, *data).read(); });
+    if (reader && !reader->unresolved().isEmpty())
+        status.messages << LandXml::unresolvedMessage(reader->unresolved());
+    return status;
 }
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& context, MorvaneMesh::Ptr& mesh) const {
@@ -304,6 +377,8 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& c
                 names << *name;
             LandXml::readSurface(reader, *mesh);
         });
+        if (mesh->pointCount() == 0)
+            throw FileError(LandXml::kNothingRead);
         mesh->resetHistory();
         if (!names.isEmpty())
             mesh->setName(names.join(" + "));

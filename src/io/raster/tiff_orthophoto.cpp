@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kRowsPerStrip = 3;
 constexpr int kFastestDeflate = 1;
+constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_bands_error");
 
 void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor) {
     geotiff::Writer writer(part.path, part.rect.size(), 4, 8, kRowsPerStrip);
@@ -23,12 +24,22 @@ void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFa
     writer.commit({.corner = {corner.x(), corner.y(), 0}, .scale = {place.scaleX, -place.scaleY, 0}}, unitFactor);
 }
 
+/// One band of unsigned 8- or 16-bit samples, black at 0.
+bool isGrey(tiff* file, const geotiff::RowReader& reader) {
+    std::uint16_t photometric = 0;
+    std::uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    TIFFGetField(file, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(file, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    return photometric == PHOTOMETRIC_MINISBLACK && sampleFormat == SAMPLEFORMAT_UINT &&
+           reader.samplesPerPixel() == 1 && (reader.bitsPerSample() == 8 || reader.bitsPerSample() == 16);
+}
+
 QImage::Format pixelFormatOf(tiff* file, const geotiff::RowReader& reader) {
     std::uint16_t photometric = 0;
     TIFFGetField(file, TIFFTAG_PHOTOMETRIC, &photometric);
     const bool isRgb = photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_YCBCR;
     if (!isRgb || reader.bitsPerSample() != 8 || (reader.samplesPerPixel() != 3 && reader.samplesPerPixel() != 4))
-        throw FileError(FileReason::kImage);
+        throw FileError(kBandsError);
     if (reader.samplesPerPixel() == 3)
         return QImage::Format_RGB888;
 
@@ -37,6 +48,41 @@ QImage::Format pixelFormatOf(tiff* file, const geotiff::RowReader& reader) {
     const bool associated =
         TIFFGetField(file, TIFFTAG_EXTRASAMPLES, &count, &kinds) && count > 0 && kinds[0] == EXTRASAMPLE_ASSOCALPHA;
     return associated ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888;
+}
+
+/// The darkest and the brightest sample, so that 16 bits can be shown in 8.
+std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, Approximator::Proxy& progress) {
+    geotiff::RowReader reader(file);
+    std::vector<std::uint16_t> row(reader.size().width());
+    std::uint16_t low = std::numeric_limits<std::uint16_t>::max();
+    std::uint16_t high = 0;
+    for (int y = 0; y < reader.size().height(); ++y) {
+        progress.checkHalt();
+        reader.readRow(reinterpret_cast<std::uint8_t*>(row.data()));
+        const auto [darkest, brightest] = std::ranges::minmax(row);
+        low = std::min(low, darkest);
+        high = std::max(high, brightest);
+    }
+    return {low, high};
+}
+
+/// Grey rows as RGB, 16 bits stretched from the darkest to the brightest sample of the file.
+std::function<void(std::uint8_t*)> greyRows(const TIFFHandler& file, geotiff::RowReader& reader,
+                                            Approximator::Proxy& progress) {
+    const std::size_t width = reader.size().width();
+    if (reader.bitsPerSample() == 8)
+        return [&reader, width, grey = io::Bytes(width)](std::uint8_t* rgb) mutable {
+            reader.readRow(grey.data());
+            for (std::size_t x = 0; x < width; ++x)
+                std::fill_n(rgb + 3 * x, 3, grey[x]);
+        };
+    const auto [low, high] = rangeOfSamples(file, progress);
+    const double scale = 255.0 / std::max(1, high - low);
+    return [&reader, width, low, scale, grey = std::vector<std::uint16_t>(width)](std::uint8_t* rgb) mutable {
+        reader.readRow(reinterpret_cast<std::uint8_t*>(grey.data()));
+        for (std::size_t x = 0; x < width; ++x)
+            std::fill_n(rgb + 3 * x, 3, static_cast<std::uint8_t>(std::lround((grey[x] - low) * scale)));
+    };
 }
 
 } // namespace
@@ -54,6 +100,11 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         if (!file.isOpen())
             throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
+        if (isGrey(file.file(), reader)) {
+            const auto readRow = greyRows(file, reader, *context.progress);
+            orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888, readRow);
+            return;
+        }
         orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
                                             [&](std::uint8_t* row) { reader.readRow(row); });
     });

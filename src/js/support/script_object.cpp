@@ -1,5 +1,7 @@
 #include "js/support/script_object.h"
 
+#include "core/tr_exception.h"
+
 #include <QQmlEngine>
 
 namespace Morvane::js {
@@ -40,7 +42,7 @@ void ScriptObject::raiseCurrentException() const {
     } catch (const ScriptError& error) {
         engine().throwError(error.kind(), error.what());
     } catch (const std::exception& error) {
-        engine().throwError(QJSValue::GenericError, error.what());
+        engine().throwError(QJSValue::GenericError, exceptionText(error));
     } catch (...) {
         engine().throwError(QJSValue::GenericError, "Unknown error");
     }

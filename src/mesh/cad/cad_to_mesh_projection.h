@@ -22,9 +22,12 @@ public:
     /// Neither is owned.
     CadToMeshProjection(MorvaneGeometryData* data, const MorvaneMesh* mesh) : m_data(data), m_mesh(mesh) {}
 
+    MorvaneGeometryData* geometryData() const { return m_data; }
     /// Without a set, all layers. Locked layers are always left alone.
     void setLayers(std::optional<std::set<int>> layers) { m_layers = std::move(layers); }
+    const std::optional<std::set<int>>& layers() const { return m_layers; }
     void setMethod(ProjectionMethod method) { m_method = method; }
+    ProjectionMethod method() const { return m_method; }
 
     /// The drawing emits `geomDataModelChanged` once. A mesh without triangles changes nothing. Throws
     /// `std::logic_error` without a mesh, and `StopError`; the drawing is then unchanged.

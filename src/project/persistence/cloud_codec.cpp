@@ -1,6 +1,7 @@
 // Point clouds and meshes. The file holds one array for each attribute of the points, so each is a pass over them.
 #include "project/persistence/object_codecs.h"
 
+#include "container/frame_stream.h"
 #include "core/platform/huge_pages.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
@@ -89,6 +90,13 @@ std::size_t decodeColumn(Decoder& decoder, Points& points, auto decodeValue) {
     return count;
 }
 
+/// Every column covers all points that the positions give, and an optional one may instead be empty. Anything else
+/// is a file whose parts were moved or lost.
+void requireColumn(std::size_t count, std::size_t points, bool optional = false) {
+    if (count != points && !(optional && count == 0))
+        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_corrupt"));
+}
+
 /// What clouds and meshes begin with: name, rendered, origin, id, positions and colours.
 void encodeCloudBase(Encoder& encoder, const MorvaneCloud& cloud) {
     encodeNameAndRendered(encoder, cloud);
@@ -106,10 +114,11 @@ void decodeCloudBase(Decoder& decoder, MorvaneCloud& cloud) {
     cloud.setId(decoder.decodeInt());
     cloud.storedPoints().clear();
     decodeColumn(decoder, cloud.storedPoints(), [&](Point& p) { decode(decoder, p.x, p.y, p.z); });
-    decodeColumn(decoder, cloud.storedPoints(), [&](Point& p) {
+    const std::size_t colors = decodeColumn(decoder, cloud.storedPoints(), [&](Point& p) {
         const auto [red, green, blue, alpha] = decoder.decodeFixed<4>();
         p.color = qRgba(red, green, blue, alpha);
     });
+    requireColumn(colors, cloud.storedPoints().size());
 }
 
 bool allBelow(const auto& indices, std::size_t limit) {
@@ -157,10 +166,13 @@ void Codec<MorvanePointCloud>::encode(Encoder& encoder, const MorvanePointCloud&
 void Codec<MorvanePointCloud>::decode(Decoder& decoder, MorvanePointCloud& cloud) {
     decodeCloudBase(decoder, cloud);
     Points& points = cloud.storedPoints();
-    decodeColumn(decoder, points, [&](Point& p) { avro::decode(decoder, p.flags); });
-    cloud.setHasNormals(decodeColumn(decoder, points, [&](Point& p) { avro::decode(decoder, p.nx, p.ny, p.nz); }) > 0);
-    decodeColumn(decoder, points, [&](Point& p) { p.confidence = decoder.decodeFloat(); });
-    decodeColumn(decoder, points, [&](Point& p) { p.scale = decoder.decodeFloat(); });
+    requireColumn(decodeColumn(decoder, points, [&](Point& p) { avro::decode(decoder, p.flags); }), points.size());
+    const std::size_t normals =
+        decodeColumn(decoder, points, [&](Point& p) { avro::decode(decoder, p.nx, p.ny, p.nz); });
+    requireColumn(normals, points.size(), true);
+    cloud.setHasNormals(normals > 0);
+    requireColumn(decodeColumn(decoder, points, [&](Point& p) { p.confidence = decoder.decodeFloat(); }), normals);
+    requireColumn(decodeColumn(decoder, points, [&](Point& p) { p.scale = decoder.decodeFloat(); }), normals);
     decodeBulk(decoder, cloud.intensity(), 1);
     decodeBulk(decoder, cloud.gpsTimes(), sizeof(double));
     decodeBulk(decoder, cloud.returns(), 1);
@@ -199,7 +211,8 @@ void Codec<MorvaneMesh>::decode(Decoder& decoder, MorvaneMesh& mesh) {
     decodeBulk(decoder, mesh.triangleUvIds(), 3);
     decodeBulk(decoder, mesh.uvs(), sizeof(MorvaneMesh::Uv));
     avro::decode(decoder, mesh.textures());
-    decodeColumn(decoder, mesh.storedPoints(), [&](Point& p) { p.setSelected(decoder.decodeBool()); });
+    requireColumn(decodeColumn(decoder, mesh.storedPoints(), [&](Point& p) { p.setSelected(decoder.decodeBool()); }),
+                  mesh.storedPoints().size());
     mesh.resetHistory();
     checkIndices(mesh);
     if (mesh.hasTextures() || !mesh.triangleUvIds().empty())

@@ -92,9 +92,18 @@ void MorvaneProject::save(Approximator::Proxy* progress) {
 }
 
 void MorvaneProject::setFilePath(const QString& path, Approximator::Proxy* progress) {
-    m_filePath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    const QString filePath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    // The file carries the name, but the project takes it and the path only once the file is in place.
+    const QString previousName = std::exchange(m_name, QFileInfo(filePath).completeBaseName());
+    try {
+        saveAs(filePath, progress);
+    } catch (...) {
+        m_name = previousName;
+        throw;
+    }
+    m_filePath = filePath;
     Q_EMIT projectPathChanged(m_filePath);
-    save(progress);
+    Q_EMIT projectNameChanged(m_name);
 }
 
 void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) {

@@ -65,6 +65,8 @@ DepthPyramid DepthPyramid::load(const std::string& path) {
         level.scaleX = file.get<float>();
         level.scaleY = file.get<float>();
     }
+    if (!file.atEnd())
+        file.fail();
     return pyramid;
 }
 

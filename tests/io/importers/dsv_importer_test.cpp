@@ -98,4 +98,22 @@ TEST_F(DsvReader, StatusOfEmptyMissingAndStoppedFiles) {
     EXPECT_EQ(handled, 1);
 }
 
+TEST_F(DsvReader, NamesTheLinesOfRejectedRecords) {
+    QByteArray content = "# header\n1\nbad\n\n2\n";
+    for (int line = 0; line < DsvImporter::kRejectedLinesKept + 5; ++line)
+        content += "bad\n";
+    reader.setFileName(file(content));
+    const auto numbersOnly = [](const DsvRecord& record) {
+        return record.number(0) ? DsvImporter::Success : DsvImporter::Error;
+    };
+    EXPECT_EQ(reader.forEachRecord(numbersOnly), DsvImporter::Success_Partial);
+    const DsvImporter::RejectedLines& rejected = reader.rejectedLines();
+    EXPECT_EQ(rejected.count, DsvImporter::kRejectedLinesKept + 6);
+    ASSERT_EQ(std::ssize(rejected.first), DsvImporter::kRejectedLinesKept);
+    EXPECT_EQ(rejected.first[0], 3);
+    EXPECT_EQ(rejected.first[1], 6);
+    reader.forEachRecordWithProgress([](const DsvRecord&) { return DsvImporter::Success; }, nullptr);
+    EXPECT_EQ(reader.rejectedLines().count, 0);
+}
+
 } // namespace

@@ -116,8 +116,10 @@ TEST_F(MeshFiles, PlyRoundTripsAndRefusesDamage) {
         EXPECT_THROW(Mesh().storeToPly(path), FileError);
     }
     EXPECT_TRUE(support::fileBytes(path.c_str()) == bytes);
-    support::writeBytes(path.c_str(), bytes.chopped(1));
-    EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), FileError);
+    for (const QByteArray& damaged : {bytes.chopped(1), bytes + '\0'}) {
+        support::writeBytes(path.c_str(), damaged);
+        EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), FileError);
+    }
 }
 
 TEST_F(MeshFiles, MergerWeldsAndNotesTheSeams) {

@@ -7,12 +7,22 @@
 #include <QFileInfo>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+
 namespace support {
 
 namespace {
 
 constexpr int kPayload = 8176;
 constexpr int kFrame = 8192;
+constexpr int kDigest = kFrame - kPayload;
+
+/// Where our writer puts the content digest: after the magic number, the map's count and the key with its length.
+const QByteArray kContentDigestEntry = QByteArray("\4\x26morvane.content_md5\x20");
+constexpr int kContentDigestOffset = 4 + 22;
 
 constexpr const char* kPrelude = R"(
 import avro.io, avro.schema, hashlib, io, json, sys
@@ -27,7 +37,10 @@ def read(path):
     stream = io.BytesIO(b''.join(frame[:-16] for frame in frames))
     assert stream.read(4) == MAGIC
     decoder = avro.io.BinaryDecoder(stream)
-    text = avro.io.DatumReader(METADATA).read(decoder)['morvane.schema'].decode()
+    metadata = avro.io.DatumReader(METADATA).read(decoder)
+    content = hashlib.md5(b''.join(frame[-16:] for frame in frames[1:] if len(frame) > 16)).digest()
+    assert metadata.get('morvane.content_md5', content) == content, 'the content digest differs'
+    text = metadata['morvane.schema'].decode()
     datum = avro.io.DatumReader(avro.schema.parse(text)).read(decoder)
     assert stream.read() == b''
     return json.loads(text), datum
@@ -58,6 +71,55 @@ int startOfDatum(const QByteArray& stream) {
     return position + zigzagLength / 2 + kEndOfMap;
 }
 
+using Frames = std::vector<QByteArray>;
+
+Frames framesOf(const QByteArray& file) {
+    Frames frames;
+    for (int start = 0; start < file.size(); start += kFrame)
+        frames.push_back(file.mid(start, kFrame));
+    return frames;
+}
+
+/// Each changes a list of n frames by two numbers; `pairs` lists those that make distinct files.
+struct FrameChange {
+    std::function<std::vector<std::pair<int, int>>(int n)> pairs;
+    std::function<void(Frames&, int, int)> apply;
+};
+
+FrameChange frameChange(FrameMutation kind) {
+    switch (kind) {
+    case FrameMutation::Swap:
+        return {[](int n) {
+                    std::vector<std::pair<int, int>> pairs;
+                    for (int i = 0; i < n; ++i)
+                        for (int j = i + 1; j < n; ++j)
+                            pairs.emplace_back(i, j);
+                    return pairs;
+                },
+                [](Frames& frames, int i, int j) { std::swap(frames[i], frames[j]); }};
+    case FrameMutation::Double:
+        // A copy of frame i before frame j; before i + 1 it would be the same file as before i.
+        return {[](int n) {
+                    std::vector<std::pair<int, int>> pairs;
+                    for (int i = 0; i < n; ++i)
+                        for (int j = 0; j <= n; ++j)
+                            if (j != i + 1)
+                                pairs.emplace_back(i, j);
+                    return pairs;
+                },
+                [](Frames& frames, int i, int j) { frames.insert(frames.begin() + j, QByteArray(frames[i])); }};
+    case FrameMutation::Drop:
+        return {[](int n) {
+                    std::vector<std::pair<int, int>> pairs;
+                    for (int i = 0; i < n; ++i)
+                        pairs.emplace_back(i, 0);
+                    return pairs;
+                },
+                [](Frames& frames, int i, int) { frames.erase(frames.begin() + i); }};
+    }
+    throw std::logic_error("Unknown frame mutation");
+}
+
 } // namespace
 
 QString judgeWithAvro(const QString& script, const QStringList& arguments) {
@@ -65,13 +127,24 @@ QString judgeWithAvro(const QString& script, const QStringList& arguments) {
     return result.exitCode == 0 ? QString() : "Python failed: " + result.errors.right(4000);
 }
 
+QByteArray md5(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
 QByteArray framed(const QByteArray& stream) {
-    QByteArray file;
-    for (int start = 0; start <= stream.size(); start += kPayload) {
+    QByteArray first = stream.left(kPayload);
+    QCryptographicHash content(QCryptographicHash::Md5);
+    QByteArray rest;
+    for (int start = kPayload; start <= stream.size(); start += kPayload) {
         const QByteArray payload = stream.mid(start, kPayload);
-        file += payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+        rest += payload + md5(payload);
+        if (!payload.isEmpty())
+            content.addData(md5(payload));
     }
-    return file;
+    if (first.mid(4, kContentDigestEntry.size()) == kContentDigestEntry &&
+        first.size() >= kContentDigestOffset + kDigest)
+        first.replace(kContentDigestOffset, kDigest, content.result());
+    return first + md5(first) + rest;
 }
 
 QByteArray unframed(const QByteArray& file) {
@@ -79,6 +152,32 @@ QByteArray unframed(const QByteArray& file) {
     for (int start = 0; start < file.size(); start += kFrame)
         stream += file.mid(start, kFrame).chopped(kFrame - kPayload);
     return stream;
+}
+
+int forEachFrameMutation(const QString& path, FrameMutation kind, int count,
+                         const std::function<void(const QString&)>& read) {
+    if (const int wanted = qEnvironmentVariableIntValue("TOLLVIK_MUTATIONS"); wanted > 0)
+        count = wanted;
+    const Frames sound = framesOf(fileBytes(path));
+    const FrameChange change = frameChange(kind);
+    auto pairs = change.pairs(static_cast<int>(sound.size()));
+    std::ranges::shuffle(pairs, std::mt19937(static_cast<unsigned>(kind)));
+
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QFileInfo(path).fileName());
+    int made = 0;
+    for (auto pair = pairs.begin(); pair != pairs.end() && made < count; ++pair) {
+        Frames frames = sound;
+        change.apply(frames, pair->first, pair->second);
+        // Two equal frames, swapped, are no change.
+        if (frames == sound)
+            continue;
+        QFile::remove(copy);
+        writeBytes(copy, std::accumulate(frames.begin(), frames.end(), QByteArray()));
+        read(copy);
+        ++made;
+    }
+    return made;
 }
 
 void forEachMutatedContainer(const QString& path, int count, const std::function<void(const QString&)>& read) {

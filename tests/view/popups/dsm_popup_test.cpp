@@ -66,25 +66,15 @@ std::vector<Case> cases() {
 class DsmPopup : public testing::TestWithParam<Case> {};
 
 TEST_P(DsmPopup, AChangeWritesItsFieldAndIsRememberedWhenAccepted) {
-    const Case& test = GetParam();
-    DsmFixture fixture;
-    runDialog([&] { return fixture.open(); }, test.change, "Calculate", [] {});
-    test.expectRecord(fixture);
-    test.expectStored();
-
-    DsmFixture again;
-    const auto popup = again.open();
-    show(*popup);
-    test.expectShown(*popup);
-    hitKey(*popup, Qt::Key_Escape);
+    runCase(GetParam(), "Calculate");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryControl, DsmPopup, testing::ValuesIn(cases()), caseName<Case>);
 
 TEST(DsmPopup, OpensWithTheEngineDefaultsAndTheFirstShownCloud) {
     DsmFixture fixture;
-    runDialog([&] { return fixture.open(); }, [](QDialog&) {}, "Calculate", [] {});
+    runDialog([&] { return fixture.open(); }, [](QDialog& popup) { screenshot(popup, "dsm_popup"); }, "Calculate",
+              [] {});
     EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
     EXPECT_EQ(fixture.record.cloud, fixture.shown);
     EXPECT_EQ(fixture.record.selectedClasses, (std::set<std::uint8_t>{1, 2}));
@@ -151,6 +141,30 @@ TEST(DsmCalculationWidget, OffersThePreviousStepOnceAndNoClassesForIt) {
     EXPECT_FALSE(widget.usesPreviousStep());
     EXPECT_EQ(record.cloud, clouds[0]);
     EXPECT_GT(changes, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DsmCalculationWidget, InTheBatchStartsFromTheLastAcceptedPopupAndStoresNothing) {
+    DsmFixture fixture;
+    runDialog([&] { return fixture.open(); },
+              [](QDialog& popup) {
+                  typeText(find<QDoubleSpinBox>(popup, "cellSizeSpin"), "2.5");
+                  chooseEntry(find<QComboBox>(popup, "fillModeCombo"), "None");
+              },
+              "Calculate", [] {});
+    Options batchRecord;
+    {
+        DsmCalculationWidget widget(CsHandler::metric(), {}, batchRecord);
+        widget.setPreviousStepAvailable(true);
+        EXPECT_EQ(find<QDoubleSpinBox>(widget, "cellSizeSpin").value(), 2.5);
+        typeText(find<QDoubleSpinBox>(widget, "cellSizeSpin"), "4");
+    }
+    EXPECT_EQ(batchRecord.cellSize, 4);
+    EXPECT_EQ(batchRecord.fillMode, MorDsmCalculation::NONE);
+    EXPECT_EQ(kRemembered("cell_size").value().toDouble(), 2.5);
 }
 
 } // namespace

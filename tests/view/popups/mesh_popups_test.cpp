@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -114,20 +115,10 @@ std::vector<Case> cases() {
 class MeshPopup : public testing::TestWithParam<Case> {};
 
 TEST_P(MeshPopup, AChangeWritesItsStepObject) {
-    const Case& test = GetParam();
-    MeshFixture fixture;
-    runDialog([&] { return fixture.open(); }, test.change, "Calculate", [] {});
-    test.expectRecord(fixture);
-    test.expectStored();
-    MeshFixture again;
-    const auto popup = again.open();
-    show(*popup);
-    test.expectShown(*popup);
-    hitKey(*popup, Qt::Key_Escape);
+    runCase(GetParam(), "Calculate");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, MeshPopup, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryControl, MeshPopup, testing::ValuesIn(cases()), caseName<Case>);
 
 TEST(MeshPopup, WithoutOrientationTheFirstShownCloudIsChosenWithItsNormalsAndClasses) {
     MeshFixture fixture;
@@ -269,6 +260,19 @@ TEST(PopupWidgetCombiner, ShowsTheCheckedEntryAndPassesOnItsChanges) {
     EXPECT_EQ(combiner.widgets(), (QList<PopupWidgetBase*>{first, second}));
 }
 
+TEST(PopupWidgetBase, WidgetsWithoutRememberedValuesNeitherReadNorWriteAny) {
+    PointCloudRandomSampling sampling;
+    CloudNormalsCalculator normals;
+    auto* surface = new SurfaceReconstructionWidget(nullptr);
+    PopupWidgetCombiner combiner({{"3D mesh", surface}});
+    CloudNormalsCalculationWidget normalsWidget(sampling, normals);
+    for (PopupWidgetBase* widget : std::initializer_list<PopupWidgetBase*>{&combiner, surface, &normalsWidget}) {
+        widget->loadSettings();
+        widget->saveSettings();
+    }
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
+}
+
 TEST(SurfaceReconstructionDialog, ShowsTheDefaultsAndWritesTheVoxelsInMillions) {
     SurfaceReconstructionOptions options;
     options.maxVoxelsInMemory = 2'500'000;
@@ -292,5 +296,41 @@ TEST(SurfaceReconstructionDialog, ShowsTheDefaultsAndWritesTheVoxelsInMillions) 
               [](QDialog& dialog) { typeText(find<QSpinBox>(dialog, "Max voxels in memory:"), "9"); }, "Cancel", [] {});
     EXPECT_EQ(options.maxVoxelsInMemory, 5'000'000u);
 }
+
+struct SurfaceRow {
+    const char* name;
+    std::function<void(QDialog&)> change;
+    /// Of `visitFields`: none for a field that scripts do not set.
+    std::set<std::string> fields;
+    std::function<void(const SurfaceReconstructionOptions&)> expect = [](const auto&) {};
+};
+
+class SurfaceDialogRows : public testing::TestWithParam<SurfaceRow> {};
+
+TEST_P(SurfaceDialogRows, EachControlWritesExactlyItsField) {
+    const SurfaceRow& row = GetParam();
+    SurfaceReconstructionOptions options;
+    runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); }, row.change, "Calculate", [] {});
+    EXPECT_EQ(differingFields(options, SurfaceReconstructionOptions{}), row.fields);
+    row.expect(options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SomeOfEachKind, SurfaceDialogRows,
+    testing::Values(
+        SurfaceRow{"Iterations", [](QDialog& d) { typeText(find<QSpinBox>(d, "Iterations:"), "800"); }, {"iterations"}},
+        SurfaceRow{"Alpha0", [](QDialog& d) { typeText(find<QDoubleSpinBox>(d, "TGV Alpha 0:"), "0.75"); }, {"alpha0"}},
+        SurfaceRow{"Theta",
+                   [](QDialog& d) { typeText(find<QDoubleSpinBox>(d, "TGV theta:"), "0.5"); },
+                   {},
+                   [](const SurfaceReconstructionOptions& options) { EXPECT_EQ(options.theta, 0.5f); }},
+        SurfaceRow{"Tgv", [](QDialog& d) { setChecked(find<QCheckBox>(d, "Use TGV:"), false); }, {"tgv"}},
+        SurfaceRow{"Balancing",
+                   [](QDialog& d) { chooseEntry(find<QComboBox>(d, "Balancing mode:"), "Edge"); },
+                   {"balancingMode"}},
+        SurfaceRow{"Extraction",
+                   [](QDialog& d) { chooseEntry(find<QComboBox>(d, "Mesh extraction method:"), "MarchingTetrahedra"); },
+                   {"meshExtractionMethod"}}),
+    [](const testing::TestParamInfo<SurfaceRow>& info) { return info.param.name; });
 
 } // namespace

@@ -56,4 +56,26 @@ struct PopupCase {
     std::function<void(QDialog&)> expectShown;
 };
 
+/// Opens a popup over a fresh fixture, changes it as `test` says and accepts it with `accept`, checks the record and
+/// the store, then opens another popup over a new fixture and checks what it shows. Fixtures have `open()`.
+template <class Fixture>
+void runCase(const PopupCase<Fixture>& test, const QString& accept) {
+    Fixture fixture;
+    runDialog([&] { return fixture.open(); }, test.change, accept, [] {});
+    test.expectRecord(fixture);
+    test.expectStored();
+
+    Fixture again;
+    const auto popup = again.open();
+    show(*popup);
+    test.expectShown(*popup);
+    hitKey(*popup, Qt::Key_Escape);
+}
+
+/// The name of a table row, for gtest.
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 } // namespace support

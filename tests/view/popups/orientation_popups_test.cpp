@@ -106,20 +106,10 @@ std::vector<AdjustmentCase> adjustmentCases() {
 class AdjustmentPopup : public testing::TestWithParam<AdjustmentCase> {};
 
 TEST_P(AdjustmentPopup, AChangeWritesItsField) {
-    const AdjustmentCase& test = GetParam();
-    AdjustmentFixture fixture;
-    runDialog([&] { return fixture.open(); }, test.change, "Ok", [] {});
-    test.expectRecord(fixture);
-    test.expectStored();
-    AdjustmentFixture again;
-    const auto popup = again.open();
-    show(*popup);
-    test.expectShown(*popup);
-    hitKey(*popup, Qt::Key_Escape);
+    runCase(GetParam(), "Ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, AdjustmentPopup, testing::ValuesIn(adjustmentCases()),
-                         [](const testing::TestParamInfo<AdjustmentCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryControl, AdjustmentPopup, testing::ValuesIn(adjustmentCases()), caseName<AdjustmentCase>);
 
 TEST(AdjustmentPopup, KeepsTheEngineDefaultsAndInstallsTelemetryPairs) {
     AdjustmentFixture fixture;

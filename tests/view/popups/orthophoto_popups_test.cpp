@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 using namespace support;
 
@@ -118,7 +119,12 @@ TEST(DofAreaResult, ShowsAreaAndPerimeterWithTheCadDecimals) {
 }
 
 TEST(DofRecalcPopup, ConfirmsTheFirstPhotographUntouchedAndNothingWithoutCandidates) {
+    const QTemporaryDir folder;
+    QImage photograph(400, 300, QImage::Format_RGB32);
+    photograph.fill(QColor(40, 120, 60));
+    ASSERT_TRUE(photograph.save(folder.filePath("DJI_0009.JPG")));
     const auto images = std::make_shared<MorvaneImageSet>();
+    images->setBaseDirectory(QDir(folder.path()));
     images->bundle()->views[7] = View{.image_path = "DJI_0007.JPG", .id_view = 7};
     images->bundle()->views[9] = View{.image_path = "DJI_0009.JPG", .id_view = 9};
     std::uint64_t chosen = 0;

@@ -174,6 +174,23 @@ TEST(MeshSimplificationDialog, APresetMeshFixesTheChooserAndStartsAtItsTriangles
     EXPECT_EQ(simplification.mesh(), mesh.get());
 }
 
+TEST(MeshToolDialogs, WithoutAMeshTheyCannotBeAccepted) {
+    MeshSimplification simplification;
+    auto texturing = std::make_shared<MeshTexturizer>();
+    MeshToPointCloudConverter converter;
+    const std::vector<std::pair<std::function<QDialog*()>, QString>> dialogs{
+        {[&] { return new MeshSimplificationDialog(simplification, {}); }, "Simplify"},
+        {[&] { return new MeshTexturizerDialog({}, texturing); }, "Calculate"},
+        {[&] { return new MeshToPointCloudDialog(CsHandler::metric(), converter, {}); }, "Calculate"}};
+    for (const auto& [open, accept] : dialogs) {
+        QDialog* dialog = open();
+        show(*dialog);
+        EXPECT_FALSE(findButton(*dialog, accept).isEnabled()) << dialog->metaObject()->className();
+        dialog->close();
+    }
+    processEvents();
+}
+
 TEST(MeshTexturizerDialog, SharesTheTextureResolutionWithTheMeshOptions) {
     const auto hidden = makeMesh("hidden", false), shown = makeMesh("shown", true);
     auto texturing = std::make_shared<MeshTexturizer>();

@@ -37,6 +37,8 @@ Mesh Mesh::loadFromPly(const std::string& path) {
         if (face.minCoeff() < 0 || face.maxCoeff() >= std::ssize(mesh.vertices))
             file.fail();
     }
+    if (!file.atEnd())
+        file.fail();
     return mesh;
 }
 

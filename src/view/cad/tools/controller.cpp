@@ -37,8 +37,10 @@ Controller::Controller(std::shared_ptr<MorvaneProject> project) : m_project(std:
     registerMetaTypes();
     for (const int mode : kDefaultSnapModes)
         m_snapModes.add(mode);
-    connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, this,
-            &Controller::followCurrentElement);
+    MorvaneGeometryData* data = m_project->geometryData().get();
+    connect(data, &MorvaneGeometryData::geomDataModelChanged, this, &Controller::followCurrentElement);
+    connect(data, &MorvaneGeometryData::geomDataModelChanged, this, &Controller::followSelection);
+    connect(data, &MorvaneGeometryData::geomDataModelChanged, this, &Controller::dropStaleFunctionHover);
     buildStateMachine();
 }
 
@@ -202,6 +204,18 @@ void Controller::followCurrentElement() {
     postToMachine(new CurrentLayerEvent(eventTypes().currentItemLost));
 }
 
+void Controller::dropStaleFunctionHover() {
+    using Hovered = HoveredItems;
+    const auto* hovered = m_hoveredItem.get();
+    using LineTrim = Hovered::Item<drawing::Line, Hovered::TrimParams>;
+    using MeasurementTrim = Hovered::Item<drawing::Measurement, Hovered::TrimParams>;
+    using LineExtend = Hovered::Item<drawing::Line, Hovered::ExtendParams>;
+    using MeasurementExtend = Hovered::Item<drawing::Measurement, Hovered::ExtendParams>;
+    if (dynamic_cast<const LineTrim*>(hovered) || dynamic_cast<const MeasurementTrim*>(hovered) ||
+        dynamic_cast<const LineExtend*>(hovered) || dynamic_cast<const MeasurementExtend*>(hovered))
+        clearHoveredItem();
+}
+
 void Controller::recordCurrentItemElements() {
     using Item = RenderUtility::GeometryDataCurrentItem;
     m_currentItemElements.clear();
@@ -225,11 +239,13 @@ void Controller::recordCurrentItemElements() {
 
 void Controller::clearSelection() {
     m_selection.clear();
+    m_selectedUids.clear();
     Q_EMIT selectedItemsChanged();
 }
 
 void Controller::resetSelection() {
     m_selection.clear();
+    m_selectedUids.clear();
     m_selectAreaAnchor = {};
     m_selectArea = {};
     Q_EMIT selectedItemsChanged();

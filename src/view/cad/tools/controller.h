@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QStateMachine>
 
@@ -96,6 +97,7 @@ public:
     static constexpr int kToolCount = 15;
 
     using HoveredItem = HoveredItems;
+    using SimplePoint = RenderUtility::SimplePoint;
     using CurrentItem = ControllerCurrentItem;
     using ToolProperties = cad::ToolProperties;
 
@@ -209,6 +211,175 @@ public:
     void refitWorkingPlane();
     void appendPlanePoint(const Eigen::Vector3d& point);
 
+    // Hovering one element: the hovered item becomes that element, of the current item when `isCurrent` is set,
+    // else the stored one at `index`; with the info box on, the info shows the snapped point (or the stored vertex,
+    // centre or location).
+
+    void hoverLine(bool isCurrent, int index, const SimplePoint& point, const Origin& origin);
+    void hoverLineMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                           const Origin& origin);
+    void hoverLinePerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                const Origin& origin);
+    void hoverLineVertex(bool isCurrent, int index, int vertex);
+    void hoverMeasurement(bool isCurrent, int index, const SimplePoint& point, const Origin& origin);
+    void hoverMeasurementMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                  const Origin& origin);
+    void hoverMeasurementPerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                       const Origin& origin);
+    void hoverMeasurementVertex(bool isCurrent, int index, int vertex);
+    void hoverCircle(bool isCurrent, int index, const SimplePoint& point, const Origin& origin);
+    void hoverCircleCenter(bool isCurrent, int index);
+    void hoverPoint(bool isCurrent, int index);
+    /// The end segment of line (kind 1) or measurement (kind 2) `index` under the pointer, and once a first one is
+    /// picked, where the two would meet. Nothing for a closed polyline or when they would not meet.
+    void hoverIntersectSegment(int kind, int index, int vertex, const SimplePoint& point, const Origin& origin);
+
+    // Input points
+
+    /// The pointer position on the working plane, relative to the current item's origin (to `origin` without one).
+    /// With an absolute `reference` and the tool UCS on, it is held to the nearer of the two UCS axes through it.
+    Eigen::Vector3f resolveInputPoint(const SimplePoint& point, const Origin& origin,
+                                      const std::optional<Eigen::Vector3d>& reference = {}) const;
+    /// Moves the floating vertex of the line or measurement being drawn `length` along its last segment and fixes
+    /// it there; a negative length goes backwards.
+    void applyTypedLength(double length);
+
+    // Drawing lines and measurements: the current item holds the fixed vertices and a floating last one.
+
+    void startLine(const SimplePoint& point, const Origin& origin);
+    void moveLineFloatingVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
+    void addLineVertex(const SimplePoint& point, const Origin& origin, bool alt);
+    void removeLastLineVertex();
+    /// Stores the line without its floating vertex, then drops the current item.
+    void finishLine();
+    void closeLine();
+    void startMeasurement(const SimplePoint& point, const Origin& origin);
+    void moveMeasurementFloatingVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
+    void addMeasurementVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
+    void removeLastMeasurementVertex();
+    void finishMeasurement();
+    void closeMeasurement();
+
+    // Editing stored lines and measurements. The indices come from events and are checked; a bad one does nothing.
+
+    void editLine(bool isCurrent, int index);
+    void editLineVertex(bool isCurrent, int index, int vertex);
+    void moveLineVertex(const SimplePoint& point, const Origin& origin, bool alt);
+    /// Writes the moved vertex back, then `resetLineVertexEdit`.
+    void commitLineVertexEdit();
+    /// Reloads the stored line into the vertex item.
+    void resetLineVertexEdit();
+    void leaveLineVertex();
+    void insertLineVertex(bool isCurrent, int index, int vertexA, const SimplePoint& point, const Origin& origin);
+    /// Fewer than two vertices left delete the line.
+    void deleteLineVertex();
+    void deleteLine();
+    void editMeasurement(bool isCurrent, int index);
+    void editMeasurementVertex(bool isCurrent, int index, int vertex);
+    void moveMeasurementVertex(const SimplePoint& point, const Origin& origin, bool alt);
+    void commitMeasurementVertexEdit();
+    void resetMeasurementVertexEdit();
+    void leaveMeasurementVertex();
+    void insertMeasurementVertex(bool isCurrent, int index, int vertexA, const SimplePoint& point,
+                                 const Origin& origin);
+    void deleteMeasurementVertex();
+    void deleteMeasurement();
+    /// Selects the clicked element, with the element that was current at the click, and switches to the selection
+    /// tool.
+    void handOverToSelection(const QEvent& event);
+
+    // Circles
+
+    void startCircle(const SimplePoint& point, const Origin& origin);
+    /// Ignored while the plane is defined.
+    void setDrawnCircleRadius(const SimplePoint& point, const Origin& origin);
+    /// Sets the radius at `point`, then stores a circle of positive radius and drops the current item.
+    void commitDrawnCircle(const SimplePoint& point, const Origin& origin);
+    void setEditedCircleRadius(const SimplePoint& point, const Origin& origin);
+    void moveCircleCenter(const SimplePoint& point, const Origin& origin, bool alt);
+    void editCircle(bool isCurrent, int index);
+    void commitCircleEdit();
+    /// Reloads the stored circle, so a drag that was given up shows and stores nothing of itself.
+    void resetCircleEdit();
+    void deleteCircle();
+
+    // Points
+
+    /// Adds a point with the active tool's settings at once; also remembers its code.
+    void createPoint(const SimplePoint& point, const Origin& origin);
+    void showPointInfo(const SimplePoint& point, const Origin& origin);
+    void editPoint(bool isCurrent, int index);
+    void movePoint(const SimplePoint& point, const Origin& origin, bool alt);
+    /// Writes the moved point back, then `resetPointEdit`.
+    void commitPointEdit();
+    /// Drops the point item and the hover.
+    void resetPointEdit();
+    void deletePoint();
+
+    // Selection. It follows its elements by uid through every change of the CAD data and forgets removed ones.
+
+    const std::set<int>& selectedIndices(ElementKind kind) const;
+    void updateSelectArea(const QPointF& position);
+    /// The rectangle was dragged to the left of its anchor.
+    bool isSelectAreaLeftward() const;
+    /// Anchors a new rectangle at `position`.
+    void startSelectArea(const QPointF& position);
+    /// Drops the rectangle.
+    void cancelSelectArea();
+    void toggleElementSelection(const QEvent& event);
+    /// Indices outside their lists are left out.
+    void applyAreaSelection(bool append, const std::set<int>& lines, const std::set<int>& circles,
+                            const std::set<int>& points, const std::set<int>& measurements);
+    /// Switches to the selection tool and selects every element of the current item's kind (with `sameLayer` on
+    /// its layer) that lies on a visible, unlocked layer.
+    void selectSimilar(bool sameLayer);
+    /// Removes the selected elements from the CAD data.
+    void deleteSelection();
+
+    // Move and copy of the selection
+
+    void postMoveEvent();
+    void postCopyEvent();
+    void showMovePrompt(bool pickingOrigin, const SimplePoint& point, const Origin& origin);
+    void setMoveOrigin(const Eigen::Vector3d& origin);
+    /// From the move origin to `target`, absolute.
+    void setMoveTarget(const Eigen::Vector3d& target);
+    /// Zero outside a move.
+    const Eigen::Vector3d& moveOrigin() const { return m_moveOrigin; }
+    const Eigen::Vector3d& moveOffset() const { return m_moveOffset; }
+    void resetMove();
+    /// Appends copies of the selected elements and selects the copies.
+    void copySelection();
+    void moveSelection();
+
+    // Trim, extend and intersect
+
+    /// Kind 1 line, 2 measurement; any other kind, or an index or vertex outside the element, changes nothing.
+    void applyExtend(int kind, int index, int vertexA, const SimplePoint& point, const Origin& origin);
+    void applyTrim(int kind, int index, int vertexA, int vertexB, const SimplePoint& cutA, const SimplePoint& cutB,
+                   const Origin& origin);
+    /// The first click picks an end segment; a second one on another element moves both ends onto the crossing.
+    void intersectClick(int kind, int index, int vertex, const SimplePoint& point, const Origin& origin);
+    /// Moves one vertex of a stored line or measurement; the vertex loses its own colour and gets a fresh uid.
+    void setPolylineVertex(int kind, int index, int vertex, const Eigen::Vector3f& position);
+
+    // Working plane and tool UCS
+
+    /// Tool UCS off, no plane points, default plane; leaves plane definition.
+    void resetPlaneDefinition();
+    /// The same, staying in plane definition.
+    void clearPlanePoints();
+    /// A plane through `points`; leaves plane definition.
+    void setPlanePoints(const std::vector<Eigen::Vector3d>& points);
+    /// Only while the plane is defined.
+    void removeLastPlanePoint();
+    /// Only with plane points and outside plane definition.
+    void setToolUcs(bool on);
+    /// The UCS axis at right angles to the last fixed segment of `vertices` (the last one is floating).
+    void updateToolUcsAxis(const ElementList<drawing::Vertex>& vertices, const Origin& origin);
+    /// The two in-plane axes of the tool UCS for the plane through `point`.
+    std::pair<Eigen::Vector3d, Eigen::Vector3d> toolUcsAxes(const Eigen::Vector3d& point) const;
+
 Q_SIGNALS:
     void started();
     void toolSwitched(cad::Controller::Tool tool);
@@ -269,6 +440,56 @@ private:
     void hoverTrim(const GeomdataTrimEvent& event);
     void hoverExtend(const GeomdataExtendEvent& event);
 
+    // Drawing and editing, once for lines and measurements (K is the element)
+    Eigen::Vector3f resolveInputPointIn(const SimplePoint& point, const Origin& origin,
+                                        const std::optional<Eigen::Vector3d>& reference, const Origin& base) const;
+    template <class K>
+    void startPolyline(const SimplePoint& point, const Origin& origin);
+    template <class K>
+    void moveFloatingVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
+    template <class K>
+    void addPolylineVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
+    template <class K>
+    void removeLastPolylineVertex();
+    template <class K>
+    void finishPolyline();
+    template <class K>
+    void closePolyline();
+    template <class K>
+    bool applyTypedLengthTo(double length);
+    template <class K>
+    void editPolyline(bool isCurrent, int index);
+    template <class K>
+    void editPolylineVertex(bool isCurrent, int index, int vertex);
+    template <class K>
+    void movePolylineVertex(const SimplePoint& point, const Origin& origin, bool alt);
+    template <class K>
+    void commitPolylineVertexEdit();
+    template <class K>
+    void resetPolylineVertexEdit();
+    template <class K>
+    void leavePolylineVertex();
+    template <class K>
+    void insertPolylineVertexAt(bool isCurrent, int index, int vertexA, const SimplePoint& point, const Origin& origin);
+    template <class K>
+    void deletePolylineVertex();
+    template <class K>
+    void deletePolyline();
+    template <class K>
+    void applyTrimTo(int index, int vertexA, int vertexB, const Eigen::Vector3f& cutA, const Eigen::Vector3f& cutB);
+    void setCircleRadiusAt(const SimplePoint& point, const Origin& origin);
+    /// The current item's element of kind K as stored in the CAD data, followed by uid; null without one.
+    template <class K>
+    const K* storedCurrentElement() const;
+    /// The index and uid of every selected element, in the order of `m_selection`.
+    void rememberSelectedUids();
+    /// After a change of the CAD data: moved elements keep their selection, removed ones leave it.
+    void followSelection();
+    /// Unions `indices` into the selection under `kind`, leaving out indices outside the kind's list.
+    void mergeIntoSelection(int kind, const std::set<int>& indices);
+    /// Forgets a trim or extend candidate of elements that have changed since the snappers made it.
+    void dropStaleFunctionHover();
+
     std::shared_ptr<MorvaneProject> m_project;
     std::shared_ptr<HoveredItem::Base> m_hoveredItem;
     CurrentItem m_currentItem{this};
@@ -277,6 +498,7 @@ private:
     QPoint m_selectAreaAnchor;
     QRect m_selectArea;
     ElementSelection m_selection;
+    std::map<int, std::vector<std::int64_t>> m_selectedUids; ///< By kind, in the order of the selected indices.
     ElementSelection m_currentItemElements;
     Eigen::Vector3d m_moveOrigin = Eigen::Vector3d::Zero();
     Eigen::Vector3d m_moveOffset = Eigen::Vector3d::Zero();

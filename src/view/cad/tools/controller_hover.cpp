@@ -178,51 +178,99 @@ void Controller::hoverFunction(int index, const std::function<std::shared_ptr<Ho
 }
 
 bool Controller::hoverGeometryData(const SnapperEventBase& event) {
-    const MorvaneGeometryData& data = geometryData();
-    const SnappedPoint snapped = snappedOf(event);
     if (const auto* line = dynamic_cast<const GeomdataLineEvent*>(&event)) {
-        hoverElement<Line>(line->currentItem, line->index, Hovered::LineParams{snapped}, snapped);
+        hoverLine(line->currentItem, line->index, event.point, event.origin);
     } else if (const auto* midpoint = dynamic_cast<const GeomdataLineMidpointEvent*>(&event)) {
-        hoverElement<Line>(midpoint->currentItem, midpoint->index,
-                           Hovered::LineMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+        hoverLineMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA, midpoint->vertexB, event.point,
+                          event.origin);
     } else if (const auto* perpendicular = dynamic_cast<const GeomdataLinePerpendicularEvent*>(&event)) {
-        hoverElement<Line>(perpendicular->currentItem, perpendicular->index,
-                           Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
-                           std::nullopt);
+        hoverLinePerpendicular(perpendicular->currentItem, perpendicular->index, perpendicular->vertexA,
+                               perpendicular->vertexB, event.point, event.origin);
     } else if (const auto* vertex = dynamic_cast<const GeomdataLineVertexEvent*>(&event)) {
-        hoverElement<Line>(vertex->currentItem, vertex->index, Hovered::LineVertexParams{vertex->vertex},
-                           storedVertex<Line>(data, vertex->index, vertex->vertex));
+        hoverLineVertex(vertex->currentItem, vertex->index, vertex->vertex);
     } else if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event)) {
         hoverTrim(*trim);
     } else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event)) {
         hoverExtend(*extend);
     } else if (const auto* circle = dynamic_cast<const GeomdataCircleEvent*>(&event)) {
-        hoverElement<Circle>(circle->currentItem, circle->index, Hovered::CircleParams{snapped}, snapped);
+        hoverCircle(circle->currentItem, circle->index, event.point, event.origin);
     } else if (const auto* center = dynamic_cast<const GeomdataCircleCenterEvent*>(&event)) {
-        const Circle* stored = storedElement<Circle>(data, center->index);
-        hoverElement<Circle>(center->currentItem, center->index, Hovered::CircleCenterParams{},
-                             stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
+        hoverCircleCenter(center->currentItem, center->index);
     } else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event)) {
-        const Point* stored = storedElement<Point>(data, point->index);
-        hoverElement<Point>(point->currentItem, point->index, Hovered::PointParams{point->index},
-                            stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
+        hoverPoint(point->currentItem, point->index);
     } else if (const auto* measurement = dynamic_cast<const GeomdataMeasurementEvent*>(&event)) {
-        hoverElement<Measurement>(measurement->currentItem, measurement->index, Hovered::MeasurementParams{snapped},
-                                  snapped);
+        hoverMeasurement(measurement->currentItem, measurement->index, event.point, event.origin);
     } else if (const auto* midpoint = dynamic_cast<const GeomdataMeasurementMidpointEvent*>(&event)) {
-        hoverElement<Measurement>(midpoint->currentItem, midpoint->index,
-                                  Hovered::MeasurementMidpointParams{midpoint->vertexA, midpoint->vertexB}, snapped);
+        hoverMeasurementMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA, midpoint->vertexB,
+                                 event.point, event.origin);
     } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
-        hoverElement<Measurement>(perpendicular->currentItem, perpendicular->index,
-                                  Hovered::PerpendicularParams{snapped, perpendicular->vertexA, perpendicular->vertexB},
-                                  std::nullopt);
+        hoverMeasurementPerpendicular(perpendicular->currentItem, perpendicular->index, perpendicular->vertexA,
+                                      perpendicular->vertexB, event.point, event.origin);
     } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
-        hoverElement<Measurement>(vertex->currentItem, vertex->index, Hovered::MeasurementVertexParams{vertex->vertex},
-                                  storedVertex<Measurement>(data, vertex->index, vertex->vertex));
+        hoverMeasurementVertex(vertex->currentItem, vertex->index, vertex->vertex);
     } else {
         return false;
     }
     return true;
+}
+
+void Controller::hoverLine(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
+    hoverElement<Line>(isCurrent, index, Hovered::LineParams{{point, origin}}, SnappedPoint{point, origin});
+}
+
+void Controller::hoverLineMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                   const Origin& origin) {
+    hoverElement<Line>(isCurrent, index, Hovered::LineMidpointParams{vertexA, vertexB}, SnappedPoint{point, origin});
+}
+
+void Controller::hoverLinePerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                        const Origin& origin) {
+    hoverElement<Line>(isCurrent, index, Hovered::PerpendicularParams{{point, origin}, vertexA, vertexB}, std::nullopt);
+}
+
+void Controller::hoverLineVertex(bool isCurrent, int index, int vertex) {
+    hoverElement<Line>(isCurrent, index, Hovered::LineVertexParams{vertex},
+                       storedVertex<Line>(geometryData(), index, vertex));
+}
+
+void Controller::hoverMeasurement(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
+    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementParams{{point, origin}},
+                              SnappedPoint{point, origin});
+}
+
+void Controller::hoverMeasurementMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
+                                          const Origin& origin) {
+    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementMidpointParams{vertexA, vertexB},
+                              SnappedPoint{point, origin});
+}
+
+void Controller::hoverMeasurementPerpendicular(bool isCurrent, int index, int vertexA, int vertexB,
+                                               const SimplePoint& point, const Origin& origin) {
+    hoverElement<Measurement>(isCurrent, index, Hovered::PerpendicularParams{{point, origin}, vertexA, vertexB},
+                              std::nullopt);
+}
+
+void Controller::hoverMeasurementVertex(bool isCurrent, int index, int vertex) {
+    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementVertexParams{vertex},
+                              storedVertex<Measurement>(geometryData(), index, vertex));
+}
+
+void Controller::hoverCircle(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
+    hoverElement<Circle>(isCurrent, index, Hovered::CircleParams{{point, origin}}, SnappedPoint{point, origin});
+}
+
+void Controller::hoverCircleCenter(bool isCurrent, int index) {
+    const MorvaneGeometryData& data = geometryData();
+    const Circle* stored = storedElement<Circle>(data, index);
+    hoverElement<Circle>(isCurrent, index, Hovered::CircleCenterParams{},
+                         stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
+}
+
+void Controller::hoverPoint(bool isCurrent, int index) {
+    const MorvaneGeometryData& data = geometryData();
+    const Point* stored = storedElement<Point>(data, index);
+    hoverElement<Point>(isCurrent, index, Hovered::PointParams{index},
+                        stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
 }
 
 void Controller::hoverTrim(const GeomdataTrimEvent& event) {

@@ -63,6 +63,7 @@ void Controller::applyToolExit(int tool) {
         return;
     case Selection:
         clearHoveredItem();
+        resetMove();
         resetSelection();
         break;
     case PointSnapping:
@@ -72,6 +73,10 @@ void Controller::applyToolExit(int tool) {
         clearHoveredItem();
         break;
     default:
+        // The record then tells the selection tool what was current when the user left this tool; with nothing
+        // current, an older record must not stand in.
+        if (m_currentItem.isEmpty())
+            m_currentItemElements.clear();
         clearCurrentItem();
         clearHoveredItem();
         break;

@@ -103,6 +103,7 @@ void MachineBuilder::buildToolState(int tool) {
     }
     if (definesPlane(tool))
         states.planeDefinition = buildPlaneDefinitionState(states.state);
+    buildInnerFlow(tool);
     if (tool == Controller::Measure)
         m_tools[Controller::MeasureArea] = states;
 }

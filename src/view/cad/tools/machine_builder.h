@@ -67,6 +67,71 @@ public:
     QState* buildPlaneDefinitionState(QState* toolState);
 
 private:
+    using SimplePoint = RenderUtility::SimplePoint;
+
+    /// The child states of the edit tool.
+    struct EditStates {
+        QState* idle = nullptr;
+        QState* lineSelected = nullptr;
+        QState* lineVertexSelected = nullptr;
+        QState* lineVertexMoving = nullptr;
+        QState* circleSelected = nullptr;
+        QState* circleRadiusMoving = nullptr;
+        QState* circleCentreMoving = nullptr;
+        QState* pointSelected = nullptr;
+        QState* pointMoving = nullptr;
+        QState* measurementSelected = nullptr;
+        QState* measurementVertexSelected = nullptr;
+        QState* measurementVertexMoving = nullptr;
+    };
+    struct PolylineEditStates {
+        QState* element;
+        QState* vertex;
+        QState* moving;
+    };
+    /// The controller's operations of one kind of polyline in the edit tool.
+    struct PolylineEditOperations {
+        void (Controller::*editVertex)(bool, int, int);
+        void (Controller::*leaveVertex)();
+        void (Controller::*deleteElement)();
+        void (Controller::*deleteVertex)();
+        void (Controller::*resetVertexEdit)();
+        void (Controller::*commitVertexEdit)();
+        void (Controller::*moveVertex)(const SimplePoint&, const Origin&, bool);
+        void (Controller::*insertVertex)(bool, int, int, const SimplePoint&, const Origin&);
+    };
+    /// The controller's operations of one kind of polyline in its drawing tool.
+    struct PolylineDrawingOperations {
+        void (Controller::*start)(const SimplePoint&, const Origin&);
+        void (Controller::*moveFloatingVertex)(const SimplePoint&, const Origin&, bool);
+        void (Controller::*addVertex)(const SimplePoint&, const Origin&, bool);
+        void (Controller::*removeLastVertex)();
+        void (Controller::*finish)();
+        void (Controller::*close)();
+        bool idleHoverMovesVertex;
+        bool clickPassesAlt;
+    };
+
+    // The inner flows of the tools
+    void buildInnerFlow(int tool);
+    QState* addChildState(int tool, const char* name);
+    /// Escape and the right button, hovering, Ctrl+click to the selection tool and the routing of plain clicks.
+    void addElementEditTransitions(QState* state, const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
+                                   std::function<void()> cancel);
+    void buildEditFlow();
+    template <class K>
+    void buildPolylineEditStates(const PolylineEditStates& states, const PolylineEditOperations& ops);
+    void buildSelectionFlow();
+    template <class K>
+    void buildPolylineDrawingFlow(int tool, const PolylineDrawingOperations& ops);
+    void buildLineFlow();
+    void buildMeasureFlow();
+    void buildCircleFlow();
+    void buildPointFlow();
+    void buildTrimOrExtendFlow(int tool);
+    void buildIntersectFlow();
+    void buildVolumeSurfaceFlow();
+
     void createToolStates();
     void addToolSwitchTransitions();
     void buildToolState(int tool);
@@ -77,6 +142,7 @@ private:
     Controller& m_controller;
     std::array<ToolStates, 15> m_tools{};
     std::shared_ptr<const FilterSelector::Plain> m_toolSelector;
+    EditStates m_edit;
 };
 
 } // namespace cad

@@ -10,6 +10,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/job_runner.h"
 
 #include <QBoxLayout>
@@ -116,7 +117,7 @@ CameraParametersDialog::CameraParametersDialog(MorvaneProject::Ptr project, QWid
         const auto adjusted = bundle.intrinsics.find(id);
         addPage(id, *camera.camera,
                 adjusted != bundle.intrinsics.end() && adjusted->second.camera ? adjusted->second.camera.get()
-                                                                                : nullptr);
+                                                                               : nullptr);
     }
     cameras->setEnabled(m_cameras->count() > 0);
     parameters->setEnabled(m_cameras->count() > 0);
@@ -127,6 +128,9 @@ CameraParametersDialog::CameraParametersDialog(MorvaneProject::Ptr project, QWid
     if (m_cameras->count() > 0)
         m_cameras->setCurrentRow(0);
 }
+
+CameraParametersDialog::CameraParametersDialog(WindowHost& host)
+    : CameraParametersDialog(host.project(), host.mainWindow()) {}
 
 Bundle& CameraParametersDialog::scene() const {
     return *m_project->imageSet()->bundle();
@@ -168,6 +172,7 @@ void CameraParametersDialog::addCameraItem(std::uint64_t id, const CameraIntrins
 
 void CameraParametersDialog::addPage(std::uint64_t id, const CameraModel& prior, const CameraModel* adjusted) {
     auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("camera%1").arg(id));
     addTab(*tabs, id, Initial, &prior);
     addTab(*tabs, id, Optimized, adjusted);
     m_pageOf[id] = m_pages->addWidget(tabs);
@@ -252,7 +257,8 @@ void CameraParametersDialog::accept() {
             if (tab != Initial && tab != Optimized)
                 throw std::logic_error("Tab index is invalid");
             log("cameraParametersChanged");
-            CameraIntrinsicParameters& entry = tab == Initial ? bundle.intrinsics_prior.at(id) : bundle.intrinsics.at(id);
+            CameraIntrinsicParameters& entry =
+                tab == Initial ? bundle.intrinsics_prior.at(id) : bundle.intrinsics.at(id);
             std::shared_ptr<CameraModel> model = modelOf(id, Tab(tab), *entry.camera);
             model->makeIntrinsic();
             entry.camera = std::move(model);
@@ -272,8 +278,9 @@ void CameraParametersDialog::save(std::uint64_t id) {
 
     // Makes and lens names come from the photographs' tags: "f/2.8" or "../" must not leave the folder.
     const QString name = QvUtils::sanitizeFileName(record.identifier(true), '_') + ".qvxcamera";
-    const QString path = QvUtils::getSaveFileName(kFolderKey, this, tr("save_title"), m_project->projectDirectory(),
-                                                  name, QvExtensionFilter::filterString(false, {FileFormats::cameraCalibration}));
+    const QString path =
+        QvUtils::getSaveFileName(kFolderKey, this, tr("save_title"), m_project->projectDirectory(), name,
+                                 QvExtensionFilter::filterString(false, {FileFormats::cameraCalibration}));
     if (path.isEmpty())
         return;
     log("saveCameraParameters");
@@ -305,8 +312,9 @@ void CameraParametersDialog::load(std::uint64_t id) {
     const auto prior = scene().intrinsics_prior.find(id);
     if (prior == scene().intrinsics_prior.end())
         throw std::logic_error("Camera intrinsics not found");
-    const QString path = QvUtils::getOpenFileName(kFolderKey, this, tr("load_title"), m_project->projectDirectory(),
-                                                  QvExtensionFilter::filterString(false, {FileFormats::cameraCalibration}));
+    const QString path =
+        QvUtils::getOpenFileName(kFolderKey, this, tr("load_title"), m_project->projectDirectory(),
+                                 QvExtensionFilter::filterString(false, {FileFormats::cameraCalibration}));
     if (path.isEmpty())
         return;
     log("loadCameraParameters");

@@ -9,6 +9,7 @@
 class QListWidget;
 class QStackedLayout;
 class QTabWidget;
+class WindowHost;
 
 /// The calibration that each camera of the scene started from ("initial", editable) and the one that bundle adjustment
 /// made ("optimized"). Either can be saved to a calibration file, and the initial one loaded from a file of the same
@@ -17,8 +18,9 @@ class CameraParametersDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent = nullptr,
-                                    Qt::WindowFlags flags = {});
+    explicit CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    explicit CameraParametersDialog(WindowHost& host);
 
     void accept() override;
 

@@ -80,7 +80,8 @@ QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContou
 }
 
 QvContourLinesOptions::QvContourLinesOptions(WindowHost& host, MorContourLinesCalculation& calculation, bool& simplify)
-    : QvContourLinesOptions(host.csHandler(), calculation, simplify, host.project()->meshes().objects(), host.mainWindow()) {}
+    : QvContourLinesOptions(host.csHandler(), calculation, simplify, host.project()->meshes().objects(),
+                            host.mainWindow()) {}
 
 void QvContourLinesOptions::loadSettings() {
     m_interval->setValue(rememberedInterval().value() / m_metresPerUnit);

@@ -1,12 +1,13 @@
 #include "view/popups/processing/dof_recalc_popup.h"
 
+#include "project/project.h"
+#include "view/render2d/image_render_area.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QLabel>
 #include <QListWidget>
 
 QvDofRecalcPopup::QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std::uint64_t> candidates,
@@ -15,7 +16,7 @@ QvDofRecalcPopup::QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std:
       m_images(std::move(images)),
       m_result(result),
       m_list(new QListWidget),
-      m_photograph(new QLabel) {
+      m_photograph(new QvImageRenderArea) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("dof_correction"));
     m_list->setObjectName("photographList");
@@ -26,9 +27,6 @@ QvDofRecalcPopup::QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std:
         item->setData(Qt::UserRole, qulonglong(id));
     }
     m_photograph->setObjectName("photograph");
-    m_photograph->setAlignment(Qt::AlignCenter);
-    m_photograph->setMinimumSize(1, 1);
-    m_photograph->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     QDialogButtonBox* buttons = makeDialogButtons(this, tr("confirm"), tr("cancel"));
     auto* row = new QHBoxLayout;
@@ -38,6 +36,9 @@ QvDofRecalcPopup::QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std:
     layout->addLayout(row, 1);
     layout->addWidget(buttons);
 }
+
+QvDofRecalcPopup::QvDofRecalcPopup(WindowHost& host, std::vector<std::uint64_t> candidates, std::uint64_t& result)
+    : QvDofRecalcPopup(host.project()->imageSet(), std::move(candidates), result, host.mainWindow()) {}
 
 QString QvDofRecalcPopup::imagePath(std::uint64_t viewId) const {
     if (!m_images || !m_images->bundle())
@@ -56,30 +57,11 @@ void QvDofRecalcPopup::accept() {
 void QvDofRecalcPopup::showEvent(QShowEvent* event) {
     if (m_list->count() > 0 && !m_list->currentItem())
         m_list->setCurrentRow(0);
+    m_photograph->fitImage();
     QDialog::showEvent(event);
 }
 
-void QvDofRecalcPopup::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (!m_image.isNull())
-        m_photograph->setPixmap(QPixmap::fromImage(
-            m_image.scaled(m_photograph->size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
 void QvDofRecalcPopup::showPhotograph() {
-    m_image = {};
-    m_photograph->clear();
-    const QListWidgetItem* item = m_list->currentItem();
-    if (!item)
-        return;
-    QImageReader reader(imagePath(item->data(Qt::UserRole).toULongLong()));
-    reader.setAutoTransform(true);
-    // A photograph has tens of megapixels: read it at about the size of the screen, which JPEG decodes cheaply.
-    const QSize full = reader.size();
-    const QSize shown = m_photograph->size() * devicePixelRatioF();
-    if (full.isValid() && full.width() > 2 * shown.width() && shown.width() > 1)
-        reader.setScaledSize(full.scaled(shown * 2, Qt::KeepAspectRatio));
-    m_image = reader.read();
-    m_photograph->setPixmap(QPixmap::fromImage(
-        m_image.scaled(m_photograph->size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (const QListWidgetItem* item = m_list->currentItem())
+        m_photograph->drawImage(imagePath(item->data(Qt::UserRole).toULongLong()), QPointF(0, 0), false);
 }

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 
-class QLabel;
 class QListWidget;
+class QvImageRenderArea;
+class WindowHost;
 
 /// The choice of the photograph from which a region of the orthophotos is computed again, among the candidates, each
 /// shown when chosen. Accepting writes the chosen view id into the caller's variable, which keeps its value without a
@@ -18,12 +19,14 @@ public:
     QvDofRecalcPopup(MorvaneImageSet::Ptr images, std::vector<std::uint64_t> candidates, std::uint64_t& result,
                      QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    /// Over the host's images.
+    QvDofRecalcPopup(WindowHost& host, std::vector<std::uint64_t> candidates, std::uint64_t& result);
+
     void accept() override;
     QSize sizeHint() const override { return {900, 600}; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString imagePath(std::uint64_t viewId) const;
@@ -32,6 +35,5 @@ private:
     MorvaneImageSet::Ptr m_images;
     std::uint64_t& m_result;
     QListWidget* m_list;
-    QLabel* m_photograph;
-    QImage m_image;
+    QvImageRenderArea* m_photograph;
 };

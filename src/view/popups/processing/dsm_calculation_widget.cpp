@@ -111,15 +111,8 @@ void DsmCalculationWidget::showClasses() {
     m_classes->setClasses(currentCloud().get());
 }
 
-int DsmCalculationWidget::placeholderRow() const {
-    for (int row = 0; row < m_source->count(); ++row)
-        if (m_source->itemData(row).value<MorvanePointCloud::Ptr>() == m_placeholder)
-            return row;
-    return -1;
-}
-
 void DsmCalculationWidget::setPreviousStepAvailable(bool available) {
-    const int row = placeholderRow();
+    const int row = rowHolding(*m_source, m_placeholder);
     if (available && row < 0) {
         m_source->insertItem(0, m_placeholder->name(), QVariant::fromValue(m_placeholder));
         m_source->setCurrentIndex(0);

@@ -31,7 +31,6 @@ public:
 private:
     void update();
     void showClasses();
-    int placeholderRow() const;
     MorvanePointCloud::Ptr currentCloud() const;
 
     MorDsmCalculation::Options& m_record;

@@ -42,8 +42,8 @@ QvMeshCalcOptionsPopup::QvMeshCalcOptionsPopup(WindowHost& host, MeshCalculation
                                                std::shared_ptr<MeshTexturizer>& texturing,
                                                PointCloudRandomSampling& sampling, CloudNormalsCalculator& normals,
                                                SurfaceReconstructionOptions* surface)
-    : QvMeshCalcOptionsPopup(host.project()->pointClouds().objects(), mesh, simplification, texturing, sampling, normals, surface,
-                             host.mainWindow()) {}
+    : QvMeshCalcOptionsPopup(host.project()->pointClouds().objects(), mesh, simplification, texturing, sampling,
+                             normals, surface, host.mainWindow()) {}
 
 bool QvMeshCalcOptionsPopup::isFromImages() const {
     return m_widget->isFromImages();

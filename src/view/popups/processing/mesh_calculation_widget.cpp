@@ -176,15 +176,8 @@ void MeshCalculationWidget::updateVisibility() {
     m_normalsGroup->setVisible(m_normalsWidget->isActive() && !fromImages);
 }
 
-int MeshCalculationWidget::placeholderRow() const {
-    for (int row = 0; row < m_source->count(); ++row)
-        if (m_source->itemData(row).value<MorvanePointCloud::Ptr>() == m_placeholder)
-            return row;
-    return -1;
-}
-
 void MeshCalculationWidget::setPreviousStepAvailable(bool available) {
-    const int row = placeholderRow();
+    const int row = rowHolding(*m_source, m_placeholder);
     if (available && row < 0) {
         m_source->insertItem(kPlaceholderRow, m_placeholder->name(), QVariant::fromValue(m_placeholder));
         m_source->setCurrentIndex(kPlaceholderRow);

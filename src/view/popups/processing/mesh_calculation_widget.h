@@ -51,7 +51,6 @@ private:
     void showClasses();
     void updateVisibility();
     MorvanePointCloud::Ptr currentCloud() const;
-    int placeholderRow() const;
     void selectFallbackSource();
 
     MorvanePointCloud::Vector m_clouds;

@@ -1,6 +1,11 @@
 #include "view/popups/processing/mesh_chooser.h"
 
+#include "view/popups/processing/option_popup.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 namespace {
 
@@ -35,4 +40,11 @@ QComboBox* makeMeshChooser(const MorvaneMesh::Vector& meshes, const MorvaneMesh*
 
 MorvaneMesh* chosenMesh(const QComboBox& chooser) {
     return reinterpret_cast<MorvaneMesh*>(chooser.currentData().value<quintptr>());
+}
+
+QDialogButtonBox* makeMeshToolButtons(QDialog* dialog, const QComboBox& chooser, const QString& acceptText,
+                                      const QString& rejectText) {
+    QDialogButtonBox* buttons = makeDialogButtons(dialog, acceptText, rejectText);
+    acceptButton(*buttons)->setEnabled(chosenMesh(chooser) != nullptr);
+    return buttons;
 }

@@ -2,6 +2,7 @@
 
 #include "view/popups/processing/option_popup.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -51,6 +52,9 @@ QvMeshDofTextureCalcOptionsPopup::QvMeshDofTextureCalcOptionsPopup(const Morvane
     layout->setSizeConstraint(QLayout::SetFixedSize);
     update();
 }
+
+QvMeshDofTextureCalcOptionsPopup::QvMeshDofTextureCalcOptionsPopup(WindowHost& host)
+    : QvMeshDofTextureCalcOptionsPopup(*host.project(), host.mainWindow()) {}
 
 MorvaneMesh::Ptr QvMeshDofTextureCalcOptionsPopup::mesh() const {
     return m_mesh->currentData().value<MorvaneMesh::Ptr>();

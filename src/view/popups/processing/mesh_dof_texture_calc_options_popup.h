@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class WindowHost;
 
 /// The mesh and the orthophoto of a texturing from an orthophoto, for the caller to build `MeshTexturizerDof` from when
 /// the popup is accepted. Calculate waits for both; a note says when the mesh's texture would be replaced.
@@ -17,6 +18,8 @@ class QvMeshDofTextureCalcOptionsPopup : public QDialog {
 public:
     explicit QvMeshDofTextureCalcOptionsPopup(const MorvaneProject& project, QWidget* parent = nullptr,
                                               Qt::WindowFlags flags = {});
+
+    explicit QvMeshDofTextureCalcOptionsPopup(WindowHost& host);
 
     MorvaneMesh::Ptr mesh() const;
     MorvaneDOF::Ptr orthophoto() const;

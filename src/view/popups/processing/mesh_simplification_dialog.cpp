@@ -1,7 +1,9 @@
 #include "view/popups/processing/mesh_simplification_dialog.h"
 
+#include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -38,7 +40,7 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
     form->addRow(tr("max_triangles"), m_maxTriangles);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("simplify"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("simplify"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -47,3 +49,6 @@ void MeshSimplificationDialog::accept() {
     m_simplification.setMesh(chosenMesh(*m_mesh));
     QDialog::accept();
 }
+
+MeshSimplificationDialog::MeshSimplificationDialog(WindowHost& host, MeshSimplification& simplification)
+    : MeshSimplificationDialog(simplification, host.project()->meshes().objects(), host.mainWindow()) {}

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class WindowHost;
 class QSpinBox;
 
 /// The mesh and the largest number of triangles of a simplification, written into it when accepted. It deletes itself
@@ -15,6 +16,9 @@ class MeshSimplificationDialog : public QDialog {
 public:
     MeshSimplificationDialog(MeshSimplification& simplification, const MorvaneMesh::Vector& meshes,
                              QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    /// Over the host's meshes.
+    MeshSimplificationDialog(WindowHost& host, MeshSimplification& simplification);
 
     void accept() override;
 

@@ -1,9 +1,11 @@
 #include "view/popups/processing/mesh_texturizer_dialog.h"
 
+#include "project/project.h"
 #include "view/popups/processing/common_mesh_options_widget.h"
 #include "view/popups/processing/mesh_calc_options_popup.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -38,7 +40,7 @@ MeshTexturizerDialog::MeshTexturizerDialog(const MorvaneMesh::Vector& meshes,
     form->addRow(common("texture_resolution"), m_resolution);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("calculate"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &QDialog::accepted, this, &MeshTexturizerDialog::saveSettings);
     loadSettings();
@@ -58,3 +60,6 @@ void MeshTexturizerDialog::accept() {
     m_texturing->setLevel(std::uint64_t(std::max(m_resolution->currentData().toInt(), 0)));
     QDialog::accept();
 }
+
+MeshTexturizerDialog::MeshTexturizerDialog(WindowHost& host, std::shared_ptr<MeshTexturizer>& texturing)
+    : MeshTexturizerDialog(host.project()->meshes().objects(), texturing, host.mainWindow()) {}

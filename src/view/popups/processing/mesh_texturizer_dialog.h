@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+class WindowHost;
 
 /// The mesh and the texture resolution of a texturing from the images, written into it when accepted. The resolution
 /// is remembered under the key of the mesh options, so that both offer the last one chosen in either. It deletes
@@ -18,6 +19,9 @@ public:
     /// `texturing` must not be empty.
     MeshTexturizerDialog(const MorvaneMesh::Vector& meshes, std::shared_ptr<MeshTexturizer>& texturing,
                          QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    /// Over the host's meshes.
+    MeshTexturizerDialog(WindowHost& host, std::shared_ptr<MeshTexturizer>& texturing);
 
     void loadSettings() override;
     void saveSettings() override;

@@ -1,9 +1,11 @@
 #include "view/popups/processing/mesh_to_point_cloud_dialog.h"
 
 #include "core/text.h"
+#include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/popups/processing/processing_units.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -38,7 +40,7 @@ MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToP
     form->addRow(tr("points_density"), m_density);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("calculate"), tr("cancel")));
+    layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("calculate"), tr("cancel")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &QDialog::accepted, this, &MeshToPointCloudDialog::saveSettings);
     loadSettings();
@@ -62,3 +64,6 @@ void MeshToPointCloudDialog::accept() {
     m_converter.setMesh(chosenMesh(*m_mesh));
     QDialog::accept();
 }
+
+MeshToPointCloudDialog::MeshToPointCloudDialog(WindowHost& host, MeshToPointCloudConverter& converter)
+    : MeshToPointCloudDialog(host.csHandler(), converter, host.project()->meshes().objects(), host.mainWindow()) {}

@@ -7,6 +7,7 @@
 
 class CsHandler;
 class QComboBox;
+class WindowHost;
 class QSpinBox;
 
 /// The mesh and the density of points per square unit of a conversion to a point cloud, written into the converter
@@ -17,6 +18,9 @@ class MeshToPointCloudDialog : public QDialog, public MorSettingsClient {
 public:
     MeshToPointCloudDialog(const CsHandler& handler, MeshToPointCloudConverter& converter,
                            const MorvaneMesh::Vector& meshes, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    /// Over the host's meshes, in its units.
+    MeshToPointCloudDialog(WindowHost& host, MeshToPointCloudConverter& converter);
 
     void loadSettings() override;
     void saveSettings() override;

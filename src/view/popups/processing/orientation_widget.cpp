@@ -26,8 +26,7 @@ OrientationWidget::OrientationWidget(const CsHandler& handler, const MorvaneProj
     auto* import = new QPushButton(tr("import_gcp_data"));
     import->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     import->setEnabled(bool(importGcps));
-    connect(import, &QPushButton::clicked, this,
-            [this, importGcps] { importGcps(m_handler, m_project, this); });
+    connect(import, &QPushButton::clicked, this, [this, importGcps] { importGcps(m_handler, m_project, this); });
     auto* note = new QLabel(tr("note_ardentis_targets"));
     note->setWordWrap(true);
 

@@ -198,10 +198,7 @@ bool OrthophotoCalculationWidget::validate() {
 }
 
 void OrthophotoCalculationWidget::setPreviousStepAvailable(bool available) {
-    int row = -1;
-    for (int i = 0; i < m_source->count(); ++i)
-        if (m_source->itemData(i).value<MorvaneMesh::Ptr>() == m_placeholder)
-            row = i;
+    const int row = rowHolding(*m_source, m_placeholder);
     if (available && row < 0) {
         m_source->QComboBox::insertItem(0, m_placeholder->name(), QVariant::fromValue(m_placeholder));
         m_source->setCurrentIndex(0);

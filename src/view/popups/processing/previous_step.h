@@ -5,5 +5,16 @@
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh.h"
 
+#include <QComboBox>
+
 MorvanePointCloud::Ptr makePreviousStepCloud();
 MorvaneMesh::Ptr makePreviousStepMesh();
+
+/// The row of `combo` whose data is `object`, compared as pointers; -1 when there is none.
+template <class Object>
+int rowHolding(const QComboBox& combo, const std::shared_ptr<Object>& object) {
+    for (int row = 0; row < combo.count(); ++row)
+        if (combo.itemData(row).value<std::shared_ptr<Object>>() == object)
+            return row;
+    return -1;
+}

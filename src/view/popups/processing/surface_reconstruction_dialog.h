@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFormLayout;
+class WindowHost;
 
 /// Every parameter of the surface reconstruction, each with its help as tool tip, for the window's
 /// surface-reconstruction command. Each change is written into the options at once; a rejection puts them back. Its
@@ -17,10 +18,9 @@ public:
     explicit SurfaceReconstructionDialog(SurfaceReconstructionOptions& options, QWidget* parent = nullptr,
                                          Qt::WindowFlags flags = {});
 
+    SurfaceReconstructionDialog(WindowHost& host, SurfaceReconstructionOptions& options);
+
 private:
-    void addChecks(QFormLayout& form);
-    void addNumbers(QFormLayout& form);
-    void addChoices(QFormLayout& form);
     void addSceneRange(QFormLayout& form);
 
     SurfaceReconstructionOptions& m_options;

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -42,6 +43,9 @@ void ClassSelectionWidget::setClasses(const MorvanePointCloud* cloud) {
         item->setData(Qt::UserRole, code);
         m_list->addItem(item);
     }
+    // Wide enough for the longest class name, which a list's size hint does not take into account.
+    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                            m_list->verticalScrollBar()->sizeHint().width());
     Q_EMIT selectionChanged();
 }
 

@@ -370,7 +370,7 @@ protected:
     }
 
     void changeSettings() {
-        switch (uniform(0, 5)) {
+        switch (uniform(0, 6)) {
         case 0:
             controller->setSnapMode(uniform(0, 6), chance(0.5));
             break;
@@ -391,6 +391,12 @@ protected:
             controller->checkCurrentLayer();
             break;
         }
+        case 5:
+            if (chance(0.5))
+                controller->postMoveEvent();
+            else
+                controller->postCopyEvent();
+            break;
         default:
             controller->postPlaneDefinitionEvent(chance(0.5));
             break;
@@ -411,6 +417,10 @@ TEST_F(RandomInput, KeepsUidsUniqueAndLeavesUntouchedElementsAlone) {
                                                                          : cad::PointElement;
             touched.elements.insert({kind, current->uid});
         }
+        // A move of the selection may shift what is selected.
+        for (const auto& [kind, indices] : controller->selection())
+            for (const int index : indices)
+                touched.elements.insert({kind, uidAt(kind, index)});
         const int action = uniform(0, 99);
         const char* name = nullptr;
         if (action < 45) {

@@ -1,0 +1,42 @@
+#include "app/commands/point_cloud_commands.h"
+
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "project/project.h"
+#include "view/tabs/clouds/point_cloud_commands.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
+
+#include <QAction>
+
+PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+    const auto withClouds = ActionOptions{.enabledWhen = [this] { return hasClouds(); }};
+    reduceAction = makeAction(
+        tr("reduce_point_cloud"), [this] { PointCloudCommands::reducePoints(m_window.view(), nullptr, mainWindow()); },
+        withClouds);
+    generatePointsAction = makeAction(
+        tr("generate_points"), [this] { PointCloudCommands::generatePoints(m_window.view(), mainWindow()); },
+        withClouds);
+    selectByColorAction = makeAction(
+        tr("select_by_color"),
+        [this] {
+            m_window.view().makeTabCurrent(ObjectTab::PointClouds);
+            m_window.view().pointCloudTab().openColorSelectDialog();
+        },
+        withClouds);
+    mergeAction = makeAction(tr("merge_point_clouds"), [this] { PointCloudCommands::mergeRenderedClouds(*project()); },
+                             {.enabledWhen = [this] { return hasRenderedClouds(); }});
+    for (const char* key :
+         {"classify", "calculate_profile", "cloud_xray", "manual_registration", "automatic_registration"}) {
+        QAction* action = makeAction(tr(key), {}, {.enabledWhen = [] { return false; }});
+        action->setToolTip(tr("not_available"));
+        unavailableActions << action;
+    }
+}
+
+bool PointCloudMenuCommands::hasClouds() const {
+    return !project()->pointClouds().empty();
+}
+
+bool PointCloudMenuCommands::hasRenderedClouds() const {
+    return !project()->renderedPointClouds().empty();
+}

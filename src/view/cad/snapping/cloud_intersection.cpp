@@ -1,0 +1,260 @@
+#include "view/cad/snapping/cloud_intersection.h"
+
+#include "project/cloud/point.h"
+#include "view/cad/snapping/search_pool.h"
+
+#include <QElapsedTimer>
+#include <QRunnable>
+#include <QThreadPool>
+#include <nanoflann.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+constexpr std::size_t kLeafSize = 10;
+/// Below this many points a chunk is not worth a thread of its own.
+constexpr std::size_t kPointsPerChunk = 1'000'000;
+constexpr std::size_t kLeastChunks = 2;
+
+std::size_t chunkCount(std::size_t points) {
+    const auto threads = static_cast<std::size_t>(snapping::searchPool().maxThreadCount());
+    return std::clamp(points / kPointsPerChunk, kLeastChunks, std::max(kLeastChunks, threads));
+}
+
+} // namespace
+
+/// One chunk: its own copy of the positions (12 bytes a point), read by nanoflann through this dataset interface.
+struct CloudIntersectionCalculator::Tree {
+    using Index =
+        nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, Tree>, Tree, 3, std::uint32_t>;
+
+    std::size_t first = 0;
+    std::vector<Eigen::Vector3f> points;
+    Eigen::AlignedBox3f bounds;
+    std::unique_ptr<Index> index;
+
+    std::size_t kdtree_get_point_count() const { return points.size(); }
+    float kdtree_get_pt(std::uint32_t i, std::size_t axis) const { return points[i][Eigen::Index(axis)]; }
+    template <class Box>
+    bool kdtree_get_bbox(Box& box) const {
+        if (bounds.isEmpty())
+            return false;
+        for (int axis = 0; axis < 3; ++axis)
+            box[axis] = {bounds.min()[axis], bounds.max()[axis]};
+        return true;
+    }
+
+    void build() {
+        if (!points.empty())
+            index = std::make_unique<Index>(3, *this, nanoflann::KDTreeSingleIndexAdaptorParams(kLeafSize));
+    }
+};
+
+/// Where workers deliver: the calculator while it lives, and the generation it wants.
+struct CloudIntersectionCalculator::Inbox {
+    std::mutex mutex;
+    CloudIntersectionCalculator* calculator = nullptr;
+    std::atomic<std::uint64_t> generation{0};
+
+    void deliver(const std::shared_ptr<Tree>& tree, std::uint64_t built) {
+        const std::lock_guard lock(mutex);
+        if (calculator)
+            QMetaObject::invokeMethod(
+                calculator, [target = calculator, tree, built] { target->handOver(tree, built); },
+                Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+class TreeWorker : public QRunnable {
+public:
+    using Tree = CloudIntersectionCalculator::Tree;
+
+    TreeWorker(std::shared_ptr<Tree> tree, std::uint64_t generation, std::function<void(std::shared_ptr<Tree>)> done,
+               const std::atomic<std::uint64_t>& wanted)
+        : m_tree(std::move(tree)), m_generation(generation), m_done(std::move(done)), m_wanted(wanted) {}
+
+    void run() override {
+        // An overtaken build does not start; one that has started runs to its end and is dropped on arrival.
+        if (m_wanted.load() != m_generation)
+            return;
+        m_tree->build();
+        m_done(std::move(m_tree));
+    }
+
+private:
+    std::shared_ptr<Tree> m_tree;
+    std::uint64_t m_generation;
+    std::function<void(std::shared_ptr<Tree>)> m_done;
+    const std::atomic<std::uint64_t>& m_wanted;
+};
+
+} // namespace
+
+CloudIntersectionCalculator::CloudIntersectionCalculator(AbstractPointProvider* provider)
+    : m_provider(provider), m_inbox(std::make_shared<Inbox>()) {
+    m_inbox->calculator = this;
+    connect(provider, &AbstractPointProvider::enabledChanged, this, &CloudIntersectionCalculator::startBuild);
+    connect(provider, &AbstractPointProvider::dataChanged, this, &CloudIntersectionCalculator::restart);
+}
+
+CloudIntersectionCalculator::~CloudIntersectionCalculator() {
+    const std::lock_guard lock(m_inbox->mutex);
+    m_inbox->calculator = nullptr;
+    m_inbox->generation = 0;
+}
+
+void CloudIntersectionCalculator::setWanted(bool wanted) {
+    m_wanted = wanted;
+    startBuild();
+}
+
+void CloudIntersectionCalculator::restart() {
+    m_trees.clear();
+    m_copying.clear();
+    m_pending = 0;
+    ++m_generation;
+    m_inbox->generation = m_generation;
+    startBuild();
+}
+
+void CloudIntersectionCalculator::startBuild() {
+    if (!m_wanted || !m_provider->isEnabled() || !m_trees.empty() || m_pending > 0)
+        return;
+    ++m_generation;
+    m_inbox->generation = m_generation;
+    const std::size_t size = m_provider->size();
+    const std::size_t chunks = chunkCount(size);
+    Eigen::Vector3d minimum, maximum;
+    const bool hasBox = m_provider->boundingBox(minimum, maximum);
+    const Eigen::Vector3d origin = m_provider->origin();
+    m_copying.clear();
+    for (std::size_t chunk = 0, first = 0; chunk < chunks; ++chunk) {
+        auto tree = std::make_shared<Tree>();
+        const std::size_t count = size / chunks + (chunk < size % chunks ? 1 : 0);
+        tree->first = first;
+        tree->points.reserve(count);
+        if (hasBox)
+            tree->bounds = Eigen::AlignedBox3f((minimum - origin).cast<float>(), (maximum - origin).cast<float>());
+        first += count;
+        m_copying.push_back({std::move(tree), count});
+    }
+    m_pending = int(chunks);
+    copySlice(m_generation);
+}
+
+void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
+    // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
+    constexpr qint64 kSliceNanoseconds = 20'000'000;
+    constexpr std::size_t kPointsBetweenClockReads = 65536;
+    if (generation != m_generation)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_copying.empty()) {
+        Copying& chunk = m_copying.front();
+        std::vector<Eigen::Vector3f>& points = chunk.tree->points;
+        const std::size_t first = chunk.tree->first;
+        for (std::size_t done = 0; points.size() < chunk.count && done < kPointsBetweenClockReads; ++done) {
+            const PointXYZRGBL* point = m_provider->point(first + points.size());
+            points.emplace_back(point->x, point->y, point->z);
+        }
+        if (points.size() == chunk.count) {
+            auto* worker = new TreeWorker(
+                std::move(chunk.tree), generation,
+                [inbox = m_inbox, generation](std::shared_ptr<Tree> built) { inbox->deliver(built, generation); },
+                m_inbox->generation);
+            m_copying.erase(m_copying.begin());
+            snapping::searchPool().start(worker);
+        }
+        if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void CloudIntersectionCalculator::handOver(const std::shared_ptr<Tree>& tree, std::uint64_t generation) {
+    if (generation != m_generation)
+        return;
+    m_trees.push_back(tree);
+    if (--m_pending == 0)
+        Q_EMIT built();
+}
+
+bool CloudIntersectionCalculator::radiusSearch(const Eigen::Vector3d& centre, float radius,
+                                               std::set<std::size_t>& out) const {
+    if (!m_provider->isEnabled() || m_trees.empty())
+        return false;
+    const Eigen::Vector3f query = (centre - m_provider->origin()).cast<float>();
+    std::set<std::size_t> found;
+    std::vector<std::pair<std::uint32_t, float>> matches;
+    for (const auto& tree : m_trees) {
+        if (!tree->index)
+            continue;
+        matches.clear();
+        tree->index->radiusSearch(query.data(), radius * radius, matches, nanoflann::SearchParams(32, 0, false));
+        for (const auto& match : matches)
+            found.insert(tree->first + match.first);
+    }
+    out = std::move(found);
+    return !out.empty();
+}
+
+namespace {
+
+using Node = CloudIntersectionCalculator::Tree::Index::Node;
+
+bool isOutside(const SearchRegion& region, const Eigen::AlignedBox3f& box) {
+    for (const Eigen::Vector4d& plane : region) {
+        // The corner farthest along the plane's normal.
+        const Eigen::Vector3d corner((plane.x() >= 0 ? box.max() : box.min()).x(),
+                                     (plane.y() >= 0 ? box.max() : box.min()).y(),
+                                     (plane.z() >= 0 ? box.max() : box.min()).z());
+        if (plane.head<3>().dot(corner) + plane.w() < 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CloudIntersectionCalculator::visitRegion(
+    const SearchRegion& region, const std::function<void(std::size_t, const Eigen::Vector3f&)>& visit) const {
+    if (!m_provider->isEnabled())
+        return;
+    for (const auto& tree : m_trees) {
+        if (!tree->index || !tree->index->root_node)
+            continue;
+        const Tree::Index& index = *tree->index;
+        Eigen::AlignedBox3f rootBox;
+        for (int axis = 0; axis < 3; ++axis) {
+            rootBox.min()[axis] = index.root_bbox[axis].low;
+            rootBox.max()[axis] = index.root_bbox[axis].high;
+        }
+        const std::function<void(const Node*, const Eigen::AlignedBox3f&)> descend =
+            [&](const Node* node, const Eigen::AlignedBox3f& box) {
+                if (isOutside(region, box))
+                    return;
+                if (!node->child1 && !node->child2) {
+                    for (auto i = node->node_type.lr.left; i < node->node_type.lr.right; ++i) {
+                        const std::uint32_t at = index.vAcc[i];
+                        visit(tree->first + at, tree->points[at]);
+                    }
+                    return;
+                }
+                const int axis = node->node_type.sub.divfeat;
+                Eigen::AlignedBox3f lower = box, upper = box;
+                lower.max()[axis] = node->node_type.sub.divlow;
+                upper.min()[axis] = node->node_type.sub.divhigh;
+                descend(node->child1, lower);
+                descend(node->child2, upper);
+            };
+        descend(index.root_node, rootBox);
+    }
+}

@@ -1,0 +1,328 @@
+// The selection, select similar, and the move and copy of the selection.
+
+#include "view/cad/tools/polyline_kinds.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <unordered_map>
+
+namespace cad {
+
+namespace {
+
+using Item = RenderUtility::GeometryDataCurrentItem;
+using drawing::Circle;
+using drawing::Line;
+using drawing::Measurement;
+using drawing::Point;
+
+const std::set<int>& noIndices() {
+    static const std::set<int> none;
+    return none;
+}
+
+/// Calls `visit(kind, list)` with the CAD data's list of each kind.
+template <class Visit>
+void forEachKind(const MorvaneGeometryData& data, Visit visit) {
+    visit(LineElement, data.lines());
+    visit(MeasurementElement, data.measurements());
+    visit(PointElement, data.points());
+    visit(CircleElement, data.circles());
+}
+
+int countOf(const MorvaneGeometryData& data, int kind) {
+    switch (kind) {
+    case LineElement:
+        return data.lines().size();
+    case MeasurementElement:
+        return data.measurements().size();
+    case PointElement:
+        return data.points().size();
+    case CircleElement:
+        return data.circles().size();
+    default:
+        return 0;
+    }
+}
+
+/// The selected positions of `list` whose elements still carry `uids`, moved to where those elements are now.
+template <class K>
+std::set<int> followed(const ElementList<K>& list, const std::set<int>& indices,
+                       const std::vector<std::int64_t>& uids) {
+    bool unchanged = uids.size() == indices.size();
+    if (unchanged) {
+        auto uid = uids.begin();
+        for (const int index : indices)
+            if (!list.hasIndex(index) || list[index].uid != *uid++) {
+                unchanged = false;
+                break;
+            }
+    }
+    if (unchanged)
+        return indices;
+    std::unordered_map<std::int64_t, int> positions;
+    positions.reserve(static_cast<std::size_t>(list.size()));
+    for (int i = 0; i < list.size(); ++i)
+        positions.emplace(list[i].uid, i);
+    std::set<int> result;
+    for (const std::int64_t uid : uids)
+        if (const auto found = positions.find(uid); found != positions.end())
+            result.insert(found->second);
+    return result;
+}
+
+template <class K>
+std::vector<K> copiesOf(const ElementList<K>& list, const std::set<int>& indices, std::set<int>& newIndices) {
+    std::vector<K> copies;
+    copies.reserve(indices.size());
+    int next = list.size();
+    for (const int index : indices) {
+        if (!list.hasIndex(index))
+            continue;
+        copies.push_back(list[index]);
+        newIndices.insert(newIndices.end(), next++);
+    }
+    return copies;
+}
+
+} // namespace
+
+const std::set<int>& Controller::selectedIndices(ElementKind kind) const {
+    const auto found = m_selection.find(kind);
+    return found == m_selection.end() ? noIndices() : found->second;
+}
+
+void Controller::mergeIntoSelection(int kind, const std::set<int>& indices) {
+    if (indices.empty())
+        return;
+    const int count = countOf(geometryData(), kind);
+    std::set<int>& selected = m_selection[kind];
+    for (const int index : indices)
+        if (index >= 0 && index < count)
+            selected.insert(selected.end(), index);
+    if (selected.empty())
+        m_selection.erase(kind);
+}
+
+void Controller::rememberSelectedUids() {
+    m_selectedUids.clear();
+    forEachKind(geometryData(), [this](int kind, const auto& list) {
+        const auto found = m_selection.find(kind);
+        if (found == m_selection.end())
+            return;
+        std::vector<std::int64_t>& uids = m_selectedUids[kind];
+        uids.reserve(found->second.size());
+        for (const int index : found->second)
+            uids.push_back(list[index].uid);
+    });
+}
+
+void Controller::followSelection() {
+    if (m_selection.empty())
+        return;
+    bool changed = false;
+    forEachKind(geometryData(), [this, &changed](int kind, const auto& list) {
+        const auto found = m_selection.find(kind);
+        if (found == m_selection.end())
+            return;
+        std::set<int> now = followed(list, found->second, m_selectedUids[kind]);
+        if (now == found->second)
+            return;
+        changed = true;
+        if (now.empty())
+            m_selection.erase(found);
+        else
+            found->second = std::move(now);
+    });
+    if (!changed)
+        return;
+    rememberSelectedUids();
+    Q_EMIT selectedItemsChanged();
+}
+
+void Controller::startSelectArea(const QPointF& position) {
+    m_selectAreaAnchor = position.toPoint();
+    m_selectArea = QRect(m_selectAreaAnchor, QSize(1, 1));
+    Q_EMIT selectAreaChanged();
+}
+
+void Controller::cancelSelectArea() {
+    m_selectAreaAnchor = {};
+    m_selectArea = {};
+    Q_EMIT selectAreaChanged();
+}
+
+void Controller::updateSelectArea(const QPointF& position) {
+    const int x = static_cast<int>(position.x());
+    const int y = static_cast<int>(position.y());
+    const QPoint topLeft(std::min(m_selectAreaAnchor.x(), x), std::min(m_selectAreaAnchor.y(), y));
+    const QPoint bottomRight(std::max(m_selectAreaAnchor.x(), x), std::max(m_selectAreaAnchor.y(), y));
+    m_selectArea = QRect(topLeft, bottomRight);
+    Q_EMIT selectAreaChanged();
+}
+
+bool Controller::isSelectAreaLeftward() const {
+    return m_selectArea.isValid() && m_selectArea.left() < m_selectAreaAnchor.x();
+}
+
+void Controller::toggleElementSelection(const QEvent& event) {
+    std::map<int, std::set<int>> sets;
+    for (const int kind : {LineElement, CircleElement, PointElement, MeasurementElement})
+        sets[kind] = selectedIndices(static_cast<ElementKind>(kind));
+    const auto toggle = [&sets](int kind, int index) {
+        std::set<int>& set = sets[kind];
+        if (!set.erase(index))
+            set.insert(index);
+    };
+    if (const auto* line = eventCast<GeomdataLineEventBase>(event))
+        toggle(LineElement, line->index);
+    else if (const auto* measurement = eventCast<GeomdataMeasurementEventBase>(event))
+        toggle(MeasurementElement, measurement->index);
+    else if (const auto* circle = eventCast<GeomdataCircleEventBase>(event))
+        toggle(CircleElement, circle->index);
+    else if (const auto* point = eventCast<GeomdataPointEvent>(event))
+        toggle(PointElement, point->index);
+    else
+        sets.clear();
+    clearSelection();
+    for (const int kind : {LineElement, CircleElement, PointElement, MeasurementElement})
+        mergeIntoSelection(kind, sets[kind]);
+    rememberSelectedUids();
+    Q_EMIT selectedItemsChanged();
+}
+
+void Controller::applyAreaSelection(bool append, const std::set<int>& lines, const std::set<int>& circles,
+                                    const std::set<int>& points, const std::set<int>& measurements) {
+    if (!append)
+        clearSelection();
+    mergeIntoSelection(LineElement, lines);
+    mergeIntoSelection(CircleElement, circles);
+    mergeIntoSelection(PointElement, points);
+    mergeIntoSelection(MeasurementElement, measurements);
+    rememberSelectedUids();
+    Q_EMIT selectedItemsChanged();
+}
+
+void Controller::selectSimilar(bool sameLayer) {
+    postToolSwitch(Selection);
+    const MorvaneGeometryData& data = geometryData();
+    int kind = 0;
+    if (m_currentItem.element<Line>())
+        kind = LineElement;
+    else if (m_currentItem.element<Circle>())
+        kind = CircleElement;
+    else if (m_currentItem.element<Point>())
+        kind = PointElement;
+    else if (m_currentItem.element<Measurement>())
+        kind = MeasurementElement;
+    const int layer = m_currentItem.element<drawing::ElementLayerId>()
+                          ? m_currentItem.element<drawing::ElementLayerId>()->layerId
+                          : MorvaneGeometryData::kNoLayer;
+    // Only what a click could select: elements on locked or hidden layers stay out.
+    std::set<int> usableLayers;
+    for (auto layerEntry = data.layers().begin(); layerEntry != data.layers().end(); ++layerEntry)
+        if (layerEntry->visible && !layerEntry->locked && (!sameLayer || layerEntry.key() == layer))
+            usableLayers.insert(layerEntry.key());
+    std::set<int> similar;
+    forEachKind(data, [&](int listKind, const auto& list) {
+        if (listKind != kind)
+            return;
+        for (int i = 0; i < list.size(); ++i)
+            if (usableLayers.contains(list[i].layerId))
+                similar.insert(similar.end(), i);
+    });
+    m_selection.clear();
+    rememberSelectedUids();
+    Q_EMIT selectedItemsChanged();
+    if (!similar.empty())
+        m_selection[kind] = std::move(similar);
+    rememberSelectedUids();
+    Q_EMIT selectedItemsChanged();
+}
+
+void Controller::deleteSelection() {
+    // Copies: each removal makes the selection follow the CAD data.
+    const ElementSelection selected = m_selection;
+    const auto indicesOf = [&selected](int kind) {
+        const auto found = selected.find(kind);
+        return found == selected.end() ? std::set<int>{} : found->second;
+    };
+    MorvaneGeometryData& data = geometryData();
+    data.removeLines(indicesOf(LineElement));
+    data.removeCircles(indicesOf(CircleElement));
+    data.removePoints(indicesOf(PointElement));
+    data.removeMeasurements(indicesOf(MeasurementElement));
+    resetSelection();
+}
+
+// Move and copy
+
+void Controller::postMoveEvent() {
+    postToMachine(new ToolSwitchEvent(eventTypes().moveStart));
+}
+
+void Controller::postCopyEvent() {
+    postToMachine(new ToolSwitchEvent(eventTypes().copyStart));
+}
+
+void Controller::showMovePrompt(bool pickingOrigin, const SimplePoint& point, const Origin& origin) {
+    const char* key = pickingOrigin ? "move_select_origin" : "move_select_target";
+    Q_EMIT infoDataChanged(std::make_shared<InfoData::TextAndLocation>(
+        point.position, origin, QCoreApplication::translate("MorvaneGeometryData", key)));
+}
+
+void Controller::setMoveOrigin(const Eigen::Vector3d& origin) {
+    m_moveOrigin = origin;
+}
+
+void Controller::setMoveTarget(const Eigen::Vector3d& target) {
+    m_moveOffset = target - m_moveOrigin;
+}
+
+void Controller::resetMove() {
+    m_moveOrigin.setZero();
+    m_moveOffset.setZero();
+}
+
+void Controller::copySelection() {
+    MorvaneGeometryData& data = geometryData();
+    const Origin origin = data.origin();
+    std::map<int, std::set<int>> copied;
+    const auto copy = [&](int kind, const auto& list, const auto& add) {
+        std::set<int> newIndices;
+        auto copies = copiesOf(list, selectedIndices(static_cast<ElementKind>(kind)), newIndices);
+        add(std::move(copies));
+        if (!newIndices.empty())
+            copied[kind] = std::move(newIndices);
+    };
+    copy(LineElement, data.lines(), [&](std::vector<Line> lines) { data.addLines(std::move(lines), origin, false); });
+    copy(MeasurementElement, data.measurements(),
+         [&](std::vector<Measurement> measurements) { data.addMeasurements(std::move(measurements), origin, false); });
+    copy(PointElement, data.points(),
+         [&](std::vector<Point> points) { data.addPoints(std::move(points), origin, false); });
+    copy(CircleElement, data.circles(),
+         [&](std::vector<Circle> circles) { data.addCircles(std::move(circles), origin, false); });
+    m_selection = std::move(copied);
+    rememberSelectedUids();
+    Q_EMIT data.geomDataModelChanged(false);
+    resetMove();
+    Q_EMIT selectedItemsChanged();
+}
+
+void Controller::moveSelection() {
+    MorvaneGeometryData& data = geometryData();
+    const Origin shifted = data.origin() + m_moveOffset;
+    for (const int index : selectedIndices(LineElement))
+        data.updateLine(index, data.lines()[index], shifted, false);
+    for (const int index : selectedIndices(MeasurementElement))
+        data.updateMeasurement(index, data.measurements()[index], shifted, false);
+    for (const int index : selectedIndices(PointElement))
+        data.updatePoint(index, data.points()[index], shifted, false);
+    for (const int index : selectedIndices(CircleElement))
+        data.updateCircle(index, data.circles()[index], shifted, false);
+    Q_EMIT data.geomDataModelChanged(false);
+    resetMove();
+}
+
+} // namespace cad

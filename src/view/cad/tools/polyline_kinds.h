@@ -1,0 +1,81 @@
+/// What the drawing and editing operations of the controller need to know of lines and measurements, so that each
+/// operation is written once for both. Internal to the controller's sources.
+#pragma once
+
+#include "project/cad/geometry_data.h"
+#include "view/cad/tools/controller.h"
+#include "view/cad/tools/element_lists.h"
+#include "view/cad/tools/event_cast.h"
+#include "view/cad/tools/geometry_data_current_item.h"
+
+namespace cad {
+
+template <class K>
+struct PolylineKind;
+
+template <>
+struct PolylineKind<drawing::Line> {
+    using ElementItem = RenderUtility::GeometryDataCurrentItem::LineItem;
+    using VertexItem = RenderUtility::GeometryDataCurrentItem::LineVertexItem;
+    static constexpr int kKind = 1; ///< Of the trim, extend and intersect events, and of `ElementKind`.
+
+    static void add(MorvaneGeometryData& data, const drawing::Line& line, const Origin& origin) {
+        data.addLine(line, origin);
+    }
+    static void update(MorvaneGeometryData& data, int index, const drawing::Line& line, const Origin& origin,
+                       bool notify = true) {
+        data.updateLine(index, line, origin, notify);
+    }
+    static void remove(MorvaneGeometryData& data, int index) { data.removeLine(index); }
+    static drawing::Line create(MorvaneGeometryData& data) { return data.createLine(); }
+};
+
+template <>
+struct PolylineKind<drawing::Measurement> {
+    using ElementItem = RenderUtility::GeometryDataCurrentItem::MeasurementItem;
+    using VertexItem = RenderUtility::GeometryDataCurrentItem::MeasurementVertexItem;
+    static constexpr int kKind = 2;
+
+    static void add(MorvaneGeometryData& data, const drawing::Measurement& measurement, const Origin& origin) {
+        data.addMeasurement(measurement, origin);
+    }
+    static void update(MorvaneGeometryData& data, int index, const drawing::Measurement& measurement,
+                       const Origin& origin, bool notify = true) {
+        data.updateMeasurement(index, measurement, origin, notify);
+    }
+    static void remove(MorvaneGeometryData& data, int index) { data.removeMeasurement(index); }
+    static drawing::Measurement create(MorvaneGeometryData& data) { return data.createMeasurement(); }
+};
+
+/// Makes the vertex item of `element`.
+template <class K>
+std::shared_ptr<typename PolylineKind<K>::VertexItem>
+makeVertexItem(const K& element, const Origin& origin,
+               RenderUtility::GeometryDataCurrentItem::ElementReference reference, int vertex, bool moving, bool ucs) {
+    using VertexItem = typename PolylineKind<K>::VertexItem;
+    return std::make_shared<VertexItem>(element, origin,
+                                        typename VertexItem::ParamsType{{reference}, vertex, moving, ucs});
+}
+
+template <class K>
+std::shared_ptr<typename PolylineKind<K>::ElementItem>
+makeElementItem(const K& element, const Origin& origin,
+                RenderUtility::GeometryDataCurrentItem::ElementReference reference) {
+    using ElementItem = typename PolylineKind<K>::ElementItem;
+    return std::make_shared<ElementItem>(element, origin, typename ElementItem::ParamsType{reference});
+}
+
+/// The reference of an item to its stored element.
+inline RenderUtility::GeometryDataCurrentItem::ElementReference
+referenceOf(const RenderUtility::GeometryDataCurrentItem::ElementReference& item) {
+    return {item.stored, item.index};
+}
+
+template <class K>
+const K* Controller::storedCurrentElement() const {
+    if (!m_currentItem.element<K>())
+        return nullptr;
+    return storedElement<K>(geometryData(), m_currentItem.storedIndex());
+}
+
+} // namespace cad

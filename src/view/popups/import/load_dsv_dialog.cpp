@@ -1,0 +1,389 @@
+#include "view/popups/import/load_dsv_dialog.h"
+
+#include "core/platform/system.h"
+#include "core/settings/setting.h"
+#include "io/importers/generic_importer.h"
+#include "project/project.h"
+#include "view/popups/crs/crs_selector_widget.h"
+#include "view/popups/import/frozen_table.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalMapper>
+
+namespace {
+
+constexpr int kTableMinimumHeight = 200;
+
+/// A null value matches only an entry without data.
+int indexOfData(const QComboBox& combo, const QVariant& data) {
+    for (int index = 0; index < combo.count(); ++index) {
+        const QVariant held = combo.itemData(index);
+        if (held.isValid() == data.isValid() && (!data.isValid() || held == data))
+            return index;
+    }
+    return -1;
+}
+
+void selectQuietly(QComboBox& combo, int index) {
+    const QSignalBlocker quiet(combo);
+    combo.setCurrentIndex(index);
+}
+
+bool sameDelimiter(const QVariant& a, const QVariant& b) {
+    return a.userType() == b.userType() && a == b;
+}
+
+} // namespace
+
+LoadDsvDialog::LoadDsvDialog(QWidget* parent)
+    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)) {
+    table->setMinimumHeight(kTableMinimumHeight);
+}
+
+LoadDsvDialog::Items LoadDsvDialog::delimiters(const char* context, bool withWhiteSpace) {
+    static const std::pair<const char*, const char*> kLiterals[] = {
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Comma [,]"), ","},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Semi-colon [;]"), ";"},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Pipe [|]"), "|"},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Tilde [~]"), "~"},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Carets [^]"), "^"},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Tab"), "\t"},
+        {QT_TRANSLATE_NOOP("LoadDsvDialog", "Space"), " "},
+    };
+    Items items;
+    for (const auto& [key, delimiter] : kLiterals)
+        items.append({QCoreApplication::translate(context, key), QString(delimiter)});
+    if (withWhiteSpace)
+        items.append({QCoreApplication::translate(context, "Whitespace"), QRegularExpression("\\s")});
+    return items;
+}
+
+LoadDsvDialog::Items LoadDsvDialog::positionColumns(const std::array<QVariant, 11>& values) {
+    static constexpr const char* kKeys[] = {
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_easting"),   QT_TRANSLATE_NOOP("LoadDsvDialog", "column_northing"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_westing"),   QT_TRANSLATE_NOOP("LoadDsvDialog", "column_southing"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_elevation"), QT_TRANSLATE_NOOP("LoadDsvDialog", "column_x"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_y"),         QT_TRANSLATE_NOOP("LoadDsvDialog", "column_z"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_latitude"),  QT_TRANSLATE_NOOP("LoadDsvDialog", "column_longitude"),
+        QT_TRANSLATE_NOOP("LoadDsvDialog", "column_altitude"),
+    };
+    Items items;
+    for (std::size_t index = 0; index < values.size(); ++index)
+        items.append({LoadDsvDialog::tr(kKeys[index]), values[index]});
+    return items;
+}
+
+CrsSelectorWidget* LoadDsvDialog::projectCrsSelector(const CsHandler& handler, const MorvaneCRS& projectCrs) {
+    auto* selector = new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, projectCrs, projectCrs, handler);
+    selector->setSameAsProjectAllowed(true);
+    return selector;
+}
+
+QPair<QString, QVariant> LoadDsvDialog::noColumn() {
+    return {LoadDsvDialog::tr("column_none"), QVariant()};
+}
+
+QComboBox* LoadDsvDialog::columnCombo(int column) const {
+    return qobject_cast<QComboBox*>(table->frozenRow().cellWidget(0, column));
+}
+
+void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, CrsSelectorWidget* selector,
+                          const Recipe& recipe) {
+    importer = dsv;
+    crsSelector = selector;
+    crsSelector->setParent(this);
+    crsSelector->setImporter(coordinates);
+
+    form = new QFormLayout;
+    if (recipe.fileRow) {
+        fileEdit = new QLineEdit;
+        fileEdit->setReadOnly(true);
+        browseButton = new QPushButton(LoadDsvDialog::tr("browse"));
+        auto* fileRow = new QHBoxLayout;
+        fileRow->addWidget(fileEdit, 1);
+        fileRow->addWidget(browseButton);
+        form->addRow(LoadDsvDialog::tr("input_file"), fileRow);
+        connect(browseButton, &QPushButton::clicked, this, &LoadDsvDialog::chooseInputFile);
+    }
+
+    delimiterCombo = new QComboBox;
+    for (const auto& [label, data] : delimiterItems())
+        delimiterCombo->addItem(label, data);
+    delimiterCombo->setCurrentIndex(std::max(0, indexOfData(*delimiterCombo, importer->delimiter())));
+    consecutiveCheck = new QCheckBox(LoadDsvDialog::tr("delimiter_consecutive_as_one"));
+    consecutiveCheck->setChecked(importer->consecutiveDelimitersAsOne());
+    auto* delimiterRow = new QHBoxLayout;
+    delimiterRow->addWidget(delimiterCombo, 1);
+    delimiterRow->addWidget(consecutiveCheck);
+    form->addRow(LoadDsvDialog::tr("delimiter"), delimiterRow);
+    for (const auto& [label, widget] : recipe.extraRows)
+        form->addRow(label, widget);
+
+    auto* buttons = new QDialogButtonBox;
+    const QString acceptText = recipe.acceptText.isEmpty() ? LoadDsvDialog::tr("import") : recipe.acceptText;
+    importButton = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
+    buttons->addButton(recipe.rejectText.isEmpty() ? LoadDsvDialog::tr("cancel") : recipe.rejectText,
+                       QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* widget : recipe.header)
+        layout->addWidget(widget);
+    layout->addLayout(form);
+    layout->addWidget(table, 1);
+    layout->addWidget(crsSelector);
+    if (recipe.stretchBeforeButtons)
+        layout->addStretch();
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(delimiterCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { importer->setDelimiter(delimiterCombo->currentData()); });
+    connect(consecutiveCheck, &QCheckBox::stateChanged, this,
+            [this](int state) { importer->setConsecutiveDelimitersAsOne(state == Qt::Checked); });
+    connect(importer, &DsvImporter::numberOfColumnsChanged, this, &LoadDsvDialog::importerNumberOfColumnsChanged);
+    connect(importer, &DsvImporter::dataChanged, this, &LoadDsvDialog::importerDataChanged);
+    connect(importer, &DsvImporter::delimiterChanged, this, &LoadDsvDialog::importerDelimiterChanged);
+    connect(importer, &DsvImporter::consecutiveDelimitersAsOneChanged, this,
+            &LoadDsvDialog::importerConsecutiveDelimitersAsOneChanged);
+    connect(importer, &DsvImporter::columnTypeChanged, this, &LoadDsvDialog::importerColumnTypeChanged);
+    connect(importer, &DsvImporter::dataChanged, this, &LoadDsvDialog::updateImportButton);
+    connect(importer, &DsvImporter::columnTypeChanged, this, &LoadDsvDialog::updateImportButton);
+    connect(crsSelector, &CrsSelectorWidget::selectionChanged, this, &LoadDsvDialog::updateImportButton);
+    connect(columnMapper, &QSignalMapper::mappedInt, this, &LoadDsvDialog::setColumnTypeFromCombo);
+    if (auto* generic = qobject_cast<GenericImporter*>(dsv))
+        connect(generic, &GenericImporter::projectionsChanged, this, &LoadDsvDialog::updateImportButton);
+}
+
+void LoadDsvDialog::showImporterState() {
+    updateImportButton();
+    importerNumberOfColumnsChanged(importer->numberOfColumns());
+    importerDataChanged();
+    loadDsvSettings();
+}
+
+void LoadDsvDialog::fixInputFile(const QString& path) {
+    fileEdit->setText(path);
+    fileEdit->setEnabled(false);
+    browseButton->setEnabled(false);
+}
+
+void LoadDsvDialog::importerNumberOfColumnsChanged(int columns) {
+    qDebug() << "LoadDsvDialog::importerNumberOfColumnsChanged"
+             << "cols:" << columns;
+    table->setColumnCount(columns);
+    const Items items = columnTypeNames();
+    for (int column = 0; column < columns; ++column)
+        if (!table->frozenRow().cellWidget(0, column))
+            makeColumnCombo(column, items);
+    for (int column = 0; column < columns; ++column)
+        if (QWidget* combo = table->frozenRow().cellWidget(0, column))
+            combo->setDisabled(columnTypesDisabled);
+}
+
+QComboBox* LoadDsvDialog::makeColumnCombo(int column, const Items& items) {
+    auto* combo = new QComboBox;
+    for (const auto& [label, data] : items)
+        combo->addItem(label, data);
+    if (const int index = indexOfData(*combo, importer->columnType(column)); index >= 0)
+        combo->setCurrentIndex(index);
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), columnMapper, qOverload<>(&QSignalMapper::map));
+    table->frozenRow().setCellWidget(0, column, combo);
+    columnMapper->setMapping(combo, column);
+    const int height = combo->sizeHint().height();
+    if (table->rowHeight(0) < height)
+        table->setRowHeight(0, height);
+    if (table->columnWidth(column) < combo->sizeHint().width())
+        table->setColumnWidth(column, combo->sizeHint().width());
+    return combo;
+}
+
+void LoadDsvDialog::importerDataChanged() {
+    const QList<QStringList> records = importer->data(DsvImporter::kPreviewLines);
+    const int columns = table->columnCount();
+    table->setRowCount(int(records.size()) + 1);
+    for (int row = 0; row < records.size(); ++row) {
+        const QStringList& fields = records[row];
+        for (int column = 0; column < columns; ++column) {
+            QTableWidgetItem* item = table->item(row + 1, column);
+            if (column < fields.size()) {
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setTextAlignment(Qt::AlignCenter);
+                    table->setItem(row + 1, column, item);
+                }
+                item->setText(fields[column]);
+            } else if (item) {
+                item->setText({});
+            }
+        }
+    }
+    fitColumnsToContents();
+}
+
+void LoadDsvDialog::fitColumnsToContents() {
+    for (int column = 0; column < table->columnCount(); ++column) {
+        table->resizeColumnToContents(column);
+        if (const QComboBox* combo = columnCombo(column);
+            combo && table->columnWidth(column) < combo->sizeHint().width())
+            table->setColumnWidth(column, combo->sizeHint().width());
+    }
+}
+
+void LoadDsvDialog::importerDelimiterChanged(const QVariant& delimiter) {
+    if (!delimiterCombo)
+        return;
+    for (int index = 0; index < delimiterCombo->count(); ++index)
+        if (sameDelimiter(delimiterCombo->itemData(index), delimiter))
+            return selectQuietly(*delimiterCombo, index);
+    qDebug() << Q_FUNC_INFO << "No proper delimiter value in combobox!!" << delimiter;
+}
+
+void LoadDsvDialog::importerConsecutiveDelimitersAsOneChanged(bool asOne) {
+    if (!consecutiveCheck)
+        return;
+    const QSignalBlocker quiet(consecutiveCheck);
+    consecutiveCheck->setChecked(asOne);
+}
+
+void LoadDsvDialog::importerColumnTypeChanged(int column, const QVariant& type) {
+    if (column != -1) {
+        if (QComboBox* combo = columnCombo(column); combo)
+            if (const int index = indexOfData(*combo, type); index >= 0)
+                selectQuietly(*combo, index);
+        return;
+    }
+    for (int each = 0; each < table->columnCount(); ++each)
+        if (QComboBox* combo = columnCombo(each))
+            selectQuietly(*combo, std::max(0, indexOfData(*combo, type)));
+}
+
+void LoadDsvDialog::setColumnTypesDisabled(bool disabled) {
+    columnTypesDisabled = disabled;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (QWidget* combo = table->frozenRow().cellWidget(0, column))
+            combo->setDisabled(disabled);
+}
+
+void LoadDsvDialog::setColumnTypeFromCombo(int column) {
+    if (QComboBox* combo = columnCombo(column))
+        importer->setColumnType(column, combo->currentData());
+}
+
+void LoadDsvDialog::chooseInputFile() {}
+
+QString LoadDsvDialog::askInputFile(const QString& title, const QString& filter, const QString& startFolder) {
+    const QString path = QvUtils::getOpenFileName("images", this, title, startFolder, filter);
+    if (!path.isEmpty())
+        setInputFile(path);
+    return path;
+}
+
+void LoadDsvDialog::setInputFile(const QString& path) {
+    if (fileEdit)
+        fileEdit->setText(path);
+    importer->setFileName(path);
+}
+
+QString LoadDsvDialog::settingsKey(const QString& key) const {
+    return popupSetting<QVariant>(*metaObject(), key, {}).key();
+}
+
+void LoadDsvDialog::loadDsvSettings() {
+    const QVariant delimiter = settings_store::read(settingsKey("delimiters"));
+    for (const auto& item : delimiterItems())
+        if (sameDelimiter(item.second, delimiter)) {
+            importer->setDelimiter(delimiter);
+            break;
+        }
+    if (const QVariant asOne = settings_store::read(settingsKey("consecutive_delimiters_as_one")); asOne.isValid())
+        importer->setConsecutiveDelimitersAsOne(asOne.toBool());
+
+    const int columns = settings_store::read(settingsKey("columns/size")).toInt();
+    if (columns < 1)
+        return;
+    const Items items = columnTypeNames();
+    importer->clearColumnTypes();
+    for (int column = 0; column < columns; ++column) {
+        const QString stored =
+            settings_store::read(settingsKey(QString("columns/%1/value").arg(column + 1))).toString();
+        for (const auto& [label, data] : items)
+            if (data.isValid() && data.toString() == stored) {
+                importer->setColumnType(column, data);
+                break;
+            }
+    }
+}
+
+void LoadDsvDialog::saveDsvSettings() {
+    settings_store::write(settingsKey("delimiters"), importer->delimiter());
+    settings_store::write(settingsKey("consecutive_delimiters_as_one"), importer->consecutiveDelimitersAsOne());
+    settings_store::remove(settingsKey("columns"));
+    const int columns = importer->numberOfColumns();
+    for (int column = 0; column < columns; ++column)
+        settings_store::write(settingsKey(QString("columns/%1/value").arg(column + 1)),
+                              importer->columnType(column).toString());
+    settings_store::write(settingsKey("columns/size"), columns);
+}
+
+void LoadDsvDialog::updateImportButton() {
+    const GenericImporterBase* coordinates = crsSelector ? crsSelector->importer() : nullptr;
+    importButton->setEnabled(importer->canImport() && coordinates && coordinates->hasUsableSettings());
+}
+
+std::optional<LoadDsvDialog::Status>
+LoadDsvDialog::runImport(MorvaneProject& project, const std::function<Status(MorOutStream&, MorvaneCRS&)>& import) {
+    MorvaneCRS importedCrs;
+    const auto status = runWithProgress<Status>(
+        true,
+        [&](MorOutStream* stream) {
+            try {
+                return import(*stream, importedCrs);
+            } catch (const GenericImporterBase::MissingGridFileException& missing) {
+                const GenericImporterBase::Grids grids = missing.grids();
+                runInMainThread([&] { crsSelector->manageGridFiles(this, grids); });
+                return import(*stream, importedCrs);
+            }
+        },
+        this);
+    if (status && !project.projection().isValid() && importedCrs.isProjected())
+        project.setProjection(importedCrs);
+    return status;
+}
+
+QString LoadDsvDialog::rejectedLinesText() const {
+    const DsvImporter::RejectedLines& rejected = importer->rejectedLines();
+    QStringList numbers;
+    for (const std::int64_t line : rejected.first)
+        numbers.append(QString::number(line));
+    const QString list = numbers.join(", ");
+    const std::int64_t more = rejected.count - std::ssize(rejected.first);
+    return more > 0 ? LoadDsvDialog::tr("rejected_lines_more").arg(list).arg(more)
+                    : LoadDsvDialog::tr("rejected_lines").arg(list);
+}
+
+void LoadDsvDialog::showImportStatus(Status status, const QString& title) {
+    QString text;
+    if (status == DsvImporter::Success_Partial)
+        text = LoadDsvDialog::tr("import_status_success_partial");
+    else if (status.testFlag(DsvImporter::Error))
+        text = LoadDsvDialog::tr("import_status_error");
+    if (text.isEmpty())
+        return;
+    if (importer->rejectedLines().count > 0)
+        text += "\n\n" + rejectedLinesText();
+    QvUtils::warning(this, title, text);
+}

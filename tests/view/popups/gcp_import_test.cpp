@@ -1,0 +1,85 @@
+#include "import_fixture.h"
+#include "view/popups/import/load_gcp_dialog.h"
+
+#include <QPushButton>
+
+namespace {
+
+using Eigen::Vector3d;
+using support::epsg;
+
+class GcpImportDialog : public ImportDialogTest {
+protected:
+    std::vector<BundleGroundControlPointPrior>
+    runImport(const QString& path, const std::function<void(LoadGcpDialog&)>& drive, const QString& button = "Import") {
+        std::vector<BundleGroundControlPointPrior> gcps;
+        support::runDialog([&] { return std::make_unique<LoadGcpDialog>(handler, &gcps, project); },
+                           [&](QDialog& shown) {
+                               auto& dialog = static_cast<LoadGcpDialog&>(shown);
+                               browse(dialog, path);
+                               drive(dialog);
+                           },
+                           button, [] { return 0; });
+        return gcps;
+    }
+};
+
+TEST_F(GcpImportDialog, PointsInFeetNorthFirstAndWgs84LandWhereCs2csPutsThem) {
+    for (const TruthCase& c : kTruthCases) {
+        SCOPED_TRACE(c.name);
+        settings_store::remove("view");
+        project->setProjection(MorvaneCRS::fromUserInput(c.project));
+        ASSERT_TRUE(project->projection().isValid());
+        const QString projectWkt = project->projection().toWkt();
+        const auto gcps = runImport(file(c.records(), QString(c.name) + ".txt"), [&](LoadGcpDialog& dialog) {
+            describe(dialog, c, "Name");
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
+            support::screenshot(dialog, QString("gcp_import_") + c.name);
+        });
+        ASSERT_EQ(gcps.size(), 2u);
+        EXPECT_LT((gcps[0].position - c.expected(c.first)).norm(), kMillimetre);
+        EXPECT_LT((gcps[1].position - c.expected(c.second)).norm(), kMillimetre);
+        EXPECT_EQ(gcps[0].name, "A");
+        EXPECT_EQ(project->projection().toWkt(), projectWkt);
+    }
+}
+
+TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000 6650000 10\nP2 500010 junk 10\n\nP3 500020 6650020 12\nP4 1 2\n", "bad.txt");
+    const auto warning = support::expectMessage("Lines 2, 5 could not be read");
+    const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
+    ASSERT_EQ(gcps.size(), 2u);
+    EXPECT_EQ(gcps[1].name, "P3");
+    EXPECT_LT((gcps[1].position - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
+}
+
+TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {
+    const QString path = file("P1 500000 6650000 10\n", "cancel.txt");
+    const auto gcps = runImport(
+        path,
+        [&](LoadGcpDialog& dialog) {
+            chooseSource(dialog, "EPSG:32633");
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
+            browse(dialog, {}); // a cancelled chooser keeps the file
+            EXPECT_EQ(dialog.dsvImporter().fileName(), path);
+            EXPECT_EQ(dialog.fileLineEdit()->text(), path);
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
+        },
+        "Cancel");
+    EXPECT_TRUE(gcps.empty());
+    EXPECT_FALSE(project->projection().isValid());
+}
+
+TEST_F(GcpImportDialog, AProjectWithoutCrsTakesTheFilesProjectedCrs) {
+    const QString path = file("P1 700000 1200000 500\n", "feet.txt");
+    const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) {
+        chooseSource(dialog, "EPSG:9748");
+        EXPECT_EQ(dialog.crsSelectorWidget().targetCombo()->currentData().toString(), "SAME_AS_SOURCE");
+    });
+    ASSERT_EQ(gcps.size(), 1u);
+    EXPECT_EQ(project->projection().code(), "9748");
+    EXPECT_LT((gcps[0].position - Vector3d(700000, 1200000, 500) * kUsFoot).norm(), kMillimetre);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "support/gui/gui.h"
+#include "support/host/fake_host.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
+#include "view/popups/processing/camera_parameters_dialog.h"
+#include "view/popups/processing/contour_lines_options.h"
+#include "view/popups/processing/dof_area_result.h"
+#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/dof_recalc_popup.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/mesh_calc_options_popup.h"
+#include "view/popups/processing/mesh_dof_texture_calc_options_popup.h"
+#include "view/popups/processing/mesh_simplification_dialog.h"
+#include "view/popups/processing/mesh_texturizer_dialog.h"
+#include "view/popups/processing/mesh_to_point_cloud_dialog.h"
+#include "view/popups/processing/reconstruction_options.h"
+#include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/popups/processing/surface_reconstruction_dialog.h"
+
+using namespace support;
+
+namespace {
+
+/// The step objects that the commands of the next issue make, each for one opening.
+struct Steps {
+    MorBundleAdjustmentOptions adjustment;
+    DenseReconstructionOptions::Ptr dense;
+    SurfaceReconstructionOptions surface;
+    MorDsmCalculation::Options dsm;
+    MeshCalculation mesh{QDir("/tmp")};
+    MeshSimplification simplification;
+    std::shared_ptr<MeshTexturizer> texturing = std::make_shared<MeshTexturizer>();
+    PointCloudRandomSampling sampling;
+    CloudNormalsCalculator normals;
+    MorContourLinesCalculation contours;
+    bool simplify = false;
+    MeshToPointCloudConverter converter;
+    std::uint64_t view = 0;
+};
+
+TEST(ProcessingPopups, EachOpensOverTheHostsWindow) {
+    FakeHost host;
+    Steps steps;
+    const std::vector<std::function<QDialog*()>> popups{
+        [&] { return new QvBundleAdjustmentOptions(host, steps.adjustment); },
+        [&] { return new QvReconstructionOptions(host, steps.dense); },
+        [&] { return new ReconstructionOptions(host, steps.dense, steps.surface); },
+        [&] { return new QvDsmCalcOptionsPopup(host, steps.dsm); },
+        [&] {
+            return new QvMeshCalcOptionsPopup(host, steps.mesh, steps.simplification, steps.texturing, steps.sampling,
+                                              steps.normals, &steps.surface);
+        },
+        [&] { return new QvDofCalcOptionsPopup(host); },
+        [&] { return new QvDofRecalcPopup(host, {}, steps.view); },
+        [&] { return new QvDofAreaResult(host, DofPolygonMeasurement{}); },
+        [&] { return new QvContourLinesOptions(host, steps.contours, steps.simplify); },
+        [&] { return new SurfaceReconstructionDialog(host, steps.surface); },
+        [&] { return new MeshSimplificationDialog(host, steps.simplification); },
+        [&] { return new MeshTexturizerDialog(host, steps.texturing); },
+        [&] { return new MeshToPointCloudDialog(host, steps.converter); },
+        [&] { return new QvMeshDofTextureCalcOptionsPopup(host); },
+        [&] { return new CameraParametersDialog(host); },
+    };
+    for (const auto& open : popups) {
+        QDialog* popup = open();
+        EXPECT_EQ(popup->parentWidget(), &host.window) << popup->metaObject()->className();
+        EXPECT_FALSE(popup->windowFlags() & Qt::WindowContextHelpButtonHint);
+        EXPECT_FALSE(popup->windowTitle().isEmpty()) << popup->metaObject()->className();
+        delete popup;
+    }
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "import_fixture.h"
+#include "project/cad/geometry_data.h"
+#include "project/cloud/point_cloud.h"
+#include "project/images/image_set.h"
+#include "project/views/external_view.h"
+#include "view/popups/import/load_external_views_dialog.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/import/load_point_cloud_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+namespace {
+
+using Eigen::Vector3d;
+using support::epsg;
+
+class CadPointImportDialog : public ImportDialogTest {
+protected:
+    void runImport(const QString& path, const std::function<void(LoadGeometryDataDialog&)>& drive,
+                   const QString& button = "Import") {
+        support::runDialog([&] { return std::make_unique<LoadGeometryDataDialog>(handler, project, path); },
+                           [&](QDialog& shown) { drive(static_cast<LoadGeometryDataDialog&>(shown)); }, button,
+                           [] { return 0; });
+    }
+
+    /// World positions of the points on the layer `name`.
+    std::map<QString, Vector3d> pointsOn(const QString& layerName) const {
+        const MorvaneGeometryData& drawing = *project->geometryData();
+        std::map<QString, Vector3d> points;
+        for (const auto& point : drawing.points())
+            if (drawing.layer(point.layerId).name() == layerName)
+                points[point.name] = drawing.origin() + point.location.cast<double>();
+        return points;
+    }
+};
+
+TEST_F(CadPointImportDialog, PointsInFeetNorthFirstAndWgs84LandWhereCs2csPutsThem) {
+    for (const TruthCase& c : kTruthCases) {
+        SCOPED_TRACE(c.name);
+        settings_store::remove("view");
+        // A drawing keeps float offsets from one origin, so each site needs a project of its own.
+        project = MorvaneProject::create();
+        project->setProjection(MorvaneCRS::fromUserInput(c.project));
+        runImport(file(c.records(), QString(c.name) + ".txt"), [&](LoadGeometryDataDialog& dialog) {
+            describe(dialog, c, "Point Name");
+            EXPECT_TRUE(dialog.importPushButton().isEnabled());
+            support::screenshot(dialog, QString("cad_import_") + c.name);
+        });
+        const auto points = pointsOn(c.name);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_LT((points.at("A") - c.expected(c.first)).norm(), kMillimetre);
+        EXPECT_LT((points.at("B") - c.expected(c.second)).norm(), kMillimetre);
+    }
+}
+
+TEST_F(CadPointImportDialog, BadRowsAreNamedAndCancelAddsNothing) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000 6650000 10\nP2 x 6650000 10\nP3 500020 6650020 12\n", "survey.txt");
+    runImport(
+        path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }, "Cancel");
+    EXPECT_TRUE(project->geometryData()->points().isEmpty());
+
+    const auto warning = support::expectMessage("Lines 2 could not be read");
+    runImport(path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
+    const auto points = pointsOn("survey");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT((points.at("P3") - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
+}
+
+TEST_F(CadPointImportDialog, AKooFileStartsWithFourColumnsAndSettingsReturn) {
+    const QString koo = file("1 10 20 30\n", "survey.KOO");
+    runImport(koo, [&](LoadGeometryDataDialog& dialog) {
+        EXPECT_EQ(dialog.dsvImporter().numberOfColumns(), 4);
+        EXPECT_EQ(dialog.columnCombo(3)->currentText(), "Z");
+        support::chooseEntry(dialog.delimiterComboBox(), "Space");
+        support::setChecked(dialog.consecutiveCheckBox(), false);
+        support::setChecked(dialog.crsSelectorWidget().localRadio(), true);
+        EXPECT_TRUE(dialog.importPushButton().isEnabled());
+    });
+    runImport(
+        file("1 10 20 30\n", "other.txt"),
+        [&](LoadGeometryDataDialog& dialog) {
+            EXPECT_EQ(dialog.delimiterComboBox().currentText(), "Space");
+            EXPECT_FALSE(dialog.consecutiveCheckBox().isChecked());
+            EXPECT_EQ(dialog.dsvImporter().numberOfColumns(), 4);
+            EXPECT_TRUE(dialog.crsSelectorWidget().localRadio().isChecked());
+        },
+        "Cancel");
+}
+
+class PointCloudImportDialog : public ImportDialogTest {
+protected:
+    std::shared_ptr<MorvanePointCloud> runImport(const QString& path,
+                                                 const std::function<void(LoadPointCloudDialog&)>& drive) {
+        std::shared_ptr<MorvanePointCloud> holder;
+        support::runDialog([&] { return std::make_unique<LoadPointCloudDialog>(handler, &holder, project, path); },
+                           [&](QDialog& shown) { drive(static_cast<LoadPointCloudDialog&>(shown)); }, "Import",
+                           [] { return 0; });
+        return holder;
+    }
+};
+
+TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
+    const TruthCase& wgs84 = kTruthCases[2];
+    project->setProjection(MorvaneCRS::fromUserInput(wgs84.project));
+    const QString path = file("60.1 15.2 210 255 0 0\n60.1012 15.2034 215.5 0 255 0\nbad line\n", "scan_01.txt");
+    const auto warning = support::expectMessage("Lines 3 could not be read");
+    const auto cloud = runImport(path, [&](LoadPointCloudDialog& dialog) {
+        chooseSource(dialog, "EPSG:4326");
+        chooseColumns(dialog, {"Latitude", "Longitude", "Altitude"});
+        support::screenshot(dialog, "point_cloud_import");
+    });
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->name(), "scan_01");
+    ASSERT_EQ(cloud->size(), 2u);
+    EXPECT_LT((cloud->worldPosition(1) - wgs84.expected(wgs84.second)).norm(), kMillimetre);
+
+    const auto error = support::expectMessage("There was an error");
+    const auto empty = runImport(file("junk\nmore junk\n", "junk.txt"), [&](LoadPointCloudDialog& dialog) {
+        chooseSource(dialog, "EPSG:32633");
+        chooseColumns(dialog, {"Easting", "Northing", "Elevation"});
+    });
+    EXPECT_FALSE(empty);
+}
+
+TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
+    project->setProjection(epsg(32633));
+    file("image", "pano.JPG");
+    const QString list = file("pano.JPG,500000,6650000,10,1,0,0,0\nmissing,500001,6650000,10,1,0,0,0\n", "views.csv");
+    const auto group = std::make_shared<MorvaneExternalViewGroup>();
+    const auto warning = support::expectMessage("Lines 2 could not be read");
+    support::runDialog([&] { return std::make_unique<LoadExternalViewsDsv>(handler, list, group, project); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadExternalViewsDsv&>(shown);
+                           EXPECT_EQ(dialog.cameraDirectionCombo().currentText(), "Y Axis");
+                           chooseSource(dialog, "EPSG:32633");
+                           support::screenshot(dialog, "external_views_import");
+                       },
+                       "Import", [] { return 0; });
+    ASSERT_EQ(group->views().size(), 1u);
+    EXPECT_LT((group->views()[0]->center() - Vector3d(500000, 6650000, 10)).norm(), 1e-6);
+    EXPECT_EQ(group->name(), "views");
+}
+
+TEST_F(ImportDialogTest, TelemetryStartsFromTheImagesAndOffersTheFile) {
+    const QString path = file("img_1.jpg 46.1 15.2 300\n", "telemetry.txt");
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project, true); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           EXPECT_FALSE(dialog.previewTable().isVisible());
+                           EXPECT_FALSE(dialog.crsSelectorWidget().localRadio().isVisible());
+                           EXPECT_EQ(CrsUtils::crsCodeText(dialog.crsSelectorWidget().sourceSelector().crs()),
+                                     "EPSG:4326");
+                           support::screenshot(dialog, "telemetry_import_metadata");
+                           support::triggerAction(dialog, "Metadata from external file");
+                           EXPECT_TRUE(dialog.previewTable().isVisible());
+                           EXPECT_TRUE(dialog.crsSelectorWidget().localRadio().isVisible());
+                           browse(dialog, path);
+                           EXPECT_EQ(dialog.delimiterComboBox().currentText(), "Space");
+                           EXPECT_EQ(dialog.columnCombo(0)->currentText(), "Image name");
+                           EXPECT_EQ(dialog.columnCombo(3)->currentText(), "Altitude");
+                           support::screenshot(dialog, "telemetry_import_file");
+                       },
+                       "Skip", [] { return 0; });
+}
+
+TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
+    project->setProjection(epsg(32633));
+    MorvaneImageSet& images = *project->imageSet();
+    for (const std::uint64_t id : {10, 20})
+        images.bundle()->views[id] = {QString("flight/IMG_%1.JPG").arg(id), id, id, 0};
+    images.syncMetadataWithViews();
+    const QString path = file(
+        "IMG_10.JPG 46.1 15.2 300\nIMG_20.JPG 46.1003 nowhere 301\nIMG_20.JPG 46.1004 15.2006 302\n", "flight.txt");
+    const auto warning = support::expectMessage("Lines 2 could not be read");
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           support::triggerAction(dialog, "Metadata from external file");
+                           browse(dialog, path);
+                           EXPECT_TRUE(dialog.importPushButton().isEnabled());
+                       },
+                       "Import", [] { return 0; });
+    const auto& priors = images.bundle()->poses_prior;
+    ASSERT_EQ(priors.size(), 2u);
+    EXPECT_LT((priors.at(10).position - support::cs2cs("EPSG:4326", "EPSG:32633", {46.1, 15.2, 300})).norm(),
+              kMillimetre);
+    EXPECT_LT((priors.at(20).position - support::cs2cs("EPSG:4326", "EPSG:32633", {46.1004, 15.2006, 302})).norm(),
+              kMillimetre);
+}
+
+/// Pauses the import at once, stops it, and says yes to the question.
+class StoppedImport {
+public:
+    StoppedImport()
+        : m_confirm(support::expectMessage("really want to stop", QMessageBox::Yes)),
+          m_progress(support::expectDialog<MorProgressDialog>([](MorProgressDialog& dialog) {
+              support::clickButton(dialog, "Pause");
+              support::clickButton(dialog, "Stop");
+          })) {}
+
+private:
+    support::ExpectedDialog m_confirm;
+    support::ExpectedDialog m_progress;
+};
+
+/// Enough records that an import is still running when its dialog appears.
+QByteArray manyRecords(int count) {
+    QByteArray records;
+    for (int record = 0; record < count; ++record)
+        records += QString::asprintf("P%d %d.25 %d.5 12.75 10 20 30\n", record, 500000 + record % 1000,
+                                     6650000 + record / 1000)
+                       .toUtf8();
+    return records;
+}
+
+constexpr int kManyRecords = 300'000;
+
+TEST_F(PointCloudImportDialog, AStoppedImportLeavesAnEmptyCloudAndARetryReadsEveryPointOnce) {
+    project->setProjection(epsg(32633));
+    const QString path = file(manyRecords(kManyRecords), "many.txt");
+    std::shared_ptr<MorvanePointCloud> holder;
+    auto* dialog = new LoadPointCloudDialog(handler, &holder, project, path);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto remove = qScopeGuard([dialog] { delete dialog; });
+    support::show(*dialog);
+    chooseSource(*dialog, "EPSG:32633");
+    chooseColumns(*dialog, {"NONE", "Easting", "Northing", "Elevation"});
+    {
+        const StoppedImport stop;
+        support::clickOn(dialog->importPushButton());
+        EXPECT_THAT(support::takeJobError().toStdString(), testing::HasSubstr("stopped"));
+    }
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->pointCount(), 0u);
+    EXPECT_EQ(holder->name(), "many");
+
+    support::clickOn(dialog->importPushButton());
+    ASSERT_TRUE(support::waitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(holder->size(), std::size_t(kManyRecords));
+    EXPECT_LT((holder->worldPosition(kManyRecords - 1) - Vector3d(500999.25, 6650299.5, 12.75)).norm(), kMillimetre);
+}
+
+TEST_F(CadPointImportDialog, AStoppedImportAddsNothingAndARetryAddsOneLayer) {
+    project->setProjection(epsg(32633));
+    const QString path = file(manyRecords(kManyRecords), "many.txt");
+    const int layersBefore = project->geometryData()->layers().size();
+    auto* dialog = new LoadGeometryDataDialog(handler, project, path);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto remove = qScopeGuard([dialog] { delete dialog; });
+    support::show(*dialog);
+    chooseSource(*dialog, "EPSG:32633");
+    {
+        const StoppedImport stop;
+        support::clickOn(dialog->importPushButton());
+        EXPECT_THAT(support::takeJobError().toStdString(), testing::HasSubstr("stopped"));
+    }
+    EXPECT_TRUE(project->geometryData()->points().isEmpty());
+    EXPECT_EQ(project->geometryData()->layers().size(), layersBefore);
+
+    support::clickOn(dialog->importPushButton());
+    ASSERT_TRUE(support::waitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_EQ(project->geometryData()->layers().size(), layersBefore + 1);
+    EXPECT_EQ(pointsOn("many").size(), std::size_t(kManyRecords));
+}
+
+} // namespace

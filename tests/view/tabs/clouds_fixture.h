@@ -1,0 +1,89 @@
+/// Small clouds at map coordinates, and a tab on a fake host, for the tests of the tabs.
+#pragma once
+
+#include "core/event_logger.h"
+#include "project/project.h"
+#include "support/gui/gui.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "support/tabs/fake_tab_host.h"
+#include <mutex>
+
+#include <gmock/gmock.h>
+
+namespace support {
+
+inline const Eigen::Vector3d kNorthing5M(500000.25, 5000000.75, 120.5);
+
+/// `count` points on a slanted grid a metre apart, starting at `origin`, coloured by position, in class `code`.
+inline MorvanePointCloud::Ptr gridOfPoints(const QString& name, int count, std::uint8_t code = 0,
+                                           const Eigen::Vector3d& origin = kNorthing5M) {
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    cloud->setName(name);
+    cloud->setOrigin(origin);
+    const int side = std::max(1, static_cast<int>(std::sqrt(count)));
+    for (int index = 0; index < count; ++index) {
+        PointXYZRGBL point;
+        const float x = static_cast<float>(index % side), y = static_cast<float>(index / side);
+        point.setPosition({x, y, 0.1f * x + 0.05f * y});
+        point.setRgb(index * 7 % 256, index * 13 % 256, index * 29 % 256);
+        point.setClassCode(code);
+        cloud->storedPoints().push_back(point);
+    }
+    cloud->resetHistory();
+    return cloud;
+}
+
+/// Records the usage events while it lives.
+class RecordedEvents : public AbstractEventLogger {
+public:
+    static std::shared_ptr<RecordedEvents> install() {
+        auto events = std::make_shared<RecordedEvents>();
+        SQLITEEventLogger::instance().install(events);
+        return events;
+    }
+    ~RecordedEvents() override = default;
+
+    void log(Type, const QString& name, const QVariantMap& data) override {
+        const std::lock_guard lock(m_mutex);
+        events.emplace_back(name, data);
+    }
+
+    std::vector<std::pair<QString, QVariantMap>> events;
+
+private:
+    std::mutex m_mutex;
+};
+
+/// Clicks Stop in the first progress dialog that shows it, as a user does while the job runs.
+class StopWhenShown {
+public:
+    StopWhenShown() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<MorProgressDialog*>(window);
+                if (!progress || !progress->isVisible() || m_clicked)
+                    continue;
+                for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+                    if (button->text() == "Stop" && button->isVisible() && button->isEnabled()) {
+                        m_clicked = true;
+                        clickOn(*button);
+                        return;
+                    }
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    bool clicked() const { return m_clicked; }
+
+private:
+    QTimer m_timer;
+    bool m_clicked = false;
+};
+
+} // namespace support
