@@ -20,7 +20,7 @@ using namespace support;
 namespace {
 
 constexpr double kFocal = 1000;
-constexpr Eigen::Vector2d kOffset{3, 4};
+const Eigen::Vector2d kOffset{3, 4};
 const QStringList kNames{"IMG_0001", "IMG_0005", "IMG_0009"};
 
 /// Three photographs with view ids 0, 5 and 9 of one camera. The first two are oriented; the first sees four

@@ -251,6 +251,7 @@ private:
 
 ImagesListModel::ImagesListModel(const CsHandler& handler, MorvaneImageSet::Ptr images, QObject* parent)
     : AbstractItemModel(parent), m_handler(handler), m_images(std::move(images)) {
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
     rebuild();
     connect(m_images.get(), &MorvaneImageSet::rawFilesModelChanged, this, &ImagesListModel::scheduleRebuild);
     connect(m_images.get(), &MorvaneImageSet::metadataChanged, this, &ImagesListModel::refreshCheckStates);
