@@ -45,8 +45,7 @@ ImageViewer::ImageViewer(const QList<QPair<QPushButton*, QWidget*>>& pages,
     layout->addStretch(1);
     setWidget(0);
     qRegisterMetaType<QPushButton*>();
-    QMetaObject::invokeMethod(this, "currentChanged", Qt::QueuedConnection,
-                              Q_ARG(QPushButton*, m_buttons.first()));
+    QMetaObject::invokeMethod(this, "currentChanged", Qt::QueuedConnection, Q_ARG(QPushButton*, m_buttons.first()));
 }
 
 QWidget* ImageViewer::currentPage() const {

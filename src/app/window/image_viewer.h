@@ -1,6 +1,6 @@
 /// The page of the main window's left pane that belongs to the images tab: several full-size pages (the photograph,
-/// the map, the telemetry and the sparse cloud), one shown at a time, and a floating toolbar in the top-left corner with
-/// one checkable button per page. A page may have a second floating toolbar of its own, shown only with its page.
+/// the map, the telemetry and the sparse cloud), one shown at a time, and a floating toolbar in the top-left corner
+/// with one checkable button per page. A page may have a second floating toolbar of its own, shown only with its page.
 #pragma once
 
 #include "view/widgets/toolbar/viewer_toolbar.h"

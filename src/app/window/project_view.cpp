@@ -6,8 +6,8 @@
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
 #include "view/render/render_area.h"
-#include "view/tabs/images/images_tab.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/images/images_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
