@@ -106,6 +106,29 @@
   <message><source>user_manual</source><translation>User manual</translation></message>
   <message><source>volumes_tab</source><translation>Volumes</translation></message>
   <message><source>xrays_tab</source><translation>X-rays</translation></message>
+  <message><source>batch_process_orientation</source><translation>Running orientation</translation></message>
+  <message><source>batch_processing</source><translation>Batch processing</translation></message>
+  <message><source>batch_processing_tip</source><translation>Run multi-step batch processing routine</translation></message>
+  <message><source>calculate_new_dof</source><translation>Calculate new (top-down)</translation></message>
+  <message><source>calculate_new_dsm</source><translation>Calculate new regular grid mesh (DSM)</translation></message>
+  <message><source>calculate_new_dsm_tip</source><translation>Calculate new regular grid mesh(es) from selected Point Cloud(s).</translation></message>
+  <message><source>calculate_new_mesh</source><translation>Calculate new full 3D mesh</translation></message>
+  <message><source>calculate_new_mesh_tip</source><translation>Calculate new full 3D mesh(es) from selected Point Cloud(s).</translation></message>
+  <message><source>calculating_dof</source><translation>Calculating Orthophoto</translation></message>
+  <message><source>calculating_dsm</source><translation>Calculating regular grid mesh</translation></message>
+  <message><source>calculating_mesh</source><translation>Calculating full 3D mesh</translation></message>
+  <message><source>dof</source><translation>Orthophoto</translation></message>
+  <message><source>images</source><translation>Images</translation></message>
+  <message><source>load_gcp_observations</source><translation>Load ground control points observations</translation></message>
+  <message><source>load_gcps</source><translation>Load ground control points</translation></message>
+  <message><source>load_images</source><translation>Load images</translation></message>
+  <message><source>load_images_tip</source><translation>Load photos from which Point Cloud is calculated</translation></message>
+  <message><source>mesh</source><translation>Mesh</translation></message>
+  <message><source>no_image_sees_dsm</source><translation>No enabled, oriented photograph sees the surface model</translation></message>
+  <message><source>open_camera_parameters</source><translation>Camera parameters</translation></message>
+  <message><source>open_camera_parameters_tip</source><translation>Open camera parameters list</translation></message>
+  <message><source>result_copy_failed</source><translation>'%1' was added to the project, but its copy in the results folder could not be written</translation></message>
+  <message><source>texture_missing_on_mesh</source><translation>Texture missing on mesh</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>File does not exist</translation></message>
@@ -116,5 +139,60 @@
   <message><source>open_project_description</source><translation>Browse for existing project or select from the list below</translation></message>
   <message><source>recent_projects</source><translation>Recent projects</translation></message>
   <message><source>remove_from_list</source><translation>Remove from list</translation></message>
+</context>
+<context><name>GCPsListModel</name>
+  <message><source>aprilGCP</source><translation>AprilTag</translation></message>
+  <message><source>circleGCP</source><translation>Circle</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp_projections</source><translation>projections</translation></message>
+  <message><source>gcp_text</source><translation>Ground control point</translation></message>
+  <message><source>other</source><translation>Manual</translation></message>
+  <message><source>px</source><translation>px</translation></message>
+  <message><source>squareGCP</source><translation>Checkerboard</translation></message>
+  <message><source>type</source><translation>Target type</translation></message>
+  <message><source>validation_text</source><translation>Validation point</translation></message>
+</context>
+<context><name>ImagesListModel</name>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>error_3d</source><translation>Error 3D</translation></message>
+  <message><source>error_angle</source><translation>Angular error</translation></message>
+  <message><source>error_tooltip</source><translation>RMSE: %1</translation></message>
+  <message><source>image_name</source><translation>Image name</translation></message>
+  <message><source>motion</source><translation>Motion</translation></message>
+  <message><source>projections</source><translation>Projections</translation></message>
+</context>
+<context><name>MorReconstruction</name>
+  <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
+</context>
+<context><name>QvImagesTab</name>
+  <message><source>bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>dense_reconstruction</source><translation>Dense reconstruction</translation></message>
+  <message><source>disable_selected</source><translation>Disable selected</translation></message>
+  <message><source>enable_selected</source><translation>Enable selected</translation></message>
+  <message><source>images_count</source><translation>%1 image(s)</translation></message>
+  <message><source>import_telemetry</source><translation>Import telemetry</translation></message>
+  <message><source>list_of_gcps</source><translation>List of ground control targets:</translation></message>
+  <message><source>list_of_images</source><translation>List of Images:</translation></message>
+  <message><source>load_images</source><translation>Load images</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>open_camera_parameters</source><translation>Camera parameters</translation></message>
+  <message><source>orientate</source><translation>Orientate</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Orientate with GCP data</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Orientate with Telemetry data</translation></message>
+  <message><source>rebundle_warning_text</source><translation>Are you sure you want to rerun bundle adjustment? It might take a while.</translation></message>
+  <message><source>rebundle_warning_title</source><translation>Rerun bundle adjustment</translation></message>
+  <message><source>reconstruction</source><translation>Reconstruction</translation></message>
+  <message><source>registered</source><translation>Registered:</translation></message>
+  <message><source>reprojection_error_field</source><translation>%1 px</translation></message>
+  <message><source>reprojection_error_label</source><translation>Reprojection error:</translation></message>
+  <message><source>reprojection_error_tooltip</source><translation>RMSE: %1 px</translation></message>
+  <message><source>reset_orientation</source><translation>Reset orientation</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
+  <message><source>running_reconstruction</source><translation>Reconstruction</translation></message>
+  <message><source>selected</source><translation>Selected:</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
 </context>
 </TS>

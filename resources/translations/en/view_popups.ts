@@ -254,6 +254,27 @@
 </context>
 <context><name>QvBatchProcessingDialog</name>
   <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+  <message><source>bundle_adjustment</source><translation>Bundle adjustment</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>dense_reconstruction</source><translation>Dense reconstruction</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh (DSM)</translation></message>
+  <message><source>dsm_previous_step</source><translation>Cannot run regular grid mesh calculation out of a point cloud from dense reconstruction step because it is not enabled</translation></message>
+  <message><source>mesh3d_calculation</source><translation>Full 3D mesh</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>mesh_previous_step</source><translation>Cannot run full 3D mesh calculation out of a point cloud from dense reconstruction step because it is not enabled</translation></message>
+  <message><source>no_steps_enabled</source><translation>No processing steps enabled</translation></message>
+  <message><source>options</source><translation>Step options</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Cannot run orientation if GCP data is in local coordinate system</translation></message>
+  <message><source>orientation_previous_step</source><translation>Cannot run orientation if bundle adjustment step is not enabled or project bundle is not already adjusted</translation></message>
+  <message><source>orthophoto_calculation</source><translation>Orthophoto calculation</translation></message>
+  <message><source>orthophoto_mesh_no_texturizer</source><translation>Cannot run orthophoto calculation out of a mesh from mesh calculation step because it will produce a mesh without texture</translation></message>
+  <message><source>orthophoto_options_error</source><translation>Orthophoto calculation step has an error; check orthophoto calculation options for details</translation></message>
+  <message><source>orthophoto_previous_step</source><translation>Cannot run orthophoto calculation out of a mesh from mesh calculation step because it is not enabled</translation></message>
+  <message><source>recon_previous_step</source><translation>Cannot run dense reconstruction if bundle adjustment step is not enabled or project bundle is not already adjusted</translation></message>
+  <message><source>run</source><translation>Run</translation></message>
+  <message><source>steps</source><translation>Processing steps</translation></message>
+  <message><source>title</source><translation>Batch processing</translation></message>
 </context>
 <context><name>QvContourLinesOptions</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
@@ -881,5 +902,26 @@
   <message><source>recording_instructions_paragraph_5</source><translation>Press Preview to watch the flight in the view in real time.</translation></message>
   <message><source>recording_instructions_paragraph_6</source><translation>Press Record, choose the video file, frame rate and bit rate, and confirm.</translation></message>
   <message><source>recording_instructions_title</source><translation>Recording instructions:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>flight_height</source><translation>Flight height:</translation></message>
+  <message><source>mixed</source><translation>mixed</translation></message>
+  <message><source>title</source><translation>Set flight height</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>mixed</source><translation>Mixed</translation></message>
+  <message><source>title</source><translation>Update Position Accuracy</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>Optimized camera parameters differs significantly from initial values. Focal length changed more than %1%.</translation></message>
+  <message><source>title</source><translation>Camera parameters overoptimized</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>Telemetry and ground control data seem to be misaligned. Please check if all data is correctly imported.</translation></message>
+  <message><source>title</source><translation>Misaligned data</translation></message>
 </context>
 </TS>

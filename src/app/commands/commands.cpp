@@ -41,7 +41,14 @@ Commands::Commands(QvMorvane& window)
       uploads(window),
       application(window),
       updates(window),
-      xrays(window) {}
+      xrays(window),
+      imageImport(window),
+      imageProcessing(window),
+      meshes(window),
+      orthophotos(window),
+      surfaceReconstruction(window),
+      reconstructionCommands(window, imageProcessing, orthophotos),
+      batch(window, imageProcessing, meshes, orthophotos) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -73,6 +80,11 @@ void Commands::refresh() const {
     application.refresh();
     updates.refresh();
     xrays.refresh();
+    imageImport.refresh();
+    imageProcessing.refresh();
+    meshes.refresh();
+    orthophotos.refresh();
+    batch.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
@@ -93,12 +105,16 @@ void Commands::createMenus(QMenuBar& bar) const {
              {crs.projectCrsAction, crs.exportWktAction},
              {reports.generateReportAction, reports.generateMeasurementsReportAction},
              {uploads.uploadAction},
+             {batch.batchProcessingAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction, imageImport.cameraParametersAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
+    addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
+    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

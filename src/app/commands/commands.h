@@ -1,23 +1,41 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/batch_commands.h"
 #include "app/commands/camera_export_commands.h"
 #include "app/commands/crs_commands.h"
+#include "app/commands/image_import_commands.h"
+#include "app/commands/image_processing_commands.h"
 #include "app/commands/import_commands.h"
+#include "app/commands/mesh_commands.h"
+#include "app/commands/orthophoto_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/reconstruction_commands.h"
 #include "app/commands/report_commands.h"
 #include "app/commands/save_commands.h"
+#include "app/commands/surface_reconstruction_commands.h"
 #include "app/commands/update_commands.h"
 #include "app/commands/upload_commands.h"
 #include "app/commands/xray_commands.h"
+#include "view/tabs/images/images_tab_commands.h"
 
 class ProjectView;
 class QMenuBar;
 
-/// All command groups of the main window.
-struct Commands {
+/// All command groups of the main window. The images tab reaches those that it offers through `ImagesTabCommands`.
+struct Commands : ImagesTabCommands {
     explicit Commands(QvMorvane& window);
+
+    /// The telemetry and GCP imports come with their own dialogs.
+    bool offers(Optional /*command*/) const override { return false; }
+    void loadImages() override { imageImport.loadImages(); }
+    void importTelemetry() override {}
+    void openCameraParameters() override { imageImport.openCameraParametersPopup(); }
+    void importGroundControlPoints() override {}
+    void importGroundControlPointObservations() override {}
+    void bundleAdjustment() override { imageProcessing.bundleAdjustment(); }
+    void reconstruction() override { reconstructionCommands.reconstruction(); }
 
     void createMenus(QMenuBar& bar) const;
     /// Answers what the view of a new project offers: the choices of its start page.
@@ -38,4 +56,11 @@ struct Commands {
     ApplicationCommands application;
     UpdateCommands updates;
     XrayCommands xrays;
+    ImageImportCommands imageImport;
+    ImageProcessingCommands imageProcessing;
+    MeshCommands meshes;
+    OrthophotoCommands orthophotos;
+    SurfaceReconstructionCommands surfaceReconstruction;
+    ReconstructionCommands reconstructionCommands;
+    BatchCommands batch;
 };

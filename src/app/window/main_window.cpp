@@ -109,7 +109,7 @@ void QvMorvane::destroyProjectWidgets() {
 }
 
 void QvMorvane::createView() {
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this);
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get());
     setCentralWidget(m_view.get());
     m_commands->follow(*m_view);
 }

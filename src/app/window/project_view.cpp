@@ -11,6 +11,7 @@
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/contours/contours_tab.h"
+#include "view/tabs/images/images_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
 #include "view/tabs/orthophotos/orthophoto_tab.h"
 #include "view/tabs/profiles/profile_tab.h"
@@ -63,7 +64,7 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         QWidget* parent)
+                         ImagesTabCommands* imagesCommands, QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
@@ -82,7 +83,7 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
     m_viewStack->addWidget(m_renderPage);
     m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
     m_viewStack->addWidget(m_xrayViews);
-    makeTabs();
+    makeTabs(imagesCommands);
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
@@ -107,8 +108,13 @@ ProjectView::~ProjectView() {
     delete m_viewStack;
 }
 
-void ProjectView::makeTabs() {
+void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     m_tabs = new QTabWidget;
+    m_tabs->setObjectName("tabs");
+    if (imagesCommands) {
+        m_imagesTab = new QvImagesTab(*this, *imagesCommands);
+        m_tabs->addTab(m_imagesTab, WindowTexts::tr("images"));
+    }
     m_pointCloudTab = new QvPointCloudTab(*this);
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
     m_meshTab = new QvMeshTab(*this);
@@ -146,7 +152,8 @@ void ProjectView::makeTabs() {
 }
 
 void ProjectView::makeTabCurrent(ObjectTab tab) {
-    const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::PointClouds, m_pointCloudTab},
+    const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::Images, m_imagesTab},
+                                             {ObjectTab::PointClouds, m_pointCloudTab},
                                              {ObjectTab::Meshes, m_meshTab},
                                              {ObjectTab::Orthophotos, m_orthophotoTab},
                                              {ObjectTab::ContourLines, m_contoursTab},

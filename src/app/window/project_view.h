@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class ElidedLabel;
+class ImagesTabCommands;
 class QStackedWidget;
 class QTabWidget;
 class QvCadLayer;
@@ -16,6 +17,7 @@ class QvCadTab;
 class QvContoursTab;
 class QvDofTab;
 class QvMeshTab;
+class QvImagesTab;
 class QvPointCloudTab;
 class QvProfileTab;
 class QvVolumesTab;
@@ -33,8 +35,9 @@ class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
+    /// Without `imagesCommands` there is no images tab.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                QWidget* parent = nullptr);
+                ImagesTabCommands* imagesCommands = nullptr, QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file.
@@ -66,10 +69,12 @@ public:
     QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
     /// The video recorder of the 3D view; a second call brings the open one forward.
     void openRecorder();
+    /// Null without commands for it.
+    QvImagesTab* imagesTab() const { return m_imagesTab; }
 
 private:
     QWidget* makeRenderPage();
-    void makeTabs();
+    void makeTabs(ImagesTabCommands* imagesCommands);
     /// The X-ray tab shows the X-ray views in place of the 3D view.
     void showViewsOfTab();
     void connectRenderArea();
@@ -90,6 +95,7 @@ private:
     QvRenderArea* m_renderArea = nullptr;
     QvStartupView* m_startupView = nullptr;
     QTabWidget* m_tabs = nullptr;
+    QvImagesTab* m_imagesTab = nullptr;
     QvPointCloudTab* m_pointCloudTab = nullptr;
     QvMeshTab* m_meshTab = nullptr;
     QvDofTab* m_orthophotoTab = nullptr;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/commands/command_group.h"
+#include "project/cloud/point_cloud.h"
+#include "project/mesh/mesh.h"
+#include "project/orthophoto/dof.h"
+
+/// The orthophoto seen from above: traditional (mosaicked from the photographs over a DSM) or true (drawn off screen
+/// from a textured mesh or a point cloud). A new orthophoto is added to the project, copied into the results folder
+/// when it is traditional, and the project is autosaved.
+class OrthophotoCommands : public CommandGroup {
+public:
+    explicit OrthophotoCommands(WindowHost& host);
+
+    /// Asks for the source and the resolution.
+    void calculateDof();
+
+    /// `resolution` is in metres a pixel. The cloud wins over the mesh; a mesh that is neither textured nor a DSM is
+    /// an error of the job. Null when nothing was computed, also without a source, when no job runs at all.
+    MorvaneDOF::Ptr calculateDof(const MorvaneMesh::Ptr& mesh, double resolution,
+                                 const MorvanePointCloud::Ptr& cloud = nullptr);
+
+    /// The pixels along a DSM cell for a resolution in metres a pixel: at least 1.
+    static int pixelsPerCell(double cellSize, double resolution);
+
+    QAction* calculateDofAction;
+};

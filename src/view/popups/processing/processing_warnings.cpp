@@ -1,0 +1,14 @@
+#include "view/popups/processing/processing_warnings.h"
+
+namespace {
+
+/// The change of a focal length, in percent, above which orientation counts it as over-adjusted.
+constexpr int kOveradjustedPercent = 5;
+
+} // namespace
+
+WarningCameraModelOveradjusted::WarningCameraModelOveradjusted(QWidget* parent)
+    : InformativeDialog(tr("title"), tr("text").arg(kOveradjustedPercent), QString(), QMessageBox::Warning, parent) {}
+
+WarningPriorDataMisaligned::WarningPriorDataMisaligned(QWidget* parent)
+    : InformativeDialog(tr("title"), tr("text"), QString(), QMessageBox::Warning, parent) {}

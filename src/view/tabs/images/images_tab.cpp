@@ -1,0 +1,289 @@
+#include "view/tabs/images/images_tab.h"
+
+#include "core/event_logger.h"
+#include "project/project.h"
+#include "sfm/bundle/bundle_operations.h"
+#include "view/tabs/images/gcps_list_model.h"
+#include "view/tabs/images/images_list_model.h"
+#include "view/tabs/images/images_tab_commands.h"
+#include "view/widgets/event_filters.h"
+#include "view/widgets/host/window_host.h"
+
+#include <QAbstractProxyModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <deque>
+
+namespace {
+
+QString countText(std::uint64_t count) {
+    return QvImagesTab::tr("images_count").arg(QString::number(count));
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> before, QWidget* after) {
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : before)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    layout->addWidget(after);
+    return layout;
+}
+
+} // namespace
+
+QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget* parent)
+    : QvWidget(parent), m_host(host), m_commands(commands), m_project(host.project()) {
+    const auto images = m_project->imageSet();
+    m_totalLabel = new QLabel(this);
+    m_selectedLabel = new QLabel(this);
+    m_registeredLabel = new QLabel(this);
+    m_reprojectionErrorLabel = new QLabel(this);
+
+    auto* loadImages = new QAction(QIcon(":/icon_add_photo"), tr("load_images"), this);
+    connect(loadImages, &QAction::triggered, this, [this] { m_commands.loadImages(); });
+    auto* importTelemetry = new QAction(QIcon(":/icon_gps_fixed"), tr("import_telemetry"), this);
+    connect(importTelemetry, &QAction::triggered, this, [this] { m_commands.importTelemetry(); });
+    auto* cameraParameters = new QAction(QIcon(":/icon_camera_parameters"), tr("open_camera_parameters"), this);
+    connect(cameraParameters, &QAction::triggered, this, [this] { m_commands.openCameraParameters(); });
+    importTelemetry->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportTelemetry));
+    QWidget* imageTools = makeToolBar({loadImages, importTelemetry, cameraParameters});
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    m_imagesModel = new ImagesListModel(host.csHandler(), images, this);
+    auto* proxy = new QSortFilterProxyModel(this);
+    proxy->setSortRole(ImagesListModel::kSortRole);
+    proxy->setSourceModel(m_imagesModel);
+    m_imagesView = new QTreeView(this);
+    m_imagesView->setObjectName("images");
+    m_imagesView->setModel(proxy);
+    m_imagesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_imagesView->setSortingEnabled(true);
+    m_imagesView->sortByColumn(0, Qt::AscendingOrder);
+    connect(m_imagesModel, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumns();
+        resetImagesSelection();
+    });
+    fitColumns();
+    auto* contextFilter = new ItemViewContextEventFilter(m_imagesView, this);
+    connect(contextFilter, &ItemViewContextEventFilter::openContextMenu, this, &QvImagesTab::openContextMenu);
+
+    m_imagesCheckBox = new QCheckBox(tr("list_of_images"), this);
+    m_imagesCheckBox->setTristate(true);
+    connect(m_imagesCheckBox, &QCheckBox::clicked, this, &QvImagesTab::checkBoxClicked);
+    connect(m_imagesModel, &ImagesListModel::stateChanged, m_imagesCheckBox, &QCheckBox::setCheckState);
+
+    auto* loadGcps =
+        new QAction(QIcon(":/icon_add_location"), QCoreApplication::translate("QvMorvane", "load_gcps"), this);
+    connect(loadGcps, &QAction::triggered, this, [this] { m_commands.importGroundControlPoints(); });
+    auto* loadObservations = new QAction(QIcon(":/icon_visible_on"),
+                                         QCoreApplication::translate("QvMorvane", "load_gcp_observations"), this);
+    connect(loadObservations, &QAction::triggered, this, [this] { m_commands.importGroundControlPointObservations(); });
+    loadGcps->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportGroundControlPoints));
+    loadObservations->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportGroundControlPointObservations));
+    QWidget* gcpTools = makeToolBar({loadGcps, loadObservations});
+
+    m_gcpView = new QTreeView(this);
+    m_gcpView->setObjectName("gcps");
+    m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
+    m_gcpView->setModel(m_gcpModel);
+    connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
+
+    makeButtons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row({m_imagesCheckBox}, imageTools));
+    layout->addWidget(m_imagesView);
+    layout->addLayout(makeCounters());
+    layout->addWidget(line);
+    layout->addLayout(row({new QLabel(tr("list_of_gcps"), this)}, gcpTools));
+    layout->addWidget(m_gcpView);
+    layout->addWidget(m_bundleAdjustmentButton);
+    layout->addWidget(m_orientateButton);
+    layout->addWidget(m_reconstructionButton);
+
+    connectImageSet();
+    updateImageCounts();
+    updateReprojectionError();
+    refreshButtonState();
+    m_imagesCheckBox->setCheckState(m_imagesModel->checkState());
+    QMetaObject::invokeMethod(
+        this, [this] { imageSelected(resetImagesSelection() ? m_imagesView->currentIndex() : QModelIndex()); },
+        Qt::QueuedConnection);
+}
+
+QWidget* QvImagesTab::makeToolBar(const QList<QAction*>& actions) {
+    auto* bar = new QToolBar(this);
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    bar->setIconSize({side, side});
+    bar->addActions(actions);
+    return bar;
+}
+
+QLayout* QvImagesTab::makeCounters() {
+    auto* counts = new QFormLayout;
+    counts->addRow(tr("total"), m_totalLabel);
+    counts->addRow(tr("selected"), m_selectedLabel);
+    counts->addRow(tr("registered"), m_registeredLabel);
+    auto* error = new QFormLayout;
+    error->addRow(tr("reprojection_error_label"), m_reprojectionErrorLabel);
+    auto* layout = new QHBoxLayout;
+    layout->addLayout(counts);
+    layout->addLayout(error);
+    return layout;
+}
+
+void QvImagesTab::makeButtons() {
+    m_bundleAdjustmentButton = new QPushButton(tr("bundle_adjustment"), this);
+    m_bundleAdjustmentButton->setEnabled(false);
+    connect(m_bundleAdjustmentButton, &QPushButton::clicked, this, [this] { m_commands.bundleAdjustment(); });
+
+    m_resetOrientationAction = new QAction(tr("reset_orientation"), this);
+    connect(m_resetOrientationAction, &QAction::triggered, this, &QvImagesTab::orientationReset);
+    // The georeferencing wizards come with their own dialogs; until then the two actions stay disabled.
+    m_orientateWithGcpAction = new QAction(tr("orientate_with_gcp"), this);
+    m_orientateWithTelemetryAction = new QAction(tr("orientate_with_telemetry"), this);
+    auto* menu = new QMenu(this);
+    menu->addActions({m_orientateWithGcpAction, m_orientateWithTelemetryAction, m_resetOrientationAction});
+    m_orientateButton = new QPushButton(tr("orientate"), this);
+    m_orientateButton->setEnabled(false);
+    m_orientateButton->setMenu(menu);
+
+    m_reconstructionButton = new QPushButton(tr("reconstruction"), this);
+    m_reconstructionButton->setEnabled(false);
+    connect(m_reconstructionButton, &QPushButton::clicked, this, [this] { m_commands.reconstruction(); });
+}
+
+void QvImagesTab::connectImageSet() {
+    const MorvaneImageSet* images = m_project->imageSet().get();
+    const auto counts = [this] {
+        updateImageCounts();
+        refreshButtonState();
+    };
+    connect(images, &MorvaneImageSet::rawFilesModelChanged, this, [this, counts] {
+        counts();
+        updateReprojectionError();
+    });
+    connect(images, &MorvaneImageSet::metadataChanged, this, counts);
+    connect(images, &MorvaneImageSet::bundleChanged, this, [this, counts] {
+        counts();
+        updateReprojectionError();
+    });
+    connect(images, &MorvaneImageSet::telemetryChanged, this, &QvImagesTab::refreshButtonState);
+}
+
+void QvImagesTab::updateImageCounts() {
+    const MorvaneImageSet& images = *m_project->imageSet();
+    std::uint64_t enabled = 0;
+    for (const auto& [viewId, view] : images.bundle()->views)
+        enabled += images.metadata(viewId)->isEnabled();
+    m_totalLabel->setText(countText(std::uint64_t(images.imagePaths().size())));
+    m_selectedLabel->setText(countText(enabled));
+    m_registeredLabel->setText(countText(images.bundle()->orientedViewCount()));
+}
+
+void QvImagesTab::updateReprojectionError() {
+    const Bundle& bundle = *m_project->imageSet()->bundle();
+    multiview::sfm::ReprojectionErrorStats stats{NAN, NAN};
+    if (bundle.hasOrientedViews())
+        stats = meanReprojectionError(bundle);
+    if (!std::isfinite(stats.mean) || !std::isfinite(stats.rms) || bundle.landmarks.empty()) {
+        m_reprojectionErrorLabel->setText(tr("n_a"));
+        m_reprojectionErrorLabel->setToolTip({});
+        return;
+    }
+    m_reprojectionErrorLabel->setText(tr("reprojection_error_field").arg(stats.mean, 0, 'f', 2));
+    m_reprojectionErrorLabel->setToolTip(tr("reprojection_error_tooltip").arg(stats.rms, 0, 'f', 2));
+}
+
+void QvImagesTab::refreshButtonState() {
+    const MorvaneImageSet& images = *m_project->imageSet();
+    const bool enoughImages = images.enabledImageCount() > 1;
+    const bool oriented = images.hasOrientedImages();
+    m_bundleAdjustmentButton->setEnabled(enoughImages);
+    m_orientateButton->setEnabled(oriented);
+    m_reconstructionButton->setEnabled(enoughImages && oriented);
+    m_orientateWithGcpAction->setEnabled(false);
+    m_orientateWithTelemetryAction->setEnabled(false);
+    m_resetOrientationAction->setEnabled(images.hasBundleBackup());
+}
+
+void QvImagesTab::checkBoxClicked() {
+    const Qt::CheckState state = m_imagesCheckBox->checkState();
+    if (state != Qt::Unchecked)
+        m_imagesCheckBox->setCheckState(Qt::Checked);
+    m_imagesModel->setAllCheckStates(state != Qt::Unchecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    refreshButtonState();
+}
+
+void QvImagesTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
+    if (!index.isValid())
+        return;
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    menu.addAction(tr("enable_selected"), this, [this] { setSelectedImagesChecked(Qt::Checked); });
+    menu.addAction(tr("disable_selected"), this, [this] { setSelectedImagesChecked(Qt::Unchecked); });
+    menu.exec(position);
+}
+
+void QvImagesTab::setSelectedImagesChecked(Qt::CheckState state) {
+    QModelIndexList indexes = m_imagesView->selectionModel()->selectedIndexes();
+    if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(m_imagesView->model()))
+        for (QModelIndex& index : indexes)
+            index = proxy->mapToSource(index);
+    m_imagesModel->setCheckStates(indexes, QVariant::fromValue(int(state)), Qt::CheckStateRole);
+}
+
+void QvImagesTab::imageSelected(const QModelIndex& current) {
+    if (current.isValid())
+        Q_EMIT drawImage(current.data(Qt::UserRole).toString(), QPointF(0, 0), false);
+}
+
+bool QvImagesTab::resetImagesSelection() {
+    const QAbstractItemModel* model = m_imagesView->model();
+    std::deque<QModelIndex> queue{QModelIndex()};
+    while (!queue.empty()) {
+        const QModelIndex parent = queue.front();
+        queue.pop_front();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex child = model->index(row, 0, parent);
+            if (child.data(Qt::UserRole).isValid()) {
+                m_imagesView->selectionModel()->setCurrentIndex(child, QItemSelectionModel::ClearAndSelect |
+                                                                           QItemSelectionModel::Rows);
+                return true;
+            }
+            queue.push_back(child);
+        }
+    }
+    return false;
+}
+
+void QvImagesTab::fitColumns() {
+    m_imagesView->resizeColumnToContents(0);
+    const QAbstractItemModel* model = m_imagesView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        m_imagesView->setFirstColumnSpanned(row, QModelIndex(), true);
+        m_imagesView->expand(model->index(row, 0));
+    }
+}
+
+void QvImagesTab::orientationReset() {
+    SQLITEEventLogger::instance().logEvent("orientationReset");
+    m_project->imageSet()->resetOrientation();
+    refreshButtonState();
+}

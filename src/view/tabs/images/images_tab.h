@@ -1,0 +1,73 @@
+/// The side tab on which work with photographs starts: the images by camera with their check boxes, the counters, the
+/// ground control points, and the buttons that orient the images and reconstruct from them.
+#pragma once
+
+#include "view/widgets/widget.h"
+
+#include <memory>
+
+class GCPsListModel;
+class ImagesListModel;
+class ImagesTabCommands;
+class MorvaneProject;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class WindowHost;
+
+/// It reads the project's image set at each use. The lists rebuild on the image set's signals; a change of one image's
+/// flag only refreshes the check boxes and the counters. GUI thread only.
+class QvImagesTab : public QvWidget {
+    Q_OBJECT
+
+public:
+    /// Both must outlive the tab, which lives no longer than the host's project.
+    QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget* parent = nullptr);
+
+    QTreeView* imagesView() const { return m_imagesView; }
+    QTreeView* gcpView() const { return m_gcpView; }
+    ImagesListModel* imagesModel() const { return m_imagesModel; }
+
+    /// Makes the first image of the first camera, in the sort order, current. False when there is none.
+    bool resetImagesSelection();
+    void refreshButtonState();
+
+Q_SIGNALS:
+    /// Asks the image view to show a photograph.
+    void drawImage(QString imagePath, QPointF origin, bool grayscale);
+
+private:
+    QWidget* makeToolBar(const QList<QAction*>& actions);
+    QLayout* makeCounters();
+    void makeButtons();
+    void connectImageSet();
+    void updateImageCounts();
+    void updateReprojectionError();
+    void checkBoxClicked();
+    void openContextMenu(const QModelIndex& index, const QPoint& position);
+    void setSelectedImagesChecked(Qt::CheckState state);
+    void imageSelected(const QModelIndex& current);
+    void fitColumns();
+    void orientationReset();
+
+    WindowHost& m_host;
+    ImagesTabCommands& m_commands;
+    std::shared_ptr<MorvaneProject> m_project;
+    QTreeView* m_imagesView;
+    ImagesListModel* m_imagesModel;
+    QTreeView* m_gcpView;
+    GCPsListModel* m_gcpModel;
+    QLabel* m_totalLabel;
+    QLabel* m_selectedLabel;
+    QLabel* m_registeredLabel;
+    QLabel* m_reprojectionErrorLabel;
+    QPushButton* m_bundleAdjustmentButton;
+    QPushButton* m_orientateButton;
+    QPushButton* m_reconstructionButton;
+    QAction* m_resetOrientationAction;
+    QAction* m_orientateWithGcpAction;
+    QAction* m_orientateWithTelemetryAction;
+    QCheckBox* m_imagesCheckBox;
+};

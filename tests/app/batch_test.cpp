@@ -1,0 +1,206 @@
+#include "main_road_fixture.h"
+
+#include "project/mesh/mesh_cloud.h"
+#include "project/orthophoto/dof.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/input.h"
+#include "support/gui/screen.h"
+#include "support/program/program.h"
+#include "view/popups/processing/batch_processing_dialog.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace support;
+
+namespace {
+
+/// The titles of the progress dialogs of the batch's long steps, in their order. On this flight the georeferencing
+/// (without ground control points) and the surface model are over before a user could reach their buttons.
+const QStringList kStepTitles{"Bundle Adjustment", "Reconstruction", "Calculating Orthophoto"};
+
+/// Pauses, resumes and then stops the job of one step, as a user does in its progress dialog.
+class Interrupter : public QObject {
+public:
+    explicit Interrupter(QString title) : m_title(std::move(title)) {
+        m_timer.start();
+        startTimer(1, Qt::PreciseTimer);
+    }
+
+    bool stopped() const { return m_state == State::Stopped; }
+    bool sawPause() const { return m_sawPause; }
+
+protected:
+    void timerEvent(QTimerEvent* /*event*/) override {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<MorProgressDialog*>(widget);
+                dialog && !m_current && dialog->isVisible() && dialog->windowTitle().startsWith(m_title)) {
+                m_current = dialog;
+                m_state = State::Running;
+                m_timer.restart();
+            }
+        if (!m_current || m_current->isFinished())
+            return;
+        act();
+    }
+
+private:
+    enum class State { Waiting, Running, Paused, Stopped };
+
+    void act() {
+        const auto button = [this](const char* text) -> QAbstractButton& { return findButton(*m_current, text); };
+        // Each job is paused as soon as it shows, so that even a short one is still running when it is stopped.
+        if (m_state == State::Running) {
+            clickOn(button("Pause"));
+            m_state = State::Paused;
+            m_timer.restart();
+        } else if (m_state == State::Paused && m_timer.elapsed() > 200) {
+            m_sawPause = !m_current->isFinished();
+            clickOn(button("Resume"));
+            clickOn(button("Pause"));
+            m_state = State::Stopped;
+            clickOn(button("Stop"));
+        }
+    }
+
+    QString m_title;
+    QPointer<MorProgressDialog> m_current;
+    State m_state = State::Waiting;
+    QElapsedTimer m_timer;
+    bool m_sawPause = false;
+};
+
+class Batch : public MainRoad {
+protected:
+    /// Runs the batch with what its dialog proposes.
+    void runBatch() {
+        const auto dialog = expectDialog<QvBatchProcessingDialog>([](QvBatchProcessingDialog& batch) {
+            screenshot(batch, "batch_dialog");
+            EXPECT_EQ(batch.problem(), QvBatchProcessingDialog::Problem::None);
+            clickButton(batch, "Run");
+        });
+        chooseFromMenu("Project", "Batch processing");
+    }
+
+    void saveAs(const QString& path) {
+        const auto file = expectFileDialog({path});
+        chooseFromMenu("Project", "Save as...");
+    }
+
+    bool hasAllResults() const {
+        const MorvaneProject& project = *window->project();
+        return project.imageSet()->hasOrientedImages() && !project.pointClouds().empty() && !project.meshes().empty() &&
+               std::dynamic_pointer_cast<MorvaneMeshCloud>(project.meshes().back()) && !project.dofs().empty();
+    }
+};
+
+TEST_F(Batch, RunsEveryStepWithoutStallingTheWindow) {
+    const Flight flight(smallFlight());
+    start();
+    loadPhotographs(copyPhotographs(flight, "photos"));
+    const StallProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    runBatch();
+    std::cout << "batch " << clock.elapsed() << " ms, longest stall " << probe.longestStall().count() << " ms"
+              << std::endl;
+    EXPECT_TRUE(hasAllResults());
+    EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
+}
+
+TEST_F(Batch, PausesResumesAndStopsInEachStepAndFinishesOnTheNextRun) {
+    const Flight flight({.width = 480, .height = 360, .strips = 2, .photosPerStrip = 3});
+    for (int step = 0; step < kStepTitles.size(); ++step) {
+        SCOPED_TRACE(kStepTitles[step].toStdString());
+        const QString path = folder.filePath(QString("stopped%1.qvx").arg(step));
+        start();
+        loadPhotographs(copyPhotographs(flight, QString("photos%1").arg(step)));
+        {
+            const Interrupter interrupter(kStepTitles[step]);
+            const auto confirm = expectMessage("Do you really want to stop?", QMessageBox::Yes);
+            runBatch();
+            EXPECT_TRUE(interrupter.stopped());
+            EXPECT_TRUE(interrupter.sawPause());
+        }
+        EXPECT_TRUE(takeJobError().contains("stopped by user"));
+        EXPECT_FALSE(hasAllResults());
+        saveAs(path);
+        window.reset();
+
+        start({path});
+        ASSERT_EQ(window->project()->filePath(), path);
+        runBatch();
+        EXPECT_TRUE(hasAllResults());
+        window.reset();
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA set. Compares the batch with the same steps in a script, in wall
+/// time and in its results.
+TEST_F(Batch, OnRealPhotographs) {
+    const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
+    if (data.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    for (const char* name : {"window", "script"})
+        runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
+    QStringList photos;
+    for (const QFileInfo& file : QDir(folder.filePath("window")).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+        photos << file.absoluteFilePath();
+    start();
+    loadPhotographs(photos);
+
+    int fill = 0;
+    int smoothing = 0;
+    double resolution = 0;
+    const StallProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const auto dialog = expectDialog<QvBatchProcessingDialog>([&](QvBatchProcessingDialog& batch) {
+            screenshot(batch, "beach_batch_dialog");
+            fill = find<QComboBox>(batch, "fillModeCombo").currentData().toInt();
+            smoothing = find<QSpinBox>(batch, "smoothingSpin").value();
+            resolution = batch.orthophotoOptions()->resolution;
+            clickButton(batch, "Run");
+        });
+        chooseFromMenu("Project", "Batch processing");
+    }
+    const qint64 batchTime = clock.elapsed();
+    ASSERT_TRUE(hasAllResults());
+    const MorvaneProject& gui = *window->project();
+    const auto& dsm = static_cast<const MorvaneMeshCloud&>(*gui.meshes().back());
+
+    clock.restart();
+    const auto script = runScript(QString(R"js(
+        project.loadImages('%1');
+        project.bundleAdjustment({pairSelection: PairSelection.%2});
+        const cloud = project.denseReconstruction({level: ReconstructionLevel.High});
+        const dsm = project.calculateDigitalSurfaceModel(cloud, {cellSize: %3, smoothing: %4, fill: %5});
+        project.calculateTraditionalOrthophoto(dsm, {resolution: %6 / %3});
+    )js")
+                                      .arg(folder.filePath("script"))
+                                      .arg(gui.imageSet()->hasTelemetry() ? "Telemetry" : "Generic")
+                                      .arg(double(dsm.cellSize()), 0, 'g', 17)
+                                      .arg(smoothing)
+                                      .arg(fill)
+                                      .arg(int(std::round(dsm.cellSize() / resolution))));
+    std::cout << "beach: batch " << batchTime << " ms, longest stall " << probe.longestStall().count() << " ms; script "
+              << clock.elapsed() << " ms" << std::endl;
+    EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
+    ASSERT_EQ(script->pointClouds().size(), 1u);
+    EXPECT_EQ(digestOf(*gui.pointClouds()[0]), digestOf(*script->pointClouds()[0]));
+    EXPECT_EQ(digestOf(dsm), digestOf(*script->meshes()[0]));
+    EXPECT_EQ(digestOf(*gui.dofs()[0]), digestOf(*script->dofs()[0]));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "image/camera/pinhole.h"
+#include "project/project.h"
+#include "support/gui/gui.h"
+#include "support/host/fake_host.h"
+#include "view/tabs/images/gcps_list_model.h"
+#include "view/tabs/images/images_list_model.h"
+#include "view/tabs/images/images_tab.h"
+#include "view/tabs/images/images_tab_commands.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTreeView>
+
+#include <Eigen/Geometry>
+
+using namespace support;
+
+namespace {
+
+constexpr double kFocal = 1000;
+const Eigen::Vector2d kOffset{3, 4};
+const QStringList kNames{"IMG_0001", "IMG_0005", "IMG_0009"};
+
+/// Three photographs with view ids 0, 5 and 9 of one camera. The first two are oriented; the first sees four
+/// landmarks, each observed 3 px right and 4 px below where it projects, and has telemetry 1 m and 2 degrees off.
+void buildScene(MorvaneImageSet& images) {
+    Bundle& bundle = *images.bundle();
+    bundle.intrinsics_prior[0].camera_make = "Maker";
+    bundle.intrinsics_prior[0].camera_model = "Cam";
+    bundle.intrinsics_prior[0].focal_length = 8.8;
+    bundle.intrinsics_prior[0].image_size = {1000, 800};
+    bundle.intrinsics_prior[0].camera = std::make_shared<Pinhole>(1000, 800, kFocal, 500, 400);
+    bundle.intrinsics[0].camera = std::make_shared<Pinhole>(1000, 800, kFocal, 500, 400);
+    for (int index = 0; const std::uint64_t id : {0, 5, 9}) {
+        bundle.views[id] =
+            View{.image_path = kNames[index++] + ".jpg", .id_view = id, .id_pose = id, .id_intrinsic = 0};
+    }
+    BundlePosePrior prior;
+    prior.setPosition(10, 20, 50);
+    const Eigen::Matrix3d turn = Eigen::AngleAxisd(2 * M_PI / 180, Eigen::Vector3d::UnitZ()).toRotationMatrix();
+    bundle.poses_prior[0] = prior;
+    bundle.poses[0] = multiview::Pose3(turn.transpose() * prior.rotation(), prior.center() + Eigen::Vector3d(0, 1, 0));
+    bundle.poses[5] = multiview::Pose3(prior.rotation(), Eigen::Vector3d(30, 20, 50));
+    const multiview::Pose3& pose = bundle.poses[0];
+    for (std::uint64_t id = 0; id < 4; ++id) {
+        const Eigen::Vector3d inCamera(double(id) - 1.5, 0.5 * double(id) - 1, 40);
+        BundleLandmark landmark;
+        landmark.position = pose.rotation().transpose() * inCamera + pose.center();
+        const Eigen::Vector2d pixel = kFocal * inCamera.head<2>() / inCamera.z() + Eigen::Vector2d(500, 400);
+        landmark.observations[0].position = pixel + kOffset;
+        bundle.landmarks[id] = landmark;
+    }
+    images.setBaseDirectory(QDir::temp());
+    images.syncMetadataWithViews();
+}
+
+QModelIndex imageRow(const QAbstractItemModel& model, int row, int column = 0) {
+    return model.index(row, column, model.index(0, 0));
+}
+
+struct NoCommands : ImagesTabCommands {
+    bool offers(Optional) const override { return false; }
+    void loadImages() override {}
+    void importTelemetry() override {}
+    void openCameraParameters() override {}
+    void importGroundControlPoints() override {}
+    void importGroundControlPointObservations() override {}
+    void bundleAdjustment() override { ++adjustments; }
+    void reconstruction() override {}
+    int adjustments = 0;
+};
+
+TEST(ImagesListModel, ShowsErrorsAgainstTheKnownOffsets) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    ImagesListModel model(host.csHandler(), host.currentProject->imageSet());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "Maker Cam 8.8mm 1000x800");
+    EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), "f:1000 ppx:500 ppy:400");
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 3);
+    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+        return imageRow(model, row, column).data(role);
+    };
+    EXPECT_EQ(cell(0, 0).toString(), "IMG_0001");
+    EXPECT_EQ(cell(0, 7).toString(), "5.00");
+    EXPECT_EQ(cell(0, 7, Qt::ToolTipRole).toString(), "RMSE: 5.00");
+    EXPECT_EQ(cell(0, 6).toInt(), 4);
+    EXPECT_EQ(cell(0, 4).toString(), "1.00");
+    EXPECT_EQ(cell(0, 5).toString(), "2.00");
+    EXPECT_EQ(cell(0, 1).toString(), "10.00");
+    EXPECT_FALSE(cell(0, 8).isValid()) << "a pose without motion has none to show";
+
+    EXPECT_EQ(cell(1, 6).toInt(), 0);
+    EXPECT_FALSE(cell(1, 7).isValid()) << "an oriented image without observations has no error, and sorts on none";
+    EXPECT_FALSE(cell(1, 4).isValid());
+
+    EXPECT_FALSE(cell(2, 1).isValid()) << "an image without a pose has no position once others are oriented";
+    EXPECT_EQ(cell(2, 0, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    EXPECT_EQ(model.checkState(), Qt::Checked);
+}
+
+TEST(ImagesListModel, TogglesImagesWithGappedIdsWithoutRebuilding) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    ImagesListModel model(host.csHandler(), host.currentProject->imageSet());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy states(&model, &ImagesListModel::stateChanged);
+
+    EXPECT_TRUE(model.setData(imageRow(model, 1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_FALSE(images.metadata(5)->isEnabled());
+    EXPECT_EQ(model.checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(imageRow(model, 1).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    model.setAllCheckStates(Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(images.enabledImageCount(), 0u);
+    EXPECT_EQ(model.checkState(), Qt::Unchecked);
+    model.setCheckStates({imageRow(model, 0), imageRow(model, 2)}, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(images.metadata(0)->isEnabled() && images.metadata(9)->isEnabled());
+    processEvents();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(states.last().first().value<Qt::CheckState>(), Qt::PartiallyChecked);
+
+    Q_EMIT images.bundleChanged();
+    Q_EMIT images.telemetryChanged();
+    EXPECT_EQ(resets.count(), 0) << "the rebuild waits for the event loop";
+    processEvents();
+    EXPECT_EQ(resets.count(), 1) << "and comes once for both changes";
+}
+
+TEST(GCPsListModel, ListsSurveyedPointsAndTheirMarks) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    Bundle& bundle = *images.bundle();
+    const multiview::Pose3& pose = bundle.poses[0];
+    const Eigen::Vector3d inCamera(0, 0, 40);
+    BundleGroundControlPointPrior prior;
+    prior.name = "A";
+    prior.position = pose.rotation().transpose() * inCamera + pose.center();
+    prior.parameters = std::make_shared<CircleGCPParameters>();
+    bundle.ground_control_points_prior[0] = prior;
+    prior.name = "B";
+    prior.control = true;
+    bundle.ground_control_points_prior[1] = prior;
+    BundleGroundControlPoint located;
+    located.position = bundle.ground_control_points_prior[0].position + Eigen::Vector3d(0.3, 0.4, 0);
+    located.observations[0].position = Eigen::Vector2d(500, 400) + kOffset;
+    located.observations[5].enabled = false;
+    bundle.ground_control_points[0] = located;
+
+    GCPsListModel model(host.csHandler(), images.bundle());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "A (1 projections)");
+    EXPECT_EQ(model.index(0, 1).data().toString(), "Circle");
+    EXPECT_EQ(model.index(0, 5).data().toString(), "0.500m");
+    EXPECT_EQ(model.index(1, 0).data().toString(), "B (0 projections)");
+    EXPECT_EQ(model.index(1, 0).data(Qt::ToolTipRole).toString(), "Validation point");
+    EXPECT_FALSE(model.index(1, 5).data().isValid());
+    const QModelIndex mark = model.index(0, 5, model.index(0, 0));
+    EXPECT_EQ(mark.data().toString(), "5.00px");
+    EXPECT_EQ(model.index(0, 0, model.index(0, 0)).data().toString(), "IMG_0001.jpg");
+}
+
+TEST(ImagesTab, CountsAndEnablesByTheImages) {
+    FakeHost host;
+    buildScene(*host.currentProject->imageSet());
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    show(tab);
+    const auto label = [&](const QString& text) {
+        for (const QLabel* found : tab.findChildren<QLabel*>())
+            if (found->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(label("3 image(s)"));
+    EXPECT_TRUE(label("2 image(s)"));
+    EXPECT_TRUE(label("5.00 px"));
+    EXPECT_TRUE(waitUntil([&] { return tab.imagesView()->currentIndex().isValid(); }));
+
+    auto& box = find<QCheckBox>(tab);
+    clickOn(box);
+    EXPECT_EQ(host.currentProject->imageSet()->enabledImageCount(), 0u);
+    EXPECT_FALSE(findButton(tab, "Bundle Adjustment").isEnabled());
+    clickOn(box);
+    EXPECT_EQ(host.currentProject->imageSet()->enabledImageCount(), 3u);
+    EXPECT_EQ(box.checkState(), Qt::Checked);
+    clickOn(findButton(tab, "Bundle Adjustment"));
+    EXPECT_EQ(commands.adjustments, 1);
+    screenshot(tab, "images_tab");
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "main_road_fixture.h"
+
+#include "js/engine.h"
+#include "project/mesh/mesh.h"
+#include "project/orthophoto/dof.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/input.h"
+#include "support/gui/screen.h"
+#include "view/tabs/images/images_tab.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+using namespace support;
+
+namespace {
+
+template <class T>
+void addBytes(QCryptographicHash& hash, std::span<const T> values) {
+    hash.addData(reinterpret_cast<const char*>(values.data()), qsizetype(values.size_bytes()));
+}
+
+void addImage(QCryptographicHash& hash, const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        hash.addData(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+}
+
+void addCloud(QCryptographicHash& hash, const MorvaneCloud& cloud) {
+    addBytes(hash, std::span<const double>(cloud.origin().data(), 3));
+    addBytes(hash, cloud.shownPoints());
+}
+
+} // namespace
+
+QByteArray digestOf(const MorvaneCloud& cloud) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addCloud(hash, cloud);
+    return hash.result().toHex();
+}
+
+QByteArray digestOf(const MorvaneMesh& mesh) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addCloud(hash, mesh);
+    addBytes(hash, std::span(mesh.triangles()));
+    addBytes(hash, std::span(mesh.triangleUvIds()));
+    addBytes(hash, std::span(mesh.uvs()));
+    for (const MorvaneMesh::Texture& texture : mesh.textures()) {
+        addImage(hash, texture.image->toImage());
+        addBytes(hash, std::span(texture.triangles));
+    }
+    return hash.result().toHex();
+}
+
+QByteArray digestOf(const MorvaneDOF& orthophoto) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const MorvaneDOF::Subimage& tile : orthophoto.subimages()) {
+        addBytes(hash, std::span<const int>({tile.offset.x(), tile.offset.y()}));
+        addImage(hash, tile.image->toImage());
+    }
+    return hash.result().toHex();
+}
+
+StallProbe::StallProbe() {
+    startTimer(10, Qt::PreciseTimer);
+}
+
+void StallProbe::timerEvent(QTimerEvent* /*event*/) {
+    const auto now = std::chrono::steady_clock::now();
+    m_longest = std::max(m_longest, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_last));
+    m_last = now;
+}
+
+FlightOptions MainRoad::smallFlight() {
+    return {.width = 640, .height = 480, .strips = 3, .photosPerStrip = 4};
+}
+
+QStringList MainRoad::copyPhotographs(const Flight& flight, const QString& name) const {
+    QDir(folder.path()).mkpath(name);
+    return flight.copyPhotographsTo(folder.filePath(name));
+}
+
+void MainRoad::chooseFromMenu(const QString& menuTitle, const QString& item) {
+    QMenuBar& bar = *window->menuBar();
+    QAction* menuAction = nullptr;
+    for (QAction* action : bar.actions())
+        if (action->text() == menuTitle)
+            menuAction = action;
+    ASSERT_TRUE(menuAction) << menuTitle.toStdString();
+    click(bar, QRectF(bar.actionGeometry(menuAction)).center());
+    QMenu* menu = menuAction->menu();
+    ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+    for (QAction* action : menu->actions())
+        if (action->text() == item) {
+            ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+            click(*menu, QRectF(menu->actionGeometry(action)).center());
+            return;
+        }
+    FAIL() << "No item " << item.toStdString();
+}
+
+QvImagesTab& MainRoad::imagesTab() const {
+    return *window->view().imagesTab();
+}
+
+void MainRoad::loadPhotographs(const QStringList& paths) {
+    const auto files = expectFileDialog(paths);
+    chooseFromMenu("Images", "Load images");
+}
+
+std::shared_ptr<MorvaneProject> MainRoad::runScript(const QString& script) const {
+    auto project = std::make_shared<MorvaneProject>();
+    Morvane::js::Engine engine(project);
+    EXPECT_TRUE(engine.evaluate(script, "main_road.js")) << script.toStdString();
+    return project;
+}

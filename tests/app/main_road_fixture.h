@@ -1,0 +1,50 @@
+/// The window from photographs of a rendered flight to an orthophoto, driven as a user would, and the same steps as
+/// script calls, whose results must be equal to the bit.
+#pragma once
+
+#include "support/flight/flight.h"
+#include "window_fixture.h"
+
+#include <QCryptographicHash>
+
+class QvImagesTab;
+
+/// A digest of everything that a result holds: points, colours, triangles, texture coordinates and pixels.
+QByteArray digestOf(const MorvaneCloud& cloud);
+QByteArray digestOf(const MorvaneMesh& mesh);
+QByteArray digestOf(const MorvaneDOF& orthophoto);
+
+/// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms.
+class StallProbe : public QObject {
+public:
+    StallProbe();
+    std::chrono::milliseconds longestStall() const { return m_longest; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+    std::chrono::milliseconds m_longest{0};
+};
+
+class MainRoad : public WindowFixture {
+protected:
+    /// 12 photographs of 640 by 480 pixels.
+    static support::FlightOptions smallFlight();
+
+    /// Copies the photographs into a folder of their own below the fixture's folder, and returns their paths.
+    QStringList copyPhotographs(const support::Flight& flight, const QString& name) const;
+
+    /// Opens a menu of the menu bar and clicks one of its items, with the mouse.
+    void chooseFromMenu(const QString& menu, const QString& item);
+    QvImagesTab& imagesTab() const;
+
+    /// Loads the photographs through the Images menu and its file dialog.
+    void loadPhotographs(const QStringList& paths);
+    /// Drives the window from the photographs to the dense cloud, the mesh, the surface model and both orthophotos, and
+    /// compares each with what a script makes of `scriptPhotos`, a folder of copies.
+    void driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name);
+    /// Runs a script over a project of its own, and returns that.
+    std::shared_ptr<MorvaneProject> runScript(const QString& script) const;
+};

@@ -1,0 +1,157 @@
+#include "main_road_fixture.h"
+
+#include "project/mesh/mesh_cloud.h"
+#include "project/orthophoto/dof.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/input.h"
+#include "support/gui/screen.h"
+#include "support/program/program.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
+#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/reconstruction_options.h"
+#include "view/popups/processing/surface_reconstruction_widget.h"
+#include "view/tabs/images/images_tab.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTreeView>
+
+using namespace support;
+
+namespace {
+
+/// What the dialogs showed when the user accepted them.
+struct Choices {
+    float simplificationFactor = 0;
+    int textureLevel = 0;
+    double trueResolution = 0;
+    int fill = 0;
+    int smoothing = 0;
+    double resolution = 0;
+};
+
+QString scriptOf(const QString& photos, const MorvaneMeshCloud& dsm, const Choices& choices, bool telemetry) {
+    const int pixelsPerCell = int(std::round(dsm.cellSize() / choices.resolution));
+    return QString(R"js(
+        project.loadImages(%1);
+        project.bundleAdjustment({pairSelection: PairSelection.%9});
+        const cloud = project.denseReconstruction({level: ReconstructionLevel.High});
+        const dsm = project.calculateDigitalSurfaceModel(cloud, {cellSize: %2, smoothing: %3, fill: %4});
+        project.calculateTraditionalOrthophoto(dsm, {resolution: %5 / %2});
+        const mesh = project.surfaceReconstruction({level: ReconstructionLevel.High, simplificationFactor: 1 / %8});
+        mesh.colorize();
+        mesh.calculateTexture({level: %6});
+        project.calculateTrueOrthophoto(mesh, {resolution: 1 / %7});
+    )js")
+        .arg(QString("'%1'").arg(photos))
+        .arg(double(dsm.cellSize()), 0, 'g', 17)
+        .arg(choices.smoothing)
+        .arg(choices.fill)
+        .arg(pixelsPerCell)
+        .arg(choices.textureLevel)
+        .arg(choices.trueResolution, 0, 'g', 17)
+        .arg(double(choices.simplificationFactor), 0, 'g', 17)
+        .arg(telemetry ? "Telemetry" : "Generic");
+}
+
+} // namespace
+
+/// The road through the window, and the script's over another copy of the photographs. Prints the wall times.
+void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name) {
+    start();
+    QElapsedTimer clock;
+    clock.start();
+
+    loadPhotographs(photos);
+    ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
+    QvImagesTab& tab = imagesTab();
+    screenshot(*window, name + "_images_tab_loaded");
+
+    {
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+        clickOn(findButton(tab, "Bundle Adjustment"));
+    }
+    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
+    screenshot(*window, name + "_images_tab_oriented");
+    const qint64 orientation = clock.elapsed();
+
+    Choices choices;
+    {
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
+            EXPECT_TRUE(dialog.isTextureEnabled());
+            choices.textureLevel = dialog.textureDownscaleFactor();
+            choices.simplificationFactor =
+                SurfaceReconstructionWidget::simplificationFactor(find<QSpinBox>(dialog, "simplificationSpin").value());
+            choices.trueResolution = dialog.desiredResolution();
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(tab, "Reconstruction"));
+    }
+    const auto& gui = *window->project();
+    ASSERT_EQ(gui.meshes().size(), 1u);
+    ASSERT_EQ(gui.dofs().size(), 1u);
+    ASSERT_FALSE(window->project()->pointClouds().empty());
+
+    {
+        const auto dsm = expectDialog<QvDsmCalcOptionsPopup>([&](QvDsmCalcOptionsPopup& popup) {
+            choices.fill = find<QComboBox>(popup, "fillModeCombo").currentData().toInt();
+            choices.smoothing = find<QSpinBox>(popup, "smoothingSpin").value();
+            clickButton(popup, "Calculate");
+        });
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+    }
+    const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(window->project()->meshes().back());
+    ASSERT_TRUE(dsm);
+    {
+        const auto orthophoto = expectDialog<QvDofCalcOptionsPopup>([&](QvDofCalcOptionsPopup& popup) {
+            auto& sources = find<QComboBox>(popup, "sourceCombo");
+            const int row = sources.findData(QVariant::fromValue(MorvaneMesh::Ptr(dsm)));
+            ASSERT_GE(row, 0);
+            chooseEntry(sources, sources.itemText(row));
+            choices.resolution = popup.resolution();
+            clickButton(popup, "Calculate");
+        });
+        chooseFromMenu("Orthophoto", "Calculate new (top-down)");
+    }
+    ASSERT_FALSE(window->project()->dofs().empty());
+    const qint64 windowTime = clock.elapsed();
+    clock.restart();
+    const auto script = runScript(scriptOf(scriptPhotos, *dsm, choices, window->project()->imageSet()->hasTelemetry()));
+    std::cout << name.toStdString() << ": window " << windowTime << " ms (orientation " << orientation
+              << " ms), script " << clock.elapsed() << " ms" << std::endl;
+    ASSERT_EQ(script->pointClouds().size(), 1u);
+    ASSERT_EQ(script->meshes().size(), 2u);
+    ASSERT_EQ(script->dofs().size(), 2u);
+    EXPECT_EQ(digestOf(*gui.pointClouds()[0]), digestOf(*script->pointClouds()[0]));
+    EXPECT_EQ(digestOf(*gui.meshes()[0]), digestOf(*script->meshes()[1])) << "mesh from the photographs";
+    EXPECT_EQ(digestOf(*gui.dofs()[0]), digestOf(*script->dofs()[1])) << "true orthophoto";
+    EXPECT_EQ(digestOf(*dsm), digestOf(*script->meshes()[0])) << "surface model";
+    EXPECT_EQ(digestOf(*gui.dofs()[1]), digestOf(*script->dofs()[0])) << "traditional orthophoto";
+}
+
+TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
+    const Flight flight(smallFlight());
+    driveAndCompare(copyPhotographs(flight, "window"), QFileInfo(copyPhotographs(flight, "script").front()).path(),
+                    "flight");
+}
+
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA set.
+TEST_F(MainRoad, OnRealPhotographs) {
+    const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
+    if (data.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    const auto copy = [&](const QString& name) {
+        runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
+        QStringList paths;
+        for (const QFileInfo& file : QDir(folder.filePath(name)).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+            paths << file.absoluteFilePath();
+        return paths;
+    };
+    const QStringList photos = copy("window");
+    copy("script");
+    driveAndCompare(photos, folder.filePath("script"), "beach");
+}
