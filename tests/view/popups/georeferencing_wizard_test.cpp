@@ -131,6 +131,7 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
         [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
         [&](QDialog& shown) {
             auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+            wizard.resize(1280, 800); // as the images tab shows it, maximised
             ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
             auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
             ASSERT_EQ(configuration.table().rowCount(), int(support::site::marks(MarkKind::Circle).size()));
@@ -183,6 +184,83 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
         EXPECT_LT(std::abs(error.z()), 0.3 * pixel) << prior.name.toStdString();
     }
     EXPECT_GE(validation, 2);
+}
+
+TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
+    // The project has GCPs and marks of its own, in the project's frame, which the wizard's import replaces.
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.ground_control_points_prior[0] = {.position = {1, 2, 3}, .name = "old"};
+    scene.ground_control_points[0].observations[1] = {.position = {10, 20}};
+    const auto before = sceneNumbers(scene);
+    for (int lastPage = 0; lastPage <= 3; ++lastPage) {
+        SCOPED_TRACE(lastPage);
+        const auto import = support::expectDialog<LoadGcpDialog>([this](LoadGcpDialog& dialog) {
+            browse(dialog, gcpFile());
+            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32633");
+            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            support::clickOn(dialog.importPushButton());
+        });
+        support::runDialog(
+            [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
+            [&](QDialog& shown) {
+                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+                auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+                support::clickButton(configuration, "Import GCP data");
+                ASSERT_TRUE(import.wasAnswered());
+                support::typeText(configuration.generalParameterBox(), "0.80");
+                auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+                for (int page = 1; page <= lastPage; ++page) {
+                    support::clickButton(wizard, "Next");
+                    if (page == 1)
+                        for (std::size_t gcp = 0; gcp < 4; ++gcp)
+                            markByMouse(locate, gcp, viewsSeeing(gcp).front());
+                }
+                ASSERT_EQ(wizard.currentId(), lastPage);
+            },
+            "Cancel", [] { return 0; });
+        EXPECT_EQ(sceneNumbers(scene), before);
+        EXPECT_FALSE(scene.local);
+        EXPECT_EQ(scene.ground_control_points_prior.at(0).name, "old");
+    }
+}
+
+TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    QvOrientationRenderArea area(job);
+    area.resize(640, 480);
+    support::show(area);
+    area.showView(4);
+    QSignalSpy clicked(&area, &QvOrientationRenderArea::pointClicked);
+    QSignalSpy altClicked(&area, &QvOrientationRenderArea::pointAltClicked);
+    const QPointF targets[] = {{100, 200}, {400.3, 299.7}, {640.75, 80.25}};
+    for (const int notches : {0, -2, 3, 10, 25}) {
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            support::wheel(*area.viewport(), notches > 0 ? 1 : -1, area.viewport()->rect().center());
+        const double zoom = area.transform().m11();
+        for (const QPointF& target : targets) {
+            area.centerOn(target);
+            const QPointF onScreen = area.viewportTransform().map(target);
+            const QPointF pointer(std::floor(onScreen.x()), std::floor(onScreen.y()));
+            support::click(*area.viewport(), pointer);
+            support::click(*area.viewport(), pointer, Qt::RightButton);
+            ASSERT_EQ(clicked.size(), 1);
+            ASSERT_EQ(altClicked.size(), 1);
+            const QPointF point = clicked.takeFirst().at(0).toPointF();
+            EXPECT_EQ(altClicked.takeFirst().at(0).toPointF(), point);
+            // Within half a screen pixel on each axis, which is at most half an image pixel from a zoom of 1 on.
+            const double tolerance = 0.5 / zoom + 1e-9;
+            EXPECT_LE(std::abs(point.x() - target.x()), tolerance) << zoom;
+            EXPECT_LE(std::abs(point.y() - target.y()), tolerance) << zoom;
+        }
+    }
+    EXPECT_GT(area.transform().m11(), 20) << "the wheel zoomed in far";
+
+    // A drag is no click, and neither is a pan with the middle button.
+    support::drag(*area.viewport(), {100, 100}, {105, 104});
+    support::drag(*area.viewport(), {100, 100}, {300, 250}, Qt::MiddleButton);
+    support::drag(*area.viewport(), {100, 100}, {110, 100});
+    EXPECT_EQ(clicked.size(), 1) << "5 + 4 pixels away is a click, 10 is not";
 }
 
 } // namespace
