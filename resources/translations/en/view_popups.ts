@@ -634,4 +634,12 @@
   <message><source>set_unactive_button</source><translation>Deactivate</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
 </context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>title</source><translation>Select target type</translation></message>
+</context>
 </TS>

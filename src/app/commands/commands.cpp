@@ -22,7 +22,7 @@ void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), pointClouds(window), crs(window), application(window), updates(window) {}
+    : project(window), pointClouds(window), crs(window), georeferencing(window), application(window), updates(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -37,6 +37,7 @@ void Commands::refresh() const {
     project.refresh();
     pointClouds.refresh();
     crs.refresh();
+    georeferencing.refresh();
     application.refresh();
     updates.refresh();
 }
@@ -48,6 +49,8 @@ void Commands::createMenus(QMenuBar& bar) const {
              {project.saveAction, project.saveAsAction},
              {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
+    addMenu(bar, QvMorvane::tr("georeferencing_menu"),
+            {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},

@@ -2,6 +2,7 @@
 
 #include "app/commands/application_commands.h"
 #include "app/commands/crs_commands.h"
+#include "app/commands/georeferencing_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/update_commands.h"
@@ -22,6 +23,7 @@ struct Commands {
     ProjectCommands project;
     PointCloudMenuCommands pointClouds;
     CrsCommands crs;
+    GeoreferencingCommands georeferencing;
     ApplicationCommands application;
     UpdateCommands updates;
 };
