@@ -642,4 +642,17 @@
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>title</source><translation>Select target type</translation></message>
 </context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>Orientation</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>The orientation changed the camera models much. Check the telemetry.</translation></message>
+  <message><source>estimated_error</source><translation>Estimated error:</translation></message>
+  <message><source>label</source><translation>Table contains errors of estimated camera positions based on GPS data.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>performing_orientation</source><translation>Performing orientation</translation></message>
+  <message><source>title</source><translation>Orientation summary</translation></message>
+  <message><source>total</source><translation>Total</translation></message>
+</context>
 </TS>

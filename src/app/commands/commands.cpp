@@ -50,7 +50,8 @@ void Commands::createMenus(QMenuBar& bar) const {
              {crs.projectCrsAction, crs.exportWktAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("georeferencing_menu"),
-            {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction}});
+            {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction,
+              georeferencing.orientateWithTelemetryAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},

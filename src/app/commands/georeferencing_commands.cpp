@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "project/project.h"
 #include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
@@ -12,6 +13,8 @@
 GeoreferencingCommands::GeoreferencingCommands(QvMorvane& window) : CommandGroup(window) {
     orientateWithGcpAction = makeAction(tr("orientate_with_gcp"), [this] { orientateWithGcp(); },
                                         {.enabledWhen = [this] { return hasOrientedViews(); }});
+    orientateWithTelemetryAction = makeAction(tr("orientate_with_telemetry"), [this] { orientateWithTelemetry(); },
+                                              {.enabledWhen = [this] { return hasOrientedViews(); }});
     importGcpsAction = makeAction(tr("import_gcps"), [this] { importGroundControlPoints(); },
                                   {.enabledWhen = [this] { return !project()->imageSet()->bundle()->views.empty(); }});
 }
@@ -36,4 +39,13 @@ void GeoreferencingCommands::importGroundControlPoints() {
     GcpConfigurationPopup popup(&host().csHandler(), project(), mainWindow());
     popup.exec();
     host().refreshCommands();
+}
+
+void GeoreferencingCommands::orientateWithTelemetry() {
+    auto* wizard = new MaximizedDialog<QvGeoOrientationTelemetryWizard>(&host().csHandler(), project(), mainWindow());
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    if (wizard->exec() != QDialog::Accepted)
+        return;
+    logEvent("orientateWithTelemetry");
+    host().autosave();
 }

@@ -11,10 +11,12 @@ public:
 
     QAction* orientateWithGcpAction;
     QAction* importGcpsAction;
+    QAction* orientateWithTelemetryAction;
 
     /// Runs the wizard; only after Finish is the project georeferenced, the usage event logged and the project saved.
     void orientateWithGcp();
     void importGroundControlPoints();
+    void orientateWithTelemetry();
 
 private:
     bool hasOrientedViews() const;
