@@ -6,7 +6,9 @@
 #include "support/photo_set/photo_set.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
 #include "view/popups/georeferencing/gcp_configuration_page.h"
+#include "view/popups/georeferencing/gcp_configuration_popup.h"
 #include "view/popups/georeferencing/gcp_minimap.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/georeferencing/orientation_image.h"
 #include "view/popups/georeferencing/orientation_locate_page.h"
@@ -261,6 +263,110 @@ TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointer
     support::drag(*area.viewport(), {100, 100}, {300, 250}, Qt::MiddleButton);
     support::drag(*area.viewport(), {100, 100}, {110, 100});
     EXPECT_EQ(clicked.size(), 1) << "5 + 4 pixels away is a click, 10 is not";
+}
+
+TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImported) {
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.ground_control_points_prior[7] = {.position = {1, 2, 3}, .name = "old"};
+    scene.ground_control_points[7].observations[1] = {.position = {10, 20}};
+    const QString empty = file("# nothing here\n", "empty.txt");
+    {
+        // An accepted file without a usable record keeps what there was, and the popup.
+        GcpConfigurationPopup popup(&handler, project);
+        const auto nothing = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, empty);
+            chooseSource(dialog, "EPSG:32633");
+            support::clickOn(dialog.importPushButton());
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        support::closeWith(
+            popup,
+            [&] {
+                support::clickButton(popup, "Reimport");
+                ASSERT_TRUE(support::waitUntil([&] { return nothing.wasAnswered(); }));
+            },
+            "Close");
+        EXPECT_EQ(scene.ground_control_points_prior.size(), 1u);
+        EXPECT_EQ(scene.ground_control_points.count(7), 1u);
+    }
+    {
+        GcpConfigurationPopup popup(&handler, project);
+        const auto import = expectGcpImport();
+        support::closeWith(
+            popup,
+            [&] {
+                support::clickButton(popup, "Reimport");
+                ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+                EXPECT_EQ(popup.configuration().table().rowCount(), 7);
+                support::screenshot(popup, "gcp_configuration_popup");
+            },
+            "Close");
+        ASSERT_EQ(scene.ground_control_points_prior.size(), 7u);
+        EXPECT_EQ(scene.ground_control_points_prior.begin()->first, 0u);
+        EXPECT_TRUE(scene.ground_control_points.empty()) << "the old marks went with the old points";
+        EXPECT_FALSE(scene.local);
+        const auto* circle =
+            dynamic_cast<const CircleGCPParameters*>(scene.ground_control_points_prior.at(0).parameters.get());
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->diameter, CircleGCPParameters::kDefaultDiameter) << "as imported";
+    }
+}
+
+TEST_F(GeoreferencingWizard, TheGeneralTypeFollowsTheRowsWithoutRewritingTheirSizes) {
+    GcpConfiguration::Priors priors;
+    priors[0] = {
+        .position = {500000, 5094000, 300}, .name = "A", .parameters = std::make_shared<CircleGCPParameters>(0.5)};
+    priors[1] = {
+        .position = {500010, 5094000, 300}, .name = "B", .parameters = std::make_shared<CircleGCPParameters>(0.7)};
+    settings_store::write("general_target_type", int(AbstractGCPParameters::Kind::AprilTag));
+    GcpConfiguration configuration(&handler, project, &priors);
+    support::show(configuration);
+    EXPECT_EQ(configuration.generalTypeCombo().currentText(), "Circle");
+    EXPECT_EQ(targetSize(priors.at(1).parameters.get()), 0.7);
+    EXPECT_DOUBLE_EQ(configuration.generalParameterBox().value(), 0.5) << "the first size";
+
+    // The user's choices do rewrite them.
+    support::typeText(configuration.generalParameterBox(), "0.9");
+    EXPECT_DOUBLE_EQ(*targetSize(priors.at(0).parameters.get()), 0.9);
+    EXPECT_DOUBLE_EQ(*targetSize(priors.at(1).parameters.get()), 0.9);
+    support::chooseEntry(*qobject_cast<QComboBox*>(configuration.table().cellWidget(1, 1)), "AprilTag");
+    support::processEvents();
+    EXPECT_EQ(priors.at(1).parameters->kind(), AbstractGCPParameters::Kind::AprilTag);
+    EXPECT_EQ(configuration.table().columnCount(), 6) << "a circle is left";
+    support::chooseEntry(configuration.generalTypeCombo(), "Manual");
+    support::processEvents();
+    EXPECT_EQ(priors.at(0).parameters->kind(), AbstractGCPParameters::Kind::ManualTag);
+    EXPECT_EQ(configuration.table().columnCount(), 5) << "no sizes";
+    EXPECT_FALSE(configuration.generalParameterBox().isVisible());
+    EXPECT_EQ(settings_store::read("general_target_type").toInt(), int(AbstractGCPParameters::Kind::ManualTag));
+}
+
+TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOnFinish) {
+    const auto before = sceneNumbers(*project->imageSet()->bundle());
+    for (const QString button : {"Cancel", "Finish"}) {
+        support::runDialog(
+            [&] { return std::make_unique<QvGeoOrientationTelemetryWizard>(&handler, project); },
+            [&](QDialog& shown) {
+                auto& wizard = static_cast<QWizard&>(shown);
+                wizard.resize(1100, 700);
+                auto& overview = static_cast<QvOrientationTelemetryOverviewPage*>(wizard.page(0))->table();
+                ASSERT_EQ(overview.rowCount(), 9);
+                EXPECT_EQ(overview.item(0, 0)->text(), QString::number(flight().cameras()[0].gpsPosition.x(), 'f', 2));
+                support::screenshot(wizard, "telemetry_overview");
+                support::clickButton(wizard, "Next >");
+                auto& summary = *static_cast<QvOrientationTelemetrySummaryPage*>(wizard.page(1));
+                EXPECT_TRUE(summary.isComplete());
+                // The telemetry is 3 m off, and the orientation follows it.
+                EXPECT_NEAR(summary.table().item(0, 3)->text().toDouble(), 0, 0.5);
+                support::screenshot(wizard, "telemetry_summary");
+            },
+            button, [] { return 0; });
+        if (button == "Cancel") {
+            EXPECT_EQ(sceneNumbers(*project->imageSet()->bundle()), before);
+        }
+    }
+    EXPECT_NE(sceneNumbers(*project->imageSet()->bundle()), before);
 }
 
 } // namespace
