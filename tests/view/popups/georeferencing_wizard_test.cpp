@@ -196,13 +196,7 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
     const auto before = sceneNumbers(scene);
     for (int lastPage = 0; lastPage <= 3; ++lastPage) {
         SCOPED_TRACE(lastPage);
-        const auto import = support::expectDialog<LoadGcpDialog>([this](LoadGcpDialog& dialog) {
-            browse(dialog, gcpFile());
-            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
-            chooseSource(dialog, "EPSG:32633");
-            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
-            support::clickOn(dialog.importPushButton());
-        });
+        const auto import = expectGcpImport();
         support::runDialog(
             [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
             [&](QDialog& shown) {

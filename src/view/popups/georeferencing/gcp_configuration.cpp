@@ -2,6 +2,7 @@
 
 #include "core/settings/setting.h"
 #include "sfm/bundle/bundle_operations.h"
+#include "view/popups/georeferencing/gear_menu.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -12,14 +13,11 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QWidgetAction>
 
 namespace {
 
@@ -89,21 +87,8 @@ GcpConfiguration::GcpConfiguration(const CsHandler* handler, std::shared_ptr<Mor
     m_table->hide();
     m_importButton = new QPushButton(tr("import_gcp_data"));
 
-    auto* gear = new QToolButton;
-    gear->setIcon(QIcon(":/icon_gear"));
-    gear->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(gear);
-    auto* menuWidget = new QWidget;
-    auto* menuLayout = new QVBoxLayout(menuWidget);
-    auto* importLabel = new QLabel(tr("import_label"));
-    importLabel->setWordWrap(true);
-    auto* importPositions = new QPushButton(tr("import"));
-    menuLayout->addWidget(importLabel);
-    menuLayout->addWidget(importPositions);
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(menuWidget);
-    menu->addAction(action);
-    gear->setMenu(menu);
+    QPushButton* importPositions = nullptr;
+    QToolButton* gear = makeGearMenu(tr("import_label"), tr("import"), &importPositions);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("general_type")));
@@ -133,10 +118,7 @@ GcpConfiguration::GcpConfiguration(const CsHandler* handler, std::shared_ptr<Mor
     connect(m_generalParameter, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &GcpConfiguration::applyGeneralParameter);
     connect(m_importButton, &QPushButton::clicked, this, &GcpConfiguration::importGcpData);
-    connect(importPositions, &QPushButton::clicked, this, [this, menu] {
-        menu->close();
-        importGcpImagePositions();
-    });
+    connect(importPositions, &QPushButton::clicked, this, &GcpConfiguration::importGcpImagePositions);
     fillTable();
 }
 

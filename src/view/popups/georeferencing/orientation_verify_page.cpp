@@ -1,6 +1,7 @@
 #include "view/popups/georeferencing/orientation_verify_page.h"
 
 #include "orientation/georeferencing/orientation.h"
+#include "view/popups/georeferencing/gear_menu.h"
 #include "view/popups/georeferencing/orientation_image.h"
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/extension_filter.h"
@@ -13,15 +14,11 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QIcon>
-#include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace {
 
@@ -57,25 +54,9 @@ QvOrientationVerifyPage::QvOrientationVerifyPage(std::shared_ptr<MorOrientation>
     addAction(selectAll);
     connect(selectAll, &QAction::triggered, this, &QvOrientationVerifyPage::toggleSelectAll);
 
-    auto* gear = new QToolButton;
-    gear->setPopupMode(QToolButton::InstantPopup);
-    gear->setIcon(QIcon(":/icon_gear"));
-    auto* menu = new QMenu(gear);
-    auto* menuWidget = new QWidget;
-    auto* menuLayout = new QVBoxLayout(menuWidget);
-    auto* exportLabel = new QLabel(tr("export_label"));
-    exportLabel->setWordWrap(true);
-    auto* exportButton = new QPushButton(tr("export"));
-    menuLayout->addWidget(exportLabel);
-    menuLayout->addWidget(exportButton);
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(menuWidget);
-    menu->addAction(action);
-    gear->setMenu(menu);
-    connect(exportButton, &QPushButton::clicked, this, [this, menu] {
-        menu->close();
-        exportObservations();
-    });
+    QPushButton* exportButton = nullptr;
+    QToolButton* gear = makeGearMenu(tr("export_label"), tr("export"), &exportButton);
+    connect(exportButton, &QPushButton::clicked, this, &QvOrientationVerifyPage::exportObservations);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_activateButton);
