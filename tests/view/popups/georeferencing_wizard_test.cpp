@@ -17,10 +17,12 @@
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/render2d/markers/orientation_render_area.h"
 
+#include <QDesktopServices>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -120,6 +122,33 @@ protected:
         return views;
     }
 
+    /// Exports through the page, as the gear menu does, and reads the file back into a fresh job.
+    void expectExportRestoresTheObservations(QvOrientationVerifyPage& page, const MorOrientation& job) {
+        const QString path = m_folder.filePath("gcp_detections.csv");
+        QTextBrowser fileManager; // which takes the place of the desktop's, through its slot `setSource`
+        QDesktopServices::setUrlHandler("file", &fileManager, "setSource");
+        {
+            const auto chooser = support::expectFileDialog({path});
+            page.exportObservations();
+        }
+        QDesktopServices::unsetUrlHandler("file");
+        EXPECT_EQ(fileManager.source(), QUrl::fromLocalFile(m_folder.path())) << "shows the file's folder";
+
+        MorOrientation restored(project->imageSet());
+        std::vector<GroundControlPointInput> points;
+        for (const auto& [gcpId, prior] : job.groundControlPointPriors())
+            points.push_back(prior);
+        restored.setGroundControlPoints(points, false);
+        ASSERT_TRUE(restored.loadObservations(path));
+        for (const auto& [gcpId, point] : job.mergedObservations())
+            for (const auto& [viewId, observation] : point.observations) {
+                const auto& back = restored.confirmedObservations().at(gcpId).observations.at(viewId);
+                // The file holds two decimals.
+                EXPECT_LE((back.position - observation.position).cwiseAbs().maxCoeff(), 0.005 + 1e-9);
+                EXPECT_EQ(back.enabled, observation.enabled);
+            }
+    }
+
     static inline support::Flight* s_flight = nullptr;
     static inline QTemporaryDir* s_folder = nullptr;
     static inline QStringList s_files;
@@ -162,6 +191,7 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
             EXPECT_GT(verify.images().size(), 20);
             ASSERT_TRUE(support::waitUntil([&] { return verify.images().front()->hasPicture(); }));
             support::screenshot(wizard, "georeferencing_verify");
+            expectExportRestoresTheObservations(verify, *wizard.orientation());
 
             support::clickButton(wizard, "Next");
             ASSERT_EQ(wizard.currentId(), 3);
