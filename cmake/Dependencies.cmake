@@ -1,6 +1,6 @@
 # The third-party libraries, under the names by which a library's USES list calls them.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Concurrent Network Sql Svg Qml Widgets Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Concurrent Network Sql Svg Qml Widgets WebEngineWidgets WebChannel Test LinguistTools)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(TBB REQUIRED)
 find_package(Ceres REQUIRED)
@@ -8,6 +8,9 @@ find_package(OpenCV REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
+
+# Leaflet, which the web map's page takes from the program's resources.
+find_path(TOLLVIK_LEAFLET_DIR leaflet.js PATHS /usr/share/javascript/leaflet NO_DEFAULT_PATH REQUIRED)
 
 # Debian's own Python, which has the modules of packages.txt.
 find_program(TOLLVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -35,6 +35,10 @@ endforeach()
 file(GLOB loose_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${resource_root}/*)
 add_resource_files(loose_files ${resource_root} ${loose_files})
 
+# ":/leaflet/leaflet.js" and ":/leaflet/leaflet.css", from Debian's package.
+cmake_path(GET TOLLVIK_LEAFLET_DIR PARENT_PATH leaflet_root)
+add_resource_files(leaflet ${leaflet_root} ${TOLLVIK_LEAFLET_DIR}/leaflet.js ${TOLLVIK_LEAFLET_DIR}/leaflet.css)
+
 file(MAKE_DIRECTORY ${resource_output}/translations)
 file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${resource_root}/translations ${resource_root}/translations/*)
 foreach(language IN LISTS languages)

@@ -18,6 +18,7 @@ namespace {
 constexpr io::SuffixRow<MorvaneDOF> kFormats[] = {
     {"jpg", makeFormat<JPGLoadSaveFormat>},
     {"jpeg", makeFormat<JPGLoadSaveFormat>},
+    {"jpe", makeFormat<JPGLoadSaveFormat>},
     {"tif", makeFormat<TIFLoadSaveFormat<MorvaneDOF>>},
     {"tiff", makeFormat<TIFLoadSaveFormat<MorvaneDOF>>},
     {"png", makeFormat<PNGLoadSaveFormat>},

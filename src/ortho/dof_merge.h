@@ -23,6 +23,7 @@ struct MergeOptions {
     QVector<QPolygonF> polygons; ///< In the world, one for each input. An empty one leaves its input out.
     int blendWidth = 0;          ///< In pixels, up to 255.
     bool failed = false;         ///< An input came out without tiles.
+    bool regionChanged = false;  ///< The region was moved since `prepareMerge` ran, or it has not run.
 };
 
 /// From `selected` and `region`, makes a transparent `base` at the finest of their pixel sizes and the `inputs`, or

@@ -18,19 +18,48 @@
   <message><source>automatic_registration</source><translation>Automatic registration...</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
   <message><source>calculate_profile</source><translation>Calculate profile...</translation></message>
+  <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
+  <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
   <message><source>classify</source><translation>Classification...</translation></message>
   <message><source>cloud_xray</source><translation>X-ray...</translation></message>
+  <message><source>contour_lines_tab</source><translation>Contour lines</translation></message>
   <message><source>create_new_project_tip</source><translation>Create new project</translation></message>
   <message><source>exit</source><translation>Exit</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_cameras</source><translation>Export camera parameters</translation></message>
+  <message><source>export_cameras_failed</source><translation>The camera parameters could not be written to %1.</translation></message>
+  <message><source>export_cameras_unknown_suffix</source><translation>%1 is neither a table (.csv, .dsv) nor a scene file (.json, .bin).</translation></message>
   <message><source>export_crs_wkt</source><translation>Export Coordinate System as WKT...</translation></message>
+  <message><source>export_undistorted_images</source><translation>Export undistorted images</translation></message>
+  <message><source>exporting_cameras</source><translation>Exporting camera parameters</translation></message>
+  <message><source>exporting_geom</source><translation>Exporting Geometry data</translation></message>
+  <message><source>exporting_undistorted_images</source><translation>Exporting undistorting images</translation></message>
+  <message><source>generate_measurements_report</source><translation>Generate measurements report ...</translation></message>
   <message><source>generate_points</source><translation>Generate CAD points...</translation></message>
+  <message><source>generate_report</source><translation>Generate report ...</translation></message>
+  <message><source>generating_general_report</source><translation>Generating report</translation></message>
+  <message><source>generating_measurements_report</source><translation>Generating measurements report</translation></message>
   <message><source>help</source><translation>Help</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>importing_geom</source><translation>Importing Geometry data</translation></message>
   <message><source>load_ardentis_project</source><translation>Load Tollvik project</translation></message>
+  <message><source>load_dof</source><translation>Load Orthophoto</translation></message>
+  <message><source>load_external_images</source><translation>Load external images</translation></message>
+  <message><source>load_geometry_data</source><translation>Load CAD</translation></message>
+  <message><source>load_mesh</source><translation>Load mesh</translation></message>
+  <message><source>load_point_cloud</source><translation>Load Point Cloud</translation></message>
+  <message><source>load_volume</source><translation>Load volume</translation></message>
   <message><source>loading_ardentis_project</source><translation>Loading Tollvik project</translation></message>
+  <message><source>loading_dof</source><translation>Loading Orthophoto files</translation></message>
   <message><source>loading_image_metadata</source><translation>Loading metadata from images</translation></message>
+  <message><source>loading_images</source><translation>Loading images</translation></message>
+  <message><source>loading_meshes</source><translation>Loading meshes</translation></message>
+  <message><source>loading_point_clouds</source><translation>Loading point clouds</translation></message>
+  <message><source>loading_volume</source><translation>Loading volume</translation></message>
   <message><source>manual_registration</source><translation>Manual registration...</translation></message>
   <message><source>merge_point_clouds</source><translation>Merge shown point clouds</translation></message>
+  <message><source>meshes_tab</source><translation>Meshes</translation></message>
   <message><source>missing_images_select_folder</source><translation>Select folder</translation></message>
   <message><source>new_project</source><translation>New project</translation></message>
   <message><source>no_open_gl</source><translation>OpenGL %1 or above is required. Please update your graphics card drivers and restart application.</translation></message>
@@ -41,8 +70,11 @@
   <message><source>open</source><translation>Open</translation></message>
   <message><source>open_existing_file_tip</source><translation>Open an existing file</translation></message>
   <message><source>options</source><translation>Options</translation></message>
+  <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
   <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
+  <message><source>processing</source><translation>Processing</translation></message>
+  <message><source>profiles_tab</source><translation>Profiles</translation></message>
   <message><source>project</source><translation>Project</translation></message>
   <message><source>project_crs</source><translation>Coordinate System...</translation></message>
   <message><source>ready</source><translation>Ready</translation></message>
@@ -51,14 +83,32 @@
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>save_changes</source><translation>Do you want to save changes made to %1?</translation></message>
+  <message><source>save_dof_as</source><translation>Save Orthophoto as...</translation></message>
+  <message><source>save_geom_as</source><translation>Save CAD as...</translation></message>
+  <message><source>save_mesh_as</source><translation>Save mesh as...</translation></message>
+  <message><source>save_point_clouds_as</source><translation>Save point cloud as...</translation></message>
   <message><source>save_project_as</source><translation>Save Tollvik project as...</translation></message>
   <message><source>save_project_as_tip</source><translation>Save project as...</translation></message>
   <message><source>save_project_tip</source><translation>Save project</translation></message>
+  <message><source>save_several_dofs</source><translation>Can not save multiple orthophotos. Show only the one to save.</translation></message>
+  <message><source>save_several_meshes</source><translation>Can not save multiple meshes. Show only the one to save.</translation></message>
+  <message><source>save_several_point_clouds</source><translation>Can not save multiple point clouds. Show only the one to save.</translation></message>
+  <message><source>save_several_volumes</source><translation>Can not save multiple volumes. Show only the one to save.</translation></message>
+  <message><source>save_volume_as</source><translation>Save volume as...</translation></message>
+  <message><source>saving_dof</source><translation>Saving DOF</translation></message>
+  <message><source>saving_mesh</source><translation>Saving mesh</translation></message>
+  <message><source>saving_point_cloud</source><translation>Saving point cloud</translation></message>
   <message><source>saving_project</source><translation>Saving project</translation></message>
+  <message><source>saving_volume</source><translation>Saving volume</translation></message>
   <message><source>select_by_color</source><translation>Select points by color...</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
+  <message><source>undistortion_overwrites_images</source><translation>The undistorted images would overwrite the photographs. Choose another folder or a prefix.</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
+  <message><source>upload_to_cloud</source><translation>Upload to the cloud ...</translation></message>
+  <message><source>uploading_to_cloud</source><translation>Uploading to the cloud</translation></message>
   <message><source>user_manual</source><translation>User manual</translation></message>
+  <message><source>volumes_tab</source><translation>Volumes</translation></message>
+  <message><source>xrays_tab</source><translation>X-rays</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>File does not exist</translation></message>

@@ -1,12 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
-<context><name>AutomaticLineDetectionDialog</name>
-  <message><source>cad_layer</source><translation>CAD layer</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>detect</source><translation>Detect</translation></message>
-  <message><source>threshold</source><translation>Threshold</translation></message>
-  <message><source>title</source><translation>Automatic line detection</translation></message>
-</context>
 <context><name>BundleAdjustmentWidget</name>
   <message><source>all</source><translation>All</translation></message>
   <message><source>all_tooltip</source><translation>All: match all image pairs</translation></message>
@@ -42,9 +35,6 @@
   <message><source>telemetry_pair</source><translation>Telemetry</translation></message>
   <message><source>telemetry_pair_tooltip</source><translation>Telemetry: use telemetry for image matching</translation></message>
   <message><source>title</source><translation>Bundle adjustment</translation></message>
-</context>
-<context><name>CADLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Camera</translation></message>
@@ -93,6 +83,256 @@
   <message><source>texture_resolution_half</source><translation>Half</translation></message>
   <message><source>texture_resolution_quarter</source><translation>Quarter</translation></message>
 </context>
+<context><name>CudaUnsupportedRuntimeDialog</name>
+  <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
+  <message><source>download_drivers</source><translation>Download Drivers</translation></message>
+  <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
+  <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
+  <message><source>title</source><translation>Dense reconstruction</translation></message>
+  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>All</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>cells</source><translation>cells</translation></message>
+  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
+  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>optimized</source><translation>Optimized</translation></message>
+  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
+</context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>File options</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>load_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>load_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>save_dof</source><translation>Orthophoto options</translation></message>
+  <message><source>save_mesh</source><translation>Mesh options</translation></message>
+  <message><source>save_point_cloud</source><translation>Point cloud options</translation></message>
+  <message><source>save_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>binary</source><translation>Binary</translation></message>
+  <message><source>global_coordinates</source><translation>Full coordinates (doubles)</translation></message>
+  <message><source>colors</source><translation>Colours</translation></message>
+  <message><source>normals</source><translation>Normals</translation></message>
+  <message><source>separator</source><translation>Separator</translation></message>
+  <message><source>decimals</source><translation>Decimals</translation></message>
+  <message><source>point_name</source><translation>Point numbers</translation></message>
+  <message><source>texture</source><translation>Texture</translation></message>
+  <message><source>point_code</source><translation>Point codes</translation></message>
+  <message><source>tessellate</source><translation>Drape lines on the ground</translation></message>
+  <message><source>pixel_width</source><translation>Pixel size</translation></message>
+  <message><source>split</source><translation>Split into parts</translation></message>
+  <message><source>max_tile_size</source><translation>Largest part [px]</translation></message>
+  <message><source>companion</source><translation>Georeferencing</translation></message>
+  <message><source>background</source><translation>Background</translation></message>
+  <message><source>layers</source><translation>Layers</translation></message>
+  <message><source>separator_space</source><translation>Space</translation></message>
+  <message><source>separator_comma</source><translation>Comma [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Semi-colon [;]</translation></message>
+  <message><source>separator_tab</source><translation>Tab</translation></message>
+  <message><source>companion_none</source><translation>None</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF frame</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF tags</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>from_images</source><translation>From images</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
+  <message><source>level_extreme</source><translation>Extreme</translation></message>
+  <message><source>level_high</source><translation>High</translation></message>
+  <message><source>level_low</source><translation>Low</translation></message>
+  <message><source>level_medium</source><translation>Medium</translation></message>
+  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
+  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>title</source><translation>Mesh simplification</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>title</source><translation>Mesh texture calculation</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>points_density</source><translation>Point density:</translation></message>
+  <message><source>suffix</source><translation>pts/%1</translation></message>
+  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
+  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
+  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
+  <message><source>validation_points</source><translation>Validation points:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
+  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+</context>
+<context><name>QvApplicationSettings</name>
+  <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
+  <message><source>bundle_adjustment_features_level_high</source><translation>High</translation></message>
+  <message><source>bundle_adjustment_features_level_normal</source><translation>Normal</translation></message>
+  <message><source>bundle_adjustment_features_level_ultra</source><translation>Ultra</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
+  <message><source>bundle_adjustment_max_features</source><translation>Maximum detected features:</translation></message>
+  <message><source>bundle_adjustment_tab</source><translation>Bundle Adjustment</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>general_autosave</source><translation>Allow Autosave:</translation></message>
+  <message><source>general_decimal_places</source><translation>Number of decimal places</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
+  <message><source>general_language</source><translation>Language:</translation></message>
+  <message><source>general_tab</source><translation>General</translation></message>
+  <message><source>general_units</source><translation>Units:</translation></message>
+  <message><source>general_units_foot_intl</source><translation>International foot</translation></message>
+  <message><source>general_units_foot_other</source><translation>Other</translation></message>
+  <message><source>general_units_foot_us</source><translation>US Survey foot</translation></message>
+  <message><source>general_units_imperial</source><translation>Imperial</translation></message>
+  <message><source>general_units_meter</source><translation>Meter</translation></message>
+  <message><source>general_units_metric</source><translation>Metric</translation></message>
+  <message><source>general_usage_reporting</source><translation>Allow usage reporting:</translation></message>
+  <message><source>gpu_available_devices</source><translation>Available CUDA-capable devices:</translation></message>
+  <message><source>gpu_info_button</source><translation>Info</translation></message>
+  <message><source>gpu_info_gpu_freq</source><translation>GPU frequency:</translation></message>
+  <message><source>gpu_info_mem_freq</source><translation>Memory frequency:</translation></message>
+  <message><source>gpu_info_mem_size</source><translation>Memory capacity:</translation></message>
+  <message><source>gpu_info_name</source><translation>Device name:</translation></message>
+  <message><source>gpu_info_pci_bus</source><translation>PCI bus:</translation></message>
+  <message><source>gpu_info_pci_device</source><translation>PCI device:</translation></message>
+  <message><source>gpu_info_pci_domain</source><translation>PCI domain:</translation></message>
+  <message><source>gpu_info_title</source><translation>GPU device information</translation></message>
+  <message><source>gpu_tab</source><translation>GPU</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>Maximum parallel threads:</translation></message>
+  <message><source>reconstruction_tab</source><translation>Reconstruction</translation></message>
+  <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
+  <message><source>title</source><translation>Application Settings</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>interval</source><translation>Contour interval:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>simplify</source><translation>Simplify:</translation></message>
+  <message><source>title</source><translation>Calculate contour lines</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Area: </translation></message>
+  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>perimeter</source><translation>Perimeter: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Export undistorted images</translation></message>
+  <message><source>normalize_principal_point</source><translation>Normalize principal point (it will be moved to the center of the image)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Remove camera motion (will remove rolling shutter distortion)</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>output_directory</source><translation>Output directory:</translation></message>
+  <message><source>file_prefix</source><translation>File prefix:</translation></message>
+  <message><source>output_folder_missing</source><translation>The output folder does not exist.</translation></message>
+  <message><source>output_overwrites_images</source><translation>With this folder and prefix the photographs themselves would be overwritten.</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
+  <message><source>folder_not_found</source><translation>Folder with images not found.</translation></message>
+  <message><source>ignore</source><translation>Ignore</translation></message>
+  <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
+  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>Install update</translation></message>
+  <message><source>new_version_available</source><translation>A new version of Tollvik is available!</translation></message>
+  <message><source>new_version_eligible</source><translation>Would you like to update now?</translation></message>
+  <message><source>new_version_updated</source><translation>Tollvik %1 is now available (you have %2).</translation></message>
+  <message><source>release_notes</source><translation>Release notes:</translation></message>
+  <message><source>remind_me_later</source><translation>Remind me later</translation></message>
+  <message><source>skip_this_version</source><translation>Skip this version</translation></message>
+  <message><source>title</source><translation>Software update</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>Downloading update</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>Software update</translation></message>
+  <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
+  <message><source>update_ready_title</source><translation>Software update</translation></message>
+  <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
+  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
+  <message><source>title</source><translation>Reconstruction</translation></message>
+  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>continue</source><translation>Continue</translation></message>
+  <message><source>select_language</source><translation>Please, select your language: </translation></message>
+  <message><source>title</source><translation>Start Up information</translation></message>
+  <message><source>usage_reporting</source><translation>Allow usage reporting: </translation></message>
+</context>
 <context><name>CrsComponentSelector</name>
   <message><source>chosen_crs</source><translation>Chosen:</translation></message>
   <message><source>no_crs_chosen</source><translation>No coordinate system chosen</translation></message>
@@ -134,40 +374,6 @@
   <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), simplified</translation></message>
   <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
   <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), simplified</translation></message>
-</context>
-<context><name>CudaUnsupportedRuntimeDialog</name>
-  <message><source>dont_show_again</source><translation>Don't show this message again</translation></message>
-  <message><source>download_drivers</source><translation>Download Drivers</translation></message>
-  <message><source>text</source><translation>The graphics driver version installed on your system does not support the CUDA runtime version %1 required by the application. This incompatibility may lead to errors when processing data. To download and install the latest drivers, please visit the website of your graphics card manufacturer or refer to their support documentation.</translation></message>
-  <message><source>title</source><translation>Insufficient Graphics Driver Version</translation></message>
-</context>
-<context><name>DenseReconstructionWidget</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>level_extreme</source><translation>Extreme</translation></message>
-  <message><source>level_high</source><translation>High</translation></message>
-  <message><source>level_low</source><translation>Low</translation></message>
-  <message><source>level_medium</source><translation>Medium</translation></message>
-  <message><source>ok</source><translation>OK</translation></message>
-  <message><source>reconstruction_level</source><translation>Reconstruction level:</translation></message>
-  <message><source>title</source><translation>Dense reconstruction</translation></message>
-  <message><source>use_gpu</source><translation>Use graphics card (NVIDIA only)</translation></message>
-</context>
-<context><name>DsmCalculationWidget</name>
-  <message><source>all</source><translation>All</translation></message>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>cells</source><translation>cells</translation></message>
-  <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
-  <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
-  <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
-  <message><source>none</source><translation>None</translation></message>
-  <message><source>optimized</source><translation>Optimized</translation></message>
-  <message><source>point_cloud</source><translation>From Point Cloud:</translation></message>
-  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
-  <message><source>smoothing_size</source><translation>Smoothing size:</translation></message>
-</context>
-<context><name>GeomDataPropertyListModel</name>
-  <message><source>parameter_area_2d_incalculable</source><translation>cannot calculate 2D area</translation></message>
 </context>
 <context><name>GridFilesDialog</name>
   <message><source>close</source><translation>Close</translation></message>
@@ -335,152 +541,6 @@
   <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
   <message><source>title</source><translation>Telemetry Importer</translation></message>
 </context>
-<context><name>MeshCalculationWidget</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>calculation_level</source><translation>Calculation level:</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>from_images</source><translation>From images</translation></message>
-  <message><source>from_images_tooltip_for_disabled</source><translation>Import images and run bundle adjustment first</translation></message>
-  <message><source>level_extreme</source><translation>Extreme</translation></message>
-  <message><source>level_high</source><translation>High</translation></message>
-  <message><source>level_low</source><translation>Low</translation></message>
-  <message><source>level_medium</source><translation>Medium</translation></message>
-  <message><source>mesh_calculation</source><translation>Mesh calculation</translation></message>
-  <message><source>normals_calculation</source><translation>Normals calculation</translation></message>
-  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
-  <message><source>point_clouds</source><translation>Point clouds:</translation></message>
-  <message><source>source</source><translation>Source:</translation></message>
-</context>
-<context><name>MeshSimplificationDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>max_triangles</source><translation>Max triangles:</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>simplify</source><translation>Simplify</translation></message>
-  <message><source>title</source><translation>Mesh simplification</translation></message>
-</context>
-<context><name>MeshTexturizerDialog</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>title</source><translation>Mesh texture calculation</translation></message>
-</context>
-<context><name>MeshToPointCloudDialog</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>points_density</source><translation>Point density:</translation></message>
-  <message><source>suffix</source><translation>pts/%1</translation></message>
-  <message><source>title</source><translation>Convert mesh to point cloud</translation></message>
-</context>
-<context><name>OrientationWidget</name>
-  <message><source>ground_control_points</source><translation>Ground control points:</translation></message>
-  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
-  <message><source>note_ardentis_targets</source><translation>NOTE: Orientation with ground control points only works with Tollvik-compatible targets</translation></message>
-  <message><source>orientation_info</source><translation>Orientation info:</translation></message>
-  <message><source>telemetry_images</source><translation>Images with telemetry:</translation></message>
-  <message><source>validation_points</source><translation>Validation points:</translation></message>
-</context>
-<context><name>OrthophotoCalculationWidget</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
-  <message><source>dof_calculation</source><translation>Digital Ortophoto Calculation</translation></message>
-  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
-  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
-  <message><source>error_no_texture</source><translation>Error: Can't calculate true orthophoto. Mesh has no texture.</translation></message>
-  <message><source>error_not_oriented</source><translation>Error: Can't calculate orthophoto. Please orientate project and then try again.</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
-  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
-  <message><source>source</source><translation>Source:</translation></message>
-  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
-  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
-</context>
-<context><name>QvApplicationSettings</name>
-  <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
-  <message><source>bundle_adjustment_features_level_high</source><translation>High</translation></message>
-  <message><source>bundle_adjustment_features_level_normal</source><translation>Normal</translation></message>
-  <message><source>bundle_adjustment_features_level_ultra</source><translation>Ultra</translation></message>
-  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Maximum CPU workers:</translation></message>
-  <message><source>bundle_adjustment_max_features</source><translation>Maximum detected features:</translation></message>
-  <message><source>bundle_adjustment_tab</source><translation>Bundle Adjustment</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>general_autosave</source><translation>Allow Autosave:</translation></message>
-  <message><source>general_decimal_places</source><translation>Number of decimal places</translation></message>
-  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
-  <message><source>general_language</source><translation>Language:</translation></message>
-  <message><source>general_tab</source><translation>General</translation></message>
-  <message><source>general_units</source><translation>Units:</translation></message>
-  <message><source>general_units_foot_intl</source><translation>International foot</translation></message>
-  <message><source>general_units_foot_other</source><translation>Other</translation></message>
-  <message><source>general_units_foot_us</source><translation>US Survey foot</translation></message>
-  <message><source>general_units_imperial</source><translation>Imperial</translation></message>
-  <message><source>general_units_meter</source><translation>Meter</translation></message>
-  <message><source>general_units_metric</source><translation>Metric</translation></message>
-  <message><source>general_usage_reporting</source><translation>Allow usage reporting:</translation></message>
-  <message><source>gpu_available_devices</source><translation>Available CUDA-capable devices:</translation></message>
-  <message><source>gpu_info_button</source><translation>Info</translation></message>
-  <message><source>gpu_info_gpu_freq</source><translation>GPU frequency:</translation></message>
-  <message><source>gpu_info_mem_freq</source><translation>Memory frequency:</translation></message>
-  <message><source>gpu_info_mem_size</source><translation>Memory capacity:</translation></message>
-  <message><source>gpu_info_name</source><translation>Device name:</translation></message>
-  <message><source>gpu_info_pci_bus</source><translation>PCI bus:</translation></message>
-  <message><source>gpu_info_pci_device</source><translation>PCI device:</translation></message>
-  <message><source>gpu_info_pci_domain</source><translation>PCI domain:</translation></message>
-  <message><source>gpu_info_title</source><translation>GPU device information</translation></message>
-  <message><source>gpu_tab</source><translation>GPU</translation></message>
-  <message><source>ok</source><translation>OK</translation></message>
-  <message><source>reconstruction_max_threads</source><translation>Maximum parallel threads:</translation></message>
-  <message><source>reconstruction_tab</source><translation>Reconstruction</translation></message>
-  <message><source>restart_required</source><translation>Some changes require application restart</translation></message>
-  <message><source>title</source><translation>Application Settings</translation></message>
-</context>
-<context><name>QvBatchProcessingDialog</name>
-  <message><source>from_prev_step</source><translation>(from previous step)</translation></message>
-</context>
-<context><name>QvContourLinesOptions</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>continue</source><translation>Continue</translation></message>
-  <message><source>interval</source><translation>Contour interval:</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>simplify</source><translation>Simplify:</translation></message>
-  <message><source>title</source><translation>Calculate contour lines</translation></message>
-</context>
-<context><name>QvDofAreaResult</name>
-  <message><source>area</source><translation>Area: </translation></message>
-  <message><source>dof_area_result</source><translation>Orthophoto area result</translation></message>
-  <message><source>ok</source><translation>Ok</translation></message>
-  <message><source>perimeter</source><translation>Perimeter: </translation></message>
-</context>
-<context><name>QvDofRecalcPopup</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>confirm</source><translation>Confirm</translation></message>
-  <message><source>dof_correction</source><translation>Orthophoto correction</translation></message>
-</context>
-<context><name>QvImageSearch</name>
-  <message><source>browse</source><translation>Browse</translation></message>
-  <message><source>cannot_find_images_popup</source><translation>Cannot find images</translation></message>
-  <message><source>folder_not_found</source><translation>Folder with images not found.</translation></message>
-  <message><source>ignore</source><translation>Ignore</translation></message>
-  <message><source>images_not_found_list</source><translation>Following images of the project cannot be found: </translation></message>
-  <message><source>missing_images_will_be_disabled</source><translation>Missing images (%1/%2) will be disabled.</translation></message>
-</context>
-<context><name>QvMeshDofTextureCalcOptionsPopup</name>
-  <message><source>calculate</source><translation>Calculate</translation></message>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
-  <message><source>note_override_texture</source><translation>Note: this action will override current texture</translation></message>
-  <message><source>orthophoto</source><translation>Orthophoto:</translation></message>
-  <message><source>title</source><translation>Texture calculation from orthophoto</translation></message>
-</context>
-<context><name>QvProjectCadToMeshDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>project</source><translation>Project</translation></message>
-  <message><source>project_to</source><translation>Project to:</translation></message>
-  <message><source>project_to_highest</source><translation>Highest point</translation></message>
-  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
-  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
-</context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>current_crs</source><translation>Current: %1</translation></message>
@@ -489,36 +549,63 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Project Coordinate System</translation></message>
 </context>
-<context><name>QvUpdateDialog</name>
-  <message><source>install_update</source><translation>Install update</translation></message>
-  <message><source>new_version_available</source><translation>A new version of Tollvik is available!</translation></message>
-  <message><source>new_version_eligible</source><translation>Would you like to update now?</translation></message>
-  <message><source>new_version_updated</source><translation>Tollvik %1 is now available (you have %2).</translation></message>
-  <message><source>release_notes</source><translation>Release notes:</translation></message>
-  <message><source>remind_me_later</source><translation>Remind me later</translation></message>
-  <message><source>skip_this_version</source><translation>Skip this version</translation></message>
-  <message><source>title</source><translation>Software update</translation></message>
-  <message><source>update_downloading_progress_message</source><translation>Downloading update</translation></message>
-  <message><source>update_downloading_progress_title</source><translation>Software update</translation></message>
-  <message><source>update_ready_note</source><translation>Note: Tollvik will close when update is in progress.</translation></message>
-  <message><source>update_ready_title</source><translation>Software update</translation></message>
-  <message><source>update_ready_update_now</source><translation>Software update is ready for installation. Would you like to update now?</translation></message>
-</context>
-<context><name>ReconstructionOptions</name>
-  <message><source>3d_mesh</source><translation>3D Mesh</translation></message>
-  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
-  <message><source>no_active_gpu_notice</source><translation>Note: Your NVIDIA graphics card is currently disabled in the software settings. For successful reconstruction, go to &lt;b&gt;Options → Application settings → GPU&lt;/b&gt; and enable your NVIDIA graphics card.</translation></message>
-  <message><source>no_gpu_notice</source><translation>Note: Your computer does not have an NVIDIA graphics card. For successful reconstruction, please use a computer equipped with an NVIDIA graphics card.</translation></message>
-  <message><source>point_cloud</source><translation>Point Cloud</translation></message>
-  <message><source>title</source><translation>Reconstruction</translation></message>
-  <message><source>true_orthophoto</source><translation>True Ortophoto</translation></message>
-</context>
-<context><name>StartUpDialog</name>
+<context><name>CadLayerSelectionDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>continue</source><translation>Continue</translation></message>
-  <message><source>select_language</source><translation>Please, select your language: </translation></message>
-  <message><source>title</source><translation>Start Up information</translation></message>
-  <message><source>usage_reporting</source><translation>Allow usage reporting: </translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X-ray</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Point classes:</translation></message>
+  <message><source>target_resolution</source><translation>Target resolution:</translation></message>
+  <message><source>color_transparency</source><translation>Color transparency:</translation></message>
+  <message><source>transparent_background</source><translation>Transparent background:</translation></message>
+  <message><source>generate</source><translation>Generate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Align model</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>Start aligning model by clicking on top, front, or right view.</translation></message>
+  <message><source>view</source><translation>View:</translation></message>
+  <message><source>angle</source><translation>Angle:</translation></message>
+  <message><source>view_top</source><translation>Top</translation></message>
+  <message><source>view_front</source><translation>Front</translation></message>
+  <message><source>view_right</source><translation>Right</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Calculate layout/section</translation></message>
+  <message><source>title_layout</source><translation>Calculate layout</translation></message>
+  <message><source>title_section</source><translation>Calculate section</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>help_text</source><translation>To calculate new layout start by clicking on a front or right view.&lt;br&gt;To calculate new section start by clicking on a top view.</translation></message>
+  <message><source>object_name</source><translation>Object name:</translation></message>
+  <message><source>x_min</source><translation>X min:</translation></message>
+  <message><source>x_max</source><translation>X max:</translation></message>
+  <message><source>y_min</source><translation>Y min:</translation></message>
+  <message><source>y_max</source><translation>Y max:</translation></message>
+  <message><source>z_min</source><translation>Z min:</translation></message>
+  <message><source>z_max</source><translation>Z max:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Snapping plane height:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Left offset:</translation></message>
+  <message><source>right_offset</source><translation>Right offset:</translation></message>
+  <message><source>create_as_new</source><translation>Create new:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Properties</translation></message>
+  <message><source>object_name</source><translation>Object name</translation></message>
+  <message><source>calculation_parameters</source><translation>Calculation parameters</translation></message>
+  <message><source>view_parameters</source><translation>View parameters</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>Yes</translation></message>
+  <message><source>transparent_background_no</source><translation>No</translation></message>
 </context>
 <context><name>CloudNormalsCalculationDialog</name>
   <message><source>title</source><translation>Cloud normals calculation</translation></message>
@@ -654,5 +741,169 @@
   <message><source>performing_orientation</source><translation>Performing orientation</translation></message>
   <message><source>title</source><translation>Orientation summary</translation></message>
   <message><source>total</source><translation>Total</translation></message>
+</context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>contour_lines</source><translation>Contour lines</translation></message>
+  <message><source>empty_region</source><translation>The region is empty or too large for the pixel size.</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_image_title</source><translation>Export orthophoto as image</translation></message>
+  <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>
+  <message><source>exporting</source><translation>Exporting orthophoto</translation></message>
+  <message><source>file</source><translation>File:</translation></message>
+  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Landscape</translation></message>
+  <message><source>nothing_to_export</source><translation>Choose a file and a region first.</translation></message>
+  <message><source>orientation</source><translation>Orientation:</translation></message>
+  <message><source>overlays</source><translation>Draw over the orthophoto</translation></message>
+  <message><source>paper_size</source><translation>Paper size:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF format (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Pixel size:</translation></message>
+  <message><source>portrait</source><translation>Portrait</translation></message>
+  <message><source>profiles</source><translation>Profiles</translation></message>
+  <message><source>scale</source><translation>Scale:</translation></message>
+  <message><source>unsupported_format</source><translation>Export to JPEG, TIFF or PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF export - Unsupported format</translation></message>
+  <message><source>volumes</source><translation>Volumes</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Difference: </translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+  <message><source>max_coordinate</source><translation>Max coordinate: </translation></message>
+  <message><source>min_coordinate</source><translation>Min coordinate: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>dof_cut</source><translation>Cut Orthophoto</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>region_of_interest</source><translation>Set region of interest</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alpha: </translation></message>
+  <message><source>blending_size</source><translation>Blending size:</translation></message>
+  <message><source>failure_message</source><translation>One or more Orthophotos can not be cut to desired resolution. Please select smaller area or lower resolution and try again.</translation></message>
+  <message><source>failure_title</source><translation>Error preparing Orthophoto(s)</translation></message>
+  <message><source>merge_selection</source><translation>Merge selection</translation></message>
+  <message><source>merging</source><translation>Merging Orthophotos</translation></message>
+  <message><source>orthophoto_merge</source><translation>Merge Orthophoto</translation></message>
+  <message><source>paste_selected_dof</source><translation>Paste selected Orthophoto</translation></message>
+  <message><source>preparing</source><translation>Preparing...</translation></message>
+  <message><source>select_merge_area</source><translation>Select merge area</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
+  <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Calculate transverse profiles:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>consider_points_within</source><translation>Consider points within distance:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
+  <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD lines volume calculation</translation></message>
+  <message><source>cad_no_lines</source><translation>No closed lines were found in selected CAD layers</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>first_surface</source><translation>Initial surface:</translation></message>
+  <message><source>from_cad</source><translation>From CAD</translation></message>
+  <message><source>from_selection</source><translation>From current selection</translation></message>
+  <message><source>interpolate_surface</source><translation>Interpolate surface</translation></message>
+  <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as mesh selection in volume calculation.</translation></message>
+  <message><source>no_interpolation</source><translation>Interpolation is not available for full 3D mesh. Please select both surfaces.</translation></message>
+  <message><source>second_surface</source><translation>Final surface:</translation></message>
+  <message><source>select_option</source><translation>Select an option:</translation></message>
+  <message><source>surfaces_same</source><translation>Selected surfaces are same, please select different surfaces</translation></message>
+  <message><source>title</source><translation>Volume calculation</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>All volumes</translation></message>
+  <message><source>area2d</source><translation>Area 2D:</translation></message>
+  <message><source>area3d</source><translation>Area 3D:</translation></message>
+  <message><source>cut</source><translation>Cut:</translation></message>
+  <message><source>fill</source><translation>Fill:</translation></message>
+  <message><source>name</source><translation>Name:</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>selected</source><translation>Selected volume</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
+  <message><source>volume_results</source><translation>Volume results</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD layer</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>detect</source><translation>Detect</translation></message>
+  <message><source>threshold</source><translation>Threshold</translation></message>
+  <message><source>title</source><translation>Automatic line detection</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>project</source><translation>Project</translation></message>
+  <message><source>project_to</source><translation>Project to:</translation></message>
+  <message><source>project_to_highest</source><translation>Highest point</translation></message>
+  <message><source>project_to_lowest</source><translation>Lowest point</translation></message>
+  <message><source>title</source><translation>Project CAD elements to mesh</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Sign in to the cloud service at %1.</translation></message>
+  <message><source>login_title</source><translation>Sign in</translation></message>
+  <message><source>password</source><translation>Password:</translation></message>
+  <message><source>project_id</source><translation>Cloud project:</translation></message>
+  <message><source>target_text</source><translation>The project file %1 is uploaded into this project of the cloud service.</translation></message>
+  <message><source>target_title</source><translation>Target</translation></message>
+  <message><source>title</source><translation>Upload to the cloud</translation></message>
+  <message><source>upload</source><translation>Upload</translation></message>
+  <message><source>upload_name</source><translation>Upload name:</translation></message>
+  <message><source>user</source><translation>User:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Browse:</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>digital_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>none</source><translation>none</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, and at least one volume or profile are required to generate measurement report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>profiles</source><translation>Profiles:</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Measurements report options</translation></message>
+  <message><source>volumes</source><translation>Volumes:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>create</source><translation>Create</translation></message>
+  <message><source>input_data</source><translation>Input data</translation></message>
+  <message><source>input_data_dsm</source><translation>Regular grid mesh:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Orthophoto:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>note</source><translation>NOTE: Project name, output directory, orientated image set, and at least one point cloud, regular grid mesh, and orthophoto are required to generate general report.</translation></message>
+  <message><source>output_dir</source><translation>Output directory:</translation></message>
+  <message><source>output_params</source><translation>Output parameters</translation></message>
+  <message><source>project_name</source><translation>Project name:</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
+  <message><source>title</source><translation>Report options</translation></message>
 </context>
 </TS>

@@ -18,4 +18,9 @@
   <message><source>save_profile_caddy</source><translation>Save to CADdy format</translation></message>
   <message><source>exporting_profiles</source><translation>Exporting profiles</translation></message>
 </context>
+<context><name>QvXrayRenderAreaAggregator</name>
+  <message><source>top</source><translation>Top</translation></message>
+  <message><source>front</source><translation>Front</translation></message>
+  <message><source>right</source><translation>Right</translation></message>
+</context>
 </TS>

@@ -104,4 +104,127 @@
   <message><source>undo</source><translation>Undo</translation></message>
   <message><source>zoom_to</source><translation>Zoom to this object</translation></message>
 </context>
+<context><name>MeshListModel</name>
+  <message><source>full_3d_meshes</source><translation>Full 3D Meshes</translation></message>
+  <message><source>other</source><translation>Other</translation></message>
+  <message><source>regular_grid_meshes</source><translation>Regular Grid Meshes</translation></message>
+</context>
+<context><name>QvContoursTab</name>
+  <message><source>confirm_delete</source><translation>Do you want to delete %1?</translation></message>
+  <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>deleting_contours</source><translation>Deleting contour lines</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_2d</source><translation>DXF - 2D</translation></message>
+  <message><source>export_3d</source><translation>DXF - 3D</translation></message>
+  <message><source>export_dxf</source><translation>Export DXF</translation></message>
+  <message><source>export_pdf</source><translation>Export PDF</translation></message>
+  <message><source>exporting</source><translation>Exporting contour lines</translation></message>
+  <message><source>list_of_contours</source><translation>List of contour lines:</translation></message>
+  <message><source>no_contours_to_export</source><translation>Tick the contour lines to export first.</translation></message>
+  <message><source>save_contours_dxf</source><translation>Save contours as DXF</translation></message>
+  <message><source>save_contours_pdf</source><translation>Save contours as PDF</translation></message>
+  <message><source>show_height</source><translation>Show height</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>simplify_contour_lines</source><translation>Simplify contour lines</translation></message>
+  <message><source>simplify_contour_lines_confirm</source><translation>Do you want to simplify contour lines?</translation></message>
+</context>
+<context><name>QvDofTab</name>
+  <message><source>calculate_area</source><translation>Calculate area</translation></message>
+  <message><source>confirm_delete</source><translation>Do you want to delete %1?</translation></message>
+  <message><source>cut</source><translation>Cut</translation></message>
+  <message><source>cutting</source><translation>Cutting...</translation></message>
+  <message><source>cutting_completed</source><translation>Cutting completed.</translation></message>
+  <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>deleting_dofs</source><translation>Deleting Orthophotos</translation></message>
+  <message><source>export_dof</source><translation>Export</translation></message>
+  <message><source>export_dof_as</source><translation>Export DOF as PDF, JPEG or TIFF file. Wizard with additional parameters will open.</translation></message>
+  <message><source>export_image</source><translation>Export as image</translation></message>
+  <message><source>export_pdf</source><translation>Export as PDF</translation></message>
+  <message><source>list_of_dofs</source><translation>List of Orthophotos:</translation></message>
+  <message><source>merge</source><translation>Merge</translation></message>
+  <message><source>recalculate_dof</source><translation>Recalculate Orthophoto</translation></message>
+  <message><source>recalculating_dof</source><translation>Recalculating Orthophoto</translation></message>
+  <message><source>select</source><translation>Select</translation></message>
+</context>
+<context><name>QvMeshTab</name>
+  <message><source>calculate_colors</source><translation>Colorize</translation></message>
+  <message><source>calculate_contour_lines</source><translation>Calculate contour lines</translation></message>
+  <message><source>calculate_mesh_color</source><translation>Mesh vertex color</translation></message>
+  <message><source>calculate_mesh_color_confirm</source><translation>Do you want to (re)calculate mesh vertex color?</translation></message>
+  <message><source>calculate_texture</source><translation>Calculate texture</translation></message>
+  <message><source>calculate_volume</source><translation>Calculate volume</translation></message>
+  <message><source>calculating_contours</source><translation>Calculating contour lines ...</translation></message>
+  <message><source>calculating_texture</source><translation>Calculating texture from orthophoto</translation></message>
+  <message><source>calculating_volumes</source><translation>Calculating volumes</translation></message>
+  <message><source>convert_point_cloud</source><translation>Convert to point cloud</translation></message>
+  <message><source>disabled</source><translation>Disabled</translation></message>
+  <message><source>drape_orthophoto</source><translation>Drape orthophoto</translation></message>
+  <message><source>duplicate</source><translation>Duplicate</translation></message>
+  <message><source>flatten</source><translation>Flatten</translation></message>
+  <message><source>illegal_vector_size</source><translation>A volume needs exactly two surfaces</translation></message>
+  <message><source>list_of_mesh</source><translation>List of Meshes:</translation></message>
+  <message><source>manual_registration</source><translation>Manual registration</translation></message>
+  <message><source>merge</source><translation>Merge</translation></message>
+  <message><source>mesh_color_calculation_process</source><translation>Colorizing mesh vertices</translation></message>
+  <message><source>polygon_selection</source><translation>Polygon selection:</translation></message>
+  <message><source>project_cad_to_mesh</source><translation>Project CAD to mesh</translation></message>
+  <message><source>remove_texture</source><translation>Remove texture</translation></message>
+  <message><source>render_color_custom</source><translation>Custom</translation></message>
+  <message><source>render_color_default</source><translation>Default</translation></message>
+  <message><source>render_color_dialog</source><translation>Select custom color</translation></message>
+  <message><source>render_color_surface</source><translation>Surface color</translation></message>
+  <message><source>show_grid</source><translation>Show grid</translation></message>
+  <message><source>show_texture</source><translation>Show texture</translation></message>
+  <message><source>simplify</source><translation>Simplify</translation></message>
+  <message><source>simplifying_contour_lines</source><translation>Simplifying contour lines ...</translation></message>
+  <message><source>texture</source><translation>Texture</translation></message>
+  <message><source>texture_compression_off</source><translation>Off</translation></message>
+  <message><source>texture_compression_on</source><translation>On</translation></message>
+  <message><source>texture_compression_options</source><translation>Texture compression</translation></message>
+  <message><source>tools</source><translation>Tools:</translation></message>
+  <message><source>transform</source><translation>Transform</translation></message>
+  <message><source>triangles_count</source><translation>Total: %1 triangles</translation></message>
+  <message><source>unsupported_format</source><translation>This file format cannot be written.</translation></message>
+  <message><source>view_options</source><translation>View options:</translation></message>
+  <message><source>volumes_calculated</source><translation>Volumes calculated</translation></message>
+  <message><source>volumes_calculation_empty_selection_message</source><translation>No suitable selections found to calculate volumes from</translation></message>
+  <message><source>volumes_calculation_empty_selection_title</source><translation>Empty selection</translation></message>
+  <message><source>wire_only</source><translation>Wire only</translation></message>
+  <message><source>wireframe_render_options</source><translation>Wireframe</translation></message>
+</context>
+<context><name>QvProfileTab</name>
+  <message><source>annotation</source><translation>Point text:</translation></message>
+  <message><source>confirm_delete</source><translation>Do you want to delete %1?</translation></message>
+  <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>deleting_profiles</source><translation>Deleting profiles</translation></message>
+  <message><source>list_of_profiles</source><translation>List of profiles:</translation></message>
+  <message><source>profile_title</source><translation>Profile title:</translation></message>
+  <message><source>text_size</source><translation>Text size:</translation></message>
+  <message><source>vertical_exaggeration</source><translation>Vertical exaggeration</translation></message>
+  <message><source>x_axis</source><translation>X axis:</translation></message>
+  <message><source>y_axis</source><translation>Y axis:</translation></message>
+</context>
+<context><name>QvVolumesTab</name>
+  <message><source>area_2d</source><translation>2D area:</translation></message>
+  <message><source>area_3d</source><translation>3D area:</translation></message>
+  <message><source>confirm_delete</source><translation>Do you want to delete %1?</translation></message>
+  <message><source>cut</source><translation>Cut:</translation></message>
+  <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>deleting_volumes</source><translation>Deleting volumes</translation></message>
+  <message><source>fill</source><translation>Fill:</translation></message>
+  <message><source>heatmap</source><translation>Heatmap:</translation></message>
+  <message><source>list_of_volumes</source><translation>List of volumes</translation></message>
+  <message><source>load</source><translation>Load</translation></message>
+  <message><source>total</source><translation>Total:</translation></message>
+  <message><source>total_results</source><translation>Total results:</translation></message>
+</context>
+<context><name>VolumeHeatmapColorboxSelector</name>
+  <message><source>select_line_color</source><translation>Select line color</translation></message>
+</context>
+<context><name>VolumeHeatmapWidget</name>
+  <message><source>cut</source><translation>CUT</translation></message>
+  <message><source>fill</source><translation>FILL</translation></message>
+  <message><source>maximum</source><translation>Maximum:</translation></message>
+  <message><source>minimum</source><translation>Minimum:</translation></message>
+</context>
 </TS>

@@ -9,20 +9,40 @@
 namespace {
 
 /// A separator goes between two sections.
-void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
-    QMenu* menu = bar.addMenu(title);
-    menu->setToolTipsVisible(true);
+void addSections(QMenu& menu, const QList<QList<QAction*>>& sections) {
+    menu.setToolTipsVisible(true);
     for (const QList<QAction*>& section : sections) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        menu->addActions(section);
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addActions(section);
     }
+}
+
+void addMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    addSections(*bar.addMenu(title), sections);
+}
+
+QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*>>& sections) {
+    auto* menu = new QMenu(title, &bar);
+    addSections(*menu, sections);
+    return menu->menuAction();
 }
 
 } // namespace
 
 Commands::Commands(QvMorvane& window)
-    : project(window), pointClouds(window), crs(window), georeferencing(window), application(window), updates(window) {}
+    : project(window),
+      imports(window),
+      saves(window),
+      cameraExports(window),
+      pointClouds(window),
+      crs(window),
+      georeferencing(window),
+      reports(window),
+      uploads(window),
+      application(window),
+      updates(window),
+      xrays(window) {}
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
@@ -33,21 +53,48 @@ void Commands::follow(const ProjectView& view) {
     }
 }
 
+void Commands::openDropped(const QStringList& files) {
+    const auto projectFile =
+        std::ranges::find_if(files, [](const QString& file) { return file.endsWith(".qvx", Qt::CaseInsensitive); });
+    if (projectFile != files.end())
+        project.openProjectFile(*projectFile);
+    else
+        imports.loadDroppedFiles(files);
+}
+
 void Commands::refresh() const {
     project.refresh();
+    imports.refresh();
+    saves.refresh();
+    cameraExports.refresh();
     pointClouds.refresh();
     crs.refresh();
     georeferencing.refresh();
+    reports.refresh();
+    uploads.refresh();
     application.refresh();
     updates.refresh();
+    xrays.refresh();
 }
 
 void Commands::createMenus(QMenuBar& bar) const {
+    QAction* importMenu = subMenu(
+        bar, QvMorvane::tr("import"),
+        {{imports.loadPointCloudAction, imports.loadMeshAction, imports.loadDofAction, imports.loadVolumeAction},
+         {imports.loadGeometryDataAction, imports.loadExternalViewsAction}});
+    QAction* exportMenu =
+        subMenu(bar, QvMorvane::tr("export"),
+                {{saves.savePointCloudAction, saves.saveMeshAction, saves.saveDofAction, saves.saveVolumeAction},
+                 {saves.saveGeometryDataAction},
+                 {cameraExports.exportCamerasAction, cameraExports.exportUndistortedImagesAction}});
     addMenu(bar, QvMorvane::tr("project"),
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
+             {importMenu, exportMenu},
              {crs.projectCrsAction, crs.exportWktAction},
+             {reports.generateReportAction, reports.generateMeasurementsReportAction},
+             {uploads.uploadAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("georeferencing_menu"),
             {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction,
@@ -56,6 +103,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
+    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/commands/application_commands.h"
+#include "app/commands/camera_export_commands.h"
 #include "app/commands/crs_commands.h"
 #include "app/commands/georeferencing_commands.h"
+#include "app/commands/import_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
+#include "app/commands/report_commands.h"
+#include "app/commands/save_commands.h"
 #include "app/commands/update_commands.h"
+#include "app/commands/upload_commands.h"
+#include "app/commands/xray_commands.h"
 
 class ProjectView;
 class QMenuBar;
@@ -17,13 +23,21 @@ struct Commands {
     void createMenus(QMenuBar& bar) const;
     /// Answers what the view of a new project offers: the choices of its start page.
     void follow(const ProjectView& view);
+    /// Files dropped on the window: the first project file among them is opened, or else the files are imported.
+    void openDropped(const QStringList& files);
     /// Enables the actions that suit the project as it now is.
     void refresh() const;
 
     ProjectCommands project;
+    ImportCommands imports;
+    SaveCommands saves;
+    CameraExportCommands cameraExports;
     PointCloudMenuCommands pointClouds;
     CrsCommands crs;
     GeoreferencingCommands georeferencing;
+    ReportCommands reports;
+    UploadCommands uploads;
     ApplicationCommands application;
     UpdateCommands updates;
+    XrayCommands xrays;
 };

@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QStatusBar>
 
 namespace {
@@ -28,6 +30,7 @@ QvMorvane::QvMorvane(const QStringList& files, QWidget* parent) : QMainWindow(pa
 
     loadCursors(devicePixelRatioF());
     setObjectName("QvMorvane");
+    setAcceptDrops(true);
     m_commands = std::make_unique<Commands>(*this);
     m_commands->createMenus(*menuBar());
     statusBar()->showMessage(tr("ready"));
@@ -79,6 +82,22 @@ void QvMorvane::refreshCommands() {
 
 void QvMorvane::closeEvent(QCloseEvent* event) {
     event->setAccepted(m_commands->project.askSaveChanges());
+}
+
+void QvMorvane::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void QvMorvane::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    event->acceptProposedAction();
+    // After the drop has ended, so that the commands' dialogs do not hold the application that the files came from.
+    QMetaObject::invokeMethod(
+        this, [this, files] { m_commands->openDropped(files); }, Qt::QueuedConnection);
 }
 
 void QvMorvane::destroyProjectWidgets() {

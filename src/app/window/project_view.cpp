@@ -7,6 +7,12 @@
 #include "view/cad/tools/controller.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/contours/contours_tab.h"
+#include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/orthophotos/orthophoto_tab.h"
+#include "view/tabs/profiles/profile_tab.h"
+#include "view/tabs/volumes/volumes_tab.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
@@ -14,6 +20,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <map>
 
 namespace {
 
@@ -67,7 +75,10 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    m_viewStack->addWidget(makeRenderPage());
+    m_renderPage = makeRenderPage();
+    m_viewStack->addWidget(m_renderPage);
+    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
+    m_viewStack->addWidget(m_xrayViews);
     makeTabs();
 
     m_crsLabel->setClickable(false);
@@ -97,7 +108,20 @@ void ProjectView::makeTabs() {
     m_tabs = new QTabWidget;
     m_pointCloudTab = new QvPointCloudTab(*this);
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
+    m_meshTab = new QvMeshTab(*this);
+    m_tabs->addTab(m_meshTab, WindowTexts::tr("meshes_tab"));
+    m_orthophotoTab = new QvDofTab(*this);
+    m_tabs->addTab(m_orthophotoTab, WindowTexts::tr("orthophotos_tab"));
+    m_contoursTab = new QvContoursTab(*this);
+    m_tabs->addTab(m_contoursTab, WindowTexts::tr("contour_lines_tab"));
+    m_profilesTab = new QvProfileTab(*this);
+    m_tabs->addTab(m_profilesTab, WindowTexts::tr("profiles_tab"));
+    m_volumesTab = new QvVolumesTab(*this);
+    m_tabs->addTab(m_volumesTab, WindowTexts::tr("volumes_tab"));
+    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
+    m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        showViewsOfTab();
         Q_EMIT m_tabSignals.tabChanged();
         refreshCommands();
     });
@@ -107,11 +131,29 @@ void ProjectView::makeTabs() {
     connect(m_pointCloudTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
     connect(m_pointCloudTab, &QvPointCloudTab::pointRenderSize, m_renderArea, &QvRenderArea::setPointRenderSize);
     connect(m_pointCloudTab, &QvPointCloudTab::baseCursorChanged, m_renderArea, &QvRenderArea::setBaseCursor);
+    connect(m_meshTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderMeshes);
+    connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
+    connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);
+    connect(m_profilesTab, &QvProfileTab::renderRequested, m_renderArea, [this] { m_renderArea->renderProfiles(); });
 }
 
 void ProjectView::makeTabCurrent(ObjectTab tab) {
-    if (tab == ObjectTab::PointClouds)
-        m_tabs->setCurrentWidget(m_pointCloudTab);
+    const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::PointClouds, m_pointCloudTab},
+                                             {ObjectTab::Meshes, m_meshTab},
+                                             {ObjectTab::Orthophotos, m_orthophotoTab},
+                                             {ObjectTab::ContourLines, m_contoursTab},
+                                             {ObjectTab::Profiles, m_profilesTab},
+                                             {ObjectTab::Volumes, m_volumesTab},
+                                             {ObjectTab::Xrays, m_xrayTab}};
+    if (const auto found = tabs.find(tab); found != tabs.end())
+        m_tabs->setCurrentWidget(found->second);
+}
+
+void ProjectView::showViewsOfTab() {
+    if (m_tabs->currentWidget() == m_xrayTab)
+        m_viewStack->setCurrentWidget(m_xrayViews);
+    else if (m_viewStack->currentWidget() == m_xrayViews)
+        m_viewStack->setCurrentWidget(m_renderPage);
 }
 
 QWidget* ProjectView::makeRenderPage() {

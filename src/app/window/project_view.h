@@ -10,8 +10,15 @@
 class ElidedLabel;
 class QStackedWidget;
 class QTabWidget;
+class QvContoursTab;
+class QvDofTab;
+class QvMeshTab;
 class QvPointCloudTab;
+class QvProfileTab;
+class QvVolumesTab;
 class QvStartupView;
+class QvXrayRenderAreaAggregator;
+class QvXrayTab;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
 /// It is made anew for every project, so nothing in it ever sees another.
@@ -48,10 +55,14 @@ public:
     TabHostSignals& tabSignals() override { return m_tabSignals; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    QvXrayTab& xrayTab() const { return *m_xrayTab; }
+    QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
 
 private:
     QWidget* makeRenderPage();
     void makeTabs();
+    /// The X-ray tab shows the X-ray views in place of the 3D view.
+    void showViewsOfTab();
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -71,4 +82,12 @@ private:
     QvStartupView* m_startupView = nullptr;
     QTabWidget* m_tabs = nullptr;
     QvPointCloudTab* m_pointCloudTab = nullptr;
+    QvMeshTab* m_meshTab = nullptr;
+    QvDofTab* m_orthophotoTab = nullptr;
+    QvContoursTab* m_contoursTab = nullptr;
+    QvProfileTab* m_profilesTab = nullptr;
+    QvVolumesTab* m_volumesTab = nullptr;
+    QWidget* m_renderPage = nullptr;
+    QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
+    QvXrayTab* m_xrayTab = nullptr;
 };

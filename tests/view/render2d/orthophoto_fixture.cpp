@@ -54,17 +54,6 @@ std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double ra
     return sum / weight;
 }
 
-QImage settledPicture(QvDofRenderArea& view) {
-    for (int round = 0; round < 50; ++round) {
-        const QImage picture = view.viewport()->grab().toImage();
-        if (view.tileCache().pendingCount() == 0)
-            return picture;
-        EXPECT_TRUE(support::waitUntil([&] { return view.tileCache().pendingCount() == 0; }));
-    }
-    ADD_FAILURE() << "The view kept asking for tiles";
-    return {};
-}
-
 OrthophotoViewTest::OrthophotoViewTest() : m_view(m_csHandler, m_project, &m_statusBar) {
     m_view.resize(400, 300);
     support::show(m_view);

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/settled_picture.h"
 
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -30,9 +31,6 @@ QPointF pixelCentre(const MorvaneDOF& orthophoto, QPointF pixel);
 enum class MarkColour { Bright, Red };
 std::optional<QPointF> markCentre(const QImage& picture, QPointF near, double radius,
                                   MarkColour colour = MarkColour::Bright);
-
-/// Paints until a frame needs no tile that is not at hand, and returns it.
-QImage settledPicture(QvDofRenderArea& view);
 
 class OrthophotoViewTest : public testing::Test {
 protected:

@@ -31,6 +31,8 @@ public:
     /// Grabs the input and starts counting points again. Call it once the item is in a scene.
     bool start();
     std::uint64_t pointIndex() const { return m_pointIndex; }
+    /// Where the next point continues, once the drawn item changed from elsewhere.
+    void setPointIndex(std::uint64_t index) { m_pointIndex = index; }
 
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}

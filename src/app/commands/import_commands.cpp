@@ -1,0 +1,262 @@
+#include "app/commands/import_commands.h"
+
+#include "app/commands/file_command_parts.h"
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "io/e57/e57_format.h"
+#include "io/object_files.h"
+#include "io/orthophoto_files.h"
+#include "project/project.h"
+#include "project/thread_affinity.h"
+#include "view/popups/import/load_external_views_dialog.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/import/load_point_cloud_dialog.h"
+#include "view/popups/io/load_save_dialog.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/jobs/out_stream.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+using namespace FileFormats;
+
+const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, zlas, koo, txt, xyz, dsv, pts, cl3, e57};
+const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
+const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
+const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
+const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, txt, koo, FileFormats::ply};
+const std::vector<QvExtensionFilter> kExternalViewFormats = {e57, dsv};
+
+QString filterOf(const std::vector<QvExtensionFilter>& formats) {
+    return QvExtensionFilter::filterString(true, formats);
+}
+
+/// The files in groups of one suffix, compared with case, in the order of the suffixes; each in the order given.
+std::map<QString, QStringList> bySuffix(const QStringList& files) {
+    std::map<QString, QStringList> groups;
+    for (const QString& file : files)
+        groups[QFileInfo(file).suffix()] << file;
+    return groups;
+}
+
+/// Takes the delimited-text files out of `files`, in their order.
+QStringList takePlainTextFiles(QStringList& files) {
+    QStringList plain;
+    for (const QString& file : files)
+        if (isPlainTextPointFormat(file))
+            plain << file;
+    for (const QString& file : plain)
+        files.removeOne(file);
+    return plain;
+}
+
+/// One part of `progress` for each file, named after it, checked for a halt before it starts.
+template <class Load>
+void eachFile(Approximator::Proxy& progress, const QStringList& files, Load load) {
+    const auto parts = progress.toMain(files.size());
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        Approximator::Proxy& part = parts->part(index);
+        part.checkHalt();
+        part.setStatus(QFileInfo(files[index]).fileName());
+        load(files[index], part);
+    }
+}
+
+} // namespace
+
+ImportCommands::ImportCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+    loadPointCloudAction = makeAction(tr("load_point_cloud"), [this] { loadPointCloud(); });
+    loadMeshAction = makeAction(tr("load_mesh"), [this] { loadMeshes(); });
+    loadDofAction = makeAction(tr("load_dof"), [this] { loadDofs(); });
+    loadVolumeAction = makeAction(tr("load_volume"), [this] { loadVolume(); });
+    loadGeometryDataAction = makeAction(tr("load_geometry_data"), [this] { loadGeometryData(); });
+    loadExternalViewsAction = makeAction(tr("load_external_images"), [this] { loadExternalViews(); });
+}
+
+void ImportCommands::showTab(ObjectTab tab) {
+    m_window.view().makeTabCurrent(tab);
+}
+
+void ImportCommands::loadPointCloud() {
+    const QStringList files =
+        QvUtils::getOpenFileNames("point_cloud", mainWindow(), tr("load_point_cloud"),
+                                  startFolder("point_cloud", *project()), filterOf(kPointCloudFormats));
+    if (files.isEmpty())
+        return;
+    logEvent("loadPointClouds", {{"count", files.size()}, {"source", "menu"}});
+    loadPointClouds(files);
+}
+
+void ImportCommands::loadDroppedFiles(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    logEvent("loadPointClouds", {{"count", files.size()}, {"source", "dragDrop"}});
+    loadPointClouds(files);
+}
+
+void ImportCommands::loadPointClouds(QStringList files) {
+    for (const QString& file : takePlainTextFiles(files)) {
+        MorvanePointCloud::Ptr cloud;
+        LoadPointCloudDialog dialog(host().csHandler(), &cloud, project(), file, mainWindow());
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        if (dialog.exec() == QDialog::Accepted && cloud) {
+            project()->addPointCloud(cloud);
+            showTab(ObjectTab::PointClouds);
+        }
+    }
+    for (const auto& [suffix, group] : bySuffix(files))
+        loadPointCloudGroup(group);
+}
+
+void ImportCommands::loadPointCloudGroup(const QStringList& files) {
+    const auto format = chooseFormat<MorvanePointCloud>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.loadPointClouds(chosen, files.front()); });
+    if (!format)
+        return;
+    std::vector<PointCloudWithViews> loaded;
+    const CsHandler& csHandler = host().csHandler();
+    host().runTask(true, [&](MorOutStream* stream) {
+        eachFile(stream->begin(tr("loading_point_clouds")), files, [&](const QString& file, auto& part) {
+            loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler));
+        });
+    });
+    for (const auto& [cloud, views] : loaded) {
+        project()->addPointCloud(cloud);
+        if (views)
+            project()->addExternalViewGroup(views);
+    }
+    if (!loaded.empty())
+        showTab(ObjectTab::PointClouds);
+}
+
+void ImportCommands::loadMeshes() {
+    const QStringList files = QvUtils::getOpenFileNames("mesh_cloud", mainWindow(), tr("load_mesh"),
+                                                        startFolder("mesh_cloud", *project()), filterOf(kMeshFormats));
+    if (files.isEmpty())
+        return;
+    logEvent("loadMeshes", {{"count", files.size()}});
+    std::vector<MorvaneMesh::Ptr> loaded;
+    const CsHandler& csHandler = host().csHandler();
+    host().runTask(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("loading_meshes"));
+        eachFile(progress, files, [&](const QString& file, auto& part) {
+            loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler));
+        });
+    });
+    for (const MorvaneMesh::Ptr& mesh : loaded)
+        project()->addMesh(mesh);
+    if (!loaded.empty())
+        showTab(ObjectTab::Meshes);
+}
+
+void ImportCommands::loadDofs() {
+    const QStringList files = QvUtils::getOpenFileNames("dof", mainWindow(), tr("load_dof"),
+                                                        startFolder("dof", *project()), filterOf(kDofFormats));
+    if (files.isEmpty())
+        return;
+    logEvent("loadDofs", {{"count", files.size()}});
+    MorvaneDOF::Vector loaded;
+    const CsHandler& csHandler = host().csHandler();
+    host().runTask(false, [&](MorOutStream* stream) {
+        eachFile(stream->begin(tr("loading_dof")), files, [&](const QString& file, auto& part) {
+            Q_EMIT stream->streamOut(QFileInfo(file).fileName());
+            loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler));
+        });
+    });
+    if (!loaded.empty()) {
+        project()->addDOFs(loaded);
+        showTab(ObjectTab::Orthophotos);
+    }
+}
+
+void ImportCommands::loadVolume() {
+    const QString file = QvUtils::getOpenFileName("volume", mainWindow(), tr("load_volume"),
+                                                  startFolder("volume", *project()), filterOf(kVolumeFormats));
+    if (file.isEmpty())
+        return;
+    logEvent("loadVolume");
+    const CsHandler& csHandler = host().csHandler();
+    const auto volume = host().run(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("loading_volume"));
+        return ::loadVolume(*volumeFormatForExtension(file), file, progress, csHandler);
+    });
+    if (volume) {
+        project()->addVolume(*volume);
+        showTab(ObjectTab::Volumes);
+    }
+}
+
+void ImportCommands::loadGeometryData() {
+    QStringList files =
+        QvUtils::getOpenFileNames("geometry_data", mainWindow(), tr("load_geometry_data"),
+                                  startFolder("geometry_data", *project()), filterOf(kGeometryDataFormats));
+    if (files.isEmpty())
+        return;
+    logEvent("loadGeometryData");
+    for (const QString& file : takePlainTextFiles(files)) {
+        LoadGeometryDataDialog dialog(host().csHandler(), project(), file, mainWindow());
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        if (dialog.exec() == QDialog::Accepted)
+            showTab(ObjectTab::Cad);
+    }
+    for (const auto& [suffix, group] : bySuffix(files))
+        loadGeometryDataGroup(group);
+}
+
+void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
+    const auto format = chooseFormat<MorvaneGeometryData>(
+        host(), [&](LoadSaveDialog& dialog, auto& chosen) { dialog.loadGeometryData(chosen, files.front()); });
+    if (!format)
+        return;
+    const std::shared_ptr<MorvaneProject> target = project();
+    MorvaneGeometryData::Ptr data = target->geometryData();
+    const CsHandler& csHandler = host().csHandler();
+    const bool loaded = host().runTask(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("importing_geom"));
+        Q_EMIT stream->streamOut(tr("importing_geom"));
+        eachFile(progress, files,
+                 [&](const QString& file, auto& part) { ::loadGeometryData(*format, data, file, part, csHandler); });
+    });
+    if (!data->isRendered()) {
+        data->setRendered(true);
+        data->notifyRenderChanged();
+    }
+    if (loaded)
+        showTab(ObjectTab::Cad);
+}
+
+void ImportCommands::loadExternalViews() {
+    const QString file =
+        QvUtils::getOpenFileName("external_views", mainWindow(), tr("load_external_images"),
+                                 startFolder("external_views", *project()), filterOf(kExternalViewFormats));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith("dsv", Qt::CaseInsensitive) && !file.endsWith("csv", Qt::CaseInsensitive))
+        return loadE57Views(file);
+    const auto group = std::make_shared<MorvaneExternalViewGroup>(QString());
+    LoadExternalViewsDsv dialog(host().csHandler(), file, group, project(), mainWindow());
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (dialog.exec() == QDialog::Accepted && !group->views().empty()) {
+        project()->addExternalViewGroup(group);
+        showTab(ObjectTab::PointClouds);
+    }
+}
+
+void ImportCommands::loadE57Views(const QString& path) {
+    const CsHandler& csHandler = host().csHandler();
+    const auto group = host().run(true, [&](MorOutStream* stream) {
+        auto views = std::make_shared<MorvaneExternalViewGroup>(QFileInfo(path).completeBaseName());
+        loadE57Images({path, &stream->begin(tr("loading_images")), csHandler.makeShared()}, *views).throwIfFailed();
+        handOverToMainThread(*views);
+        return views;
+    });
+    if (group) {
+        project()->addExternalViewGroup(*group);
+        showTab(ObjectTab::PointClouds);
+    }
+}

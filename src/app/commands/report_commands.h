@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/commands/command_group.h"
+
+/// The DOCX reports of the project: each asks its options, writes the document in a job and shows it in the file
+/// manager. Their texts are in the window's context, "QvMorvane".
+class ReportCommands : public CommandGroup {
+public:
+    explicit ReportCommands(WindowHost& host);
+
+    void generateReport();
+    void generateMeasurementsReport();
+
+    QAction* generateReportAction;
+    QAction* generateMeasurementsReportAction;
+};

@@ -1,0 +1,16 @@
+/// Volumes and areas as the user reads them: in the length unit of the first displayed axis, as cubic yards and
+/// square feet on an imperial handler, with the CAD setting's number of decimals.
+#pragma once
+
+#include <QString>
+
+class CsHandler;
+
+namespace VolumeUnits {
+
+/// `volume` is in cubic metres. `separator` goes between the number and the unit.
+QString volumeText(const CsHandler& handler, double volume, const QString& separator = " ");
+/// `area` is in square metres.
+QString areaText(const CsHandler& handler, double area, const QString& separator = " ");
+
+} // namespace VolumeUnits

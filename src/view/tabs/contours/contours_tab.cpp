@@ -1,0 +1,208 @@
+#include "view/tabs/contours/contours_tab.h"
+
+#include "core/event_logger.h"
+#include "core/files/file_error.h"
+#include "core/files/folders.h"
+#include "core/platform/system.h"
+#include "io/dxf/dxf_exports.h"
+#include "project/thread_affinity.h"
+#include "survey/contour/contour_lines_calculation.h"
+#include "view/popups/orthophotos/pdf_page.h"
+#include "view/render/render_area.h"
+#include "view/render/renderers/contour_lines_render.h"
+#include "view/render2d/composition/scene_painters.h"
+#include "view/tabs/tab_host.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/view_model.h"
+
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+constexpr double kPageMarginMm = 15;
+constexpr int kPdfResolution = 4800;
+
+} // namespace
+
+void writeContoursPdf(const MorvaneContourLines::Vector& sets, const QString& path, const CsHandler& handler) {
+    if (sets.empty())
+        throw std::invalid_argument(QvContoursTab::tr("no_contours_to_export").toStdString());
+    PdfPage page(path, QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                 QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm), kPdfResolution);
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    const QPointF origin(sets.front()->origin.x(), sets.front()->origin.y());
+    drawContourLinesOnScene(scene, sets, handler, true, true, origin);
+    scene.render(&page.painter(), page.printableRect(), scene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    page.finish();
+}
+
+QvContoursTab::QvContoursTab(TabHost& host, QWidget* parent)
+    : QWidget(parent),
+      m_host(host),
+      m_listCheckBox(new QCheckBox(tr("list_of_contours"))),
+      m_list(new ObjectListWidget<MorvaneContourLines>(host.project()->contourLines(), *m_listCheckBox)),
+      m_showHeight(new QCheckBox(tr("show_height"))) {
+    const ObjectList<MorvaneContourLines>& sets = host.project()->contourLines();
+    connect(&sets, &ObjectListSignals::renderedChanged, this, &QvContoursTab::onRenderedChanged);
+    connect(m_list, &ObjectListWidgetBase::openContextMenu, this, [this](const QModelIndex& index, QPoint position) {
+        if (QMenu* menu = makeContextMenu(index)) {
+            menu->exec(position);
+            delete menu;
+        }
+    });
+
+    MorViewModel& model = host.viewModel();
+    connect(&model, &MorViewModel::RenderContoursTextChanged, m_showHeight, [this](bool text, bool enabled) {
+        const QSignalBlocker blocker(m_showHeight);
+        m_showHeight->setChecked(text);
+        m_showHeight->setEnabled(enabled);
+    });
+    connect(m_showHeight, &QCheckBox::toggled, this, [this](bool on) { m_host.viewModel().setRenderContoursText(on); });
+
+    auto* deleteButton = new QPushButton(tr("delete"));
+    connect(deleteButton, &QPushButton::clicked, this,
+            [this] { deleteContourLines(m_host.project()->renderedContourLines()); });
+
+    auto* dxfButton = new QPushButton(tr("export_dxf"));
+    auto* dxfMenu = new QMenu(dxfButton);
+    for (const bool in3d : {false, true}) {
+        auto* action = new QAction(tr(in3d ? "export_3d" : "export_2d"), this);
+        action->setData(in3d);
+        connect(action, &QAction::triggered, this, [this, in3d] { exportDxf(in3d); });
+        dxfMenu->addAction(action);
+    }
+    dxfButton->setMenu(dxfMenu);
+    auto* pdfButton = new QPushButton(tr("export_pdf"));
+    connect(pdfButton, &QPushButton::clicked, this, &QvContoursTab::exportPdf);
+    auto* exportGroup = new QGroupBox(tr("export"));
+    auto* exportLayout = new QHBoxLayout(exportGroup);
+    exportLayout->addWidget(dxfButton);
+    exportLayout->addWidget(pdfButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_listCheckBox);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_showHeight);
+    layout->addWidget(deleteButton);
+    layout->addWidget(exportGroup);
+}
+
+void QvContoursTab::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    onRenderedChanged(false);
+}
+
+void QvContoursTab::onRenderedChanged(bool resetView) {
+    if (isVisible())
+        Q_EMIT renderRequested(resetView);
+}
+
+QMenu* QvContoursTab::makeContextMenu(const QModelIndex& index) {
+    const MorvaneContourLines::Ptr set = m_list->objectAt(index);
+    if (!set)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setToolTipsVisible(true);
+    QvRenderArea* view = m_host.renderArea();
+    if (auto* renderer = view ? view->contourLinesRenderer(set.get()) : nullptr)
+        TabParts::addZoomAction(*menu, [view, renderer] {
+            SQLITEEventLogger::instance().logEvent("zoomTo", {{"target_object", "contour_lines"}});
+            view->zoomTo(*renderer);
+        });
+    connect(menu->addAction(tr("simplify")), &QAction::triggered, this, [this, set] { simplify(set); });
+    menu->addSeparator();
+    TabParts::addDeleteAction(*menu, [this, set] { deleteContourLines({set}); });
+    return menu;
+}
+
+void QvContoursTab::deleteContourLines(const MorvaneContourLines::Vector& sets) {
+    const auto confirmed = TabParts::confirmDeletion(this, tr("deleting_contours"), tr("confirm_delete"), sets);
+    if (!confirmed.empty())
+        m_host.project()->removeContourLines(confirmed);
+}
+
+bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
+    if (QvUtils::warning(this, tr("simplify_contour_lines"), tr("simplify_contour_lines_confirm"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return false;
+    const auto simplified = m_host.run(true, [&](MorOutStream* stream) {
+        const QString text = QCoreApplication::translate("QvMeshTab", "simplifying_contour_lines");
+        auto result = MorContourLinesCalculation::simplify({}, set, stream->begin(text));
+        result->setName(QString("%1-simplified").arg(set->name()));
+        result->notifyModelChanged();
+        handOverToMainThread(*result);
+        return result;
+    });
+    if (!simplified || !*simplified)
+        return false;
+    m_host.project()->addContourLines(*simplified);
+    return true;
+}
+
+QString QvContoursTab::selectFileName(Export kind) {
+    const auto project = m_host.project();
+    QString folder = project->projectDirectory();
+    const QDir base = project->imageSet()->baseDirectory();
+    if (!project->imageSet()->imagePaths().isEmpty() && base.exists() && ensureResultsDirectory(base))
+        folder = resultsDirectory(base).absolutePath();
+    const bool dxf = kind == Export::Dxf;
+    return QvUtils::getSaveFileName(
+        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), folder, {},
+        QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
+}
+
+bool QvContoursTab::exportDxf(bool in3d) {
+    const QString path = selectFileName(Export::Dxf);
+    if (path.isEmpty())
+        return false;
+    const auto project = m_host.project();
+    const CsHandler& handler = m_host.csHandler();
+    const bool written = m_host.runTask(false, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamTitle(tr("exporting"));
+        Q_EMIT stream->streamOut(QFileInfo(path).fileName());
+        MorvaneContourLines::Vector sets;
+        runInMainThread([&] { sets = project->renderedContourLines(); });
+        if (!exportContoursDxf(sets, path, handler, in3d))
+            throw FileError(FileReason::kWrite, path.toStdString());
+    });
+    if (written)
+        QvUtils::showInExplorer(path);
+    return written;
+}
+
+bool QvContoursTab::exportPdf() {
+    const MorvaneContourLines::Vector sets = m_host.project()->renderedContourLines();
+    if (sets.empty()) {
+        QvUtils::warning(this, tr("export_pdf"), tr("no_contours_to_export"));
+        return false;
+    }
+    const QString path = selectFileName(Export::Pdf);
+    if (path.isEmpty())
+        return false;
+    const CsHandler& handler = m_host.csHandler();
+    const bool written = m_host.runTask(false, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamTitle(tr("exporting"));
+        Q_EMIT stream->streamOut(QFileInfo(path).fileName());
+        // A scene belongs to the GUI thread.
+        std::exception_ptr failure;
+        runInMainThread([&] {
+            try {
+                writeContoursPdf(sets, path, handler);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+    if (written)
+        QvUtils::showInExplorer(path);
+    return written;
+}

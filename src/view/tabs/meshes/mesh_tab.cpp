@@ -1,0 +1,306 @@
+#include "view/tabs/meshes/mesh_tab.h"
+
+#include "project/cloud/point_manipulation.h"
+#include "project/mesh/mesh_cloud.h"
+#include "view/render/render_area.h"
+#include "view/render/renderers/mesh_render.h"
+#include "view/tabs/meshes/mesh_commands.h"
+#include "view/tabs/meshes/mesh_list_model.h"
+#include "view/tabs/object_list_widget.h"
+#include "view/widgets/controls/colorbox_selector.h"
+#include "view/widgets/event_filters.h"
+#include "view/widgets/heightmap/heightmap_button.h"
+#include "view/widgets/models/view_model.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kIconSide = 32;
+
+QGroupBox* makeGroup(const QString& title, const QList<QList<QWidget*>>& rows) {
+    auto* group = new QGroupBox(title);
+    auto* grid = new QGridLayout(group);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            grid->addWidget(rows[row][column], row, column);
+    return group;
+}
+
+QAction* addChoice(QMenu& menu, QActionGroup& group, const QString& text, bool checked) {
+    QAction* action = menu.addAction(text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    group.addAction(action);
+    return action;
+}
+
+} // namespace
+
+QvMeshTab::QvMeshTab(TabHost& host, QWidget* parent)
+    : QvTab(host, host.project()->meshes(), true, parent),
+      m_model(new MeshListModel(host.project(), this)),
+      m_tree(new QTreeView),
+      m_listCheckBox(new QCheckBox(tr("list_of_mesh"))),
+      m_trianglesLabel(new QLabel) {
+    m_tree->setHeaderHidden(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setDragEnabled(true);
+    m_tree->setDragDropMode(QAbstractItemView::InternalMove);
+    m_tree->setDropIndicatorShown(true);
+    m_tree->setModel(m_model);
+    auto* contextFilter = new ItemViewContextEventFilter(m_tree, this);
+    connect(contextFilter, &ItemViewContextEventFilter::openContextMenu, this, &QvMeshTab::openContextMenu);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &QvMeshTab::expandRowsInTreeView);
+    expandRowsInTreeView();
+
+    m_listCheckBox->setTristate(true);
+    connect(m_listCheckBox, &QCheckBox::clicked, this, &QvMeshTab::selectionChanged);
+    connect(m_model, &MeshListModel::stateChanged, m_listCheckBox, &QCheckBox::setCheckState);
+
+    m_mergeButton = makeButton("merge", [this] { MeshCommands::mergeRenderedMeshes(this->host(), this); });
+    MorViewModel& model = host.viewModel();
+    m_gridButton = makeButton("show_grid", {});
+    model.mirror(m_gridButton, &MorViewModel::renderGrid);
+    m_wireButton = makeButton("wire_only", {});
+    model.mirror(m_wireButton, &MorViewModel::renderWireOnly);
+    m_textureButton = makeButton("show_texture", {});
+    model.mirror(m_textureButton, &MorViewModel::renderTexture);
+    connect(m_gridButton, &QPushButton::toggled, this, &QvMeshTab::refreshButtonState);
+    m_volumeButton = makeButton("calculate_volume", [this] { MeshCommands::calculateVolume(this->host(), this); });
+    m_contourButton =
+        makeButton("calculate_contour_lines", [this] { MeshCommands::calculateContourLines(this->host(), this); });
+    m_flattenButton = makeButton("flatten", [this] { MeshCommands::flatten(this->host(), this); });
+    m_drapeButton = makeButton("drape_orthophoto", [this] { MeshCommands::drapeOrthophoto(this->host(), this); });
+
+    auto* deleteRow = new QHBoxLayout;
+    deleteRow->addWidget(m_deleteButton);
+    deleteRow->addWidget(m_mergeButton);
+    listView()->hide();
+    // Meshes keep no history.
+    m_undoButton->hide();
+    m_redoButton->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_listCheckBox);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_trianglesLabel);
+    layout->addLayout(deleteRow);
+    layout->addWidget(makeGroup(tr("view_options"), {{m_heightmapButton, m_shadingButton, m_pointSnappingButton},
+                                                     {m_gridButton, m_wireButton},
+                                                     {m_textureButton, m_drapeButton}}));
+    layout->addWidget(makeGroup(tr("polygon_selection"), {{m_selectButton, m_deselectButton, m_clearButton},
+                                                          {m_deleteSelectedButton, m_deleteOtherButton,
+                                                           m_manipulatePointsButton, m_flattenButton}}));
+    layout->addWidget(
+        makeGroup(tr("tools"), {{m_volumeButton, m_contourButton}, {m_manualRegistrationButton, m_measurementButton}}));
+    layout->addWidget(listView());
+
+    followProject();
+    m_listCheckBox->setCheckState(m_model->aggregateCheckState());
+    updateTrianglesCount();
+    refreshButtonState();
+}
+
+void QvMeshTab::followProject() {
+    const auto project = host().project();
+    const ObjectList<MorvaneMesh>& meshes = project->meshes();
+    connect(project.get(), &MorvaneProject::bundleChanged, this, &QvMeshTab::requestRenderKeepView);
+    connect(project.get(), &MorvaneProject::bundleRenderedChanged, this, &QvMeshTab::requestRenderKeepView);
+    connect(&meshes, &ObjectListSignals::removed, this, &QvMeshTab::requestRenderKeepView);
+    connect(&meshes, &ObjectListSignals::inserted, this, &QvMeshTab::requestRenderFitView);
+    for (auto signal : {&ObjectListSignals::modelChanged, &ObjectListSignals::renderedChanged}) {
+        connect(&meshes, signal, this, &QvMeshTab::refreshButtonState);
+        connect(&meshes, signal, this, &QvMeshTab::updateTrianglesCount);
+    }
+    connect(project.get(), &MorvaneProject::geomDataRenderedChanged, this, &QvMeshTab::refreshButtonState);
+}
+
+QPushButton* QvMeshTab::makeButton(const char* key, std::function<void()> command) {
+    auto* button = new QPushButton(tr(key));
+    button->setObjectName(key);
+    if (command)
+        connect(button, &QPushButton::clicked, this, std::move(command));
+    return button;
+}
+
+void QvMeshTab::refreshButtonState() {
+    QvTab::refreshButtonState();
+    const Vector rendered = renderedObjects();
+    m_mergeButton->setText(tr(rendered.size() == 1 ? "duplicate" : "merge"));
+    m_mergeButton->setEnabled(!rendered.empty());
+    m_wireButton->setEnabled(m_gridButton->isChecked());
+    m_volumeButton->setEnabled(!objects().empty());
+    m_contourButton->setEnabled(!objects().empty());
+    m_flattenButton->setEnabled(std::ranges::any_of(
+        rendered, [](const Ptr& mesh) { return dynamic_cast<const MorvaneMeshCloud*>(mesh.get()) != nullptr; }));
+    m_manipulatePointsButton->setEnabled(!rendered.empty());
+}
+
+void QvMeshTab::selectionChanged() {
+    const bool shown = TabParts::takeCheckAllClick(*m_listCheckBox);
+    for (const Ptr& mesh : objects())
+        TabParts::setShown(*mesh, shown);
+    refreshButtonState();
+}
+
+void QvMeshTab::expandRowsInTreeView() {
+    m_tree->resizeColumnToContents(0);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        m_tree->setFirstColumnSpanned(row, {}, true);
+        m_tree->expand(m_model->index(row, 0));
+    }
+}
+
+void QvMeshTab::updateTrianglesCount() {
+    std::uint64_t total = 0;
+    for (const Ptr& mesh : renderedObjects())
+        total += mesh->triangleCount();
+    m_trianglesLabel->setText(tr("triangles_count").arg(QLocale().toString(static_cast<qulonglong>(total))));
+}
+
+void QvMeshTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
+    if (QMenu* menu = makeContextMenu(index)) {
+        menu->exec(position);
+        delete menu;
+    }
+}
+
+QMenu* QvMeshTab::makeContextMenu(const QModelIndex& index) {
+    const auto mesh = index.data(Qt::UserRole).value<MorvaneMesh::Ptr>();
+    if (!mesh)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setToolTipsVisible(true);
+    addRendererEntries(*menu, mesh);
+    addCommandEntries(*menu, mesh);
+    return menu;
+}
+
+void QvMeshTab::addRendererEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
+    QvRenderArea* view = host().renderArea();
+    MeshRender* renderer = view ? view->meshRenderer(mesh.get()) : nullptr;
+    if (!renderer)
+        return;
+    TabParts::addZoomAction(menu, [view, renderer] {
+        MeshCommands::logEvent("zoomTo", {{"target_object", "mesh"}});
+        view->zoomTo(*renderer);
+    });
+    QAction* shading = menu.addAction(tabText("shading"));
+    shading->setCheckable(true);
+    shading->setChecked(renderer->shadingEnabled());
+    connect(shading, &QAction::toggled, this, [renderer](bool on) { renderer->setShadingEnabled(on); });
+    QAction* heightmap = menu.addAction(tabText("heightmap"));
+    heightmap->setCheckable(true);
+    heightmap->setChecked(renderer->heightmapEnabled());
+    connect(heightmap, &QAction::toggled, this, [renderer](bool on) { renderer->setHeightmapEnabled(on); });
+
+    QMenu* wireframe = menu.addMenu(tr("wireframe_render_options"));
+    auto* modes = new QActionGroup(this);
+    for (const auto& [key, mode] :
+         {std::pair{"disabled", WireframeMode::Solid}, std::pair{"show_grid", WireframeMode::SolidWithGrid},
+          std::pair{"wire_only", WireframeMode::WireOnly}})
+        connect(addChoice(*wireframe, *modes, tr(key), renderer->wireframeMode() == mode), &QAction::triggered, this,
+                [renderer, mode] { renderer->setWireframeMode(mode); });
+
+    QAction* texture = menu.addAction(tr("texture"));
+    texture->setCheckable(true);
+    texture->setChecked(renderer->textureEnabled());
+    texture->setEnabled(mesh->hasTextures());
+    connect(texture, &QAction::toggled, this, [renderer](bool on) { renderer->setTextureEnabled(on); });
+
+    QMenu* compression = menu.addMenu(tr("texture_compression_options"));
+    auto* compressions = new QActionGroup(compression);
+    for (const bool on : {true, false})
+        connect(addChoice(*compression, *compressions, tr(on ? "texture_compression_on" : "texture_compression_off"),
+                          renderer->textureCompression() == on),
+                &QAction::triggered, this, [renderer, on] { renderer->setTextureCompression(on); });
+
+    QMenu* surface = menu.addMenu(tr("render_color_surface"));
+    surface->setIcon(renderer->customColorEnabled() ? colorSwatch(renderer->customColor().rgba(), kIconSide, 1)
+                                                    : defaultColorSwatch(kIconSide));
+    auto* colors = new QActionGroup(surface);
+    connect(addChoice(*surface, *colors, tr("render_color_default"), !renderer->customColorEnabled()),
+            &QAction::triggered, this, [renderer] { renderer->setCustomColorEnabled(false); });
+    connect(addChoice(*surface, *colors, tr("render_color_custom"), renderer->customColorEnabled()),
+            &QAction::triggered, this, [this, renderer] {
+                const QColor color = QColorDialog::getColor(renderer->customColor(), this, tr("render_color_dialog"),
+                                                            QColorDialog::ShowAlphaChannel);
+                if (!color.isValid())
+                    return;
+                renderer->setCustomColorEnabled(true);
+                renderer->setCustomColor(color);
+            });
+    menu.addSeparator();
+}
+
+void QvMeshTab::addCommandEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
+    const auto command = [this, &menu](const QString& text, std::function<void()> run) {
+        QAction* action = menu.addAction(text);
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    // Transforming and registering a mesh have no dialog in this version.
+    markUnavailable(menu.addAction(tr("transform")));
+    command(QCoreApplication::translate("QvMorvane", "clip"),
+            [this, mesh] { MeshCommands::clipByCadLayers(host(), mesh, this); });
+    markUnavailable(menu.addAction(tr("manual_registration")));
+    menu.addSeparator();
+    command(tr("simplify"), [this, mesh] { MeshCommands::simplify(host(), mesh, this); });
+    command(tr("convert_point_cloud"), [this, mesh] { MeshCommands::convertToPointCloud(host(), mesh, this); });
+    command(tr("calculate_texture"), [this, mesh] { MeshCommands::calculateTexture(host(), mesh, this); });
+    command(tr("remove_texture"), [mesh] { mesh->removeTextures(); })->setEnabled(mesh->hasTextures());
+    command(tr("calculate_colors"), [this, mesh] { MeshCommands::calculateColors(host(), mesh, this); });
+    menu.addSeparator();
+    markUnavailable(menu.addAction(tr("project_cad_to_mesh")));
+    menu.addSeparator();
+    command(QCoreApplication::translate("QvMorvane", "save_as"),
+            [this, mesh] { MeshCommands::saveAs(host(), mesh, this); });
+    TabParts::addDeleteAction(menu, [this, mesh] { removeObjectsWithConfirmation({mesh}); });
+}
+
+void QvMeshTab::removeObjects(const Vector& meshes) {
+    host().project()->removeMeshes(meshes);
+}
+
+void QvMeshTab::deleteSelectedPoints(bool selected) {
+    host().project()->deleteSelectedInMeshes(selected);
+}
+
+void QvMeshTab::clearSelection() {
+    host().project()->clearMeshSelection();
+}
+
+void QvMeshTab::selectInPolygons(const QVector<QPolygonF>& polygons) {
+    for (const Ptr& mesh : renderedObjects())
+        mesh->selectInPolygons(polygons, true);
+}
+
+bool QvMeshTab::movesVerticallyOnly() const {
+    return std::ranges::any_of(renderedObjects(),
+                               [](const Ptr& mesh) { return dynamic_cast<const MorvaneMeshCloud*>(mesh.get()); });
+}
+
+void QvMeshTab::increaseHeight(double value) {
+    host().project()->manipulateMeshes(Manipulation::IncreaseHeight, value);
+}
+
+void QvMeshTab::setHeight(double value) {
+    host().project()->manipulateMeshes(Manipulation::SetHeight, value);
+}
+
+void QvMeshTab::averageHeight() {
+    host().project()->manipulateMeshes(Manipulation::AverageHeight);
+}
+
+void QvMeshTab::movePoints(double dx, double dy, double dz) {
+    host().project()->manipulateMeshes(Manipulation::Move, dx, dy, dz);
+}

@@ -1,0 +1,166 @@
+#include "view/tabs/profiles/profiles_list_model.h"
+
+#include "view/tabs/object_list_widget.h"
+
+#include <QStringList>
+#include <QTreeView>
+
+#include <map>
+#include <set>
+
+struct ProfilesListModel::Row {
+    MorvaneProfile::Ptr profile; ///< Null on a group row.
+    Row* parent = nullptr;
+    int number = 0;
+    std::vector<std::unique_ptr<Row>> children;
+
+    Qt::CheckState groupState() const {
+        const auto shown =
+            std::ranges::count_if(children, [](const auto& child) { return child->profile->isRendered(); });
+        return TabParts::aggregateState(static_cast<std::size_t>(shown), children.size());
+    }
+};
+
+ProfilesListModel::ProfilesListModel(std::shared_ptr<MorvaneProject> project, QTreeView* view)
+    : QAbstractItemModel(view), m_project(std::move(project)), m_view(view) {
+    rebuild();
+    // Queued: a rename from the tree makes the project emit while the view still edits the row.
+    connect(&m_project->profiles(), &ObjectListSignals::modelChanged, this, &ProfilesListModel::rebuild,
+            Qt::QueuedConnection);
+    connect(&m_project->profiles(), &ObjectListSignals::renderedChanged, this, [this] {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+        for (int row = 0; row < rowCount(); ++row) {
+            const QModelIndex group = index(row, 0);
+            if (rowCount(group) > 0)
+                Q_EMIT dataChanged(index(0, 0, group), index(rowCount(group) - 1, 0, group), {Qt::CheckStateRole});
+        }
+    });
+}
+
+ProfilesListModel::~ProfilesListModel() = default;
+
+void ProfilesListModel::rebuild() {
+    std::set<const MorvaneProfile*> expanded;
+    for (int row = 0; row < rowCount(); ++row)
+        if (m_view->isExpanded(index(row, 0)))
+            for (const auto& child : m_rows[static_cast<std::size_t>(row)]->children)
+                expanded.insert(child->profile.get());
+    std::map<int, MorvaneProfile::Vector> groups;
+    for (const auto& profile : m_project->profiles())
+        if (!profile->points2d.isEmpty())
+            groups[profile->groupId].push_back(profile);
+    beginResetModel();
+    m_rows.clear();
+    for (const auto& [groupId, profiles] : groups) {
+        auto row = std::make_unique<Row>();
+        row->number = static_cast<int>(m_rows.size());
+        if (profiles.size() == 1) {
+            row->profile = profiles.front();
+        } else {
+            for (const auto& profile : profiles) {
+                auto child = std::make_unique<Row>();
+                child->profile = profile;
+                child->parent = row.get();
+                child->number = static_cast<int>(row->children.size());
+                row->children.push_back(std::move(child));
+            }
+        }
+        m_rows.push_back(std::move(row));
+    }
+    endResetModel();
+    for (int row = 0; row < rowCount(); ++row)
+        for (const auto& child : m_rows[static_cast<std::size_t>(row)]->children)
+            if (expanded.contains(child->profile.get()))
+                m_view->expand(index(row, 0));
+}
+
+ProfilesListModel::Row* ProfilesListModel::rowOf(const QModelIndex& index) const {
+    return index.isValid() ? static_cast<Row*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex ProfilesListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (!hasIndex(row, column, parent))
+        return {};
+    const Row* parentRow = rowOf(parent);
+    const auto& rows = parentRow ? parentRow->children : m_rows;
+    return createIndex(row, column, rows[static_cast<std::size_t>(row)].get());
+}
+
+QModelIndex ProfilesListModel::parent(const QModelIndex& index) const {
+    const Row* row = rowOf(index);
+    if (!row || !row->parent)
+        return {};
+    return createIndex(row->parent->number, 0, row->parent);
+}
+
+int ProfilesListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0)
+        return 0;
+    const Row* row = rowOf(parent);
+    return static_cast<int>(row ? row->children.size() : m_rows.size());
+}
+
+int ProfilesListModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+QVariant ProfilesListModel::data(const QModelIndex& index, int role) const {
+    const Row* row = rowOf(index);
+    if (!row)
+        return {};
+    if (row->profile) {
+        if (role == Qt::UserRole)
+            return QVariant::fromValue(row->profile);
+        if (index.column() != 0)
+            return {};
+        if (role == Qt::CheckStateRole)
+            return row->profile->isRendered() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return row->profile->name();
+        return {};
+    }
+    if (index.column() != 0)
+        return {};
+    if (role == Qt::CheckStateRole)
+        return row->groupState();
+    if (role == Qt::DisplayRole) {
+        QStringList names;
+        for (const auto& child : row->children)
+            names << child->profile->name();
+        return names.join(" - ");
+    }
+    return {};
+}
+
+bool ProfilesListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const Row* row = rowOf(index);
+    if (!row || index.column() != 0)
+        return false;
+    if (!row->profile) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        for (const auto& child : row->children)
+            TabParts::setShown(*child->profile, value.value<Qt::CheckState>() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::CheckStateRole) {
+        TabParts::setShown(*row->profile, value.value<Qt::CheckState>() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::EditRole && value.canConvert<QString>()) {
+        row->profile->setName(value.toString());
+        row->profile->notifyModelChanged();
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags ProfilesListModel::flags(const QModelIndex& index) const {
+    const Row* row = rowOf(index);
+    if (!row)
+        return {};
+    if (row->profile)
+        return Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+    return Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+}

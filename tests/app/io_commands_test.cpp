@@ -1,0 +1,515 @@
+#include "image/raster/image_container.h"
+#include "io/cad_fixture.h"
+#include "io/scan_decoders.h"
+#include "project/mesh/mesh_cloud.h"
+#include "project/orthophoto/dof.h"
+#include "project/orthophoto/world_info.h"
+#include "support/common/damage.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/import/load_point_cloud_dialog.h"
+#include "view/popups/io/load_save_dialog.h"
+#include "view/popups/undistortion/undistorted_images_dialog.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMimeData>
+
+using namespace support;
+
+namespace {
+
+const Eigen::Vector3d kOrigin = FormatFixture::kOrigin;
+constexpr double kPixel = 0.05;
+const QPointF kCorner(500000.3, 5094000.7);
+
+/// What an independent reader finds in a file: the number of points, vertices or elements, the smallest corner of
+/// their box and the size of the box.
+struct Found {
+    long count = 0;
+    Eigen::Vector3d least = Eigen::Vector3d::Zero();
+    Eigen::Vector3d size = Eigen::Vector3d::Zero();
+};
+
+/// Readers of other makers, and small parsers of plain formats written from their descriptions.
+constexpr char kReader[] = R"(
+import sys, json, re, subprocess, tempfile, zipfile, os
+import xml.etree.ElementTree as xml
+import numpy
+
+path, kind = sys.argv[1], sys.argv[2]
+suffix = path.lower().rsplit(".", 1)[-1]
+
+def report(points, count=None):
+    points = numpy.asarray(points, dtype=float).reshape(-1, 3)
+    least = points.min(axis=0).tolist() if len(points) else [0, 0, 0]
+    size = (points.max(axis=0) - points.min(axis=0)).tolist() if len(points) else [0, 0, 0]
+    print(json.dumps({"count": len(points) if count is None else count, "least": least, "size": size}))
+
+def ply(path):
+    data = open(path, "rb").read()
+    end = data.index(b"end_header\n") + len(b"end_header\n")
+    header = data[:end].decode().splitlines()
+    form = header[1].split()[1]
+    elements = []
+    for line in header:
+        words = line.split()
+        if words[0] == "element":
+            elements.append((words[1], int(words[2]), []))
+        elif words[0] == "property" and words[1] != "list":
+            elements[-1][2].append((words[2], words[1]))
+    name, count, properties = elements[0]
+    types = {"char": "i1", "uchar": "u1", "short": "i2", "ushort": "u2", "int": "i4", "uint": "u4",
+             "float": "f4", "double": "f8", "int8": "i1", "uint8": "u1", "int16": "i2", "uint16": "u2",
+             "int32": "i4", "uint32": "u4", "float32": "f4", "float64": "f8"}
+    if form == "ascii":
+        rows = [line.split() for line in data[end:].decode().splitlines()[:count]]
+        columns = [p[0] for p in properties]
+        return [[float(row[columns.index(axis)]) for axis in "xyz"] for row in rows]
+    vertices = numpy.frombuffer(data, dtype=[(p[0], "<" + types[p[1]]) for p in properties], count=count, offset=end)
+    return numpy.stack([vertices["x"], vertices["y"], vertices["z"]], axis=1)
+
+def numbers(line):
+    return [float(word) for word in re.split(r"[ ,;\t]+", line.strip()) if re.fullmatch(r"[-+0-9.eE]+", word)]
+
+def assimpVertices(path):
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "out.obj")
+        subprocess.run(["assimp", "export", path, out, "-fobj"], check=True, capture_output=True)
+        return [[float(v) for v in line.split()[1:4]] for line in open(out) if line.startswith("v ")]
+
+if suffix == "ply" and kind == "cloud":
+    report(ply(path))
+elif suffix in ("ply", "obj", "stl", "dae") and kind == "mesh":
+    report(assimpVertices(path) if suffix != "ply" else ply(path))
+elif suffix in ("txt", "xyz", "csv", "pts", "koo", "dsv"):
+    lines = [line for line in open(path, encoding="utf-8") if line.strip()]
+    skip = 1 if suffix == "koo" or kind == "cad" else 0
+    report([re.split(r"[ ,;\t]+", line.strip())[skip:skip + 3] for line in lines])
+elif suffix == "dxf":
+    import ezdxf
+    document = ezdxf.readfile(path)
+    entities = list(document.modelspace())
+    points = []
+    for entity in entities:
+        if entity.dxftype() in ("POLYLINE",):
+            points += [list(vertex.dxf.location) for vertex in entity.vertices]
+        elif entity.dxftype() == "LWPOLYLINE":
+            points += [[x, y, entity.dxf.elevation] for x, y in entity.get_points("xy")]
+        elif entity.dxftype() == "POINT":
+            points.append(list(entity.dxf.location))
+        elif entity.dxftype() == "IMAGE":
+            points.append(list(entity.dxf.insert))
+    report(points, len(entities))
+elif suffix in ("xml", "xqvx"):
+    root = xml.parse(path).getroot()
+    points = [[float(v) for v in p.text.split()] for p in root.iter() if p.tag.split("}")[-1] in ("P", "CgPoint")]
+    report([[p[1], p[0], p[2]] for p in points])
+elif suffix == "kml":
+    root = xml.parse(path).getroot()
+    report([], len([p for p in root.iter() if p.tag.endswith("Placemark")]))
+elif suffix == "kmz":
+    archive = zipfile.ZipFile(path)
+    root = xml.fromstring(archive.read("document.kml"))
+    report([], len([p for p in root.iter() if p.tag.endswith("GroundOverlay")]))
+elif suffix == "shp":
+    from osgeo import ogr
+    source = ogr.Open(path)
+    layer = source.GetLayer(0)
+    points = []
+    for feature in layer:
+        geometry = feature.GetGeometryRef()
+        for part in range(max(1, geometry.GetGeometryCount())):
+            line = geometry.GetGeometryRef(part) if geometry.GetGeometryCount() else geometry
+            points += [line.GetPoint(i) for i in range(line.GetPointCount())]
+    report(points, layer.GetFeatureCount())
+elif suffix in ("tif", "tiff", "jpg", "png", "jpe"):
+    from osgeo import gdal
+    raster = gdal.Open(path)
+    x, dx, _, y, _, dy = raster.GetGeoTransform()
+    report([[x, y + dy * raster.RasterYSize, 0], [x + dx * raster.RasterXSize, y, 0]],
+           raster.RasterXSize * raster.RasterYSize)
+elif suffix == "json":
+    document = json.load(open(path))
+    report([], len(document))
+else:
+    raise SystemExit("no reader for " + path)
+)";
+
+Found readIndependently(const QString& path, const QString& kind) {
+    Found found;
+    if (path.endsWith(".las") || path.endsWith(".laz") || path.endsWith(".e57")) {
+        std::vector<Eigen::Vector3d> points;
+        if (path.endsWith(".e57"))
+            for (const auto& line : decodeE57Independently(path))
+                points.emplace_back(line[0], line[1], line[2]);
+        else {
+            const QByteArray file = fileBytes(path);
+            const auto scaled = [&](int at) { return *reinterpret_cast<const double*>(file.constData() + at); };
+            for (const las::Point& point : decodeLazIndependently(path))
+                points.emplace_back(point.position[0] * scaled(131) + scaled(155),
+                                    point.position[1] * scaled(139) + scaled(163),
+                                    point.position[2] * scaled(147) + scaled(171));
+        }
+        found.count = long(points.size());
+        Eigen::Vector3d most = Eigen::Vector3d::Constant(-1e300);
+        found.least = Eigen::Vector3d::Constant(1e300);
+        for (const Eigen::Vector3d& point : points) {
+            found.least = found.least.cwiseMin(point);
+            most = most.cwiseMax(point);
+        }
+        found.size = most - found.least;
+        return found;
+    }
+    const ToolResult result = runPython(kReader, {path, kind});
+    if (result.exitCode != 0)
+        throw std::runtime_error((result.output + result.errors).right(2000).toStdString() + " (exit " +
+                                 std::to_string(result.exitCode) + ")");
+    const QJsonObject json = QJsonDocument::fromJson(result.output.toUtf8()).object();
+    found.count = json["count"].toInt();
+    for (int axis = 0; axis < 3; ++axis) {
+        found.least[axis] = json["least"].toArray()[axis].toDouble();
+        found.size[axis] = json["size"].toArray()[axis].toDouble();
+    }
+    return found;
+}
+
+MorvaneDOF::Ptr makeOrthophoto() {
+    QImage image(200, 120, QImage::Format_RGBA8888);
+    image.fill(QColor(90, 90, 90));
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(std::make_unique<UncompressedImageContainer>(image), QPoint());
+    return MorvaneDOF::create(std::move(tiles), makeWorldInfo(kPixel, -kPixel, kCorner), "site");
+}
+
+QByteArray checksum(const QString& path) {
+    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256);
+}
+
+class IoCommands : public WindowFixture {
+protected:
+    IoCommands() {
+        start();
+        cloud = FormatFixture::makeCloud(1000);
+        cloud->setName("cloud");
+        mesh = CadFixture::makeSquare();
+        mesh->setName("square");
+        orthophoto = makeOrthophoto();
+        volume = wedgeVolume();
+        for (MorvaneRenderedObject* object :
+             std::initializer_list<MorvaneRenderedObject*>{cloud.get(), mesh.get(), orthophoto.get(), volume.get()})
+            object->setRendered(true);
+        window->project()->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+        window->project()->addPointCloud(cloud);
+        window->project()->addMesh(mesh);
+        window->project()->addDOF(orthophoto);
+        window->project()->addVolume(volume);
+        const auto drawing = CadFixture::makeDrawing();
+        MorvaneGeometryData& data = *window->project()->geometryData();
+        for (const auto& layer : drawing->layers())
+            data.addLayer(layer);
+        data.addPoints(drawing->points().elements(), drawing->origin());
+        data.addLines(drawing->lines().elements(), drawing->origin());
+        window->refreshCommands();
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    /// Through the menu, answering the file dialog and, when `options` is given, the load/save dialog.
+    void save(const QString& action, const QString& path, std::function<void(LoadSaveDialog&)> options = {}) {
+        const auto fileDialog = expectFileDialog({path});
+        std::unique_ptr<ExpectedDialog> optionsDialog;
+        if (options)
+            optionsDialog =
+                std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject, [options](QDialog& shown) {
+                    auto& dialog = static_cast<LoadSaveDialog&>(shown);
+                    screenshot(dialog, "load_save_" + QFileInfo(dialog.findChild<QLabel*>()->text()).suffix());
+                    options(dialog);
+                    clickButton(dialog, "OK");
+                });
+        triggerAction(*window, action);
+    }
+
+    void load(const QString& action, const QStringList& paths) {
+        const auto fileDialog = expectFileDialog(paths);
+        triggerAction(*window, action);
+    }
+
+    MorvanePointCloud::Ptr cloud;
+    MorvaneMesh::Ptr mesh;
+    MorvaneDOF::Ptr orthophoto;
+    MorvaneVolume::Ptr volume;
+};
+
+const auto kAccept = [](LoadSaveDialog&) {};
+
+struct SaveCase {
+    const char* action;
+    const char* name;
+    const char* kind;
+    bool options;
+    long count;
+    /// Where the file holds world coordinates, within this; else only the size of the box is compared.
+    double precision = 0.001;
+    bool world = true;
+};
+
+} // namespace
+
+TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
+    SKIP_WITHOUT_DECODERS();
+    const Eigen::Vector3d cloudLeast = [&] {
+        Eigen::Vector3d least = Eigen::Vector3d::Constant(1e300);
+        for (std::size_t i = 0; i < cloud->size(); ++i)
+            least = least.cwiseMin(cloud->worldPosition(i));
+        return least;
+    }();
+    const SaveCase cases[] = {
+        {"Save point cloud as...", "c.ply", "cloud", true, 1000},
+        {"Save point cloud as...", "c.las", "cloud", false, 1000},
+        {"Save point cloud as...", "c.laz", "cloud", false, 1000},
+        {"Save point cloud as...", "c.e57", "cloud", false, 1000},
+        {"Save point cloud as...", "c.txt", "cloud", true, 1000},
+        {"Save point cloud as...", "c.xyz", "cloud", true, 1000},
+        {"Save point cloud as...", "c.csv", "cloud", true, 1000},
+        {"Save point cloud as...", "c.pts", "cloud", true, 1000},
+        {"Save point cloud as...", "c.koo", "cloud", true, 1000},
+        {"Save mesh as...", "m.ply", "mesh", true, 4},
+        {"Save mesh as...", "m.obj", "mesh", true, 4},
+        {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
+        {"Save mesh as...", "m.dae", "mesh", true, 4, 0.001, false},
+        {"Save mesh as...", "m.txt", "mesh", true, 4},
+        {"Save mesh as...", "m.xyz", "mesh", true, 4},
+        {"Save mesh as...", "m.koo", "mesh", true, 4},
+        {"Save mesh as...", "m.dxf", "mesh", false, 2},
+        {"Save mesh as...", "m.xml", "mesh", false, 4},
+        {"Save mesh as...", "m.xqvx", "mesh", false, 4},
+        {"Save Orthophoto as...", "o.tif", "dof", true, 200 * 120, kPixel},
+        {"Save Orthophoto as...", "o.png", "dof", true, 200 * 120, kPixel},
+        {"Save Orthophoto as...", "o.jpg", "dof", true, 200 * 120, kPixel},
+        {"Save Orthophoto as...", "o.kmz", "dof", true, 1, kPixel, false},
+        {"Save Orthophoto as...", "o.dxf", "dof", false, 1, kPixel, false},
+        {"Save CAD as...", "d.dxf", "cad", true, 0, 0.001, false},
+        {"Save CAD as...", "d.xml", "cad", true, 0, 0.001, false},
+        {"Save CAD as...", "d.shp", "cad", true, 1, 0.001, false},
+        {"Save CAD as...", "d.kml", "cad", true, 0, 0.001, false},
+        {"Save CAD as...", "d.txt", "cad", true, 2, 0.001, false},
+        {"Save CAD as...", "d.koo", "cad", true, 2, 0.001, false},
+        {"Save volume as...", "v.json", "volume", false, 0, 0, false},
+        {"Save volume as...", "v.xml", "volume", false, 0, 0, false},
+    };
+    for (const SaveCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
+        ASSERT_TRUE(QFileInfo::exists(file(test.name)));
+        Found found;
+        try {
+            found = readIndependently(file(test.name), test.kind);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        if (test.count > 0)
+            EXPECT_EQ(found.count, test.count);
+        else
+            EXPECT_GT(found.count, 0);
+        const std::string kind = test.kind;
+        if (kind == "cloud" && test.world) {
+            EXPECT_LT((found.least - cloudLeast).cwiseAbs().maxCoeff(), test.precision);
+        } else if (kind == "mesh" && test.world) {
+            EXPECT_LT((found.least - kOrigin).cwiseAbs().maxCoeff(), test.precision);
+        } else if (kind == "mesh") {
+            EXPECT_NEAR(found.size.x() / found.size.y(), 1, 0.001);
+        } else if (kind == "dof" && test.world) {
+            const Eigen::Vector2d southWest(kCorner.x(), kCorner.y() - 120 * kPixel);
+            EXPECT_LT((found.least.head<2>() - southWest).cwiseAbs().maxCoeff(), test.precision);
+        }
+    }
+    EXPECT_EQ(cloud->name(), "c");
+    EXPECT_EQ(mesh->name(), "m");
+    EXPECT_EQ(orthophoto->name(), "o");
+}
+
+TEST_F(IoCommands, FormatOptionsReachTheFile) {
+    save("Save point cloud as...", file("ascii.ply"),
+         [](LoadSaveDialog& dialog) { setChecked(*dialog.findChild<QCheckBox*>("binary"), false); });
+    EXPECT_TRUE(fileBytes(file("ascii.ply")).contains("format ascii 1.0"));
+    save("Save point cloud as...", file("semicolons.csv"),
+         [](LoadSaveDialog& dialog) { chooseEntry(*dialog.findChild<QComboBox*>("separator"), "Semi-colon [;]"); });
+    EXPECT_EQ(fileBytes(file("semicolons.csv")).split('\n').front().count(';'), 5);
+}
+
+TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
+    save("Save point cloud as...", file("c.ply"), kAccept);
+    save("Save point cloud as...", file("c.cl3"), kAccept);
+    save("Save point cloud as...", file("c.las"));
+    save("Save point cloud as...", file("c.e57"));
+    save("Save mesh as...", file("m.ply"), kAccept);
+    save("Save mesh as...", file("m.obj"), kAccept);
+    save("Save mesh as...", file("m.xqvx"));
+    save("Save Orthophoto as...", file("o.tif"), kAccept);
+    save("Save Orthophoto as...", file("o.png"), kAccept);
+    save("Save Orthophoto as...", file("o.jpg"), kAccept);
+    QFile::copy(file("o.jpg"), file("o2.jpe"));
+    QFile::copy(file("o.jgw"), file("o2.jew"));
+    save("Save volume as...", file("v.Qvvolume"));
+    save("Save CAD as...", file("d.dxf"), kAccept);
+    save("Save CAD as...", file("d.xqvx"), kAccept);
+
+    const auto fresh = MorvaneProject::create();
+    window->setProject(fresh);
+    load("Load Point Cloud", {file("c.ply"), file("c.cl3"), file("c.las"), file("c.e57")});
+    ASSERT_EQ(fresh->pointClouds().size(), 4u);
+    EXPECT_TRUE(window->view().pointCloudTab().isVisible());
+    for (const auto& loaded : fresh->pointClouds())
+        EXPECT_EQ(loaded->size(), 1000u) << loaded->name().toStdString();
+    load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx")});
+    ASSERT_EQ(fresh->meshes().size(), 3u);
+    for (const auto& loaded : fresh->meshes())
+        EXPECT_EQ(loaded->triangleCount(), 2u) << loaded->name().toStdString();
+    load("Load Orthophoto", {file("o.tif"), file("o.png"), file("o.jpg"), file("o2.jpe")});
+    ASSERT_EQ(fresh->dofs().size(), 4u);
+    for (const auto& loaded : fresh->dofs())
+        EXPECT_NEAR(loaded->pixelWidth(), kPixel, 1e-9);
+    load("Load volume", {file("v.Qvvolume")});
+    EXPECT_EQ(fresh->volumes().size(), 1u);
+    load("Load CAD", {file("d.dxf"), file("d.xqvx")});
+    EXPECT_EQ(fresh->geometryData()->points().size(), 4u);
+
+    SKIP_WITHOUT_TEST_DATA();
+    load("Load Point Cloud",
+         {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
+    load("Load Point Cloud", {testDataPath("e57/bunnyDouble.e57")});
+    ASSERT_EQ(fresh->pointClouds().size(), 8u);
+    EXPECT_EQ(fresh->pointClouds()[4]->size() + fresh->pointClouds()[5]->size() + fresh->pointClouds()[6]->size(),
+              1065u + 1065 + 1000);
+    EXPECT_EQ(fresh->pointClouds()[7]->size(), 30571u);
+}
+
+TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
+    save("Save point cloud as...", file("c.txt"), kAccept);
+    save("Save CAD as...", file("d.txt"), kAccept);
+    const auto fresh = MorvaneProject::create();
+    fresh->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+    window->setProject(fresh);
+    {
+        const auto importer = answerWith<LoadPointCloudDialog>("Import");
+        load("Load Point Cloud", {file("c.txt")});
+    }
+    ASSERT_EQ(fresh->pointClouds().size(), 1u);
+    EXPECT_EQ(fresh->pointClouds()[0]->size(), 1000u);
+    {
+        const auto importer = answerWith<LoadGeometryDataDialog>("Import");
+        load("Load CAD", {file("d.txt")});
+    }
+    EXPECT_EQ(fresh->geometryData()->points().size(), 2u);
+}
+
+TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
+    save("Save point cloud as...", file("c.las"));
+    const QByteArray before = checksum(file("c.las"));
+    for (PointXYZRGBL& point : cloud->storedPoints())
+        point.x += 1;
+    {
+        const FullDisk full(5000);
+        save("Save point cloud as...", file("c.las"));
+        EXPECT_THAT(takeJobError().toStdString(), testing::HasSubstr("Error saving"));
+    }
+    EXPECT_EQ(checksum(file("c.las")), before);
+    EXPECT_EQ(cloud->name(), "c");
+
+    save("Save point cloud as...", file("missing/c.las"));
+    EXPECT_FALSE(takeJobError().isEmpty());
+    EXPECT_EQ(cloud->name(), "c");
+
+    save("Save point cloud as...", file("c.zlas"));
+    EXPECT_FALSE(takeJobError().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
+}
+
+TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {
+    QFile damaged(file("bad.las"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("LASF not really a LAS file");
+    damaged.close();
+    load("Load Point Cloud", {file("bad.las")});
+    EXPECT_FALSE(takeJobError().isEmpty());
+    EXPECT_EQ(window->project()->pointClouds().size(), 1u);
+
+    QFile stray(file("notes.unknown"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    {
+        const auto error = expectMessage("Unsupported format");
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file("notes.unknown"))});
+        // As a file manager drops it: entering first, which the window accepts, then the drop.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.get(), &drop);
+        ASSERT_TRUE(waitUntil([&] { return error.wasAnswered(); }));
+        delete data;
+    }
+    EXPECT_EQ(window->project()->pointClouds().size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(IoCommands, ExportsTheCameraTableAndRefusesOtherNames) {
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    save("Export camera parameters", file("cameras.csv"));
+    const auto result = runPython(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline=""), delimiter=";"))
+assert len(rows) == 3 and len(rows[0]) == 22 and rows[0][1] == "X", rows[0]
+print(rows[2][1], rows[2][2], rows[2][3], rows[2][10])
+)",
+                                  {file("cameras.csv")});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const QStringList numbers = result.output.split(' ');
+    EXPECT_NEAR(numbers[0].toDouble(), kSite.x() + 10, 0.001);
+    EXPECT_NEAR(numbers[1].toDouble(), kSite.y(), 0.001);
+    EXPECT_NEAR(numbers[3].toDouble(), 3000, 0.001);
+
+    const auto refusal = expectMessage("neither a table");
+    save("Export camera parameters", file("cameras.txt"));
+    EXPECT_FALSE(QFileInfo::exists(file("cameras.txt")));
+}
+
+TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
+    const QString photo = file("IMG_0001.JPG");
+    QFile(photo).open(QIODevice::WriteOnly);
+    UndistortedImagesExportOptions options{.outputFolder = QDir(folder.path())};
+    EXPECT_EQ(options.outputPath(photo), file("undistorted_IMG_0001.JPG"));
+    const auto exportButton = [](QDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Export")
+                return button;
+        throw std::runtime_error("No Export button");
+    };
+    runDialog([&] { return std::make_unique<QvExportUndistortedImagesDialog>(&options, QStringList{photo}); },
+              [&](QDialog& dialog) {
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled());
+                  QLineEdit& prefix = *dialog.findChildren<QLineEdit*>()[1];
+                  prefix.selectAll();
+                  hitKey(prefix, Qt::Key_Delete);
+                  EXPECT_TRUE(options.prefix.isEmpty());
+                  EXPECT_FALSE(exportButton(dialog)->isEnabled());
+                  screenshot(dialog, "undistorted_images_refused");
+                  typeText(prefix, "u_");
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled());
+              },
+              "Export", [] { return 0; });
+    EXPECT_EQ(options.prefix, "u_");
+    EXPECT_FALSE(overwritesSource(options, {photo}));
+    options.prefix.clear();
+    EXPECT_TRUE(overwritesSource(options, {photo}));
+}

@@ -1,0 +1,42 @@
+#include "project/project.h"
+#include "view/popups/report/measurements_report_options_dialog.h"
+#include "view/popups/report/report_options_dialog.h"
+#include "window_fixture.h"
+
+#include <QPushButton>
+
+using namespace support;
+
+namespace {
+
+using ReportCommandsTest = WindowFixture;
+
+TEST_F(ReportCommandsTest, TheMeasurementsReportIsWrittenIntoTheChosenFolderAndShown) {
+    start();
+    const MorvaneVolume::Ptr volume = wedgeVolume();
+    volume->setName("Pile");
+    volume->fill = 12.5;
+    window->project()->addVolume(volume);
+    const auto options = expectDialog<QvMeasurementsReportOptions>([&](QvMeasurementsReportOptions& dialog) {
+        const auto files = expectFileDialog({folder.path()});
+        clickButton(dialog, "Browse:");
+        clickButton(dialog, "Create");
+    });
+    triggerAction(*window, "Generate measurements report ...");
+
+    const QString path = folder.filePath(window->project()->name() + " measurements.docx");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_THAT(desktop.opened, testing::Contains(QUrl::fromLocalFile(folder.path())));
+}
+
+TEST_F(ReportCommandsTest, TheProjectReportOfAProjectWithoutImagesCannotBeCreated) {
+    start();
+    const auto options = expectDialog<QvReportOptions>([&](QvReportOptions& dialog) {
+        EXPECT_FALSE(findButton(dialog, "Create").isEnabled());
+        clickButton(dialog, "Cancel");
+    });
+    triggerAction(*window, "Generate report ...");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+} // namespace

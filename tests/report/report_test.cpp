@@ -1,0 +1,314 @@
+#include "crs/cs_handler.h"
+#include "image/camera/pinhole.h"
+#include "project/project.h"
+#include "report/docx/docx_document.h"
+#include "report/measurements_report.h"
+#include "report/project_report.h"
+#include "sfm/bundle/bundle_operations.h"
+#include "support/gui/gui.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const Eigen::Vector3d kSite(576700.25, 5188170.75, 180.5);
+
+/// What an independent reader finds in a DOCX file: every paragraph's text, every table as rows of cells, and the
+/// number of pictures.
+struct DocxContent {
+    QStringList paragraphs;
+    std::vector<std::vector<QStringList>> tables;
+    int pictures = 0;
+
+    bool hasRow(const QStringList& row) const {
+        return std::ranges::any_of(tables, [&](const auto& table) { return std::ranges::count(table, row) > 0; });
+    }
+};
+
+DocxContent readWithPythonDocx(const QString& path) {
+    const char* script = R"(
+import docx, json, sys
+d = docx.Document(sys.argv[1])
+print(json.dumps({"paragraphs": [p.text for p in d.paragraphs],
+                  "tables": [[[c.text for c in r.cells] for r in t.rows] for t in d.tables],
+                  "pictures": len(d.inline_shapes)}))
+)";
+    const support::ToolResult result = support::runPython(script, {path});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(result.output.toUtf8()).object();
+    DocxContent content;
+    for (const QJsonValue paragraph : json["paragraphs"].toArray())
+        content.paragraphs << paragraph.toString();
+    for (const QJsonValue table : json["tables"].toArray()) {
+        content.tables.emplace_back();
+        for (const QJsonValue row : table.toArray()) {
+            QStringList cells;
+            for (const QJsonValue cell : row.toArray())
+                cells << cell.toString();
+            content.tables.back().push_back(cells);
+        }
+    }
+    content.pictures = json["pictures"].toInt();
+    return content;
+}
+
+/// The folder named by TOLLVIK_SCREENSHOTS, where documents are kept to be looked at, else `temporary`.
+QString outputFolder(const QTemporaryDir& temporary) {
+    return qEnvironmentVariable("TOLLVIK_SCREENSHOTS", temporary.path());
+}
+
+QImage checkerboard() {
+    QImage image(64, 32, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            painter.fillRect(x * 16, y * 16, 16, 16, (x + y) % 2 ? Qt::black : Qt::yellow);
+    return image;
+}
+
+TEST(DocxDocument, WritesAPackageWhosePartsAreWellFormedAndWhoseTargetsExist) {
+    DocxDocument document("Check <&> \"title\"");
+    document.addParagraph("Site <b>north</b> & \"south\"\x01", DocxDocument::Style::Title);
+    document.addTable({.rows = {{"Name", "Value"}, {"a < b", "1.2345"}}});
+    document.addPicture(checkerboard(), 10, "A caption");
+
+    const auto parts = document.parts();
+    std::set<QString> names;
+    for (const auto& [name, bytes] : parts) {
+        names.insert(name);
+        if (!name.endsWith(".png")) {
+            QXmlStreamReader xml(bytes);
+            while (!xml.atEnd())
+                xml.readNext();
+            EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
+        }
+    }
+    for (const auto& [name, bytes] : parts) {
+        if (!name.endsWith(".rels"))
+            continue;
+        const QString folder = name == "_rels/.rels" ? QString() : "word/";
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
+                const QString target = folder + xml.attributes().value("Target").toString();
+                EXPECT_TRUE(names.contains(target)) << target.toStdString();
+            }
+        }
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("check.docx");
+    document.save(path);
+    const DocxContent content = readWithPythonDocx(path);
+    EXPECT_THAT(content.paragraphs, Contains("Site <b>north</b> & \"south\""));
+    EXPECT_THAT(content.paragraphs, Contains("A caption"));
+    EXPECT_TRUE(content.hasRow({"a < b", "1.2345"}));
+    EXPECT_EQ(content.pictures, 1);
+}
+
+TEST(DocxDocument, ReportsAFolderThatCannotBeWritten) {
+    EXPECT_THROW(DocxDocument().save("/nonexistent-folder/report.docx"), std::invalid_argument);
+}
+
+/// Two oriented cameras over the site, a ground control point and a validation point with known errors.
+void addOrientation(MorvaneProject& project) {
+    Bundle& bundle = *project.imageSet()->bundle();
+    bundle.intrinsics_prior[0] = {.camera_make = "Maker", .camera_model = "Sky", .image_size = QSize(4000, 3000)};
+    bundle.intrinsics[0] = bundle.intrinsics_prior[0];
+    bundle.intrinsics[0].camera = std::make_shared<Pinhole>(4000, 3000, 3000, 2000, 1500);
+    for (std::uint64_t id = 0; id < 2; ++id) {
+        bundle.views[id] = {QString("photo_%1.jpg").arg(id), id, id, 0};
+        const Eigen::Vector3d centre = kSite + Eigen::Vector3d(20.0 * id, 0, 40);
+        bundle.poses[id] = {Eigen::Vector3d(1, -1, -1).asDiagonal(), centre};
+        bundle.poses_prior[id].position = centre + Eigen::Vector3d(0, 0.3, 0.4);
+    }
+    bundle.ground_control_points_prior[1] = {.position = kSite, .name = "GCP <1>"};
+    bundle.ground_control_points[1].position = kSite + Eigen::Vector3d(0.01234, -0.00567, 0.1);
+    bundle.ground_control_points_prior[2] = {
+        .position = kSite + Eigen::Vector3d(5, 5, 0), .name = "CP2", .control = true};
+    project.imageSet()->syncMetadataWithViews();
+}
+
+TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
+    auto project = MorvaneProject::create();
+    project->setProjection(MorvaneCRS::fromAuthorityCode("EPSG", "32615"));
+    addOrientation(*project);
+    QTemporaryDir folder;
+    ReportRequest request{.projectName = "Beach/1", .outputFolder = folder.path()};
+    const QString path = MorReport(*project, request).generate();
+
+    EXPECT_EQ(path, folder.filePath("Beach_1 report.docx"));
+    const DocxContent content = readWithPythonDocx(path);
+    EXPECT_THAT(content.paragraphs, Contains("Beach/1"));
+    EXPECT_TRUE(content.hasRow({"GCP <1>", "Ground control point", "0.0123", "-0.0057", "0.1000", "0.1009 m"}));
+    EXPECT_TRUE(content.hasRow({"CP2", "Validation point", "Not triangulated", "", "", ""}));
+    EXPECT_TRUE(content.hasRow({"Images", "2"}));
+    EXPECT_TRUE(content.hasRow({"Oriented images", "2"}));
+    EXPECT_TRUE(content.hasRow({"photo_1", "576720.250", "5188170.750", "220.500", "0.5000 m"}));
+    EXPECT_THAT(content.paragraphs, Contains("No point cloud was chosen."));
+    EXPECT_EQ(content.pictures, 1) << "the overview of the cameras";
+
+    // In feet the same errors read larger.
+    request.display = CsHandler::fromUnit("ft", 0.3048).makeShared();
+    const DocxContent inFeet = readWithPythonDocx(MorReport(*project, request).generate());
+    EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "0.0405", "-0.0186", "0.3281", "0.3311 ft"}));
+}
+
+TEST(Reports, OfAProjectWithoutResultsSaySo) {
+    const auto project = MorvaneProject::create();
+    QTemporaryDir folder;
+    const DocxContent general =
+        readWithPythonDocx(MorReport(*project, {.projectName = "Empty", .outputFolder = folder.path()}).generate());
+    EXPECT_THAT(general.paragraphs, Contains("The project holds no images."));
+    EXPECT_THAT(general.paragraphs, Contains("The images are not oriented."));
+    EXPECT_THAT(general.paragraphs, Contains("No orthophoto was chosen."));
+    EXPECT_EQ(general.pictures, 0);
+
+    const DocxContent measurements = readWithPythonDocx(
+        MorMeasurementsReport(*project, {.projectName = "Empty", .outputFolder = folder.path()}).generate());
+    EXPECT_THAT(measurements.paragraphs, Contains("The report holds no volumes and no profiles."));
+    EXPECT_EQ(measurements.pictures, 0);
+}
+
+/// From a level square to one that rises eastwards by `rise` over its 20 m.
+MorvaneVolume::Ptr wedgeVolume(const QString& name, const Eigen::Vector2d& offset, float rise) {
+    auto volume = std::make_shared<MorvaneVolume>();
+    volume->setName(name);
+    auto& diff = *volume->meshDiff;
+    diff.setOrigin({kSite.x() + offset.x(), kSite.y() + offset.y(), 0});
+    for (const auto& [x, y] : {std::pair(-10.f, -10.f), {10.f, -10.f}, {10.f, 10.f}, {-10.f, 10.f}}) {
+        PointXYZRGBL point;
+        point.setPosition({x, y, rise * (x + 10) / 20 - rise / 4});
+        diff.storedPoints().push_back(point);
+    }
+    diff.triangles() = {{0, 1, 2}, {0, 2, 3}};
+    diff.resetHistory();
+    volume->selectionPolygon = QPolygonF(QVector<QPointF>{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}})
+                                   .translated(kSite.x() + offset.x(), kSite.y() + offset.y());
+    return volume;
+}
+
+MorvaneProfile::Ptr hillProfile() {
+    auto profile = std::make_shared<MorvaneProfile>();
+    profile->setName("Profile 1");
+    profile->origin = kSite;
+    profile->definitionLine = QPolygonF(QVector<QPointF>{{kSite.x() - 30, kSite.y()}, {kSite.x() + 30, kSite.y()}});
+    for (int i = 0; i <= 60; ++i) {
+        const QPointF point(i, 3 * std::sin(i / 10.0));
+        profile->points2d << point;
+        profile->line2d << point;
+    }
+    return profile;
+}
+
+TEST(MorMeasurementsReport, TabulatesTheVolumesWithTheirSumsAndDrawsEveryPicture) {
+    const auto project = MorvaneProject::create();
+    const MorvaneVolume::Ptr first = wedgeVolume("Pile <A>", {0, 0}, 2);
+    first->fill = 477.4219741927947;
+    first->cut = 15.026801526602195;
+    first->area2D = 1375.281998943438;
+    first->area3D = 1397.31797589429;
+    const MorvaneVolume::Ptr second = wedgeVolume("Pile B", {40, 0}, 1);
+    second->fill = 2;
+    second->cut = 5;
+    second->area2D = 400;
+    second->area3D = 401.5;
+    QTemporaryDir temporary;
+    const MeasurementsReportRequest request{.projectName = "Beach",
+                                            .outputFolder = outputFolder(temporary),
+                                            .profiles = {hillProfile()},
+                                            .volumes = {first, second}};
+    const QString path = MorMeasurementsReport(*project, request).generate();
+
+    const DocxContent content = readWithPythonDocx(path);
+    EXPECT_TRUE(content.hasRow({"Pile <A>", "477.422 m³", "15.027 m³", "462.395 m³", "1397.318 m²", "1375.282 m²"}));
+    EXPECT_TRUE(content.hasRow({"Pile B", "2.000 m³", "5.000 m³", "-3.000 m³", "401.500 m²", "400.000 m²"}));
+    EXPECT_TRUE(content.hasRow({"Sum", "479.422 m³", "20.027 m³", "459.395 m³", "1798.818 m²", "1775.282 m²"}));
+    EXPECT_THAT(content.paragraphs, Contains("Profile 1"));
+    EXPECT_EQ(content.pictures, 4) << "the plan, two heat maps and a chart";
+}
+
+TEST(MorMeasurementsReport, ShowsCubicYardsForAFootDisplay) {
+    const auto project = MorvaneProject::create();
+    const MorvaneVolume::Ptr volume = wedgeVolume("Pile", {0, 0}, 2);
+    volume->fill = 0.9144 * 0.9144 * 0.9144 * 10;
+    volume->area2D = 0.3048 * 0.3048 * 100;
+    QTemporaryDir folder;
+    const DocxContent content =
+        readWithPythonDocx(MorMeasurementsReport(*project, {.projectName = "Feet",
+                                                            .outputFolder = folder.path(),
+                                                            .display = CsHandler::fromUnit("ft", 0.3048).makeShared(),
+                                                            .volumes = {volume}})
+                               .generate());
+    EXPECT_TRUE(content.hasRow({"Pile", "10.000 yd³", "0.000 yd³", "10.000 yd³", "0.000 ft²", "100.000 ft²"}));
+}
+
+} // namespace
+
+namespace {
+
+/// Both reports of a project saved by a full run, such as that of examples/survey.js, named by TOLLVIK_SAVED_PROJECT:
+/// they open in LibreOffice, and hold the project's volume figures to the shown decimals. The documents and their PDF
+/// are left in the folder named by TOLLVIK_SCREENSHOTS, to be looked at.
+TEST(Reports, OfASavedProjectOpenInLibreOffice) {
+    const QString projectPath = qEnvironmentVariable("TOLLVIK_SAVED_PROJECT");
+    if (projectPath.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_SAVED_PROJECT is not set";
+    const auto project = MorvaneProject::load(projectPath);
+    QTemporaryDir temporary;
+    const QString folder = outputFolder(temporary);
+    const auto display = CsHandler::fromCrs(project->projection(), CsHandler::metric()).makeShared();
+
+    ReportRequest general{.projectName = project->name(), .outputFolder = folder, .display = display};
+    if (!project->pointClouds().empty())
+        general.pointCloud = project->pointClouds().at(0);
+    for (const MorvaneMesh::Ptr& mesh : project->meshes())
+        if (auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh); dsm && !general.dsm)
+            general.dsm = dsm;
+    if (!project->dofs().empty())
+        general.orthophoto = project->dofs().at(0);
+    MeasurementsReportRequest measurements{
+        .projectName = project->name(), .outputFolder = folder, .display = display, .orthophoto = general.orthophoto};
+    for (const MorvaneVolume::Ptr& volume : project->volumes())
+        measurements.volumes.push_back(volume);
+    for (const MorvaneProfile::Ptr& profile : project->profiles())
+        measurements.profiles.push_back(profile);
+
+    const QString generalPath = MorReport(*project, general).generate();
+    const QString measurementsPath = MorMeasurementsReport(*project, measurements).generate();
+    const DocxContent content = readWithPythonDocx(measurementsPath);
+    for (const MorvaneVolume::Ptr& volume : measurements.volumes)
+        EXPECT_TRUE(content.hasRow(
+            {volume->name(), QString::number(volume->fill, 'f', 3) + " m³",
+             QString::number(volume->cut, 'f', 3) + " m³", QString::number(volume->fill - volume->cut, 'f', 3) + " m³",
+             QString::number(volume->area3D, 'f', 3) + " m²", QString::number(volume->area2D, 'f', 3) + " m²"}));
+    const Bundle& bundle = *project->imageSet()->bundle();
+    const QString meanError = QString::number(meanReprojectionError(bundle).mean, 'f', 4) + " px";
+    for (const QString& path : {generalPath, measurementsPath}) {
+        const support::ToolResult converted =
+            support::runTool("libreoffice", {"--headless", "--convert-to", "pdf", "--outdir", folder, path});
+        ASSERT_EQ(converted.exitCode, 0) << converted.errors.toStdString();
+        const QString pdf = QDir(folder).filePath(QFileInfo(path).completeBaseName() + ".pdf");
+        EXPECT_THAT(support::runTool("pdfinfo", {pdf}).output.toStdString(), HasSubstr("(A4)"));
+        const std::string text = support::runTool("pdftotext", {pdf, "-"}).output.toStdString();
+        EXPECT_THAT(text, HasSubstr(project->name().toStdString()));
+        if (path != generalPath)
+            continue;
+        EXPECT_THAT(text, HasSubstr(meanError.toStdString()));
+        for (const auto& [id, view] : bundle.views)
+            EXPECT_THAT(text, HasSubstr(QFileInfo(view.image_path).completeBaseName().toStdString()));
+    }
+}
+
+} // namespace

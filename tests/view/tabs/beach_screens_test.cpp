@@ -1,0 +1,113 @@
+// The tabs over the results of a real survey, for the eye: run with TOLLVIK_SCREENSHOTS set.
+#include "view/popups/orthophotos/dof_export_wizard.h"
+#include "view/popups/processing/dof_recalc_popup.h"
+#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/tabs/contours/contours_tab.h"
+#include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/orthophotos/orthophoto_tab.h"
+#include "view/tabs/profiles/profile_tab.h"
+#include "view/tabs/results_fixture.h"
+#include "view/tabs/volumes/volumes_tab.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+using namespace support;
+
+namespace {
+
+/// Where the survey of the beach was written; the tests are skipped without it.
+const QString kBeachResults = "/work/baseline/beach-out";
+
+class Beach : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(kBeachResults + "/site.qvx"))
+            GTEST_SKIP() << "no survey of the beach at " << kBeachResults.toStdString();
+        registerProjectMetaTypes();
+        // A copy, so that nothing the program writes beside the project reaches the original.
+        ASSERT_EQ(runTool("cp", {"-r", kBeachResults + "/.", m_folder.path()}).exitCode, 0);
+        host.base.currentProject = MorvaneProject::load(m_folder.filePath("site.qvx"));
+    }
+
+    template <class Tab>
+    void look(Tab& tab, const QString& name) {
+        tab.resize(420, 760);
+        show(tab);
+        processEvents();
+        screenshot(tab, name);
+    }
+
+    QTemporaryDir m_folder;
+    FakeTabHost host;
+};
+
+TEST_F(Beach, EachTabShowsTheSurvey) {
+    const MorvaneProject& project = *host.project();
+    ASSERT_FALSE(project.meshes().empty());
+    QvMeshTab meshes(host);
+    look(meshes, "beach_meshes_tab");
+    QvContoursTab contours(host);
+    look(contours, "beach_contours_tab");
+    EXPECT_EQ(contours.list().count(), int(project.contourLines().size()));
+    QvVolumesTab volumes(host);
+    look(volumes, "beach_volumes_tab");
+    QvProfileTab profiles(host);
+    look(profiles, "beach_profiles_tab");
+
+    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
+    view.resize(800, 600);
+    QvDofTab orthophotos(host);
+    orthophotos.setOrthophotoView(&view);
+    QObject::connect(&orthophotos, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    look(orthophotos, "beach_orthophotos_tab");
+    show(view);
+    ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
+    screenshot(view, "beach_orthophoto_view");
+
+    orthophotos.exportDof(1);
+    auto* wizard = orthophotos.findChild<DOFExportWizard*>();
+    ASSERT_TRUE(wizard);
+    allowDialog(*wizard);
+    ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+    wizard->showNormal();
+    wizard->resize(1200, 900);
+    waitFor(std::chrono::milliseconds(500));
+    screenshot(*wizard, "beach_export_wizard");
+    wizard->close();
+}
+
+TEST_F(Beach, ACorrectionMarksCellsOnlyWhenAnImageIsChosen) {
+    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
+    view.resize(800, 600);
+    QvDofTab tab(host);
+    tab.setOrthophotoView(&view);
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    show(tab);
+    show(view);
+    ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
+    view.fitImage();
+    const auto drawAndConfirm = [&](bool choose) {
+        clickOn(tab.button("select"));
+        const QPoint middle = view.viewport()->rect().center();
+        for (const QPoint offset : {QPoint(-40, -40), QPoint(40, -40), QPoint(40, 40), QPoint(-40, 40)})
+            click(*view.viewport(), QPointF(middle + offset));
+        const auto popup = expectDialog<QvDofRecalcPopup>([choose](QvDofRecalcPopup& dialog) {
+            if (choose)
+                click(*find<QListWidget>(dialog).viewport(),
+                      find<QListWidget>(dialog).visualItemRect(find<QListWidget>(dialog).item(0)).center());
+            clickButton(dialog, choose ? "Confirm" : "Cancel");
+        });
+        click(*view.viewport(), QPointF(middle), Qt::RightButton);
+        EXPECT_TRUE(popup.wasAnswered());
+    };
+    drawAndConfirm(false);
+    EXPECT_TRUE(tab.correctionGrids().empty()) << "nothing is marked without a choice";
+    drawAndConfirm(true);
+    ASSERT_EQ(tab.correctionGrids().size(), 1u);
+    const auto& grids = tab.correctionGrids()[0];
+    const bool marked = std::ranges::any_of(grids, [](const auto& grid) { return (grid.array() >= 0).any(); });
+    EXPECT_TRUE(marked) << "the cells inside the polygon take the chosen image";
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "support/program/program.h"
+#include "view/popups/processing/contour_lines_options.h"
+#include "view/tabs/contours/contours_tab.h"
+#include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/results_fixture.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+using namespace support;
+
+namespace {
+
+constexpr double kInterval = 0.5;
+
+class Contours : public testing::Test {
+protected:
+    Contours() {
+        registerProjectMetaTypes();
+        project().addMesh(stockpileDsm());
+        useSavedProject(host, m_folder.filePath("pile.qvx"));
+    }
+
+    MorvaneProject& project() { return *host.project(); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    void calculateFromTheMeshTab() {
+        QvMeshTab tab(host);
+        show(tab);
+        const auto options = expectDialog<QvContourLinesOptions>([](QvContourLinesOptions& dialog) {
+            typeText(find<QDoubleSpinBox>(dialog), QString::number(kInterval));
+            setChecked(find<QCheckBox>(dialog), false);
+            clickButton(dialog, "Continue");
+        });
+        clickButton(tab, "Calculate contour lines");
+        ASSERT_TRUE(options.wasAnswered());
+    }
+
+    /// The lines that a script computes from the same file.
+    MorvaneContourLines::Ptr scriptContours() {
+        writeBytes(path("c.js"), QString("project.calculateContours(project.digitalSurfaceModels[0], %1);\n"
+                                         "project.save('%2');\n")
+                                     .arg(kInterval)
+                                     .arg(path("scripted.qvx"))
+                                     .toUtf8());
+        const auto run = runProgram(m_folder.path(), {"--script", "c.js", "pile.qvx"});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const auto scripted = MorvaneProject::load(path("scripted.qvx"));
+        return scripted->contourLines().empty() ? nullptr : scripted->contourLines()[0];
+    }
+
+    QTemporaryDir m_folder;
+    FakeTabHost host;
+    Desktop desktop;
+};
+
+TEST_F(Contours, TheDxfFromTheTabHoldsTheVerticesOfTheScript) {
+    calculateFromTheMeshTab();
+    ASSERT_EQ(project().contourLines().size(), 1u);
+    const auto scripted = scriptContours();
+    ASSERT_TRUE(scripted);
+    const MorvaneContourLines& made = *project().contourLines()[0];
+    EXPECT_EQ(made.lines, scripted->lines) << "the window computes what the script does";
+
+    QvContoursTab tab(host);
+    show(tab);
+    const auto file = expectFileDialog({path("contours.dxf")});
+    triggerAction(tab, "DXF - 3D");
+    ASSERT_TRUE(file.wasAnswered());
+    EXPECT_EQ(desktop.opened, QList{QUrl::fromLocalFile(m_folder.path())}) << "the folder is shown";
+
+    const auto read = runPython(R"py(
+import ezdxf, json, sys
+lines = [[[v.dxf.location.x, v.dxf.location.y, e.dxf.elevation.z] for v in e.vertices]
+         for e in ezdxf.readfile(sys.argv[1]).modelspace().query('POLYLINE')]
+print(json.dumps(lines))
+)py",
+                                {path("contours.dxf")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QJsonArray inFile = QJsonDocument::fromJson(read.output.toUtf8()).array();
+    int index = 0;
+    double worst = 0;
+    for (const auto& [level, polylines] : scripted->lines)
+        for (const auto& polyline : polylines) {
+            const QJsonArray vertices = inFile[index++].toArray();
+            ASSERT_EQ(vertices.size(), qsizetype(polyline.size()));
+            for (std::size_t v = 0; v < polyline.size(); ++v) {
+                const Eigen::Vector3d expected(scripted->origin.x() + polyline[v].x(),
+                                               scripted->origin.y() + polyline[v].y(),
+                                               level * kInterval + scripted->origin.z() * 0);
+                const QJsonArray xyz = vertices[int(v)].toArray();
+                worst = std::max(
+                    {worst, std::abs(xyz[0].toDouble() - expected.x()), std::abs(xyz[1].toDouble() - expected.y())});
+                EXPECT_NEAR(xyz[2].toDouble(), expected.z(), 1e-3);
+            }
+        }
+    EXPECT_EQ(index, inFile.size());
+    EXPECT_LT(worst, 1e-6) << "metres";
+    screenshot(tab, "contours_tab");
+}
+
+TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
+    QvContoursTab tab(host);
+    {
+        const auto warning = expectMessage("Tick the contour lines");
+        EXPECT_FALSE(tab.exportPdf());
+    }
+    calculateFromTheMeshTab();
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 1; }));
+    const auto file = expectFileDialog({path("contours.pdf")});
+    EXPECT_TRUE(tab.exportPdf());
+    const auto info = runTool("pdfinfo", {path("contours.pdf")});
+    EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Pages: +1\n"));
+    EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
+}
+
+TEST_F(Contours, AnUnwritablePdfIsAnErrorAndOpensNoFolder) {
+    auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0,
+                                                       kTerrainOrigin);
+    lines->setRendered(true);
+    project().addContourLines(lines);
+    EXPECT_THROW(writeContoursPdf({lines}, "/proc/forbidden/c.pdf", host.csHandler()), std::exception);
+    EXPECT_THROW(writeContoursPdf({}, path("none.pdf"), host.csHandler()), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(path("none.pdf")));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(Contours, TheContextMenuAndTheListFollowTheProject) {
+    QvContoursTab tab(host);
+    auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{}, 1.0, kTerrainOrigin);
+    project().addContourLines(lines);
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 1; }));
+    std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(entriesOf(*menu), (Entries{{"Simplify", true}, {"Delete", true}})) << "no zoom without a 3D view";
+    EXPECT_FALSE(tab.makeContextMenu({}));
+
+    // A rename from the list renames the set and keeps its tick.
+    tab.list().item(0)->setText("Renamed");
+    EXPECT_EQ(lines->name(), "Renamed");
+    ASSERT_TRUE(waitUntil([&] { return tab.list().item(0) && tab.list().item(0)->text() == "Renamed"; }));
+    EXPECT_EQ(tab.list().item(0)->checkState(), lines->isRendered() ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "project/mesh/mesh_cloud.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/tabs/meshes/mesh_commands.h"
+#include "view/tabs/meshes/mesh_list_model.h"
+#include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/results_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeView>
+
+using namespace support;
+
+namespace {
+
+/// A full mesh: the stockpile's surface as plain triangles.
+MorvaneMesh::Ptr fullMesh(const QString& name) {
+    auto mesh = std::make_shared<MorvaneMesh>(*terrainDsm(20, 1, [](double x, double y) { return 0.1 * x + 0.2 * y; }));
+    mesh->setName(name);
+    mesh->setRendered(true);
+    return mesh;
+}
+
+class Meshes : public testing::Test {
+protected:
+    Meshes() { registerProjectMetaTypes(); }
+
+    MorvaneProject& project() { return *host.project(); }
+    QModelIndex rowOf(const QvMeshTab& tab, const MorvaneMesh::Ptr& mesh) {
+        const MeshListModel& model = tab.treeModel();
+        for (int group = 0; group < model.rowCount(); ++group)
+            for (int row = 0; row < model.rowCount(model.index(group, 0)); ++row) {
+                const QModelIndex index = model.index(row, 0, model.index(group, 0));
+                if (index.data(Qt::UserRole).value<MorvaneMesh::Ptr>() == mesh)
+                    return index;
+            }
+        return {};
+    }
+
+    FakeTabHost host;
+};
+
+// One table of the row menu: the entries of a full mesh and of a DSM, and which are enabled.
+TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
+    const auto full = fullMesh("Full");
+    const auto dsm = stockpileDsm();
+    project().addMesh(full);
+    project().addMesh(dsm);
+    QvMeshTab tab(host);
+    const Entries common = {{"Transform", false},
+                            {"Clip", true},
+                            {"Manual registration", false},
+                            {"Simplify", true},
+                            {"Convert to point cloud", true},
+                            {"Calculate texture", true},
+                            {"Remove texture", false},
+                            {"Colorize", true},
+                            {"Project CAD to mesh", false},
+                            {"Save as...", true},
+                            {"Delete", true}};
+    for (const auto& mesh : {full, std::static_pointer_cast<MorvaneMesh>(dsm)}) {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(entriesOf(*menu), common) << mesh->name().toStdString();
+        for (const QAction* action : menu->actions())
+            if (!action->isEnabled() && action->text() != "Remove texture") {
+                EXPECT_FALSE(action->toolTip().isEmpty()) << "says why: " << action->text().toStdString();
+            }
+    }
+    EXPECT_FALSE(tab.makeContextMenu(tab.treeModel().index(0, 0))) << "a group row has no menu";
+}
+
+TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {
+    const auto dsm = stockpileDsm();
+    const auto first = fullMesh("First");
+    const auto second = fullMesh("Second");
+    for (const auto& mesh : {std::static_pointer_cast<MorvaneMesh>(dsm), first, second})
+        project().addMesh(mesh);
+    MeshListModel model(host.project());
+    QAbstractItemModelTester tester(&model);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "Regular Grid Meshes");
+    EXPECT_EQ(model.index(1, 0).data().toString(), "Full 3D Meshes");
+
+    // Dragging the second full mesh to row 0 of its group puts it before the first, not before the DSM.
+    const QModelIndex group = model.index(1, 0);
+    QMimeData* data = model.mimeData({model.index(1, 0, group)});
+    EXPECT_TRUE(model.dropMimeData(data, Qt::MoveAction, 0, 0, group));
+    delete data;
+    EXPECT_EQ(project().meshes().objects(), (MorvaneMesh::Vector{dsm, second, first}));
+}
+
+TEST_F(Meshes, TheButtonsFollowWhatIsShown) {
+    const auto full = fullMesh("M");
+    project().addMesh(full);
+    QvMeshTab tab(host);
+    show(tab);
+    auto& merge = static_cast<QPushButton&>(findButton(tab, "Duplicate"));
+    EXPECT_TRUE(merge.isEnabled());
+    EXPECT_FALSE(find<QPushButton>(tab, "flatten").isEnabled()) << "no DSM is shown";
+    EXPECT_FALSE(find<QPushButton>(tab, "wire_only").isEnabled()) << "the grid is off";
+    clickOn(find<QPushButton>(tab, "show_grid"));
+    EXPECT_TRUE(find<QPushButton>(tab, "wire_only").isEnabled());
+
+    clickOn(merge);
+    ASSERT_EQ(project().meshes().size(), 2u);
+    EXPECT_FALSE(full->isRendered()) << "the source of a duplicate is hidden";
+    EXPECT_TRUE(waitUntil([&] { return find<QLabel>(tab, 0).text() == "Total: 800 triangles"; }))
+        << "only the shown copy counts";
+    EXPECT_TRUE(waitUntil([&] { return find<QPushButton>(tab, "merge").text() == "Duplicate"; }));
+}
+
+TEST_F(Meshes, ClippingByTwoLayersAddsOneMeshEachAndHidesTheSource) {
+    const auto mesh = fullMesh("M");
+    project().addMesh(mesh);
+    MorvaneGeometryData& data = *project().geometryData();
+    const auto addLayer = [&](const QString& name, const QPointF& centre) {
+        drawing::Layer layer;
+        layer.setName(name);
+        layer.visible = true;
+        const int key = data.addLayer(layer, true);
+        drawing::Line line = data.createLine();
+        for (const QPointF& corner : circleOnTerrain(centre, 3, 6))
+            line.appendVertex({float(corner.x() - kTerrainOrigin.x()), float(corner.y() - kTerrainOrigin.y()), 0});
+        line.closed = true;
+        line.layerId = key;
+        data.addLine(line, kTerrainOrigin);
+    };
+    addLayer("A", {5, 5});
+    addLayer("B", {14, 14});
+    QvMeshTab tab(host);
+    const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
+        setChecked(find<QCheckBox>(dialog), true);
+        clickButton(dialog, "Calculate");
+    });
+    EXPECT_TRUE(MeshCommands::clipByCadLayers(host, mesh, &tab));
+    QStringList names;
+    for (const auto& made : project().meshes())
+        names << made->name();
+    EXPECT_EQ(names, (QStringList{"M", "M-clip-A", "M-clip-B"}));
+    EXPECT_FALSE(mesh->isRendered());
+}
+
+TEST_F(Meshes, AStoppedClipLeavesTheSourceShown) {
+    const auto mesh = fullMesh("M");
+    project().addMesh(mesh);
+    addOutline(*project().geometryData(), circleOnTerrain({5, 5}, 3, 6));
+    host.stopAtOnce = true;
+    QvMeshTab tab(host);
+    const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
+        setChecked(find<QCheckBox>(dialog), true);
+        clickButton(dialog, "Calculate");
+    });
+    EXPECT_FALSE(MeshCommands::clipByCadLayers(host, mesh, &tab));
+    takeJobError();
+    EXPECT_TRUE(mesh->isRendered());
+    EXPECT_EQ(project().meshes().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "io/orthophoto_files.h"
+#include "view/popups/orthophotos/dof_cut.h"
+#include "view/popups/orthophotos/dof_export_wizard.h"
+#include "view/popups/orthophotos/dof_merge_wizard.h"
+#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/tabs/orthophotos/orthophoto_tab.h"
+#include "view/tabs/results_fixture.h"
+#include "view/widgets/dialogs/form_rows.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace support;
+
+namespace {
+
+/// One colour over `size` pixels of `pixel` metres, whose outer north-west corner is `corner`.
+MorvaneDOF::Ptr flatOrthophoto(const QString& name, QColor color, QPointF corner, QSize size, double pixel) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(image, QPoint(0, 0));
+    WorldInfo world;
+    world.scaleX = pixel;
+    world.scaleY = -pixel;
+    world.positionX = corner.x() + pixel / 2;
+    world.positionY = corner.y() - pixel / 2;
+    auto orthophoto = std::make_shared<MorvaneDOF>(std::move(tiles), world, name);
+    orthophoto->setRendered(true);
+    return orthophoto;
+}
+
+// Corners on whole centimetres, away from the origin.
+const QPointF kCornerA(500000.20, 5000010.40);
+const QPointF kCornerB(500004.00, 5000008.00);
+
+/// The geotransform and a few pixels, as GDAL reads them.
+QJsonObject readWithGdal(const QString& path, const QList<QPoint>& pixels) {
+    QStringList at;
+    for (const QPoint& pixel : pixels)
+        at << QString("[%1, %2]").arg(pixel.x()).arg(pixel.y());
+    const auto result = runPython(QString(R"py(
+import json, sys
+from osgeo import gdal
+data = gdal.Open(sys.argv[1])
+bands = [data.GetRasterBand(b + 1).ReadAsArray() for b in range(min(3, data.RasterCount))]
+pixels = [[int(band[y][x]) for band in bands] for x, y in [%1]]
+print(json.dumps({'transform': data.GetGeoTransform(), 'size': [data.RasterXSize, data.RasterYSize],
+                  'pixels': pixels}))
+)py")
+                                      .arg(at.join(", ")),
+                                  {path});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    return QJsonDocument::fromJson(result.output.toUtf8()).object();
+}
+
+/// Within the one level that the tiles' compression may cost.
+void expectColor(const QJsonValue& pixel, std::array<int, 3> expected) {
+    const QJsonArray channels = pixel.toArray();
+    ASSERT_EQ(channels.size(), 3);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(channels[channel].toInt(), expected[std::size_t(channel)], 1) << "channel " << channel;
+}
+
+class Orthophotos : public testing::Test {
+protected:
+    Orthophotos() {
+        registerProjectMetaTypes();
+        project().addDOF(a);
+        project().addDOF(b);
+        tab.setOrthophotoView(&view);
+    }
+
+    MorvaneProject& project() { return *host.project(); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    void saveWithTheMenu(const MorvaneDOF::Ptr& orthophoto, const QString& name) {
+        ASSERT_TRUE(waitUntil([&] { return tab.list().count() == int(project().dofs().size()); }));
+        const int row = project().dofs().indexOf(orthophoto.get());
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(row, 0)));
+        const auto file = expectFileDialog({path(name)});
+        findAction(*menu, "Save as...").trigger();
+        ASSERT_TRUE(file.wasAnswered());
+    }
+
+    /// Types the rectangle into the boxes of the cut widget: maximum first, so that no limit is in the way.
+    static void typeRegion(QvDofCut& cut, const QRectF& world) {
+        typeText(cut.box(0), QString::number(world.right(), 'f', 2));
+        typeText(cut.box(1), QString::number(world.bottom(), 'f', 2));
+        typeText(cut.box(2), QString::number(world.left(), 'f', 2));
+        typeText(cut.box(3), QString::number(world.top(), 'f', 2));
+    }
+
+    QTemporaryDir m_folder;
+    FakeTabHost host;
+    MorvaneDOF::Ptr a = flatOrthophoto("A", Qt::red, kCornerA, {200, 200}, 0.05);
+    MorvaneDOF::Ptr b = flatOrthophoto("B", Qt::blue, kCornerB, {250, 250}, 0.02);
+    QvDofRenderArea view{host.csHandler(), host.project(), nullptr};
+    QvDofTab tab{host};
+};
+
+TEST_F(Orthophotos, ACutFromTheTabHasTheGeoreferenceOfItsSource) {
+    TabParts::setShown(*b, false);
+    show(tab);
+    const QRectF region(QPointF(500001.00, 5000003.00), QPointF(500005.00, 5000009.00));
+    const auto dialog = expectDialog<QvDofCutDialog>([&](QvDofCutDialog& cut) {
+        ASSERT_TRUE(waitUntil([&] { return !cut.cut().view().entries().empty(); }));
+        clickButton(cut, "Confirm");
+        EXPECT_TRUE(cut.isVisible()) << "the starting rectangle meets no orthophoto";
+        typeRegion(cut.cut(), region);
+        screenshot(cut, "orthophoto_cut_dialog");
+        clickButton(cut, "Confirm");
+    });
+    clickButton(tab, "Cut");
+    ASSERT_TRUE(dialog.wasAnswered());
+    ASSERT_EQ(project().dofs().size(), 3u);
+    const MorvaneDOF::Ptr cut = project().dofs()[2];
+    EXPECT_FALSE(a->isRendered()) << "the input stays hidden";
+    saveWithTheMenu(cut, "cut.tif");
+
+    const QJsonObject read = readWithGdal(path("cut.tif"), {{0, 0}});
+    const QJsonArray transform = read["transform"].toArray();
+    const double pixel = 0.05;
+    // The pixels that the rectangle touches, on the source's grid.
+    const double left = kCornerA.x() + std::floor((region.left() - kCornerA.x()) / pixel + 1e-9) * pixel;
+    const double top = kCornerA.y() - std::floor((kCornerA.y() - region.bottom()) / pixel + 1e-9) * pixel;
+    EXPECT_NEAR(transform[0].toDouble(), left, 1e-6 * pixel);
+    EXPECT_NEAR(transform[1].toDouble(), pixel, 1e-6 * pixel);
+    EXPECT_NEAR(transform[3].toDouble(), top, 1e-6 * pixel);
+    EXPECT_NEAR(transform[5].toDouble(), -pixel, 1e-6 * pixel);
+    expectColor(read["pixels"].toArray()[0], {255, 0, 0});
+}
+
+TEST_F(Orthophotos, ARejectedCutShowsTheInputsAgain) {
+    show(tab);
+    const auto dialog = expectDialog<QvDofCutDialog>([](QvDofCutDialog& cut) { clickButton(cut, "Cancel"); });
+    clickButton(tab, "Cut");
+    ASSERT_TRUE(dialog.wasAnswered());
+    EXPECT_TRUE(a->isRendered() && b->isRendered());
+    EXPECT_EQ(project().dofs().size(), 2u);
+}
+
+TEST_F(Orthophotos, AMergeHasTheFinestGridAndThePastedPixels) {
+    show(tab);
+    clickButton(tab, "Merge");
+    auto* wizard = tab.findChild<QvDofMergeWizard*>();
+    ASSERT_TRUE(wizard);
+    allowDialog(*wizard);
+    ASSERT_TRUE(waitUntil([&] { return wizard->currentPage() && wizard->currentPage()->isComplete(); }));
+    clickOn(*wizard->button(QWizard::NextButton));
+    auto& page = find<QvDofMergePage>(*wizard);
+    ASSERT_TRUE(waitUntil([&] { return page.isComplete() && page.list().count() == 2; }));
+    clickButton(page, "Paste selected Orthophoto");
+    click(*page.list().viewport(), page.list().visualItemRect(page.list().item(1)).center());
+    clickButton(page, "Paste selected Orthophoto");
+    screenshot(*wizard, "orthophoto_merge_wizard");
+    clickOn(*wizard->button(QWizard::FinishButton));
+    ASSERT_EQ(project().dofs().size(), 3u);
+    const MorvaneDOF::Ptr merged = project().dofs()[2];
+    EXPECT_DOUBLE_EQ(merged->pixelWidth(), 0.02);
+    saveWithTheMenu(merged, "merged.tif");
+
+    const double pixel = 0.02;
+    // A alone at the north-west, B over A in the middle of B.
+    const QJsonObject read = readWithGdal(path("merged.tif"), {{10, 10}, {300, 300}});
+    const QJsonArray transform = read["transform"].toArray();
+    EXPECT_NEAR(transform[0].toDouble(), kCornerA.x(), 1e-6 * pixel);
+    EXPECT_NEAR(transform[1].toDouble(), pixel, 1e-6 * pixel);
+    EXPECT_NEAR(transform[3].toDouble(), kCornerA.y(), 1e-6 * pixel);
+    EXPECT_NEAR(transform[5].toDouble(), -pixel, 1e-6 * pixel);
+    expectColor(read["pixels"].toArray()[0], {255, 0, 0});
+    expectColor(read["pixels"].toArray()[1], {0, 0, 255});
+    EXPECT_FALSE(a->isRendered() || b->isRendered()) << "the inputs stay hidden";
+}
+
+TEST_F(Orthophotos, ThePdfExportShowsTheOrthophotoAtTheChosenScale) {
+    TabParts::setShown(*b, false);
+    show(tab);
+    triggerAction(tab, "Export as PDF");
+    auto* wizard = tab.findChild<DOFExportWizard*>();
+    ASSERT_TRUE(wizard);
+    allowDialog(*wizard);
+    ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+    const QRectF region(QPointF(kCornerA.x() - 1, kCornerA.y() - 12), QPointF(kCornerA.x() + 11, kCornerA.y() + 1));
+    typeRegion(wizard->cut(), region);
+    chooseEntry(*wizard->scaleBox(), "1:500");
+    typeText(wizard->pathField().edit(), path("page.pdf"));
+    screenshot(*wizard, "orthophoto_export_wizard");
+    clickOn(*wizard->button(QWizard::FinishButton));
+    ASSERT_TRUE(QFile::exists(path("page.pdf")));
+
+    // At 254 dots an inch a millimetre is ten pixels; at 1:500 the orthophoto's 10 m are 20 mm.
+    const auto render = runTool("pdftoppm", {"-r", "254", "-png", "-singlefile", path("page.pdf"), path("page")});
+    ASSERT_EQ(render.exitCode, 0) << render.errors.toStdString();
+    const QImage page(path("page.png"));
+    ASSERT_FALSE(page.isNull());
+    int reddest = 0;
+    for (int y = 0; y < page.height(); y += 10) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            run += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+        }
+        reddest = std::max(reddest, run);
+    }
+    EXPECT_NEAR(reddest, 200, 2) << "pixels across the orthophoto";
+}
+
+// One table of what the tab offers: its buttons in each state of the project, and its row menu.
+TEST_F(Orthophotos, TheButtonsAndTheMenuAreEnabledAsThePartSays) {
+    const auto enabled = [this] {
+        std::vector<bool> states;
+        for (const char* key : {"select", "recalculate_dof", "cut", "merge", "calculate_area", "export_dof"})
+            states.push_back(tab.button(key).isEnabled());
+        return states;
+    };
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 2; }));
+    // Flat orthophotos carry no tile data of a calculation, so they cannot be corrected.
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, true, true, true}));
+    TabParts::setShown(*a, false);
+    TabParts::setShown(*b, false);
+    ASSERT_TRUE(waitUntil([&] { return !tab.button("cut").isEnabled(); }));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, false}));
+    addOutline(*project().geometryData(), circleOnTerrain({0, 0}, 1, 4));
+    tab.refreshButtons();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, true})) << "CAD data can be exported";
+
+    std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(entriesOf(*menu), (Entries{{"Clip", true}, {"Save as...", true}, {"Delete", true}}));
+    EXPECT_FALSE(tab.makeContextMenu({}));
+}
+
+TEST_F(Orthophotos, AHiddenTabRendersOnceWhenShownWithTheFitOfAnyRequest) {
+    QSignalSpy renders(&tab, &QvDofTab::renderRequested);
+    tab.requestRender(false);
+    tab.requestRender(true);
+    tab.requestRenderKeepFit();
+    EXPECT_EQ(renders.count(), 0);
+    show(tab);
+    ASSERT_EQ(renders.count(), 1);
+    EXPECT_TRUE(renders[0][1].toBool());
+}
+
+} // namespace

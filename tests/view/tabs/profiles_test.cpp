@@ -1,0 +1,102 @@
+#include "crs/cs_handler.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
+#include "view/tabs/profiles/profile_tab.h"
+#include "view/tabs/profiles/profiles_list_model.h"
+#include "view/tabs/results_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTreeView>
+
+using namespace support;
+
+namespace {
+
+MorvaneProfile::Ptr profile(const QString& name, int group) {
+    auto made = std::make_shared<MorvaneProfile>();
+    made->setName(name);
+    made->groupId = group;
+    made->points2d = {{0, 0}, {1, 1}};
+    made->setRendered(true);
+    return made;
+}
+
+class Profiles : public testing::Test {
+protected:
+    Profiles() { registerProjectMetaTypes(); }
+    MorvaneProject& project() { return *host.project(); }
+    FakeTabHost host;
+};
+
+// One table of the row menu: a profile row offers Delete, a group row and empty space nothing.
+TEST_F(Profiles, TheContextMenuIsOfferedOnProfileRowsOnly) {
+    project().insertProfile(profile("P1", 1));
+    project().insertProfile(profile("P2", 1));
+    project().insertProfile(profile("Q", 2));
+    QvProfileTab tab(host);
+    const ProfilesListModel& model = tab.treeModel();
+    QAbstractItemModelTester tester(const_cast<ProfilesListModel*>(&model));
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "P1 - P2");
+    const struct {
+        QModelIndex index;
+        bool hasMenu;
+    } cases[] = {{model.index(0, 0), false},
+                 {model.index(0, 0, model.index(0, 0)), true},
+                 {model.index(1, 0), true},
+                 {QModelIndex(), false}};
+    for (const auto& [index, hasMenu] : cases) {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(index));
+        EXPECT_EQ(bool(menu), hasMenu);
+        if (menu) {
+            EXPECT_EQ(entriesOf(*menu), (Entries{{"Delete", true}}));
+        }
+    }
+}
+
+TEST_F(Profiles, TheExaggerationSentIsTheSlidersWholeNumber) {
+    QvProfileTab tab(host);
+    show(tab);
+    QSignalSpy sent(&tab, &QvProfileTab::verticalExaggerationChanged);
+    typeText(tab.exaggerationBox(), "4.9");
+    hitKey(tab.exaggerationBox(), Qt::Key_Return);
+    ASSERT_GE(sent.count(), 1);
+    EXPECT_EQ(sent.last()[0].toFloat(), 4.0f);
+    typeText(tab.exaggerationBox(), "25.7");
+    hitKey(tab.exaggerationBox(), Qt::Key_Return);
+    EXPECT_EQ(sent.last()[0].toFloat(), 10.0f) << "the slider ends at 10";
+    EXPECT_DOUBLE_EQ(tab.exaggerationBox().value(), 25.7);
+    EXPECT_FALSE(tab.deleteButton().isEnabled()) << "no profile is shown";
+}
+
+TEST_F(Profiles, TheCalculationDialogWritesMetresAndRemembersOnlyWhenAccepted) {
+    const CsHandler feet = CsHandler::fromUnit("ft", 0.3048);
+    ProfileCalculation::Options options;
+    {
+        QvProfileCalculationDialog dialog(project(), feet, options);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        closeWith(
+            dialog,
+            [&] {
+                auto& boxes = *dialog.findChildren<QDoubleSpinBox*>().first();
+                EXPECT_EQ(boxes.text(), "0.33ft");
+                setChecked(find<QCheckBox>(dialog), true);
+                typeText(*dialog.findChildren<QDoubleSpinBox*>()[3], "20");
+            },
+            "Select profile definition line");
+    }
+    EXPECT_TRUE(options.transverse);
+    EXPECT_NEAR(options.transverseLeft, 20 * 0.3048, 1e-5);
+    EXPECT_EQ(options.transverseLeft, options.transverseRight);
+    ProfileCalculation::Options next;
+    QvProfileCalculationDialog again(project(), feet, next);
+    again.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(next.transverse) << "what was accepted is remembered";
+    EXPECT_NEAR(next.transverseLeft, 20 * 0.3048, 1e-5);
+}
+
+} // namespace

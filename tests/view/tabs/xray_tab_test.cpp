@@ -1,0 +1,247 @@
+#include "support/gui/gui.h"
+#include "support/tabs/fake_tab_host.h"
+#include "support/xray/xray_box.h"
+#include "view/popups/xray/point_cloud_xray_dialog.h"
+#include "view/tabs/xray/xray_commands.h"
+#include "view/tabs/xray/xray_list_model.h"
+#include "view/tabs/xray/xray_tab.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QToolBar>
+#include <QTreeView>
+#include <gmock/gmock.h>
+
+using namespace support;
+
+namespace {
+
+constexpr int kTop = MorvaneXrayView::Top;
+
+/// The tab beside the views, as the window lays them out.
+class XrayTabTest : public testing::Test {
+protected:
+    explicit XrayTabTest(double turn = 0) : m_cloud(hollowBox(turn)) {
+        m_host.base.currentProject->addPointCloud(m_cloud);
+        m_xray = xrayOf(*m_cloud);
+        m_host.base.currentProject->addXray(m_xray);
+        m_aggregator = new QvXrayRenderAreaAggregator(m_host.base.currentProject);
+        m_tab = new QvXrayTab(m_host, *m_aggregator, {});
+        auto* layout = new QHBoxLayout(&m_window);
+        layout->addWidget(m_tab);
+        layout->addWidget(m_aggregator, 1);
+        m_window.resize(1300, 750);
+        show(m_window);
+        processEvents();
+    }
+
+    QvXrayRenderArea& area(int view) const { return *m_aggregator->renderAreaOf(m_xray->view(view)); }
+    QAction& tool(int index) const { return *m_tab->toolsBar().actions().at(index); }
+    QPointF at(int view, const Eigen::Vector3d& world, int across, int up) const {
+        const QvXrayRenderArea& shown = area(view);
+        return shown.viewportTransform().map(QPointF(world[across], world[up]) - shown.sceneOrigin());
+    }
+
+    FakeTabHost m_host;
+    MorvanePointCloud::Ptr m_cloud;
+    MorvaneXray::Ptr m_xray;
+    QWidget m_window;
+    QvXrayRenderAreaAggregator* m_aggregator;
+    QvXrayTab* m_tab;
+};
+
+class TurnedBoxTest : public XrayTabTest {
+protected:
+    TurnedBoxTest() : XrayTabTest(30) {}
+};
+
+} // namespace
+
+TEST_F(XrayTabTest, ListsTheXrayAndShowsItsThreeViewsDocked) {
+    XrayListModel& model = m_tab->model();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 3);
+    EXPECT_EQ(model.data(model.index(1, 0, model.index(0, 0)), Qt::DisplayRole).toString(), "Front");
+    EXPECT_EQ(m_aggregator->xray(), m_xray);
+    EXPECT_TRUE(m_tab->toolsBar().isEnabled());
+    for (int view = 0; view < 3; ++view)
+        EXPECT_TRUE(area(view).isVisible());
+    screenshot(m_window, "xray_tab");
+
+    model.setData(model.index(2, 0, model.index(0, 0)), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_TRUE(waitUntil([&] { return !area(MorvaneXrayView::Right).isVisible(); }));
+    model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_TRUE(waitUntil([&] { return !m_aggregator->xray(); }));
+    EXPECT_FALSE(m_tab->toolsBar().isEnabled());
+}
+
+TEST_F(TurnedBoxTest, AligningTheTurnedBoxInTheTopViewMakesItsSidesAxisParallel) {
+    tool(0).trigger();
+    ASSERT_NE(m_tab->alignDialog(), nullptr);
+    QWidget& top = *area(kTop).viewport();
+    // Along the box's long side, turned by 30 degrees.
+    const Eigen::Vector3d centre = kBoxCorner + kBoxSize / 2;
+    const Eigen::Vector3d along = centre + 4 * Eigen::Vector3d(std::cos(M_PI / 6), std::sin(M_PI / 6), 0);
+    const QPoint first = at(kTop, centre, 0, 1).toPoint(), second = at(kTop, along, 0, 1).toPoint();
+    click(top, first);
+    moveMouse(top, second);
+    click(top, second);
+    QvXrayRenderUtility::AlignmentModel* alignment =
+        qobject_cast<QvXrayRenderUtility::AlignmentModel*>(m_tab->alignDialog()->model());
+    ASSERT_NE(alignment, nullptr);
+    screenshot(m_window, "xray_alignment");
+    // The exact angle, as the user types it.
+    typeText(find<QDoubleSpinBox>(*m_tab->alignDialog()), "30");
+    EXPECT_NEAR(alignment->angle(), 30, 1e-9);
+
+    std::vector<std::string> heard;
+    QObject::connect(alignment, &QvXrayRenderUtility::AlignmentModel::confirmed, [&] { heard.push_back("confirmed"); });
+    QObject::connect(alignment, &QvXrayRenderUtility::AlignmentModel::canceled, [&] { heard.push_back("canceled"); });
+    hitKey(area(kTop), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return m_tab->alignDialog() == nullptr; }));
+    processEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "confirmed");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "confirmed"), 1);
+    EXPECT_EQ(m_host.base.tasks, 1);
+
+    const Eigen::Matrix4d& topBox = m_xray->view(kTop)->viewMatrix();
+    const double pixel = kXrayResolution;
+    EXPECT_NEAR(2 * topBox.col(0).head<3>().norm(), kBoxSize.x(), 2 * pixel);
+    EXPECT_NEAR(2 * topBox.col(1).head<3>().norm(), kBoxSize.y(), 2 * pixel);
+    EXPECT_EQ(m_xray->otherViews().size(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return area(kTop).orthophoto() == m_xray->view(kTop)->orthophoto(); }));
+    screenshot(m_window, "xray_aligned");
+}
+
+TEST_F(XrayTabTest, ASectionConfirmedInItsDialogBecomesANewDockedView) {
+    tool(1).trigger();
+    ASSERT_NE(m_tab->layoutSectionDialog(), nullptr);
+    QWidget& top = *area(kTop).viewport();
+    const QPoint from = at(kTop, kBoxCorner + Eigen::Vector3d(1, 3, 0), 0, 1).toPoint();
+    const QPoint to = at(kTop, kBoxCorner + Eigen::Vector3d(9, 3, 0), 0, 1).toPoint();
+    click(top, from);
+    moveMouse(top, to);
+    click(top, to);
+    screenshot(m_window, "xray_section_dialog");
+    clickButton(*m_tab->layoutSectionDialog(), "Confirm");
+    ASSERT_TRUE(waitUntil([&] { return m_xray->otherViews().size() == 1; }));
+    MorvaneXrayView& section = *m_xray->otherViews().front();
+    EXPECT_EQ(section.name(), "Section");
+    EXPECT_TRUE(section.isSection());
+    ASSERT_TRUE(waitUntil([&] { return m_aggregator->renderAreaOf(&section) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return m_aggregator->renderAreaOf(&section)->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 4; }));
+    screenshot(m_window, "xray_tab_section");
+}
+
+TEST_F(XrayTabTest, DeletingAViewClosesTheDialogThatShowsItAndItsBox) {
+    EditableAxisUnalignedBox band;
+    band.setLine({kBoxCorner.x() - 1, kBoxCorner.y() + 3, kBoxCorner.x() + 11, kBoxCorner.y() + 3});
+    band.setValue(EditableAxisUnalignedBox::ZMax, kBoxCorner.z() + kBoxSize.z());
+    band.setValue(EditableAxisUnalignedBox::ZMin, kBoxCorner.z());
+    band.setValue(EditableAxisUnalignedBox::RightOffset, 0.5);
+    band.setValue(EditableAxisUnalignedBox::LeftOffset, 0.5);
+    addCustomView(*m_xray, band.sectionBox(), 0.5, "Across");
+    m_xray->notifyModelChanged();
+    ASSERT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 4; }));
+    const QModelIndex row = m_tab->model().index(3, 0, m_tab->model().index(0, 0));
+    const auto trigger = [&](const QString& text) {
+        QObject holder;
+        for (QAction* action : m_tab->contextActions(row, &holder))
+            if (action->text() == text)
+                return action->trigger(), true;
+        return false;
+    };
+
+    const auto toolItems = [&] {
+        int count = 0;
+        for (QGraphicsItem* item : area(kTop).scene()->items())
+            count += dynamic_cast<SectionRectItem*>(item) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(trigger("Properties"));
+    ASSERT_NE(m_tab->propertiesDialog(), nullptr);
+    EXPECT_TRUE(textsOnShow(*m_tab->propertiesDialog()).contains("Left offset:"));
+    EXPECT_EQ(toolItems(), 1) << "the view's box, read-only";
+    screenshot(m_window, "xray_view_properties");
+
+    ASSERT_TRUE(trigger("Delete"));
+    EXPECT_EQ(m_tab->propertiesDialog(), nullptr);
+    EXPECT_TRUE(m_xray->otherViews().empty());
+    EXPECT_TRUE(waitUntil([&] { return toolItems() == 0; })) << "the box went with its dialog";
+    EXPECT_TRUE(waitUntil([&] { return m_tab->model().rowCount(m_tab->model().index(0, 0)) == 3; }));
+}
+
+TEST(XrayCommands, ANewXrayHasItsThreeNamedViewsAndARecalculationKeepsTheViewsName) {
+    FakeHost host;
+    const auto cloud = hollowBox();
+    host.currentProject->addPointCloud(cloud);
+    const auto generate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) { clickButton(dialog, "Generate"); });
+    const MorvaneXray::Ptr xray = calculateXray(host);
+    ASSERT_NE(xray, nullptr);
+    EXPECT_EQ(host.currentProject->xrays().size(), 1u);
+    EXPECT_EQ(xray->name(), "box-X-ray-resolution50");
+    EXPECT_EQ(xray->pointCloud(), cloud.get());
+    for (int i = 0; i < MorvaneXray::kStandardViewCount; ++i) {
+        ASSERT_NE(xray->view(i), nullptr);
+        EXPECT_EQ(xray->view(i)->name(), kXrayViewKeys[i]);
+        EXPECT_EQ(xray->view(i)->orthophoto()->name(), xray->name() + "_" + kXrayViewKeys[i]);
+    }
+
+    MorvaneXrayView& front = *xray->view(MorvaneXrayView::Front);
+    const auto recalculate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) {
+        typeText(find<QDoubleSpinBox>(dialog), "10");
+        clickButton(dialog, "Generate");
+    });
+    ASSERT_TRUE(recalculateXrayStandardView(host, *xray, front));
+    EXPECT_DOUBLE_EQ(front.parameters().targetResolution, 0.1);
+    EXPECT_EQ(front.orthophoto()->name(), front.name());
+    EXPECT_EQ(front.orthophoto()->extent(), QSize(100, 40)) << "10 m by 4 m at 10 cm";
+}
+
+TEST_F(XrayTabTest, ALayoutDrawnInTheFrontViewBecomesATopDownView) {
+    tool(1).trigger();
+    QWidget& front = *area(MorvaneXrayView::Front).viewport();
+    const QPoint from = at(MorvaneXrayView::Front, kBoxCorner + Eigen::Vector3d(2, 0, 1), 0, 2).toPoint();
+    const QPoint to = at(MorvaneXrayView::Front, kBoxCorner + Eigen::Vector3d(7, 0, 1), 0, 2).toPoint();
+    click(front, from);
+    moveMouse(front, to);
+    click(front, to);
+    const auto* box = qobject_cast<EditableAxisAlignedBox*>(m_tab->layoutSectionDialog()->model());
+    ASSERT_NE(box, nullptr);
+    const double pixel = 1 / area(MorvaneXrayView::Front).transform().m11();
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::XMin), kBoxCorner.x() + 2, pixel);
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::XMax), kBoxCorner.x() + 7, pixel);
+    EXPECT_NEAR(box->bound(EditableAxisAlignedBox::YMax), kBoxCorner.y() + kBoxSize.y(), 1e-4) << "the X-ray's depth";
+    screenshot(m_window, "xray_layout_drawn");
+    clickButton(*m_tab->layoutSectionDialog(), "Confirm");
+    ASSERT_TRUE(waitUntil([&] { return m_xray->otherViews().size() == 1; }));
+    const MorvaneXrayView& layout = *m_xray->otherViews().front();
+    EXPECT_EQ(layout.name(), "Layout");
+    EXPECT_TRUE(layout.isLayout());
+    EXPECT_NEAR(2 * layout.viewMatrix().col(0).head<3>().norm(), 5, 2 * pixel);
+}
+
+TEST_F(TurnedBoxTest, AStoppedAlignmentLeavesTheXrayAsItWasAndAnotherTabClosesTheDialog) {
+    const Eigen::Matrix4d transform = m_xray->transform();
+    const MorvaneDOF::Ptr image = m_xray->view(kTop)->orthophoto();
+    m_host.stopAtOnce = true;
+    tool(0).trigger();
+    QWidget& top = *area(kTop).viewport();
+    const Eigen::Vector3d centre = kBoxCorner + kBoxSize / 2;
+    click(top, at(kTop, centre, 0, 1).toPoint());
+    click(top, at(kTop, centre + Eigen::Vector3d(3, 1, 0), 0, 1).toPoint());
+    hitKey(area(kTop), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return m_tab->alignDialog() == nullptr; }));
+    EXPECT_EQ(m_host.base.tasks, 1);
+    EXPECT_EQ(m_xray->transform(), transform);
+    EXPECT_EQ(m_xray->view(kTop)->orthophoto(), image);
+
+    tool(1).trigger();
+    ASSERT_NE(m_tab->layoutSectionDialog(), nullptr);
+    m_host.makeTabCurrent(ObjectTab::PointClouds);
+    EXPECT_TRUE(waitUntil([&] { return m_tab->layoutSectionDialog() == nullptr; }));
+    EXPECT_FALSE(tool(1).isChecked());
+}
