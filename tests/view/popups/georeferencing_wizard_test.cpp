@@ -393,4 +393,62 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
     EXPECT_NE(sceneNumbers(*project->imageSet()->bundle()), before);
 }
 
+TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSelection) {
+    // A view that the orientation lost is listed grey and skipped.
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.poses.erase(scene.views.at(1).id_pose);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points;
+    for (const auto& mark : support::site::marks(MarkKind::Circle))
+        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    job->setGroundControlPoints(points, false);
+    QvOrientationLocatePage page(&handler, job, project);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    EXPECT_EQ(page.imageList().item(1)->foreground().color(), QColor(Qt::gray));
+
+    const auto rows = [&](const char* button, int count) {
+        QList<int> visited;
+        for (int step = 0; step < count; ++step) {
+            support::clickButton(page, button);
+            visited << page.imageList().currentRow();
+        }
+        return visited;
+    };
+    EXPECT_EQ(rows("Next image", 9), (QList<int>{2, 3, 4, 5, 6, 7, 8, 0, 2}));
+    EXPECT_EQ(rows("Previous image", 3), (QList<int>{0, 8, 7}));
+
+    GcpMinimap& minimap = page.minimap();
+    QSignalSpy selections(&minimap, &GcpMinimap::selectedChanged);
+    support::chooseEntry(page.gcpCombo(), "C3");
+    EXPECT_EQ(minimap.selectedGcp(), 2u);
+    minimap.selectGcp(99);
+    EXPECT_FALSE(minimap.hasSelection());
+    EXPECT_EQ(page.gcpCombo().currentIndex(), 3) << "an unknown id is not signalled";
+    EXPECT_EQ(selections.size(), 1);
+    minimap.selectGcp(4);
+    EXPECT_EQ(page.gcpCombo().currentText(), "C5");
+    minimap.rebuild();
+    EXPECT_EQ(minimap.selectedGcp(), 4u) << "kept through a rebuild";
+    support::chooseEntry(page.gcpCombo(), "");
+    EXPECT_FALSE(minimap.hasSelection());
+
+    // A right click clears the selection before it marks an unknown target.
+    const std::uint64_t view = viewsSeeing(0).back();
+    ASSERT_NE(view, 1u);
+    QListWidgetItem* row = page.imageList().item(int(view));
+    support::click(*page.imageList().viewport(), page.imageList().visualItemRect(row).center());
+    ASSERT_EQ(page.currentViewId(), view);
+    minimap.selectGcp(0);
+    const Eigen::Vector2d pixel = flight().cameras()[view].project(points[0].position).value();
+    const QPointF onScreen = page.renderArea().viewportTransform().map(QPointF(pixel.x(), pixel.y()));
+    support::click(*page.renderArea().viewport(), onScreen.toPoint(), Qt::RightButton);
+    EXPECT_FALSE(minimap.hasSelection());
+    EXPECT_EQ(job->unknownMarkPositions(view).size(), 1u);
+    support::screenshot(page, "georeferencing_locate_unknown_mark");
+    support::clickButton(page, "Clear unknown marks");
+    EXPECT_TRUE(job->unknownMarkPositions(view).empty());
+}
+
 } // namespace
