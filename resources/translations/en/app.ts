@@ -8,6 +8,10 @@
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>orientate_with_telemetry</source><translation>Georeference with telemetry</translation></message>
+  <message><source>georeferencing_menu</source><translation>Georeferencing</translation></message>
+  <message><source>import_gcps</source><translation>Import ground control points</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Georeference with GCPs</translation></message>
   <message><source>about</source><translation>About</translation></message>
   <message><source>about_app</source><translation>About %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>

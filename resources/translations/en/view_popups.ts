@@ -675,6 +675,94 @@
   <message><source>reduce</source><translation>Reduce</translation></message>
   <message><source>title</source><translation>Reduce point cloud points</translation></message>
 </context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>Circle</translation></message>
+  <message><source>circle_parameter</source><translation>Diameter:</translation></message>
+  <message><source>control</source><translation>Validation</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>General parameter:</translation></message>
+  <message><source>general_type</source><translation>General target type:</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>import_gcp_data</source><translation>Import GCP data</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Importing GCP image positions</translation></message>
+  <message><source>import_label</source><translation>Import GCP image positions and skip manually locating GCP on images. This step is optional.</translation></message>
+  <message><source>no_value</source><translation>no value</translation></message>
+  <message><source>other</source><translation>Manual</translation></message>
+  <message><source>parameter</source><translation>Parameter</translation></message>
+  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
+  <message><source>square</source><translation>Checkerboard</translation></message>
+  <message><source>square_parameter</source><translation>Size:</translation></message>
+  <message><source>type</source><translation>Target type</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Importing GCP image positions</translation></message>
+  <message><source>select_gcp_file</source><translation>Select GCP file</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>finalizing</source><translation>Finalizing orientation ...</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>Clear all marks</translation></message>
+  <message><source>clear_mark</source><translation>Clear mark</translation></message>
+  <message><source>clear_unknown_marks</source><translation>Clear unknown marks</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>Confirm unknown marks</translation></message>
+  <message><source>detect_targets</source><translation>Detect GCP targets</translation></message>
+  <message><source>detecting_targets</source><translation>Detecting targets</translation></message>
+  <message><source>estimated_errors</source><translation>Estimated GCP errors:</translation></message>
+  <message><source>identifying_targets</source><translation>Identifying target identity</translation></message>
+  <message><source>locate_gcps</source><translation>Locate GCPs</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Selected GCP:</translation></message>
+  <message><source>next_image</source><translation>Next image</translation></message>
+  <message><source>previous_image</source><translation>Previous image</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>The adjustment changed the camera models much. Check the ground control points and their marks.</translation></message>
+  <message><source>estimated_error</source><translation>Estimated error:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation_summary</source><translation>Orientation summary</translation></message>
+  <message><source>progress_title</source><translation>Orientation</translation></message>
+  <message><source>total</source><translation>Total</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>Detecting targets</translation></message>
+  <message><source>detection_overview</source><translation>Detection overview</translation></message>
+  <message><source>export</source><translation>Export</translation></message>
+  <message><source>export_failed</source><translation>The GCP image positions could not be written to %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Exporting GCP image positions</translation></message>
+  <message><source>export_label</source><translation>Export GCP image positions. This allows you to skip locating GCP points on images if you need to rerun orientation. This step is optional.</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>Activate</translation></message>
+  <message><source>set_unactive_button</source><translation>Deactivate</translation></message>
+  <message><source>zoom</source><translation>Zoom</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>title</source><translation>Select target type</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>Orientation</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>The orientation changed the camera models much. Check the telemetry.</translation></message>
+  <message><source>estimated_error</source><translation>Estimated error:</translation></message>
+  <message><source>label</source><translation>Table contains errors of estimated camera positions based on GPS data.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>performing_orientation</source><translation>Performing orientation</translation></message>
+  <message><source>title</source><translation>Orientation summary</translation></message>
+  <message><source>total</source><translation>Total</translation></message>
+</context>
 <context><name>DOFExportWizard</name>
   <message><source>cad</source><translation>CAD</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>

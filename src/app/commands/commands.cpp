@@ -37,6 +37,7 @@ Commands::Commands(QvMorvane& window)
       cameraExports(window),
       pointClouds(window),
       crs(window),
+      georeferencing(window),
       reports(window),
       uploads(window),
       application(window),
@@ -75,6 +76,7 @@ void Commands::refresh() const {
     cameraExports.refresh();
     pointClouds.refresh();
     crs.refresh();
+    georeferencing.refresh();
     reports.refresh();
     uploads.refresh();
     application.refresh();
@@ -108,6 +110,9 @@ void Commands::createMenus(QMenuBar& bar) const {
              {batch.batchProcessingAction},
              {application.exitAction}});
     addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction, imageImport.cameraParametersAction}});
+    addMenu(bar, QvMorvane::tr("georeferencing_menu"),
+            {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction,
+              georeferencing.orientateWithTelemetryAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},

@@ -4,6 +4,7 @@
 #include "app/commands/batch_commands.h"
 #include "app/commands/camera_export_commands.h"
 #include "app/commands/crs_commands.h"
+#include "app/commands/georeferencing_commands.h"
 #include "app/commands/image_import_commands.h"
 #include "app/commands/image_processing_commands.h"
 #include "app/commands/import_commands.h"
@@ -51,6 +52,7 @@ struct Commands : ImagesTabCommands {
     CameraExportCommands cameraExports;
     PointCloudMenuCommands pointClouds;
     CrsCommands crs;
+    GeoreferencingCommands georeferencing;
     ReportCommands reports;
     UploadCommands uploads;
     ApplicationCommands application;

@@ -40,6 +40,10 @@ QImage toGrayscaleIndexed8(const QImage& image) {
 }
 
 QPixmap imagePatchAround(const QString& path, QPointF centre, int size) {
+    return QPixmap::fromImage(imageCropAround(path, centre, size));
+}
+
+QImage imageCropAround(const QString& path, QPointF centre, int size) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QRect square(0, 0, size, size);
@@ -54,7 +58,7 @@ QPixmap imagePatchAround(const QString& path, QPointF centre, int size) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(inside.topLeft() - square.topLeft() - (centre - centre.toPoint()), reader.read());
     }
-    return QPixmap::fromImage(patch);
+    return patch;
 }
 
 QImage renderScaleBarImage(int width, double groundLength, int height, const CsHandler& csHandler) {

@@ -12,6 +12,8 @@ QImage toGrayscaleIndexed8(const QImage& image);
 /// A square of an image file with `centre` (in pixels) in its middle. What lies outside the image, or cannot be read,
 /// is black.
 QPixmap imagePatchAround(const QString& path, QPointF centre, int size);
+/// The same as an image, for threads that must not make pixmaps.
+QImage imageCropAround(const QString& path, QPointF centre, int size);
 
 /// The white strip with a scale bar that goes under an exported image, `width` pixels of which span `groundLength`
 /// metres.

@@ -1,0 +1,51 @@
+#include "app/commands/georeferencing_commands.h"
+
+#include "app/window/main_window.h"
+#include "project/project.h"
+#include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+
+#include <QAction>
+#include <QPointer>
+
+GeoreferencingCommands::GeoreferencingCommands(QvMorvane& window) : CommandGroup(window) {
+    orientateWithGcpAction = makeAction(tr("orientate_with_gcp"), [this] { orientateWithGcp(); },
+                                        {.enabledWhen = [this] { return hasOrientedViews(); }});
+    orientateWithTelemetryAction = makeAction(tr("orientate_with_telemetry"), [this] { orientateWithTelemetry(); },
+                                              {.enabledWhen = [this] { return hasOrientedViews(); }});
+    importGcpsAction = makeAction(tr("import_gcps"), [this] { importGroundControlPoints(); },
+                                  {.enabledWhen = [this] { return !project()->imageSet()->bundle()->views.empty(); }});
+}
+
+bool GeoreferencingCommands::hasOrientedViews() const {
+    const Bundle& scene = *project()->imageSet()->bundle();
+    return std::any_of(scene.views.begin(), scene.views.end(),
+                       [&](const auto& entry) { return scene.isViewOriented(entry.first); });
+}
+
+void GeoreferencingCommands::orientateWithGcp() {
+    const auto current = project();
+    auto* wizard =
+        new MaximizedDialog<QvGeoOrientationWizard>(&host().csHandler(), current, current->imageSet(), mainWindow());
+    if (wizard->exec() != QDialog::Accepted)
+        return;
+    logEvent("orientateWithGCP");
+    host().autosave();
+}
+
+void GeoreferencingCommands::importGroundControlPoints() {
+    GcpConfigurationPopup popup(&host().csHandler(), project(), mainWindow());
+    popup.exec();
+    host().refreshCommands();
+}
+
+void GeoreferencingCommands::orientateWithTelemetry() {
+    auto* wizard = new MaximizedDialog<QvGeoOrientationTelemetryWizard>(&host().csHandler(), project(), mainWindow());
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    if (wizard->exec() != QDialog::Accepted)
+        return;
+    logEvent("orientateWithTelemetry");
+    host().autosave();
+}

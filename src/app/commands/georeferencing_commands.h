@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/commands/command_group.h"
+
+class QvMorvane;
+
+/// Georeferencing an oriented project by its ground control points, and the GCPs themselves.
+class GeoreferencingCommands : public CommandGroup {
+public:
+    explicit GeoreferencingCommands(QvMorvane& window);
+
+    QAction* orientateWithGcpAction;
+    QAction* importGcpsAction;
+    QAction* orientateWithTelemetryAction;
+
+    /// Runs the wizard; only after Finish is the project georeferenced, the usage event logged and the project saved.
+    void orientateWithGcp();
+    void importGroundControlPoints();
+    void orientateWithTelemetry();
+
+private:
+    bool hasOrientedViews() const;
+};

@@ -1,0 +1,36 @@
+/// The wizard's first page: the ground control points, imported or as the project has them, with their targets. It
+/// edits the job's own priors, so the project keeps its GCPs until Finish.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+
+#include <QWizardPage>
+
+class GcpConfiguration;
+class MorOrientation;
+
+class QvGcpConfigurationPage : public QWizardPage {
+    Q_OBJECT
+
+public:
+    QvGcpConfigurationPage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
+                           std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+
+    bool isComplete() const override;
+    int nextId() const override { return 1; }
+
+    GcpConfiguration& configuration() const { return *m_configuration; }
+
+Q_SIGNALS:
+    /// Asks the embedded widget to open its GCP import.
+    void importGcpData();
+
+private:
+    void loadObservations(const QString& path);
+
+    const CsHandler* m_handler;
+    std::shared_ptr<MorOrientation> m_orientation;
+    std::shared_ptr<MorvaneProject> m_project;
+    GcpConfiguration* m_configuration;
+};

@@ -1,0 +1,34 @@
+/// Imports ground control points straight into the project's scene and sets their roles and targets there, outside
+/// the georeferencing wizard. Every change lands in the project at once.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+
+#include <QDialog>
+
+class GcpConfiguration;
+class QPushButton;
+
+class GcpConfigurationPopup : public QDialog {
+    Q_OBJECT
+
+public:
+    GcpConfigurationPopup(const CsHandler* handler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    /// Replaces the project's GCPs and their marks by those of a file. True when the project then has GCPs.
+    bool importGcps();
+
+    GcpConfiguration& configuration() const { return *m_configuration; }
+
+private:
+    void onImport();
+    void loadObservations(const QString& path);
+    Bundle& bundle() const { return *m_project->imageSet()->bundle(); }
+
+    GcpConfiguration* m_configuration;
+    QPushButton* m_importButton;
+    const CsHandler* m_handler;
+    std::shared_ptr<MorvaneProject> m_project;
+};

@@ -1,0 +1,32 @@
+/// Georeferences an oriented project by ground control points, in four pages that share one job: the GCPs and their
+/// targets, their marks in the photographs, a review of every observation, and the adjustment with its errors. The
+/// job works on its own copy of the scene, which reaches the project only with Finish; Cancel leaves it as it was.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+
+#include <QWizard>
+
+class MorOrientation;
+
+class QvGeoOrientationWizard : public QWizard {
+    Q_OBJECT
+
+public:
+    enum PageId { ConfigurationPage = 0, LocatePage = 1, VerifyPage = 2, SummaryPage = 3 };
+
+    QvGeoOrientationWizard(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
+                           std::shared_ptr<MorvaneImageSet> imageSet, QWidget* parent = nullptr,
+                           Qt::WindowFlags flags = {});
+    ~QvGeoOrientationWizard() override;
+
+    /// Hands the adjusted scene to the image set, and stays open when that fails.
+    void accept() override;
+
+    const std::shared_ptr<MorOrientation>& orientation() const { return m_orientation; }
+
+private:
+    std::shared_ptr<MorvaneProject> m_project;
+    std::shared_ptr<MorOrientation> m_orientation;
+};

@@ -1,0 +1,260 @@
+#include "view/popups/georeferencing/orientation_locate_page.h"
+
+#include "core/platform/system.h"
+#include "orientation/georeferencing/orientation.h"
+#include "view/popups/georeferencing/gcp_minimap.h"
+#include "view/render2d/markers/orientation_render_area.h"
+#include "view/widgets/event_filters.h"
+#include "view/widgets/jobs/job_runner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QFrame* sunkenLine() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    return row;
+}
+
+} // namespace
+
+QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
+                                                 std::shared_ptr<MorvaneProject> project, QWidget* parent)
+    : QWizardPage(parent), m_handler(handler), m_orientation(std::move(orientation)), m_project(std::move(project)) {
+    setTitle(tr("locate_gcps"));
+    setAutoFillBackground(true);
+    m_imageList = new QListWidget;
+    m_renderArea = new QvOrientationRenderArea(m_orientation);
+    m_minimap = new GcpMinimap(m_orientation, this);
+    m_gcpCombo = new QComboBox;
+    m_errorTable = new QTableWidget;
+    m_errorTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_detectTargets = new QCheckBox;
+    registerField("detect_targets", m_detectTargets);
+    m_detectTargets->setChecked(true);
+    auto* previous = new QPushButton(tr("previous_image"));
+    auto* next = new QPushButton(tr("next_image"));
+    auto* clearUnknown = new QPushButton(tr("clear_unknown_marks"));
+    auto* confirmUnknown = new QPushButton(tr("confirm_unknown_marks"));
+    auto* clearMark = new QPushButton(tr("clear_mark"));
+    auto* clearAll = new QPushButton(tr("clear_all_marks"));
+
+    fillImageList();
+    loadSettings();
+
+    connect(m_imageList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const auto viewId = currentViewId())
+            m_renderArea->showView(*viewId);
+    });
+    connect(m_renderArea, &QvOrientationRenderArea::pointClicked, this, &QvOrientationLocatePage::placeMark);
+    connect(m_renderArea, &QvOrientationRenderArea::pointAltClicked, this, &QvOrientationLocatePage::identifyTarget);
+    new EventTypeInterceptor(m_renderArea, m_imageList, QEvent::KeyPress, this);
+    connect(previous, &QPushButton::clicked, this, [this] { stepImage(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { stepImage(1); });
+    connect(m_minimap, &GcpMinimap::selectedChanged, this,
+            [this](std::uint64_t gcpId) { m_gcpCombo->setCurrentIndex(m_gcpCombo->findData(qulonglong(gcpId))); });
+    connect(m_gcpCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        const QVariant data = m_gcpCombo->currentData();
+        if (!data.isValid())
+            m_minimap->clearSelection();
+        else
+            m_minimap->selectGcp(data.toULongLong());
+    });
+    connect(clearUnknown, &QPushButton::clicked, this, [this] {
+        m_orientation->clearUnknownMarks();
+        refresh();
+    });
+    connect(confirmUnknown, &QPushButton::clicked, this, [this] {
+        m_orientation->confirmUnknownMarks();
+        refresh();
+    });
+    connect(clearMark, &QPushButton::clicked, this, &QvOrientationLocatePage::clearMark);
+    connect(clearAll, &QPushButton::clicked, this, [this] {
+        m_orientation->clear();
+        refresh();
+    });
+
+    auto* middle = new QVBoxLayout;
+    middle->addLayout(rowOf({previous, next}));
+    middle->addWidget(m_renderArea, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_minimap);
+    auto* comboRow = new QHBoxLayout;
+    comboRow->addWidget(new QLabel(tr("minimap_gcp_list_label")));
+    comboRow->addWidget(m_gcpCombo, 1);
+    right->addLayout(comboRow);
+    right->addWidget(sunkenLine());
+    right->addLayout(rowOf({clearUnknown, confirmUnknown}));
+    right->addLayout(rowOf({clearMark, clearAll}));
+    auto* form = new QFormLayout;
+    form->addRow(tr("detect_targets"), m_detectTargets);
+    right->addLayout(form);
+    right->addStretch();
+    right->addWidget(new QLabel(tr("estimated_errors")));
+    right->addWidget(m_errorTable);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_imageList);
+    layout->addLayout(middle, 1);
+    layout->addLayout(right);
+}
+
+void QvOrientationLocatePage::fillImageList() {
+    const Bundle& scene = *m_orientation->imageSet()->bundle();
+    for (const auto& [viewId, view] : scene.views) {
+        auto* item = new QListWidgetItem(view.image_path, m_imageList);
+        item->setData(Qt::UserRole, qulonglong(viewId));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (!scene.isPoseAndIntrinsicDefined(view))
+            item->setForeground(Qt::gray);
+    }
+}
+
+void QvOrientationLocatePage::fillGcpCombo() {
+    const QSignalBlocker blocker(m_gcpCombo);
+    m_gcpCombo->clear();
+    m_gcpCombo->addItem(QString(), QVariant());
+    for (const auto& [gcpId, prior] : m_orientation->groundControlPointPriors())
+        m_gcpCombo->addItem(prior.name, qulonglong(gcpId));
+    m_gcpCombo->setCurrentIndex(m_gcpCombo->findData(qulonglong(m_minimap->selectedGcp())));
+}
+
+void QvOrientationLocatePage::loadSettings() {
+    m_detectTargets->setChecked(remembered("detect_targets", m_detectTargets->isChecked()).value());
+}
+
+void QvOrientationLocatePage::saveSettings() {
+    remembered("detect_targets", true).setValue(m_detectTargets->isChecked());
+}
+
+std::optional<std::uint64_t> QvOrientationLocatePage::currentViewId() const {
+    if (const QListWidgetItem* item = m_imageList->currentItem())
+        return item->data(Qt::UserRole).toULongLong();
+    return std::nullopt;
+}
+
+void QvOrientationLocatePage::refresh() {
+    if (const auto viewId = currentViewId())
+        m_renderArea->updateMarkers(*viewId);
+    m_minimap->rebuild();
+    updateErrorTable();
+    Q_EMIT completeChanged();
+}
+
+void QvOrientationLocatePage::placeMark(const QPointF& pixel) {
+    const auto viewId = currentViewId();
+    if (!m_minimap->hasSelection() || !viewId)
+        return identifyTarget(pixel);
+    m_orientation->setObservation(m_minimap->selectedGcp(), *viewId, pixel);
+    refresh();
+}
+
+void QvOrientationLocatePage::identifyTarget(const QPointF& pixel) {
+    if (m_minimap->hasSelection())
+        m_minimap->clearSelection();
+    const auto viewId = currentViewId();
+    if (!viewId || !m_orientation->imageSet()->bundle()->isViewOriented(*viewId))
+        return;
+    runTaskWithProgress(
+        false,
+        [this, viewId, pixel](MorOutStream* stream) {
+            stream->streamTitle(tr("identifying_targets"));
+            m_orientation->addUnknownMark(*viewId, pixel);
+            runInMainThread([this] { refresh(); });
+        },
+        this);
+}
+
+void QvOrientationLocatePage::clearMark() {
+    if (!m_minimap->hasSelection())
+        return;
+    m_orientation->clearGcpMarks(m_minimap->selectedGcp());
+    refresh();
+}
+
+void QvOrientationLocatePage::stepImage(int step) {
+    const int count = m_imageList->count();
+    const int current = m_imageList->currentRow();
+    const Bundle& scene = *m_orientation->imageSet()->bundle();
+    for (int tried = 1; tried < count; ++tried) {
+        const int row = ((current + step * tried) % count + count) % count;
+        const QListWidgetItem* item = m_imageList->item(row);
+        if ((item->flags() & Qt::ItemIsSelectable) && scene.isViewOriented(item->data(Qt::UserRole).toULongLong())) {
+            m_imageList->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void QvOrientationLocatePage::updateErrorTable() {
+    m_errorTable->clear();
+    const auto errors = m_orientation->estimatedGcpErrors();
+    m_errorTable->setColumnCount(3);
+    m_errorTable->setRowCount(int(errors.size()));
+    QStringList names;
+    int row = 0;
+    for (const auto& [gcpId, error] : errors) {
+        names << m_orientation->groundControlPointPriors().at(gcpId).name;
+        const double values[] = {m_handler->toAxis1(error.x(), error.y()), m_handler->toAxis2(error.x(), error.y()),
+                                 m_handler->toAxis3(error.x(), error.y(), error.z())};
+        for (int column = 0; column < 3; ++column)
+            m_errorTable->setItem(row, column, new QTableWidgetItem(QString::number(values[column], 'f', 2)));
+        ++row;
+    }
+    m_errorTable->setVerticalHeaderLabels(names);
+    for (int axis = 1; axis <= 3; ++axis) {
+        auto* header =
+            new QTableWidgetItem(QString("%1 [%2]").arg(m_handler->axisAbbreviation(axis), m_handler->axisUnit(axis)));
+        header->setToolTip(QString("%1 [%2]").arg(m_handler->axisLabel(axis), m_handler->axisUnit(axis)));
+        m_errorTable->setHorizontalHeaderItem(axis - 1, header);
+    }
+    m_errorTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_errorTable->resizeColumnsToContents();
+}
+
+void QvOrientationLocatePage::initializePage() {
+    for (int row = 0; row < m_imageList->count(); ++row)
+        if (m_imageList->item(row)->flags() & Qt::ItemIsSelectable) {
+            m_imageList->setCurrentRow(row);
+            break;
+        }
+    refresh();
+    m_minimap->rebuild();
+    m_minimap->fitToItems();
+    fillGcpCombo();
+    const auto detected = runWithProgress(
+        true,
+        [this](MorOutStream* stream) {
+            m_orientation->detectAutomaticTargets(stream->begin(tr("detecting_targets")));
+            return true;
+        },
+        this);
+    if (detected.value_or(false))
+        refresh();
+}
+
+bool QvOrientationLocatePage::isComplete() const {
+    return m_orientation->canComputeTransform(false);
+}
+
+bool QvOrientationLocatePage::validatePage() {
+    saveSettings();
+    return QWizardPage::validatePage();
+}

@@ -1,0 +1,63 @@
+/// The wizard's page on which the user finds each ground control point in the photographs: targets are detected on
+/// entry, and the user places, identifies, confirms and clears marks until the scene can be placed on the GCPs.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+#include "view/widgets/dialogs/settings_client.h"
+
+#include <QWizardPage>
+
+#include <optional>
+
+class GcpMinimap;
+class MorOrientation;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QvOrientationRenderArea;
+
+class QvOrientationLocatePage : public QWizardPage, public MorSettingsClient {
+    Q_OBJECT
+
+public:
+    QvOrientationLocatePage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
+                            std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+
+    void initializePage() override;
+    bool isComplete() const override;
+    bool validatePage() override;
+    void loadSettings() override;
+    void saveSettings() override;
+
+    /// Of the image list's current row; none without one.
+    std::optional<std::uint64_t> currentViewId() const;
+    void updateErrorTable();
+
+    QListWidget& imageList() const { return *m_imageList; }
+    QvOrientationRenderArea& renderArea() const { return *m_renderArea; }
+    GcpMinimap& minimap() const { return *m_minimap; }
+    QComboBox& gcpCombo() const { return *m_gcpCombo; }
+    QTableWidget& errorTable() const { return *m_errorTable; }
+
+private:
+    void fillImageList();
+    void fillGcpCombo();
+    void refresh();
+    void placeMark(const QPointF& pixel);
+    void identifyTarget(const QPointF& pixel);
+    void stepImage(int step);
+    void clearMark();
+
+    const CsHandler* m_handler;
+    std::shared_ptr<MorOrientation> m_orientation;
+    std::shared_ptr<MorvaneProject> m_project;
+    QListWidget* m_imageList;
+    QvOrientationRenderArea* m_renderArea;
+    GcpMinimap* m_minimap;
+    QComboBox* m_gcpCombo;
+    QTableWidget* m_errorTable;
+    QCheckBox* m_detectTargets;
+};

@@ -1,0 +1,92 @@
+#include "view/popups/georeferencing/orientation_summary_page.h"
+
+#include "orientation/georeferencing/orientation.h"
+#include "sfm/bundle/bundle_operations.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QvOrientationSummaryPage::QvOrientationSummaryPage(const CsHandler* handler,
+                                                   std::shared_ptr<MorOrientation> orientation,
+                                                   std::shared_ptr<MorvaneProject> project, QWidget* parent)
+    : QWizardPage(parent), m_handler(handler), m_orientation(std::move(orientation)), m_project(std::move(project)) {
+    setAutoFillBackground(true);
+    setTitle(tr("orientation_summary"));
+    m_table = new QTableWidget;
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_error = new QLabel;
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet("QLabel { color: red; }");
+    m_error->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("estimated_error")));
+    layout->addWidget(m_table);
+    layout->addWidget(m_error);
+}
+
+void QvOrientationSummaryPage::initializePage() {
+    m_adjusted = false;
+    const auto adjusted = runWithProgress(
+        false,
+        [this](MorOutStream* stream) {
+            return m_orientation->adjust(Approximator::HaltCheck(stream->begin(tr("progress_title"))));
+        },
+        this);
+    m_adjusted = adjusted.value_or(false);
+    if (adjusted && !*adjusted)
+        m_error->setText(m_orientation->adjustmentError());
+    else if (!adjusted)
+        m_error->setText(tr("adjustment_failed"));
+    m_error->setVisible(!m_adjusted);
+    if (isCameraModelOveradjusted(*m_orientation->bundle()))
+        QvUtils::warning(this, tr("orientation_summary"), tr("camera_model_overadjusted"));
+    fillTable();
+    Q_EMIT completeChanged();
+}
+
+void QvOrientationSummaryPage::fillTable() {
+    m_table->clear();
+    const auto& priors = m_orientation->groundControlPointPriors();
+    const auto& estimates = m_orientation->groundControlPoints();
+    m_table->setColumnCount(4);
+    m_table->setRowCount(int(priors.size()));
+    QStringList names;
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    const QBrush validation = QApplication::palette().brush(QPalette::Current, QPalette::AlternateBase);
+    int row = 0;
+    for (const auto& [gcpId, prior] : priors) {
+        names << prior.name;
+        std::array<QString, 4> texts;
+        texts.fill(tr("n_a"));
+        const auto estimate = estimates.find(gcpId);
+        if (estimate != estimates.end() && estimate->second.position.allFinite()) {
+            const Eigen::Vector3d d = prior.position - estimate->second.position;
+            const double values[] = {m_handler->toAxis1(d.x(), d.y()), m_handler->toAxis2(d.x(), d.y()),
+                                     m_handler->toAxis3(d.x(), d.y(), d.z()), d.norm() / m_handler->axis(1).unitFactor};
+            for (int column = 0; column < 4; ++column)
+                texts[column] = QString::number(values[column], 'f', 3);
+        }
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (column == 3)
+                item->setFont(bold);
+            if (prior.control)
+                item->setBackground(validation);
+            m_table->setItem(row, column, item);
+        }
+        ++row;
+    }
+    const auto header = [this](const QString& label, int unitAxis) {
+        return QString("%1 [%2]").arg(label, m_handler->axisUnit(unitAxis));
+    };
+    m_table->setVerticalHeaderLabels(names);
+    m_table->setHorizontalHeaderLabels({header(m_handler->axisLabel(1), 1), header(m_handler->axisLabel(2), 2),
+                                        header(m_handler->axisLabel(3), 3), header(tr("total"), 1)});
+}

@@ -1,0 +1,36 @@
+/// The wizard's last page: adjusts the scene to the ground control points on entry, and lists how far each GCP's
+/// surveyed position lies from where the adjusted scene puts it. Finish is possible only after a good adjustment.
+#pragma once
+
+#include "crs/cs_handler.h"
+#include "project/project.h"
+
+#include <QWizardPage>
+
+class MorOrientation;
+class QLabel;
+class QTableWidget;
+
+class QvOrientationSummaryPage : public QWizardPage {
+    Q_OBJECT
+
+public:
+    QvOrientationSummaryPage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
+                             std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+
+    void initializePage() override;
+    bool isComplete() const override { return m_adjusted; }
+
+    QTableWidget& table() const { return *m_table; }
+    QLabel& errorLabel() const { return *m_error; }
+
+private:
+    void fillTable();
+
+    const CsHandler* m_handler;
+    std::shared_ptr<MorOrientation> m_orientation;
+    std::shared_ptr<MorvaneProject> m_project;
+    QTableWidget* m_table;
+    QLabel* m_error;
+    bool m_adjusted = false;
+};

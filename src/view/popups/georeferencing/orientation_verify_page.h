@@ -1,0 +1,54 @@
+/// The wizard's review page: detects targets once more on entry, then shows every observation of every GCP as a
+/// thumbnail, grouped by GCP, in which the user switches observations off and on and corrects their positions. The
+/// observations can be exported for a later run.
+#pragma once
+
+#include <QVector>
+#include <QWizardPage>
+
+#include <memory>
+
+class MorOrientation;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QvOrientationImage;
+
+class QvOrientationVerifyPage : public QWizardPage {
+    Q_OBJECT
+
+public:
+    explicit QvOrientationVerifyPage(std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
+
+    void initializePage() override;
+    /// Drops the thumbnails, which point into the job's observations, before anything rebuilds them.
+    void cleanupPage() override;
+    bool isComplete() const override;
+
+    QVector<QvOrientationImage*> selectedImages() const;
+    bool allSelectedActive() const;
+    void clearImageSelection();
+    const QVector<QvOrientationImage*>& images() const { return m_images; }
+    QPushButton& activateButton() const { return *m_activateButton; }
+    QSlider& zoomSlider() const { return *m_zoomSlider; }
+    /// Asks for a file and writes every observation into it.
+    void exportObservations();
+
+private:
+    QWidget* makeContent() const;
+    void buildDetectionOverview();
+    void updateActivateButton();
+    void onImageSelectedChanged(QvOrientationImage* image, bool selected, bool ctrl, bool shift);
+    void toggleSelectAll();
+    void toggleActive();
+    void showSelection(QvOrientationImage* clicked);
+
+    std::shared_ptr<MorOrientation> m_orientation;
+    QWidget* m_content;
+    QSlider* m_zoomSlider;
+    QScrollArea* m_scrollArea;
+    QPushButton* m_activateButton;
+    QvOrientationImage* m_anchor = nullptr;
+    QVector<QvOrientationImage*> m_images;
+    bool m_detectionDone = false;
+};

@@ -1,0 +1,454 @@
+#include "import_fixture.h"
+#include "orientation/georeferencing/orientation.h"
+#include "orientation/pairs/telemetry_pair_selector.h"
+#include "orientation/pipeline/bundle_adjustment.h"
+#include "support/flight/flight.h"
+#include "support/photo_set/photo_set.h"
+#include "view/popups/georeferencing/gcp_configuration.h"
+#include "view/popups/georeferencing/gcp_configuration_page.h"
+#include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/popups/georeferencing/gcp_minimap.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
+#include "view/popups/georeferencing/orientation_image.h"
+#include "view/popups/georeferencing/orientation_locate_page.h"
+#include "view/popups/georeferencing/orientation_summary_page.h"
+#include "view/popups/georeferencing/orientation_verify_page.h"
+#include "view/popups/import/load_gcp_dialog.h"
+#include "view/render2d/markers/orientation_render_area.h"
+
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+namespace {
+
+using support::site::MarkKind;
+
+/// Every number of the scene that the wizard may change: poses, camera models, GCPs and their frame.
+std::vector<double> sceneNumbers(const Bundle& scene) {
+    std::vector<double> numbers{double(scene.local)};
+    for (const auto& [id, pose] : scene.poses) {
+        numbers.insert(numbers.end(), pose.rotation().data(), pose.rotation().data() + 9);
+        numbers.insert(numbers.end(), pose.center().data(), pose.center().data() + 3);
+    }
+    for (const auto& [id, camera] : scene.intrinsics)
+        numbers.insert(numbers.end(), camera.camera->parameters().begin(), camera.camera->parameters().end());
+    for (const auto& [id, prior] : scene.ground_control_points_prior)
+        numbers.insert(numbers.end(), prior.position.data(), prior.position.data() + 3);
+    for (const auto& [id, point] : scene.ground_control_points)
+        for (const auto& [viewId, observation] : point.observations)
+            numbers.insert(numbers.end(), {double(viewId), observation.position.x(), observation.position.y()});
+    return numbers;
+}
+
+/// The rendered flight with painted circles, oriented from its photographs with a GPS that is 3 m off.
+class GeoreferencingWizard : public ImportDialogTest {
+protected:
+    static void SetUpTestSuite() {
+        s_flight = new support::Flight(
+            {.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3, .gpsOffset = {2, -2, 1}});
+        s_folder = new QTemporaryDir;
+        s_files = s_flight->copyPhotographsTo(s_folder->path());
+        s_oriented = support::loadPhotoSet(s_files, support::site::kEpsgCode);
+        Approximator::Root progress;
+        BundleAdjustment(s_oriented)
+            .run({.maxFeatures = 2000, .pairSelector = std::make_shared<TelemetryPairSelector>()}, progress);
+    }
+    static void TearDownTestSuite() {
+        s_oriented.reset();
+        delete s_folder;
+        delete s_flight;
+    }
+
+    GeoreferencingWizard() {
+        project->setProjection(support::epsg(support::site::kEpsgCode));
+        Approximator::Root progress;
+        project->imageSet()->loadMetadata(s_files, progress);
+        project->imageSet()->assignBundle(*s_oriented->bundle(), false);
+    }
+
+    const support::Flight& flight() const { return *s_flight; }
+    QString gcpFile() const { return s_flight->cachedFolder() + "/gcps_circle.txt"; }
+
+    /// Answers the GCP import that opens with the wizard.
+    support::ExpectedDialog expectGcpImport() {
+        return support::expectDialog<LoadGcpDialog>([this](LoadGcpDialog& dialog) {
+            browse(dialog, gcpFile());
+            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32633");
+            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            support::clickOn(dialog.importPushButton());
+        });
+    }
+
+    /// The points from the sixth on check the georeferencing.
+    static void makeValidationPoints(GcpConfiguration& configuration) {
+        for (int row = 5; row < configuration.table().rowCount(); ++row)
+            support::chooseEntry(*qobject_cast<QComboBox*>(configuration.table().cellWidget(row, 0)), "Validation");
+    }
+
+    /// Selects the view in the list and the GCP in the combo, and clicks where the photograph shows it.
+    void markByMouse(QvOrientationLocatePage& page, std::uint64_t gcpId, std::uint64_t viewId) const {
+        QListWidget& list = page.imageList();
+        for (int row = 0; row < list.count(); ++row)
+            if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
+                list.scrollToItem(list.item(row));
+                support::click(*list.viewport(), list.visualItemRect(list.item(row)).center());
+            }
+        ASSERT_EQ(page.currentViewId(), viewId);
+        support::chooseEntry(page.gcpCombo(),
+                             QString::fromStdString(support::site::marks(MarkKind::Circle)[gcpId].name));
+        const Eigen::Vector2d truth =
+            flight().cameras()[viewId].project(support::site::marks(MarkKind::Circle)[gcpId].position).value();
+        QvOrientationRenderArea& area = page.renderArea();
+        const QPointF onScreen = area.viewportTransform().map(QPointF(truth.x(), truth.y()));
+        support::click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+    }
+
+    /// A view that sees the mark well inside its picture.
+    std::vector<std::uint64_t> viewsSeeing(std::size_t markIndex) const {
+        std::vector<std::uint64_t> views;
+        const Eigen::Vector3d& position = support::site::marks(MarkKind::Circle)[markIndex].position;
+        for (std::size_t index = 0; index < flight().cameras().size(); ++index) {
+            const auto pixel = flight().cameras()[index].project(position);
+            if (pixel && flight().cameras()[index].sees(position) && pixel->x() > 50 && pixel->y() > 50 &&
+                pixel->x() < 750 && pixel->y() < 550)
+                views.push_back(index);
+        }
+        return views;
+    }
+
+    /// Exports through the page, as the gear menu does, and reads the file back into a fresh job.
+    void expectExportRestoresTheObservations(QvOrientationVerifyPage& page, const MorOrientation& job) {
+        const QString path = m_folder.filePath("gcp_detections.csv");
+        QTextBrowser fileManager; // which takes the place of the desktop's, through its slot `setSource`
+        QDesktopServices::setUrlHandler("file", &fileManager, "setSource");
+        {
+            const auto chooser = support::expectFileDialog({path});
+            page.exportObservations();
+        }
+        QDesktopServices::unsetUrlHandler("file");
+        EXPECT_EQ(fileManager.source(), QUrl::fromLocalFile(m_folder.path())) << "shows the file's folder";
+
+        MorOrientation restored(project->imageSet());
+        std::vector<GroundControlPointInput> points;
+        for (const auto& [gcpId, prior] : job.groundControlPointPriors())
+            points.push_back(prior);
+        restored.setGroundControlPoints(points, false);
+        ASSERT_TRUE(restored.loadObservations(path));
+        for (const auto& [gcpId, point] : job.mergedObservations())
+            for (const auto& [viewId, observation] : point.observations) {
+                const auto& back = restored.confirmedObservations().at(gcpId).observations.at(viewId);
+                // The file holds two decimals.
+                EXPECT_LE((back.position - observation.position).cwiseAbs().maxCoeff(), 0.005 + 1e-9);
+                EXPECT_EQ(back.enabled, observation.enabled);
+            }
+    }
+
+    static inline support::Flight* s_flight = nullptr;
+    static inline QTemporaryDir* s_folder = nullptr;
+    static inline QStringList s_files;
+    static inline MorvaneImageSet::Ptr s_oriented;
+};
+
+TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPlace) {
+    const auto before = sceneNumbers(*project->imageSet()->bundle());
+    const auto import = expectGcpImport();
+    support::runDialog(
+        [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
+        [&](QDialog& shown) {
+            auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+            wizard.resize(1280, 800); // as the images tab shows it, maximised
+            ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+            auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+            ASSERT_EQ(configuration.table().rowCount(), int(support::site::marks(MarkKind::Circle).size()));
+            makeValidationPoints(configuration);
+            support::typeText(configuration.generalParameterBox(), "0.80"); // the diameter of the painted circles
+            EXPECT_TRUE(project->imageSet()->bundle()->ground_control_points_prior.empty()) << "the job's only";
+            support::screenshot(wizard, "georeferencing_configuration");
+
+            support::clickButton(wizard, "Next");
+            auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+            ASSERT_EQ(wizard.currentId(), 1);
+            for (std::size_t gcp = 0; gcp < 4; ++gcp) {
+                const auto views = viewsSeeing(gcp);
+                ASSERT_GE(views.size(), 2u) << gcp;
+                markByMouse(locate, gcp, views[0]);
+                markByMouse(locate, gcp, views[1]);
+            }
+            EXPECT_TRUE(locate.isComplete());
+            EXPECT_EQ(locate.errorTable().rowCount(), 4) << "the GCPs that are located";
+            support::screenshot(wizard, "georeferencing_locate");
+
+            support::clickButton(wizard, "Next");
+            ASSERT_EQ(wizard.currentId(), 2);
+            auto& verify = *static_cast<QvOrientationVerifyPage*>(wizard.page(2));
+            EXPECT_TRUE(verify.isComplete());
+            EXPECT_GT(verify.images().size(), 20);
+            ASSERT_TRUE(support::waitUntil([&] { return verify.images().front()->hasPicture(); }));
+            support::screenshot(wizard, "georeferencing_verify");
+            expectExportRestoresTheObservations(verify, *wizard.orientation());
+
+            support::clickButton(wizard, "Next");
+            ASSERT_EQ(wizard.currentId(), 3);
+            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+            EXPECT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+            support::screenshot(wizard, "georeferencing_summary");
+            EXPECT_EQ(sceneNumbers(*project->imageSet()->bundle()), before) << "nothing before Finish";
+        },
+        "Finish", [] { return 0; });
+
+    const Bundle& after = *project->imageSet()->bundle();
+    const double pixel = flight().groundPixel();
+    int validation = 0;
+    for (const auto& [gcpId, prior] : after.ground_control_points_prior) {
+        const Eigen::Vector3d error = prior.position - after.ground_control_points.at(gcpId).position;
+        RecordProperty("plan" + std::to_string(gcpId), std::to_string(error.head<2>().norm() / pixel));
+        RecordProperty("height" + std::to_string(gcpId), std::to_string(std::abs(error.z()) / pixel));
+        if (!prior.control)
+            continue;
+        ++validation;
+        EXPECT_LT(error.head<2>().norm(), 0.1 * pixel) << prior.name.toStdString();
+        EXPECT_LT(std::abs(error.z()), 0.3 * pixel) << prior.name.toStdString();
+    }
+    EXPECT_GE(validation, 2);
+}
+
+TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
+    // The project has GCPs and marks of its own, in the project's frame, which the wizard's import replaces.
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.ground_control_points_prior[0] = {.position = {1, 2, 3}, .name = "old"};
+    scene.ground_control_points[0].observations[1] = {.position = {10, 20}};
+    const auto before = sceneNumbers(scene);
+    for (int lastPage = 0; lastPage <= 3; ++lastPage) {
+        SCOPED_TRACE(lastPage);
+        const auto import = expectGcpImport();
+        support::runDialog(
+            [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
+            [&](QDialog& shown) {
+                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+                auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+                support::clickButton(configuration, "Import GCP data");
+                ASSERT_TRUE(import.wasAnswered());
+                support::typeText(configuration.generalParameterBox(), "0.80");
+                auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+                for (int page = 1; page <= lastPage; ++page) {
+                    support::clickButton(wizard, "Next");
+                    if (page == 1)
+                        for (std::size_t gcp = 0; gcp < 4; ++gcp)
+                            markByMouse(locate, gcp, viewsSeeing(gcp).front());
+                }
+                ASSERT_EQ(wizard.currentId(), lastPage);
+            },
+            "Cancel", [] { return 0; });
+        EXPECT_EQ(sceneNumbers(scene), before);
+        EXPECT_FALSE(scene.local);
+        EXPECT_EQ(scene.ground_control_points_prior.at(0).name, "old");
+    }
+}
+
+TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    QvOrientationRenderArea area(job);
+    area.resize(640, 480);
+    support::show(area);
+    area.showView(4);
+    QSignalSpy clicked(&area, &QvOrientationRenderArea::pointClicked);
+    QSignalSpy altClicked(&area, &QvOrientationRenderArea::pointAltClicked);
+    const QPointF targets[] = {{100, 200}, {400.3, 299.7}, {640.75, 80.25}};
+    for (const int notches : {0, -2, 3, 10, 25}) {
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            support::wheel(*area.viewport(), notches > 0 ? 1 : -1, area.viewport()->rect().center());
+        const double zoom = area.transform().m11();
+        for (const QPointF& target : targets) {
+            area.centerOn(target);
+            const QPointF onScreen = area.viewportTransform().map(target);
+            const QPointF pointer(std::floor(onScreen.x()), std::floor(onScreen.y()));
+            support::click(*area.viewport(), pointer);
+            support::click(*area.viewport(), pointer, Qt::RightButton);
+            ASSERT_EQ(clicked.size(), 1);
+            ASSERT_EQ(altClicked.size(), 1);
+            const QPointF point = clicked.takeFirst().at(0).toPointF();
+            EXPECT_EQ(altClicked.takeFirst().at(0).toPointF(), point);
+            // Within half a screen pixel on each axis, which is at most half an image pixel from a zoom of 1 on.
+            const double tolerance = 0.5 / zoom + 1e-9;
+            EXPECT_LE(std::abs(point.x() - target.x()), tolerance) << zoom;
+            EXPECT_LE(std::abs(point.y() - target.y()), tolerance) << zoom;
+        }
+    }
+    EXPECT_GT(area.transform().m11(), 20) << "the wheel zoomed in far";
+
+    // A drag is no click, and neither is a pan with the middle button.
+    support::drag(*area.viewport(), {100, 100}, {105, 104});
+    support::drag(*area.viewport(), {100, 100}, {300, 250}, Qt::MiddleButton);
+    support::drag(*area.viewport(), {100, 100}, {110, 100});
+    EXPECT_EQ(clicked.size(), 1) << "5 + 4 pixels away is a click, 10 is not";
+}
+
+TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImported) {
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.ground_control_points_prior[7] = {.position = {1, 2, 3}, .name = "old"};
+    scene.ground_control_points[7].observations[1] = {.position = {10, 20}};
+    const QString empty = file("# nothing here\n", "empty.txt");
+    {
+        // An accepted file without a usable record keeps what there was, and the popup.
+        GcpConfigurationPopup popup(&handler, project);
+        const auto nothing = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, empty);
+            chooseSource(dialog, "EPSG:32633");
+            support::clickOn(dialog.importPushButton());
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        support::closeWith(
+            popup,
+            [&] {
+                support::clickButton(popup, "Reimport");
+                ASSERT_TRUE(support::waitUntil([&] { return nothing.wasAnswered(); }));
+            },
+            "Close");
+        EXPECT_EQ(scene.ground_control_points_prior.size(), 1u);
+        EXPECT_EQ(scene.ground_control_points.count(7), 1u);
+    }
+    {
+        GcpConfigurationPopup popup(&handler, project);
+        const auto import = expectGcpImport();
+        support::closeWith(
+            popup,
+            [&] {
+                support::clickButton(popup, "Reimport");
+                ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+                EXPECT_EQ(popup.configuration().table().rowCount(), 7);
+                support::screenshot(popup, "gcp_configuration_popup");
+            },
+            "Close");
+        ASSERT_EQ(scene.ground_control_points_prior.size(), 7u);
+        EXPECT_EQ(scene.ground_control_points_prior.begin()->first, 0u);
+        EXPECT_TRUE(scene.ground_control_points.empty()) << "the old marks went with the old points";
+        EXPECT_FALSE(scene.local);
+        const auto* circle =
+            dynamic_cast<const CircleGCPParameters*>(scene.ground_control_points_prior.at(0).parameters.get());
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->diameter, CircleGCPParameters::kDefaultDiameter) << "as imported";
+    }
+}
+
+TEST_F(GeoreferencingWizard, TheGeneralTypeFollowsTheRowsWithoutRewritingTheirSizes) {
+    GcpConfiguration::Priors priors;
+    priors[0] = {
+        .position = {500000, 5094000, 300}, .name = "A", .parameters = std::make_shared<CircleGCPParameters>(0.5)};
+    priors[1] = {
+        .position = {500010, 5094000, 300}, .name = "B", .parameters = std::make_shared<CircleGCPParameters>(0.7)};
+    settings_store::write("general_target_type", int(AbstractGCPParameters::Kind::AprilTag));
+    GcpConfiguration configuration(&handler, project, &priors);
+    support::show(configuration);
+    EXPECT_EQ(configuration.generalTypeCombo().currentText(), "Circle");
+    EXPECT_EQ(targetSize(priors.at(1).parameters.get()), 0.7);
+    EXPECT_DOUBLE_EQ(configuration.generalParameterBox().value(), 0.5) << "the first size";
+
+    // The user's choices do rewrite them.
+    support::typeText(configuration.generalParameterBox(), "0.9");
+    EXPECT_DOUBLE_EQ(*targetSize(priors.at(0).parameters.get()), 0.9);
+    EXPECT_DOUBLE_EQ(*targetSize(priors.at(1).parameters.get()), 0.9);
+    support::chooseEntry(*qobject_cast<QComboBox*>(configuration.table().cellWidget(1, 1)), "AprilTag");
+    support::processEvents();
+    EXPECT_EQ(priors.at(1).parameters->kind(), AbstractGCPParameters::Kind::AprilTag);
+    EXPECT_EQ(configuration.table().columnCount(), 6) << "a circle is left";
+    support::chooseEntry(configuration.generalTypeCombo(), "Manual");
+    support::processEvents();
+    EXPECT_EQ(priors.at(0).parameters->kind(), AbstractGCPParameters::Kind::ManualTag);
+    EXPECT_EQ(configuration.table().columnCount(), 5) << "no sizes";
+    EXPECT_FALSE(configuration.generalParameterBox().isVisible());
+    EXPECT_EQ(settings_store::read("general_target_type").toInt(), int(AbstractGCPParameters::Kind::ManualTag));
+}
+
+TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOnFinish) {
+    const auto before = sceneNumbers(*project->imageSet()->bundle());
+    for (const QString button : {"Cancel", "Finish"}) {
+        support::runDialog(
+            [&] { return std::make_unique<QvGeoOrientationTelemetryWizard>(&handler, project); },
+            [&](QDialog& shown) {
+                auto& wizard = static_cast<QWizard&>(shown);
+                wizard.resize(1100, 700);
+                auto& overview = static_cast<QvOrientationTelemetryOverviewPage*>(wizard.page(0))->table();
+                ASSERT_EQ(overview.rowCount(), 9);
+                EXPECT_EQ(overview.item(0, 0)->text(), QString::number(flight().cameras()[0].gpsPosition.x(), 'f', 2));
+                support::screenshot(wizard, "telemetry_overview");
+                support::clickButton(wizard, "Next >");
+                auto& summary = *static_cast<QvOrientationTelemetrySummaryPage*>(wizard.page(1));
+                EXPECT_TRUE(summary.isComplete());
+                // The telemetry is 3 m off, and the orientation follows it.
+                EXPECT_NEAR(summary.table().item(0, 3)->text().toDouble(), 0, 0.5);
+                support::screenshot(wizard, "telemetry_summary");
+            },
+            button, [] { return 0; });
+        if (button == "Cancel") {
+            EXPECT_EQ(sceneNumbers(*project->imageSet()->bundle()), before);
+        }
+    }
+    EXPECT_NE(sceneNumbers(*project->imageSet()->bundle()), before);
+}
+
+TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSelection) {
+    // A view that the orientation lost is listed grey and skipped.
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.poses.erase(scene.views.at(1).id_pose);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points;
+    for (const auto& mark : support::site::marks(MarkKind::Circle))
+        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    job->setGroundControlPoints(points, false);
+    QvOrientationLocatePage page(&handler, job, project);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    EXPECT_EQ(page.imageList().item(1)->foreground().color(), QColor(Qt::gray));
+
+    const auto rows = [&](const char* button, int count) {
+        QList<int> visited;
+        for (int step = 0; step < count; ++step) {
+            support::clickButton(page, button);
+            visited << page.imageList().currentRow();
+        }
+        return visited;
+    };
+    EXPECT_EQ(rows("Next image", 9), (QList<int>{2, 3, 4, 5, 6, 7, 8, 0, 2}));
+    EXPECT_EQ(rows("Previous image", 3), (QList<int>{0, 8, 7}));
+
+    GcpMinimap& minimap = page.minimap();
+    QSignalSpy selections(&minimap, &GcpMinimap::selectedChanged);
+    support::chooseEntry(page.gcpCombo(), "C3");
+    EXPECT_EQ(minimap.selectedGcp(), 2u);
+    minimap.selectGcp(99);
+    EXPECT_FALSE(minimap.hasSelection());
+    EXPECT_EQ(page.gcpCombo().currentIndex(), 3) << "an unknown id is not signalled";
+    EXPECT_EQ(selections.size(), 1);
+    minimap.selectGcp(4);
+    EXPECT_EQ(page.gcpCombo().currentText(), "C5");
+    minimap.rebuild();
+    EXPECT_EQ(minimap.selectedGcp(), 4u) << "kept through a rebuild";
+    support::chooseEntry(page.gcpCombo(), "");
+    EXPECT_FALSE(minimap.hasSelection());
+
+    // A right click clears the selection before it marks an unknown target.
+    const std::uint64_t view = viewsSeeing(0).back();
+    ASSERT_NE(view, 1u);
+    QListWidgetItem* row = page.imageList().item(int(view));
+    support::click(*page.imageList().viewport(), page.imageList().visualItemRect(row).center());
+    ASSERT_EQ(page.currentViewId(), view);
+    minimap.selectGcp(0);
+    const Eigen::Vector2d pixel = flight().cameras()[view].project(points[0].position).value();
+    const QPointF onScreen = page.renderArea().viewportTransform().map(QPointF(pixel.x(), pixel.y()));
+    support::click(*page.renderArea().viewport(), onScreen.toPoint(), Qt::RightButton);
+    EXPECT_FALSE(minimap.hasSelection());
+    EXPECT_EQ(job->unknownMarkPositions(view).size(), 1u);
+    support::screenshot(page, "georeferencing_locate_unknown_mark");
+    support::clickButton(page, "Clear unknown marks");
+    EXPECT_TRUE(job->unknownMarkPositions(view).empty());
+}
+
+} // namespace
