@@ -145,12 +145,14 @@ TEST_F(Batch, PausesResumesAndStopsInEachStepAndFinishesOnTheNextRun) {
 
 namespace {
 
-/// Takes some minutes: run it with TOLLVIK_TEST_DATA set. Compares the batch with the same steps in a script, in wall
-/// time and in its results.
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set. Compares the batch with the same
+/// steps in a script, in wall time and in its results.
 TEST_F(Batch, OnRealPhotographs) {
     const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
     if (data.isEmpty())
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
+        GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
     for (const char* name : {"window", "script"})
         runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
     QStringList photos;

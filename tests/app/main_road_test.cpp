@@ -139,11 +139,13 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
                     "flight");
 }
 
-/// Takes some minutes: run it with TOLLVIK_TEST_DATA set.
+/// Takes some minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
 TEST_F(MainRoad, OnRealPhotographs) {
     const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");
     if (data.isEmpty())
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
+        GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
     const auto copy = [&](const QString& name) {
         runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
         QStringList paths;
