@@ -9,6 +9,7 @@ class OrthophotoCommands;
 /// Runs the steps from bundle adjustment to the orthophoto one after another, as the batch dialog chose them. Each step
 /// is the command that the user could start alone, with its own progress dialog; the batch feeds each result into the
 /// next step and ends at the first step that fails or is stopped, keeping what the earlier ones added.
+/// Their texts are in the window's context, "QvMorvane".
 class BatchCommands : public CommandGroup {
 public:
     BatchCommands(WindowHost& host, ImageProcessingCommands& images, MeshCommands& meshes,

@@ -4,6 +4,7 @@
 
 /// Photographs into the project's image set. Loading replaces the images that were there; the folder of the first file
 /// becomes the base folder of the images.
+/// Their texts are in the window's context, "QvMorvane".
 class ImageImportCommands : public CommandGroup {
 public:
     explicit ImageImportCommands(WindowHost& host);

@@ -9,6 +9,7 @@
 /// reaches them through its host, and the first steps of a batch run. Each opens its step's popup, runs the engine
 /// through the host's runner and hands the result to the project; a failed or stopped job shows its error in the
 /// progress dialog and changes nothing more.
+/// Their texts are in the window's context, "QvMorvane".
 class ImageProcessingCommands : public CommandGroup {
 public:
     explicit ImageProcessingCommands(WindowHost& host);

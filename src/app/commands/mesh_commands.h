@@ -41,6 +41,7 @@ struct MeshFromImages {
 /// The meshes that the window computes: the full 3D mesh, from a point cloud or the photographs, and the regular grid
 /// mesh (DSM) of a point cloud. Each result is added to the project; a failed or stopped job adds nothing that it had
 /// not added already and returns null.
+/// Their texts are in the window's context, "QvMorvane".
 class MeshCommands : public CommandGroup {
 public:
     explicit MeshCommands(WindowHost& host);

@@ -8,6 +8,7 @@
 /// The orthophoto seen from above: traditional (mosaicked from the photographs over a DSM) or true (drawn off screen
 /// from a textured mesh or a point cloud). A new orthophoto is added to the project, copied into the results folder
 /// when it is traditional, and the project is autosaved.
+/// Their texts are in the window's context, "QvMorvane".
 class OrthophotoCommands : public CommandGroup {
 public:
     explicit OrthophotoCommands(WindowHost& host);

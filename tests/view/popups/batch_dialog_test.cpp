@@ -1,3 +1,4 @@
+#include "core/settings/application_settings.h"
 #include "core/settings/setting.h"
 #include "dense/dense_reconstruction_options.h"
 #include "image/camera/pinhole.h"
@@ -195,6 +196,8 @@ TEST(BatchDialog, StartsFromWhatTheProjectHasAndAsksBeforeOrientingAgain) {
 TEST(BatchDialog, RunningChangesNoSetting) {
     BatchFixture fixture;
     fixture.prepare({.oriented = true});
+    // The program reads its settings at the start, which gives it a client id once; the dialog adds nothing to that.
+    ApplicationSettings().load();
     QSettings settings;
     const QStringList before = settings.allKeys();
     std::map<QString, QVariant> values;
