@@ -26,32 +26,27 @@ ReportCommands::ReportCommands(WindowHost& host)
       generateMeasurementsReportAction(
           makeAction(tr("generate_measurements_report"), [this] { generateMeasurementsReport(); })) {}
 
-void ReportCommands::generateReport() {
+template <class Report, class Request, class Options>
+void ReportCommands::generate(const char* event, const QString& progressTitle) {
     const std::shared_ptr<MorvaneProject> shown = project();
-    auto request = proposedRequest<ReportRequest>(*shown);
-    if (!askOptions<QvReportOptions>(host(), *shown, request))
+    auto request = proposedRequest<Request>(*shown);
+    if (!askOptions<Options>(host(), *shown, request))
         return;
-    logEvent("generateReport");
+    logEvent(event);
     const auto path = host().run<QString>(false, [&](MorOutStream* stream) {
-        Approximator::Proxy& progress = stream->begin(tr("generating_general_report"));
+        Approximator::Proxy& progress = stream->begin(progressTitle);
         Q_EMIT stream->streamOut(request.projectName);
-        return MorReport(*shown, request).generate(&progress);
+        return Report(*shown, request).generate(&progress);
     });
     if (path)
         QvUtils::showInExplorer(*path);
 }
 
+void ReportCommands::generateReport() {
+    generate<MorReport, ReportRequest, QvReportOptions>("generateReport", tr("generating_general_report"));
+}
+
 void ReportCommands::generateMeasurementsReport() {
-    const std::shared_ptr<MorvaneProject> shown = project();
-    auto request = proposedRequest<MeasurementsReportRequest>(*shown);
-    if (!askOptions<QvMeasurementsReportOptions>(host(), *shown, request))
-        return;
-    logEvent("generateMeasurementsReport");
-    const auto path = host().run<QString>(false, [&](MorOutStream* stream) {
-        Approximator::Proxy& progress = stream->begin(tr("generating_measurements_report"));
-        Q_EMIT stream->streamOut(request.projectName);
-        return MorMeasurementsReport(*shown, request).generate(&progress);
-    });
-    if (path)
-        QvUtils::showInExplorer(*path);
+    generate<MorMeasurementsReport, MeasurementsReportRequest, QvMeasurementsReportOptions>(
+        "generateMeasurementsReport", tr("generating_measurements_report"));
 }

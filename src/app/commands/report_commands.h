@@ -13,4 +13,9 @@ public:
 
     QAction* generateReportAction;
     QAction* generateMeasurementsReportAction;
+
+private:
+    /// Asks the options of a `Report` in its `Options` dialog, writes it in a job and shows the document.
+    template <class Report, class Request, class Options>
+    void generate(const char* event, const QString& progressTitle);
 };
