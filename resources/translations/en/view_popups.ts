@@ -127,6 +127,16 @@
   <message><source>save_mesh</source><translation>Mesh options</translation></message>
   <message><source>save_point_cloud</source><translation>Point cloud options</translation></message>
   <message><source>save_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>las_version</source><translation>LAS version</translation></message>
+  <message><source>las_point_format</source><translation>Point format</translation></message>
+  <message><source>las_point_format_automatic</source><translation>Automatic (2, or 3 with GPS times)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: position, intensity, class</translation></message>
+  <message><source>las_point_format_1</source><translation>1: as 0, with GPS time</translation></message>
+  <message><source>las_point_format_2</source><translation>2: as 0, with colour</translation></message>
+  <message><source>las_point_format_3</source><translation>3: as 0, with GPS time and colour</translation></message>
+  <message><source>las_point_format_6</source><translation>6: extended, with GPS time</translation></message>
+  <message><source>las_point_format_7</source><translation>7: extended, with GPS time and colour</translation></message>
+  <message><source>las_point_format_8</source><translation>8: extended, with GPS time, colour and near infrared</translation></message>
   <message><source>binary</source><translation>Binary</translation></message>
   <message><source>global_coordinates</source><translation>Full coordinates (doubles)</translation></message>
   <message><source>colors</source><translation>Colours</translation></message>
