@@ -16,6 +16,7 @@
 #include "io/raster/orthophoto_formats.h"
 #include "io/shapefile/shapefile_format.h"
 #include "project/project.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -68,12 +69,6 @@ constexpr std::pair<const char*, int> kLasPointFormats[] = {
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_7"), 7},
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_8"), 8},
 };
-
-/// Selects the item whose data is `stored`, when there is one.
-void selectData(QComboBox& combo, const QVariant& stored) {
-    if (const int index = combo.findData(stored); index >= 0)
-        combo.setCurrentIndex(index);
-}
 
 /// A line of a table: the rows of `Format`, an io format for objects of kind `T`.
 template <class T, class Format, void (*rows)(Format&, FormatOptionsForm&)>
