@@ -132,7 +132,8 @@ void ShowTelemetryDialog::fillTable() {
     const CrsUtils::PointConverter toGeographic = CrsUtils::makeGeographicConverter(crs);
     const QString notAvailable = tr("n_a");
 
-    m_projection->setText(QString("%1: %2").arg(tr("projection"), geolocated ? CrsUtils::crsDisplayName(crs) : notAvailable));
+    m_projection->setText(
+        QString("%1: %2").arg(tr("projection"), geolocated ? CrsUtils::crsDisplayName(crs) : notAvailable));
     m_importButton->setText(images.bundle()->poses_prior.empty() ? tr("import") : tr("reimport"));
 
     disconnect(m_table, &QTableWidget::itemChanged, this, &ShowTelemetryDialog::applyCellEdit);
@@ -142,24 +143,23 @@ void ShowTelemetryDialog::fillTable() {
     m_table->setRowCount(int(rows.size()));
     const CsHandler& h = m_handler;
     const QString degree = tr("header_degree");
-    const QStringList headers{
-        tr("header_image"),
-        header(tr("header_lat"), degree),
-        header(tr("header_lon"), degree),
-        header(tr("header_alt"), h.axisUnit(3)),
-        header(h.axisLabel(1), h.axisUnit(1)),
-        header(h.axisLabel(2), h.axisUnit(2)),
-        header(h.axisLabel(3), h.axisUnit(3)),
-        header(tr("header_relative_height"), h.axisUnit(3)),
-        header(tr("header_precision").arg(h.axisAbbreviation(1)), h.axisUnit(1)),
-        header(tr("header_precision").arg(h.axisAbbreviation(2)), h.axisUnit(2)),
-        header(tr("header_precision").arg(h.axisAbbreviation(3)), h.axisUnit(3)),
-        header(tr("header_yaw"), degree),
-        header(tr("header_pitch"), degree),
-        header(tr("header_roll"), degree),
-        header(tr("header_speed").arg(h.axisAbbreviation(1)), h.axisUnit(1) + "/s"),
-        header(tr("header_speed").arg(h.axisAbbreviation(2)), h.axisUnit(2) + "/s"),
-        header(tr("header_sensor_readout_time"), "ms")};
+    const QStringList headers{tr("header_image"),
+                              header(tr("header_lat"), degree),
+                              header(tr("header_lon"), degree),
+                              header(tr("header_alt"), h.axisUnit(3)),
+                              header(h.axisLabel(1), h.axisUnit(1)),
+                              header(h.axisLabel(2), h.axisUnit(2)),
+                              header(h.axisLabel(3), h.axisUnit(3)),
+                              header(tr("header_relative_height"), h.axisUnit(3)),
+                              header(tr("header_precision").arg(h.axisAbbreviation(1)), h.axisUnit(1)),
+                              header(tr("header_precision").arg(h.axisAbbreviation(2)), h.axisUnit(2)),
+                              header(tr("header_precision").arg(h.axisAbbreviation(3)), h.axisUnit(3)),
+                              header(tr("header_yaw"), degree),
+                              header(tr("header_pitch"), degree),
+                              header(tr("header_roll"), degree),
+                              header(tr("header_speed").arg(h.axisAbbreviation(1)), h.axisUnit(1) + "/s"),
+                              header(tr("header_speed").arg(h.axisAbbreviation(2)), h.axisUnit(2) + "/s"),
+                              header(tr("header_sensor_readout_time"), "ms")};
     m_table->setHorizontalHeaderLabels(headers);
     m_table->horizontalHeaderItem(HeightAboveGround)->setToolTip(tr("header_relative_height_tooltip"));
     m_table->verticalHeader()->hide();
@@ -240,7 +240,8 @@ void ShowTelemetryDialog::applyCellEdit(QTableWidgetItem* item) {
                 precision[i] = std::abs(edited[i]);
     }
     // The rebuild deletes the item that the view is still finishing its edit of: it waits for the event loop.
-    QMetaObject::invokeMethod(bundle.get(), [bundle] { Q_EMIT bundle->bundleChanged(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        bundle.get(), [bundle] { Q_EMIT bundle->bundleChanged(); }, Qt::QueuedConnection);
 }
 
 void ShowTelemetryDialog::openImport() {

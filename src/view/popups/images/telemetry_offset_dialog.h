@@ -12,8 +12,8 @@ class CsHandler;
 class QDoubleSpinBox;
 
 /// Each box shows the value that all pose priors share, or "mixed". Confirm writes into every prior the boxes that the
-/// user changed, the lengths in metres (forward and rightward in the unit of display axis 1, downward in that of axis 3;
-/// no sign or swap applies, since the carrier's axes are not map axes), the angles in degrees, and emits the scene's
+/// user changed, the lengths in metres (forward and rightward in the unit of display axis 1, downward in that of axis
+/// 3; no sign or swap applies, since the carrier's axes are not map axes), the angles in degrees, and emits the scene's
 /// `posesPriorChanged`. A box left alone changes nothing, so no stored value is rounded to the box's decimals.
 ///
 /// It deletes itself when closed: an opener that keeps it as a local object clears that.

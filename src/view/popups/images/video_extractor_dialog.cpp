@@ -146,7 +146,8 @@ void VideoExtractorDialog::updateOkButton() {
 }
 
 void VideoExtractorDialog::loadVideo() {
-    const QString filter = QvExtensionFilter::filterString(true, {FileFormats::mp4, FileFormats::mov, FileFormats::avi});
+    const QString filter =
+        QvExtensionFilter::filterString(true, {FileFormats::mp4, FileFormats::mov, FileFormats::avi});
     const QString path = QvUtils::getOpenFileName("video", this, tr("load_video"), m_startFolder, filter);
     if (!path.isEmpty())
         setVideo(path);
