@@ -565,7 +565,6 @@
   <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
-  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>skip</source><translation>Skip</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
@@ -700,7 +699,6 @@
   <message><source>no_value</source><translation>no value</translation></message>
   <message><source>other</source><translation>Manual</translation></message>
   <message><source>parameter</source><translation>Parameter</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
   <message><source>square</source><translation>Checkerboard</translation></message>
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
@@ -756,7 +754,6 @@
   <message><source>close</source><translation>Close</translation></message>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
   <message><source>import</source><translation>Import</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>title</source><translation>Select target type</translation></message>
 </context>
