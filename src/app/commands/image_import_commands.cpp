@@ -1,5 +1,6 @@
 #include "app/commands/image_import_commands.h"
 
+#include "app/commands/file_command_parts.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "image/camera/pinhole.h"
@@ -39,8 +40,9 @@ void replaceImages(MorvaneProject& project, const MorvaneImageSet& staged, const
     project.rebasePaths(QFileInfo(firstFile).absoluteDir(), true);
     MorvaneImageSet& images = *project.imageSet();
     images.setBundleBackup(nullptr);
-    images.assignBundle(*staged.bundle(), false);
+    // The metadata first: the scene's signal makes its listeners look up the metadata of every new view.
     images.setAllMetadata(staged.allMetadata());
+    images.assignBundle(*staged.bundle(), false);
     Q_EMIT images.bundle()->posesPriorChanged();
     Q_EMIT images.rawFilesModelChanged();
 }
@@ -81,8 +83,8 @@ void ImageImportCommands::openCameraParametersPopup() {
 
 void ImageImportCommands::loadImages() {
     const QString filter = QvExtensionFilter::filterString(true, {FileFormats::jpeg});
-    const QStringList files =
-        QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"), project()->projectDirectory(), filter);
+    const QStringList files = QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"),
+                                                        startFolder(kFolderKey, *project()), filter);
     if (files.isEmpty())
         return;
     logEvent("loadImages", {{"count", int(files.size())}});
@@ -112,7 +114,7 @@ void ImageImportCommands::loadImageFiles(const QStringList& files, bool openTele
 
 void ImageImportCommands::openExtractImagesPopup() {
     ImageExtraction::ImageExtractor extractor;
-    VideoExtractorDialog dialog(extractor, project()->projectDirectory(), mainWindow());
+    VideoExtractorDialog dialog(extractor, startFolder("video", *project()), mainWindow());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
