@@ -12,6 +12,7 @@
 #include "view/widgets/jobs/job_runner.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QCursor>
 #include <QFile>
 #include <QFocusEvent>
@@ -92,6 +93,8 @@ PointCodeComboBox::PointCodeComboBox(std::shared_ptr<cad::Controller> controller
     setToolTip(text("point_code"));
     setContentsMargins(0, 0, 0, 0);
     setEditable(true);
+    // Codes differ by letter case, also when a typed one is looked up.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     setModel(m_list->model());
     setView(m_list);
     rebuildList();
@@ -177,7 +180,8 @@ void PointCodeComboBox::setControllerCode(const QString& code) {
 }
 
 void PointCodeComboBox::commit() {
-    QListWidgetItem* item = m_list->currentItem();
+    // The row that the user picked, or the one that the combo box added for a typed text.
+    QListWidgetItem* item = currentIndex() >= 0 ? m_list->item(currentIndex()) : m_list->currentItem();
     const QVariant data = item ? item->data(kCodeRole) : QVariant();
     const bool isCommand = data.userType() == QMetaType::Int;
     if (isCommand && data.toInt() == Import) {
@@ -199,6 +203,8 @@ void PointCodeComboBox::commit() {
         setControllerCode(code);
         if (!code.isEmpty())
             storeCodes({code});
+        else
+            rebuildList();
     }
     Q_EMIT activated();
 }

@@ -22,8 +22,9 @@ using Model = GeomDataPropertyListModel;
 
 namespace {
 
-/// Set on a field editor once the user has changed it.
-constexpr const char* kEdited = "userEdited";
+/// The text that a number field showed when it opened. Enter may make it announce a change of its value where
+/// there was none, so a change is told by its text.
+constexpr const char* kShown = "shownText";
 
 QString modelText(const char* key) {
     return QCoreApplication::translate("GeomDataPropertyListModel", key);
@@ -59,14 +60,6 @@ void addMixedEntry(QComboBox* combo, const QString& text, const QVariant& data, 
         model->item(0)->setFlags(model->item(0)->flags() & ~Qt::ItemIsEnabled);
 }
 
-template <class Editor, class Signal>
-void markEditedOn(Editor* editor, Signal signal) {
-    QObject::connect(editor, signal, editor, [editor] { editor->setProperty(kEdited, true); });
-}
-
-bool wasEdited(const QObject* editor) {
-    return editor->property(kEdited).toBool();
-}
 
 } // namespace
 
@@ -154,13 +147,12 @@ QWidget* GeomDataPropertyListValueDelegate::createEditor(QWidget* parent, const 
         spin->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
         spin->setValue(edit.value);
         spin->setSuffix(edit.unit);
-        markEditedOn(spin, qOverload<double>(&QDoubleSpinBox::valueChanged));
+        spin->setProperty(kShown, spin->text());
         return spin;
     }
     if (is<Model::PointNameItem>(item)) {
         auto* edit = new QLineEdit(parent);
         edit->setText(index.data(Qt::EditRole).toString());
-        markEditedOn(edit, &QLineEdit::textEdited);
         return edit;
     }
     if (is<Model::PointCodeItem>(item)) {
@@ -270,13 +262,13 @@ void GeomDataPropertyListValueDelegate::setModelData(QWidget* editor, QAbstractI
             model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
     } else if (is<Model::DistanceItemBase>(item)) {
         // An untouched field holds a placeholder (0 for mixed values) and a rounded value: it writes nothing.
-        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor); spin && wasEdited(spin))
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor); spin && spin->text() != spin->property(kShown))
             model->setData(index, spin->value(), Qt::EditRole);
     } else if (is<Model::LineWeightItem>(item)) {
         if (auto* weight = qobject_cast<QvLineWeightWidget*>(editor))
             model->setData(index, weight->value(), Qt::EditRole);
     } else if (is<Model::PointNameItem>(item)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && wasEdited(edit))
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->isModified())
             model->setData(index, edit->text(), Qt::EditRole);
     } else if (is<Model::PointCodeItem>(item)) {
         if (auto* code = qobject_cast<QvPointCodeWidget*>(editor))
