@@ -268,7 +268,9 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     const auto placed = view->camera().projectLocal(QVector3D(float(local.x()), float(local.y()), float(local.z())));
     ASSERT_TRUE(placed);
     lastPlace = *placed;
-    const auto hoversPoint = [&] { return dynamic_cast<const PointHover*>(controller->hoveredItem().get()) != nullptr; };
+    const auto hoversPoint = [&] {
+        return dynamic_cast<const PointHover*>(controller->hoveredItem().get()) != nullptr;
+    };
     for (int attempt = 0; attempt < 8 && !hoversPoint(); ++attempt) {
         moveMouse(*view, lastPlace + QPointF(attempt % 3 - 1, attempt / 3 - 1));
         static_cast<void>(waitUntil(hoversPoint, std::chrono::milliseconds(300)));
@@ -294,7 +296,8 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     panel.scrollTo(height);
     doubleClick(*panel.viewport(), QRectF(panel.visualRect(height)).center());
     QDoubleSpinBox* spin = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (spin = qobject_cast<QDoubleSpinBox*>(panel.indexWidget(height))) != nullptr; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return (spin = qobject_cast<QDoubleSpinBox*>(panel.indexWidget(height))) != nullptr; }));
     const double typed = std::round(handler.toAxis3(0, 0, before.z()) * 1000 + 1234) / 1000;
     typeText(*spin, QString::number(typed, 'f', 3));
     hitKey(*spin, Qt::Key_Return);

@@ -1,12 +1,13 @@
 /// The property panel of the CAD tab: its managers over a drawing at map coordinates, its rows in every situation,
 /// and edits made through its editors with real events.
-#include "crs/cs_handler.h"
 #include "crs/crs.h"
+#include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/layer_list_model.h"
 #include "view/cad/panel/layers_tree_view.h"
+#include "view/cad/panel/properties/item_property_managers.h"
 #include "view/cad/panel/properties/line_weight_widget.h"
 #include "view/cad/panel/properties/point_code_widgets.h"
 #include "view/cad/panel/properties/property_list_model.h"
@@ -15,14 +16,18 @@
 #include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
+#include "view/widgets/jobs/out_stream.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -186,6 +191,35 @@ TEST_F(Panel, SelectionWritesEachKindWithOneSignalPair) {
     EXPECT_THAT(order, testing::ElementsAre("data", "item"));
 }
 
+TEST_F(Panel, ItemAndToolManagersAnswerForWhatTheyLack) {
+    controller->setCurrentTool(cad::Controller::DrawPoint);
+    controller->toolProperties().setPointCode("MH");
+    const PropertyManagerTool tool(controller.get());
+    EXPECT_TRUE(tool.isPoint(true));
+    EXPECT_FALSE(tool.isLine(false));
+    EXPECT_EQ(tool.managerKind(), PropertyManager::ToolManager);
+    EXPECT_EQ(tool.closedState(), TristateNo);
+    EXPECT_EQ(tool.area2d().status, PropertyManager::MeasureResult::Incalculable);
+    EXPECT_EQ(tool.pointName(), QString());
+    EXPECT_EQ(tool.pointCode(), QString("MH"));
+    EXPECT_FALSE(tool.coordinate(0));
+    EXPECT_EQ(tool.vertexCount(), 0);
+
+    controller->editPoint(false, 1);
+    PropertyManagerItem item(&controller->currentItem(), &handler);
+    EXPECT_EQ(item.vertexCount(), 1);
+    EXPECT_EQ(item.selectedVertex(), 0);
+    EXPECT_EQ(item.coordinate(0), kOrigin.x() + 2);
+    EXPECT_THROW(item.coordinate(5), std::logic_error);
+    item.setCoordinate(2, kOrigin.z() + 0.25);
+    EXPECT_EQ(data().points()[1].location, Eigen::Vector3f(2, 1, 0.25f));
+
+    controller->editMeasurement(false, 1);
+    EXPECT_EQ(item.area3d().status, PropertyManager::MeasureResult::Incalculable);
+    controller->editMeasurement(false, 0);
+    EXPECT_NEAR(item.area3d().value, 100, 1e-3);
+}
+
 // Rows
 
 /// The rows as "label=value" with a flag: e editable, r read-only, d disabled.
@@ -223,44 +257,90 @@ TEST_F(Panel, RowsOfEverySituationAreEditableOrReadOnlyAsSpecified) {
           "Length (3D)=40.000m d", "Area (2D)=100.000m² d"}},
         {"current vertex of a measurement",
          [&] { controller->editMeasurementVertex(false, 0, 2); },
-         {"[General]", "Type=Measurement d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
-          "[Attributes]", "Closed=Yes e", "[Geometry]", "Vertex=3 e", "Vertex X=762010.000m e",
-          "Vertex Y=228608.660m e", "Vertex Z=105.000m e", "Length (2D)=37.321m d", "Length (3D)=40.000m d",
-          "Area (2D)=86.603m² d", "Area (3D)=100.000m² d", "[Display]", "Font size=10 e", "Distance 2D=No e",
-          "Distance 3D=Yes e", "Area (2D)=No e", "Area (3D)=No e", "Slope=No e", "ΔHeight=No e", "∠Azimuth=No e",
-          "Total Distance 2D=Yes e", "Total Distance 3D=Yes e"}},
+         {"[General]",
+          "Type=Measurement d",
+          "Layer=Default e",
+          "Color=(By layer) e",
+          "Line Weight=1.00 (By layer) e",
+          "[Attributes]",
+          "Closed=Yes e",
+          "[Geometry]",
+          "Vertex=3 e",
+          "Vertex X=762010.000m e",
+          "Vertex Y=228608.660m e",
+          "Vertex Z=105.000m e",
+          "Length (2D)=37.321m d",
+          "Length (3D)=40.000m d",
+          "Area (2D)=86.603m² d",
+          "Area (3D)=100.000m² d",
+          "[Display]",
+          "Font size=10 e",
+          "Distance 2D=No e",
+          "Distance 3D=Yes e",
+          "Area (2D)=No e",
+          "Area (3D)=No e",
+          "Slope=No e",
+          "ΔHeight=No e",
+          "∠Azimuth=No e",
+          "Total Distance 2D=Yes e",
+          "Total Distance 3D=Yes e"}},
         {"current circle",
          [&] { controller->editCircle(false, 0); },
          {"[General]", "Type=Circle d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
-          "[Geometry]", "Center X=762005.000m e", "Center Y=228605.000m e", "Center Z=101.000m e",
-          "Radius=1.500m e", "Circumference=9.425m d"}},
+          "[Geometry]", "Center X=762005.000m e", "Center Y=228605.000m e", "Center Z=101.000m e", "Radius=1.500m e",
+          "Circumference=9.425m d"}},
         {"current point",
          [&] { controller->editPoint(false, 0); },
          {"[General]", "Type=Point d", "Layer=Default e", "Color=(By layer) e", "[Attributes]", "Name=P1 e",
           "Code=TREE e", "[Geometry]", "Point X=762001.000m e", "Point Y=228601.000m e", "Point Z=100.000m e",
           "[Display]", "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
         {"selection of lines",
-         [&] { select({0, 1}, {}, {}, {}); },
+         [&] {
+             select({0, 1}, {}, {}, {});
+         },
          {"[General]", "Type=Polyline d", "Layer=(Mixed) e", "Color=(By layer) e", "Line Weight=(By layer) e",
           "[Attributes]", "Closed=(Mixed) e", "[Geometry]", "Total Length (2D)=50.000m d",
           "Total Length (3D)=50.050m d", "Total Area (2D)=100.000m² d"}},
         {"selection of circles",
-         [&] { select({}, {0, 1}, {}, {}); },
+         [&] {
+             select({}, {0, 1}, {}, {});
+         },
          {"[General]", "Type=Circle d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
           "[Geometry]", "Center X=(Mixed) e", "Center Y=228605.000m e", "Center Z=101.000m e", "Radius=(Mixed) e"}},
         {"selection of points",
-         [&] { select({}, {}, {0, 1}, {}); },
+         [&] {
+             select({}, {}, {0, 1}, {});
+         },
          {"[General]", "Type=Point d", "Layer=Default e", "Color=(By layer) e", "[Attributes]", "Name=(Mixed) e",
-          "Code=TREE e", "[Geometry]", "Point X=(Mixed) e", "Point Y=228601.000m e", "Point Z=100.000m e",
-          "[Display]", "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
+          "Code=TREE e", "[Geometry]", "Point X=(Mixed) e", "Point Y=228601.000m e", "Point Z=100.000m e", "[Display]",
+          "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
         {"selection of measurements",
-         [&] { select({}, {}, {}, {0, 1}); },
-         {"[General]", "Type=Measurement d", "Layer=Default e", "Color=(By layer) e",
-          "Line Weight=1.00 (By layer) e", "[Attributes]", "Closed=(Mixed) e", "[Geometry]",
-          "Total Length (2D)=42.321m d", "Total Length (3D)=45.000m d", "Total Area (2D)=86.603m² d",
-          "Total Area (3D)=100.000m² d", "[Display]", "Font size=10 e", "Distance 2D=No e", "Distance 3D=Yes e",
-          "Area (2D)=No e", "Area (3D)=No e", "Slope=No e", "ΔHeight=No e", "∠Azimuth=No e",
-          "Total Distance 2D=Yes e", "Total Distance 3D=Yes e"}},
+         [&] {
+             select({}, {}, {}, {0, 1});
+         },
+         {"[General]",
+          "Type=Measurement d",
+          "Layer=Default e",
+          "Color=(By layer) e",
+          "Line Weight=1.00 (By layer) e",
+          "[Attributes]",
+          "Closed=(Mixed) e",
+          "[Geometry]",
+          "Total Length (2D)=42.321m d",
+          "Total Length (3D)=45.000m d",
+          "Total Area (2D)=86.603m² d",
+          "Total Area (3D)=100.000m² d",
+          "[Display]",
+          "Font size=10 e",
+          "Distance 2D=No e",
+          "Distance 3D=Yes e",
+          "Area (2D)=No e",
+          "Area (3D)=No e",
+          "Slope=No e",
+          "ΔHeight=No e",
+          "∠Azimuth=No e",
+          "Total Distance 2D=Yes e",
+          "Total Distance 3D=Yes e"}},
         {"selection of a line and a point",
          [&] { select({1}, {}, {0}, {}); },
          {"[General]", "Type=Mixed d", "Layer=(Mixed) e", "Color=(By layer) e", "Line Weight=0.50 (By layer) e"}},
@@ -273,8 +353,7 @@ TEST_F(Panel, RowsOfEverySituationAreEditableOrReadOnlyAsSpecified) {
          {"[General]", "Type=Point d", "Layer=Default d", "Color=(By layer) e"}},
         {"measure-area tool",
          [&] { controller->setCurrentTool(cad::Controller::MeasureArea); },
-         {"[General]", "Type=Measurement d", "Layer=Default d", "Color=(By layer) e",
-          "Line Weight=1.00 (By layer) e"}},
+         {"[General]", "Type=Measurement d", "Layer=Default d", "Color=(By layer) e", "Line Weight=1.00 (By layer) e"}},
         {"edit tool without an item", [&] { controller->setCurrentTool(cad::Controller::Edit); }, {}},
     };
     for (const Case& c : cases) {
@@ -483,6 +562,80 @@ TEST_F(PanelView, ScreenshotsOfTheOtherKinds) {
     processEvents();
     screenshot(view, "panel_line_tool");
     EXPECT_TRUE(rawKeysOnShow(view).isEmpty());
+}
+
+TEST_F(PanelView, CustomColourComesFromTheColourDialog) {
+    controller->editLine(false, 1);
+    QvCadPropertiesTreeView view(&handler, controller, project);
+    open(view);
+    const auto chooseCustom = [&] {
+        auto& combo = openEditor<QComboBox>(view, "Color");
+        ASSERT_TRUE(waitUntil([&] { return combo.view()->isVisible(); }));
+        EXPECT_EQ(combo.currentText(), "By layer");
+        hitKey(*combo.view(), Qt::Key_Down);
+        hitKey(*combo.view(), Qt::Key_Return);
+    };
+    {
+        const auto cancel = expectDialog<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+        chooseCustom();
+        ASSERT_TRUE(waitUntil([&] { return cancel.wasAnswered() && !view.indexWidget(valueOf(view, "Color")); }));
+    }
+    EXPECT_FALSE(data().lines()[1].color);
+    {
+        const auto choose = expectDialog<QColorDialog>([](QColorDialog& dialog) {
+            dialog.setCurrentColor(QColor(200, 30, 40));
+            dialog.accept();
+        });
+        chooseCustom();
+        ASSERT_TRUE(waitUntil([&] { return data().lines()[1].color.has_value(); }));
+    }
+    EXPECT_EQ(*data().lines()[1].color, qRgb(200, 30, 40));
+    EXPECT_EQ(valueOf(view, "Color").data().toString(), "(Custom)");
+}
+
+TEST_F(Panel, LineWeightEditorTellsWhatTheUserChose) {
+    QvLineWeightWidget mixed(std::nullopt, -1, PropertyManager::MixedValue);
+    show(mixed);
+    auto& spin = find<QDoubleSpinBox>(mixed);
+    EXPECT_EQ(spin.text(), "(Mixed)");
+    EXPECT_EQ(mixed.value(), QVariant(-1.0));
+    clickOn(find<QCheckBox>(mixed));
+    EXPECT_EQ(mixed.value(), QVariant(1.0));
+    clickOn(find<QCheckBox>(mixed));
+    EXPECT_FALSE(mixed.value().isValid());
+    EXPECT_EQ(spin.text(), "(By layer)");
+
+    QvLineWeightWidget custom(0.35f, 1.0f, PropertyManager::CustomValue);
+    show(custom);
+    EXPECT_TRUE(find<QCheckBox>(custom).isChecked());
+    EXPECT_EQ(find<QDoubleSpinBox>(custom).text(), "0.35 (Custom)");
+}
+
+TEST_F(Panel, PointCodeEditorReportsAnUntouchedCode) {
+    cad::setPointCodes({"WALL"});
+    QvPointCodeWidget editor("KERB");
+    show(editor);
+    QSignalSpy commits(&editor, &QvPointCodeWidget::closeAndCommit);
+    auto& combo = find<QComboBox>(editor);
+    EXPECT_EQ(combo.currentText(), "KERB");
+    EXPECT_TRUE(editor.value().value<Model::PointCodeItem::EditType>().unchanged);
+    hitKey(*combo.lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(commits.count(), 0);
+    typeText(*combo.lineEdit(), "WALL");
+    const auto edit = editor.value().value<Model::PointCodeItem::EditType>();
+    EXPECT_FALSE(edit.unchanged);
+    EXPECT_EQ(edit.code, "WALL");
+}
+
+TEST_F(Panel, ImportedCodesAreTheNonEmptyLines) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("codes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("P1\n\nP2\nP1\n");
+    file.close();
+    MorOutStream stream;
+    EXPECT_EQ(PointCodeComboBox::loadCodesFromFile(file.fileName(), &stream), QVector<QString>({"P1", "P2", "P1"}));
+    EXPECT_TRUE(PointCodeComboBox::loadCodesFromFile(folder.filePath("missing.txt"), &stream).isEmpty());
 }
 
 // Tool settings

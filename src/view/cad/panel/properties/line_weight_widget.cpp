@@ -19,8 +19,11 @@ QString text(const char* key) {
 
 QvLineWeightWidget::QvLineWeightWidget(std::optional<float> value, float layerWeight, int mode, QWidget* parent,
                                        Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_checkBox(new QCheckBox(this)), m_spinBox(new QDoubleSpinBox(this)),
-      m_customValue(value.value_or(1.0f)), m_layerValue(layerWeight) {
+    : QWidget(parent, flags),
+      m_checkBox(new QCheckBox(this)),
+      m_spinBox(new QDoubleSpinBox(this)),
+      m_customValue(value.value_or(1.0f)),
+      m_layerValue(layerWeight) {
     if (value && mode == PropertyManager::ByLayerValue) {
         m_layerValue = *value;
         m_customValue = 1.0f;

@@ -42,8 +42,8 @@ void rewriteCodes(const std::function<void(QStringList&)>& change) {
 
 // Rows
 
-PointCodeListItemWidget::PointCodeListItemWidget(QListWidgetItem* item, const QString& code,
-                                                 PointCodeListWidget* list, bool deletable, QWidget* parent)
+PointCodeListItemWidget::PointCodeListItemWidget(QListWidgetItem* item, const QString& code, PointCodeListWidget* list,
+                                                 bool deletable, QWidget* parent)
     : QWidget(parent), m_list(list), m_item(item), m_label(new QLabel(code)), m_code(code), m_deletable(deletable) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 0, 0, 0);
@@ -54,8 +54,7 @@ PointCodeListItemWidget::PointCodeListItemWidget(QListWidgetItem* item, const QS
         m_deleteButton->setFixedSize(side, side);
         m_deleteButton->hide();
         layout->addWidget(m_deleteButton);
-        connect(m_deleteButton, &IconifiedButton::clicked, this,
-                [this] { Q_EMIT m_list->deleteListItem(m_item); });
+        connect(m_deleteButton, &IconifiedButton::clicked, this, [this] { Q_EMIT m_list->deleteListItem(m_item); });
     }
 }
 
@@ -87,7 +86,9 @@ void PointCodeListItemWidget::paintEvent(QPaintEvent* event) {
 
 PointCodeComboBox::PointCodeComboBox(std::shared_ptr<cad::Controller> controller,
                                      std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QComboBox(parent), m_controller(std::move(controller)), m_project(std::move(project)),
+    : QComboBox(parent),
+      m_controller(std::move(controller)),
+      m_project(std::move(project)),
       m_list(new PointCodeListWidget(this)) {
     setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     setToolTip(text("point_code"));
@@ -155,7 +156,8 @@ void PointCodeComboBox::rebuildList() {
         const QMargins margins = popup->contentsMargins();
         int height = margins.top() + margins.bottom();
         for (int row = 0; row < m_list->count(); ++row)
-            height += m_list->sizeHintForRow(row) > 0 ? m_list->sizeHintForRow(row) : m_list->item(row)->sizeHint().height();
+            height +=
+                m_list->sizeHintForRow(row) > 0 ? m_list->sizeHintForRow(row) : m_list->item(row)->sizeHint().height();
         if (height < popup->height())
             popup->resize(popup->width(), height);
     }
@@ -214,9 +216,9 @@ void PointCodeComboBox::importCodes() {
     setCurrentIndex(-1);
     setEditText({});
     setControllerCode({});
-    const QString path = QvUtils::getOpenFileName(
-        text("point_codes"), this, text("load_point_codes"), m_project->projectDirectory(),
-        QvExtensionFilter::filterString(false, {FileFormats::txt}));
+    const QString path =
+        QvUtils::getOpenFileName(text("point_codes"), this, text("load_point_codes"), m_project->projectDirectory(),
+                                 QvExtensionFilter::filterString(false, {FileFormats::txt}));
     if (path.isEmpty())
         return;
     const auto codes = runWithProgress(
@@ -295,7 +297,8 @@ QvPointCodeWidget::QvPointCodeWidget(const QString& code, QWidget* parent, Qt::W
 }
 
 QVariant QvPointCodeWidget::value() const {
-    return QVariant::fromValue(GeomDataPropertyListModel::PointCodeItem::EditType{m_comboBox->currentText(), !m_changed});
+    return QVariant::fromValue(
+        GeomDataPropertyListModel::PointCodeItem::EditType{m_comboBox->currentText(), !m_changed});
 }
 
 bool QvPointCodeWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -208,7 +208,8 @@ QString Model::ColorItem::label() const {
 QVariant Model::ColorItem::value(int role) const {
     const PropertyManager& m = manager();
     const int mode = m.colorMode();
-    const bool mixed = mode == PropertyManager::MixedValue || (m.layerId() == -1 && mode == PropertyManager::ByLayerValue);
+    const bool mixed =
+        mode == PropertyManager::MixedValue || (m.layerId() == -1 && mode == PropertyManager::ByLayerValue);
     switch (role) {
     case Qt::DecorationRole: {
         const std::optional<QRgb> color = m.color();
@@ -669,8 +670,11 @@ bool Model::CoordItemBase::setData(int column, const QVariant& value, int) {
 GeomDataPropertyListModel::GeomDataPropertyListModel(const CsHandler* handler,
                                                      std::shared_ptr<cad::Controller> controller,
                                                      std::shared_ptr<MorvaneProject> project, QObject* parent)
-    : QAbstractItemModel(parent), m_handler(handler), m_controller(std::move(controller)),
-      m_project(std::move(project)), m_root(std::make_unique<RootItem>()) {
+    : QAbstractItemModel(parent),
+      m_handler(handler),
+      m_controller(std::move(controller)),
+      m_project(std::move(project)),
+      m_root(std::make_unique<RootItem>()) {
     static const bool registered = [] {
         qRegisterMetaType<Tristate>("GeomDataPropertyListModel::Tristate");
         qRegisterMetaType<ColorItem::EditType>("GeomDataPropertyListModel::ColorItem::EditType");

@@ -30,9 +30,15 @@ std::shared_ptr<PropertyManager> chooseManager(const std::shared_ptr<cad::Contro
 /// What one build knows of its manager, asked once.
 struct Situation {
     explicit Situation(const PropertyManager& m)
-        : kind(m.managerKind()), onlyLines(m.isLine(true)), onlyCircles(m.isCircle(true)),
-          onlyPoints(m.isPoint(true)), onlyMeasurements(m.isMeasurement(true)), anyLines(m.isLine(false)),
-          anyCircles(m.isCircle(false)), anyPoints(m.isPoint(false)), anyMeasurements(m.isMeasurement(false)) {}
+        : kind(m.managerKind()),
+          onlyLines(m.isLine(true)),
+          onlyCircles(m.isCircle(true)),
+          onlyPoints(m.isPoint(true)),
+          onlyMeasurements(m.isMeasurement(true)),
+          anyLines(m.isLine(false)),
+          anyCircles(m.isCircle(false)),
+          anyPoints(m.isPoint(false)),
+          anyMeasurements(m.isMeasurement(false)) {}
 
     bool isItem() const { return kind == PropertyManager::ItemManager; }
     bool isSelection() const { return kind == PropertyManager::SelectionManager; }
@@ -96,12 +102,13 @@ void GeomDataPropertyListModel::buildRows() {
         const PropertyManager& m = *manager;
         const Situation s(m);
         const UnitSpecification unit = property_texts::lengthUnit(*m_handler);
-        const auto length = [&unit](double metres) { return property_texts::withUnit(metres / unit.factor, unit.symbol); };
+        const auto length = [&unit](double metres) {
+            return property_texts::withUnit(metres / unit.factor, unit.symbol);
+        };
         const QString areaUnit = unit.symbol + QvUtils::superscriptNumber(2);
         const auto areaRow = [&](Rows& rows, const char* name, const PropertyManager::MeasureResult& result,
                                  const QString& reason) {
-            rows.addText(text(name),
-                         property_texts::withUnit(result.value / (unit.factor * unit.factor), areaUnit),
+            rows.addText(text(name), property_texts::withUnit(result.value / (unit.factor * unit.factor), areaUnit),
                          result.status == PropertyManager::MeasureResult::Valid, QStringLiteral("(%1)").arg(reason));
         };
 
@@ -142,10 +149,9 @@ void GeomDataPropertyListModel::buildRows() {
                 geometry.addText(text(single ? "parameter_length_3d" : "parameter_total_length_3d"),
                                  length(m.length3d()));
                 const bool allClosed = m.closedState() == TristateYes;
-                const char* notClosed = single ? (s.onlyLines ? "parameter_line_not_closed"
-                                                              : "parameter_measurement_not_closed")
-                                               : (s.onlyLines ? "parameter_lines_not_closed"
-                                                              : "parameter_measurements_not_closed");
+                const char* notClosed =
+                    single ? (s.onlyLines ? "parameter_line_not_closed" : "parameter_measurement_not_closed")
+                           : (s.onlyLines ? "parameter_lines_not_closed" : "parameter_measurements_not_closed");
                 areaRow(geometry, single ? "parameter_area_2d" : "parameter_total_area_2d", m.area2d(),
                         text(allClosed ? "parameter_area_2d_incalculable" : notClosed));
                 if (s.onlyMeasurements) {

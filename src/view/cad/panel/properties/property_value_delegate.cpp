@@ -60,7 +60,6 @@ void addMixedEntry(QComboBox* combo, const QString& text, const QVariant& data, 
         model->item(0)->setFlags(model->item(0)->flags() & ~Qt::ItemIsEnabled);
 }
 
-
 } // namespace
 
 void GeomDataPropertyListValueDelegate::ComboBoxWidget::focusOutEvent(QFocusEvent* event) {
@@ -203,7 +202,8 @@ QWidget* GeomDataPropertyListValueDelegate::makeColorEditor(QWidget* parent, con
         // The stored colour, opaque; white for the placeholder of elements without one.
         const QVariant data = guarded->itemData(customIndex);
         const QRgb start = data.userType() == QMetaType::Double ? 0xffffffffu : (data.toUInt() | 0xff000000u);
-        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(start), guarded, delegateText("item_color_select"));
+        const QColor chosen =
+            QColorDialog::getColor(QColor::fromRgba(start), guarded, delegateText("item_color_select"));
         // The dialog runs its own event loop, in which the editor may have gone.
         if (!guarded || !chosen.isValid())
             return;
@@ -283,8 +283,7 @@ void GeomDataPropertyListValueDelegate::setModelData(QWidget* editor, QAbstractI
 
 // The tree view
 
-QvCadPropertiesTreeView::QvCadPropertiesTreeView(const CsHandler* handler,
-                                                 std::shared_ptr<cad::Controller> controller,
+QvCadPropertiesTreeView::QvCadPropertiesTreeView(const CsHandler* handler, std::shared_ptr<cad::Controller> controller,
                                                  std::shared_ptr<MorvaneProject> project, QWidget* parent)
     : QTreeView(parent) {
     m_model = new GeomDataPropertyListModel(handler, std::move(controller), project, this);

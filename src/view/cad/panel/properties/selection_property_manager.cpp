@@ -543,9 +543,10 @@ void PropertyManagerSelection::setMeasurementOffset(float offset) {
 }
 
 void PropertyManagerSelection::setFontSize(int size) {
-    writeAll([size]<class K>(K& element) -> std::enable_if_t<std::is_same_v<K, Measurement> || std::is_same_v<K, Point>> {
-        element.fontSize = size;
-    });
+    writeAll(
+        [size]<class K>(K& element) -> std::enable_if_t<std::is_same_v<K, Measurement> || std::is_same_v<K, Point>> {
+            element.fontSize = size;
+        });
 }
 
 void PropertyManagerSelection::setMeasurementFlag(int flag, bool on) {

@@ -115,7 +115,8 @@ void QvCadToolPropertiesWidget::buildMeasureTool(QGridLayout* grid) {
     grid->addWidget(caption(this, "display"), 0, 0, 1, 2);
     grid->addWidget(caption(this, "attributes"), 0, 2, 1, 2);
     const auto flagBox = [&tool](const QString& label, MeasurementFlag flag) {
-        return checkBox(label, tool.measurementFlag(flag), [&tool, flag](bool on) { tool.setMeasurementFlag(flag, on); });
+        return checkBox(label, tool.measurementFlag(flag),
+                        [&tool, flag](bool on) { tool.setMeasurementFlag(flag, on); });
     };
     grid->addWidget(flagBox(text("meas_2d_distance"), MeasurementFlag::Distance2d), 1, 0);
     grid->addWidget(flagBox(text("meas_3d_distance"), MeasurementFlag::Distance3d), 2, 0);
@@ -143,8 +144,8 @@ void QvCadToolPropertiesWidget::buildLineTool(QGridLayout* grid) {
     const auto flagBox = [controller](const QString& label, Flag flag) {
         const auto values = [controller] {
             const cad::InfoOptions& o = controller->infoOptions();
-            return std::array<bool, 6>{o.distance2d, o.distance3d, o.slope, o.heightDifference, o.totalDistance2d,
-                                       o.totalDistance3d};
+            return std::array<bool, 6>{o.distance2d,       o.distance3d,      o.slope,
+                                       o.heightDifference, o.totalDistance2d, o.totalDistance3d};
         };
         return checkBox(label, values()[flag], [controller, flag, values](bool on) {
             auto flags = values();
