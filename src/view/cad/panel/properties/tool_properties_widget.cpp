@@ -89,6 +89,16 @@ void QvCadToolPropertiesWidget::addInfoBox(QGridLayout* grid, int row, int colum
     grid->addWidget(box, row, column, 1, columnSpan);
 }
 
+void QvCadToolPropertiesWidget::addFontSize(QGridLayout* grid) {
+    cad::ToolProperties& tool = m_controller->toolProperties();
+    grid->addWidget(new QLabel(text("font_size")), 1, 2);
+    auto* size = new QSpinBox;
+    size->setRange(6, 20);
+    size->setValue(tool.fontSize());
+    connect(size, qOverload<int>(&QSpinBox::valueChanged), this, [&tool](int value) { tool.setFontSize(value); });
+    grid->addWidget(size, 1, 3);
+}
+
 void QvCadToolPropertiesWidget::buildPointTool(QGridLayout* grid) {
     cad::ToolProperties& tool = m_controller->toolProperties();
     grid->addWidget(caption(this, "display"), 0, 0, 1, 2);
@@ -100,12 +110,7 @@ void QvCadToolPropertiesWidget::buildPointTool(QGridLayout* grid) {
     grid->addWidget(
         checkBox(text("display_height"), tool.displayHeight(), [&tool](bool on) { tool.setDisplayHeight(on); }), 2, 0);
     addInfoBox(grid, 3, 0, 2);
-    grid->addWidget(new QLabel(text("font_size")), 1, 2);
-    auto* size = new QSpinBox;
-    size->setRange(6, 20);
-    size->setValue(tool.fontSize());
-    connect(size, qOverload<int>(&QSpinBox::valueChanged), this, [&tool](int value) { tool.setFontSize(value); });
-    grid->addWidget(size, 1, 3);
+    addFontSize(grid);
     grid->addWidget(new QLabel(text("point_code")), 2, 2);
     grid->addWidget(new PointCodeComboBox(m_controller, m_project), 2, 3);
 }
@@ -128,12 +133,7 @@ void QvCadToolPropertiesWidget::buildMeasureTool(QGridLayout* grid) {
     grid->addWidget(flagBox(text("meas_slope"), MeasurementFlag::Slope), 3, 1);
     grid->addWidget(flagBox(withSign(0x0394, "meas_height"), MeasurementFlag::HeightDifference), 4, 1);
     grid->addWidget(flagBox(withSign(0x2220, "meas_azimuth"), MeasurementFlag::Azimuth), 5, 1);
-    grid->addWidget(new QLabel(text("font_size")), 1, 2);
-    auto* size = new QSpinBox;
-    size->setRange(6, 20);
-    size->setValue(tool.fontSize());
-    connect(size, qOverload<int>(&QSpinBox::valueChanged), this, [&tool](int value) { tool.setFontSize(value); });
-    grid->addWidget(size, 1, 3);
+    addFontSize(grid);
 }
 
 void QvCadToolPropertiesWidget::buildLineTool(QGridLayout* grid) {

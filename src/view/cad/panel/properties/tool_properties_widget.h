@@ -29,6 +29,8 @@ Q_SIGNALS:
 
 private:
     void addInfoBox(QGridLayout* grid, int row, int column, int columnSpan);
+    /// The text size of the active tool, in row 1 at the right.
+    void addFontSize(QGridLayout* grid);
     void buildPointTool(QGridLayout* grid);
     void buildMeasureTool(QGridLayout* grid);
     void buildLineTool(QGridLayout* grid);
