@@ -404,15 +404,18 @@ protected:
 };
 
 TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
+    controller->editPoint(false, 0);
+    QvCadPropertiesTreeView view(&handler, controller, project);
+    open(view);
+    // The window's handler takes the project's coordinate system in place.
     CsHandler feet = CsHandler::fromCrs(epsg(5588), CsHandler::metric());
     handler.swap(feet);
     ASSERT_TRUE(handler.isSwapped());
     ASSERT_EQ(handler.axisUnit(1), "ft");
-    controller->editPoint(false, 0);
-    QvCadPropertiesTreeView view(&handler, controller, project);
-    open(view);
     const QString north = "Point " + handler.axisAbbreviation(1);
     EXPECT_EQ(valueOf(view, north).data().toString(), QString::number((kOrigin.y() + 1) / kFoot, 'f', 3) + "ft");
+    EXPECT_EQ(valueOf(view, "Point " + handler.axisAbbreviation(2)).data().toString(),
+              QString::number((kOrigin.x() + 1) / kFoot, 'f', 3) + "ft");
 
     auto& spin = openEditor<QDoubleSpinBox>(view, north);
     EXPECT_EQ(spin.suffix(), "ft");

@@ -690,6 +690,8 @@ GeomDataPropertyListModel::GeomDataPropertyListModel(const CsHandler* handler,
     for (auto signal : {&cad::Controller::currentItemChanged, &cad::Controller::currentToolChanged,
                         &cad::Controller::selectedItemsChanged, &cad::Controller::selectAreaChanged})
         connect(raw, signal, this, &GeomDataPropertyListModel::buildRows);
+    // Another coordinate system changes the units and the order of the axes that the rows show.
+    connect(m_handler, &CsHandler::changed, this, &GeomDataPropertyListModel::buildRows);
     // Edits from elsewhere (the layer list, the 3D view) change what the rows read.
     connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, this,
             &GeomDataPropertyListModel::refreshValues);
