@@ -427,6 +427,16 @@ TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
     EXPECT_NEAR(stored.x(), kOrigin.x() + 1, 1e-9);
     EXPECT_NEAR(stored.z(), kOrigin.z(), 1e-9);
     screenshot(view, "panel_point_feet");
+
+    // Lengths and areas follow the unit of the first axis.
+    select({}, {}, {}, {0});
+    const auto inFeet = [](double metres, int power) {
+        return QString::number(metres / std::pow(kFoot, power), 'f', 3) + (power == 1 ? "ft" : "ft²");
+    };
+    EXPECT_EQ(valueOf(view, "Total Length (3D)").data().toString(), inFeet(40, 1));
+    EXPECT_EQ(valueOf(view, "Total Area (3D)").data().toString(), inFeet(100, 2));
+    EXPECT_EQ(valueOf(view, "Total Area (2D)").data().toString(), inFeet(50 * std::sqrt(3.0), 2));
+    screenshot(view, "panel_measurement_feet");
 }
 
 TEST_F(PanelView, LeavingMixedEditorsUntouchedChangesNothing) {
