@@ -16,6 +16,7 @@
 #include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
+#include "view/widgets/controls/icon_buttons.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAbstractItemModelTester>
@@ -682,10 +683,29 @@ TEST_F(Panel, PointCodesAreStoredNewestLast) {
     ASSERT_EQ(list.count(), 6);
     EXPECT_EQ(list.item(1)->data(Qt::UserRole).toString(), "A1");
     EXPECT_EQ(list.item(5)->data(Qt::UserRole).toInt(), PointCodeComboBox::Import);
+    // The delete button of a row shows under the pointer and removes that code.
+    click(combo, QPointF(combo.width() - 6, combo.height() / 2.0));
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    auto* row = qobject_cast<PointCodeListItemWidget*>(list.itemWidget(list.item(2)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->code(), "a1");
+    enter(*row);
+    auto& remove = find<IconifiedButton>(*row);
+    ASSERT_TRUE(waitUntil([&] { return remove.isVisible(); }));
+    click(remove);
+    ASSERT_TRUE(waitUntil([&] { return cad::pointCodes() == QStringList({"A1"}); }));
+    hitKey(list, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+
+    combo.storeCodes({"a1"});
     combo.storeCodes({"P1", "P2", "P1"});
-    EXPECT_EQ(cad::pointCodes(), QStringList({"a1", "A1", "P1", "P2"}));
+    EXPECT_EQ(cad::pointCodes(), QStringList({"A1", "a1", "P1", "P2"}));
     combo.removeCode("A1");
     EXPECT_EQ(cad::pointCodes(), QStringList({"a1", "P1", "P2"}));
+    // The clear row has no delete button.
+    EXPECT_TRUE(qobject_cast<PointCodeListItemWidget*>(list.itemWidget(list.item(list.count() - 2)))
+                    ->findChildren<IconifiedButton*>()
+                    .isEmpty());
 }
 
 } // namespace
