@@ -256,7 +256,7 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw points tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));
-    pick(centre + QPointF(-60, 200));
+    pick(centre + QPointF(-60, 260));
     ASSERT_TRUE(waitUntil([&] { return data().points().size() == 1; }));
     const Eigen::Vector3d before = absolute(data().points()[0].location);
 
