@@ -6,10 +6,13 @@
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/layer_list_model.h"
 #include "view/cad/panel/layers_tree_view.h"
+#include "view/cad/panel/properties/property_list_model.h"
+#include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "window_fixture.h"
 
+#include <QDoubleSpinBox>
 #include <QPaintEngine>
 #include <QTabWidget>
 #include <QToolBar>
@@ -247,6 +250,63 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
             EXPECT_EQ(model.index(row, GeomDataLayerListModel::Name).data().toString(), data().layer(selected).name());
         }
     EXPECT_TRUE(listed);
+}
+
+TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    chooseTool("Draw points tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));
+    pick(centre + QPointF(-60, 260));
+    ASSERT_TRUE(waitUntil([&] { return data().points().size() == 1; }));
+    const Eigen::Vector3d before = absolute(data().points()[0].location);
+
+    chooseTool("Selection tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::Selection; }));
+    // Over the drawn point, where the view shows it now, the selection tool hovers it, and a click selects it.
+    using PointHover = Hovered::Item<drawing::Point, Hovered::PointParams>;
+    const Eigen::Vector3d local = before - view->camera().worldCenter();
+    const auto placed = view->camera().projectLocal(QVector3D(float(local.x()), float(local.y()), float(local.z())));
+    ASSERT_TRUE(placed);
+    lastPlace = *placed;
+    const auto hoversPoint = [&] {
+        return dynamic_cast<const PointHover*>(controller->hoveredItem().get()) != nullptr;
+    };
+    for (int attempt = 0; attempt < 8 && !hoversPoint(); ++attempt) {
+        moveMouse(*view, lastPlace + QPointF(attempt % 3 - 1, attempt / 3 - 1));
+        static_cast<void>(waitUntil(hoversPoint, std::chrono::milliseconds(300)));
+    }
+    click(*view, lastPlace);
+    ASSERT_TRUE(waitUntil([&] { return controller->selectedIndices(cad::PointElement).size() == 1; }));
+
+    // The panel lists the point's rows; its height is typed into the value cell.
+    QvCadPropertiesTreeView& panel = *tab->propertiesView();
+    const GeomDataPropertyListModel& model = *panel.propertyModel();
+    QModelIndex height;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int group = 0; group < model.rowCount(); ++group)
+            for (int row = 0; row < model.rowCount(model.index(group, 0)); ++row)
+                if (model.index(row, 0, model.index(group, 0)).data(Qt::ToolTipRole).toString().startsWith("Point ") &&
+                    row == 2)
+                    height = model.index(row, 1, model.index(group, 0));
+        return height.isValid();
+    }));
+    const CsHandler& handler = window->csHandler();
+    EXPECT_EQ(height.data().toString(),
+              QString::number(handler.toAxis3(before.x(), before.y(), before.z()), 'f', 3) + handler.axisUnit(3));
+    panel.scrollTo(height);
+    doubleClick(*panel.viewport(), QRectF(panel.visualRect(height)).center());
+    QDoubleSpinBox* spin = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (spin = qobject_cast<QDoubleSpinBox*>(panel.indexWidget(height))) != nullptr; }));
+    const double typed = std::round(handler.toAxis3(0, 0, before.z()) * 1000 + 1234) / 1000;
+    typeText(*spin, QString::number(typed, 'f', 3));
+    hitKey(*spin, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return absolute(data().points()[0].location).z() != before.z(); }));
+    const Eigen::Vector3d after = absolute(data().points()[0].location);
+    EXPECT_NEAR(handler.toAxis3(after.x(), after.y(), after.z()), typed, 1e-4);
+    EXPECT_NEAR((after - before).head<2>().norm(), 0, 1e-9);
+    waitFor(std::chrono::milliseconds(300));
+    windowShot("cad_panel_on_beach");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "project/project.h"
 #include "view/cad/panel/layers_tree_view.h"
+#include "view/cad/panel/properties/property_value_delegate.h"
+#include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -52,10 +54,14 @@ void followTool(const ActionMap& actions, int tool) {
 
 } // namespace
 
-QvCadTab::QvCadTab(const CsHandler&, std::shared_ptr<cad::Controller> controller,
+QvCadTab::QvCadTab(const CsHandler& csHandler, std::shared_ptr<cad::Controller> controller,
                    std::shared_ptr<MorvaneProject> project, QWidget* parent)
     : QvWidget(parent), m_controller(std::move(controller)), m_project(std::move(project)) {
     m_layers = new QvCadLayersTreeView(m_project);
+    m_toolProperties = new QvCadToolPropertiesWidget(m_controller, m_project);
+    m_properties = new QvCadPropertiesTreeView(&csHandler, m_controller, m_project);
+    connect(m_layers, &QvCadLayersTreeView::selectedChanged, m_properties,
+            &QvCadPropertiesTreeView::selectedLayerChanged);
     m_layers->beforeLayerRemoval = [controller = m_controller] {
         // Removing a layer renumbers the elements after it: nothing may keep pointing at them by index.
         controller->clearSelection();
@@ -72,8 +78,13 @@ QvCadTab::QvCadTab(const CsHandler&, std::shared_ptr<cad::Controller> controller
     layout->addWidget(makeToolsBar());
     layout->addWidget(makeFunctionsBar());
     layout->addWidget(new CollapsibleGroup(text("snapper_settings"), makeSnapperSettings()));
+    auto* toolSettings = new CollapsibleGroup(text("tool_settings"), m_toolProperties);
+    connect(m_toolProperties, &QvCadToolPropertiesWidget::viewChanged, toolSettings, &QWidget::setVisible);
+    toolSettings->setVisible(m_toolProperties->layout()->count() > 0);
+    layout->addWidget(toolSettings);
     layout->addWidget(new CollapsibleGroup(text("plane_options"), makePlaneOptions()));
     layout->addWidget(new CollapsibleGroup(text("list_of_layers"), m_layers, makeLayerBar()));
+    layout->addWidget(new CollapsibleGroup(text("element_properties"), m_properties));
 }
 
 QvCadTab::~QvCadTab() = default;

@@ -10,6 +10,8 @@
 class CsHandler;
 class MorvaneProject;
 class QvCadLayersTreeView;
+class QvCadPropertiesTreeView;
+class QvCadToolPropertiesWidget;
 
 namespace cad {
 class Controller;
@@ -24,6 +26,8 @@ public:
     ~QvCadTab() override;
 
     QvCadLayersTreeView* layersView() const { return m_layers; }
+    QvCadPropertiesTreeView* propertiesView() const { return m_properties; }
+    QvCadToolPropertiesWidget* toolPropertiesWidget() const { return m_toolProperties; }
 
     /// Showing the tab starts the edit tool, hiding it ends every tool.
     void setVisible(bool visible) override;
@@ -41,4 +45,6 @@ private:
     std::shared_ptr<cad::Controller> m_controller;
     std::shared_ptr<MorvaneProject> m_project;
     QvCadLayersTreeView* m_layers = nullptr;
+    QvCadToolPropertiesWidget* m_toolProperties = nullptr;
+    QvCadPropertiesTreeView* m_properties = nullptr;
 };

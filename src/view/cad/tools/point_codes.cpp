@@ -30,6 +30,10 @@ void rememberPointCode(const QString& code) {
     if (codes.contains(code, Qt::CaseSensitive))
         return;
     codes.append(code);
+    setPointCodes(codes);
+}
+
+void setPointCodes(const QStringList& codes) {
     settings_store::remove(kCodesKey);
     for (int i = 0; i < codes.size(); ++i)
         settings_store::write(entryKey(i), codes[i]);

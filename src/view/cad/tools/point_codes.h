@@ -9,5 +9,7 @@ namespace cad {
 QStringList pointCodes();
 /// Appends a code that is not yet in the list; letter case counts. An empty code is not kept.
 void rememberPointCode(const QString& code);
+/// Replaces the whole list.
+void setPointCodes(const QStringList& codes);
 
 } // namespace cad

@@ -8,6 +8,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/widgets/controls/icon_buttons.h"
 
+#include <QAbstractItemModelTester>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -51,6 +52,7 @@ protected:
 TEST_F(CadTab, ListsTheLayersAndWritesTheirSwitchesBack) {
     drawTwoLayers();
     GeomDataLayerListModel& model = *tab.layersView()->layerModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.index(1, GeomDataLayerListModel::Name).data().toString(), "second");
     EXPECT_TRUE(model.index(1, GeomDataLayerListModel::Selected).data(Qt::EditRole).toBool());

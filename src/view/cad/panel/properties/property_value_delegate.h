@@ -1,0 +1,70 @@
+/// The property panel's tree view and the delegate that edits its value column.
+///
+/// The delegate picks an in-place editor by the row's item: drop-downs for layers, colours, yes/no options and the
+/// vertex, which open at once and commit on the first choice; number fields for lengths, coordinates and the text
+/// size; a line edit for the point name; the line-weight and point-code editors, which commit by their
+/// `closeAndCommit`. A length, coordinate or name field writes only when the user changed it, so that opening one
+/// over a mixed selection and leaving it changes nothing.
+#pragma once
+
+#include <QComboBox>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <memory>
+
+class CsHandler;
+class GeomDataPropertyListModel;
+class MorvaneProject;
+
+namespace cad {
+class Controller;
+}
+
+class GeomDataPropertyListValueDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    /// Every drop-down editor; it closes when the mouse takes the focus elsewhere.
+    class ComboBoxWidget : public QComboBox {
+    public:
+        using QComboBox::QComboBox;
+
+    protected:
+        void focusOutEvent(QFocusEvent* event) override;
+    };
+
+    explicit GeomDataPropertyListValueDelegate(std::shared_ptr<MorvaneProject> project, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    void commitAndCloseEditor();
+
+private:
+    QWidget* makeColorEditor(QWidget* parent, const QModelIndex& index) const;
+
+    std::shared_ptr<MorvaneProject> m_project;
+    /// The running editor that commits by itself; guarded, since a modal colour dialog runs inside its signal.
+    mutable QPointer<QWidget> m_currentEditor;
+};
+
+class QvCadPropertiesTreeView : public QTreeView {
+    Q_OBJECT
+
+public:
+    /// The handler must outlive the view.
+    QvCadPropertiesTreeView(const CsHandler* handler, std::shared_ptr<cad::Controller> controller,
+                            std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+
+    GeomDataPropertyListModel* propertyModel() const { return m_model; }
+
+Q_SIGNALS:
+    void selectedLayerChanged();
+
+private:
+    GeomDataPropertyListModel* m_model;
+};
