@@ -6,6 +6,8 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
+#include "view/popups/images/show_telemetry_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/tabs/images/images_tab.h"
 
 #include <QMenu>
@@ -107,7 +109,12 @@ QvImagesTab& MainRoad::imagesTab() const {
 
 void MainRoad::loadPhotographs(const QStringList& paths) {
     const auto files = expectFileDialog(paths);
+    // After the photographs the telemetry table comes, its import first; skipping that closes both.
+    const auto table = expectDialog<ShowTelemetryDialog>([](ShowTelemetryDialog&) {});
+    const auto import =
+        expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Skip"); });
     chooseFromMenu("Images", "Load images");
+    EXPECT_TRUE(import.wasAnswered());
 }
 
 std::shared_ptr<MorvaneProject> MainRoad::runScript(const QString& script) const {
