@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -178,7 +179,8 @@ void ShowTelemetryDialog::fillTable() {
             toGeographic(p.x(), p.y(), p.z(), geographic.x(), geographic.y(), geographic.z());
         const Eigen::Vector3d& precision = prior.position_precision;
         const Eigen::Vector3d& velocity = prior.motion.velocity;
-        const double height = prior.hasHeightAboveGround() ? prior.height_above_ground_level : NAN;
+        const double height =
+            prior.hasHeightAboveGround() ? prior.height_above_ground_level : std::numeric_limits<double>::quiet_NaN();
         const QString cells[ColumnCount] = {
             row.view->image_path,
             number(geographic.y(), kDegreeDecimals),
