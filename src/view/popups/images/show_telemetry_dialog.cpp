@@ -27,6 +27,7 @@ constexpr int kDegreeDecimals = 6;
 constexpr int kLengthDecimals = 3;
 constexpr int kSpeedDecimals = 1;
 constexpr double kMillisecondsPerSecond = 1000;
+constexpr int kRowsMeasured = 200;
 
 /// What one row shows: a view that has a pose prior, and its image's tags when it has any.
 struct TelemetryRow {
@@ -77,6 +78,8 @@ ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_p
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kInitialSize);
     m_table->setObjectName("telemetry");
+    // The numbers of a column have one width: measuring some rows sizes it as well as measuring thousands.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_importButton->setObjectName("import");
     m_importButton->setEnabled(!m_project->imageSet()->imagePaths().isEmpty());
 
