@@ -110,6 +110,8 @@ ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_p
     connect(bundle, &Bundle::bundleChanged, this, &ShowTelemetryDialog::fillTable);
     connect(bundle, &Bundle::posesPriorChanged, this, &ShowTelemetryDialog::fillTable);
     connect(m_project.get(), &MorvaneProject::projectionChanged, this, &ShowTelemetryDialog::fillTable);
+    // The window rebuilds its handler after the project's coordinate system has changed.
+    connect(&m_handler, &CsHandler::changed, this, &ShowTelemetryDialog::fillTable);
     fillTable();
 }
 
