@@ -3,6 +3,7 @@
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
 #include "window_fixture.h"
 
@@ -102,6 +103,38 @@ TEST_F(ImageCommands, FramesOfAVideoBecomeTheImagesAtTheAskedInterval) {
     }
     EXPECT_EQ(window->project()->imageSet()->imagePaths(), before);
     EXPECT_EQ(output.entryList({"*.jpg"}).size(), 900 / 15) << "two frames a second, which include the earlier ones";
+}
+
+TEST_F(ImageCommands, AStoppedLoadKeepsTheImagesThatWereThere) {
+    QImage picture(16, 16, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    QStringList photographs;
+    for (int i = 0; i < 300; ++i) {
+        photographs << folder.filePath(QString("new/IMG_%1.jpg").arg(i, 4, 10, QChar('0')));
+        if (i == 0)
+            ASSERT_TRUE(QDir(folder.path()).mkpath("new") && picture.save(photographs.back()));
+        else
+            ASSERT_TRUE(QFile::copy(photographs.front(), photographs.back()));
+    }
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    const QStringList before = window->project()->imageSet()->imagePaths();
+    const QString baseBefore = window->project()->imageSet()->baseDirectory().absolutePath();
+    const QString current = QDir::currentPath();
+    {
+        const auto files = expectFileDialog(photographs);
+        const auto progress = expectDialog<MorProgressDialog>([](MorProgressDialog& dialog) {
+            clickButton(dialog, "Pause");
+            clickButton(dialog, "Stop");
+        });
+        const auto confirm = expectMessage("Do you really want to stop?", QMessageBox::Yes);
+        triggerAction(*window, "Load images");
+    }
+    EXPECT_TRUE(takeJobError().contains("stopped by user"));
+    EXPECT_EQ(window->project()->imageSet()->imagePaths(), before);
+    EXPECT_EQ(window->project()->imageSet()->baseDirectory().absolutePath(), baseBefore);
+    EXPECT_EQ(window->project()->imageSet()->bundle()->poses.size(), 2u) << "the orientation stays";
+    EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(ImageCommands, AnUnreadableObservationFileIsReportedAndChangesNothing) {

@@ -15,6 +15,7 @@
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/georeferencing/orientation_verify_page.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/processing_warnings.h"
 #include "view/render2d/markers/orientation_render_area.h"
 
 #include <QDesktopServices>
@@ -335,6 +336,24 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
         ASSERT_TRUE(circle);
         EXPECT_EQ(circle->diameter, CircleGCPParameters::kDefaultDiameter) << "as imported";
     }
+}
+
+TEST_F(GeoreferencingWizard, GcpsFarFromTheTelemetryAreNamedMisaligned) {
+    Bundle& scene = *project->imageSet()->bundle();
+    for (auto& [id, prior] : scene.poses_prior)
+        prior.position += Eigen::Vector3d(50'000, 0, 0);
+    GcpConfigurationPopup popup(&handler, project);
+    const auto import = expectGcpImport();
+    const auto misaligned = support::expectDialog<WarningPriorDataMisaligned>(
+        [](WarningPriorDataMisaligned& warning) { support::clickButton(warning, "OK"); });
+    support::closeWith(
+        popup,
+        [&] {
+            support::clickButton(popup, "Reimport");
+            ASSERT_TRUE(support::waitUntil([&] { return misaligned.wasAnswered(); }));
+        },
+        "Close");
+    EXPECT_EQ(scene.ground_control_points_prior.size(), 7u);
 }
 
 TEST_F(GeoreferencingWizard, TheGeneralTypeFollowsTheRowsWithoutRewritingTheirSizes) {

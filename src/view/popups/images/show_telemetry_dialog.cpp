@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr int kDegreeDecimals = 6;
 constexpr int kLengthDecimals = 3;
 constexpr int kSpeedDecimals = 1;
 constexpr double kMillisecondsPerSecond = 1000;
+constexpr int kRowsMeasured = 200;
 
 /// What one row shows: a view that has a pose prior, and its image's tags when it has any.
 struct TelemetryRow {
@@ -76,6 +78,8 @@ ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_p
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kInitialSize);
     m_table->setObjectName("telemetry");
+    // The numbers of a column have one width: measuring some rows sizes it as well as measuring thousands.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_importButton->setObjectName("import");
     m_importButton->setEnabled(!m_project->imageSet()->imagePaths().isEmpty());
 
@@ -106,6 +110,8 @@ ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_p
     connect(bundle, &Bundle::bundleChanged, this, &ShowTelemetryDialog::fillTable);
     connect(bundle, &Bundle::posesPriorChanged, this, &ShowTelemetryDialog::fillTable);
     connect(m_project.get(), &MorvaneProject::projectionChanged, this, &ShowTelemetryDialog::fillTable);
+    // The window rebuilds its handler after the project's coordinate system has changed.
+    connect(&m_handler, &CsHandler::changed, this, &ShowTelemetryDialog::fillTable);
     fillTable();
 }
 
@@ -178,7 +184,8 @@ void ShowTelemetryDialog::fillTable() {
             toGeographic(p.x(), p.y(), p.z(), geographic.x(), geographic.y(), geographic.z());
         const Eigen::Vector3d& precision = prior.position_precision;
         const Eigen::Vector3d& velocity = prior.motion.velocity;
-        const double height = prior.hasHeightAboveGround() ? prior.height_above_ground_level : NAN;
+        const double height =
+            prior.hasHeightAboveGround() ? prior.height_above_ground_level : std::numeric_limits<double>::quiet_NaN();
         const QString cells[ColumnCount] = {
             row.view->image_path,
             number(geographic.y(), kDegreeDecimals),

@@ -16,9 +16,9 @@ class QTableWidget;
 class QTableWidgetItem;
 
 /// Values are shown through the window's `CsHandler`, in its axis order, units and signs, and edits are stored back
-/// through it. The table follows the scene's `bundleChanged` and `posesPriorChanged` and the project's
-/// `projectionChanged`, rebuilding itself whole. It deletes itself when closed, unless the opener clears that mark.
-/// GUI thread only.
+/// through it. The table follows the scene's `bundleChanged` and `posesPriorChanged`, the project's `projectionChanged`
+/// and the handler's `changed`, rebuilding itself whole. It deletes itself when closed, unless the opener clears that
+/// mark. GUI thread only.
 class ShowTelemetryDialog : public QDialog {
     Q_OBJECT
 
