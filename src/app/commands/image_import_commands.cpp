@@ -30,6 +30,16 @@ void askSensorSizes(Bundle& bundle, const std::set<std::uint64_t>& guessed, QWid
         }
 }
 
+/// Puts the images read aside in place of the project's, on the GUI thread, where the views read them. The metadata
+/// comes first, since those who hear of the new scene read the metadata of its views.
+void adoptImages(MorvaneImageSet& images, const MorvaneImageSet& loaded) {
+    images.setBaseDirectory(loaded.baseDirectory());
+    images.setBundleBackup(nullptr);
+    images.setAllMetadata(loaded.allMetadata());
+    images.assignBundle(*loaded.bundle(), false);
+    Q_EMIT images.rawFilesModelChanged();
+}
+
 } // namespace
 
 ImageImportCommands::ImageImportCommands(WindowHost& host) : CommandGroup(host) {
@@ -60,14 +70,17 @@ void ImageImportCommands::loadImageFiles(const QStringList& files, bool askSenso
     const auto project = this->project();
     if (!files.isEmpty())
         project->rebasePaths(QFileInfo(files.first()).absoluteDir(), true);
+    // Read aside: the tab and the views read the project's images while the job runs.
+    const auto loaded = std::make_shared<MorvaneImageSet>();
     const auto guessed = host().run<std::set<std::uint64_t>>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("loading_images"));
         std::set<std::uint64_t> cameras;
-        project->imageSet()->loadMetadata(files, progress, &cameras);
+        loaded->loadMetadata(files, progress, &cameras);
         return cameras;
     });
     if (!guessed)
         return;
+    adoptImages(*project->imageSet(), *loaded);
     if (askSensorSize)
         askSensorSizes(*project->imageSet()->bundle(), *guessed, mainWindow());
     host().refreshCommands();

@@ -12,7 +12,7 @@ public:
     /// Asks for JPEG files and loads them.
     void loadImages();
     /// Reads the files' metadata in a job. With `askSensorSize`, asks then for the focal length and sensor of each
-    /// camera whose metadata did not give it. A failed or stopped job leaves the images as the loader left them.
+    /// camera whose metadata did not give it. A failed or stopped job leaves the images as they were.
     void loadImageFiles(const QStringList& files, bool askSensorSize);
 
     /// The cameras of the project, and their calibrations.
