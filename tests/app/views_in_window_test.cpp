@@ -14,6 +14,7 @@
 #include "view/tabs/images/images_tab.h"
 #include "window_fixture.h"
 
+#include <QDockWidget>
 #include <QTabWidget>
 #include <QTreeView>
 #include <gmock/gmock.h>
@@ -174,7 +175,8 @@ MorvaneXray::Ptr tenViewXray(MorvanePointCloud& cloud) {
 
 TEST_F(ViewsInTheWindow, TenXrayViewsOpenFromTheXrayTabAndGoWithTheProject) {
     ASSERT_FALSE(project().pointClouds().empty());
-    project().addXray(tenViewXray(*project().pointClouds().front()));
+    const MorvaneXray::Ptr xray = tenViewXray(*project().pointClouds().front());
+    project().addXray(xray);
     showTab(tabs(), "X-rays");
     QvXrayRenderAreaAggregator& views = window->view().xrayViews();
     ASSERT_TRUE(waitUntil([&] {
@@ -184,7 +186,22 @@ TEST_F(ViewsInTheWindow, TenXrayViewsOpenFromTheXrayTabAndGoWithTheProject) {
     waitFor(std::chrono::milliseconds(300));
     saveScreenshot(window->grab().toImage(), "window_ten_xray_views");
 
-    // Closing the project's views with the project: a new one from the menu, without saving.
+    // Five are closed by their docks' buttons, which hide them, the others with the project.
+    const auto shownViews = [&] {
+        return std::ranges::count_if(views.renderAreas(), [](const QWidget* area) { return area->isVisible(); });
+    };
+    for (int closed = 1; closed <= 5; ++closed) {
+        const auto docks = views.findChildren<QDockWidget*>();
+        const auto shown = std::ranges::find_if(docks, [](const QDockWidget* dock) { return dock->isVisible(); });
+        ASSERT_NE(shown, docks.end());
+        auto* button = (*shown)->findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+        ASSERT_TRUE(button);
+        clickOn(*button);
+        ASSERT_TRUE(waitUntil([&] { return shownViews() == 10 - closed; }));
+    }
+    EXPECT_EQ(std::ranges::count_if(xray->allViews(), [](const MorvaneXrayView* view) { return view->isRendered(); }),
+              5);
+    // A new project from the menu, without saving.
     const auto question = answerSaveQuestion(QMessageBox::No);
     window->commands().project.newProject();
     EXPECT_TRUE(window->view().xrayViews().renderAreas().empty());
