@@ -7,6 +7,7 @@
 #include "support/web_map/web_map_probe.h"
 #include "support/xray/xray_box.h"
 #include "view/map/map_render_area.h"
+#include "view/render/render_area.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/editable_boxes.h"
@@ -153,6 +154,31 @@ TEST_F(ViewsInTheWindow, TheMapPageShowsEveryCameraWithinAPixelAndFetchesNothing
     saveScreenshot(window->grab().toImage(), "window_web_map");
     EXPECT_FALSE(recorder.urls.isEmpty()) << "the recorder sees the page's own resources";
     EXPECT_THAT(recorder.networkRequests(), testing::IsEmpty());
+}
+
+/// The telemetry and the oriented cameras each in a 3D view of their own, with the select, deselect and name buttons of
+/// that view shown only with its page.
+TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
+    for (const auto page : {ImageViewerPages::Page::Telemetry, ImageViewerPages::Page::SparseCloud}) {
+        const bool telemetry = page == ImageViewerPages::Page::Telemetry;
+        SCOPED_TRACE(telemetry ? "telemetry" : "sparse cloud");
+        clickOn(imageViewer().pageButton(page));
+        QvRenderArea* view = telemetry ? imageViewer().telemetryView() : imageViewer().sparseCloudView();
+        ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+        const QImage picture = view->capture();
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixel(x, y) != kViewBackground;
+        EXPECT_GT(drawn, 200) << "the cameras are drawn";
+        const auto& names = find<QAbstractButton>(imageViewer().viewer(),
+                                                  telemetry ? "telemetry_toggle_text" : "sparse_cloud_toggle_text");
+        EXPECT_TRUE(names.isVisible() && names.isChecked());
+        const auto& other = find<QAbstractButton>(imageViewer().viewer(),
+                                                  telemetry ? "sparse_cloud_toggle_text" : "telemetry_toggle_text");
+        EXPECT_FALSE(other.isVisible());
+        saveScreenshot(window->grab().toImage(), telemetry ? "window_telemetry_page" : "window_sparse_cloud_page");
+    }
 }
 
 /// The top, front and right views and seven sections across the cloud, 0.1 m a pixel.
