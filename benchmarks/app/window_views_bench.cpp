@@ -1,13 +1,12 @@
 /// The window's views and lists under load: ten X-ray views of a million points panned and zoomed one after the
 /// other, and a thousand photographs added to the images tab.
 #include "app/commands/commands.h"
+#include "app/ten_view_xray.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "core/progress/approximator.h"
 #include "project/project.h"
 #include "support/bench_main/run_once.h"
-#include "support/xray/xray_box.h"
-#include "view/render2d/xray/editable_boxes.h"
 #include "view/render2d/xray/xray_render_area.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/tabs/images/images_list_model.h"
@@ -48,24 +47,6 @@ MorvanePointCloud::Ptr groundWithWall() {
     return cloud;
 }
 
-/// The top, front and right views and seven sections across the cloud.
-MorvaneXray::Ptr tenViewXray(MorvanePointCloud& cloud) {
-    const XrayParameters parameters{.targetResolution = 0.05, .opacity = 0.3, .transparent = false};
-    const MorvaneXray::Ptr xray = support::xrayOf(cloud, parameters);
-    const Eigen::AlignedBox3d box = cloud.boundingBox().translated(cloud.origin());
-    EditableAxisUnalignedBox section;
-    section.setValue(EditableAxisUnalignedBox::ZMax, box.max().z());
-    section.setValue(EditableAxisUnalignedBox::ZMin, box.min().z());
-    section.setValue(EditableAxisUnalignedBox::RightOffset, 1);
-    section.setValue(EditableAxisUnalignedBox::LeftOffset, 1);
-    for (int i = 0; i < 7; ++i) {
-        const double x = box.min().x() + box.sizes().x() * (i + 1) / 8;
-        section.setLine({x, box.min().y(), x, box.max().y()});
-        support::addCustomView(*xray, section.sectionBox(), 0.5, QStringLiteral("Section %1").arg(i + 1), parameters);
-    }
-    return xray;
-}
-
 bool waitUntil(const std::function<bool()>& done, int seconds = 60) {
     QElapsedTimer timer;
     timer.start();
@@ -92,7 +73,7 @@ double frameAfter(QWidget& viewport, QEvent&& event) {
 /// out again. Counts every frame of every view.
 void tenXrayViews(benchmark::State& state) {
     const MorvanePointCloud::Ptr cloud = groundWithWall();
-    const MorvaneXray::Ptr xray = tenViewXray(*cloud);
+    const MorvaneXray::Ptr xray = tenViewXray(*cloud, 0.05);
     for (auto _ : state) {
         state.PauseTiming();
         QvMorvane window;

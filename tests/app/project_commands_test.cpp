@@ -50,11 +50,7 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
     QvRenderArea* view = window->view().renderArea();
     ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
     const QImage picture = view->capture();
-    int drawn = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            drawn += picture.pixel(x, y) != kViewBackground;
-    EXPECT_GT(drawn, picture.width() * picture.height() / 4);
+    EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "main_window");
 
     window->project()->setProjection(MorvaneCRS::fromUserInput("EPSG:2263"));

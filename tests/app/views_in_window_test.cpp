@@ -5,12 +5,11 @@
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "support/web_map/web_map_probe.h"
-#include "support/xray/xray_box.h"
+#include "ten_view_xray.h"
 #include "view/map/map_render_area.h"
 #include "view/render/render_area.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/render2d/settled_picture.h"
-#include "view/render2d/xray/editable_boxes.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/tabs/images/images_tab.h"
 #include "window_fixture.h"
@@ -38,13 +37,8 @@ protected:
     }
 
     void SetUp() override {
-        const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
-        if (site.isEmpty())
+        if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
-        for (const QString& name : QDir(site).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(site).filePath(name), folder.filePath(name)));
-        start({folder.filePath("site.qvx")});
-        window->resize(1600, 1000);
         ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
     }
 
@@ -165,12 +159,7 @@ TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
         clickOn(imageViewer().pageButton(page));
         QvRenderArea* view = telemetry ? imageViewer().telemetryView() : imageViewer().sparseCloudView();
         ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
-        const QImage picture = view->capture();
-        int drawn = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                drawn += picture.pixel(x, y) != kViewBackground;
-        EXPECT_GT(drawn, 200) << "the cameras are drawn";
+        EXPECT_GT(drawnPixels(view->capture()), 200) << "the cameras are drawn";
         const auto& names = find<QAbstractButton>(imageViewer().viewer(),
                                                   telemetry ? "telemetry_toggle_text" : "sparse_cloud_toggle_text");
         EXPECT_TRUE(names.isVisible() && names.isChecked());
@@ -181,27 +170,9 @@ TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
     }
 }
 
-/// The top, front and right views and seven sections across the cloud, 0.1 m a pixel.
-MorvaneXray::Ptr tenViewXray(MorvanePointCloud& cloud) {
-    const XrayParameters parameters{.targetResolution = 0.1, .opacity = 1, .transparent = false};
-    const MorvaneXray::Ptr xray = xrayOf(cloud, parameters);
-    const Eigen::AlignedBox3d box = cloud.boundingBox().translated(cloud.origin());
-    EditableAxisUnalignedBox section;
-    section.setValue(EditableAxisUnalignedBox::ZMax, box.max().z());
-    section.setValue(EditableAxisUnalignedBox::ZMin, box.min().z());
-    section.setValue(EditableAxisUnalignedBox::RightOffset, 1);
-    section.setValue(EditableAxisUnalignedBox::LeftOffset, 1);
-    for (int i = 0; i < 7; ++i) {
-        const double y = box.min().y() + box.sizes().y() * (i + 1) / 8;
-        section.setLine({box.min().x(), y, box.max().x(), y});
-        addCustomView(*xray, section.sectionBox(), 0.5, QStringLiteral("Section %1").arg(i + 1), parameters);
-    }
-    return xray;
-}
-
 TEST_F(ViewsInTheWindow, TenXrayViewsOpenFromTheXrayTabAndGoWithTheProject) {
     ASSERT_FALSE(project().pointClouds().empty());
-    const MorvaneXray::Ptr xray = tenViewXray(*project().pointClouds().front());
+    const MorvaneXray::Ptr xray = tenViewXray(*project().pointClouds().front(), 0.1);
     project().addXray(xray);
     showTab(tabs(), "X-rays");
     QvXrayRenderAreaAggregator& views = window->view().xrayViews();
