@@ -201,7 +201,7 @@ void addToImagesTab(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.commands().imageImport.loadImageFiles(files, false);
+        window.commands().imageImport.loadImageFiles(files, false, false);
         if (!waitUntil([&] { return listedImages(*window.view().imagesTab()) == kPhotographs; }))
             state.SkipWithError("The tab did not list them all");
         state.PauseTiming();

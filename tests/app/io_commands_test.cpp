@@ -1,5 +1,6 @@
 #include "image/raster/image_container.h"
 #include "io/cad_fixture.h"
+#include "io/las/las_file.h"
 #include "io/scan_decoders.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof.h"
@@ -195,6 +196,8 @@ QByteArray checksum(const QString& path) {
 class IoCommands : public WindowFixture {
 protected:
     IoCommands() {
+        // Each test starts from the formats' own options, not from those that an earlier one remembered.
+        settings_store::remove("view/popups/LoadSaveDialog");
         start();
         cloud = FormatFixture::makeCloud(1000);
         cloud->setName("cloud");
@@ -272,8 +275,8 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     }();
     const SaveCase cases[] = {
         {"Save point cloud as...", "c.ply", "cloud", true, 1000},
-        {"Save point cloud as...", "c.las", "cloud", false, 1000},
-        {"Save point cloud as...", "c.laz", "cloud", false, 1000},
+        {"Save point cloud as...", "c.las", "cloud", true, 1000},
+        {"Save point cloud as...", "c.laz", "cloud", true, 1000},
         {"Save point cloud as...", "c.e57", "cloud", false, 1000},
         {"Save point cloud as...", "c.txt", "cloud", true, 1000},
         {"Save point cloud as...", "c.xyz", "cloud", true, 1000},
@@ -345,10 +348,40 @@ TEST_F(IoCommands, FormatOptionsReachTheFile) {
     EXPECT_EQ(fileBytes(file("semicolons.csv")).split('\n').front().count(';'), 5);
 }
 
+TEST_F(IoCommands, LasVersionAndPointFormatReachTheFileAndAreRememberedForTheNextSave) {
+    SKIP_WITHOUT_DECODERS();
+    save("Save point cloud as...", file("c14.las"), [](LoadSaveDialog& dialog) {
+        auto& formats = *dialog.findChild<QComboBox*>("las_point_format");
+        EXPECT_EQ(formats.count(), 5) << "automatic and 0 to 3 for 1.2";
+        chooseEntry(*dialog.findChild<QComboBox*>("las_version"), "1.4");
+        chooseEntry(formats, "7: extended, with GPS time and colour");
+    });
+    const QByteArray written = fileBytes(file("c14.las"));
+    EXPECT_EQ(int(written[25]), 4);
+    EXPECT_EQ(written[104] & 0x3f, 7);
+    const las::Header header = las::Reader(file("c14.las")).header();
+    const auto points = decodeLazIndependently(file("c14.las"));
+    ASSERT_EQ(points.size(), cloud->size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        ASSERT_LE((header.coordinatesOf(points[i]) - cloud->worldPosition(i)).cwiseAbs().maxCoeff(),
+                  header.scale.maxCoeff())
+            << i;
+
+    save("Save point cloud as...", file("again.las"), [](LoadSaveDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>("las_version")->currentText(), "1.4");
+        EXPECT_EQ(dialog.findChild<QComboBox*>("las_point_format")->currentData().toInt(), 7);
+    });
+    EXPECT_EQ(fileBytes(file("again.las"))[104] & 0x3f, 7);
+    save("Save point cloud as...", file("c.laz"), [](LoadSaveDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>("las_point_format")->findData(7), -1)
+            << "compressed, the extended formats are not written";
+    });
+}
+
 TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     save("Save point cloud as...", file("c.ply"), kAccept);
     save("Save point cloud as...", file("c.cl3"), kAccept);
-    save("Save point cloud as...", file("c.las"));
+    save("Save point cloud as...", file("c.las"), kAccept);
     save("Save point cloud as...", file("c.e57"));
     save("Save mesh as...", file("m.ply"), kAccept);
     save("Save mesh as...", file("m.obj"), kAccept);
@@ -412,23 +445,23 @@ TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
 }
 
 TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
-    save("Save point cloud as...", file("c.las"));
+    save("Save point cloud as...", file("c.las"), kAccept);
     const QByteArray before = checksum(file("c.las"));
     for (PointXYZRGBL& point : cloud->storedPoints())
         point.x += 1;
     {
         const FullDisk full(5000);
-        save("Save point cloud as...", file("c.las"));
+        save("Save point cloud as...", file("c.las"), kAccept);
         EXPECT_THAT(takeJobError().toStdString(), testing::HasSubstr("Error saving"));
     }
     EXPECT_EQ(checksum(file("c.las")), before);
     EXPECT_EQ(cloud->name(), "c");
 
-    save("Save point cloud as...", file("missing/c.las"));
+    save("Save point cloud as...", file("missing/c.las"), kAccept);
     EXPECT_FALSE(takeJobError().isEmpty());
     EXPECT_EQ(cloud->name(), "c");
 
-    save("Save point cloud as...", file("c.zlas"));
+    save("Save point cloud as...", file("c.zlas"), kAccept);
     EXPECT_FALSE(takeJobError().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
 }

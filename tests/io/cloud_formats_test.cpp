@@ -2,6 +2,7 @@
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
 #include "io/las/las_file.h"
+#include "io/las/las_format.h"
 #include "io/ply/ply_format.h"
 #include "io/points/text_point_formats.h"
 #include "project/cad/geometry_data.h"
@@ -350,4 +351,61 @@ TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
     EXPECT_EQ(last.color, cloud->point(2).color);
     EXPECT_LT((data->origin() + last.location.cast<double>() - cloud->worldPosition(2)).norm(), 1e-3);
     EXPECT_FALSE(data->signalsBlocked());
+}
+
+TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecoder) {
+    SKIP_WITHOUT_DECODERS();
+    const auto cloud = makeCloud(3000);
+    struct Case {
+        int versionMinor;
+        int pointFormat;
+        const char* name;
+        std::size_t headerSize;
+    };
+    const Case cases[] = {{2, 0, "a.las", 227}, {2, 1, "a.las", 227}, {3, 2, "a.las", 235}, {3, 3, "b.laz", 235},
+                          {4, 1, "a.laz", 375}, {4, 6, "a.las", 375}, {4, 7, "a.las", 375}, {4, 8, "a.las", 375}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "1." << each.versionMinor << " format " << each.pointFormat);
+        LASLoadSaveFormat format;
+        format.versionMinor = each.versionMinor;
+        format.pointFormat = each.pointFormat;
+        saveAs<MorvanePointCloud>(format, *cloud, each.name);
+
+        const QByteArray file = support::fileBytes(path(each.name));
+        EXPECT_EQ(int(file[25]), each.versionMinor);
+        EXPECT_EQ(file[104] & 0x3f, each.pointFormat);
+        EXPECT_EQ(quint8(file[94]) | quint8(file[95]) << 8, each.headerSize);
+        const las::Header header = las::Reader(path(each.name)).header();
+        const las::RecordFormat& record = las::kRecordFormats[each.pointFormat];
+        const auto points = decodeLazIndependently(path(each.name));
+        ASSERT_EQ(points.size(), cloud->size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vector3d decoded = header.coordinatesOf(points[i]);
+            ASSERT_LE((decoded - cloud->worldPosition(i)).cwiseAbs().maxCoeff(), header.scale.maxCoeff()) << i;
+            ASSERT_EQ(points[i].classification, cloud->point(i).classCode()) << i;
+            ASSERT_EQ(points[i].returnCount, cloud->returns()[i] & 15) << i;
+            if (record.colorOffset) {
+                ASSERT_EQ(points[i].color[1], cloud->point(i).green()) << i;
+            }
+            if (record.gpsTimeOffset) {
+                ASSERT_EQ(points[i].gpsTime, cloud->gpsTimes()[i]) << i;
+            }
+        }
+        const auto back = cloudIn(each.name);
+        EXPECT_EQ(back->size(), cloud->size());
+        EXPECT_EQ(back->hasGpsTimes(), record.gpsTimeOffset != 0);
+    }
+}
+
+TEST_F(CloudFormats, ALasVersionThatCannotHoldThePointFormatIsRefused) {
+    for (const auto& [versionMinor, pointFormat, name] :
+         {std::tuple{2, 6, "a.las"}, {3, 7, "a.las"}, {4, 6, "a.laz"}, {4, 4, "a.las"}, {5, 2, "a.las"}}) {
+        LASLoadSaveFormat format;
+        format.versionMinor = versionMinor;
+        format.pointFormat = pointFormat;
+        EXPECT_EQ(failureOf([&] { saveAs<MorvanePointCloud>(format, *makeCloud(10), name); }),
+                  QString("Error saving %1 point cloud - unsupported version")
+                      .arg(QString(name).endsWith(".laz") ? "LAZ" : "LAS"));
+        EXPECT_FALSE(QFile::exists(path(name)));
+    }
 }

@@ -134,6 +134,12 @@
   <message><source>dof</source><translation>Orthophoto</translation></message>
   <message><source>images</source><translation>Images</translation></message>
   <message><source>load_gcp_observations</source><translation>Load ground control points observations</translation></message>
+  <message><source>gcp_observations_unreadable</source><translation>No observation of a ground control point could be read from %1. The observations stay as they were.</translation></message>
+  <message><source>telemetry</source><translation>Telemetry</translation></message>
+  <message><source>extract_images_from_video</source><translation>Extract images from video</translation></message>
+  <message><source>extracting_images</source><translation>Extracting images from video</translation></message>
+  <message><source>reload_images_dialog_title</source><translation>Extract images from video</translation></message>
+  <message><source>reload_images_text</source><translation>Do you want to load extracted images? This will replace current images.</translation></message>
   <message><source>load_gcps</source><translation>Load ground control points</translation></message>
   <message><source>load_images</source><translation>Load images</translation></message>
   <message><source>load_images_tip</source><translation>Load photos from which Point Cloud is calculated</translation></message>

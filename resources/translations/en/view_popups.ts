@@ -127,6 +127,16 @@
   <message><source>save_mesh</source><translation>Mesh options</translation></message>
   <message><source>save_point_cloud</source><translation>Point cloud options</translation></message>
   <message><source>save_geometry_data</source><translation>CAD options</translation></message>
+  <message><source>las_version</source><translation>LAS version</translation></message>
+  <message><source>las_point_format</source><translation>Point format</translation></message>
+  <message><source>las_point_format_automatic</source><translation>Automatic (2, or 3 with GPS times)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: position, intensity, class</translation></message>
+  <message><source>las_point_format_1</source><translation>1: as 0, with GPS time</translation></message>
+  <message><source>las_point_format_2</source><translation>2: as 0, with colour</translation></message>
+  <message><source>las_point_format_3</source><translation>3: as 0, with GPS time and colour</translation></message>
+  <message><source>las_point_format_6</source><translation>6: extended, with GPS time</translation></message>
+  <message><source>las_point_format_7</source><translation>7: extended, with GPS time and colour</translation></message>
+  <message><source>las_point_format_8</source><translation>8: extended, with GPS time, colour and near infrared</translation></message>
   <message><source>binary</source><translation>Binary</translation></message>
   <message><source>global_coordinates</source><translation>Full coordinates (doubles)</translation></message>
   <message><source>colors</source><translation>Colours</translation></message>
@@ -555,7 +565,6 @@
   <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
-  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>skip</source><translation>Skip</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
@@ -690,7 +699,6 @@
   <message><source>no_value</source><translation>no value</translation></message>
   <message><source>other</source><translation>Manual</translation></message>
   <message><source>parameter</source><translation>Parameter</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
   <message><source>square</source><translation>Checkerboard</translation></message>
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
@@ -746,7 +754,6 @@
   <message><source>close</source><translation>Close</translation></message>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
   <message><source>import</source><translation>Import</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>title</source><translation>Select target type</translation></message>
 </context>
@@ -1011,5 +1018,61 @@
 <context><name>WarningPriorDataMisaligned</name>
   <message><source>text</source><translation>Telemetry and ground control data seem to be misaligned. Please check if all data is correctly imported.</translation></message>
   <message><source>title</source><translation>Misaligned data</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>Telemetry</translation></message>
+  <message><source>projection</source><translation>Projection</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>import</source><translation>Import</translation></message>
+  <message><source>reimport</source><translation>Reimport</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>manually_set_precision</source><translation>Manually set precision</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>GPS/INS to camera offset</translation></message>
+  <message><source>flight_height</source><translation>Flight height</translation></message>
+  <message><source>header_image</source><translation>Image</translation></message>
+  <message><source>header_lat</source><translation>Latitude</translation></message>
+  <message><source>header_lon</source><translation>Longitude</translation></message>
+  <message><source>header_degree</source><translation>deg</translation></message>
+  <message><source>header_alt</source><translation>Altitude</translation></message>
+  <message><source>header_relative_height</source><translation>AGL</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>Height above ground level</translation></message>
+  <message><source>header_precision</source><translation>%1 precision</translation></message>
+  <message><source>header_yaw</source><translation>Yaw</translation></message>
+  <message><source>header_pitch</source><translation>Pitch</translation></message>
+  <message><source>header_roll</source><translation>Roll</translation></message>
+  <message><source>header_speed</source><translation>%1 speed</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>Sensor readout time</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>Update camera offset</translation></message>
+  <message><source>forward</source><translation>Forward:</translation></message>
+  <message><source>rightward</source><translation>Rightward:</translation></message>
+  <message><source>downward</source><translation>Downward:</translation></message>
+  <message><source>yaw_relative</source><translation>Relative Yaw:</translation></message>
+  <message><source>pitch_relative</source><translation>Relative Pitch:</translation></message>
+  <message><source>roll_relative</source><translation>Relative Roll:</translation></message>
+  <message><source>mixed</source><translation>mixed</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>Video to image converter</translation></message>
+  <message><source>input_file</source><translation>Input file</translation></message>
+  <message><source>output_folder</source><translation>Output folder</translation></message>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>mode_selection</source><translation>Mode</translation></message>
+  <message><source>smart</source><translation>Automatic</translation></message>
+  <message><source>n_frame</source><translation>N-th frame</translation></message>
+  <message><source>fps</source><translation>Fps</translation></message>
+  <message><source>telemetry</source><translation>Telemetry</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>N-th frame:</translation></message>
+  <message><source>fps_spinbox</source><translation>Fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>Number of frames expected:</translation></message>
+  <message><source>ok</source><translation>Ok</translation></message>
+  <message><source>close</source><translation>Close</translation></message>
+  <message><source>load_video</source><translation>Load Video</translation></message>
+  <message><source>video_invalid</source><translation>Invalid video</translation></message>
+  <message><source>video_invalid_meassage</source><translation>Unable to load video. Video may be corrupted</translation></message>
+  <message><source>select_dir</source><translation>Select output directory</translation></message>
 </context>
 </TS>

@@ -109,10 +109,13 @@ void Commands::createMenus(QMenuBar& bar) const {
              {uploads.uploadAction},
              {batch.batchProcessingAction},
              {application.exitAction}});
-    addMenu(bar, QvMorvane::tr("images"), {{imageImport.loadImagesAction, imageImport.cameraParametersAction}});
+    addMenu(bar, QvMorvane::tr("images"),
+            {{imageImport.loadImagesAction, imageImport.cameraParametersAction},
+             {imageImport.extractImagesAction},
+             {imageImport.telemetryAction}});
     addMenu(bar, QvMorvane::tr("georeferencing_menu"),
-            {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction,
-              georeferencing.orientateWithTelemetryAction}});
+            {{georeferencing.importGcpsAction, imageImport.importObservationsAction,
+              georeferencing.orientateWithGcpAction, georeferencing.orientateWithTelemetryAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},

@@ -28,13 +28,12 @@ class QMenuBar;
 struct Commands : ImagesTabCommands {
     explicit Commands(QvMorvane& window);
 
-    /// The telemetry and GCP imports come with their own dialogs.
-    bool offers(Optional /*command*/) const override { return false; }
+    bool offers(Optional /*command*/) const override { return true; }
     void loadImages() override { imageImport.loadImages(); }
-    void importTelemetry() override {}
+    void importTelemetry() override { imageImport.importTelemetry(); }
     void openCameraParameters() override { imageImport.openCameraParametersPopup(); }
-    void importGroundControlPoints() override {}
-    void importGroundControlPointObservations() override {}
+    void importGroundControlPoints() override { georeferencing.importGroundControlPoints(); }
+    void importGroundControlPointObservations() override { imageImport.importGroundControlPointObservations(); }
     void bundleAdjustment() override { imageProcessing.bundleAdjustment(); }
     void reconstruction() override { reconstructionCommands.reconstruction(); }
 

@@ -1,12 +1,22 @@
 #include "app/commands/image_import_commands.h"
 
+#include "app/commands/file_command_parts.h"
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
 #include "image/camera/pinhole.h"
+#include "orientation/exports/gcp_observation_file.h"
+#include "orientation/georeferencing/gcp_records.h"
 #include "project/project.h"
+#include "video/image_extractor.h"
+#include "view/popups/images/show_telemetry_dialog.h"
+#include "view/popups/images/video_extractor_dialog.h"
 #include "view/popups/processing/camera_parameters_dialog.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/dialogs/sensor_size_dialog.h"
+#include "view/widgets/jobs/out_stream.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -17,11 +27,6 @@ namespace {
 
 constexpr char kFolderKey[] = "images";
 
-QString startFolderOf(const MorvaneProject& project) {
-    const QString folder = project.projectDirectory();
-    return folder.isEmpty() ? QString() : folder;
-}
-
 void askSensorSizes(Bundle& bundle, const std::set<std::uint64_t>& guessed, QWidget* parent) {
     for (auto& [id, camera] : bundle.intrinsics_prior)
         if (guessed.contains(id) && std::dynamic_pointer_cast<Pinhole>(camera.camera)) {
@@ -30,24 +35,44 @@ void askSensorSizes(Bundle& bundle, const std::set<std::uint64_t>& guessed, QWid
         }
 }
 
-/// Puts the images read aside in place of the project's, on the GUI thread, where the views read them. The metadata
-/// comes first, since those who hear of the new scene read the metadata of its views.
-void adoptImages(MorvaneImageSet& images, const MorvaneImageSet& loaded) {
-    images.setBaseDirectory(loaded.baseDirectory());
+/// The images of `staged` in place of those of the project, whose folders are based anew on that of `firstFile`.
+void replaceImages(MorvaneProject& project, const MorvaneImageSet& staged, const QString& firstFile) {
+    project.rebasePaths(QFileInfo(firstFile).absoluteDir(), true);
+    MorvaneImageSet& images = *project.imageSet();
     images.setBundleBackup(nullptr);
-    images.setAllMetadata(loaded.allMetadata());
-    images.assignBundle(*loaded.bundle(), false);
+    // The metadata first: the scene's signal makes its listeners look up the metadata of every new view.
+    images.setAllMetadata(staged.allMetadata());
+    images.assignBundle(*staged.bundle(), false);
+    Q_EMIT images.bundle()->posesPriorChanged();
     Q_EMIT images.rawFilesModelChanged();
+}
+
+QString strategyName(const ImageExtraction::ImageExtractorStrategy* strategy, QVariantMap& data) {
+    if (const auto* nth = dynamic_cast<const ImageExtraction::NthFrame*>(strategy)) {
+        data["nth_frame"] = unsigned(nth->step());
+        return "nth_frame";
+    }
+    if (const auto* rate = dynamic_cast<const ImageExtraction::Fps*>(strategy)) {
+        data["fps"] = rate->fps();
+        return "fps";
+    }
+    return dynamic_cast<const ImageExtraction::Smart*>(strategy) ? "smart" : "unknown";
 }
 
 } // namespace
 
-ImageImportCommands::ImageImportCommands(WindowHost& host) : CommandGroup(host) {
+ImageImportCommands::ImageImportCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
     loadImagesAction = makeAction(tr("load_images"), [this] { loadImages(); });
     loadImagesAction->setStatusTip(tr("load_images_tip"));
     cameraParametersAction =
         makeAction(tr("open_camera_parameters"), [this] { openCameraParametersPopup(); },
                    {.statusTip = tr("open_camera_parameters_tip"), .usageEvent = "showCameraParameters"});
+    extractImagesAction = makeAction(tr("extract_images_from_video"), [this] { openExtractImagesPopup(); });
+    const auto hasImages = [this] { return !project()->imageSet()->imagePaths().isEmpty(); };
+    telemetryAction = makeAction(tr("telemetry"), [this] { showTelemetry(); }, {.enabledWhen = hasImages});
+    importObservationsAction = makeAction(
+        tr("load_gcp_observations"), [this] { importGroundControlPointObservations(); },
+        {.enabledWhen = [this] { return !project()->imageSet()->bundle()->ground_control_points_prior.empty(); }});
 }
 
 void ImageImportCommands::openCameraParametersPopup() {
@@ -58,30 +83,86 @@ void ImageImportCommands::openCameraParametersPopup() {
 
 void ImageImportCommands::loadImages() {
     const QString filter = QvExtensionFilter::filterString(true, {FileFormats::jpeg});
-    const QStringList files =
-        QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"), startFolderOf(*project()), filter);
+    const QStringList files = QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"),
+                                                        startFolder(kFolderKey, *project()), filter);
     if (files.isEmpty())
         return;
     logEvent("loadImages", {{"count", int(files.size())}});
-    loadImageFiles(files, true);
+    loadImageFiles(files, true, true);
 }
 
-void ImageImportCommands::loadImageFiles(const QStringList& files, bool askSensorSize) {
+void ImageImportCommands::loadImageFiles(const QStringList& files, bool openTelemetry, bool askSensorSize) {
     const auto project = this->project();
-    if (!files.isEmpty())
-        project->rebasePaths(QFileInfo(files.first()).absoluteDir(), true);
-    // Read aside: the tab and the views read the project's images while the job runs.
-    const auto loaded = std::make_shared<MorvaneImageSet>();
-    const auto guessed = host().run<std::set<std::uint64_t>>(true, [&](MorOutStream* stream) {
+    // Read aside: the project's images stay until the new ones are all there.
+    auto staged = std::make_shared<MorvaneImageSet>();
+    const auto guessed = host().run<std::set<std::uint64_t>>(true, [staged, files](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("loading_images"));
         std::set<std::uint64_t> cameras;
-        loaded->loadMetadata(files, progress, &cameras);
+        staged->loadMetadata(files, progress, &cameras);
         return cameras;
     });
-    if (!guessed)
+    if (!guessed || files.isEmpty())
         return;
-    adoptImages(*project->imageSet(), *loaded);
+    replaceImages(*project, *staged, files.first());
+    m_window.view().makeTabCurrent(ObjectTab::Images);
     if (askSensorSize)
         askSensorSizes(*project->imageSet()->bundle(), *guessed, mainWindow());
+    if (openTelemetry)
+        telemetry(true);
     host().refreshCommands();
+}
+
+void ImageImportCommands::openExtractImagesPopup() {
+    ImageExtraction::ImageExtractor extractor;
+    VideoExtractorDialog dialog(extractor, startFolder("video", *project()), mainWindow());
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ImageExtraction::VideoInfo& video = extractor.videoInfo();
+    QVariantMap data{{"video_duration", video.fps > 0 ? video.frameCount / video.fps : 0.0}, {"frame_rate", video.fps}};
+    data["strategy_type"] = strategyName(extractor.strategy().get(), data);
+    logEvent("videoToImageConverter", data);
+
+    const auto frames = host().run<std::vector<ImageExtraction::FrameData>>(
+        true, [&extractor](MorOutStream* stream) { return extractor.run(stream->begin(tr("extracting_images"))); });
+    if (!frames || frames->empty())
+        return;
+    if (!project()->imageSet()->bundle()->views.empty() &&
+        QvUtils::question(mainWindow(), tr("reload_images_dialog_title"), tr("reload_images_text"),
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QStringList paths;
+    bool withPoses = false;
+    for (const ImageExtraction::FrameData& frame : *frames) {
+        paths << frame.path;
+        withPoses |= frame.posePrior.has_value();
+    }
+    loadImageFiles(paths, withPoses, false);
+}
+
+void ImageImportCommands::telemetry(bool importFirst) {
+    logEvent("showTelemetryDialog");
+    ShowTelemetryDialog dialog(host().csHandler(), project(), importFirst, mainWindow());
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.exec();
+    host().refreshCommands();
+}
+
+void ImageImportCommands::showTelemetry() {
+    telemetry(false);
+}
+
+void ImageImportCommands::importGroundControlPointObservations() {
+    const QString filter = QvExtensionFilter::filterString(true, {FileFormats::dsv});
+    const QString path = QvUtils::getOpenFileName(kFolderKey, mainWindow(), tr("load_gcp_observations"), {}, filter);
+    if (path.isEmpty())
+        return;
+    logEvent("importGroundControlPointObservations");
+    Bundle& bundle = *project()->imageSet()->bundle();
+    if (!readGcpObservations(bundle, path)) {
+        QvUtils::warning(mainWindow(), tr("load_gcp_observations"), tr("gcp_observations_unreadable").arg(path));
+        return;
+    }
+    triangulateAll(bundle, bundle.ground_control_points);
+    Q_EMIT bundle.bundleChanged();
 }

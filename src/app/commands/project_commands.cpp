@@ -1,5 +1,6 @@
 #include "app/commands/project_commands.h"
 
+#include "app/commands/file_command_parts.h"
 #include "app/window/main_window.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
@@ -26,10 +27,10 @@ bool isProjectFile(const QString& path) {
     return QvExtensionFilter::matches(path, FileFormats::project);
 }
 
-/// Null, which makes a file dialog start where it last was, for a project that has no folder.
+/// The folder of the project's file; for a new project the folder last used for projects, else that of its
+/// photographs, else the home folder, never the temporary folder that is the current one.
 QString startFolderOf(const MorvaneProject& project) {
-    const QString folder = project.projectDirectory();
-    return folder.isEmpty() ? QString() : folder;
+    return project.hasFilePath() ? project.projectDirectory() : startFolder(kFolderKey, project);
 }
 
 /// Makes the process's own temporary folder the current one, and returns the one that was.

@@ -3,6 +3,7 @@
 #include "crs/cs_handler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,21 +22,41 @@ Area detectArea(const MorvaneCRS& source, const AreaFunction& addDataPoints) {
     return addDataPoints(builder) ? builder.build() : Area();
 }
 
+/// How many times less accurate than the best operation one that runs without the missing grids may be, and still be
+/// taken in its place.
+constexpr double kTolerableAccuracyLoss = 2;
+
+/// Whether `fallback`, which runs with the grids at hand, is as good as `best`, which may need missing ones. A ballpark
+/// operation, or one of unknown accuracy, is never as good as one of known accuracy.
+bool standsInFor(const Operation& fallback, const Operation& best) {
+    if (fallback.isBallpark())
+        return false;
+    const double own = fallback.accuracy();
+    const double wanted = best.accuracy();
+    if (std::isnan(wanted))
+        return true;
+    return !std::isnan(own) && own <= wanted * kTolerableAccuracyLoss;
+}
+
+/// Nobody sees this choice: it must not settle in silence for an operation far worse than the one that PROJ would take
+/// with all grids present, such as NAD27 to NAD83 by three parameters (metres off) in place of the NADCON grid, or a
+/// ballpark that leaves out a geoid (heights tens of metres off). The best operation is then taken, grids missing, and
+/// `checked` refuses it with those grids.
 Operation chooseOperation(const MorvaneCRS& source, const MorvaneCRS& target, const Area& area) {
     Operation::ListContext context;
     context.setAreaOfInterest(area);
     const std::vector<Operation> usable = Operation::list(source, target, context);
-    if (!usable.empty() && !usable.front().isBallpark())
-        return usable.front();
 
-    // Nobody sees this choice, and without its geoid a ballpark operation leaves heights tens of metres off.
-    context.setAllowBallparkTransformations(false);
-    context.setGridAvailabilityUse(Operation::ListContext::GridUse::IgnoreAvailability);
-    if (const std::vector<Operation> exact = Operation::list(source, target, context); !exact.empty())
+    Operation::ListContext everyGrid = context.clone();
+    everyGrid.setAllowBallparkTransformations(false);
+    everyGrid.setGridAvailabilityUse(Operation::ListContext::GridUse::IgnoreAvailability);
+    const std::vector<Operation> exact = Operation::list(source, target, everyGrid);
+
+    if (!usable.empty() && (exact.empty() || standsInFor(usable.front(), exact.front())))
+        return usable.front();
+    if (!exact.empty())
         return exact.front();
-    if (usable.empty())
-        throw tr_exception("GenericImporterBase", "no_operations_found");
-    return usable.front();
+    throw tr_exception("GenericImporterBase", "no_operations_found");
 }
 
 ResolvedSettings checked(const Operation& operation, const MorvaneCRS& target) {

@@ -12,6 +12,8 @@
 namespace las {
 
 struct Header {
+    /// The minor version written: 2, 3 or 4. Readers give what the file says.
+    int versionMinor = 2;
     int pointFormat = 2;
     std::uint64_t pointCount = 0;
     Eigen::Vector3d scale = Eigen::Vector3d::Ones();
@@ -67,8 +69,12 @@ struct WriteOptions {
 /// Fills `points` with the points from the index `first` on. Called from many threads at once.
 using PointSource = std::function<void(std::uint64_t first, std::span<Point> points)>;
 
-/// Writes version 1.2, in a point format from 0 to 3, into a stream that can seek. False when a write fails or there
-/// are more points than that version can count.
+/// Whether `write` takes this version and point format: 1.2 and 1.3 the formats 0 to 3, 1.4 also 6 to 8; compressed,
+/// only 0 to 3. Formats with wave packets are never written.
+bool isWritable(int versionMinor, int pointFormat, bool compressed);
+
+/// Writes the header's version and point format into a stream that can seek. False when a write fails, when
+/// `isWritable` refuses the pair, or when there are more points than the version can count.
 [[nodiscard]] bool write(std::FILE* stream, const Header& header, const WriteOptions& options,
                          const PointSource& source);
 

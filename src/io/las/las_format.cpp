@@ -116,15 +116,21 @@ void readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     cloud.rebuildPointClasses();
 }
 
-las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units) {
+las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat,
+                     bool compressed) {
     const Eigen::AlignedBox3d box = cloud.boundingBox();
     const Eigen::Array3d scale = units.toFile(box.sizes()) / std::numeric_limits<std::int32_t>::max();
     const bool timed = cloud.hasPoints() && cloud.hasGpsTimes();
-    return {.pointFormat = timed ? 3 : 2,
+    if (pointFormat == LASLoadSaveFormat::kAutomaticPointFormat)
+        pointFormat = timed ? 3 : 2;
+    if (!las::isWritable(versionMinor, pointFormat, compressed))
+        throw FileError(FileReason::kVersion, "LAS version or point format not writable");
+    return {.versionMinor = versionMinor,
+            .pointFormat = pointFormat,
             .pointCount = cloud.size(),
             .scale = (scale > 0).select(scale, kFlatScale),
             .offset = units.toFile(cloud.origin() + box.center()),
-            .standardGpsTime = timed && !cloud.gpsTimesRelative()};
+            .standardGpsTime = timed && las::kRecordFormats[pointFormat].gpsTimeOffset && !cloud.gpsTimesRelative()};
 }
 
 las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las::Header& header,
@@ -146,9 +152,10 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
             .gpsTime = cloud.hasGpsTimes() ? cloud.gpsTimes()[index] : 0};
 }
 
-void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, bool compressed) {
+void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, const LASLoadSaveFormat& format,
+                bool compressed) {
     const io::FileUnits units(context);
-    const las::Header header = headerOf(cloud, units);
+    const las::Header header = headerOf(cloud, units, format.versionMinor, format.pointFormat, compressed);
     const auto stepper = context.progress->toStepper(cloud.size());
     const auto source = [&](std::uint64_t index, std::span<las::Point> records) {
         stepper->checkHalt();
@@ -170,7 +177,7 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
         return io::failure(io::kSavePointCloud, "ZLAS", FileReason::kFile);
     const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
     return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
-                       [&] { writeCloud(context, cloud, compressed); });
+                       [&] { writeCloud(context, cloud, *this, compressed); });
 }
 
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {

@@ -4,10 +4,20 @@
 
 class MorvanePointCloud;
 
-/// LAS and LAZ. Version 1.2 is written, compressed when the name ends in ".laz", with 8-bit colours unscaled in the
-/// 16-bit fields and without a coordinate system. zLAS is a closed format and always gives a file error.
+/// LAS and LAZ. Version 1.2 is written unless `versionMinor` says otherwise, compressed when the name ends in ".laz",
+/// with 8-bit colours unscaled in the 16-bit fields and without a coordinate system. zLAS is a closed format and always
+/// gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
+    /// 3 with GPS times, else 2.
+    static constexpr int kAutomaticPointFormat = -1;
+
+    /// 2, 3 or 4: LAS 1.2, 1.3 or 1.4.
+    int versionMinor = 2;
+    /// `kAutomaticPointFormat`, or one that `las::isWritable` takes with the version; a format without colours or
+    /// GPS times leaves them out. Another pair fails with "version_error".
+    int pointFormat = kAutomaticPointFormat;
+
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
     LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvanePointCloud>& cloud) const override;
 };

@@ -24,7 +24,12 @@ constexpr std::size_t kScale = 131;
 constexpr std::size_t kOffset = 155;
 constexpr std::size_t kBounds = 179;
 constexpr std::size_t kShortestHeader = 227;
+/// Version 1.3 adds the start of the wave packets.
+constexpr std::size_t kWaveformStart = 227;
+constexpr std::size_t kHeader13 = 235;
+/// Version 1.4 adds the extended records and 64-bit counts.
 constexpr std::size_t kLongPointCount = 247;
+constexpr std::size_t kLongCountsByReturn = 255;
 constexpr std::size_t kLongHeader = 375;
 constexpr std::size_t kTextLength = 32;
 

@@ -23,7 +23,8 @@ Reader::Reader(const QString& path) : m_file(path) {
         headerSize < field::kShortestHeader || start < headerSize)
         throw UnreadableFile("Not a LAS file");
 
-    m_header = {.pointFormat = head[field::kPointFormat] & kFormatBits,
+    m_header = {.versionMinor = head[field::kVersionMinor],
+                .pointFormat = head[field::kPointFormat] & kFormatBits,
                 .pointCount = loadLittle<std::uint32_t>(&head[field::kPointCount]),
                 .scale = vectorAt(&head[field::kScale]),
                 .offset = vectorAt(&head[field::kOffset]),

@@ -32,8 +32,13 @@ Point RecordFormat::unpack(const std::uint8_t* record) const {
 void RecordFormat::pack(const Point& point, std::uint8_t* record) const {
     io::storeLittle<decltype(point.position)>(record, point.position);
     io::storeLittle<std::uint16_t>(record + kIntensityOffset, point.intensity);
-    record[kReturnsOffset] = std::min<int>(point.returnNumber, 7) | std::min<int>(point.returnCount, 7) << 3;
-    record[kClassOffset] = point.classification < 32 ? point.classification : 0;
+    if (extended) {
+        record[kReturnsOffset] = std::min<int>(point.returnNumber, 15) | std::min<int>(point.returnCount, 15) << 4;
+        record[kExtendedClassOffset] = point.classification;
+    } else {
+        record[kReturnsOffset] = std::min<int>(point.returnNumber, 7) | std::min<int>(point.returnCount, 7) << 3;
+        record[kClassOffset] = point.classification < 32 ? point.classification : 0;
+    }
     if (gpsTimeOffset)
         io::storeLittle<double>(record + gpsTimeOffset, point.gpsTime);
     if (colorOffset)

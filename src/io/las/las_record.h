@@ -31,7 +31,8 @@ struct RecordFormat {
     bool extended;
 
     Point unpack(const std::uint8_t* record) const;
-    /// For the formats up to 5, into zeroed bytes. Returns are capped at 7; a class above 31 becomes 0.
+    /// Into zeroed bytes. Up to format 5 returns are capped at 7 and a class above 31 becomes 0; from 6 on returns are
+    /// capped at 15 and every class is kept.
     void pack(const Point& point, std::uint8_t* record) const;
 };
 

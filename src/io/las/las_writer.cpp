@@ -11,11 +11,14 @@ namespace las {
 namespace {
 
 constexpr std::uint32_t kPointsPerChunk = 50000;
+constexpr int kLegacyReturns = 5;
+/// Global encoding: the coordinate system, if any, is WKT; required with the extended point formats.
+constexpr std::uint8_t kWktEncoding = 1 << 4;
 
 /// What the header says about the points, and so is known only at the end.
 struct Inventory {
     Eigen::AlignedBox3d bounds;
-    Eigen::Array<std::uint32_t, 5, 1> countsByReturn = decltype(countsByReturn)::Zero();
+    Eigen::Array<std::uint64_t, 15, 1> countsByReturn = decltype(countsByReturn)::Zero();
 
     void add(const Point& point, const Header& header) {
         bounds.extend(header.coordinatesOf(point));
@@ -61,29 +64,54 @@ io::Bytes compressionRecord(const Header& header) {
     return record;
 }
 
-/// Everything before the first point.
+std::size_t headerSizeOf(int versionMinor) {
+    return versionMinor >= 4 ? field::kLongHeader : versionMinor == 3 ? field::kHeader13 : field::kShortestHeader;
+}
+
+/// The 32-bit counts that every version has. Version 1.4 leaves them 0 for the extended formats, and wherever they
+/// cannot hold the number.
+void putLegacyCounts(io::Bytes& head, const Header& header, const Inventory& inventory) {
+    const bool legacy = header.pointCount <= std::numeric_limits<std::uint32_t>::max() &&
+                        (header.versionMinor < 4 || !header.format().extended);
+    if (!legacy)
+        return;
+    storeLittle<std::uint32_t>(&head[field::kPointCount], header.pointCount);
+    for (int i = 0; i < kLegacyReturns; ++i)
+        storeLittle<std::uint32_t>(&head[field::kCountsByReturn + 4 * i], inventory.countsByReturn[i]);
+}
+
+void putLongCounts(io::Bytes& head, const Header& header, const Inventory& inventory) {
+    storeLittle<std::uint64_t>(&head[field::kLongPointCount], header.pointCount);
+    for (int i = 0; i < inventory.countsByReturn.size(); ++i)
+        storeLittle<std::uint64_t>(&head[field::kLongCountsByReturn + 8 * i], inventory.countsByReturn[i]);
+}
+
+/// Everything before the first point. The fields of 1.3 and 1.4 that name wave packets and extended records stay 0.
 io::Bytes makeHead(const Header& header, const WriteOptions& options, const Inventory& inventory,
                    std::uint64_t tableOffset) {
-    io::Bytes head(field::kShortestHeader);
+    const std::size_t headerSize = headerSizeOf(header.versionMinor);
+    io::Bytes head(headerSize);
     if (options.compressed)
         std::ranges::copy(compressionRecord(header), std::back_inserter(head));
 
     std::ranges::copy(field::kSignature, head.begin());
-    head[field::kGlobalEncoding] = header.standardGpsTime;
+    head[field::kGlobalEncoding] = std::uint8_t(header.standardGpsTime) |
+                                   (header.versionMinor >= 4 && header.format().extended ? kWktEncoding : 0);
     head[field::kVersionMajor] = 1;
-    head[field::kVersionMinor] = 2;
+    head[field::kVersionMinor] = std::uint8_t(header.versionMinor);
     std::ranges::copy(options.systemIdentifier.toUtf8().left(field::kTextLength), &head[field::kSystemIdentifier]);
     std::ranges::copy(options.generatingSoftware.toUtf8().left(field::kTextLength), &head[field::kGeneratingSoftware]);
     const QDate today = QDate::currentDate();
     storeLittle<std::uint16_t>(&head[field::kCreationDay], today.dayOfYear());
     storeLittle<std::uint16_t>(&head[field::kCreationYear], today.year());
-    storeLittle<std::uint16_t>(&head[field::kHeaderSize], field::kShortestHeader);
+    storeLittle<std::uint16_t>(&head[field::kHeaderSize], headerSize);
     storeLittle<std::uint32_t>(&head[field::kPointDataOffset], head.size());
     head[field::kRecordCount] = options.compressed;
     head[field::kPointFormat] = header.pointFormat | (options.compressed ? laz::kCompressedFlag : 0);
     head[field::kPointLength] = header.format().length;
-    storeLittle<std::uint32_t>(&head[field::kPointCount], header.pointCount);
-    std::memcpy(&head[field::kCountsByReturn], inventory.countsByReturn.data(), sizeof inventory.countsByReturn);
+    putLegacyCounts(head, header, inventory);
+    if (header.versionMinor >= 4)
+        putLongCounts(head, header, inventory);
     for (int axis = 0; axis < 3; ++axis) {
         storeLittle<double>(&head[field::kScale + 8 * axis], header.scale[axis]);
         storeLittle<double>(&head[field::kOffset + 8 * axis], header.offset[axis]);
@@ -99,8 +127,17 @@ io::Bytes makeHead(const Header& header, const WriteOptions& options, const Inve
 
 } // namespace
 
+bool isWritable(int versionMinor, int pointFormat, bool compressed) {
+    if (versionMinor < 2 || versionMinor > 4 || pointFormat < 0)
+        return false;
+    if (pointFormat <= 3)
+        return true;
+    return versionMinor == 4 && !compressed && pointFormat >= 6 && pointFormat <= 8;
+}
+
 bool write(std::FILE* stream, const Header& header, const WriteOptions& options, const PointSource& source) {
-    if (header.pointCount > std::numeric_limits<std::uint32_t>::max())
+    if (!isWritable(header.versionMinor, header.pointFormat, options.compressed) ||
+        (header.versionMinor < 4 && header.pointCount > std::numeric_limits<std::uint32_t>::max()))
         return false;
     bool sound = true;
     const auto put = [&](const io::Bytes& bytes) {

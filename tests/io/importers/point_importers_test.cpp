@@ -86,6 +86,31 @@ TEST_F(GcpImport, TheDataChooseTheZoneAndTheOperation) {
     EXPECT_LT((importOne({40.4, -3.7, 600}) - cs2cs("EPSG:4326", "EPSG:23030", {40.4, -3.7, 600})).norm(), kMillimetre);
 }
 
+TEST_F(GcpImport, TheAutomaticOperationTakesAPresentGridAndRefusesToDoWithoutAMissingOne) {
+    importer.setColumnTypes({NAME, LAT, LON, ALT});
+    // DHDN to ETRS89 runs through BETA2007, which is installed: the same as cs2cs, to the millimetre.
+    importer.setSettings(between(4314, 25832));
+    EXPECT_LT((importOne({50.5, 8.2, 100}) - cs2cs("EPSG:4314", "EPSG:25832", {50.5, 8.2, 100})).norm(), kMillimetre);
+
+    // NAD27 to NAD83 is good to 0.15 m through the NADCON grid, which is missing; cs2cs then falls back in silence to
+    // three parameters, metres off. The import names the grid instead.
+    const Vector3d kansas(39, -98, 300);
+    const Vector3d fallback = cs2cs("EPSG:4267", "EPSG:26914", kansas);
+    ASSERT_TRUE(fallback.allFinite()) << "cs2cs answers without the grid";
+    importer.setSettings(between(4267, 26914));
+    importer.setFileName(file("P 39 -98 300"));
+    try {
+        importer.import(&target);
+        ADD_FAILURE() << "imported without the grid";
+    } catch (const GenericImporterBase::MissingGridFileException& error) {
+        EXPECT_EQ(error.key(), "missing_grid_file");
+        ASSERT_FALSE(error.grids().empty());
+        EXPECT_FALSE(error.grids().front().isAvailable());
+        EXPECT_THAT(error.grids().front().shortName().toStdString(), testing::HasSubstr("conus"));
+    }
+    EXPECT_TRUE(gcps.size() == 1) << "nothing was added";
+}
+
 TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
     importer.setColumnTypes({NAME, LAT, LON, ALT, VALIDATION, DIAMETER});
     importer.setSettings(between(4326, 32633));

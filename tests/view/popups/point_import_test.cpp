@@ -7,6 +7,7 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
+#include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QCheckBox>
@@ -192,6 +193,28 @@ TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
               kMillimetre);
     EXPECT_LT((priors.at(20).position - support::cs2cs("EPSG:4326", "EPSG:32633", {46.1004, 15.2006, 302})).norm(),
               kMillimetre);
+}
+
+TEST_F(ImportDialogTest, TelemetryFarFromTheGroundControlPointsIsNamedMisaligned) {
+    project->setProjection(epsg(32633));
+    MorvaneImageSet& images = *project->imageSet();
+    images.bundle()->views[10] = {"IMG_10.JPG", 10, 10, 0};
+    images.syncMetadataWithViews();
+    images.bundle()->ground_control_points_prior[0].position =
+        support::cs2cs("EPSG:4326", "EPSG:32633", {46.5, 15.9, 300});
+    const QString path = file("IMG_10.JPG 46.1 15.2 300\n", "flight.txt");
+    const auto status = support::expectMessage("Data was successfully imported");
+    const auto misaligned = support::expectDialog<WarningPriorDataMisaligned>(
+        [](WarningPriorDataMisaligned& warning) { support::clickButton(warning, "OK"); });
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           support::triggerAction(dialog, "Metadata from external file");
+                           browse(dialog, path);
+                       },
+                       "Import", [] { return 0; });
+    EXPECT_TRUE(misaligned.wasAnswered());
+    EXPECT_EQ(images.bundle()->poses_prior.size(), 1u);
 }
 
 /// Pauses the import at once, stops it, and says yes to the question.

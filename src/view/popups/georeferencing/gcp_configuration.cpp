@@ -4,6 +4,7 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/georeferencing/gear_menu.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -266,7 +267,7 @@ void GcpConfiguration::importGcpData() {
                 prior.parameters = parametersOfKind(kindOf(prior));
         m_importedLocal = !dialog->hasTargetCrs();
         if (arePriorExtentsMisaligned(*m_priors, m_project->imageSet()->bundle()->poses_prior, m_importedLocal))
-            QvUtils::warning(this, tr("import_gcp_data"), tr("priors_misaligned"));
+            WarningPriorDataMisaligned(this).exec();
         fillTable();
         Q_EMIT gcpsImported();
     }

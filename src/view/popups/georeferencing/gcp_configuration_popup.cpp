@@ -4,6 +4,7 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ bool GcpConfigurationPopup::importGcps() {
         m_configuration->setGcps(imported);
         Q_EMIT scene.posesPriorChanged();
         if (isPriorDataMisaligned(scene))
-            QvUtils::warning(parentWidget(), tr("title"), tr("priors_misaligned"));
+            WarningPriorDataMisaligned(parentWidget()).exec();
     }
     dialog->deleteLater();
     return !bundle().ground_control_points_prior.empty();

@@ -7,6 +7,7 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/crs/crs_selector_widget.h"
 #include "view/popups/import/frozen_table.h"
+#include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -197,7 +198,7 @@ void LoadTelemetryDialog::accept() {
         return updateImportButton();
     showTelemetryStatus(*status);
     if (m_imageSet->bundle() && isPriorDataMisaligned(*m_imageSet->bundle()))
-        QvUtils::warning(this, tr("telemetery_import_status"), tr("priors_misaligned"));
+        WarningPriorDataMisaligned(this).exec();
     QDialog::accept();
 }
 

@@ -4,6 +4,8 @@
 #include "io/kml/kml_cad_format.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/landxml/landxml_formats.h"
+#include "io/las/las_file.h"
+#include "io/las/las_format.h"
 #include "io/meshes/dae_format.h"
 #include "io/meshes/obj_format.h"
 #include "io/meshes/stl_format.h"
@@ -14,6 +16,7 @@
 #include "io/raster/orthophoto_formats.h"
 #include "io/shapefile/shapefile_format.h"
 #include "project/project.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -23,6 +26,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace {
@@ -49,6 +53,21 @@ constexpr std::pair<const char*, int> kTiffCompanions[] = {
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "companion_geotiff"), int(CompanionOutput::TiffTags)},
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "companion_world_file"), int(CompanionOutput::WorldFile)},
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "companion_dxf_frame"), int(CompanionOutput::DxfFrame)},
+};
+
+/// The LAS versions offered, by their minor number.
+constexpr int kLasVersions[] = {2, 3, 4};
+
+// The point formats that the writer takes, with the keys of their names; `las::isWritable` says with which version.
+constexpr std::pair<const char*, int> kLasPointFormats[] = {
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_automatic"), LASLoadSaveFormat::kAutomaticPointFormat},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_0"), 0},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_1"), 1},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_2"), 2},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_3"), 3},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_6"), 6},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_7"), 7},
+    {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_8"), 8},
 };
 
 /// A line of a table: the rows of `Format`, an io format for objects of kind `T`.
@@ -98,6 +117,42 @@ void meshTextRows(Format& format, FormatOptionsForm& form) {
 template <class Format>
 void colorRows(Format& format, FormatOptionsForm& form) {
     form.addCheck("colors", format.colors);
+}
+
+/// The point formats follow the version: a choice that the new version does not take falls back to the automatic one.
+void lasRows(LASLoadSaveFormat& format, FormatOptionsForm& form) {
+    const bool compressed = form.context().path.endsWith(".laz", Qt::CaseInsensitive);
+    auto* versions = new QComboBox;
+    for (const int minor : kLasVersions)
+        versions->addItem(QString("1.%1").arg(minor), minor);
+    selectData(*versions, format.versionMinor);
+    auto* pointFormats = new QComboBox;
+    const auto listPointFormats = [&format, pointFormats, compressed] {
+        const QSignalBlocker blocker(pointFormats);
+        pointFormats->clear();
+        for (const auto& [name, pointFormat] : kLasPointFormats)
+            if (pointFormat == LASLoadSaveFormat::kAutomaticPointFormat ||
+                las::isWritable(format.versionMinor, pointFormat, compressed))
+                pointFormats->addItem(FormatOptionsForm::tr(name), pointFormat);
+        pointFormats->setCurrentIndex(std::max(0, pointFormats->findData(format.pointFormat)));
+        format.pointFormat = pointFormats->currentData().toInt();
+    };
+    const auto setVersion = [&format, versions, listPointFormats] {
+        format.versionMinor = versions->currentData().toInt();
+        listPointFormats();
+    };
+    setVersion();
+    QObject::connect(versions, qOverload<int>(&QComboBox::currentIndexChanged), setVersion);
+    QObject::connect(pointFormats, qOverload<int>(&QComboBox::currentIndexChanged),
+                     [&format, pointFormats] { format.pointFormat = pointFormats->currentData().toInt(); });
+    form.addRow("las_version", versions);
+    form.addRow("las_point_format", pointFormats);
+    form.remember(
+        "las_version", [versions] { return versions->currentData(); },
+        [versions](const QVariant& stored) { selectData(*versions, stored.toInt()); });
+    form.remember(
+        "las_point_format", [pointFormats] { return pointFormats->currentData(); },
+        [pointFormats](const QVariant& stored) { selectData(*pointFormats, stored.toInt()); });
 }
 
 void stlRows(STLLoadSaveFormat& format, FormatOptionsForm& form) {
@@ -178,6 +233,7 @@ const FormatOptionsRow<MorvanePointCloud> kPointCloudOptions[] = {
     Cloud::row<CSVLoadSaveFormat, cloudTextRows<CSVLoadSaveFormat>>,
     Cloud::row<PTSLoadSaveFormat, cloudTextRows<PTSLoadSaveFormat>>,
     Cloud::row<CL3LoadSaveFormat, colorRows<CL3LoadSaveFormat>>,
+    Cloud::row<LASLoadSaveFormat, lasRows>,
 };
 
 const FormatOptionsRow<MorvaneMesh> kMeshOptions[] = {
@@ -233,11 +289,18 @@ int FormatOptionsForm::rowCount() const {
     return m_form.rowCount();
 }
 
+void FormatOptionsForm::remember(const char* key, std::function<QVariant()> read,
+                                 std::function<void(const QVariant&)> write) {
+    m_remembered.push_back({key, std::move(read), std::move(write)});
+}
+
 void FormatOptionsForm::addCheck(const char* key, bool& value) {
     auto* box = new QCheckBox;
     box->setChecked(value);
     QObject::connect(box, &QCheckBox::toggled, [&value](bool checked) { value = checked; });
     addRow(key, box);
+    remember(
+        key, [box] { return box->isChecked(); }, [box](const QVariant& stored) { box->setChecked(stored.toBool()); });
 }
 
 void FormatOptionsForm::addNumber(const char* key, int& value, int minimum, int maximum) {
@@ -247,6 +310,8 @@ void FormatOptionsForm::addNumber(const char* key, int& value, int minimum, int 
     value = box->value();
     QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), [&value](int number) { value = number; });
     addRow(key, box);
+    remember(
+        key, [box] { return box->value(); }, [box](const QVariant& stored) { box->setValue(stored.toInt()); });
 }
 
 void FormatOptionsForm::addSeparator(const char* key, QChar& value) {
@@ -257,6 +322,12 @@ void FormatOptionsForm::addSeparator(const char* key, QChar& value) {
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged),
                      [&value, combo] { value = combo->currentData().toChar(); });
     addRow(key, combo);
+    remember(
+        key, [combo] { return QString(combo->currentData().toChar()); },
+        [combo](const QVariant& stored) {
+            if (stored.toString().size() == 1)
+                selectData(*combo, QChar(stored.toString().front()));
+        });
 }
 
 void FormatOptionsForm::addLength(const char* key, double& value, double minimum) {
@@ -282,12 +353,25 @@ void FormatOptionsForm::addChoice(const char* key, int value, const std::functio
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged),
                      [set, combo] { set(combo->currentData().toInt()); });
     addRow(key, combo);
+    remember(
+        key, [combo] { return combo->currentData(); },
+        [combo](const QVariant& stored) { selectData(*combo, stored.toInt()); });
 }
 
 void FormatOptionsForm::addColor(const char* key, unsigned& rgb) {
     auto* button = new QPushButton;
     const auto paint = [button](QRgb color) { button->setText(QColor(color).name()); };
     paint(rgb);
+    remember(
+        key, [&rgb] { return rgb; },
+        [&rgb, paint](const QVariant& stored) {
+            bool valid = false;
+            const unsigned color = stored.toUInt(&valid);
+            if (valid) {
+                rgb = color;
+                paint(rgb);
+            }
+        });
     QObject::connect(button, &QPushButton::clicked, [button, &rgb, paint] {
         const QColor chosen = QColorDialog::getColor(QColor(rgb), button->window());
         if (chosen.isValid()) {

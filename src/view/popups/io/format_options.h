@@ -2,12 +2,14 @@
 /// out rows bound to that format object's own members, and for each kind of object one table that lists them, as io
 /// lists the formats themselves. The rows write into the format while the user edits; the format must outlive them.
 ///
-/// A format that no row of the table names has no options. GUI thread only.
+/// A format that no row of the table names has no options. Each row, except the lists of layers and the pixel width,
+/// which belong to the one object written, also says how its value is remembered (`RememberedOption`). GUI thread only.
 #pragma once
 
 #include "io/formats/load_save_format.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -22,11 +24,19 @@ class MorvaneProject;
 class QFormLayout;
 class QWidget;
 
-/// What some options need to know beyond the format: the project (its CAD layers and coordinate system) and the pixel
-/// width of the orthophoto to be written, in metres.
+/// What some options need to know beyond the format: the project (its CAD layers and coordinate system), the pixel
+/// width of the orthophoto to be written, in metres, and the path, whose suffix can narrow the choices.
 struct FormatOptionsContext {
     const MorvaneProject* project = nullptr;
     double pixelWidth = 0;
+    QString path;
+};
+
+/// A row's value as the settings keep it, read from and written into its widget, which passes it on to the format.
+struct RememberedOption {
+    QString key;
+    std::function<QVariant()> read;
+    std::function<void(const QVariant&)> write;
 };
 
 /// The rows of one format's options, laid out in a form.
@@ -50,12 +60,16 @@ public:
     void addLayers(std::optional<std::set<int>>& layers);
     void addColor(const char* key, unsigned& rgb);
     void addRow(const char* key, QWidget* field);
+    /// For a row laid out by `addRow`; `write` must ignore a value that the widget cannot take.
+    void remember(const char* key, std::function<QVariant()> read, std::function<void(const QVariant&)> write);
 
     int rowCount() const;
+    std::vector<RememberedOption> takeRemembered() { return std::move(m_remembered); }
 
 private:
     QFormLayout& m_form;
     FormatOptionsContext m_context;
+    std::vector<RememberedOption> m_remembered;
 };
 
 /// One line of a table of options widgets: `addRows` lays out the options of `format` and answers true when the format

@@ -30,18 +30,38 @@ void LoadSaveDialog::clearOptions() {
 }
 
 template <class T>
-void LoadSaveDialog::prepare(const QString& title, typename LoadSaveFormat<T>::Ptr& format,
+void LoadSaveDialog::prepare(const char* page, typename LoadSaveFormat<T>::Ptr& format,
                              typename LoadSaveFormat<T>::Ptr (*factory)(const QString&), const QString& path,
-                             std::span<const FormatOptionsRow<T>> options, const FormatOptionsContext& context) {
+                             std::span<const FormatOptionsRow<T>> options, FormatOptionsContext context) {
     auto picked = factory(path);
     clearOptions();
-    setWindowTitle(title);
+    setWindowTitle(tr(page));
     m_fileLabel->setText(QFileInfo(path).fileName());
+    context.path = path;
     FormatOptionsForm form(*m_options, context);
     addFormatOptions(options, *picked, form);
+    m_remembered = form.takeRemembered();
+    m_settingsGroup = QString("%1/%2/").arg(page, QFileInfo(path).suffix().toLower());
     m_format = picked;
     format = std::move(picked);
+    loadSettings();
     adjustSize();
+}
+
+void LoadSaveDialog::loadSettings() {
+    for (const RememberedOption& option : m_remembered)
+        if (const QVariant stored = remembered(m_settingsGroup + option.key, QVariant()).value(); stored.isValid())
+            option.write(stored);
+}
+
+void LoadSaveDialog::saveSettings() {
+    for (const RememberedOption& option : m_remembered)
+        remembered(m_settingsGroup + option.key, QVariant()).setValue(option.read());
+}
+
+void LoadSaveDialog::accept() {
+    saveSettings();
+    QDialog::accept();
 }
 
 bool LoadSaveDialog::hasOptions() const {
@@ -57,30 +77,31 @@ int LoadSaveDialog::exec() {
 }
 
 void LoadSaveDialog::loadPointClouds(LoadSaveFormat<MorvanePointCloud>::Ptr& format, const QString& firstFile) {
-    prepare<MorvanePointCloud>(tr("load_point_cloud"), format, pointCloudFormatForExtension, firstFile, {}, {});
+    prepare<MorvanePointCloud>(QT_TR_NOOP("load_point_cloud"), format, pointCloudFormatForExtension, firstFile, {}, {});
 }
 
 void LoadSaveDialog::loadGeometryData(LoadSaveFormat<MorvaneGeometryData>::Ptr& format, const QString& firstFile) {
-    prepare<MorvaneGeometryData>(tr("load_geometry_data"), format, geometryDataFormatForExtension, firstFile, {}, {});
+    prepare<MorvaneGeometryData>(QT_TR_NOOP("load_geometry_data"), format, geometryDataFormatForExtension, firstFile,
+                                 {}, {});
 }
 
 void LoadSaveDialog::saveDof(const MorvaneProject& project, LoadSaveFormat<MorvaneDOF>::Ptr& format,
                              const QString& path, double pixelWidth) {
-    prepare<MorvaneDOF>(tr("save_dof"), format, dofSaveFormatForExtension, path, dofFormatOptions(),
+    prepare<MorvaneDOF>(QT_TR_NOOP("save_dof"), format, dofSaveFormatForExtension, path, dofFormatOptions(),
                         {.project = &project, .pixelWidth = pixelWidth});
 }
 
 void LoadSaveDialog::saveMesh(LoadSaveFormat<MorvaneMesh>::Ptr& format, const QString& path) {
-    prepare<MorvaneMesh>(tr("save_mesh"), format, meshFormatForExtension, path, meshFormatOptions(), {});
+    prepare<MorvaneMesh>(QT_TR_NOOP("save_mesh"), format, meshFormatForExtension, path, meshFormatOptions(), {});
 }
 
 void LoadSaveDialog::savePointCloud(LoadSaveFormat<MorvanePointCloud>::Ptr& format, const QString& path) {
-    prepare<MorvanePointCloud>(tr("save_point_cloud"), format, pointCloudFormatForExtension, path,
+    prepare<MorvanePointCloud>(QT_TR_NOOP("save_point_cloud"), format, pointCloudFormatForExtension, path,
                                pointCloudFormatOptions(), {});
 }
 
 void LoadSaveDialog::saveGeometryData(const MorvaneProject& project, LoadSaveFormat<MorvaneGeometryData>::Ptr& format,
                                       const QString& path) {
-    prepare<MorvaneGeometryData>(tr("save_geometry_data"), format, geometryDataSaveFormatForExtension, path,
+    prepare<MorvaneGeometryData>(QT_TR_NOOP("save_geometry_data"), format, geometryDataSaveFormatForExtension, path,
                                  geometryDataFormatOptions(), {.project = &project});
 }

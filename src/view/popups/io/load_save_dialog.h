@@ -6,12 +6,16 @@
 /// without options is accepted at once, without showing anything. After a rejected `exec` the format's options may
 /// have been edited: drop the object.
 ///
+/// The options shown are remembered when accepted, for each page and file suffix apart ("view/popups/LoadSaveDialog/
+/// <page>/<suffix>/<option>"), and a later page for the same suffix starts from them.
+///
 /// A page throws the `FileError` of the factory when no format fits the path, and leaves `format` unchanged then.
 /// GUI thread only.
 #pragma once
 
 #include "io/formats/load_save_format.h"
 #include "view/popups/io/format_options.h"
+#include "view/widgets/dialogs/settings_client.h"
 
 #include <QDialog>
 
@@ -19,7 +23,7 @@ class CsHandler;
 class QFormLayout;
 class QLabel;
 
-class LoadSaveDialog : public QDialog {
+class LoadSaveDialog : public QDialog, public MorSettingsClient {
     Q_OBJECT
 
 public:
@@ -37,14 +41,19 @@ public:
     /// Accepts at once when the page laid out no options.
     int exec() override;
 
+    void accept() override;
+
     /// Whether the prepared format has options to show.
     bool hasOptions() const;
 
+    void loadSettings() override;
+    void saveSettings() override;
+
 private:
     template <class T>
-    void prepare(const QString& title, typename LoadSaveFormat<T>::Ptr& format,
+    void prepare(const char* page, typename LoadSaveFormat<T>::Ptr& format,
                  typename LoadSaveFormat<T>::Ptr (*factory)(const QString&), const QString& path,
-                 std::span<const FormatOptionsRow<T>> options, const FormatOptionsContext& context);
+                 std::span<const FormatOptionsRow<T>> options, FormatOptionsContext context);
     void clearOptions();
 
     const CsHandler& m_csHandler;
@@ -53,4 +62,7 @@ private:
     QFormLayout* m_options = nullptr;
     /// Keeps the format of the page alive while its widgets refer to it.
     std::shared_ptr<void> m_format;
+    /// "<page>/<suffix>/".
+    QString m_settingsGroup;
+    std::vector<RememberedOption> m_remembered;
 };

@@ -1,0 +1,216 @@
+#include "core/settings/setting.h"
+#include "support/video/video_files.h"
+#include "view/popups/images/show_telemetry_dialog.h"
+#include "view/popups/images/telemetry_offset_dialog.h"
+#include "view/popups/images/video_extractor_dialog.h"
+#include "view/widgets/widget_settings.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cmath>
+
+using namespace support;
+
+namespace {
+
+class ImageCommands : public WindowFixture {
+protected:
+    ImageCommands() {
+        for (const QString& purpose : QStringList{"project", "images", "video", WidgetSettings::kAnyPurpose})
+            WidgetSettings::kLastFolder.arg(purpose).remove();
+    }
+
+    /// Where the next file dialog starts; it is cancelled.
+    ExpectedDialog expectStartFolder(QString* shown) {
+        return expectDialog<QFileDialog>([shown](QFileDialog& dialog) {
+            *shown = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+    }
+};
+
+TEST_F(ImageCommands, FileDialogsOfANewProjectNeverStartInItsTemporaryFolder) {
+    start();
+    const QString temporary = QDir::currentPath();
+    QString shown;
+    for (const QString& action : QStringList{"Open", "Save as...", "Load images"}) {
+        SCOPED_TRACE(action.toStdString());
+        const auto dialog = expectStartFolder(&shown);
+        triggerAction(*window, action);
+        EXPECT_EQ(shown, QDir::homePath());
+        EXPECT_NE(shown, temporary);
+    }
+    EXPECT_EQ(QDir::currentPath(), temporary) << "the temporary folder stays the current one";
+
+    WidgetSettings::kLastFolder.arg("project").setValue(folder.path());
+    const auto dialog = expectStartFolder(&shown);
+    triggerAction(*window, "Open");
+    EXPECT_EQ(shown, folder.path());
+}
+
+TEST_F(ImageCommands, FramesOfAVideoBecomeTheImagesAtTheAskedInterval) {
+    const QString clip = folder.filePath("clip.mp4");
+    const auto made =
+        runTool("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=30", "-frames:v",
+                           "900", "-pix_fmt", "yuv420p", clip});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    const int frames = probeVideo(clip).frames;
+    ASSERT_EQ(frames, 900);
+    start();
+    {
+        const auto extraction = expectDialog<VideoExtractorDialog>([&](VideoExtractorDialog& dialog) {
+            {
+                const auto video = expectFileDialog({clip});
+                clickOn(*find<QLineEdit>(dialog, "input").parentWidget()->findChild<QPushButton*>());
+            }
+            chooseEntry(find<QComboBox>(dialog, "mode"), "N-th frame");
+            auto& step = find<QSpinBox>(dialog, "nth_frame");
+            EXPECT_EQ(step.value(), 15);
+            step.selectAll();
+            typeText(step, "45");
+            screenshot(dialog, "video_frame_dialog_in_window");
+            clickButton(dialog, "Ok");
+        });
+        triggerAction(*window, "Extract images from video");
+    }
+    const QDir output(folder.filePath("clip"));
+    const QStringList written = output.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), (frames + 44) / 45);
+    for (int i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i], QString("clip-%1.jpg").arg(i * 45, 7, 10, QChar('0')));
+    EXPECT_EQ(window->project()->imageSet()->imagePaths().size(), written.size());
+    EXPECT_EQ(probeVideo(output.filePath(written.back())).width, 160) << "a frame is a picture of the video's size";
+
+    // Extracting again into a project with images asks first; No keeps the images and the new frames stay on disk.
+    const auto before = window->project()->imageSet()->imagePaths();
+    {
+        const auto extraction = expectDialog<VideoExtractorDialog>([&](VideoExtractorDialog& dialog) {
+            const auto video = expectFileDialog({clip});
+            clickOn(*find<QLineEdit>(dialog, "input").parentWidget()->findChild<QPushButton*>());
+            chooseEntry(find<QComboBox>(dialog, "mode"), "Fps");
+            clickButton(dialog, "Ok");
+        });
+        const auto question = expectMessage("This will replace current images", QMessageBox::No);
+        triggerAction(*window, "Extract images from video");
+    }
+    EXPECT_EQ(window->project()->imageSet()->imagePaths(), before);
+    EXPECT_EQ(output.entryList({"*.jpg"}).size(), 900 / 15) << "two frames a second, which include the earlier ones";
+}
+
+TEST_F(ImageCommands, AnUnreadableObservationFileIsReportedAndChangesNothing) {
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    Bundle& bundle = *window->project()->imageSet()->bundle();
+    bundle.ground_control_points_prior[0].name = "A";
+    bundle.ground_control_points[0].observations[0].position = {100, 200};
+    window->refreshCommands();
+    const QString junk = folder.filePath("junk.csv");
+    writeBytes(junk, "no observations here\n");
+    {
+        const auto file = expectFileDialog({junk});
+        const auto warning = expectMessage("could be read");
+        triggerAction(*window, "Load ground control points observations");
+    }
+    EXPECT_EQ(bundle.ground_control_points.at(0).observations.at(0).position, Eigen::Vector2d(100, 200));
+}
+
+/// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.
+class TelemetryOnBeach : public ImageCommands {
+protected:
+    void SetUp() override {
+        const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+        if (site.isEmpty())
+            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+        ASSERT_TRUE(QFile::copy(QDir(site).filePath("site.qvx"), folder.filePath("site.qvx")));
+        start({folder.filePath("site.qvx")});
+        window->resize(1400, 900);
+        ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, std::chrono::seconds(120)));
+        ASSERT_FALSE(bundle().poses_prior.empty());
+    }
+
+    Bundle& bundle() const { return *window->project()->imageSet()->bundle(); }
+};
+
+TEST_F(TelemetryOnBeach, TheTableEditsAndTheCameraExportReadsBack) {
+    const BundlePosePrior first = bundle().poses_prior.begin()->second;
+    std::map<std::uint64_t, Eigen::Vector3d> centres;
+    for (const auto& [id, prior] : bundle().poses_prior)
+        centres[id] = prior.center();
+    {
+        const auto table = expectDialog<ShowTelemetryDialog>([&](ShowTelemetryDialog& dialog) {
+            auto& cells = find<QTableWidget>(dialog, "telemetry");
+            EXPECT_EQ(cells.rowCount(), int(bundle().poses_prior.size()));
+            screenshot(dialog, "telemetry_table_beach");
+            const QRect place = cells.visualItemRect(cells.item(0, ShowTelemetryDialog::HeightAboveGround));
+            doubleClick(*cells.viewport(), place.center());
+            QLineEdit* editor = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (editor = cells.viewport()->findChild<QLineEdit*>()) != nullptr; }));
+            editor->selectAll();
+            typeText(*editor, "75.5");
+            hitKey(*editor, Qt::Key_Return);
+            ASSERT_TRUE(
+                waitUntil([&] { return cells.item(0, ShowTelemetryDialog::HeightAboveGround)->text() == "75.500"; }));
+            {
+                const auto offset = expectDialog<TelemetryOffsetDialog>([](TelemetryOffsetDialog& shown) {
+                    for (const auto& [name, text] :
+                         {std::pair{"forward", "0.12"}, {"rightward", "-0.05"}, {"downward", "0.3"}}) {
+                        auto& box = find<QDoubleSpinBox>(shown, name);
+                        box.selectAll();
+                        typeText(box, text);
+                    }
+                    clickButton(shown, "Confirm");
+                });
+                clickButton(dialog, "GPS/INS to camera offset");
+            }
+            clickButton(dialog, "Close");
+        });
+        triggerAction(*window, "Telemetry");
+    }
+    EXPECT_EQ(bundle().poses_prior.begin()->second.height_above_ground_level, 75.5);
+    EXPECT_EQ(bundle().poses_prior.begin()->second.position, first.position);
+    double largest = 0;
+    for (const auto& [id, prior] : bundle().poses_prior) {
+        BundlePosePrior carrier = prior;
+        carrier.setRelative(0, 0, 0, prior.yaw_relative, prior.pitch_relative, prior.roll_relative);
+        const Eigen::Vector3d expected = carrier.center() - prior.position;
+        EXPECT_EQ(prior.position_offset, Eigen::Vector3d(0.12, -0.05, 0.3)) << id;
+        largest = std::max(largest, (prior.center() - centres.at(id)).norm());
+        EXPECT_NEAR((prior.center() - prior.position - expected).norm(), std::hypot(0.12, 0.05, 0.3), 1e-6) << id;
+    }
+    EXPECT_NEAR(largest, std::hypot(0.12, 0.05, 0.3), 1e-6) << "every camera moves by the lever arm";
+
+    const QString table = folder.filePath("cameras.csv");
+    {
+        const auto file = expectFileDialog({table});
+        triggerAction(*window, "Export camera parameters");
+    }
+    const auto read = runPython(R"(
+import csv, sys
+for row in list(csv.reader(open(sys.argv[1], newline=""), delimiter=";"))[1:]:
+    print(row[0], row[1], row[2], row[3])
+)",
+                                {table});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    std::map<QString, Eigen::Vector3d> written;
+    for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(' ');
+        written[fields[0]] = {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble()};
+    }
+    int compared = 0;
+    for (const auto& [id, view] : bundle().views)
+        if (bundle().isViewOriented(id)) {
+            const Eigen::Vector3d centre = bundle().poses.at(view.id_pose).center();
+            EXPECT_LE((written.at(view.image_path) - centre).cwiseAbs().maxCoeff(), 0.0005 + 1e-9) << id;
+            ++compared;
+        }
+    EXPECT_GT(compared, 0);
+}
+
+} // namespace
