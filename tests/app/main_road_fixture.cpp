@@ -6,6 +6,8 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
+#include "view/popups/images/show_telemetry_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/tabs/images/images_tab.h"
 
 #include <QMenu>
@@ -107,6 +109,10 @@ QvImagesTab& MainRoad::imagesTab() const {
 
 void MainRoad::loadPhotographs(const QStringList& paths) {
     const auto files = expectFileDialog(paths);
+    // The telemetry table opens with its importer, whose Skip keeps the photographs' own tags and closes both.
+    const auto table = expectDialog<ShowTelemetryDialog>([](ShowTelemetryDialog&) {});
+    const auto import =
+        expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Skip"); });
     chooseFromMenu("Images", "Load images");
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/image_viewer_pages.h"
 
 #include "app/window/image_viewer.h"
+#include "app/window/open_gl_notice.h"
 #include "project/project.h"
 #include "view/map/map_render_area.h"
 #include "view/render/render_area.h"
@@ -62,9 +63,8 @@ ImageViewerPages::ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<M
         telemetryPage = makeOrientationPage(m_telemetryView, m_telemetryModel);
         sparseCloudPage = makeOrientationPage(m_sparseCloudView, m_sparseCloudModel);
     } else {
-        const QString notice = WindowTexts::tr("no_open_gl").arg("3.2");
-        telemetryPage = new QLabel(notice);
-        sparseCloudPage = new QLabel(notice);
+        telemetryPage = makeNoOpenGlNotice();
+        sparseCloudPage = makeNoOpenGlNotice();
     }
     makeViewer(mapPage, telemetryPage, sparseCloudPage);
     followProject();
@@ -73,7 +73,7 @@ ImageViewerPages::ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<M
 ImageViewerPages::~ImageViewerPages() = default;
 
 QvMapsRenderArea* ImageViewerPages::map() const {
-    return static_cast<QvMapsRenderArea*>(static_cast<DeferredPage*>(m_mapPage)->content());
+    return qobject_cast<QvMapsRenderArea*>(static_cast<DeferredPage*>(m_mapPage)->content());
 }
 
 void ImageViewerPages::showPage(Page page) {

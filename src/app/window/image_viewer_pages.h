@@ -31,7 +31,7 @@ public:
 
     ImageViewer& viewer() const { return *m_viewer; }
     QvImageRenderArea& photograph() const { return *m_photograph; }
-    /// Null until the map page has been shown.
+    /// Null until the map page has been shown, and where the page could not be loaded.
     QvMapsRenderArea* map() const;
     /// Both null without OpenGL.
     QvRenderArea* telemetryView() const { return m_telemetryView; }

@@ -2,6 +2,7 @@
 
 #include "app/window/image_viewer.h"
 #include "app/window/image_viewer_pages.h"
+#include "app/window/open_gl_notice.h"
 #include "app/window/startup_view.h"
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
@@ -25,7 +26,6 @@
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
-#include <QOpenGLContext>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -38,18 +38,6 @@ namespace {
 struct WindowTexts {
     Q_DECLARE_TR_FUNCTIONS(QvMorvane)
 };
-
-bool isOpenGlUsable() {
-    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
-    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
-}
-
-QLabel* makeNoOpenGlNotice() {
-    const auto [major, minor] = QvRenderArea::surfaceFormat().version();
-    auto* notice = new QLabel(WindowTexts::tr("no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
-    notice->setAlignment(Qt::AlignCenter);
-    return notice;
-}
 
 /// "Axes: Easting, Northing, Height (E,N,H) Unit: m". Abbreviations that only repeat the names are left out.
 QString describeAxes(const CsHandler& handler) {
