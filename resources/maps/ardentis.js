@@ -163,9 +163,12 @@ const qvs_map = (function () {
         state.map = L.map(state.elementId, {
             maxZoom: kMaxZoom,
             attributionControl: false,
+            // The window's page buttons float over the top-left corner.
+            zoomControl: false,
             scrollWheelZoom: true,
             renderer: L.canvas(),
         });
+        L.control.zoom({ position: "bottomright" }).addTo(state.map);
         const address = state.context.tileAddress;
         if (typeof address === "string" && address.length > 0)
             L.tileLayer(address, { maxZoom: kMaxZoom, maxNativeZoom: 19 }).addTo(state.map);

@@ -70,12 +70,8 @@ private:
 class CadInTheWindow : public WindowFixture {
 protected:
     void SetUp() override {
-        const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
-        if (site.isEmpty())
+        if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
-        for (const QString& name : QDir(site).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(site).filePath(name), folder.filePath(name)));
-        start({folder.filePath("site.qvx")});
         window->resize(1400, 900);
         ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
         view = window->renderArea();

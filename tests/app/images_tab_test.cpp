@@ -198,4 +198,26 @@ TEST(ImagesTab, CountsAndEnablesByTheImages) {
     screenshot(tab, "images_tab");
 }
 
+/// Toggling one photograph from the keyboard changes its flag and the counters, and rebuilds no list.
+TEST(ImagesTab, TogglesOnePhotographWithoutRebuilding) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    show(tab);
+    QTreeView& view = *tab.imagesView();
+    ASSERT_TRUE(waitUntil([&] { return view.currentIndex().isValid(); }));
+    const QSignalSpy resets(view.model(), &QAbstractItemModel::modelReset);
+    const std::uint64_t enabled = images.enabledImageCount();
+
+    view.setFocus();
+    hitKey(view, Qt::Key_Space);
+    EXPECT_EQ(images.enabledImageCount(), enabled - 1);
+    hitKey(view, Qt::Key_Space);
+    EXPECT_EQ(images.enabledImageCount(), enabled);
+    processEvents();
+    EXPECT_EQ(resets.count(), 0);
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "app/window/image_viewer.h"
+#include "app/window/image_viewer_pages.h"
 #include "app/window/startup_view.h"
 #include "core/settings/recent_projects.h"
 #include "support/common/damage.h"
@@ -42,15 +44,13 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
     EXPECT_EQ(QvUtils::recentProjects(), QStringList(path));
     EXPECT_FALSE(window->view().startupView());
     EXPECT_TRUE(labelWith("EPSG:32633").text().contains("Unit: m"));
+    EXPECT_EQ(window->view().currentView(), &window->view().imageViewer().viewer()) << "a loaded project opens on it";
 
+    support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
     QvRenderArea* view = window->view().renderArea();
     ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
     const QImage picture = view->capture();
-    int drawn = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            drawn += picture.pixel(x, y) != kViewBackground;
-    EXPECT_GT(drawn, picture.width() * picture.height() / 4);
+    EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "main_window");
 
     window->project()->setProjection(MorvaneCRS::fromUserInput("EPSG:2263"));

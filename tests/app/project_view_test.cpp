@@ -6,6 +6,9 @@
 #include "support/host/fake_host.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
+#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/profile/profile_viewer.h"
+#include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QSignalSpy>
@@ -87,4 +90,30 @@ TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
     ASSERT_EQ(recorders.size(), 1);
     EXPECT_TRUE(recorders[0]->isVisible());
     recorders[0]->close();
+}
+
+/// The start page stays until photographs come or another tab is chosen; from then on each tab shows its own view.
+TEST_F(ProjectViewOnAFakeHost, TheStartPageGivesWayToThePhotographsAndEachTabShowsItsView) {
+    ASSERT_TRUE(centre.startupView());
+    EXPECT_EQ(centre.currentView(), centre.startupView());
+    MorvaneImageSet& images = *project->imageSet();
+    Q_EMIT images.rawFilesModelChanged();
+    EXPECT_TRUE(centre.startupView()) << "no photographs yet";
+
+    images.bundle()->views[0] = View{.image_path = "a.jpg", .id_view = 0, .id_pose = 0, .id_intrinsic = 0};
+    images.syncMetadataWithViews();
+    Q_EMIT images.rawFilesModelChanged();
+    EXPECT_FALSE(centre.startupView());
+    EXPECT_EQ(centre.currentView(), host.renderArea()) << "the point-cloud tab is current without an images tab";
+
+    TabHost& tabs = centre;
+    const std::pair<ObjectTab, QWidget*> pages[] = {{ObjectTab::Orthophotos, &centre.orthophotoView()},
+                                                    {ObjectTab::Profiles, &centre.profileViewer()},
+                                                    {ObjectTab::Xrays, &centre.xrayViews()},
+                                                    {ObjectTab::Meshes, host.renderArea()}};
+    for (const auto& [tab, page] : pages) {
+        tabs.makeTabCurrent(tab);
+        EXPECT_EQ(centre.currentView(), page) << int(tab);
+        EXPECT_TRUE(waitUntil([page] { return page->isVisible(); })) << int(tab);
+    }
 }

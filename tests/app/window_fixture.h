@@ -10,6 +10,15 @@
 
 using support::Desktop;
 
+/// How many pixels of a 3D view's picture are not its background.
+inline int drawnPixels(const QImage& picture) {
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != support::kViewBackground;
+    return drawn;
+}
+
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
 class WindowFixture : public testing::Test {
 protected:
@@ -25,6 +34,17 @@ protected:
         window = std::make_unique<QvMorvane>(files);
         window->resize(900, 600);
         support::show(*window);
+    }
+
+    /// Starts on a copy of the project saved in `site` with its files; false when no folder is named.
+    bool startOnCopyOf(const QString& site) {
+        if (site.isEmpty())
+            return false;
+        for (const QString& name : QDir(site).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(QDir(site).filePath(name), folder.filePath(name)));
+        start({folder.filePath("site.qvx")});
+        window->resize(1600, 1000);
+        return true;
     }
 
     static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {

@@ -8,6 +8,16 @@
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>show_images</source><translation>Photograph</translation></message>
+  <message><source>show_maps</source><translation>Map</translation></message>
+  <message><source>show_telemetry</source><translation>Telemetry</translation></message>
+  <message><source>show_sparse_cloud</source><translation>Oriented cameras and sparse cloud</translation></message>
+  <message><source>telemetry_select</source><translation>Select images</translation></message>
+  <message><source>telemetry_deselect</source><translation>Deselect images</translation></message>
+  <message><source>telemetry_toggle_text</source><translation>Show image names</translation></message>
+  <message><source>sparse_cloud_select</source><translation>Select cameras</translation></message>
+  <message><source>sparse_cloud_deselect</source><translation>Deselect cameras</translation></message>
+  <message><source>sparse_cloud_toggle_text</source><translation>Show camera names</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeference with telemetry</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencing</translation></message>
   <message><source>import_gcps</source><translation>Import ground control points</translation></message>

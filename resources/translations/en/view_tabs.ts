@@ -147,6 +147,7 @@
   <message><source>select</source><translation>Select</translation></message>
 </context>
 <context><name>QvMeshTab</name>
+  <message><source>projecting_cad_elements_to_mesh</source><translation>Projecting CAD elements to mesh</translation></message>
   <message><source>calculate_colors</source><translation>Colorize</translation></message>
   <message><source>calculate_contour_lines</source><translation>Calculate contour lines</translation></message>
   <message><source>calculate_mesh_color</source><translation>Mesh vertex color</translation></message>

@@ -1,5 +1,8 @@
 #include "app/window/project_view.h"
 
+#include "app/window/image_viewer.h"
+#include "app/window/image_viewer_pages.h"
+#include "app/window/open_gl_notice.h"
 #include "app/window/startup_view.h"
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
@@ -9,6 +12,9 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
+#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/profile/profile_render_area.h"
+#include "view/render2d/profile/profile_viewer.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/contours/contours_tab.h"
 #include "view/tabs/images/images_tab.h"
@@ -20,7 +26,6 @@
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
-#include <QOpenGLContext>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -33,18 +38,6 @@ namespace {
 struct WindowTexts {
     Q_DECLARE_TR_FUNCTIONS(QvMorvane)
 };
-
-bool isOpenGlUsable() {
-    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
-    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
-}
-
-QLabel* makeNoOpenGlNotice() {
-    const auto [major, minor] = QvRenderArea::surfaceFormat().version();
-    auto* notice = new QLabel(WindowTexts::tr("no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
-    notice->setAlignment(Qt::AlignCenter);
-    return notice;
-}
 
 /// "Axes: Easting, Northing, Height (E,N,H) Unit: m". Abbreviations that only repeat the names are left out.
 QString describeAxes(const CsHandler& handler) {
@@ -79,11 +72,11 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    m_renderPage = makeRenderPage();
-    m_viewStack->addWidget(m_renderPage);
-    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
-    m_viewStack->addWidget(m_xrayViews);
+    makeViews(isOpenGlUsable());
     makeTabs(imagesCommands);
+    connectViews();
+    if (!m_startupView)
+        showViewsOfTab();
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
@@ -106,6 +99,22 @@ ProjectView::~ProjectView() {
     // Before the models at which the views point.
     delete m_tabs;
     delete m_viewStack;
+}
+
+/// In the order of the left pane.
+void ProjectView::makeViews(bool withOpenGl) {
+    m_imageViewer = std::make_unique<ImageViewerPages>(m_csHandler, m_project, withOpenGl);
+    m_viewStack->addWidget(&m_imageViewer->viewer());
+    m_renderPage = withOpenGl ? makeRenderPage() : makeNoOpenGlNotice();
+    m_viewStack->addWidget(m_renderPage);
+    m_orthophotoView = new QvDofRenderArea(m_csHandler, m_project, m_window.statusBar());
+    m_orthophotoView->setObjectName("orthophoto_view");
+    m_orthophotoView->setVolumeHeatmapModel(&m_volumeHeatmapModel);
+    m_viewStack->addWidget(m_orthophotoView);
+    m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
+    m_viewStack->addWidget(m_xrayViews);
+    m_profileViewer = new ProfileViewer(&m_csHandler, m_project);
+    m_viewStack->addWidget(m_profileViewer);
 }
 
 void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
@@ -134,6 +143,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
         m_tabs->addTab(m_cadTab, WindowTexts::tr("cad_tab"));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        removeStartPage();
         showViewsOfTab();
         Q_EMIT m_tabSignals.tabChanged();
         refreshCommands();
@@ -165,16 +175,66 @@ void ProjectView::makeTabCurrent(ObjectTab tab) {
         m_tabs->setCurrentWidget(found->second);
 }
 
+/// The orthophoto tab's requests are queued, because a job may emit them on its own thread.
+void ProjectView::connectViews() {
+    if (m_imagesTab) {
+        QvImageRenderArea* photograph = &m_imageViewer->photograph();
+        connect(m_imagesTab, &QvImagesTab::drawImage, photograph,
+                [photograph](const QString& path, QPointF origin, bool grayscale) {
+                    photograph->drawImage(path, origin, grayscale);
+                });
+    }
+    connect(m_project->imageSet().get(), &MorvaneImageSet::rawFilesModelChanged, this, [this] {
+        if (!m_project->imageSet()->imagePaths().isEmpty())
+            removeStartPage();
+    });
+
+    m_orthophotoTab->setOrthophotoView(m_orthophotoView);
+    connect(m_orthophotoTab, &QvDofTab::renderRequested, m_orthophotoView, &QvDofRenderArea::render,
+            Qt::QueuedConnection);
+
+    QvProfileRenderArea* profiles = m_profileViewer->renderArea();
+    connect(m_profilesTab, &QvProfileTab::renderRequested, profiles, &QvProfileRenderArea::reloadProfiles);
+    connect(m_profilesTab, &QvProfileTab::verticalExaggerationChanged, profiles,
+            &QvProfileRenderArea::setVerticalExaggeration);
+    connect(m_profilesTab, &QvProfileTab::setProfileView, profiles, &QvProfileRenderArea::showProfile);
+    connect(m_profilesTab, &QvProfileTab::xSizeChanged, profiles, &QvProfileRenderArea::xTextSizeValueChanged);
+    connect(m_profilesTab, &QvProfileTab::ySizeChanged, profiles, &QvProfileRenderArea::yTextSizeValueChanged);
+    connect(m_profilesTab, &QvProfileTab::titleSizeChanged, profiles, &QvProfileRenderArea::titleTextSizeValueChanged);
+    connect(m_profilesTab, &QvProfileTab::annotationSizeChanged, profiles,
+            &QvProfileRenderArea::annotationTextSizeValueChanged);
+}
+
+QWidget* ProjectView::currentView() const {
+    return m_viewStack->currentWidget();
+}
+
 void ProjectView::showViewsOfTab() {
-    if (m_tabs->currentWidget() == m_xrayTab)
-        m_viewStack->setCurrentWidget(m_xrayViews);
-    else if (m_viewStack->currentWidget() == m_xrayViews)
-        m_viewStack->setCurrentWidget(m_renderPage);
+    if (m_startupView)
+        return;
+    const QWidget* tab = m_tabs->currentWidget();
+    QWidget* view = m_renderPage;
+    if (tab && tab == m_imagesTab)
+        view = &m_imageViewer->viewer();
+    else if (tab == m_orthophotoTab)
+        view = m_orthophotoView;
+    else if (tab == m_xrayTab)
+        view = m_xrayViews;
+    else if (tab == m_profilesTab)
+        view = m_profileViewer;
+    m_viewStack->setCurrentWidget(view);
+}
+
+/// Later, since a click on the page may be what led here.
+void ProjectView::removeStartPage() {
+    if (!m_startupView)
+        return;
+    m_viewStack->removeWidget(m_startupView);
+    std::exchange(m_startupView, nullptr)->deleteLater();
+    showViewsOfTab();
 }
 
 QWidget* ProjectView::makeRenderPage() {
-    if (!isOpenGlUsable())
-        return makeNoOpenGlNotice();
     m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
     m_cadController = std::make_shared<cad::Controller>(m_project);
     m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);

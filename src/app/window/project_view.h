@@ -9,12 +9,15 @@
 #include <QWidget>
 
 class ElidedLabel;
+class ImageViewerPages;
+class ProfileViewer;
 class ImagesTabCommands;
 class QStackedWidget;
 class QTabWidget;
 class QvCadLayer;
 class QvCadTab;
 class QvContoursTab;
+class QvDofRenderArea;
 class QvDofTab;
 class QvMeshTab;
 class QvImagesTab;
@@ -40,7 +43,7 @@ public:
                 ImagesTabCommands* imagesCommands = nullptr, QWidget* parent = nullptr);
     ~ProjectView() override;
 
-    /// Null for a project that came from a file.
+    /// Null for a project that came from a file, and once the user has turned to a tab or loaded photographs.
     QvStartupView* startupView() const { return m_startupView; }
 
     std::shared_ptr<MorvaneProject> project() const override { return m_project; }
@@ -71,12 +74,22 @@ public:
     void openRecorder();
     /// Null without commands for it.
     QvImagesTab* imagesTab() const { return m_imagesTab; }
+    /// The page of the images tab: the photograph, the web map and the 3D views of the orientation.
+    ImageViewerPages& imageViewer() const { return *m_imageViewer; }
+    QvDofRenderArea& orthophotoView() const { return *m_orthophotoView; }
+    ProfileViewer& profileViewer() const { return *m_profileViewer; }
+    /// What the left pane shows now.
+    QWidget* currentView() const;
 
 private:
     QWidget* makeRenderPage();
     void makeTabs(ImagesTabCommands* imagesCommands);
-    /// The X-ray tab shows the X-ray views in place of the 3D view.
+    void makeViews(bool withOpenGl);
+    void connectViews();
+    /// Each tab has its view: the images tab the image viewer, the orthophoto, X-ray and profile tabs their 2D views,
+    /// the others the 3D view.
     void showViewsOfTab();
+    void removeStartPage();
     void connectRenderArea();
     void showMainContent();
     void rebuildCsHandler();
@@ -108,4 +121,7 @@ private:
     QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
     QvXrayTab* m_xrayTab = nullptr;
     QPointer<QvRenderAreaRecorder> m_recorder;
+    std::unique_ptr<ImageViewerPages> m_imageViewer;
+    QvDofRenderArea* m_orthophotoView = nullptr;
+    ProfileViewer* m_profileViewer = nullptr;
 };

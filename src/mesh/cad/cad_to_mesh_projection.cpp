@@ -68,13 +68,18 @@ private:
 } // namespace
 
 void CadToMeshProjection::projectGeometryOntoMesh(Approximator::Proxy* progress) const {
+    const Moved moved = compute(progress);
+    if (m_mesh->triangleCount() > 0)
+        store(moved);
+}
+
+CadToMeshProjection::Moved CadToMeshProjection::compute(Approximator::Proxy* progress) const {
     if (!m_mesh)
         throw std::logic_error("Mesh is not set");
     if (m_mesh->triangleCount() == 0)
-        return;
+        return {};
 
-    const Eigen::Vector3d origin = m_data->origin();
-    const Projector projector(*m_mesh, origin, m_method);
+    const Projector projector(*m_mesh, m_data->origin(), m_method);
     const auto projected = [&]<class T>(const ElementList<T>& elements) {
         std::vector<std::pair<int, T>> moved;
         for (int index = 0; index < elements.size(); ++index) {
@@ -86,18 +91,19 @@ void CadToMeshProjection::projectGeometryOntoMesh(Approximator::Proxy* progress)
         }
         return moved;
     };
-    const auto points = projected(m_data->points());
-    const auto circles = projected(m_data->circles());
-    const auto lines = projected(m_data->lines());
-    const auto measurements = projected(m_data->measurements());
+    return {projected(m_data->points()), projected(m_data->circles()), projected(m_data->lines()),
+            projected(m_data->measurements())};
+}
 
-    const auto store = [&](const auto& moved, auto update) {
-        for (const auto& [index, element] : moved)
+void CadToMeshProjection::store(const Moved& moved) const {
+    const Eigen::Vector3d origin = m_data->origin();
+    const auto storeAll = [&](const auto& elements, auto update) {
+        for (const auto& [index, element] : elements)
             (m_data->*update)(index, element, origin, false);
     };
-    store(points, &MorvaneGeometryData::updatePoint);
-    store(circles, &MorvaneGeometryData::updateCircle);
-    store(lines, &MorvaneGeometryData::updateLine);
-    store(measurements, &MorvaneGeometryData::updateMeasurement);
+    storeAll(moved.points, &MorvaneGeometryData::updatePoint);
+    storeAll(moved.circles, &MorvaneGeometryData::updateCircle);
+    storeAll(moved.lines, &MorvaneGeometryData::updateLine);
+    storeAll(moved.measurements, &MorvaneGeometryData::updateMeasurement);
     Q_EMIT m_data->geomDataModelChanged();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "project/cad/elements.h"
+
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 class MorvaneGeometryData;
 class MorvaneMesh;
@@ -29,9 +33,23 @@ public:
     void setMethod(ProjectionMethod method) { m_method = method; }
     ProjectionMethod method() const { return m_method; }
 
-    /// The drawing emits `geomDataModelChanged` once. A mesh without triangles changes nothing. Throws
-    /// `std::logic_error` without a mesh, and `StopError`; the drawing is then unchanged.
+    /// The elements that move, by their index in the drawing, with their new heights.
+    struct Moved {
+        std::vector<std::pair<int, drawing::Point>> points;
+        std::vector<std::pair<int, drawing::Circle>> circles;
+        std::vector<std::pair<int, drawing::Line>> lines;
+        std::vector<std::pair<int, drawing::Measurement>> measurements;
+    };
+
+    /// `compute`, then `store`: the drawing emits `geomDataModelChanged` once. A mesh without triangles changes
+    /// nothing and emits nothing. Throws `std::logic_error` without a mesh, and `StopError`; the drawing is then
+    /// unchanged.
     void projectGeometryOntoMesh(Approximator::Proxy* progress = nullptr) const;
+    /// Reads the drawing and changes nothing, so it may run on a worker while nobody edits the drawing. Throws as
+    /// `projectGeometryOntoMesh`.
+    Moved compute(Approximator::Proxy* progress = nullptr) const;
+    /// Writes what `compute` found into the drawing, on the drawing's thread, and emits `geomDataModelChanged` once.
+    void store(const Moved& moved) const;
 
 private:
     MorvaneGeometryData* m_data;

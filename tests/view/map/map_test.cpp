@@ -1,6 +1,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/web_map/web_map_probe.h"
 #include "view/map/map_context.h"
 #include "view/map/map_render_area.h"
 #include "view/map/map_settings.h"
@@ -9,10 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInterceptor>
 #include <gmock/gmock.h>
 
-#include <numbers>
 #include <unistd.h>
 
 using namespace support;
@@ -20,79 +19,8 @@ using namespace support;
 namespace {
 
 const Eigen::Vector3d kSite(576700.25, 5188170.75, 180.5);
-const QRgb kEnabledGlyph = qRgb(0x0C, 0x1B, 0x48);
 const QRgb kDisabledGlyph = qRgb(0x80, 0x80, 0x80);
 const QColor kGreen("green");
-constexpr int kMarkerSize = 24;
-
-/// Every request of every page, none of which is let through to a network.
-class RequestRecorder : public QWebEngineUrlRequestInterceptor {
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QUrl url = info.requestUrl();
-        urls << url;
-        if (url.scheme() != "qrc" && url.scheme() != "data")
-            info.block(true);
-    }
-    QList<QUrl> networkRequests() const {
-        QList<QUrl> network;
-        for (const QUrl& url : urls)
-            if (url.scheme() != "qrc" && url.scheme() != "data")
-                network << url;
-        return network;
-    }
-
-    QList<QUrl> urls;
-};
-
-struct Geographic {
-    double latitude;
-    double longitude;
-};
-
-/// The independent conversion, by PROJ's own program.
-std::vector<Geographic> cs2cs(const std::vector<Eigen::Vector3d>& positions) {
-    QByteArray input;
-    for (const Eigen::Vector3d& position : positions)
-        input +=
-            QString("%1 %2 %3\n").arg(position.x(), 0, 'f', 6).arg(position.y(), 0, 'f', 6).arg(position.z()).toUtf8();
-    const ToolResult result = runTool("cs2cs", {"-f", "%.12f", "EPSG:32615", "EPSG:4326"}, input);
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    std::vector<Geographic> points;
-    for (const QString& line : result.output.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList values = line.simplified().split(' ');
-        points.push_back({values[0].toDouble(), values[1].toDouble()});
-    }
-    return points;
-}
-
-/// Spherical Mercator at Leaflet's zoom, in pixels of the world.
-QPointF mercator(const Geographic& point, double zoom) {
-    const double scale = 256 * std::pow(2.0, zoom);
-    const double phi = point.latitude * std::numbers::pi / 180;
-    return {scale * (point.longitude + 180) / 360,
-            scale * (0.5 - std::log(std::tan(std::numbers::pi / 4 + phi / 2)) / (2 * std::numbers::pi))};
-}
-
-/// Tight enough that the antialiased edges of the black tracks do not pass for the dark blue of a ring.
-bool isNear(QRgb pixel, QRgb colour, int tolerance = 25) {
-    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
-}
-
-/// The centre of the ring of a marker's colour near `expected`: the middle of the ring's extent, which the glyph
-/// inside cannot widen. None when no pixel has the colour.
-std::optional<QPointF> ringCentre(const QImage& image, QPointF expected, QRgb colour) {
-    const int reach = kMarkerSize;
-    QRect extent;
-    for (int y = int(expected.y()) - reach; y <= int(expected.y()) + reach; ++y)
-        for (int x = int(expected.x()) - reach; x <= int(expected.x()) + reach; ++x)
-            if (image.rect().contains(x, y) && isNear(image.pixel(x, y), colour))
-                extent |= QRect(x, y, 1, 1);
-    if (extent.isEmpty())
-        return {};
-    return QRectF(extent).center();
-}
 
 class WebMap : public testing::Test {
 protected:
@@ -102,9 +30,6 @@ protected:
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-
-    WebMap() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&recorder); }
-    ~WebMap() override { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
 
     /// Ten images of one camera in a row from west to east, four of another further north, an image without
     /// telemetry and two ground control points.
@@ -146,62 +71,14 @@ protected:
         show(*view);
     }
 
-    QVariant evaluate(const QString& script) {
-        std::optional<QVariant> result;
-        view->page()->runJavaScript(script, [&](const QVariant& value) { result = value; });
-        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
-        return result.value_or(QVariant());
-    }
-
-    QJsonObject status() {
-        return QJsonDocument::fromJson(
-                   evaluate("typeof qvs_map === 'undefined' ? '{}' : JSON.stringify(qvs_map.status())")
-                       .toString()
-                       .toUtf8())
-            .object();
-    }
-
-    /// Waits for the page's own state, which `loadFinished` does not tell reliably.
-    bool waitForMarkers(int count) {
-        return waitUntil([&] {
-            const QJsonObject now = status();
-            return now["ready"].toBool() && now["markers"].toInt() == count;
-        });
-    }
-
-    bool waitForNotice(const QString& notice) {
-        return waitUntil([&] { return status()["notice"].toString() == notice; });
-    }
-
-    /// Where Leaflet puts a point now, in the view's pixels.
-    QPointF placeOf(const Geographic& point) {
-        const QJsonObject now = status();
-        const QJsonArray origin = now["pixelOrigin"].toArray();
-        const QJsonArray pane = now["panePosition"].toArray();
-        const QPointF world = mercator(point, now["zoom"].toDouble());
-        return QPointF(std::round(world.x()), std::round(world.y())) -
-               QPointF(origin[0].toDouble(), origin[1].toDouble()) + QPointF(pane[0].toDouble(), pane[1].toDouble());
-    }
-
-    QImage capture() {
-        processEvents();
-        return view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    /// Once the compositor has painted what the page holds: the page is ready before.
-    QImage captureDrawn(QRgb colour) {
-        QImage image;
-        const bool drawn = waitUntil([&] {
-            image = capture();
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (isNear(image.pixel(x, y), colour))
-                        return true;
-            return false;
-        });
-        EXPECT_TRUE(drawn);
-        return image;
-    }
+    QVariant evaluate(const QString& script) { return probe().evaluate(script); }
+    QJsonObject status() { return probe().status(); }
+    bool waitForMarkers(int count) { return probe().waitForMarkers(count); }
+    bool waitForNotice(const QString& notice) { return probe().waitForNotice(notice); }
+    QPointF placeOf(const Geographic& point) { return probe().placeOf(point); }
+    QImage capture() { return probe().capture(); }
+    QImage captureDrawn(QRgb colour) { return probe().captureDrawn(colour); }
+    WebMapProbe probe() { return WebMapProbe(*view); }
 
     RequestRecorder recorder;
     MorvaneProject::Ptr project = MorvaneProject::create();
@@ -222,7 +99,7 @@ TEST_F(WebMap, PublishesTheLocatedImagesInCameraGroupsAndTheGcpsAtTheLatitudesOf
             positions.push_back(static_cast<const QvMapsRenderAreaPosition*>(image->position()));
     for (const auto* gcp : context.gcpObjects())
         positions.push_back(static_cast<const QvMapsRenderAreaPosition*>(gcp->position()));
-    const std::vector<Geographic> expected = cs2cs(placedPositions());
+    const std::vector<Geographic> expected = cs2cs(placedPositions(), "EPSG:32615");
     ASSERT_EQ(expected.size(), positions.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(positions[i]->lat(), expected[i].latitude, 1e-7);
@@ -240,7 +117,7 @@ TEST_F(WebMap, DrawsEveryLocatedElementWithinAPixelOfItsPlaceAndFetchesNothing) 
     const QImage image = captureDrawn(kEnabledGlyph);
     saveScreenshot(image, "web_map");
 
-    const std::vector<Geographic> expected = cs2cs(placedPositions());
+    const std::vector<Geographic> expected = cs2cs(placedPositions(), "EPSG:32615");
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const QRgb colour = i < 14 ? kEnabledGlyph : i == 14 ? kGreen.rgb() : QColor("orange").rgb();
         const QPointF place = placeOf(expected[i]);
@@ -268,7 +145,7 @@ TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
     buildProject();
     open();
     ASSERT_TRUE(waitForMarkers(16));
-    const std::vector<Geographic> expected = cs2cs(placedPositions());
+    const std::vector<Geographic> expected = cs2cs(placedPositions(), "EPSG:32615");
     const QPointF bold = placeOf(expected[10]);
     captureDrawn(kEnabledGlyph);
     QWidget& surface = *view->focusProxy();
@@ -349,7 +226,7 @@ TEST_F(WebMap, ShowsTheCamerasOfASavedProject) {
     for (const auto& [id, view] : bundle.views)
         if (bundle.poses_prior.contains(view.id_pose))
             converted.push_back(bundle.poses_prior.at(view.id_pose).position);
-    std::vector<Geographic> expected = cs2cs(converted);
+    std::vector<Geographic> expected = cs2cs(converted, "EPSG:32615");
     std::size_t index = 0;
     for (const auto& [id, view] : bundle.views) {
         if (!bundle.poses_prior.contains(view.id_pose))

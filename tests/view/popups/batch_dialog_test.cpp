@@ -31,6 +31,8 @@ struct ProjectState {
     /// AprilTag targets that take part in the adjustment.
     int aprilTags = 0;
     bool withCloud = false;
+    /// A mesh of the project without a texture, of which no orthophoto can be made.
+    bool withUntexturedMesh = false;
 };
 
 void orient(Bundle& bundle) {
@@ -54,6 +56,8 @@ struct BatchFixture {
         }
         if (state.withCloud)
             addToProject(*host.currentProject, {makeCloud("cloud", true)});
+        if (state.withUntexturedMesh)
+            addToProject(*host.currentProject, {}, {makeMesh("bare", true)});
     }
 
     std::unique_ptr<QvBatchProcessingDialog> open() {
@@ -143,6 +147,11 @@ TEST(BatchDialog, ChecksItsStepsInTheOrderOfTheRules) {
          },
          Problem::OrthophotoOfUntexturedMesh,
          "it will produce a mesh without texture"},
+        {"OrthophotoOptions",
+         {.oriented = true, .withUntexturedMesh = true},
+         untick({MeshRow}),
+         Problem::OrthophotoOptions,
+         "Orthophoto calculation step has an error"},
         {"LocalFrameWithThreeTargetsIsFine",
          {.oriented = true, .local = true, .aprilTags = 3},
          [](QvBatchProcessingDialog& dialog) { setChecked(BatchFixture::rowBox(dialog, OrientationRow), true); },

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeView>
 
 using namespace support;
@@ -58,7 +59,7 @@ TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
                             {"Calculate texture", true},
                             {"Remove texture", false},
                             {"Colorize", true},
-                            {"Project CAD to mesh", false},
+                            {"Project CAD to mesh", true},
                             {"Save as...", true},
                             {"Delete", true}};
     for (const auto& mesh : {full, std::static_pointer_cast<MorvaneMesh>(dsm)}) {
@@ -71,6 +72,30 @@ TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
             }
     }
     EXPECT_FALSE(tab.makeContextMenu(tab.treeModel().index(0, 0))) << "a group row has no menu";
+}
+
+/// The heights come from the mesh under each vertex; the drawing is written once, on the GUI thread, after the job.
+TEST_F(Meshes, ProjectsTheDrawingOntoTheMeshFromTheMenu) {
+    const auto mesh = fullMesh("M");
+    project().addMesh(mesh);
+    MorvaneGeometryData& drawing = *project().geometryData();
+    drawing::Line line = drawing.createLine();
+    for (const auto& [x, y] : {std::pair{2.5f, 3.5f}, {7.25f, 4.0f}, {11.0f, 15.5f}})
+        line.appendVertex({x, y, 50});
+    drawing.addLine(line, kTerrainOrigin);
+    QvMeshTab tab(host);
+    const QSignalSpy changes(&drawing, &MorvaneGeometryData::geomDataModelChanged);
+    const auto dialog = expectDialog<QvProjectCadToMeshDialog>(
+        [](QvProjectCadToMeshDialog& projection) { clickButton(projection, "Project"); });
+    std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
+    findAction(*menu, "Project CAD to mesh").trigger();
+    ASSERT_TRUE(dialog.wasAnswered());
+    EXPECT_EQ(changes.count(), 1);
+    const Eigen::Vector3d origin = drawing.origin();
+    for (const drawing::Vertex& vertex : drawing.lines()[0].vertices) {
+        const Eigen::Vector3d world = vertex.position.cast<double>() + origin - kTerrainOrigin;
+        EXPECT_NEAR(world.z(), 0.1 * world.x() + 0.2 * world.y(), 1e-3) << world.x() << ", " << world.y();
+    }
 }
 
 TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {

@@ -3,6 +3,7 @@
 #include "view/popups/orthophotos/dof_export_wizard.h"
 #include "view/popups/orthophotos/dof_merge_wizard.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/settled_picture.h"
 #include "view/tabs/orthophotos/orthophoto_tab.h"
 #include "view/tabs/results_fixture.h"
 #include "view/widgets/dialogs/form_rows.h"
@@ -161,6 +162,15 @@ TEST_F(Orthophotos, AMergeHasTheFinestGridAndThePastedPixels) {
     clickButton(page, "Paste selected Orthophoto");
     click(*page.list().viewport(), page.list().visualItemRect(page.list().item(1)).center());
     clickButton(page, "Paste selected Orthophoto");
+    // The preview shows the pasted pixels at once: blue in the middle of B, red at the north-west of A.
+    auto& preview = find<QvDofRenderArea>(page);
+    const QImage picture = render2d_test::settledPicture(preview);
+    const auto seen = [&](QPointF world) {
+        const QColor colour = picture.pixel(preview.viewportTransform().map(preview.worldToScene(world)).toPoint());
+        return QJsonArray{colour.red(), colour.green(), colour.blue()};
+    };
+    expectColor(seen(kCornerB + QPointF(2.5, -2.5)), {0, 0, 255});
+    expectColor(seen(kCornerA + QPointF(1.5, -1.5)), {255, 0, 0});
     screenshot(*wizard, "orthophoto_merge_wizard");
     clickOn(*wizard->button(QWizard::FinishButton));
     ASSERT_EQ(project().dofs().size(), 3u);

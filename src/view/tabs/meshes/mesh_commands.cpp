@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "io/object_files.h"
+#include "mesh/cad/cad_to_mesh_projection.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_simplification.h"
 #include "mesh/mesh_texturizer_dof.h"
@@ -12,6 +13,7 @@
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/project_calculations.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/mesh_dof_texture_calc_options_popup.h"
 #include "view/popups/processing/mesh_simplification_dialog.h"
@@ -285,6 +287,29 @@ bool calculateColors(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* paren
     if (!colored)
         return false;
     adoptColors(*mesh, **colored);
+    return true;
+}
+
+bool projectCadToMesh(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
+    const auto project = host.project();
+    MorvaneGeometryData& drawing = *project->geometryData();
+    CadToMeshProjection projection(&drawing, mesh.get());
+    QvProjectCadToMeshDialog dialog(projection, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const ProjectionMethod method = projection.method();
+    logEvent("projectCadToMesh", {{"projection_method", method == ProjectionMethod::Lowest    ? "lowest"
+                                                        : method == ProjectionMethod::Highest ? "highest"
+                                                                                              : ""}});
+    const auto moved = host.run(true, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamOut(tr("projecting_cad_elements_to_mesh"));
+        return projection.compute(&stream->begin({}));
+    });
+    if (!moved) {
+        Q_EMIT drawing.geomDataModelChanged();
+        return false;
+    }
+    projection.store(*moved);
     return true;
 }
 

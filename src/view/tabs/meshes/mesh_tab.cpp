@@ -260,7 +260,7 @@ void QvMeshTab::addCommandEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
     command(tr("remove_texture"), [mesh] { mesh->removeTextures(); })->setEnabled(mesh->hasTextures());
     command(tr("calculate_colors"), [this, mesh] { MeshCommands::calculateColors(host(), mesh, this); });
     menu.addSeparator();
-    markUnavailable(menu.addAction(tr("project_cad_to_mesh")));
+    command(tr("project_cad_to_mesh"), [this, mesh] { MeshCommands::projectCadToMesh(host(), mesh, this); });
     menu.addSeparator();
     command(QCoreApplication::translate("QvMorvane", "save_as"),
             [this, mesh] { MeshCommands::saveAs(host(), mesh, this); });
