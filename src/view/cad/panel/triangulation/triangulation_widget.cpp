@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -137,6 +138,17 @@ void QvCadItemTriangulationWidgetViewListWidget::rebuildGrid(int count) {
     m_outer->insertLayout(0, m_grid, 0);
 }
 
+void QvCadItemTriangulationWidgetViewListWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHeightToWidth();
+}
+
+void QvCadItemTriangulationWidgetViewListWidget::fitHeightToWidth() {
+    const int height = std::max(0, m_outer->totalHeightForWidth(width()));
+    if (height != minimumHeight())
+        setMinimumHeight(height);
+}
+
 void QvCadItemTriangulationWidgetViewListWidget::addToGrid(QWidget* widget) {
     const int index = m_grid->count();
     m_grid->addWidget(widget, index / m_columns, index % m_columns);
@@ -154,6 +166,7 @@ void QvCadItemTriangulationWidgetViewListWidget::setColumnCount(int count) {
     for (QWidget* widget : widgets)
         if (widget)
             addToGrid(widget);
+    fitHeightToWidth();
     hide();
     show();
     QMetaObject::invokeMethod(this, &QvCadItemTriangulationWidgetViewListWidget::reassessVisibility,
@@ -196,6 +209,7 @@ void QvCadItemTriangulationWidgetViewListWidget::setViews(const std::vector<std:
     }
     for (const auto& [viewId, widget] : kept)
         delete widget;
+    fitHeightToWidth();
     hide();
     show();
     QMetaObject::invokeMethod(this, &QvCadItemTriangulationWidgetViewListWidget::reassessVisibility,

@@ -60,7 +60,12 @@ Q_SIGNALS:
     void currentLandmarkObservationsResetAll(std::size_t offset);
     void currentLandmarkObservationsConfirm(std::size_t offset);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// The scroll area leaves the list no taller than its viewport unless the square views ask for more.
+    void fitHeightToWidth();
     /// Deletes the old grid with what is left in it, and makes one of `count` equal columns.
     void rebuildGrid(int count);
     void addToGrid(QWidget* widget);
