@@ -25,6 +25,7 @@ class QvRenderAreaRecorder;
 class QvStartupView;
 class QvXrayRenderAreaAggregator;
 class QvXrayTab;
+class TriangulationDockOpener;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
 /// It is made anew for every project, so nothing in it ever sees another.
@@ -71,6 +72,8 @@ public:
     void openRecorder();
     /// Null without commands for it.
     QvImagesTab* imagesTab() const { return m_imagesTab; }
+    /// Null without a CAD tab or a main window to dock to.
+    TriangulationDockOpener* triangulationDock() const { return m_triangulationDock.get(); }
 
 private:
     QWidget* makeRenderPage();
@@ -108,4 +111,5 @@ private:
     QvXrayRenderAreaAggregator* m_xrayViews = nullptr;
     QvXrayTab* m_xrayTab = nullptr;
     QPointer<QvRenderAreaRecorder> m_recorder;
+    std::unique_ptr<TriangulationDockOpener> m_triangulationDock;
 };
