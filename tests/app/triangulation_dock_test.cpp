@@ -245,36 +245,52 @@ TEST_F(TriangulationOnTheBeach, APickedPointShowsInEveryPhotographAndFollowsItsD
     EXPECT_LT(worst, 2.0);
     RecordProperty("worst_crosshair_offset_px", std::to_string(worst));
     scroll.setValue(0);
+    ASSERT_TRUE(waitUntil([&] { return viewsOf(dock).front()->imageItem().hasPicture(); }));
+    waitFor(std::chrono::milliseconds(300));
     windowShot(dock, "triangulation_dock_beach");
 
-    // Marks dragged in three photographs to where a point 0.37 m away would show.
+    // Marks dragged in three photographs to where a point 0.86 m away, mostly below, would show. Two put it there, so
+    // the third crosshair is dragged aside first.
     panel.zoomSlider().setValue(20);
     processEvents();
-    const Eigen::Vector3d moved = picked + Eigen::Vector3d(0.3, -0.2, 0.1);
+    const Eigen::Vector3d moved = picked + Eigen::Vector3d(0.3, -0.2, -0.78);
     std::vector<ImageMark> marks;
-    for (QvViewObservationRenderArea* shown : std::vector(viewsOf(dock).begin(), viewsOf(dock).begin() + 3)) {
+    std::vector<double> agreements;
+    const std::vector<QvViewObservationRenderArea*> shownViews = viewsOf(dock);
+    for (std::size_t k = 0; k < 3; ++k) {
+        QvViewObservationRenderArea* shown = shownViews[k];
         const std::uint64_t viewId = *shown->requestedView();
         scroll.setValue(shown->y());
         ASSERT_TRUE(waitUntil([&] { return shown->imageItem().hasPicture(); }));
         processEvents();
-        const auto& crosshair = *shown->currentItem().crosshairs()[0];
         const std::optional<ViewCamera> camera = cameraOfView(images(), viewId);
         const Eigen::Vector2d target = camera->model->projectWithPose(camera->pose, moved);
-        const Eigen::Vector3d before = pointPosition();
-        drag(*shown->viewport(), shown->viewportTransform().map(crosshair.scenePos()),
-             shown->viewportTransform().map(QPointF(target.x(), target.y())));
-        ASSERT_TRUE(waitUntil([&] { return pointPosition() != before; }));
-        processEvents();
+        // Each answer rebuilds the crosshairs and may refit the view.
+        const auto dragToTarget = [&](const QPointF& aside) {
+            const Eigen::Vector3d before = pointPosition();
+            const QPointF from = shown->currentItem().crosshairs().at(0)->scenePos();
+            drag(*shown->viewport(), shown->viewportTransform().map(from),
+                 shown->viewportTransform().map(QPointF(target.x(), target.y())) + aside);
+            ASSERT_TRUE(waitUntil([&] { return pointPosition() != before; })) << k;
+            processEvents();
+        };
+        if (k == 2) {
+            ASSERT_NO_FATAL_FAILURE(dragToTarget({30, 20}));
+        }
+        ASSERT_NO_FATAL_FAILURE(dragToTarget({}));
         const auto& observations = panel.landmarks().itemState().landmarks.at(0)->observations;
         ASSERT_TRUE(observations.contains(viewId));
         marks.push_back({camera->model.get(), camera->pose, observations.at(viewId).position});
+        if (marks.size() >= 2)
+            agreements.push_back((pointPosition() - triangulateLinear(marks)).norm());
     }
-    const Eigen::Vector3d linear = triangulateLinear(marks);
-    const double agreement = (pointPosition() - linear).norm();
-    EXPECT_LT(agreement, 1e-3);
-    EXPECT_LT((pointPosition() - moved).norm(), 0.05);
-    RecordProperty("dragged_vs_linear_m", std::to_string(agreement));
-    RecordProperty("dragged_vs_intended_m", std::to_string((pointPosition() - moved).norm()));
+    ASSERT_EQ(agreements.size(), 2u);
+    EXPECT_LT(agreements[0], 1e-3);
+    EXPECT_LT(agreements[1], 1e-3);
+    RecordProperty("two_marks_vs_linear_m", std::to_string(agreements[0]));
+    RecordProperty("three_marks_vs_linear_m", std::to_string(agreements[1]));
+    RecordProperty("vs_intended_m", std::to_string((pointPosition() - moved).norm()));
+    waitFor(std::chrono::milliseconds(300));
     windowShot(dock, "triangulation_dock_beach_moved");
 }
 

@@ -75,19 +75,26 @@ Eigen::Vector2d ObservedScene::pixelOf(std::uint64_t viewId, const Eigen::Vector
 }
 
 Eigen::Vector3d triangulateLinear(const std::vector<ImageMark>& marks) {
-    // About the first camera, so that the large map coordinates cancel.
-    const Eigen::Vector3d frame = marks.front().pose.center();
+    // About the cameras' mean, so that the large map coordinates cancel.
+    Eigen::Vector3d frame = Eigen::Vector3d::Zero();
+    for (const ImageMark& mark : marks)
+        frame += mark.pose.center() / double(marks.size());
     Eigen::MatrixXd rows(2 * marks.size(), 4);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const ImageMark& mark = marks[i];
         const Eigen::Vector2d plane = mark.camera->removeDistortion(mark.camera->imageToCamera(mark.pixel));
+        // A rolling shutter exposes each row from where the camera was at that moment.
+        const double time = mark.camera->shutter().timeOfPixel(mark.pixel, mark.camera->width(), mark.camera->height());
+        const multiview::Pose3 pose = mark.pose.poseAt(time);
         Eigen::Matrix<double, 3, 4> projection;
-        projection.leftCols<3>() = mark.pose.rotation();
-        projection.col(3) = -mark.pose.rotation() * (mark.pose.center() - frame);
+        projection.leftCols<3>() = pose.rotation();
+        projection.col(3) = -pose.rotation() * (pose.center() - frame);
+        // Each row is a plane through the camera that holds the ray; scaled to unit normal, its residual is a distance
+        // in metres, and so about the same share of a pixel in every view.
         const Eigen::RowVector4d first = plane.x() * projection.row(2) - projection.row(0);
         const Eigen::RowVector4d second = plane.y() * projection.row(2) - projection.row(1);
-        rows.row(Eigen::Index(2 * i)) = first / first.norm();
-        rows.row(Eigen::Index(2 * i + 1)) = second / second.norm();
+        rows.row(Eigen::Index(2 * i)) = first / first.head<3>().norm();
+        rows.row(Eigen::Index(2 * i + 1)) = second / second.head<3>().norm();
     }
     const Eigen::Vector4d solution = Eigen::JacobiSVD<Eigen::MatrixXd>(rows, Eigen::ComputeFullV).matrixV().col(3);
     return solution.head<3>() / solution.w() + frame;

@@ -46,7 +46,7 @@ struct ImageMark {
 };
 
 /// The point whose projections best fit the marks' undistorted rays in the linear (DLT) sense, the rows of each view
-/// normalised. Needs two marks or more.
+/// normalised, each mark seen from where a rolling shutter had the camera at its row. Needs two marks or more.
 Eigen::Vector3d triangulateLinear(const std::vector<ImageMark>& marks);
 
 } // namespace support
