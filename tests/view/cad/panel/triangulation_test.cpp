@@ -383,8 +383,8 @@ TEST_F(TriangulationPanel, DraggedMarksMoveThePointOntoTheRayThenTriangulateItAn
     const Eigen::Vector3d linear =
         triangulateLinear({{&scene.camera(), scene.pose(1), mark1}, {&scene.camera(), scene.pose(3), mark3}});
     EXPECT_LT((pointPosition() - linear).norm(), 1e-3);
-    std::cerr << "FIGURES truth " << (pointPosition() - scene.target).norm() << " linear "
-              << (pointPosition() - linear).norm() << " ray1 " << reprojection(1, mark1) << "\n";
+    RecordProperty("dragged_vs_truth_m", std::to_string((pointPosition() - scene.target).norm()));
+    RecordProperty("dragged_vs_linear_m", std::to_string((pointPosition() - linear).norm()));
     screenshot(*panel, "triangulation_panel_triangulated");
 
     // "Delete all observations for this point", chosen in the crosshair's menu.
@@ -447,6 +447,7 @@ TEST_F(CrowdedTriangulationPanel, OnlyViewsInSightHoldPicturesAndCameraMovesThat
 }
 
 TEST_F(TriangulationPanel, TheDockStaysClosedUntilReopenedAndGoesWithItsController) {
+    controller->editPoint(false, 0);
     auto* dock = new QvCadItemTriangulationDockWidget(controller.get(), nullptr);
     const QPointer<QvCadItemTriangulationDockWidget> alive = dock;
     EXPECT_EQ(dock->windowTitle(), "Image triangulation");
@@ -463,6 +464,8 @@ TEST_F(TriangulationPanel, TheDockStaysClosedUntilReopenedAndGoesWithItsControll
     QApplication::sendEvent(dock, &escape);
     EXPECT_FALSE(escape.isAccepted());
 
+    // An answer still queued when the controller goes finds nothing to write to.
+    Q_EMIT dock->triangulationWidget().viewList().currentLandmarkObservationsResetAll(0);
     controller.reset();
     ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
 }
