@@ -348,6 +348,12 @@ TriangulationLandmarks::Eye QvCadItemTriangulationWidget::eye() const {
 void QvCadItemTriangulationWidget::updateCurrentItem() {
     const bool hasItem = m_controller && !m_controller->isCurrentItemEmpty();
     setControlsEnabled(hasItem);
+    // A drawing tool changes the item with every move of the mouse: while hidden, the panel catches up when shown.
+    if (!isVisible()) {
+        m_itemStale = true;
+        return;
+    }
+    m_itemStale = false;
     const std::optional<cad::CurrentItemSnapshot> item =
         hasItem ? std::optional(m_controller->currentItem().makeSnapshot()) : std::nullopt;
     const TriangulationLandmarks::Rebuild rebuilt = m_landmarks.rebuild(item ? &*item : nullptr);
@@ -395,7 +401,9 @@ void QvCadItemTriangulationWidget::updateViewOrder() {
 
 void QvCadItemTriangulationWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_orderStale)
+    if (m_itemStale)
+        updateCurrentItem();
+    else if (m_orderStale)
         updateViewOrder();
 }
 
@@ -430,7 +438,8 @@ void QvCadItemTriangulationWidget::onObservationsConfirm(std::size_t offset) {
 }
 
 void QvCadItemTriangulationWidget::applyLandmarks(bool edited) {
-    if (!edited || !m_controller)
+    // Landmarks that wait for the panel to show again may describe an item that has changed since.
+    if (!edited || !m_controller || m_itemStale)
         return;
     const std::optional<cad::CurrentItemSnapshot> record = m_landmarks.applyLandmarks();
     // An item that no longer takes the record leaves the crosshairs to show it as it is.

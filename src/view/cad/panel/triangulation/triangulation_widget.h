@@ -127,6 +127,7 @@ private:
     /// The order shown; a camera move that keeps it changes nothing.
     std::vector<std::uint64_t> m_order;
     bool m_orderStale = false;
+    bool m_itemStale = false;
     QLabel* m_countLabel = nullptr;
     QvCadItemTriangulationWidgetViewListWidget* m_viewList = nullptr;
     QScrollArea* m_scrollArea = nullptr;
