@@ -403,6 +403,24 @@ TEST_F(TriangulationPanel, DraggedMarksMoveThePointOntoTheRayThenTriangulateItAn
     EXPECT_TRUE(panel->landmarks().itemState().landmarks[0]->observations.empty());
 }
 
+TEST_F(TriangulationPanel, ThePlainWheelZoomsAPhotographAndWithControlScrollsTheList) {
+    open();
+    controller->editPoint(false, 0);
+    ASSERT_TRUE(waitUntil([&] { return views().size() == 5; }));
+    QvViewObservationRenderArea& first = *views().front();
+    ASSERT_NO_FATAL_FAILURE(waitForView(first));
+    QScrollBar& scroll = *panel->scrollArea().verticalScrollBar();
+    ASSERT_EQ(scroll.value(), 0);
+    const double scale = first.transform().m11();
+    wheel(*first.viewport(), 1);
+    EXPECT_GT(first.transform().m11(), scale);
+    EXPECT_TRUE(first.isUserMoved());
+    EXPECT_EQ(scroll.value(), 0);
+    wheel(*first.viewport(), -1, {}, Qt::ControlModifier);
+    EXPECT_GT(scroll.value(), 0);
+    EXPECT_GT(first.transform().m11(), scale);
+}
+
 /// Many photographs, as a real flight gives.
 class CrowdedTriangulationPanel : public TriangulationPanel {
 protected:
