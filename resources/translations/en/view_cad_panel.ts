@@ -1,5 +1,13 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>QvCadItemTriangulationDockWidget</name>
+  <message><source>title</source><translation>Image triangulation</translation></message>
+</context>
+<context><name>QvCadItemTriangulationWidget</name>
+  <message><source>title</source><translation>Image triangulation</translation></message>
+  <message><source>images_count</source><translation>Number of images</translation></message>
+  <message><source>column_count</source><translation>Number of columns</translation></message>
+</context>
 <context><name>GeomDataLayerListModel</name>
   <message><source>layer_selected_name</source><translation>S</translation></message>
   <message><source>layer_selected_tooltip</source><translation>Layer selected</translation></message>

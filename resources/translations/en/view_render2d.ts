@@ -1,5 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
+<context><name>QvViewObservationRenderArea</name>
+  <message><source>delete_this_observation</source><translation>Delete this observation</translation></message>
+  <message><source>delete_other_observations</source><translation>Delete other observations for this point</translation></message>
+  <message><source>delete_all_observations</source><translation>Delete all observations for this point</translation></message>
+  <message><source>confirm_pos_delete_all_observations</source><translation>Confirm position and delete all observations for this point</translation></message>
+  <message><source>has_observations_elsewhere</source><translation>Has observations on other images</translation></message>
+</context>
 <context><name>ProfileViewer</name>
   <message><source>profile_points</source><translation>Profile points</translation></message>
   <message><source>profile_lines</source><translation>Profile lines</translation></message>

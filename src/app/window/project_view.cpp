@@ -4,6 +4,7 @@
 #include "app/window/image_viewer_pages.h"
 #include "app/window/open_gl_notice.h"
 #include "app/window/startup_view.h"
+#include "app/window/triangulation_dock_opener.h"
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
 #include "project/project.h"
@@ -26,6 +27,8 @@
 #include "view/widgets/controls/labels.h"
 
 #include <QBoxLayout>
+#include <QMainWindow>
+#include <QOpenGLContext>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -77,6 +80,9 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
     connectViews();
     if (!m_startupView)
         showViewsOfTab();
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(m_window.mainWindow()); mainWindow && m_cadTab)
+        m_triangulationDock = std::make_unique<TriangulationDockOpener>(*mainWindow, *m_tabs, *m_cadTab,
+                                                                        *m_cadController, m_renderArea, *m_renderPage);
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
@@ -96,6 +102,8 @@ ProjectView::~ProjectView() {
         m_startupView->setParent(parentWidget());
         m_startupView->deleteLater();
     }
+    // Before the tabs, whose changes it follows.
+    m_triangulationDock.reset();
     // Before the models at which the views point.
     delete m_tabs;
     delete m_viewStack;

@@ -28,6 +28,7 @@ class QvRenderAreaRecorder;
 class QvStartupView;
 class QvXrayRenderAreaAggregator;
 class QvXrayTab;
+class TriangulationDockOpener;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
 /// It is made anew for every project, so nothing in it ever sees another.
@@ -80,6 +81,8 @@ public:
     ProfileViewer& profileViewer() const { return *m_profileViewer; }
     /// What the left pane shows now.
     QWidget* currentView() const;
+    /// Null without a CAD tab or a main window to dock to.
+    TriangulationDockOpener* triangulationDock() const { return m_triangulationDock.get(); }
 
 private:
     QWidget* makeRenderPage();
@@ -124,4 +127,5 @@ private:
     std::unique_ptr<ImageViewerPages> m_imageViewer;
     QvDofRenderArea* m_orthophotoView = nullptr;
     ProfileViewer* m_profileViewer = nullptr;
+    std::unique_ptr<TriangulationDockOpener> m_triangulationDock;
 };
