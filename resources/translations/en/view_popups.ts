@@ -823,6 +823,33 @@
   <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
   <message><source>next</source><translation>Next</translation></message>
 </context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>definition_line</source><translation>Definition line</translation></message>
+  <message><source>depth_size</source><translation>Depth:</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_box</source><translation>Error: Can&apos;t calculate orthophoto. There is orthoplane not defined.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can&apos;t calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can&apos;t calculate orthophoto. Mesh has no texture.</translation></message>
+  <message><source>flip_box</source><translation>Flip box</translation></message>
+  <message><source>height_size</source><translation>Height:</translation></message>
+  <message><source>mesh</source><translation>Mesh:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orthoplane_calculation</source><translation>Digital Ortophoto Calculation (Custom Plane)</translation></message>
+  <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
+  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
+  <message><source>position</source><translation>Position</translation></message>
+  <message><source>roll_rotation</source><translation>Roll:</translation></message>
+  <message><source>rotation</source><translation>Rotation</translation></message>
+  <message><source>size</source><translation>Size</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+  <message><source>width_size</source><translation>Width:</translation></message>
+  <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
+</context>
 <context><name>QvProfileCalculationDialog</name>
   <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
   <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>

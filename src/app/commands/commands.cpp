@@ -47,6 +47,7 @@ Commands::Commands(QvMorvane& window)
       imageProcessing(window),
       meshes(window),
       orthophotos(window),
+      orthoplanes(window),
       surfaceReconstruction(window),
       reconstructionCommands(window, imageProcessing, orthophotos),
       batch(window, imageProcessing, meshes, orthophotos) {}
@@ -86,6 +87,7 @@ void Commands::refresh() const {
     imageProcessing.refresh();
     meshes.refresh();
     orthophotos.refresh();
+    orthoplanes.refresh();
     batch.refresh();
 }
 
@@ -119,7 +121,7 @@ void Commands::createMenus(QMenuBar& bar) const {
              pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
-    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction}});
+    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction, orthoplanes.orthoplaneAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

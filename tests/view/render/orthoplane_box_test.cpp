@@ -1,6 +1,7 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/flight/site.h"
+#include "support/view/orthophoto_marks.h"
 #include "support/view/view_fixture.h"
 #include "view/camera/conversions.h"
 #include "view/render/boxes/orthoplane_box.h"
@@ -99,37 +100,9 @@ TEST_F(OrthoplaneOfTheSite, AnOrthophotoOnATiltedPlanePlacesThePaintedMarks) {
     const QImage image = DofManipulation::toImage(*orthophoto).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), TrueOrthophotoCalculation::imageSize(frame, kPixel));
 
-    const Eigen::Vector3d corner = (frame * Eigen::Vector4d(-1, 1, 0, 1)).head<3>();
-    const Eigen::Vector3d across = frame.col(0).head<3>().normalized();
-    const Eigen::Vector3d down = -frame.col(1).head<3>().normalized();
-    int checked = 0;
-    double worst = 0;
-    for (const site::Mark& mark : site::marks(site::MarkKind::Paint)) {
-        const Eigen::Vector3d onSquare = kSite + siteSquareOffset(mark.position.head<2>());
-        const QPointF expected((onSquare - corner).dot(across) / kPixel, (onSquare - corner).dot(down) / kPixel);
-        const double reach = mark.size * 0.4 / kPixel * 1.5;
-        if (expected.x() < reach || expected.y() < reach || expected.x() > image.width() - reach ||
-            expected.y() > image.height() - reach)
-            continue;
-        // The centre of the red pixels around it.
-        double sumX = 0, sumY = 0, weight = 0;
-        for (int y = int(expected.y() - reach); y <= int(expected.y() + reach); ++y)
-            for (int x = int(expected.x() - reach); x <= int(expected.x() + reach); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                // Above the redness of bare ground.
-                const double redness = std::max(0, qRed(pixel) - qGreen(pixel) - 60) * (qAlpha(pixel) / 255.0);
-                sumX += redness * (x + 0.5);
-                sumY += redness * (y + 0.5);
-                weight += redness;
-            }
-        ASSERT_GT(weight, 1000) << mark.name;
-        const double error = std::hypot(sumX / weight - expected.x(), sumY / weight - expected.y());
-        EXPECT_LT(error, 0.5) << mark.name;
-        worst = std::max(worst, error);
-        ++checked;
-    }
-    EXPECT_GE(checked, 3);
-    RecordProperty("worstMarkError", std::to_string(worst));
+    const MarkPlacement placement = placementOfMarks(image, frame, kPixel);
+    EXPECT_GE(placement.checked, 3);
+    RecordProperty("worstMarkError", std::to_string(placement.worst));
 }
 
 TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
