@@ -903,6 +903,35 @@
 <context><name>CADLayerSelectionDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>classification</source><translation>Classification</translation></message>
+  <message><source>default</source><translation>Default</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>recalculate</source><translation>Recalculate</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>Regular grid mesh cell size:</translation></message>
+  <message><source>normal_angle</source><translation>Terrain slope:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>Point cloud from laser scanning (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>Terrain elevation:</translation></message>
+  <message><source>select_classify_cloud</source><translation>Point cloud classification</translation></message>
+  <message><source>select_cloud</source><translation>Select point cloud:</translation></message>
+  <message><source>smoothing_factor</source><translation>Smoothing factor:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>Smoothing max distance:</translation></message>
+  <message><source>terrain_distance</source><translation>Minimal height:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>Preparing data for first step of classification</translation></message>
+  <message><source>select_classify_cloud</source><translation>Classification step 1</translation></message>
+  <message><source>step1_subtitle</source><translation>Select some of the biggest terrain regions in all parts of the point cloud. You can finish if you are satisfied with the result.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>Preparing data for second step of classification</translation></message>
+  <message><source>select_classify_cloud</source><translation>Classification step 2</translation></message>
+  <message><source>step2_subtitle</source><translation>You can select missing parts of the terrain or deselect false classifications and do recalculation. You can finish if you are satisfied with the result.</translation></message>
+</context>
 <context><name>QvProjectCadToMeshDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>project</source><translation>Project</translation></message>

@@ -116,7 +116,7 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{georeferencing.importGcpsAction, georeferencing.orientateWithGcpAction,
               georeferencing.orientateWithTelemetryAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
-            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+            {{pointClouds.classifyAction, pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
