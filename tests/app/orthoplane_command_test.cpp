@@ -1,10 +1,12 @@
 #include "window_fixture.h"
 
+#include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/view/orthophoto_marks.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -87,11 +89,20 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     auto untextured = squareMesh();
     untextured->setName("bare");
     project->addMesh(untextured);
+    auto dsm = std::make_shared<MorvaneMeshCloud>();
+    dsm->setName("dsm1");
+    dsm->setCellSize(0.5);
+    project->addMesh(dsm);
     project->addPointCloud(gridCloud(5));
     QvOrthoplaneCalcOptionsPopup* popup = openPopup();
     ASSERT_TRUE(popup);
     auto& calculate = *qobject_cast<QPushButton*>(&findButton(*popup, "Calculate"));
     const auto error = [&] { return popup->findChild<QLabel*>("errorLabel")->text(); };
+    EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
+    EXPECT_FALSE(calculate.isEnabled());
+    // A DSM is listed with its cell size, and gives no orthophoto on a custom plane either.
+    auto& sources = *popup->findChild<QComboBox*>("sourceCombo");
+    chooseEntry(sources, "    dsm1 [0.50m] - traditional orthophoto");
     EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
     EXPECT_FALSE(calculate.isEnabled());
 

@@ -78,6 +78,8 @@ QvOrthoplaneCalcOptionsPopup::QvOrthoplaneCalcOptionsPopup(const CsHandler& hand
       m_clouds(std::move(clouds)),
       m_view(view),
       m_controller(controller),
+      m_sizeUnit(displayLengthUnit(handler)),
+      m_resolutionUnit(displayResolutionUnit(handler)),
       m_resolution(new QDoubleSpinBox),
       m_size(new QLabel("0")),
       m_source(new GroupedComboBox),
@@ -114,6 +116,7 @@ QvOrthoplaneCalcOptionsPopup::QvOrthoplaneCalcOptionsPopup(const CsHandler& hand
     connect(&m_handler, &CsHandler::changed, this, [this] {
         updateResolutionUnit();
         updateFromBox();
+        updateSizeLabel();
     });
 }
 
@@ -235,6 +238,8 @@ QWidget* QvOrthoplaneCalcOptionsPopup::makeSizeGroup() {
                                             QT_TR_NOOP("depth_size")};
     for (std::size_t axis = 0; axis < m_sizes.size(); ++axis) {
         m_sizes[axis] = makeBoxField(kLeastSize, kLargest);
+        // A width of 0 becomes the least one, not the one before.
+        m_sizes[axis]->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         m_sizes[axis]->setObjectName(QString("size%1").arg(axis));
         connect(m_sizes[axis], qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &QvOrthoplaneCalcOptionsPopup::applySize);
@@ -321,7 +326,8 @@ QString QvOrthoplaneCalcOptionsPopup::sourceError() const {
     const MorvaneMesh::Ptr mesh = this->mesh();
     if (!mesh && !pointCloud())
         return tr("error_no_mesh_or_point_cloud");
-    if (mesh && !asDsm(mesh) && !mesh->hasTextures())
+    // On a custom plane only a true orthophoto is made, which a DSM without texture cannot give.
+    if (mesh && !mesh->hasTextures())
         return tr("error_no_texture");
     if (!shownBox())
         return tr("error_no_box");
