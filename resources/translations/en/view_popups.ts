@@ -835,18 +835,14 @@
   <message><source>error_no_texture</source><translation>Error: Can&apos;t calculate orthophoto. Mesh has no texture.</translation></message>
   <message><source>flip_box</source><translation>Flip box</translation></message>
   <message><source>height_size</source><translation>Height:</translation></message>
-  <message><source>mesh</source><translation>Mesh:</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>orthoplane_calculation</source><translation>Digital Ortophoto Calculation (Custom Plane)</translation></message>
   <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
-  <message><source>point_cloud</source><translation>Point cloud:</translation></message>
   <message><source>position</source><translation>Position</translation></message>
   <message><source>roll_rotation</source><translation>Roll:</translation></message>
   <message><source>rotation</source><translation>Rotation</translation></message>
   <message><source>size</source><translation>Size</translation></message>
   <message><source>source</source><translation>Source:</translation></message>
-  <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
-  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
   <message><source>width_size</source><translation>Width:</translation></message>
   <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
 </context>

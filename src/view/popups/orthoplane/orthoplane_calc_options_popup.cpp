@@ -4,6 +4,7 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/cad/tools/controller.h"
+#include "view/popups/processing/orthophoto_calculation_widget.h"
 #include "view/popups/processing/processing_units.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/render/render_area.h"
@@ -31,10 +32,6 @@ constexpr double kMostMetresPerPixel = 100;
 constexpr double kLeastSize = 0.001;
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kToolOff = 0;
-
-const MorvaneMeshCloud* asDsm(const MorvaneMesh::Ptr& mesh) {
-    return dynamic_cast<const MorvaneMeshCloud*>(mesh.get());
-}
 
 QDoubleSpinBox* makeBoxField(double minimum, double maximum, const QString& suffix = {}) {
     auto* field = new QDoubleSpinBox;
@@ -172,7 +169,7 @@ void QvOrthoplaneCalcOptionsPopup::buildControls() {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_source->setObjectName("sourceCombo");
-    addSources();
+    addOrthophotoSources(*m_source, m_meshes, m_clouds, m_sizeUnit);
     selectSource();
     connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &QvOrthoplaneCalcOptionsPopup::checkSource);
@@ -216,36 +213,36 @@ void QvOrthoplaneCalcOptionsPopup::buildControls() {
     checkSource();
 }
 
-QWidget* QvOrthoplaneCalcOptionsPopup::makeRotationGroup() {
-    auto* group = new QGroupBox(tr("rotation"));
+QWidget* QvOrthoplaneCalcOptionsPopup::makeGroup(const char* title, const std::array<const char*, 3>& labels,
+                                                 std::array<QDoubleSpinBox*, 3>& fields, const QString& name,
+                                                 void (QvOrthoplaneCalcOptionsPopup::*apply)()) {
+    auto* group = new QGroupBox(tr(title));
     auto* form = new QFormLayout(group);
-    const std::array<const char*, 3> labels{QT_TR_NOOP("yaw_rotation"), QT_TR_NOOP("pitch_rotation"),
-                                            QT_TR_NOOP("roll_rotation")};
-    for (std::size_t axis = 0; axis < m_rotation.size(); ++axis) {
-        m_rotation[axis] = makeBoxField(-180, 180, QString(QChar(0x00B0)));
-        m_rotation[axis]->setObjectName(QString("rotation%1").arg(axis));
-        connect(m_rotation[axis], qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &QvOrthoplaneCalcOptionsPopup::applyRotation);
-        form->addRow(tr(labels[axis]), m_rotation[axis]);
+    for (std::size_t axis = 0; axis < fields.size(); ++axis) {
+        fields[axis]->setObjectName(name + QString::number(axis));
+        connect(fields[axis], qOverload<double>(&QDoubleSpinBox::valueChanged), this, apply);
+        form->addRow(tr(labels[axis]), fields[axis]);
     }
     return group;
 }
 
+QWidget* QvOrthoplaneCalcOptionsPopup::makeRotationGroup() {
+    for (QDoubleSpinBox*& field : m_rotation)
+        field = makeBoxField(-180, 180, QString(QChar(0x00B0)));
+    return makeGroup(QT_TR_NOOP("rotation"),
+                     {QT_TR_NOOP("yaw_rotation"), QT_TR_NOOP("pitch_rotation"), QT_TR_NOOP("roll_rotation")},
+                     m_rotation, "rotation", &QvOrthoplaneCalcOptionsPopup::applyRotation);
+}
+
 QWidget* QvOrthoplaneCalcOptionsPopup::makeSizeGroup() {
-    auto* group = new QGroupBox(tr("size"));
-    auto* form = new QFormLayout(group);
-    const std::array<const char*, 3> labels{QT_TR_NOOP("width_size"), QT_TR_NOOP("height_size"),
-                                            QT_TR_NOOP("depth_size")};
-    for (std::size_t axis = 0; axis < m_sizes.size(); ++axis) {
-        m_sizes[axis] = makeBoxField(kLeastSize, kLargest);
+    for (QDoubleSpinBox*& field : m_sizes) {
+        field = makeBoxField(kLeastSize, kLargest);
         // A width of 0 becomes the least one, not the one before.
-        m_sizes[axis]->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-        m_sizes[axis]->setObjectName(QString("size%1").arg(axis));
-        connect(m_sizes[axis], qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &QvOrthoplaneCalcOptionsPopup::applySize);
-        form->addRow(tr(labels[axis]), m_sizes[axis]);
+        field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     }
-    return group;
+    return makeGroup(QT_TR_NOOP("size"),
+                     {QT_TR_NOOP("width_size"), QT_TR_NOOP("height_size"), QT_TR_NOOP("depth_size")}, m_sizes, "size",
+                     &QvOrthoplaneCalcOptionsPopup::applySize);
 }
 
 QWidget* QvOrthoplaneCalcOptionsPopup::makePositionGroup() {
@@ -260,24 +257,6 @@ QWidget* QvOrthoplaneCalcOptionsPopup::makePositionGroup() {
         form->addRow(m_positionLabels[axis], m_position[axis]);
     }
     return group;
-}
-
-void QvOrthoplaneCalcOptionsPopup::addSources() {
-    if (!m_meshes.empty())
-        m_source->addGroup(tr("mesh"));
-    for (const MorvaneMesh::Ptr& mesh : m_meshes) {
-        const MorvaneMeshCloud* dsm = asDsm(mesh);
-        const QString text = dsm ? QStringLiteral("%1 [%2%3] - %4")
-                                       .arg(mesh->name(), QString::number(dsm->cellSize() / m_sizeUnit.factor, 'f', 2),
-                                            m_sizeUnit.symbol, tr("traditional_orthophoto"))
-                                 : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
-        m_source->addItem(text, QVariant::fromValue(mesh));
-    }
-    if (!m_clouds.empty())
-        m_source->addGroup(tr("point_cloud"));
-    for (const MorvanePointCloud::Ptr& cloud : m_clouds)
-        m_source->addItem(QStringLiteral("%1 - %2").arg(cloud->name(), tr("true_orthophoto")),
-                          QVariant::fromValue(cloud));
 }
 
 MorvaneMesh::Ptr QvOrthoplaneCalcOptionsPopup::mesh() const {

@@ -50,10 +50,12 @@ public:
 
 private:
     void buildControls();
+    QWidget* makeGroup(const char* title, const std::array<const char*, 3>& labels,
+                       std::array<QDoubleSpinBox*, 3>& fields, const QString& name,
+                       void (QvOrthoplaneCalcOptionsPopup::*apply)());
     QWidget* makeRotationGroup();
     QWidget* makeSizeGroup();
     QWidget* makePositionGroup();
-    void addSources();
     void followDefinitionLine();
     /// Null unless the view's box is shown.
     QvOrthoplaneBox* shownBox() const;
