@@ -3,6 +3,7 @@
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/view/orthophoto_marks.h"
+#include "view/cad/tools/controller.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 
@@ -96,6 +97,15 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     project->addPointCloud(gridCloud(5));
     QvOrthoplaneCalcOptionsPopup* popup = openPopup();
     ASSERT_TRUE(popup);
+    // The popup switches the CAD tool to the definition line, and the box follows it.
+    cad::Controller& controller = *window->view().cadController();
+    QvOrthoplaneBox& box = *window->view().renderArea()->orthoplaneBox();
+    EXPECT_TRUE(waitUntil([&] { return controller.currentTool() == QvOrthoplaneBox::kDefinitionLineTool; }));
+    EXPECT_TRUE(box.isDefiningLine());
+    clickButton(*popup, "Definition line");
+    EXPECT_TRUE(waitUntil([&] { return controller.currentTool() == 0 && !box.isDefiningLine(); }));
+    clickButton(*popup, "Definition line");
+    EXPECT_TRUE(waitUntil([&] { return box.isDefiningLine(); }));
     auto& calculate = *qobject_cast<QPushButton*>(&findButton(*popup, "Calculate"));
     const auto error = [&] { return popup->findChild<QLabel*>("errorLabel")->text(); };
     EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
@@ -119,5 +129,6 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     QPointer<QvOrthoplaneCalcOptionsPopup> open(popup);
     tabs.setCurrentIndex(0);
     EXPECT_TRUE(waitUntil([&] { return !open; }));
-    EXPECT_FALSE(window->view().renderArea()->orthoplaneBox()->isEnabled());
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_TRUE(waitUntil([&] { return controller.currentTool() == 0 && !box.isDefiningLine(); }));
 }
