@@ -250,3 +250,24 @@ TEST_F(OrthoplaneOfTheSite, TheDefinitionLineFollowsTheHoveredPointsUntilTheSeco
     box.onToolSwitched(0);
     EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(5, 2, 0.5), 1e-9));
 }
+
+TEST_F(OrthoplaneOfTheSite, InOrthoModeTheFaceUnderTheCursorIsPickedWhereTheCursorIs) {
+    project->addMesh(siteSquare());
+    view->renderMeshes(true);
+    lookFrom(40);
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    box.resetAround(kSite + Eigen::Vector3d(6, 4, 3));
+    lookObliquely(*view);
+    clickButton(*view, "Ortho mode");
+    processEvents();
+    ASSERT_TRUE(view->camera().isOrthographic());
+    const auto hoveredAt = [&](const Eigen::Vector3d& offset) {
+        moveMouse(*view, placeOf(offset));
+        return box.highlightedElement();
+    };
+    EXPECT_EQ(hoveredAt(box.shape().faceCenter(4) - kSite), (BoxElement{BoxElement::Face, 4}));
+    // Beside the box, though the screen's centre may be on it.
+    EXPECT_FALSE(hoveredAt({-15, -15, 0}).isValid());
+    EXPECT_EQ(hoveredAt(box.shape().faceCenter(5) - kSite), (BoxElement{BoxElement::Face, 5}));
+}
