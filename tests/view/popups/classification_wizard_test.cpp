@@ -130,6 +130,7 @@ TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndT
     EXPECT_FALSE(buttonOf(QWizard::CustomButton2).isVisible());
     EXPECT_FALSE(buttonOf(QWizard::CustomButton3).isVisible());
     screenshot(*wizard, "classification_cloud_page");
+    EXPECT_THROW(findButton(*wizard, "Recorder"), std::exception);
     // Each page's view holds the cloud only while the page is current.
     const auto viewOf = [&](int id) -> QvRenderArea& {
         return static_cast<QvClassificationWizardPage*>(wizard->page(id))->view();

@@ -7,6 +7,7 @@
 #include "view/render/renderer_registry.h"
 #include "view/widgets/models/view_model.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 
@@ -24,6 +25,10 @@ void QvClassificationWizardPage::makeView(const CsHandler& handler, const std::s
     m_viewModel = std::make_unique<MorViewModel>();
     m_view = new QvRenderArea(&handler, project, m_viewModel.get(), this);
     m_view->renderers().worldCenter().setVisible(false);
+    // No video is recorded here, and the button would do nothing.
+    for (QAbstractButton* button : m_view->findChildren<QAbstractButton*>())
+        if (button->toolTip() == QvRenderArea::tr("recorder") || button->text() == QvRenderArea::tr("recorder"))
+            button->hide();
     connect(&project->pointClouds(), &ObjectListSignals::renderedChanged, m_view,
             [this] { m_view->renderPointClouds(false); });
 }
