@@ -124,6 +124,7 @@
   <message><source>batch_processing</source><translation>Batch processing</translation></message>
   <message><source>batch_processing_tip</source><translation>Run multi-step batch processing routine</translation></message>
   <message><source>calculate_new_dof</source><translation>Calculate new (top-down)</translation></message>
+  <message><source>calculate_new_orthoplane</source><translation>Calculate new (custom plane)</translation></message>
   <message><source>calculate_new_dsm</source><translation>Calculate new regular grid mesh (DSM)</translation></message>
   <message><source>calculate_new_dsm_tip</source><translation>Calculate new regular grid mesh(es) from selected Point Cloud(s).</translation></message>
   <message><source>calculate_new_mesh</source><translation>Calculate new full 3D mesh</translation></message>

@@ -830,6 +830,29 @@
   <message><source>merge_wizard</source><translation>Merge Wizard</translation></message>
   <message><source>next</source><translation>Next</translation></message>
 </context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>definition_line</source><translation>Definition line</translation></message>
+  <message><source>depth_size</source><translation>Depth:</translation></message>
+  <message><source>desired_resolution</source><translation>Desired resolution:</translation></message>
+  <message><source>dof_size</source><translation>Orthophoto size:</translation></message>
+  <message><source>error_no_box</source><translation>Error: Can&apos;t calculate orthophoto. There is orthoplane not defined.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Error: Can&apos;t calculate orthophoto. Please calculate mesh or point cloud and try again.</translation></message>
+  <message><source>error_no_texture</source><translation>Error: Can&apos;t calculate orthophoto. Mesh has no texture.</translation></message>
+  <message><source>flip_box</source><translation>Flip box</translation></message>
+  <message><source>height_size</source><translation>Height:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orthoplane_calculation</source><translation>Digital Ortophoto Calculation (Custom Plane)</translation></message>
+  <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
+  <message><source>position</source><translation>Position</translation></message>
+  <message><source>roll_rotation</source><translation>Roll:</translation></message>
+  <message><source>rotation</source><translation>Rotation</translation></message>
+  <message><source>size</source><translation>Size</translation></message>
+  <message><source>source</source><translation>Source:</translation></message>
+  <message><source>width_size</source><translation>Width:</translation></message>
+  <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
+</context>
 <context><name>QvProfileCalculationDialog</name>
   <message><source>approximate_segment_length</source><translation>Approximate segment length:</translation></message>
   <message><source>cad_lines</source><translation>CAD line profile calculation</translation></message>
@@ -882,6 +905,35 @@
 </context>
 <context><name>CADLayerSelectionDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>classification</source><translation>Classification</translation></message>
+  <message><source>default</source><translation>Default</translation></message>
+  <message><source>finish</source><translation>Finish</translation></message>
+  <message><source>next</source><translation>Next</translation></message>
+  <message><source>recalculate</source><translation>Recalculate</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>Regular grid mesh cell size:</translation></message>
+  <message><source>normal_angle</source><translation>Terrain slope:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>Point cloud from laser scanning (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>Terrain elevation:</translation></message>
+  <message><source>select_classify_cloud</source><translation>Point cloud classification</translation></message>
+  <message><source>select_cloud</source><translation>Select point cloud:</translation></message>
+  <message><source>smoothing_factor</source><translation>Smoothing factor:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>Smoothing max distance:</translation></message>
+  <message><source>terrain_distance</source><translation>Minimal height:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>Preparing data for first step of classification</translation></message>
+  <message><source>select_classify_cloud</source><translation>Classification step 1</translation></message>
+  <message><source>step1_subtitle</source><translation>Select some of the biggest terrain regions in all parts of the point cloud. You can finish if you are satisfied with the result.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>Preparing data for second step of classification</translation></message>
+  <message><source>select_classify_cloud</source><translation>Classification step 2</translation></message>
+  <message><source>step2_subtitle</source><translation>You can select missing parts of the terrain or deselect false classifications and do recalculation. You can finish if you are satisfied with the result.</translation></message>
 </context>
 <context><name>QvProjectCadToMeshDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>

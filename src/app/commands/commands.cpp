@@ -47,6 +47,7 @@ Commands::Commands(QvMorvane& window)
       imageProcessing(window),
       meshes(window),
       orthophotos(window),
+      orthoplanes(window),
       surfaceReconstruction(window),
       reconstructionCommands(window, imageProcessing, orthophotos),
       batch(window, imageProcessing, meshes, orthophotos) {}
@@ -86,6 +87,7 @@ void Commands::refresh() const {
     imageProcessing.refresh();
     meshes.refresh();
     orthophotos.refresh();
+    orthoplanes.refresh();
     batch.refresh();
 }
 
@@ -117,12 +119,12 @@ void Commands::createMenus(QMenuBar& bar) const {
             {{georeferencing.importGcpsAction, imageImport.importObservationsAction,
               georeferencing.orientateWithGcpAction, georeferencing.orientateWithTelemetryAction}});
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
-            {{pointClouds.reduceAction, pointClouds.generatePointsAction},
+            {{pointClouds.classifyAction, pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              pointClouds.unavailableActions});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
     addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
-    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction}});
+    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction, orthoplanes.orthoplaneAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},

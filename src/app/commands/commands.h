@@ -10,6 +10,7 @@
 #include "app/commands/import_commands.h"
 #include "app/commands/mesh_commands.h"
 #include "app/commands/orthophoto_commands.h"
+#include "app/commands/orthoplane_commands.h"
 #include "app/commands/point_cloud_commands.h"
 #include "app/commands/project_commands.h"
 #include "app/commands/reconstruction_commands.h"
@@ -61,6 +62,7 @@ struct Commands : ImagesTabCommands {
     ImageProcessingCommands imageProcessing;
     MeshCommands meshes;
     OrthophotoCommands orthophotos;
+    OrthoplaneCommands orthoplanes;
     SurfaceReconstructionCommands surfaceReconstruction;
     ReconstructionCommands reconstructionCommands;
     BatchCommands batch;

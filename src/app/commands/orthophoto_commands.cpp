@@ -14,11 +14,10 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-/// The calculation owns an OpenGL context and its surface, which belong to the main thread.
-MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation, double resolution,
-                                     const QString& name, Approximator::Proxy& progress) {
+// The calculation owns an OpenGL context and its surface, which belong to the main thread.
+MorvaneDOF::Ptr OrthophotoCommands::renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation,
+                                                         double resolution, const QString& name,
+                                                         Approximator::Proxy& progress) {
     calculation->setPixelSize(resolution);
     const auto destroy = qScopeGuard([&] { runInMainThread([&] { calculation.reset(); }); });
     bool created = false;
@@ -30,8 +29,6 @@ MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> 
         orthophoto->setName(name);
     return orthophoto;
 }
-
-} // namespace
 
 OrthophotoCommands::OrthophotoCommands(WindowHost& host) : CommandGroup(host) {
     calculateDofAction = makeAction(tr("calculate_new_dof"), [this] { calculateDof(); }, {.enabledWhen = [this] {

@@ -5,6 +5,11 @@
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/dof.h"
 
+class TrueOrthophotoCalculation;
+namespace Approximator {
+class Proxy;
+}
+
 /// The orthophoto seen from above: traditional (mosaicked from the photographs over a DSM) or true (drawn off screen
 /// from a textured mesh or a point cloud). A new orthophoto is added to the project, copied into the results folder
 /// when it is traditional, and the project is autosaved.
@@ -20,6 +25,11 @@ public:
     /// an error of the job. Null when nothing was computed, also without a source, when no job runs at all.
     MorvaneDOF::Ptr calculateDof(const MorvaneMesh::Ptr& mesh, double resolution,
                                  const MorvanePointCloud::Ptr& cloud = nullptr);
+
+    /// Runs it from a job: its surface is made, and it is destroyed, on the main thread. Null when it gave nothing;
+    /// what it throws is passed on.
+    static MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation,
+                                                double resolution, const QString& name, Approximator::Proxy& progress);
 
     /// The pixels along a DSM cell for a resolution in metres a pixel: at least 1.
     static int pixelsPerCell(double cellSize, double resolution);

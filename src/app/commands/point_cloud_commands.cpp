@@ -25,8 +25,15 @@ PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup
         withClouds);
     mergeAction = makeAction(tr("merge_point_clouds"), [this] { PointCloudCommands::mergeRenderedClouds(*project()); },
                              {.enabledWhen = [this] { return hasRenderedClouds(); }});
-    for (const char* key :
-         {"classify", "calculate_profile", "cloud_xray", "manual_registration", "automatic_registration"}) {
+    classifyAction = makeAction(
+        tr("classify"),
+        [this] {
+            m_window.view().makeTabCurrent(ObjectTab::PointClouds);
+            m_window.view().pointCloudTab().closeColorSelectDialog();
+            m_window.view().pointCloudTab().classifyButtonClicked();
+        },
+        withClouds);
+    for (const char* key : {"calculate_profile", "cloud_xray", "manual_registration", "automatic_registration"}) {
         QAction* action = makeAction(tr(key), {}, {.enabledWhen = [] { return false; }});
         action->setToolTip(tr("not_available"));
         unavailableActions << action;

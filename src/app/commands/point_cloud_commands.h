@@ -14,7 +14,9 @@ public:
     QAction* generatePointsAction;
     QAction* selectByColorAction;
     QAction* mergeAction;
-    /// Disabled: classification, profile, X-ray, both registrations.
+    /// The ground classification wizard of the point-cloud tab.
+    QAction* classifyAction;
+    /// Disabled: profile, X-ray, both registrations.
     QList<QAction*> unavailableActions;
 
 private:

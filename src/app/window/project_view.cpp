@@ -169,6 +169,10 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     connect(m_cadTab, &QvCadTab::renderRequested, m_renderArea, &QvRenderArea::renderGeomData);
 }
 
+QWidget* ProjectView::meshTab() const {
+    return m_meshTab;
+}
+
 void ProjectView::makeTabCurrent(ObjectTab tab) {
     const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::Images, m_imagesTab},
                                              {ObjectTab::PointClouds, m_pointCloudTab},

@@ -66,6 +66,9 @@ public:
     TabHostSignals& tabSignals() override { return m_tabSignals; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
+    QWidget* meshTab() const;
+    /// The row of side tabs, which dialogs of a tab may follow.
+    QTabWidget& sideTabs() const { return *m_tabs; }
     /// Both null without OpenGL.
     QvCadTab* cadTab() const { return m_cadTab; }
     QvCadLayer* cadLayer() const { return m_cadLayer; }

@@ -455,7 +455,7 @@ void QvRenderArea::toggleOrthoplaneBox(bool shown) {
         m_orthoplaneBox = std::make_shared<QvOrthoplaneBox>();
         const Eigen::AlignedBox3d scene = sceneBox(false);
         m_orthoplaneBox->resetAround(scene.isEmpty() ? m_rig.worldCenter() : scene.center());
-        m_orthoplaneRender = std::make_unique<OrthoplaneBoxRender>(m_orthoplaneBox);
+        m_orthoplaneRender = std::make_unique<OrthoplaneBoxRender>(m_orthoplaneBox, m_rig.camera());
         connect(m_orthoplaneBox.get(), &QvOrthoplaneBox::changed, this, &QvRenderArea::requestFrame);
         addExtension(m_orthoplaneRender.get());
     }

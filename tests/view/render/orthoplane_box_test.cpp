@@ -1,7 +1,9 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/orthophoto/dof_manipulation.h"
 #include "support/flight/site.h"
+#include "support/view/orthophoto_marks.h"
 #include "support/view/view_fixture.h"
+#include "view/camera/conversions.h"
 #include "view/render/boxes/orthoplane_box.h"
 
 #include <QSignalSpy>
@@ -98,37 +100,9 @@ TEST_F(OrthoplaneOfTheSite, AnOrthophotoOnATiltedPlanePlacesThePaintedMarks) {
     const QImage image = DofManipulation::toImage(*orthophoto).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), TrueOrthophotoCalculation::imageSize(frame, kPixel));
 
-    const Eigen::Vector3d corner = (frame * Eigen::Vector4d(-1, 1, 0, 1)).head<3>();
-    const Eigen::Vector3d across = frame.col(0).head<3>().normalized();
-    const Eigen::Vector3d down = -frame.col(1).head<3>().normalized();
-    int checked = 0;
-    double worst = 0;
-    for (const site::Mark& mark : site::marks(site::MarkKind::Paint)) {
-        const Eigen::Vector3d onSquare = kSite + siteSquareOffset(mark.position.head<2>());
-        const QPointF expected((onSquare - corner).dot(across) / kPixel, (onSquare - corner).dot(down) / kPixel);
-        const double reach = mark.size * 0.4 / kPixel * 1.5;
-        if (expected.x() < reach || expected.y() < reach || expected.x() > image.width() - reach ||
-            expected.y() > image.height() - reach)
-            continue;
-        // The centre of the red pixels around it.
-        double sumX = 0, sumY = 0, weight = 0;
-        for (int y = int(expected.y() - reach); y <= int(expected.y() + reach); ++y)
-            for (int x = int(expected.x() - reach); x <= int(expected.x() + reach); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                // Above the redness of bare ground.
-                const double redness = std::max(0, qRed(pixel) - qGreen(pixel) - 60) * (qAlpha(pixel) / 255.0);
-                sumX += redness * (x + 0.5);
-                sumY += redness * (y + 0.5);
-                weight += redness;
-            }
-        ASSERT_GT(weight, 1000) << mark.name;
-        const double error = std::hypot(sumX / weight - expected.x(), sumY / weight - expected.y());
-        EXPECT_LT(error, 0.5) << mark.name;
-        worst = std::max(worst, error);
-        ++checked;
-    }
-    EXPECT_GE(checked, 3);
-    RecordProperty("worstMarkError", std::to_string(worst));
+    const MarkPlacement placement = placementOfMarks(image, frame, kPixel);
+    EXPECT_GE(placement.checked, 3);
+    RecordProperty("worstMarkError", std::to_string(placement.worst));
 }
 
 TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
@@ -158,4 +132,142 @@ TEST_F(OrthoplaneOfTheSite, TheViewShowsTheBoxOnlyWhileItIsOn) {
     EXPECT_NE(colorAt(planeCentre), ground);
     view->toggleOrthoplaneBox(false);
     EXPECT_THAT(colorAt(planeCentre), IsColor(ground, 2));
+}
+
+namespace {
+
+/// Looks at the site from the south-west and above.
+void lookObliquely(QvRenderArea& view) {
+    CameraRig& rig = view.rig();
+    const Eigen::Vector3d eye = kSite + Eigen::Vector3d(-14, -22, 16);
+    const Eigen::Vector3d ahead = (kSite - eye).normalized();
+    const Eigen::Vector3d right = ahead.cross(Eigen::Vector3d::UnitZ()).normalized();
+    Eigen::Matrix3d orientation;
+    orientation << right, right.cross(ahead), -ahead;
+    rig.setPose(rig.poseFromWorld({eye, orientation}));
+}
+
+/// The shift of a face that a drag of `pixels` gives, from the camera's axes and distance.
+Eigen::Vector3d expectedFaceShift(const QvRenderAreaCamera& camera, const QPointF& pixels,
+                                  const Eigen::Vector3d& inward, double fineness) {
+    const QMatrix4x4& pose = camera.pose();
+    const auto axis = [&](int column) { return toEigen(pose.column(column).toVector3D().normalized()); };
+    const double reach = 0.5 * 0.007 * pose.column(3).toVector3D().length();
+    const Eigen::Vector3d motion = fineness * 0.3 * reach * (pixels.x() * axis(0) - pixels.y() * axis(1));
+    return inward.dot(motion) * inward;
+}
+
+} // namespace
+
+TEST_F(OrthoplaneOfTheSite, TheRightButtonMovesAFaceOrTheBoxByTheDragAndTurnsItByAnEdge) {
+    project->addMesh(siteSquare());
+    view->renderMeshes(true);
+    lookFrom(40);
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    box.resetAround(kSite + Eigen::Vector3d(0, 0, 3));
+    box.setSizes(8, 6, 4);
+    lookObliquely(*view);
+    QSignalSpy changes(&box, &QvOrthoplaneBox::changed);
+
+    // The plane face looks to the south, towards the camera.
+    constexpr int kPlane = 4;
+    const auto faceCentre = [&](int face) { return box.shape().faceCenter(face) - kSite; };
+    const QPointF grip = placeOf(faceCentre(kPlane));
+    moveMouse(*view, grip);
+    EXPECT_EQ(box.highlightedElement(), (BoxElement{BoxElement::Face, kPlane}));
+    saveScreenshot(view->capture(), "orthoplane_box_hovered_face");
+
+    const Eigen::Vector3d inward = box.shape().facePlane(kPlane).normal();
+    for (const auto& [pixels, modifiers, fineness] :
+         {std::tuple{QPointF(40, -24), Qt::KeyboardModifiers(), 1.0}, {QPointF(-30, 16), Qt::ShiftModifier, 0.1}}) {
+        const auto before = box.corners();
+        const Eigen::Vector3d expected = expectedFaceShift(view->camera(), pixels, inward, fineness);
+        ASSERT_GT(expected.norm(), 0.01);
+        const QPointF from = placeOf(faceCentre(kPlane));
+        drag(*view, from, from + pixels, Qt::RightButton, modifiers);
+        for (const int corner : OrientedBox::kFaces[kPlane].corners)
+            EXPECT_LT((box.corners()[corner] - before[corner] - expected).norm(), 1e-6 * expected.norm())
+                << "corner " << corner;
+        for (const int corner : OrientedBox::kFaces[2].corners)
+            EXPECT_EQ(box.corners()[corner], before[corner]);
+    }
+
+    // With Ctrl the whole box slides.
+    const auto before = box.corners();
+    const QPointF from = placeOf(faceCentre(kPlane));
+    const QPointF pixels(-20, 30);
+    const Eigen::Vector3d expected = expectedFaceShift(view->camera(), pixels, inward, 1);
+    drag(*view, from, from + pixels, Qt::RightButton, Qt::ControlModifier);
+    for (std::size_t corner = 0; corner < 8; ++corner)
+        EXPECT_LT((box.corners()[corner] - before[corner] - expected).norm(), 1e-6 * expected.norm());
+
+    // A drag on the upper edge of the plane face turns the box about an axis along that edge, through c0.
+    const double heightBefore = box.sizes().y();
+    const Eigen::Vector3d edgeMiddle = (box.corners()[5] + box.corners()[4]) / 2 - kSite;
+    moveMouse(*view, placeOf(edgeMiddle));
+    ASSERT_EQ(box.highlightedElement(), (BoxElement{BoxElement::Edge, 1}));
+    // Light orange under a white sheen.
+    EXPECT_TRUE(waitUntil([&] { return qBlue(colorAt(edgeMiddle)) > 150; }));
+    saveScreenshot(view->capture(), "orthoplane_box_hovered_edge");
+    const Eigen::Vector3d axis = box.shape().edgeDirection(1);
+    const Eigen::Vector3d widthBefore = box.corners()[1] - box.corners()[0];
+    drag(*view, placeOf(edgeMiddle), placeOf(edgeMiddle) + QPointF(0, 30), Qt::RightButton);
+    EXPECT_NEAR(box.sizes().y(), heightBefore, 1e-9);
+    EXPECT_LT((box.corners()[1] - box.corners()[0] - widthBefore).norm(), 1e-9);
+    EXPECT_GT((box.corners()[5] - before[5] - expected).norm(), 0.1);
+    EXPECT_LT(std::abs((box.corners()[5] - box.corners()[0]).normalized().dot(axis)), 1e-9);
+    EXPECT_GT(changes.size(), 10);
+}
+
+TEST_F(OrthoplaneOfTheSite, TheDefinitionLineFollowsTheHoveredPointsUntilTheSecondClick) {
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    const auto before = box.corners();
+    QSignalSpy confirmed(&box, &QvOrthoplaneBox::definitionLineConfirmed);
+
+    // Unconfirmed, the box gets its shape back.
+    box.onToolSwitched(QvOrthoplaneBox::kDefinitionLineTool);
+    box.onHoveredPoint(kSite);
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(5, 5, 5)));
+    EXPECT_NE(box.corners(), before);
+    box.onToolSwitched(0);
+    EXPECT_EQ(box.corners(), before);
+
+    box.onToolSwitched(QvOrthoplaneBox::kDefinitionLineTool);
+    const Eigen::Vector3d start = kSite + Eigen::Vector3d(1, 2, 0);
+    box.onHoveredPoint(start);
+    // A left drag is no click.
+    drag(*view, {100, 100}, {200, 150});
+    box.onHoveredPoint(start);
+    click(*view, QPointF(120, 120));
+    box.onHoveredPoint(start + Eigen::Vector3d(3, 4, 2));
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(5, 2, 0.5), 1e-9)) << box.sizes().transpose();
+    EXPECT_EQ(confirmed.size(), 0);
+    click(*view, QPointF(120, 120));
+    EXPECT_EQ(confirmed.size(), 1);
+    EXPECT_FALSE(box.isDefiningLine());
+    box.onToolSwitched(0);
+    EXPECT_TRUE(box.sizes().isApprox(Eigen::Vector3d(5, 2, 0.5), 1e-9));
+}
+
+TEST_F(OrthoplaneOfTheSite, InOrthoModeTheFaceUnderTheCursorIsPickedWhereTheCursorIs) {
+    project->addMesh(siteSquare());
+    view->renderMeshes(true);
+    lookFrom(40);
+    view->toggleOrthoplaneBox(true);
+    QvOrthoplaneBox& box = *view->orthoplaneBox();
+    box.resetAround(kSite + Eigen::Vector3d(6, 4, 3));
+    lookObliquely(*view);
+    clickButton(*view, "Ortho mode");
+    processEvents();
+    ASSERT_TRUE(view->camera().isOrthographic());
+    const auto hoveredAt = [&](const Eigen::Vector3d& offset) {
+        moveMouse(*view, placeOf(offset));
+        return box.highlightedElement();
+    };
+    EXPECT_EQ(hoveredAt(box.shape().faceCenter(4) - kSite), (BoxElement{BoxElement::Face, 4}));
+    // Beside the box, though the screen's centre may be on it.
+    EXPECT_FALSE(hoveredAt({-15, -15, 0}).isValid());
+    EXPECT_EQ(hoveredAt(box.shape().faceCenter(5) - kSite), (BoxElement{BoxElement::Face, 5}));
 }

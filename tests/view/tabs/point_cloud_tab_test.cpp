@@ -1,6 +1,7 @@
 #include "io/object_files.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/classification/classification_wizard.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -67,10 +68,16 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     };
     const Case cases[] = {
         {"empty project", {}, {"Merge"}},
-        {"one hidden cloud", {false}, {"Merge", "Generate CAD points", "Reduce point cloud"}},
-        {"one rendered cloud", {true}, {"Delete", "Duplicate", "Generate CAD points", "Reduce point cloud"}},
-        {"two, one rendered", {true, false}, {"Delete", "Duplicate", "Generate CAD points", "Reduce point cloud"}},
-        {"two rendered", {true, true}, {"Delete", "Merge", "Generate CAD points", "Reduce point cloud"}},
+        {"one hidden cloud", {false}, {"Merge", "Classification", "Generate CAD points", "Reduce point cloud"}},
+        {"one rendered cloud",
+         {true},
+         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud"}},
+        {"two, one rendered",
+         {true, false},
+         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud"}},
+        {"two rendered",
+         {true, true},
+         {"Delete", "Merge", "Classification", "Generate CAD points", "Reduce point cloud"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -99,6 +106,24 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     for (const QLabel* label : tab->findChildren<QLabel*>())
         labels << label->text();
     EXPECT_TRUE(labels.contains("Total: 12,445 points")) << labels.join('|').toStdString();
+}
+
+TEST_F(PointCloudTab, ClassificationOpensTheWizardOnTheProject) {
+    const auto events = RecordedEvents::install();
+    project().addPointCloud(gridOfPoints("cloud", 400));
+    tab = std::make_unique<QvPointCloudTab>(host);
+    show(*tab);
+    QString title;
+    {
+        const auto wizard = expectDialog<QvClassificationWizard>([&](QvClassificationWizard& shown) {
+            title = shown.windowTitle();
+            clickButton(shown, "Cancel");
+        });
+        clickOn(button("Classification"));
+    }
+    EXPECT_EQ(title, "Classification");
+    ASSERT_FALSE(events->events.empty());
+    EXPECT_EQ(events->events.back().first, "openClassificationWizard");
 }
 
 TEST_F(PointCloudTab, TheListCheckBoxShowsAndHidesEveryCloud) {

@@ -100,9 +100,32 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this, &RenderAreaExtension::requestUpdate);
     rebuildProjectCache();
     view->addExtension(this);
+
+    m_plane = std::make_unique<PlaneRender>(*view);
+    view->addExtension(m_plane.get());
+    connect(this, &QvCadLayer::planePointsChanged, this, &QvCadLayer::updatePlane);
+    connect(this, &QvCadLayer::planeChangingChanged, m_plane.get(),
+            [this] { m_plane->setChanging(m_controller && m_controller->isPlaneChanging()); });
+    connect(view, &QvRenderArea::tabChanged, m_plane.get(),
+            [this](TabMode tab) { m_plane->setVisible(tab == TabMode::Cad); });
+    m_plane->setVisible(view->tab() == TabMode::Cad);
+    updatePlane();
 }
 
 QvCadLayer::~QvCadLayer() = default;
+
+cad::WorkingPlane QvCadLayer::planeData() const {
+    return m_controller ? m_controller->workingPlane() : cad::WorkingPlane{};
+}
+
+void QvCadLayer::updatePlane() {
+    const cad::WorkingPlane plane = planeData();
+    const bool defined = m_controller && m_controller->hasPlanePoints();
+    m_plane->setPlane({.origin = plane.point,
+                       .normal = defined ? plane.normal : Eigen::Vector3d::Zero(),
+                       .direction = plane.axis,
+                       .points = m_controller ? m_controller->planePoints() : std::vector<Eigen::Vector3d>{}});
+}
 
 std::shared_ptr<MorvaneGeometryData> QvCadLayer::geometryData() const {
     return m_view->project() ? m_view->project()->geometryData() : nullptr;

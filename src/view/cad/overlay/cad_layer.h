@@ -11,6 +11,7 @@
 #include "view/cad/overlay/info_box.h"
 #include "view/cad/snapping/cad_event_handler.h"
 #include "view/cad/tools/controller.h"
+#include "view/render/boxes/plane_render.h"
 #include "view/render/render_area_extension.h"
 
 #include <QCursor>
@@ -63,6 +64,11 @@ public:
     CircleSnapperAggregator& circleAggregator() { return *m_circle; }
     MeasurementSnapperAggregator& measurementAggregator() { return *m_measurement; }
 
+    /// The controller's working plane, or without a controller one through the origin, facing up.
+    cad::WorkingPlane planeData() const;
+    /// Draws that plane in the CAD tab, once points define it.
+    PlaneRender& planeRender() const { return *m_plane; }
+
 Q_SIGNALS:
     void baseCursorChanged(QCursor cursor);
     void toolSwitched(cad::Controller::Tool tool);
@@ -81,6 +87,7 @@ private:
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
     std::shared_ptr<MorvaneGeometryData> geometryData() const;
+    void updatePlane();
 
     QvRenderArea* m_view;
     ControllerHandle m_controller;
@@ -105,5 +112,6 @@ private:
     CadDrawing m_projectDrawing;
     CadDrawing m_currentDrawing;
     InfoBoxRender m_infoBox;
+    std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;
 };

@@ -69,27 +69,28 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
     layout->addStretch();
     layout->addWidget(m_error);
 
-    addSources();
+    addOrthophotoSources(*m_source, m_meshes, m_clouds, m_sizeUnit);
     selectDefaultSource();
     sourceChanged();
 }
 
-void OrthophotoCalculationWidget::addSources() {
-    if (!m_meshes.empty())
-        m_source->addGroup(tr("mesh"));
-    for (const MorvaneMesh::Ptr& mesh : m_meshes) {
+void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& meshes,
+                          const MorvanePointCloud::Vector& clouds, const UnitSpecification& sizeUnit) {
+    const auto tr = [](const char* key) { return OrthophotoCalculationWidget::tr(key); };
+    if (!meshes.empty())
+        combo.addGroup(tr("mesh"));
+    for (const MorvaneMesh::Ptr& mesh : meshes) {
         const MorvaneMeshCloud* dsm = asDsm(mesh);
         const QString text = dsm ? QStringLiteral("%1 [%2%3] - %4")
-                                       .arg(mesh->name(), QString::number(dsm->cellSize() / m_sizeUnit.factor, 'f', 2),
-                                            m_sizeUnit.symbol, tr("traditional_orthophoto"))
+                                       .arg(mesh->name(), QString::number(dsm->cellSize() / sizeUnit.factor, 'f', 2),
+                                            sizeUnit.symbol, tr("traditional_orthophoto"))
                                  : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
-        m_source->addItem(text, QVariant::fromValue(mesh));
+        combo.addItem(text, QVariant::fromValue(mesh));
     }
-    if (!m_clouds.empty())
-        m_source->addGroup(tr("point_cloud"));
-    for (const MorvanePointCloud::Ptr& cloud : m_clouds)
-        m_source->addItem(QStringLiteral("%1 - %2").arg(cloud->name(), tr("true_orthophoto")),
-                          QVariant::fromValue(cloud));
+    if (!clouds.empty())
+        combo.addGroup(tr("point_cloud"));
+    for (const MorvanePointCloud::Ptr& cloud : clouds)
+        combo.addItem(QStringLiteral("%1 - %2").arg(cloud->name(), tr("true_orthophoto")), QVariant::fromValue(cloud));
 }
 
 void OrthophotoCalculationWidget::selectDefaultSource() {

@@ -11,6 +11,11 @@ class GroupedComboBox;
 class QDoubleSpinBox;
 class QLabel;
 
+/// Lists the meshes under a "Mesh:" header and the clouds under "Point cloud:", each with the kind of orthophoto that
+/// it gives, a DSM with its cell size in `sizeUnit`. Each entry holds its object.
+void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& meshes,
+                          const MorvanePointCloud::Vector& clouds, const UnitSpecification& sizeUnit);
+
 /// The source and the resolution of an orthophoto, with the size that results and, in red, why a source cannot be
 /// used. A DSM gives a traditional orthophoto, another mesh or a point cloud a true one. It changes no project object
 /// and remembers nothing; its hosts read the choice through the accessors.
@@ -34,7 +39,6 @@ public:
     void setPreviousStepAvailable(bool available);
 
 private:
-    void addSources();
     void selectDefaultSource();
     void sourceChanged();
     void showSize();

@@ -67,6 +67,16 @@ void UnitCube::drawFaces(PrimitivePass& pass, QColor color, BoxElement highlight
     }
 }
 
+void UnitCube::drawFace(PrimitivePass& pass, int face, const QColor& color) {
+    const ScopedCapability culling(GL_CULL_FACE);
+    pass.draw(GL_TRIANGLE_FAN, m_vertices, {kEdgeVertices + kFaceVertices * face, kFaceVertices}, color);
+}
+
+QColor hiddenForm(const QColor& color) {
+    const int grey = (11 * color.red() + 16 * color.green() + 5 * color.blue()) >> 5;
+    return QColor(grey, grey, grey, color.alpha());
+}
+
 void paintBoxHighlight(const OrientedBox& box, BoxElement element, const QColor& color,
                        const QvRenderAreaCamera& camera, QPainter* painter) {
     const PainterWrapper guard(painter);

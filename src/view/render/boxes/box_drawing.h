@@ -20,10 +20,15 @@ public:
     void drawEnds(PrimitivePass& pass, int edge, float diameter, const QColor& color);
     /// Those that are seen from outside: translucent, and less so the highlighted one.
     void drawFaces(PrimitivePass& pass, QColor color, BoxElement highlighted);
+    /// Only from outside, in `color` with its alpha.
+    void drawFace(PrimitivePass& pass, int face, const QColor& color);
 
 private:
     VertexBuffer m_vertices;
 };
+
+/// Grey of the same lightness, for what the scene hides.
+QColor hiddenForm(const QColor& color);
 
 /// Marks a corner or an edge of a box in local coordinates; does nothing for a face.
 void paintBoxHighlight(const OrientedBox& box, BoxElement element, const QColor& color,

@@ -1,6 +1,11 @@
 #include "view/render/boxes/orthoplane_box.h"
 
+#include "view/camera/box_handling.h"
+#include "view/camera/render_area_camera.h"
+
 #include <Eigen/SVD>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <limits>
@@ -158,4 +163,125 @@ void QvOrthoplaneBox::fitToDefinitionLine(const Eigen::Vector3d& start, const st
     m_corners = {middle - a1 - a2 - a3, middle + a1 - a2 - a3, middle + a1 - a2 + a3, middle - a1 - a2 + a3,
                  middle + a1 + a2 - a3, middle - a1 + a2 - a3, middle - a1 + a2 + a3, middle + a1 + a2 + a3};
     Q_EMIT changed();
+}
+
+void QvOrthoplaneBox::mousePressEvent(QMouseEvent* event, const QvRenderAreaCamera& camera) {
+    if (!m_enabled)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pressPosition = event->localPos();
+    if (event->button() != Qt::RightButton)
+        return;
+    m_grabbed = pick(event->localPos(), camera);
+    if (m_grabbed.isValid()) {
+        m_lastMousePosition = event->localPos();
+        Q_EMIT changed();
+    }
+}
+
+void QvOrthoplaneBox::mouseMoveEvent(QMouseEvent* event, const QvRenderAreaCamera& camera) {
+    if (!m_enabled)
+        return;
+    if (!m_grabbed.isValid() || !(event->buttons() & Qt::RightButton))
+        return updateHover(event->localPos(), camera);
+    dragBy(event->localPos() - m_lastMousePosition, event->modifiers(), camera);
+    m_lastMousePosition = event->localPos();
+    Q_EMIT changed();
+}
+
+void QvOrthoplaneBox::mouseReleaseEvent(QMouseEvent* event, const QvRenderAreaCamera& camera) {
+    if (!m_enabled)
+        return;
+    if (event->button() == Qt::RightButton)
+        return updateHover(event->localPos(), camera);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto pressed = std::exchange(m_pressPosition, std::nullopt);
+    const bool click = pressed && (event->localPos() - *pressed).manhattanLength() < QApplication::startDragDistance();
+    if (!m_definitionLine || !click)
+        return;
+    if (m_definitionLine->end) {
+        m_definitionLine.reset();
+        m_savedCorners.reset();
+        Q_EMIT definitionLineConfirmed();
+    } else if (m_definitionLine->start) {
+        m_definitionLine->end = m_definitionLine->start;
+    }
+}
+
+void QvOrthoplaneBox::onToolSwitched(int tool) {
+    if (tool == kDefinitionLineTool) {
+        m_definitionLine.emplace();
+        m_savedCorners = m_corners;
+        return;
+    }
+    m_definitionLine.reset();
+    if (m_savedCorners) {
+        m_corners = *std::exchange(m_savedCorners, std::nullopt);
+        Q_EMIT changed();
+    }
+}
+
+void QvOrthoplaneBox::onHoveredPoint(const Eigen::Vector3d& point) {
+    if (!m_definitionLine)
+        return;
+    (m_definitionLine->end ? m_definitionLine->end : m_definitionLine->start) = point;
+    fitToDefinitionLine(*m_definitionLine->start, m_definitionLine->end);
+}
+
+BoxElement QvOrthoplaneBox::pick(const QPointF& position, const QvRenderAreaCamera& camera) const {
+    return pickEdgeOrFace(shape().translated(-camera.worldCenter()), camera, position);
+}
+
+void QvOrthoplaneBox::updateHover(const QPointF& position, const QvRenderAreaCamera& camera) {
+    const BoxElement hovered = pick(position, camera);
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        m_grabbed = {};
+        Q_EMIT changed();
+    } else if (m_grabbed.isValid()) {
+        m_grabbed = {};
+        Q_EMIT changed();
+    }
+}
+
+void QvOrthoplaneBox::dragBy(const QPointF& pixels, Qt::KeyboardModifiers modifiers, const QvRenderAreaCamera& camera) {
+    const BoxDrag motion(camera, pixels, modifiers & Qt::ShiftModifier);
+    const OrientedBox box = shape();
+    if (m_grabbed.kind == BoxElement::Edge) {
+        const Eigen::Vector3d axis = box.edgeDirection(m_grabbed.index);
+        rotateAboutEdge(m_grabbed.index, motion.degreesAbout(axis));
+    } else if (m_grabbed.kind == BoxElement::Face) {
+        const Eigen::Vector3d inward = box.facePlane(m_grabbed.index).normal();
+        moveFace(m_grabbed.index, motion.shiftAlong(inward), modifiers & Qt::ControlModifier);
+    }
+}
+
+void QvOrthoplaneBox::rotateAboutEdge(int edge, double degrees) {
+    const Eigen::Vector3d axis = shape().edgeDirection(edge);
+    if (!axis.allFinite())
+        return;
+    const Eigen::Matrix3d turn = Eigen::AngleAxisd(radians(degrees), axis).toRotationMatrix();
+    const Eigen::Vector3d pivot = m_corners[0];
+    for (Eigen::Vector3d& corner : m_corners)
+        corner = pivot + turn * (corner - pivot);
+}
+
+void QvOrthoplaneBox::moveFace(int face, Eigen::Vector3d shift, bool pair) {
+    const OrientedBox::Face& f = OrientedBox::kFaces[std::size_t(face)];
+    const Eigen::Vector3d& first = m_corners[std::size_t(f.corners[0])];
+    const Eigen::Vector3d toInner = m_corners[std::size_t(f.inner)] - first;
+    const double depth = toInner.norm();
+    const Eigen::Vector3d inward = unitOrZero(toInner);
+    // A face that would reach the far side stops one unit short of it.
+    if (depth > 0 && shift.dot(inward) >= depth)
+        shift = (depth - 1) * inward;
+    std::array<bool, 8> moves{};
+    for (const int corner : f.corners)
+        moves[std::size_t(corner)] = true;
+    if (pair)
+        moves.fill(true);
+    for (std::size_t corner = 0; corner < moves.size(); ++corner)
+        if (moves[corner])
+            m_corners[corner] += shift;
 }

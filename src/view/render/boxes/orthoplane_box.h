@@ -6,9 +6,13 @@
 
 #include <Eigen/Geometry>
 #include <QObject>
+#include <QPointF>
 
 #include <array>
 #include <optional>
+
+class QMouseEvent;
+class QvRenderAreaCamera;
 
 /// Corners in world coordinates, laid out as those of `OrientedBox`. With O = c0 and the edge vectors A (width), B
 /// (depth) and C (height): c1 = O + A, c2 = O + A + B, c3 = O + B, c4 = O + A + C, c5 = O + C, c6 = O + B + C, c7 = O +
@@ -18,6 +22,9 @@ class QvOrthoplaneBox : public QObject {
 
 public:
     using Corners = std::array<Eigen::Vector3d, 8>;
+
+    /// The CAD tool that draws the definition line.
+    static constexpr int kDefinitionLineTool = 11;
 
     /// Five units wide, high and deep around `center`: width along +x, depth along +y, height along +z.
     void resetAround(const Eigen::Vector3d& center);
@@ -57,14 +64,48 @@ public:
     /// its edges.
     void fitToDefinitionLine(const Eigen::Vector3d& start, const std::optional<Eigen::Vector3d>& end);
 
+    /// The edge or face that is dragged, else the one under the cursor. Never a corner.
+    BoxElement highlightedElement() const { return m_grabbed.isValid() ? m_grabbed : m_hovered; }
+
+    /// From the view, whose camera is given; ignored while the box is off.
+    void mousePressEvent(QMouseEvent* event, const QvRenderAreaCamera& camera);
+    void mouseMoveEvent(QMouseEvent* event, const QvRenderAreaCamera& camera);
+    void mouseReleaseEvent(QMouseEvent* event, const QvRenderAreaCamera& camera);
+
+    /// From the CAD controller: with `kDefinitionLineTool` the definition line starts, with any other tool it ends,
+    /// and an unconfirmed one gives the box back its shape from before.
+    void onToolSwitched(int tool);
+    /// The point of a cloud or surface under the cursor, in the world, while the definition line is drawn.
+    void onHoveredPoint(const Eigen::Vector3d& point);
+    bool isDefiningLine() const { return m_definitionLine.has_value(); }
+
 Q_SIGNALS:
     void changed();
     void definitionLineConfirmed();
 
 private:
+    struct DefinitionLine {
+        std::optional<Eigen::Vector3d> start;
+        std::optional<Eigen::Vector3d> end;
+    };
+
+    void updateHover(const QPointF& position, const QvRenderAreaCamera& camera);
+    BoxElement pick(const QPointF& position, const QvRenderAreaCamera& camera) const;
+    void dragBy(const QPointF& pixels, Qt::KeyboardModifiers modifiers, const QvRenderAreaCamera& camera);
+    void rotateAboutEdge(int edge, double degrees);
+    /// `shift` runs along the face's normal; the face stops short of the far side. With `pair` the opposite face
+    /// moves too.
+    void moveFace(int face, Eigen::Vector3d shift, bool pair);
+
     /// Moves a face along its inward direction so that it lies `distance` from the face opposite to it.
     void setFaceDistance(int face, double distance);
 
     Corners m_corners{};
     bool m_enabled = false;
+    BoxElement m_grabbed;
+    BoxElement m_hovered;
+    QPointF m_lastMousePosition;
+    std::optional<QPointF> m_pressPosition; ///< Of the last left press, to tell a click from a drag.
+    std::optional<DefinitionLine> m_definitionLine;
+    std::optional<Corners> m_savedCorners; ///< From before the definition line, restored when it is not confirmed.
 };

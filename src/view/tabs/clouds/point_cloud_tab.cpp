@@ -1,11 +1,14 @@
 #include "view/tabs/clouds/point_cloud_tab.h"
 
+#include "core/event_logger.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "view/cad/tools/controller.h"
+#include "view/popups/classification/classification_wizard.h"
 #include "view/popups/clouds/color_based_selection_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/models/view_model.h"
@@ -90,7 +93,7 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     m_mergeButton = makeCommandButton(
         "merge", [this] { PointCloudCommands::mergeRenderedClouds(*this->host().project()); }, false);
     m_profileButton = makeCommandButton("calculate_profile", {});
-    m_classifyButton = makeCommandButton("classify", {});
+    m_classifyButton = makeCommandButton("classify", [this] { classifyButtonClicked(); });
     m_generatePointsButton =
         makeCommandButton("generate_points", [this] { PointCloudCommands::generatePoints(this->host(), this); });
     m_reduceButton = makeCommandButton("reduce_point_cloud",
@@ -139,6 +142,12 @@ void QvPointCloudTab::followProject() {
     connect(&clouds, &ObjectListSignals::removed, this, &QvPointCloudTab::requestRenderKeepView);
     connect(project.get(), &MorvaneProject::bundleChanged, this, &QvPointCloudTab::requestRenderKeepView);
     connect(project.get(), &MorvaneProject::bundleRenderedChanged, this, &QvPointCloudTab::requestRenderKeepView);
+}
+
+void QvPointCloudTab::classifyButtonClicked() {
+    SQLITEEventLogger::instance().logEvent("openClassificationWizard", {});
+    auto* wizard = new MaximizedDialog<QvClassificationWizard>(host().csHandler(), host().project(), this);
+    wizard->exec();
 }
 
 QPushButton* QvPointCloudTab::makeCommandButton(const char* key, std::function<void()> command,
@@ -198,6 +207,7 @@ void QvPointCloudTab::refreshButtonState() {
     const auto rendered = std::ranges::count_if(clouds, [](const auto& cloud) { return cloud->isRendered(); });
     m_mergeButton->setText(tr(rendered == 1 ? "duplicate" : "merge"));
     m_mergeButton->setEnabled(rendered > 0);
+    m_classifyButton->setEnabled(!clouds.empty());
     m_generatePointsButton->setEnabled(!clouds.empty());
     m_reduceButton->setEnabled(!clouds.empty());
     refreshHeightmapButtonState();

@@ -37,6 +37,8 @@ public:
     void openColorSelectDialog();
     ColorBasedSelectionDialog* colorSelectionDialog() const { return m_colorDialog; }
     void closeColorSelectDialog();
+    /// The ground classification, as a modal wizard.
+    void classifyButtonClicked();
 
 Q_SIGNALS:
     void baseCursorChanged(QCursor cursor);

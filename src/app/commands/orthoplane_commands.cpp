@@ -1,0 +1,86 @@
+#include "app/commands/orthoplane_commands.h"
+
+#include "app/commands/orthophoto_commands.h"
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "project/project.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+OrthoplaneCommands::OrthoplaneCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+    orthoplaneAction = makeAction(
+        tr("calculate_new_orthoplane"), [this] { openOrthoplaneDialog(); },
+        {.enabledWhen = [this] { return !project()->pointClouds().empty() || !project()->meshes().empty(); }});
+}
+
+void OrthoplaneCommands::openOrthoplaneDialog() {
+    if (m_dialog)
+        return;
+    ProjectView& view = m_window.view();
+    QTabWidget& tabs = view.sideTabs();
+    const auto project = this->project();
+    const bool onCloudTab = tabs.currentWidget() == &view.pointCloudTab();
+    if (!onCloudTab && !project->meshes().empty())
+        view.makeTabCurrent(ObjectTab::Meshes);
+    else if (!project->pointClouds().empty())
+        view.makeTabCurrent(ObjectTab::PointClouds);
+
+    m_dialog = new QvOrthoplaneCalcOptionsPopup(view.csHandler(), project->meshes().objects(),
+                                                project->pointClouds().objects(), view.renderArea(),
+                                                view.cadController(), &tabs, Qt::Dialog);
+    m_dialog->setPreferMesh(tabs.currentWidget() == view.meshTab());
+    m_dialog->show();
+    QObject::connect(m_dialog, &QDialog::accepted, this, [this] { onOrthoplaneAccepted(); });
+    followTabs();
+}
+
+void OrthoplaneCommands::followTabs() {
+    ProjectView& view = m_window.view();
+    QTabWidget& tabs = view.sideTabs();
+    QObject::connect(&tabs, &QTabWidget::currentChanged, m_dialog, [this, &view, &tabs] {
+        const bool meshes = tabs.currentWidget() == view.meshTab();
+        if (meshes || tabs.currentWidget() == &view.pointCloudTab())
+            m_dialog->setPreferMesh(meshes);
+        else
+            m_dialog->close();
+    });
+}
+
+void OrthoplaneCommands::onOrthoplaneAccepted() {
+    if (!m_dialog)
+        return;
+    const MorvaneMesh::Ptr mesh = m_dialog->mesh();
+    const MorvanePointCloud::Ptr cloud = m_dialog->pointCloud();
+    const double resolution = m_dialog->resolution();
+    const std::shared_ptr<Eigen::Matrix4d> plane = m_dialog->boxTransform();
+    logEvent("calculateOrthoplane", {{"resolution", resolution}});
+    const auto project = this->project();
+    const bool done = host().runTask(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("calculating_dof"));
+        Q_EMIT stream->streamOut(tr("calculating_dof"));
+        if (!plane)
+            throw std::runtime_error("Orthoplane missing");
+        std::unique_ptr<TrueOrthophotoCalculation> calculation;
+        if (mesh && !mesh->hasTextures())
+            throw std::runtime_error("Texture missing on mesh");
+        if (mesh)
+            calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*mesh);
+        else if (cloud)
+            calculation = std::make_unique<PointCloudTrueOrthophotoCalculation>(*cloud);
+        else
+            throw std::runtime_error("Mesh or Point cloud missing");
+        calculation->setFrame(*plane);
+        const QString name = mesh ? mesh->name() : cloud->name();
+        if (MorvaneDOF::Ptr orthophoto =
+                OrthophotoCommands::renderTrueOrthophoto(std::move(calculation), resolution, name, progress))
+            project->addDOF(orthophoto);
+    });
+    if (!done)
+        return;
+    m_window.view().makeTabCurrent(ObjectTab::Orthophotos);
+    host().autosave();
+    host().refreshCommands();
+}
