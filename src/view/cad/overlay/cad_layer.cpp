@@ -2,6 +2,7 @@
 
 #include "project/project.h"
 #include "view/cad/overlay/cad_labels.h"
+#include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/rendered_providers.h"
 #include "view/camera/render_area_camera.h"
 #include "view/render/render_area.h"
@@ -16,6 +17,9 @@ namespace {
 
 using H = RenderUtility::GeometryDataCurrentItem;
 using Hovered = cad::Controller::HoveredItem;
+
+/// Until the first frame has asked OpenGL.
+constexpr float kUnknownWidthLimit = 10;
 
 const std::shared_ptr<Hovered::Base>& emptyHovered() {
     static const std::shared_ptr<Hovered::Base> empty;
@@ -36,13 +40,6 @@ std::vector<QVector3D> localVertices(const drawing::AbstractPolyline& polyline, 
 QVector3D localPoint(const Eigen::Vector3f& position, const Eigen::Vector3d& offset) {
     const Eigen::Vector3d local = position.cast<double>() + offset;
     return {float(local.x()), float(local.y()), float(local.z())};
-}
-
-void paintHandle(QPainter* painter, const QPointF& at, const QColor& fill) {
-    const PainterWrapper guard(painter);
-    painter->setPen(QPen(Qt::white, 1));
-    painter->setBrush(fill);
-    painter->drawRect(QRectF(at - QPointF(4, 4), QSizeF(8, 8)));
 }
 
 } // namespace
@@ -252,6 +249,8 @@ void QvCadLayer::rebuildCurrentItemCache() {
 void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
     if (pass != GlPass::Drawing || !shows())
         return;
+    if (!m_widthLimit)
+        m_widthLimit = openGlWidthLimit();
     Placement placement;
     placement.origin = camera.worldCenter();
     placement.clipped = true;
@@ -290,133 +289,125 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
     if (!shows())
         return;
-    const auto data = geometryData();
-    const Eigen::Vector3d& centre = camera.worldCenter();
     if (pass == PainterPass::InfoBox) {
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
         return;
     }
-    if (pass == PainterPass::Handles) {
-        if (auto position = hoveredPosition())
-            if (const auto at = camera.project(*position)) {
-                const PainterWrapper guard(painter);
-                painter->setPen(QPen(Qt::black, 1));
-                painter->setBrush(QColor(0, 255, 0, 128));
-                painter->drawEllipse(*at, 5, 5);
-            }
+    if (pass != PainterPass::Drawing)
         return;
-    }
-    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
-    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
+    const auto data = geometryData();
+    const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
+    paintMeasurements(overlay);
+    paintPointLabels(overlay);
+    const CadOverlayState state = overlayState();
+    paintCadCurrentOverlay(overlay, state);
+    paintSelectionLabels(overlay);
+    if (m_controller)
+        paintSelectArea(painter, m_controller->selectArea(), m_controller->isSelectAreaLeftward());
+    paintCadHoverOverlay(overlay, state);
+}
 
-    // Measurements are painted, not drawn: their lines end in arrowheads and carry labels.
-    int currentMeasurement = -1;
-    const auto paintMeasurement = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin,
-                                      bool forced) {
+CadOverlayState QvCadLayer::overlayState() const {
+    CadOverlayState state;
+    state.controller = m_controller.get();
+    state.data = geometryData().get();
+    state.lineModes = effectiveSnapModes(*m_line);
+    state.measurementModes = effectiveSnapModes(*m_measurement);
+    state.picker = m_cloud->hoveredPoint();
+    state.pointer = m_view->lastMousePos();
+    return state;
+}
+
+int QvCadLayer::paintMeasurements(const CadOverlayPainter& overlay) const {
+    const auto data = geometryData();
+    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    const auto paint = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin, bool forced) {
         const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement.layerId);
         if (!forced && !layer.visible)
             return;
-        const std::vector<QVector3D> vertices = localVertices(measurement, origin - centre);
-        const float width = std::max(1.0f, measurement.lineWeight.value_or(layer.lineWeight.value_or(1.0f)));
-        const QColor color(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000)));
-        const PainterWrapper guard(painter);
-        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(color);
-        const int n = int(vertices.size());
-        const int segments = measurement.closed ? n : n - 1;
-        for (int i = 0; i < segments && n > 1; ++i) {
-            const auto line = RenderUtility::projectSegmentInFront(camera, vertices[std::size_t(i)],
-                                                                   vertices[std::size_t((i + 1) % n)]);
-            if (!line)
-                continue;
-            painter->drawLine(*line);
-            painter->drawEllipse(line->p1(), 1.5 * width, 1.5 * width);
-            painter->drawEllipse(line->p2(), 1.5 * width, 1.5 * width);
-        }
-        cadlabels::paintMeasurementLabels(painter, camera, vertices, measurement, width, units);
+        paintMeasurementLine(overlay, measurement, origin, forced);
+        const PainterWrapper guard(overlay.painter());
+        overlay.painter()->setPen(
+            QColor(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000))));
+        cadlabels::paintMeasurementLabels(overlay.painter(), overlay.camera(),
+                                          localVertices(measurement, origin - centre), measurement,
+                                          overlay.lineWidth(measurement.lineWeight, measurement.layerId), units);
     };
+    int currentMeasurement = -1;
     if (current) {
         if (auto* m = current->itemAs<H::MeasurementItem>()) {
-            paintMeasurement(m->element, m->origin, true);
+            paint(m->element, m->origin, true);
             currentMeasurement = m->effectiveIndex();
         } else if (auto* mv = current->itemAs<H::MeasurementVertexItem>()) {
-            paintMeasurement(mv->element, mv->origin, true);
+            paint(mv->element, mv->origin, true);
             currentMeasurement = mv->effectiveIndex();
         }
     }
     if (data)
         for (int index : m_projectCache.batch().measurements.elementIndices)
             if (index != currentMeasurement && index >= 0 && index < data->measurements().size())
-                paintMeasurement(data->measurements()[index], data->origin(), false);
+                paint(data->measurements()[index], data->origin(), false);
+    return currentMeasurement;
+}
 
-    // Point labels, also remembered for picking points by their labels.
+void QvCadLayer::paintPointLabels(const CadOverlayPainter& overlay) {
+    const auto data = geometryData();
+    if (!data)
+        return;
+    // Remembered for picking points by their labels.
     std::vector<std::vector<QRectF>> labelRects;
-    if (data) {
-        const auto& indices = m_projectCache.batch().points.elementIndices;
-        labelRects.resize(indices.size());
-        const int currentPoint =
-            current && current->itemAs<H::PointItem>() ? current->itemAs<H::PointItem>()->index : -1;
-        for (std::size_t k = 0; k < indices.size(); ++k) {
-            const int index = indices[k];
-            if (index == currentPoint || index < 0 || index >= data->points().size())
-                continue;
-            const drawing::Point& point = data->points()[index];
-            const drawing::Layer layer = RenderUtility::layerOf(data.get(), point.layerId);
-            const QColor color(RenderUtility::displayColor(point.color, layer.color.value_or(0xff000000)));
-            const Eigen::Vector3d absolute = point.location.cast<double>() + data->origin();
-            const PainterWrapper guard(painter);
-            painter->setPen(color);
-            labelRects[k] = cadlabels::paintPointLabel(
-                painter, camera, localPoint(point.location, data->origin() - centre), point,
-                m_view->csHandler()->toAxis3(absolute.x(), absolute.y(), absolute.z()), units);
-        }
+    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    const auto& indices = m_projectCache.batch().points.elementIndices;
+    labelRects.resize(indices.size());
+    const int currentPoint = current && current->itemAs<H::PointItem>() ? current->itemAs<H::PointItem>()->index : -1;
+    QPainter* painter = overlay.painter();
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const int index = indices[k];
+        if (index == currentPoint || index < 0 || index >= data->points().size())
+            continue;
+        const drawing::Point& point = data->points()[index];
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), point.layerId);
+        const QColor color(RenderUtility::displayColor(point.color, layer.color.value_or(0xff000000)));
+        const Eigen::Vector3d absolute = point.location.cast<double>() + data->origin();
+        const PainterWrapper guard(painter);
+        painter->setPen(color);
+        labelRects[k] = cadlabels::paintPointLabel(
+            painter, overlay.camera(), localPoint(point.location, data->origin() - centre), point,
+            m_view->csHandler()->toAxis3(absolute.x(), absolute.y(), absolute.z()), units);
     }
     m_projectCache.setPointLabelRects(std::move(labelRects));
+}
 
-    // The current item's vertex handles, and the selection's labels.
-    if (current && !current->isEmpty()) {
-        std::vector<QVector3D> handles;
-        if (auto* element = current->element<drawing::AbstractPolyline>())
-            handles = localVertices(*element, current->item->origin - centre);
-        else if (auto* circle = current->element<drawing::Circle>())
-            handles.push_back(localPoint(circle->center, current->item->origin - centre));
-        else if (auto* point = current->element<drawing::Point>())
-            handles.push_back(localPoint(point->location, current->item->origin - centre));
-        for (const QVector3D& handle : handles)
-            if (const auto at = camera.projectLocal(handle))
-                paintHandle(painter, *at, QColor(0, 0, 255, 128));
-    }
-    if (m_controller && data) {
-        const cad::InfoOptions& info = m_controller->infoOptions();
-        const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
-                                                  false};
-        const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
-        for (int index : m_controller->selectedIndices(cad::LineElement))
-            if (index < data->lines().size()) {
-                const drawing::Line& line = data->lines()[index];
-                cadlabels::paintLineLabels(painter, camera, localVertices(line, moved), line.closed, switches,
-                                           info.totalDistance2d, info.totalDistance3d, units);
-            }
-        if (current)
-            for (const drawing::Line* line :
-                 {current->itemAs<H::LineItem>() ? &current->itemAs<H::LineItem>()->element : nullptr,
-                  current->itemAs<H::LineVertexItem>() ? &current->itemAs<H::LineVertexItem>()->element : nullptr})
-                if (line)
-                    cadlabels::paintLineLabels(painter, camera, localVertices(*line, current->item->origin - centre),
-                                               line->closed, switches, info.totalDistance2d, info.totalDistance3d,
-                                               units);
-    }
-
-    // The selection rectangle: solid for a window selection, dashed for a crossing one.
-    if (m_controller && m_controller->selectArea().isValid()) {
-        const PainterWrapper guard(painter);
-        const bool crossing = m_controller->isSelectAreaLeftward();
-        painter->setPen(QPen(Qt::white, 1, crossing ? Qt::DashLine : Qt::SolidLine));
-        painter->setBrush(crossing ? QColor(0, 255, 0, 40) : QColor(0, 0, 255, 40));
-        painter->drawRect(m_controller->selectArea());
-    }
+void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
+    const auto data = geometryData();
+    if (!m_controller || !data)
+        return;
+    const H& current = m_controller->currentItem();
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    const cad::InfoOptions& info = m_controller->infoOptions();
+    const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
+                                              false};
+    const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+    QPainter* painter = overlay.painter();
+    for (int index : m_controller->selectedIndices(cad::LineElement))
+        if (index < data->lines().size()) {
+            const drawing::Line& line = data->lines()[index];
+            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(line, moved), line.closed, switches,
+                                       info.totalDistance2d, info.totalDistance3d, units);
+        }
+    for (const drawing::Line* line :
+         {current.itemAs<H::LineItem>() ? &current.itemAs<H::LineItem>()->element : nullptr,
+          current.itemAs<H::LineVertexItem>() ? &current.itemAs<H::LineVertexItem>()->element : nullptr})
+        if (line)
+            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(*line, current.item->origin - centre),
+                                       line->closed, switches, info.totalDistance2d, info.totalDistance3d, units);
 }
 
 void QvCadLayer::keyPress(QKeyEvent* event) {

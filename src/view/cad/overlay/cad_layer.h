@@ -8,6 +8,7 @@
 #pragma once
 
 #include "view/cad/overlay/cad_drawing.h"
+#include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/info_box.h"
 #include "view/cad/snapping/cad_event_handler.h"
 #include "view/cad/tools/controller.h"
@@ -81,6 +82,11 @@ private:
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
     std::shared_ptr<MorvaneGeometryData> geometryData() const;
+    CadOverlayState overlayState() const;
+    /// Returns the index of the measurement that the current item edits, or -1.
+    int paintMeasurements(const CadOverlayPainter& overlay) const;
+    void paintPointLabels(const CadOverlayPainter& overlay);
+    void paintSelectionLabels(const CadOverlayPainter& overlay) const;
 
     QvRenderArea* m_view;
     ControllerHandle m_controller;
@@ -106,4 +112,6 @@ private:
     CadDrawing m_currentDrawing;
     InfoBoxRender m_infoBox;
     bool m_inputBlocked = false;
+    /// The widest line and point that OpenGL draws, read in the first frame.
+    std::optional<float> m_widthLimit;
 };
