@@ -8,7 +8,9 @@
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
+#include "view/widgets/cad/cad_input_widget.h"
 #include "view/widgets/look/painter_wrapper.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -69,9 +71,15 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
 
     for (const auto& renderer : view->renderers().pointClouds())
         addCloud(renderer.get());
+    for (const auto& renderer : view->renderers().meshes())
+        addSurface(renderer.get());
+    for (const auto& renderer : view->renderers().volumes())
+        addSurface(renderer.get());
     connect(view, &QvRenderArea::rendererAdded, this, [this](AbstractRenderedObject* renderer) {
         if (auto* cloud = qobject_cast<PointCloudRender*>(renderer))
             addCloud(cloud);
+        else
+            addSurface(renderer);
     });
     connect(view, &QvRenderArea::navigationStarted, this, [this] { setInputBlocked(true); });
     connect(view, &QvRenderArea::navigationEnded, this, [this] { setInputBlocked(false); });
@@ -95,11 +103,65 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
     if (m_controller)
         connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this, &RenderAreaExtension::requestUpdate);
+    connect(this, &QvCadLayer::currentItemChanged, this, &QvCadLayer::updateTypedEntry);
     rebuildProjectCache();
+    makeInputToolbar();
     view->addExtension(this);
 }
 
-QvCadLayer::~QvCadLayer() = default;
+QvCadLayer::~QvCadLayer() {
+    delete m_inputToolbar;
+}
+
+void QvCadLayer::makeInputToolbar() {
+    if (!m_controller)
+        return;
+    m_inputToolbar = new QvViewerToolbar(QvViewerToolbar::Horizontal, m_view);
+    m_input = new CADInputWidget(m_view->csHandler());
+    m_inputToolbar->addWidget(m_input);
+    m_inputToolbar->hide();
+    m_view->setExtraToolbar(m_inputToolbar);
+    connect(m_input, &CADInputWidget::typeChanged, m_inputToolbar, [this] {
+        m_inputToolbar->setVisible(m_input->isActive());
+        m_inputToolbar->adjustSize();
+    });
+    connect(m_input, &CADInputWidget::inputValueSet, this, &QvCadLayer::applyTypedValue);
+}
+
+void QvCadLayer::updateTypedEntry() {
+    if (!m_input)
+        return;
+    const H& current = m_controller->currentItem();
+    const drawing::AbstractPolyline* polyline = nullptr;
+    int vertex = -1;
+    if (const auto* line = current.itemAs<H::LineVertexItem>())
+        std::tie(polyline, vertex) = std::pair(&line->element, line->vertex);
+    else if (const auto* measurement = current.itemAs<H::MeasurementVertexItem>())
+        std::tie(polyline, vertex) = std::pair(&measurement->element, measurement->vertex);
+    if (!polyline || vertex < 1 || vertex >= polyline->vertices.size()) {
+        m_input->setType(CADInputWidget::None);
+        return;
+    }
+    const bool starts = !m_input->isActive();
+    m_input->setType(CADInputWidget::Length);
+    const double metres =
+        (polyline->vertices[vertex].position - polyline->vertices[vertex - 1].position).cast<double>().norm();
+    if (!m_input->hasInputFocus())
+        m_input->setValue(metres / m_view->csHandler()->axis(1).unitFactor);
+    if (starts)
+        m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void QvCadLayer::applyTypedValue(const QVariant& value) {
+    if (!m_input || m_input->type() != CADInputWidget::Length)
+        return;
+    m_controller->applyTypedLength(value.toDouble() * m_view->csHandler()->axis(1).unitFactor);
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+bool QvCadLayer::hasTextInputFocus() const {
+    return m_input && m_input->hasInputFocus();
+}
 
 std::shared_ptr<MorvaneGeometryData> QvCadLayer::geometryData() const {
     return m_view->project() ? m_view->project()->geometryData() : nullptr;
@@ -145,6 +207,14 @@ void QvCadLayer::addCloud(PointCloudRender* renderer) {
             return;
     m_clouds.push_back(std::make_unique<RenderedCloudProvider>(renderer));
     m_cloud->point.addProvider(m_clouds.back().get());
+}
+
+void QvCadLayer::addSurface(AbstractRenderedObject* renderer) {
+    // The wrappers are children of their renderers, and leave the snappers with them.
+    if (auto* mesh = qobject_cast<MeshRender*>(renderer))
+        m_triangle->snapper().addProvider(new MeshTriangleProviderWrapper(mesh));
+    else if (auto* volume = qobject_cast<VolumeRender*>(renderer))
+        m_volume->snapper().addProvider(new VolumeProviderWrapper(volume));
 }
 
 void QvCadLayer::setInputBlocked(bool blocked) {
@@ -411,6 +481,14 @@ void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
 }
 
 void QvCadLayer::keyPress(QKeyEvent* event) {
+    if (hasTextInputFocus())
+        return;
+    const QString text = event->text();
+    if (m_input && m_input->isActive() && m_view->tab() == TabMode::Cad && text.size() == 1 &&
+        (text[0].isDigit() || text == "," || text == ".")) {
+        m_input->startInput(text[0].isDigit() ? text : "0" + text);
+        return;
+    }
     m_handler.keyEvent(event);
     if (!m_controller || event->isAutoRepeat())
         return;

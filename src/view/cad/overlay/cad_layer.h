@@ -13,6 +13,8 @@
 #include "view/cad/snapping/cad_event_handler.h"
 #include "view/cad/tools/controller.h"
 #include "view/render/render_area_extension.h"
+#include "view/widgets/cad/cad_input_widget.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class AbstractRenderedObject;
 class PointCloudRender;
 class QvRenderArea;
 class RenderedCloudProvider;
@@ -33,6 +36,8 @@ public:
     ~QvCadLayer() override;
 
     const ControllerHandle& controller() const { return m_controller; }
+    /// Where a length is typed while a segment is drawn; null without a controller.
+    CADInputWidget* inputWidget() const { return m_input; }
     const RenderUtility::GeometryDataRenderCache& projectCache() const { return m_projectCache; }
     const RenderUtility::GeometryDataRenderCache& currentItemCache() const { return m_currentCache; }
 
@@ -53,6 +58,7 @@ public:
     void paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) override;
     void keyPress(QKeyEvent* event) override;
     void keyRelease(QKeyEvent* event) override;
+    bool hasTextInputFocus() const override;
     void wheel(QWheelEvent* event) override;
     void resize(QResizeEvent* event) override;
     Eigen::AlignedBox3d sceneBox() const override;
@@ -62,6 +68,8 @@ public:
     CloudSnapperAggregator& cloudAggregator() { return *m_cloud; }
     LineSnapperAggregator& lineAggregator() { return *m_line; }
     CircleSnapperAggregator& circleAggregator() { return *m_circle; }
+    VolumeSurfaceAggregator& volumeAggregator() { return *m_volume; }
+    TriangleAreaAggregator& triangleAggregator() { return *m_triangle; }
     MeasurementSnapperAggregator& measurementAggregator() { return *m_measurement; }
 
 Q_SIGNALS:
@@ -78,6 +86,12 @@ private:
     void connectController();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
+    /// The toolbar of typed lengths, shown while a segment is drawn.
+    void makeInputToolbar();
+    void updateTypedEntry();
+    void applyTypedValue(const QVariant& value);
+    /// Meshes and volumes.
+    void addSurface(AbstractRenderedObject* renderer);
     bool shows() const;
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
@@ -112,6 +126,8 @@ private:
     CadDrawing m_currentDrawing;
     InfoBoxRender m_infoBox;
     bool m_inputBlocked = false;
+    QPointer<QvViewerToolbar> m_inputToolbar;
+    QPointer<CADInputWidget> m_input;
     /// The widest line and point that OpenGL draws, read in the first frame.
     std::optional<float> m_widthLimit;
 };
