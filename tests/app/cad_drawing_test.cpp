@@ -258,6 +258,21 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
             << expected.toStdString() << " not in " << recorder.texts().join(" | ").toStdString();
     }
 
+    // Hovering the drawn line with the line tool highlights it: halo, vertex handles and the snapped vertex.
+    chooseTool("Draw lines tool");
+    const Eigen::Vector3d corner = absolute(line.vertices[1].position);
+    const auto cornerOnScreen = view->camera().project(corner);
+    ASSERT_TRUE(cornerOnScreen);
+    using LineVertexHover = Hovered::Item<drawing::Line, Hovered::LineVertexParams>;
+    int wiggle = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        moveMouse(*view, *cornerOnScreen + QPointF(wiggle++ % 2, 0));
+        return dynamic_cast<const LineVertexHover*>(controller->hoveredItem().get()) != nullptr;
+    }));
+    waitFor(std::chrono::milliseconds(300));
+    windowShot("cad_hover_on_beach");
+    hitKey(*view, Qt::Key_Escape);
+
     // The tab lists the layer that holds them all, as selected.
     const int selected = data().selectedLayer();
     for (int key : {line.layerId, data().circles()[0].layerId, data().points()[0].layerId, measurement.layerId})

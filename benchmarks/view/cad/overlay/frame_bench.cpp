@@ -1,6 +1,7 @@
 /// Frames of a 3D view that shows a drawing of 100,000 elements over a cloud of 100,000 points, with the CAD tools on:
-/// what an unchanged frame costs and uploads, and what a frame costs and uploads while one vertex of a line is dragged
-/// with the mouse. Frames are drawn as the window draws them, on whatever OpenGL the display offers.
+/// what an unchanged frame costs and uploads, and what it costs and uploads from a mouse move to the finished frame
+/// while the free vertex of a line being drawn follows the pointer over the cloud. Frames are drawn as the window
+/// draws them, on whatever OpenGL the display offers. Argument 0 is a mixed drawing, 1 lines only, 2 no drawing.
 #include "core/settings/core_settings.h"
 #include "crs/cs_handler.h"
 #include "project/cloud/point_cloud.h"
@@ -67,14 +68,22 @@ MorvanePointCloud::Ptr groundCloud() {
     return cloud;
 }
 
-void fillDrawing(MorvaneGeometryData& data) {
+/// Of the benchmarks' argument.
+enum class Drawing { Mixed = 0, LinesOnly = 1, None = 2 };
+
+/// Lines only: the drawing without what is painted over the frame. None: what the cloud alone costs.
+void fillDrawing(MorvaneGeometryData& data, Drawing kind) {
+    if (kind == Drawing::None)
+        return;
+    const bool linesOnly = kind == Drawing::LinesOnly;
     std::uint64_t seed = 1;
     const auto near = [&](const Eigen::Vector3f& at, float reach) {
         const Eigen::Vector3f step(float((unit(seed) - 0.5) * reach), float((unit(seed + 1) - 0.5) * reach), 0);
         seed += 2;
         return Eigen::Vector3f(at + step);
     };
-    for (int k = 0; k < kLines; ++k) {
+    const int lines = linesOnly ? kLines + kCircles + kPoints + kMeasurements : kLines;
+    for (int k = 0; k < lines; ++k) {
         drawing::Line line;
         const Eigen::Vector3f start = placeOf(seed++);
         line.appendVertex(start);
@@ -82,6 +91,8 @@ void fillDrawing(MorvaneGeometryData& data) {
         line.appendVertex(near(start, 8));
         data.addLine(line, kSite);
     }
+    if (linesOnly)
+        return;
     for (int k = 0; k < kCircles; ++k) {
         drawing::Circle circle;
         circle.center = placeOf(seed++);
@@ -123,12 +134,12 @@ struct Session {
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(project);
     std::unique_ptr<QvCadLayer> layer;
 
-    Session() {
+    explicit Session(Drawing kind) {
         view.enablePointClouds();
         view.resize(1600, 900);
         view.show();
         project->addPointCloud(groundCloud());
-        fillDrawing(*project->geometryData());
+        fillDrawing(*project->geometryData(), kind);
         layer = std::make_unique<QvCadLayer>(&view, controller);
         view.setTab(TabMode::Cad);
         const Eigen::Vector3d reach(kHalfSize, kHalfSize, 10);
@@ -145,21 +156,26 @@ struct Session {
         }
     }
 
-    /// Draws one frame and notes what it took.
-    void frame(FrameFigures& figures) {
-        QApplication::processEvents();
-        const std::uint64_t before = glStatistics().uploadedBytes;
+    /// Runs `step`, then draws a frame, and notes the time from the step to the finished frame and what was uploaded
+    /// meanwhile.
+    template <class Step>
+    void frame(FrameFigures& figures, const Step& step) {
         bool swapped = false;
         const QMetaObject::Connection connection =
             QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&swapped] { swapped = true; });
+        const std::uint64_t before = glStatistics().uploadedBytes;
         QElapsedTimer clock;
         clock.start();
+        step();
         view.update();
         while (!swapped)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         figures.milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
-        QObject::disconnect(connection);
         figures.uploadedBytes.push_back(glStatistics().uploadedBytes - before);
+        QObject::disconnect(connection);
+    }
+    void frame(FrameFigures& figures) {
+        frame(figures, [] {});
     }
 
     void mouse(QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
@@ -174,10 +190,12 @@ void report(benchmark::State& state, const std::string& name, const FrameFigures
     state.counters[name + "_median_ms"] = figures.median();
     state.counters[name + "_longest_ms"] = figures.longest();
     state.counters[name + "_most_uploaded_bytes"] = double(figures.mostUploaded());
+    state.counters[name + "_least_uploaded_bytes"] =
+        figures.uploadedBytes.empty() ? 0.0 : double(std::ranges::min(figures.uploadedBytes));
 }
 
 void unchangedFrames(benchmark::State& state) {
-    Session session;
+    Session session(Drawing(state.range(0)));
     FrameFigures figures;
     for (auto _ : state)
         for (int k = 0; k < kFrames; ++k)
@@ -186,9 +204,9 @@ void unchangedFrames(benchmark::State& state) {
 }
 
 void dragOneVertex(benchmark::State& state) {
-    Session session;
+    Session session(Drawing(state.range(0)));
     const MorvaneGeometryData& data = *session.project->geometryData();
-    // A line near the middle of the view, whose first vertex is dragged.
+    // From the first vertex of a line near the middle of the view.
     const int index = kLines / 2;
     const Eigen::Vector3d vertex = data.lines()[index].vertices[0].position.cast<double>() + data.origin();
     const auto at = session.view.camera().project(vertex);
@@ -196,23 +214,36 @@ void dragOneVertex(benchmark::State& state) {
         state.SkipWithError("the vertex is not in view");
         return;
     }
+    // The line tool: its first click starts a line whose free vertex follows the snapped cloud points, once the cloud
+    // is indexed.
+    session.controller->postToolSwitch(cad::Controller::DrawLine);
+    session.mouse(QEvent::MouseMove, *at, Qt::NoButton);
+    QElapsedTimer waited;
+    waited.start();
+    while (!session.layer->cloudAggregator().point.isReady() && waited.elapsed() < 300'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     FrameFigures figures;
+    int changes = 0;
+    QObject::connect(session.layer.get(), &QvCadLayer::currentItemChanged, [&changes] { ++changes; });
     for (auto _ : state) {
         session.mouse(QEvent::MouseMove, *at, Qt::NoButton);
         session.mouse(QEvent::MouseButtonPress, *at, Qt::LeftButton);
         session.mouse(QEvent::MouseButtonRelease, *at, Qt::NoButton);
-        for (int k = 1; k <= kFrames; ++k) {
-            session.mouse(QEvent::MouseMove, *at + QPointF(3 * k, k), Qt::NoButton);
-            session.frame(figures);
-        }
+        for (int k = 1; k <= kFrames; ++k)
+            session.frame(figures, [&] { session.mouse(QEvent::MouseMove, *at + QPointF(3 * k, k), Qt::NoButton); });
     }
     using Item = RenderUtility::GeometryDataCurrentItem;
-    state.counters["edits_a_vertex"] = session.controller->currentItem().itemAs<Item::LineVertexItem>() ? 1 : 0;
+    const auto* edited = session.controller->currentItem().itemAs<Item::LineVertexItem>();
+    state.counters["moves_a_vertex"] = edited ? 1 : 0;
+    state.counters["current_item_changes"] = changes;
+    if (edited)
+        state.counters["vertex_moved_m"] =
+            (edited->element.vertices[edited->vertex].position.cast<double>() + edited->origin - vertex).norm();
     report(state, "drag", figures);
 }
 
-BENCHMARK(unchangedFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(dragOneVertex)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(unchangedFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(dragOneVertex)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 } // namespace
 

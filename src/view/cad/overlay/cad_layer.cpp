@@ -369,8 +369,8 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
         return;
     const auto data = geometryData();
     const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
-    paintMeasurements(overlay);
-    paintPointLabels(overlay);
+    paintStoredElements(overlay);
+    paintMeasurements(overlay, false);
     const CadOverlayState state = overlayState();
     paintCadCurrentOverlay(overlay, state);
     paintSelectionLabels(overlay);
@@ -390,38 +390,110 @@ CadOverlayState QvCadLayer::overlayState() const {
     return state;
 }
 
-int QvCadLayer::paintMeasurements(const CadOverlayPainter& overlay) const {
+std::pair<const drawing::Measurement*, Origin> QvCadLayer::currentMeasurement() const {
+    if (!m_controller)
+        return {nullptr, Origin::Zero()};
+    const H& current = m_controller->currentItem();
+    if (auto* m = current.itemAs<H::MeasurementItem>())
+        return {&m->element, m->origin};
+    if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+        return {&mv->element, mv->origin};
+    return {nullptr, Origin::Zero()};
+}
+
+int QvCadLayer::currentMeasurementIndex() const {
+    if (!m_controller)
+        return -1;
+    const H& current = m_controller->currentItem();
+    if (auto* m = current.itemAs<H::MeasurementItem>())
+        return m->effectiveIndex();
+    if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+        return mv->effectiveIndex();
+    return -1;
+}
+
+int QvCadLayer::currentPointIndex() const {
+    const auto* point = m_controller ? m_controller->currentItem().itemAs<H::PointItem>() : nullptr;
+    return point ? point->index : -1;
+}
+
+void QvCadLayer::paintMeasurements(const CadOverlayPainter& overlay, bool stored) const {
     const auto data = geometryData();
-    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
     const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
     const Eigen::Vector3d& centre = overlay.camera().worldCenter();
-    const auto paint = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin, bool forced) {
+    MeasurementStrokes strokes;
+    std::vector<std::pair<const drawing::Measurement*, Eigen::Vector3d>> labelled;
+    const auto add = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin, bool forced) {
         const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement.layerId);
         if (!forced && !layer.visible)
             return;
-        paintMeasurementLine(overlay, measurement, origin, forced);
-        const PainterWrapper guard(overlay.painter());
-        overlay.painter()->setPen(
-            QColor(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000))));
-        cadlabels::paintMeasurementLabels(overlay.painter(), overlay.camera(),
-                                          localVertices(measurement, origin - centre), measurement,
-                                          overlay.lineWidth(measurement.lineWeight, measurement.layerId), units);
+        strokes.add(overlay, measurement, origin, forced);
+        labelled.emplace_back(&measurement, origin);
     };
-    int currentMeasurement = -1;
-    if (current) {
-        if (auto* m = current->itemAs<H::MeasurementItem>()) {
-            paint(m->element, m->origin, true);
-            currentMeasurement = m->effectiveIndex();
-        } else if (auto* mv = current->itemAs<H::MeasurementVertexItem>()) {
-            paint(mv->element, mv->origin, true);
-            currentMeasurement = mv->effectiveIndex();
-        }
-    }
-    if (data)
+    if (!stored) {
+        if (const auto [measurement, origin] = currentMeasurement(); measurement)
+            add(*measurement, origin, true);
+    } else if (data) {
+        const int skipped = currentMeasurementIndex();
         for (int index : m_projectCache.batch().measurements.elementIndices)
-            if (index != currentMeasurement && index >= 0 && index < data->measurements().size())
-                paint(data->measurements()[index], data->origin(), false);
-    return currentMeasurement;
+            if (index != skipped && index >= 0 && index < data->measurements().size())
+                add(data->measurements()[index], data->origin(), false);
+    }
+    strokes.paint(overlay.painter());
+    QPainter* painter = overlay.painter();
+    for (const auto& [measurement, origin] : labelled) {
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement->layerId);
+        const PainterWrapper guard(painter);
+        painter->setPen(QColor(RenderUtility::displayColor(measurement->color, layer.color.value_or(0xff000000))));
+        cadlabels::paintMeasurementLabels(painter, overlay.camera(), localVertices(*measurement, origin - centre),
+                                          *measurement,
+                                          overlay.lineWidth(measurement->lineWeight, measurement->layerId), units);
+    }
+}
+
+bool QvCadLayer::StoredLabelsKey::operator==(const StoredLabelsKey& other) const {
+    return screen == other.screen && clipBox == other.clipBox && viewport == other.viewport &&
+           revision == other.revision && currentMeasurement == other.currentMeasurement &&
+           currentPoint == other.currentPoint && units == other.units && font == other.font &&
+           pixelRatio == other.pixelRatio && widthLimit == other.widthLimit;
+}
+
+void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
+    // Measurements and point labels of a large drawing cost many calls; they are painted once into an image and
+    // repainted only when the camera, the drawing or what is edited changes.
+    QPainter* painter = overlay.painter();
+    const QvRenderAreaCamera& camera = overlay.camera();
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const StoredLabelsKey key{
+        camera.screenMatrix(),
+        camera.clipBox().boxTransform(),
+        camera.viewport(),
+        m_projectCache.revision(),
+        currentMeasurementIndex(),
+        currentPointIndex(),
+        {units.lengthSymbol, units.lengthFactor, units.heightSymbol, units.heightFactor, units.decimals},
+        painter->font(),
+        m_view->devicePixelRatioF(),
+        m_widthLimit.value_or(kUnknownWidthLimit)};
+    if (!m_storedKey || !(*m_storedKey == key)) {
+        const qreal ratio = key.pixelRatio;
+        QImage image((QSizeF(key.viewport.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHints(painter->renderHints());
+            imagePainter.setFont(painter->font());
+            imagePainter.setPen(painter->pen());
+            imagePainter.setBrush(painter->brush());
+            const CadOverlayPainter stored(camera, &imagePainter, overlay.data(), key.widthLimit);
+            paintMeasurements(stored, true);
+            paintPointLabels(stored);
+        }
+        m_storedImage = std::move(image);
+        m_storedKey = key;
+    }
+    painter->drawImage(QPointF(0, 0), m_storedImage);
 }
 
 void QvCadLayer::paintPointLabels(const CadOverlayPainter& overlay) {
@@ -430,12 +502,11 @@ void QvCadLayer::paintPointLabels(const CadOverlayPainter& overlay) {
         return;
     // Remembered for picking points by their labels.
     std::vector<std::vector<QRectF>> labelRects;
-    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
     const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
     const Eigen::Vector3d& centre = overlay.camera().worldCenter();
     const auto& indices = m_projectCache.batch().points.elementIndices;
     labelRects.resize(indices.size());
-    const int currentPoint = current && current->itemAs<H::PointItem>() ? current->itemAs<H::PointItem>()->index : -1;
+    const int currentPoint = currentPointIndex();
     QPainter* painter = overlay.painter();
     for (std::size_t k = 0; k < indices.size(); ++k) {
         const int index = indices[k];

@@ -17,6 +17,9 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QMatrix4x4>
 #include <QPointer>
 
 #include <memory>
@@ -97,9 +100,14 @@ private:
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
     std::shared_ptr<MorvaneGeometryData> geometryData() const;
     CadOverlayState overlayState() const;
-    /// Returns the index of the measurement that the current item edits, or -1.
-    int paintMeasurements(const CadOverlayPainter& overlay) const;
+    std::pair<const drawing::Measurement*, Origin> currentMeasurement() const;
+    /// Of the stored element that the current item edits, or -1.
+    int currentMeasurementIndex() const;
+    int currentPointIndex() const;
+    /// The stored measurements but the one edited, or else the current item's.
+    void paintMeasurements(const CadOverlayPainter& overlay, bool stored) const;
     void paintPointLabels(const CadOverlayPainter& overlay);
+    void paintStoredElements(const CadOverlayPainter& overlay);
     void paintSelectionLabels(const CadOverlayPainter& overlay) const;
 
     QvRenderArea* m_view;
@@ -130,4 +138,22 @@ private:
     QPointer<CADInputWidget> m_input;
     /// The widest line and point that OpenGL draws, read in the first frame.
     std::optional<float> m_widthLimit;
+
+    /// What the stored measurements and point labels were last painted for.
+    struct StoredLabelsKey {
+        QMatrix4x4 screen;
+        QMatrix4x4 clipBox;
+        QRect viewport;
+        std::uint64_t revision = 0;
+        int currentMeasurement = -1;
+        int currentPoint = -1;
+        std::tuple<QString, double, QString, double, int> units;
+        QFont font;
+        qreal pixelRatio = 1;
+        float widthLimit = 1;
+
+        bool operator==(const StoredLabelsKey& other) const;
+    };
+    std::optional<StoredLabelsKey> m_storedKey;
+    QImage m_storedImage;
 };

@@ -1,5 +1,6 @@
 #include "view/cad/overlay/cad_overlays.h"
 
+#include "geometry/primitives/planar.h"
 #include "view/cad/overlay/geometry_batches.h"
 #include "view/cad/snapping/aggregators.h"
 #include "view/camera/clip_box.h"
@@ -298,6 +299,14 @@ void paintPicker(const CadOverlayPainter& p, const CadOverlayState& state,
     p.paintDisc(state.pointer, picker.radius, picker.hasPicked ? MarkerStyle::picker() : MarkerStyle::pickerIdle());
 }
 
+/// With one winding for all, so that overlapping heads fill whole under the winding rule.
+void addHead(QPainterPath& path, QPolygonF head) {
+    if (doubleSignedArea(head[0], head[1], head[2]) < 0)
+        std::swap(head[1], head[2]);
+    path.addPolygon(head);
+    path.closeSubpath();
+}
+
 bool suppressesVertexGuide(const Hovered::Base* item) {
     if (hoveredAs<u64, Hovered::UCSExtrusionParams>(item))
         return true;
@@ -354,8 +363,8 @@ void paintCadHoverOverlay(const CadOverlayPainter& p, const CadOverlayState& sta
             p.paintCachedPositionCross(offsetToQVector(cached.position));
 }
 
-void paintMeasurementLine(const CadOverlayPainter& p, const drawing::Measurement& measurement, const Origin& origin,
-                          bool forced) {
+void MeasurementStrokes::add(const CadOverlayPainter& p, const drawing::Measurement& measurement, const Origin& origin,
+                             bool forced) {
     const drawing::Layer layer = RenderUtility::layerOf(p.data(), measurement.layerId);
     if (!forced && !layer.visible)
         return;
@@ -363,14 +372,13 @@ void paintMeasurementLine(const CadOverlayPainter& p, const drawing::Measurement
     if (n < 2)
         return;
     const float w = p.lineWidth(measurement.lineWeight, measurement.layerId);
-    const QColor color(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000)));
+    const QRgb color = RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000));
     const double f = 3 * w + 10;
     const double gap = 3 * w + 5;
     const std::vector<QVector3D> vertices = p.localVertices(measurement, origin);
     const QvRenderAreaCamera& camera = p.camera();
-    QPainter* painter = p.painter();
-    const PainterWrapper guard(painter);
-    painter->setPen(QPen(color, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QVector<QLineF>& lines = m_lines[{color, w}];
+    QPainterPath& heads = m_heads[color];
     const int segments = measurement.closed ? n : n - 1;
     for (int i = 0; i < segments; ++i) {
         const auto segment = RenderUtility::projectSegmentToWindow(
@@ -388,23 +396,30 @@ void paintMeasurementLine(const CadOverlayPainter& p, const drawing::Measurement
             reversed.setLength(reversed.length() - gap);
             line = QLineF(reversed.p2(), reversed.p1());
         }
-        painter->drawLine(line);
-        QPainterPath heads;
+        lines.append(line);
         if (segment->aKept) {
             if (measurement.displayAzimuth) {
                 const double side = std::floor(f / 2);
                 heads.addEllipse(QRectF(s.x() - f / 4, s.y() - f / 4, side, side));
             } else {
-                heads.addPolygon(measurementArrowhead(s, e, f));
-                heads.closeSubpath();
+                addHead(heads, measurementArrowhead(s, e, f));
             }
         }
-        if (segment->bKept) {
-            heads.addPolygon(measurementArrowhead(e, s, f));
-            heads.closeSubpath();
-        }
-        if (!heads.isEmpty())
-            painter->fillPath(heads, color);
+        if (segment->bKept)
+            addHead(heads, measurementArrowhead(e, s, f));
+    }
+}
+
+void MeasurementStrokes::paint(QPainter* painter) const {
+    const PainterWrapper guard(painter);
+    for (const auto& [pen, lines] : m_lines) {
+        painter->setPen(QPen(QColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawLines(lines);
+    }
+    for (const auto& [color, heads] : m_heads) {
+        QPainterPath path = heads;
+        path.setFillRule(Qt::WindingFill);
+        painter->fillPath(path, QColor(color));
     }
 }
 

@@ -6,7 +6,10 @@
 #include "view/cad/overlay/overlay_painter.h"
 #include "view/cad/snapping/cloud_snappers.h"
 
+#include <QPainterPath>
 #include <QPoint>
+
+#include <map>
 
 class AbstractSnapperAggregator;
 
@@ -31,9 +34,23 @@ void paintCadCurrentOverlay(const CadOverlayPainter& painter, const CadOverlaySt
 /// Every other hover, the plane guide of the current vertex, the picker's disc and the tracking positions.
 void paintCadHoverOverlay(const CadOverlayPainter& painter, const CadOverlayState& state);
 
-/// One measurement in its colour, with arrowheads at the ends of its segments (or a dot at the start of each while it
-/// shows azimuths). Unless `forced`, nothing on a hidden layer.
-void paintMeasurementLine(const CadOverlayPainter& painter, const drawing::Measurement& measurement,
-                          const Origin& origin, bool forced);
+/// The lines of measurements in their colours, with arrowheads at the ends of their segments (or a dot at the start of
+/// each while they show azimuths). Collected first and painted in a few calls, as drawings hold thousands.
+class MeasurementStrokes {
+public:
+    /// Unless `forced`, nothing on a hidden layer.
+    void add(const CadOverlayPainter& painter, const drawing::Measurement& measurement, const Origin& origin,
+             bool forced);
+    void paint(QPainter* painter) const;
+
+private:
+    struct Pen {
+        QRgb color;
+        float width;
+        auto operator<=>(const Pen&) const = default;
+    };
+    std::map<Pen, QVector<QLineF>> m_lines;
+    std::map<QRgb, QPainterPath> m_heads;
+};
 /// Solid for a window selection, dashed for a crossing one.
 void paintSelectArea(QPainter* painter, const QRect& area, bool crossing);
