@@ -2,6 +2,7 @@
 #include "core/settings/core_settings.h"
 #include "project/cloud/cloud.h"
 #include "project/mesh/mesh.h"
+#include "support/view/recording_device.h"
 #include "view/cad/overlay/cad_labels.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
@@ -53,24 +54,7 @@ public:
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 2000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return 1000;
-        }
+        return support::recordingDeviceMetric(metric, QSize(2000, 2000));
     }
 
 private:

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -32,15 +33,10 @@ constexpr int kMeasurements = 10'000;
 constexpr int kCloudSide = 317; ///< About 100,000 points.
 constexpr int kFrames = 20;
 
-std::uint64_t mix(std::uint64_t value) {
-    value += 0x9e3779b97f4a7c15ull;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
-    return value ^ (value >> 31);
-}
-
-double unit(std::uint64_t value) {
-    return double(mix(value) >> 11) / double(1ull << 53);
+/// In [0, 1), the same for the same seed.
+double unit(std::uint64_t seed) {
+    std::mt19937_64 engine(seed);
+    return std::uniform_real_distribution<double>(0, 1)(engine);
 }
 
 /// A place on the site, as an offset from its origin.

@@ -1,6 +1,7 @@
 /// The primitives that paint the CAD tools' feedback, recorded as the shapes that reach the paint engine, on a real
 /// view's camera over the site at map coordinates.
 #include "project/project.h"
+#include "support/view/recording_device.h"
 #include "support/view/view_fixture.h"
 #include "view/cad/overlay/overlay_painter.h"
 
@@ -43,25 +44,7 @@ public:
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return 400;
-        case PdmHeight:
-            return 300;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return 1000;
-        }
+        return support::recordingDeviceMetric(metric, QSize(400, 300));
     }
 
 private:
