@@ -1,6 +1,8 @@
 /// Drawing and measuring on a processed survey in the window, with the mouse and the keys only.
 #include "core/settings/core_settings.h"
 #include "project/cloud/cloud.h"
+#include "project/mesh/mesh.h"
+#include "support/view/recording_device.h"
 #include "view/cad/overlay/cad_labels.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
@@ -14,6 +16,7 @@
 
 #include <QDoubleSpinBox>
 #include <QPaintEngine>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +27,27 @@ namespace {
 
 using Hovered = cad::Controller::HoveredItem;
 using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
+using TriangleHover = Hovered::Item<unsigned long long, Hovered::TrianglePointParams>;
+
+/// The distance from `p` to the triangle, in double.
+double distanceToTriangle(const Eigen::Vector3d& p, const Eigen::Vector3d& a, const Eigen::Vector3d& b,
+                          const Eigen::Vector3d& c) {
+    const Eigen::Vector3d normal = (b - a).cross(c - a);
+    if (normal.squaredNorm() == 0)
+        return std::numeric_limits<double>::infinity();
+    const Eigen::Vector3d unit = normal.normalized();
+    const Eigen::Vector3d foot = p - (p - a).dot(unit) * unit;
+    const auto inside = [&](const Eigen::Vector3d& u, const Eigen::Vector3d& v) {
+        return (v - u).cross(foot - u).dot(normal) >= 0;
+    };
+    if (inside(a, b) && inside(b, c) && inside(c, a))
+        return (p - foot).norm();
+    const auto toSegment = [&](const Eigen::Vector3d& u, const Eigen::Vector3d& v) {
+        const double t = std::clamp((p - u).dot(v - u) / (v - u).squaredNorm(), 0.0, 1.0);
+        return (u + t * (v - u) - p).norm();
+    };
+    return std::min({toSegment(a, b), toSegment(b, c), toSegment(c, a)});
+}
 
 /// Records the texts painted on it, and paints nothing.
 class TextRecorder : public QPaintDevice {
@@ -33,24 +57,7 @@ public:
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 2000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return 1000;
-        }
+        return support::recordingDeviceMetric(metric, QSize(2000, 2000));
     }
 
 private:
@@ -234,6 +241,21 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
             << expected.toStdString() << " not in " << recorder.texts().join(" | ").toStdString();
     }
 
+    // Hovering the drawn line with the line tool highlights it: halo, vertex handles and the snapped vertex.
+    chooseTool("Draw lines tool");
+    const Eigen::Vector3d corner = absolute(line.vertices[1].position);
+    const auto cornerOnScreen = view->camera().project(corner);
+    ASSERT_TRUE(cornerOnScreen);
+    using LineVertexHover = Hovered::Item<drawing::Line, Hovered::LineVertexParams>;
+    int wiggle = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        moveMouse(*view, *cornerOnScreen + QPointF(wiggle++ % 2, 0));
+        return dynamic_cast<const LineVertexHover*>(controller->hoveredItem().get()) != nullptr;
+    }));
+    waitFor(std::chrono::milliseconds(300));
+    windowShot("cad_hover_on_beach");
+    hitKey(*view, Qt::Key_Escape);
+
     // The tab lists the layer that holds them all, as selected.
     const int selected = data().selectedLayer();
     for (int key : {line.layerId, data().circles()[0].layerId, data().points()[0].layerId, measurement.layerId})
@@ -303,6 +325,73 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     EXPECT_NEAR((after - before).head<2>().norm(), 0, 1e-9);
     waitFor(std::chrono::milliseconds(300));
     windowShot("cad_panel_on_beach");
+}
+
+TEST_F(CadInTheWindow, SnapsToTheTrianglesOfTheMesh) {
+    ASSERT_FALSE(window->project()->meshes().empty());
+    const MorvaneMesh::Ptr mesh = window->project()->meshes()[0];
+    ASSERT_TRUE(waitUntil([&] { return !view->renderers().meshes().empty(); }));
+    chooseTool("Draw points tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));
+    // The mesh is shown after the tool was chosen, by the view's own switch; with the cloud, the volume and the other
+    // meshes hidden only this mesh lies under the pointer.
+    for (QPushButton* button : view->findChildren<QPushButton*>())
+        if (button->toolTip() == QvRenderArea::tr("point_clouds_dsm"))
+            click(*button);
+    cloud->setRendered(false);
+    cloud->notifyRenderChanged();
+    for (const auto& volume : window->project()->volumes()) {
+        volume->setRendered(false);
+        volume->notifyRenderChanged();
+    }
+    for (const auto& other : window->project()->meshes())
+        if (other != mesh) {
+            other->setRendered(false);
+            other->notifyRenderChanged();
+        }
+    ASSERT_TRUE(waitUntil([&] {
+        return !view->renderers().pointClouds().front()->isVisible() && view->renderers().meshes().front()->isVisible();
+    }));
+
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    std::vector<Eigen::Vector3d> hits;
+    for (const QPointF offset : {QPointF(-200, 120), QPointF(0, 0), QPointF(150, -90)}) {
+        // The mesh is indexed in the background on the first ray that needs it; until then moves find nothing.
+        int wiggle = 0;
+        const Hovered::Base* before = controller->hoveredItem().get();
+        const auto hoversTriangle = [&] {
+            const Hovered::Base* now = controller->hoveredItem().get();
+            if (now != before && dynamic_cast<const TriangleHover*>(now))
+                return true;
+            moveMouse(*view, centre + offset + QPointF(wiggle++ % 2, 0));
+            return false;
+        };
+        ASSERT_TRUE(waitUntil(hoversTriangle, std::chrono::seconds(120)))
+            << "no triangle under " << offset.x() << ", " << offset.y() << ": snapper "
+            << layer->triangleAggregator().snapper().isEnabled() << ", indexed "
+            << layer->triangleAggregator().snapper().isBuilt();
+        moveMouse(*view, centre + offset);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto* now = dynamic_cast<const TriangleHover*>(controller->hoveredItem().get());
+            return now && view->lastMousePos() == (centre + offset).toPoint();
+        }));
+        hits.push_back(dynamic_cast<TriangleHover&>(*controller->hoveredItem()).snappedPoint.absolute());
+    }
+    windowShot("cad_mesh_snap");
+    click(*view, centre + QPointF(150, -90));
+    ASSERT_TRUE(waitUntil([&] { return data().points().size() == 1; }));
+    EXPECT_LT((absolute(data().points()[0].location) - hits.back()).norm(), 1e-4);
+
+    for (const Eigen::Vector3d& hit : hits) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (std::size_t t = 0; t < mesh->triangleCount(); ++t) {
+            const auto corners = mesh->triangleCorners(t);
+            nearest = std::min(nearest, distanceToTriangle(hit, corners[0].cast<double>() + mesh->origin(),
+                                                           corners[1].cast<double>() + mesh->origin(),
+                                                           corners[2].cast<double>() + mesh->origin()));
+        }
+        EXPECT_LT(nearest, 1e-4) << hit.transpose();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "view/cad/overlay/cad_drawing.h"
 
+#include "view/render/gl/gl_functions.h"
+
 #include <map>
 
 namespace {
@@ -47,6 +49,14 @@ void drawStrips(PrimitivePass& pass, VertexBuffer& buffer, const std::map<float,
 }
 
 } // namespace
+
+float openGlWidthLimit() {
+    GLfloat lines[2] = {1, 1};
+    GLfloat points[2] = {1, 1};
+    gl().glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, lines);
+    gl().glGetFloatv(GL_POINT_SIZE_RANGE, points);
+    return std::max(1.0f, std::min(lines[1], points[1]));
+}
 
 void CadDrawing::assign(const RenderUtility::GeometryDataBatch& batch) {
     m_lines.assign(batch.lines.vertices);

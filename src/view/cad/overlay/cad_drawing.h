@@ -23,6 +23,9 @@ struct CadDrawOptions {
     std::function<QColor(int)> areaColor;
 };
 
+/// The smaller of the widest line and the largest point that the current context draws.
+float openGlWidthLimit();
+
 class CadDrawing {
 public:
     /// Takes the batch's vertices for the next draw.

@@ -2,12 +2,15 @@
 
 #include "project/project.h"
 #include "view/cad/overlay/cad_labels.h"
+#include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/rendered_providers.h"
 #include "view/camera/render_area_camera.h"
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
+#include "view/widgets/cad/cad_input_widget.h"
 #include "view/widgets/look/painter_wrapper.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,6 +19,9 @@ namespace {
 
 using H = RenderUtility::GeometryDataCurrentItem;
 using Hovered = cad::Controller::HoveredItem;
+
+/// Until the first frame has asked OpenGL.
+constexpr float kUnknownWidthLimit = 10;
 
 const std::shared_ptr<Hovered::Base>& emptyHovered() {
     static const std::shared_ptr<Hovered::Base> empty;
@@ -36,13 +42,6 @@ std::vector<QVector3D> localVertices(const drawing::AbstractPolyline& polyline, 
 QVector3D localPoint(const Eigen::Vector3f& position, const Eigen::Vector3d& offset) {
     const Eigen::Vector3d local = position.cast<double>() + offset;
     return {float(local.x()), float(local.y()), float(local.z())};
-}
-
-void paintHandle(QPainter* painter, const QPointF& at, const QColor& fill) {
-    const PainterWrapper guard(painter);
-    painter->setPen(QPen(Qt::white, 1));
-    painter->setBrush(fill);
-    painter->drawRect(QRectF(at - QPointF(4, 4), QSizeF(8, 8)));
 }
 
 } // namespace
@@ -72,9 +71,15 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
 
     for (const auto& renderer : view->renderers().pointClouds())
         addCloud(renderer.get());
+    for (const auto& renderer : view->renderers().meshes())
+        addSurface(renderer.get());
+    for (const auto& renderer : view->renderers().volumes())
+        addSurface(renderer.get());
     connect(view, &QvRenderArea::rendererAdded, this, [this](AbstractRenderedObject* renderer) {
         if (auto* cloud = qobject_cast<PointCloudRender*>(renderer))
             addCloud(cloud);
+        else
+            addSurface(renderer);
     });
     connect(view, &QvRenderArea::navigationStarted, this, [this] { setInputBlocked(true); });
     connect(view, &QvRenderArea::navigationEnded, this, [this] { setInputBlocked(false); });
@@ -98,7 +103,9 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
     if (m_controller)
         connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this, &RenderAreaExtension::requestUpdate);
+    connect(this, &QvCadLayer::currentItemChanged, this, &QvCadLayer::updateTypedEntry);
     rebuildProjectCache();
+    makeInputToolbar();
     view->addExtension(this);
 
     m_plane = std::make_unique<PlaneRender>(*view);
@@ -112,7 +119,59 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
     updatePlane();
 }
 
-QvCadLayer::~QvCadLayer() = default;
+QvCadLayer::~QvCadLayer() {
+    delete m_inputToolbar;
+}
+
+void QvCadLayer::makeInputToolbar() {
+    if (!m_controller)
+        return;
+    m_inputToolbar = new QvViewerToolbar(QvViewerToolbar::Horizontal, m_view);
+    m_input = new CADInputWidget(m_view->csHandler());
+    m_inputToolbar->addWidget(m_input);
+    m_inputToolbar->hide();
+    m_view->setExtraToolbar(m_inputToolbar);
+    connect(m_input, &CADInputWidget::typeChanged, m_inputToolbar, [this] {
+        m_inputToolbar->setVisible(m_input->isActive());
+        m_inputToolbar->adjustSize();
+    });
+    connect(m_input, &CADInputWidget::inputValueSet, this, &QvCadLayer::applyTypedValue);
+}
+
+void QvCadLayer::updateTypedEntry() {
+    if (!m_input)
+        return;
+    const H& current = m_controller->currentItem();
+    const drawing::AbstractPolyline* polyline = nullptr;
+    int vertex = -1;
+    if (const auto* line = current.itemAs<H::LineVertexItem>())
+        std::tie(polyline, vertex) = std::pair(&line->element, line->vertex);
+    else if (const auto* measurement = current.itemAs<H::MeasurementVertexItem>())
+        std::tie(polyline, vertex) = std::pair(&measurement->element, measurement->vertex);
+    if (!polyline || vertex < 1 || vertex >= polyline->vertices.size()) {
+        m_input->setType(CADInputWidget::None);
+        return;
+    }
+    const bool starts = !m_input->isActive();
+    m_input->setType(CADInputWidget::Length);
+    const double metres =
+        (polyline->vertices[vertex].position - polyline->vertices[vertex - 1].position).cast<double>().norm();
+    if (!m_input->hasInputFocus())
+        m_input->setValue(metres / m_view->csHandler()->axis(1).unitFactor);
+    if (starts)
+        m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void QvCadLayer::applyTypedValue(const QVariant& value) {
+    if (!m_input || m_input->type() != CADInputWidget::Length)
+        return;
+    m_controller->applyTypedLength(value.toDouble() * m_view->csHandler()->axis(1).unitFactor);
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+bool QvCadLayer::hasTextInputFocus() const {
+    return m_input && m_input->hasInputFocus();
+}
 
 cad::WorkingPlane QvCadLayer::planeData() const {
     return m_controller ? m_controller->workingPlane() : cad::WorkingPlane{};
@@ -171,6 +230,14 @@ void QvCadLayer::addCloud(PointCloudRender* renderer) {
             return;
     m_clouds.push_back(std::make_unique<RenderedCloudProvider>(renderer));
     m_cloud->point.addProvider(m_clouds.back().get());
+}
+
+void QvCadLayer::addSurface(AbstractRenderedObject* renderer) {
+    // The wrappers are children of their renderers, and leave the snappers with them.
+    if (auto* mesh = qobject_cast<MeshRender*>(renderer))
+        m_triangle->snapper().addProvider(new MeshTriangleProviderWrapper(mesh));
+    else if (auto* volume = qobject_cast<VolumeRender*>(renderer))
+        m_volume->snapper().addProvider(new VolumeProviderWrapper(volume));
 }
 
 void QvCadLayer::setInputBlocked(bool blocked) {
@@ -275,6 +342,8 @@ void QvCadLayer::rebuildCurrentItemCache() {
 void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
     if (pass != GlPass::Drawing || !shows())
         return;
+    if (!m_widthLimit)
+        m_widthLimit = openGlWidthLimit();
     Placement placement;
     placement.origin = camera.worldCenter();
     placement.clipped = true;
@@ -313,136 +382,207 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
     if (!shows())
         return;
-    const auto data = geometryData();
-    const Eigen::Vector3d& centre = camera.worldCenter();
     if (pass == PainterPass::InfoBox) {
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
         return;
     }
-    if (pass == PainterPass::Handles) {
-        if (auto position = hoveredPosition())
-            if (const auto at = camera.project(*position)) {
-                const PainterWrapper guard(painter);
-                painter->setPen(QPen(Qt::black, 1));
-                painter->setBrush(QColor(0, 255, 0, 128));
-                painter->drawEllipse(*at, 5, 5);
-            }
+    if (pass != PainterPass::Drawing)
         return;
-    }
-    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
-    const H* current = m_controller ? &m_controller->currentItem() : nullptr;
+    const auto data = geometryData();
+    const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
+    paintStoredElements(overlay);
+    paintMeasurements(overlay, false);
+    const CadOverlayState state = overlayState();
+    paintCadCurrentOverlay(overlay, state);
+    paintSelectionLabels(overlay);
+    if (m_controller)
+        paintSelectArea(painter, m_controller->selectArea(), m_controller->isSelectAreaLeftward());
+    paintCadHoverOverlay(overlay, state);
+}
 
-    // Measurements are painted, not drawn: their lines end in arrowheads and carry labels.
-    int currentMeasurement = -1;
-    const auto paintMeasurement = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin,
-                                      bool forced) {
+CadOverlayState QvCadLayer::overlayState() const {
+    CadOverlayState state;
+    state.controller = m_controller.get();
+    state.data = geometryData().get();
+    state.lineModes = effectiveSnapModes(*m_line);
+    state.measurementModes = effectiveSnapModes(*m_measurement);
+    state.picker = m_cloud->hoveredPoint();
+    state.pointer = m_view->lastMousePos();
+    return state;
+}
+
+std::pair<const drawing::Measurement*, Origin> QvCadLayer::currentMeasurement() const {
+    if (!m_controller)
+        return {nullptr, Origin::Zero()};
+    const H& current = m_controller->currentItem();
+    if (auto* m = current.itemAs<H::MeasurementItem>())
+        return {&m->element, m->origin};
+    if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+        return {&mv->element, mv->origin};
+    return {nullptr, Origin::Zero()};
+}
+
+int QvCadLayer::currentMeasurementIndex() const {
+    if (!m_controller)
+        return -1;
+    const H& current = m_controller->currentItem();
+    if (auto* m = current.itemAs<H::MeasurementItem>())
+        return m->effectiveIndex();
+    if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+        return mv->effectiveIndex();
+    return -1;
+}
+
+int QvCadLayer::currentPointIndex() const {
+    const auto* point = m_controller ? m_controller->currentItem().itemAs<H::PointItem>() : nullptr;
+    return point ? point->index : -1;
+}
+
+void QvCadLayer::paintMeasurements(const CadOverlayPainter& overlay, bool stored) const {
+    const auto data = geometryData();
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    MeasurementStrokes strokes;
+    std::vector<std::pair<const drawing::Measurement*, Eigen::Vector3d>> labelled;
+    const auto add = [&](const drawing::Measurement& measurement, const Eigen::Vector3d& origin, bool forced) {
         const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement.layerId);
         if (!forced && !layer.visible)
             return;
-        const std::vector<QVector3D> vertices = localVertices(measurement, origin - centre);
-        const float width = std::max(1.0f, measurement.lineWeight.value_or(layer.lineWeight.value_or(1.0f)));
-        const QColor color(RenderUtility::displayColor(measurement.color, layer.color.value_or(0xff000000)));
-        const PainterWrapper guard(painter);
-        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(color);
-        const int n = int(vertices.size());
-        const int segments = measurement.closed ? n : n - 1;
-        for (int i = 0; i < segments && n > 1; ++i) {
-            const auto line = RenderUtility::projectSegmentInFront(camera, vertices[std::size_t(i)],
-                                                                   vertices[std::size_t((i + 1) % n)]);
-            if (!line)
-                continue;
-            painter->drawLine(*line);
-            painter->drawEllipse(line->p1(), 1.5 * width, 1.5 * width);
-            painter->drawEllipse(line->p2(), 1.5 * width, 1.5 * width);
-        }
-        cadlabels::paintMeasurementLabels(painter, camera, vertices, measurement, width, units);
+        strokes.add(overlay, measurement, origin, forced);
+        labelled.emplace_back(&measurement, origin);
     };
-    if (current) {
-        if (auto* m = current->itemAs<H::MeasurementItem>()) {
-            paintMeasurement(m->element, m->origin, true);
-            currentMeasurement = m->effectiveIndex();
-        } else if (auto* mv = current->itemAs<H::MeasurementVertexItem>()) {
-            paintMeasurement(mv->element, mv->origin, true);
-            currentMeasurement = mv->effectiveIndex();
-        }
-    }
-    if (data)
+    if (!stored) {
+        if (const auto [measurement, origin] = currentMeasurement(); measurement)
+            add(*measurement, origin, true);
+    } else if (data) {
+        const int skipped = currentMeasurementIndex();
         for (int index : m_projectCache.batch().measurements.elementIndices)
-            if (index != currentMeasurement && index >= 0 && index < data->measurements().size())
-                paintMeasurement(data->measurements()[index], data->origin(), false);
-
-    // Point labels, also remembered for picking points by their labels.
-    std::vector<std::vector<QRectF>> labelRects;
-    if (data) {
-        const auto& indices = m_projectCache.batch().points.elementIndices;
-        labelRects.resize(indices.size());
-        const int currentPoint =
-            current && current->itemAs<H::PointItem>() ? current->itemAs<H::PointItem>()->index : -1;
-        for (std::size_t k = 0; k < indices.size(); ++k) {
-            const int index = indices[k];
-            if (index == currentPoint || index < 0 || index >= data->points().size())
-                continue;
-            const drawing::Point& point = data->points()[index];
-            const drawing::Layer layer = RenderUtility::layerOf(data.get(), point.layerId);
-            const QColor color(RenderUtility::displayColor(point.color, layer.color.value_or(0xff000000)));
-            const Eigen::Vector3d absolute = point.location.cast<double>() + data->origin();
-            const PainterWrapper guard(painter);
-            painter->setPen(color);
-            labelRects[k] = cadlabels::paintPointLabel(
-                painter, camera, localPoint(point.location, data->origin() - centre), point,
-                m_view->csHandler()->toAxis3(absolute.x(), absolute.y(), absolute.z()), units);
-        }
+            if (index != skipped && index >= 0 && index < data->measurements().size())
+                add(data->measurements()[index], data->origin(), false);
     }
-    m_projectCache.setPointLabelRects(std::move(labelRects));
-
-    // The current item's vertex handles, and the selection's labels.
-    if (current && !current->isEmpty()) {
-        std::vector<QVector3D> handles;
-        if (auto* element = current->element<drawing::AbstractPolyline>())
-            handles = localVertices(*element, current->item->origin - centre);
-        else if (auto* circle = current->element<drawing::Circle>())
-            handles.push_back(localPoint(circle->center, current->item->origin - centre));
-        else if (auto* point = current->element<drawing::Point>())
-            handles.push_back(localPoint(point->location, current->item->origin - centre));
-        for (const QVector3D& handle : handles)
-            if (const auto at = camera.projectLocal(handle))
-                paintHandle(painter, *at, QColor(0, 0, 255, 128));
-    }
-    if (m_controller && data) {
-        const cad::InfoOptions& info = m_controller->infoOptions();
-        const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
-                                                  false};
-        const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
-        for (int index : m_controller->selectedIndices(cad::LineElement))
-            if (index < data->lines().size()) {
-                const drawing::Line& line = data->lines()[index];
-                cadlabels::paintLineLabels(painter, camera, localVertices(line, moved), line.closed, switches,
-                                           info.totalDistance2d, info.totalDistance3d, units);
-            }
-        if (current)
-            for (const drawing::Line* line :
-                 {current->itemAs<H::LineItem>() ? &current->itemAs<H::LineItem>()->element : nullptr,
-                  current->itemAs<H::LineVertexItem>() ? &current->itemAs<H::LineVertexItem>()->element : nullptr})
-                if (line)
-                    cadlabels::paintLineLabels(painter, camera, localVertices(*line, current->item->origin - centre),
-                                               line->closed, switches, info.totalDistance2d, info.totalDistance3d,
-                                               units);
-    }
-
-    // The selection rectangle: solid for a window selection, dashed for a crossing one.
-    if (m_controller && m_controller->selectArea().isValid()) {
+    strokes.paint(overlay.painter());
+    QPainter* painter = overlay.painter();
+    for (const auto& [measurement, origin] : labelled) {
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement->layerId);
         const PainterWrapper guard(painter);
-        const bool crossing = m_controller->isSelectAreaLeftward();
-        painter->setPen(QPen(Qt::white, 1, crossing ? Qt::DashLine : Qt::SolidLine));
-        painter->setBrush(crossing ? QColor(0, 255, 0, 40) : QColor(0, 0, 255, 40));
-        painter->drawRect(m_controller->selectArea());
+        painter->setPen(QColor(RenderUtility::displayColor(measurement->color, layer.color.value_or(0xff000000))));
+        cadlabels::paintMeasurementLabels(painter, overlay.camera(), localVertices(*measurement, origin - centre),
+                                          *measurement,
+                                          overlay.lineWidth(measurement->lineWeight, measurement->layerId), units);
     }
 }
 
+bool QvCadLayer::StoredLabelsKey::operator==(const StoredLabelsKey& other) const {
+    return screen == other.screen && clipBox == other.clipBox && viewport == other.viewport &&
+           revision == other.revision && currentMeasurement == other.currentMeasurement &&
+           currentPoint == other.currentPoint && units == other.units && font == other.font &&
+           pixelRatio == other.pixelRatio && widthLimit == other.widthLimit;
+}
+
+void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
+    // Measurements and point labels of a large drawing cost many calls; they are painted once into an image and
+    // repainted only when the camera, the drawing or what is edited changes.
+    QPainter* painter = overlay.painter();
+    const QvRenderAreaCamera& camera = overlay.camera();
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const StoredLabelsKey key{
+        camera.screenMatrix(),
+        camera.clipBox().boxTransform(),
+        camera.viewport(),
+        m_projectCache.revision(),
+        currentMeasurementIndex(),
+        currentPointIndex(),
+        {units.lengthSymbol, units.lengthFactor, units.heightSymbol, units.heightFactor, units.decimals},
+        painter->font(),
+        m_view->devicePixelRatioF(),
+        m_widthLimit.value_or(kUnknownWidthLimit)};
+    if (!m_storedKey || !(*m_storedKey == key)) {
+        const qreal ratio = key.pixelRatio;
+        QImage image((QSizeF(key.viewport.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHints(painter->renderHints());
+            imagePainter.setFont(painter->font());
+            imagePainter.setPen(painter->pen());
+            imagePainter.setBrush(painter->brush());
+            const CadOverlayPainter stored(camera, &imagePainter, overlay.data(), key.widthLimit);
+            paintMeasurements(stored, true);
+            paintPointLabels(stored);
+        }
+        m_storedImage = std::move(image);
+        m_storedKey = key;
+    }
+    painter->drawImage(QPointF(0, 0), m_storedImage);
+}
+
+void QvCadLayer::paintPointLabels(const CadOverlayPainter& overlay) {
+    const auto data = geometryData();
+    if (!data)
+        return;
+    // Remembered for picking points by their labels.
+    std::vector<std::vector<QRectF>> labelRects;
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    const auto& indices = m_projectCache.batch().points.elementIndices;
+    labelRects.resize(indices.size());
+    const int currentPoint = currentPointIndex();
+    QPainter* painter = overlay.painter();
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const int index = indices[k];
+        if (index == currentPoint || index < 0 || index >= data->points().size())
+            continue;
+        const drawing::Point& point = data->points()[index];
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), point.layerId);
+        const QColor color(RenderUtility::displayColor(point.color, layer.color.value_or(0xff000000)));
+        const Eigen::Vector3d absolute = point.location.cast<double>() + data->origin();
+        const PainterWrapper guard(painter);
+        painter->setPen(color);
+        labelRects[k] = cadlabels::paintPointLabel(
+            painter, overlay.camera(), localPoint(point.location, data->origin() - centre), point,
+            m_view->csHandler()->toAxis3(absolute.x(), absolute.y(), absolute.z()), units);
+    }
+    m_projectCache.setPointLabelRects(std::move(labelRects));
+}
+
+void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
+    const auto data = geometryData();
+    if (!m_controller || !data)
+        return;
+    const H& current = m_controller->currentItem();
+    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
+    const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    const cad::InfoOptions& info = m_controller->infoOptions();
+    const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
+                                              false};
+    const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+    QPainter* painter = overlay.painter();
+    for (int index : m_controller->selectedIndices(cad::LineElement))
+        if (index < data->lines().size()) {
+            const drawing::Line& line = data->lines()[index];
+            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(line, moved), line.closed, switches,
+                                       info.totalDistance2d, info.totalDistance3d, units);
+        }
+    for (const drawing::Line* line :
+         {current.itemAs<H::LineItem>() ? &current.itemAs<H::LineItem>()->element : nullptr,
+          current.itemAs<H::LineVertexItem>() ? &current.itemAs<H::LineVertexItem>()->element : nullptr})
+        if (line)
+            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(*line, current.item->origin - centre),
+                                       line->closed, switches, info.totalDistance2d, info.totalDistance3d, units);
+}
+
 void QvCadLayer::keyPress(QKeyEvent* event) {
+    if (hasTextInputFocus())
+        return;
+    const QString text = event->text();
+    if (m_input && m_input->isActive() && m_view->tab() == TabMode::Cad && text.size() == 1 &&
+        (text[0].isDigit() || text == "," || text == ".")) {
+        m_input->startInput(text[0].isDigit() ? text : "0" + text);
+        return;
+    }
     m_handler.keyEvent(event);
     if (!m_controller || event->isAutoRepeat())
         return;

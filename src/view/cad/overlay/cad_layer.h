@@ -8,18 +8,25 @@
 #pragma once
 
 #include "view/cad/overlay/cad_drawing.h"
+#include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/info_box.h"
 #include "view/cad/snapping/cad_event_handler.h"
 #include "view/cad/tools/controller.h"
 #include "view/render/boxes/plane_render.h"
 #include "view/render/render_area_extension.h"
+#include "view/widgets/cad/cad_input_widget.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QMatrix4x4>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
+class AbstractRenderedObject;
 class PointCloudRender;
 class QvRenderArea;
 class RenderedCloudProvider;
@@ -33,6 +40,8 @@ public:
     ~QvCadLayer() override;
 
     const ControllerHandle& controller() const { return m_controller; }
+    /// Where a length is typed while a segment is drawn; null without a controller.
+    CADInputWidget* inputWidget() const { return m_input; }
     const RenderUtility::GeometryDataRenderCache& projectCache() const { return m_projectCache; }
     const RenderUtility::GeometryDataRenderCache& currentItemCache() const { return m_currentCache; }
 
@@ -53,6 +62,7 @@ public:
     void paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) override;
     void keyPress(QKeyEvent* event) override;
     void keyRelease(QKeyEvent* event) override;
+    bool hasTextInputFocus() const override;
     void wheel(QWheelEvent* event) override;
     void resize(QResizeEvent* event) override;
     Eigen::AlignedBox3d sceneBox() const override;
@@ -62,6 +72,8 @@ public:
     CloudSnapperAggregator& cloudAggregator() { return *m_cloud; }
     LineSnapperAggregator& lineAggregator() { return *m_line; }
     CircleSnapperAggregator& circleAggregator() { return *m_circle; }
+    VolumeSurfaceAggregator& volumeAggregator() { return *m_volume; }
+    TriangleAreaAggregator& triangleAggregator() { return *m_triangle; }
     MeasurementSnapperAggregator& measurementAggregator() { return *m_measurement; }
 
     /// The controller's working plane, or without a controller one through the origin, facing up.
@@ -83,11 +95,27 @@ private:
     void connectController();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
+    /// The toolbar of typed lengths, shown while a segment is drawn.
+    void makeInputToolbar();
+    void updateTypedEntry();
+    void applyTypedValue(const QVariant& value);
+    /// Meshes and volumes.
+    void addSurface(AbstractRenderedObject* renderer);
     bool shows() const;
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
     std::shared_ptr<MorvaneGeometryData> geometryData() const;
     void updatePlane();
+    CadOverlayState overlayState() const;
+    std::pair<const drawing::Measurement*, Origin> currentMeasurement() const;
+    /// Of the stored element that the current item edits, or -1.
+    int currentMeasurementIndex() const;
+    int currentPointIndex() const;
+    /// The stored measurements but the one edited, or else the current item's.
+    void paintMeasurements(const CadOverlayPainter& overlay, bool stored) const;
+    void paintPointLabels(const CadOverlayPainter& overlay);
+    void paintStoredElements(const CadOverlayPainter& overlay);
+    void paintSelectionLabels(const CadOverlayPainter& overlay) const;
 
     QvRenderArea* m_view;
     ControllerHandle m_controller;
@@ -114,4 +142,26 @@ private:
     InfoBoxRender m_infoBox;
     std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;
+    QPointer<QvViewerToolbar> m_inputToolbar;
+    QPointer<CADInputWidget> m_input;
+    /// The widest line and point that OpenGL draws, read in the first frame.
+    std::optional<float> m_widthLimit;
+
+    /// What the stored measurements and point labels were last painted for.
+    struct StoredLabelsKey {
+        QMatrix4x4 screen;
+        QMatrix4x4 clipBox;
+        QRect viewport;
+        std::uint64_t revision = 0;
+        int currentMeasurement = -1;
+        int currentPoint = -1;
+        std::tuple<QString, double, QString, double, int> units;
+        QFont font;
+        qreal pixelRatio = 1;
+        float widthLimit = 1;
+
+        bool operator==(const StoredLabelsKey& other) const;
+    };
+    std::optional<StoredLabelsKey> m_storedKey;
+    QImage m_storedImage;
 };

@@ -1,7 +1,6 @@
 #include "view/cad/overlay/rendered_providers.h"
 
 #include "project/cloud/cloud.h"
-#include "view/render/renderers/point_cloud_render.h"
 
 RenderedCloudProvider::RenderedCloudProvider(PointCloudRender* renderer) : m_renderer(renderer) {
     connect(renderer, &AbstractRenderedObject::visibleChanged, this, &AbstractPointProvider::enabledChanged);
@@ -34,4 +33,29 @@ bool RenderedCloudProvider::boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3
     minimum = box.min();
     maximum = box.max();
     return true;
+}
+
+MeshTriangleProviderWrapper::MeshTriangleProviderWrapper(MeshRender* renderer)
+    : AbstractTriangleProvider(renderer), m_mesh(renderer->mesh()), m_renderer(renderer), m_followsRenderer(true) {
+    connect(renderer, &AbstractRenderedObject::visibleChanged, this, &AbstractTriangleProvider::enabledChanged);
+    connect(renderer, &AbstractRenderedObject::boundingBoxChanged, this, &AbstractTriangleProvider::dataChanged);
+    connect(m_mesh.get(), &MorvaneCloud::cloudModelChanged, this, &AbstractTriangleProvider::dataChanged);
+}
+
+MeshTriangleProviderWrapper::MeshTriangleProviderWrapper(MorvaneMesh::Ptr mesh, QObject* parent)
+    : AbstractTriangleProvider(parent), m_mesh(std::move(mesh)) {
+    connect(m_mesh.get(), &MorvaneCloud::cloudModelChanged, this, &AbstractTriangleProvider::dataChanged);
+}
+
+bool MeshTriangleProviderWrapper::isEnabled() const {
+    return !m_followsRenderer || (m_renderer && m_renderer->isVisible());
+}
+
+VolumeProviderWrapper::VolumeProviderWrapper(VolumeRender* renderer)
+    : VolumeTriangleProvider(renderer),
+      m_renderer(renderer),
+      m_base(renderer->volume()->meshBefore),
+      m_compared(renderer->volume()->meshAfter) {
+    connect(renderer, &AbstractRenderedObject::boundingBoxChanged, this, &VolumeTriangleProvider::dataChanged);
+    connect(renderer, &AbstractRenderedObject::visibleChanged, this, &VolumeTriangleProvider::enabledChanged);
 }

@@ -1,9 +1,15 @@
-/// The drawn points of a cloud renderer, as the cloud snappers search them.
+/// What the renderers of a 3D view show, as the snappers search it: the drawn points of a cloud, the triangles of a
+/// mesh and the two surfaces of a volume. Each wrapper follows its renderer's visibility and data, and is empty once
+/// the renderer is gone. GUI thread only.
 #pragma once
 
 #include "view/cad/snapping/cloud_intersection.h"
+#include "view/cad/snapping/surface_snappers.h"
 
+#include "project/mesh/mesh.h"
+#include "view/render/renderers/mesh_render.h"
 #include "view/render/renderers/point_cloud_render.h"
+#include "view/render/renderers/volume_render.h"
 
 #include <QPointer>
 
@@ -11,7 +17,6 @@ class RenderedCloudProvider : public AbstractPointProvider {
     Q_OBJECT
 
 public:
-    /// Follows the renderer's visibility and drawn points; empty once the renderer is gone.
     explicit RenderedCloudProvider(PointCloudRender* renderer);
 
     const PointCloudRender* renderer() const { return m_renderer; }
@@ -24,4 +29,43 @@ public:
 
 private:
     QPointer<PointCloudRender> m_renderer;
+};
+
+/// The triangles of a mesh, relative to its origin.
+class MeshTriangleProviderWrapper : public AbstractTriangleProvider {
+    Q_OBJECT
+
+public:
+    /// A child of `renderer`, enabled while it is visible.
+    explicit MeshTriangleProviderWrapper(MeshRender* renderer);
+    /// Always enabled; follows the mesh's changes. For the surfaces of a volume.
+    explicit MeshTriangleProviderWrapper(MorvaneMesh::Ptr mesh, QObject* parent = nullptr);
+
+    bool isEnabled() const override;
+    std::size_t size() const override { return m_mesh->triangleCount(); }
+    void triangle(std::size_t index, Triangle& out) const override { out = m_mesh->triangleCorners(index); }
+    using AbstractTriangleProvider::triangle;
+    Origin origin() const override { return m_mesh->origin(); }
+
+private:
+    MorvaneMesh::Ptr m_mesh;
+    QPointer<MeshRender> m_renderer;
+    bool m_followsRenderer = false;
+};
+
+/// The surfaces before and after of a volume; a child of its renderer, shown while the renderer is.
+class VolumeProviderWrapper : public VolumeTriangleProvider {
+    Q_OBJECT
+
+public:
+    explicit VolumeProviderWrapper(VolumeRender* renderer);
+
+    bool isVisible() const override { return m_renderer && m_renderer->isVisible(); }
+    const AbstractTriangleProvider& base() const override { return m_base; }
+    const AbstractTriangleProvider& compared() const override { return m_compared; }
+
+private:
+    QPointer<VolumeRender> m_renderer;
+    MeshTriangleProviderWrapper m_base;
+    MeshTriangleProviderWrapper m_compared;
 };

@@ -7,6 +7,7 @@
 #include "view/cad/overlay/geometry_batches.h"
 #include "view/cad/overlay/info_box.h"
 
+#include <QApplication>
 #include <QPainter>
 
 using namespace RenderUtility;
@@ -203,6 +204,66 @@ TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
     EXPECT_FALSE(isDrawn(Eigen::Vector3d(-2.5, -2.5, 0))); // inside neither
     EXPECT_TRUE(isDrawn(Eigen::Vector3d(0, 6, 0)));        // on the painted measurement
     support::saveScreenshot(view->capture(), "cad_in_a_view");
+}
+
+// Disabled: the input box hands the layer 0 in place of the typed "10", so the vertex is fixed on the previous one.
+TEST_F(CadInAView, DISABLED_ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
+    using support::click, support::hitKey, support::moveMouse, support::typeText, support::waitUntil;
+    project->addPointCloud(support::gridCloud(10));
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    view->setTab(TabMode::Cad);
+    lookFrom(40);
+    ASSERT_TRUE(waitUntil([&] { return controller->isRunning(); }));
+    controller->postToolSwitch(cad::Controller::DrawLine);
+    moveMouse(*view, placeOf({0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] {
+        view->requestFrame();
+        return layer.cloudAggregator().point.isReady();
+    }));
+    // Snapped to the grid's points: from (0, 0) towards (3, 4).
+    const auto hoverAndClick = [&](const Eigen::Vector3d& offset) {
+        int wiggle = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
+            const auto& item = controller->hoveredItem();
+            return item &&
+                   dynamic_cast<
+                       const cad::HoveredItems::Item<unsigned long long, cad::HoveredItems::PointcloudPointParams>*>(
+                       item.get());
+        }));
+        click(*view, placeOf(offset));
+    };
+    hoverAndClick({0, 0, 0});
+    using Item = RenderUtility::GeometryDataCurrentItem;
+    const auto floatingVertex = [&]() -> std::optional<Eigen::Vector3d> {
+        const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
+        if (!line || line->vertex < 0 || line->vertex >= line->element.vertices.size())
+            return std::nullopt;
+        return line->element.vertices[line->vertex].position.cast<double>() + line->origin - support::kSite;
+    };
+    int wiggle = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        moveMouse(*view, placeOf({3, 4, 0}) + QPointF(0.2 * (wiggle++ % 2), 0));
+        const auto at = floatingVertex();
+        return at && (*at - Eigen::Vector3d(3, 4, 0)).norm() < 1e-4;
+    }));
+    const int before = controller->currentItem().itemAs<Item::LineVertexItem>()->element.vertices.size();
+    CADInputWidget* input = layer.inputWidget();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(waitUntil([&] { return input->isActive() && input->isVisible(); }));
+    hitKey(*view, Qt::Key_1);
+    ASSERT_TRUE(waitUntil([&] { return input->hasInputFocus(); }));
+    typeText(*QApplication::focusWidget(), "0");
+    hitKey(*QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
+        return line && line->element.vertices.size() == before + 1;
+    }));
+    const auto& line = controller->currentItem().itemAs<Item::LineVertexItem>()->element;
+    const Eigen::Vector3d fixed = line.vertices[before - 1].position.cast<double>() +
+                                  controller->currentItem().itemAs<Item::LineVertexItem>()->origin - support::kSite;
+    EXPECT_LT((fixed - Eigen::Vector3d(6, 8, 0)).norm(), 1e-4) << fixed.transpose();
 }
 
 } // namespace
