@@ -206,8 +206,7 @@ TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
     support::saveScreenshot(view->capture(), "cad_in_a_view");
 }
 
-// Disabled: the input box hands the layer 0 in place of the typed "10", so the vertex is fixed on the previous one.
-TEST_F(CadInAView, DISABLED_ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
+TEST_F(CadInAView, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     using support::click, support::hitKey, support::moveMouse, support::typeText, support::waitUntil;
     project->addPointCloud(support::gridCloud(10));
     auto controller = std::make_shared<cad::Controller>(project);
@@ -254,7 +253,8 @@ TEST_F(CadInAView, DISABLED_ATypedLengthFixesTheVertexAtThatDistanceAlongThePoin
     ASSERT_TRUE(waitUntil([&] { return input->isActive() && input->isVisible(); }));
     hitKey(*view, Qt::Key_1);
     ASSERT_TRUE(waitUntil([&] { return input->hasInputFocus(); }));
-    typeText(*QApplication::focusWidget(), "0");
+    // Goes on after the "1" that the view handed over: typeText would select that first and replace it.
+    hitKey(*QApplication::focusWidget(), Qt::Key_0);
     hitKey(*QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] {
         const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
