@@ -93,9 +93,9 @@ AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
 
     fillWidgets();
     // The project's name can hold "/" or "..": as a file name it is made safe, so the report stays in the folder.
-    m_reportPath->setText(QDir(registrationResultsFolder(*project))
-                              .absoluteFilePath(QvUtils::sanitizeFileName(project->name(), '_') +
-                                                "-automatic_registration_report.pdf"));
+    m_reportPath->setText(
+        QDir(registrationResultsFolder(*project))
+            .absoluteFilePath(QvUtils::sanitizeFileName(project->name(), '_') + "-automatic_registration_report.pdf"));
 
     connect(m_reference, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &AutomaticMultiviewRegistrationDialog::onReferenceCloudChanged);
@@ -182,8 +182,7 @@ void AutomaticMultiviewRegistrationDialog::onGenerateReportToggled(bool checked)
 
 void AutomaticMultiviewRegistrationDialog::browseReportPath() {
     const QString folder = registrationResultsFolder(*m_project);
-    const QString name =
-        QvUtils::sanitizeFileName(m_project->name(), '_') + "-automatic_registration_report.pdf";
+    const QString name = QvUtils::sanitizeFileName(m_project->name(), '_') + "-automatic_registration_report.pdf";
     const QString path = QvUtils::getSaveFileName("project", this, tr("select_dir"), folder, name,
                                                   QvExtensionFilter::filterString(false, {FileFormats::pdf}));
     if (!path.isEmpty())

@@ -12,8 +12,8 @@
 #include <QTreeView>
 
 CalculateTransformationParametersDialog::CalculateTransformationParametersDialog(
-    const CsHandler& csHandler, ManualPairwiseRegistration* job, std::shared_ptr<MorvaneGeometryData>* geometryData,
-    QWidget* parent, Qt::WindowFlags flags)
+    const CsHandler& csHandler, ManualPairwiseRegistration* job,
+    const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_job(job) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose, false);

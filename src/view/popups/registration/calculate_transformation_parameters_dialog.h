@@ -23,7 +23,7 @@ class CalculateTransformationParametersDialog : public QDialog {
 public:
     /// The job must outlive the dialog; `geometryData` points to the project's drawing.
     CalculateTransformationParametersDialog(const CsHandler& csHandler, ManualPairwiseRegistration* job,
-                                            std::shared_ptr<MorvaneGeometryData>* geometryData,
+                                            const std::shared_ptr<MorvaneGeometryData>* geometryData,
                                             QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CalculateTransformationParametersDialog() override;
 

@@ -38,8 +38,8 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandl
 
     for (int side : {1, 0}) {
         m_areas[side] = new PointPickerWidgetArea(side, csHandler, project, *m_source);
-        m_pickers[side] = new PointPickerWidget(side, csHandler, *m_source, project->geometryData(),
-                                                m_areas[side]->geometryData());
+        m_pickers[side] =
+            new PointPickerWidget(side, csHandler, *m_source, project->geometryData(), m_areas[side]->geometryData());
         PointPickerWidgetArea* area = m_areas[side];
         connect(m_pickers[side], &PointPickerWidget::pointSelected, area,
                 [area](bool valid, const QString& id) { area->highlightPoint(valid ? id : QString()); });
@@ -67,8 +67,8 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandl
     layout->addWidget(buttons);
 
     // The project's name may hold "/" or "..": as a file name it is made safe, so the report stays in the folder.
-    m_reportPath->setText(registrationResultsFolder(*project) + "/" +
-                          QvUtils::sanitizeFileName(project->name(), '_') + ".pdf");
+    m_reportPath->setText(registrationResultsFolder(*project) + "/" + QvUtils::sanitizeFileName(project->name(), '_') +
+                          ".pdf");
     updateRegisterButton();
 }
 

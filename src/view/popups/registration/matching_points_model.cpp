@@ -91,7 +91,10 @@ Qt::ItemFlags PointRowItem::flags(int column) const {
 
 NewPointRowItem::NewPointRowItem(const CsHandler& csHandler, PointDataSource& source, int side,
                                  std::shared_ptr<MorvaneGeometryData> areaData, QObject* parent)
-    : AbstractPointRowItem(parent), m_csHandler(csHandler), m_source(source), m_side(side),
+    : AbstractPointRowItem(parent),
+      m_csHandler(csHandler),
+      m_source(source),
+      m_side(side),
       m_areaData(std::move(areaData)) {}
 
 QVariant NewPointRowItem::data(int column, int role) const {
@@ -135,8 +138,12 @@ Qt::ItemFlags NewPointRowItem::flags(int column) const {
 
 MatchingPointsModel::MatchingPointsModel(int side, const CsHandler& csHandler, PointDataSource& source,
                                          std::shared_ptr<MorvaneGeometryData> areaData, QObject* parent)
-    : QAbstractTableModel(parent), m_side(side), m_csHandler(csHandler), m_source(source),
-      m_areaData(std::move(areaData)), m_rowSizeHint(deleteButtonSizeHint()) {
+    : QAbstractTableModel(parent),
+      m_side(side),
+      m_csHandler(csHandler),
+      m_source(source),
+      m_areaData(std::move(areaData)),
+      m_rowSizeHint(deleteButtonSizeHint()) {
     rebuildRows();
     connect(&source, &PointDataSource::pointsChanged, this, &MatchingPointsModel::scheduleRebuild);
     connect(&csHandler, &CsHandler::changed, this, [this] {

@@ -45,7 +45,11 @@ void setShown(MorvaneRenderedObject& object) {
 PointPickerWidgetArea::PointPickerWidgetArea(int side, const CsHandler& csHandler,
                                              const std::shared_ptr<MorvaneProject>& project, PointDataSource& source,
                                              QWidget* parent)
-    : QWidget(parent), m_side(side), m_csHandler(csHandler), m_project(project), m_source(source),
+    : QWidget(parent),
+      m_side(side),
+      m_csHandler(csHandler),
+      m_project(project),
+      m_source(source),
       m_shown(std::make_shared<MorvaneProject>()) {
     m_controller = std::make_shared<cad::Controller>(m_shown);
     connect(m_controller.get(), &cad::Controller::started, this, &PointPickerWidgetArea::onControllerStarted);

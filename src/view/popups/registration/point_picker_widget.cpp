@@ -59,7 +59,8 @@ class CoordinateDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         if (index.column() < 1 || index.column() > 3)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QDoubleSpinBox(parent);
@@ -106,7 +107,11 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
 PointPickerWidget::PointPickerWidget(int side, const CsHandler& csHandler, PointDataSource& source,
                                      std::shared_ptr<MorvaneGeometryData> projectData,
                                      std::shared_ptr<MorvaneGeometryData> areaData, QWidget* parent)
-    : QWidget(parent), m_side(side), m_csHandler(csHandler), m_source(source), m_projectData(std::move(projectData)),
+    : QWidget(parent),
+      m_side(side),
+      m_csHandler(csHandler),
+      m_source(source),
+      m_projectData(std::move(projectData)),
       m_areaData(std::move(areaData)) {
     m_view = new PointPickerView(side, source, m_areaData);
     m_model = new MatchingPointsModel(side, csHandler, source, m_areaData, m_view);
@@ -153,7 +158,8 @@ QWidget* PointPickerWidget::makeToolbar() {
 }
 
 void PointPickerWidget::onSelectionChanged() {
-    const QModelIndexList rows = m_view->selectionModel() ? m_view->selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList rows =
+        m_view->selectionModel() ? m_view->selectionModel()->selectedRows() : QModelIndexList();
     const AbstractPointRowItem* item = rows.isEmpty() ? nullptr : m_model->rowItem(rows.front());
     const int index = item ? item->pointIndex() : -1;
     if (index < 0)
@@ -232,8 +238,7 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
     try {
         dialog.loadGeometryData(format, files.front());
     } catch (const std::exception& error) {
-        QvUtils::warning(this, windowText("load_geometry_data"), QString::fromStdString(error.what()),
-                         QMessageBox::Ok);
+        QvUtils::warning(this, windowText("load_geometry_data"), QString::fromStdString(error.what()), QMessageBox::Ok);
         return;
     }
     if (dialog.exec() != QDialog::Accepted || !format)
@@ -275,9 +280,9 @@ void PointPickerWidget::exportPoints() {
     }
     project.geometryData()->addPoints(std::move(cadPoints), origin);
 
-    const QString filter = QvExtensionFilter::filterString(
-        true, {FileFormats::dxf, FileFormats::landxml, FileFormats::kml, FileFormats::shapefile, FileFormats::txt,
-               FileFormats::koo});
+    const QString filter =
+        QvExtensionFilter::filterString(true, {FileFormats::dxf, FileFormats::landxml, FileFormats::kml,
+                                               FileFormats::shapefile, FileFormats::txt, FileFormats::koo});
     const QString path = QvUtils::getSaveFileName("geom_files", this, windowText("save_geom_as"), {}, {}, filter);
     if (path.isEmpty())
         return;

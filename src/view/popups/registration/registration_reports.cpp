@@ -154,8 +154,8 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
     const Eigen::Matrix3Xd used = residuals.leftCols(pairs);
     // No pair gives means of 0, not the NaN of an empty mean.
     const double mean = pairs > 0 ? used.mean() / factor : 0;
-    const Eigen::Vector3d axisMeans = pairs > 0 ? Eigen::Vector3d(used.rowwise().mean() / factor)
-                                                : Eigen::Vector3d::Zero();
+    const Eigen::Vector3d axisMeans =
+        pairs > 0 ? Eigen::Vector3d(used.rowwise().mean() / factor) : Eigen::Vector3d::Zero();
 
     printPdf(path, [&](PageWriter& page) {
         const QFont body = font("Arial", 12);

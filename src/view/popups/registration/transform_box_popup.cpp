@@ -50,10 +50,14 @@ QFormLayout* formOf(QWidget* group) {
 
 QvTransformBoxPopup::QvTransformBoxPopup(const CsHandler* csHandler, const QString& objectName,
                                          QvTransformBoxOptions* options,
-                                         std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent,
+                                         const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent,
                                          Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_csHandler(csHandler), m_objectName(objectName), m_geometryData(geometryData),
-      m_options(options) {
+    : QDialog(parent, flags),
+      m_csHandler(csHandler),
+      m_objectName(objectName),
+      m_geometryData(geometryData),
+      m_options(options),
+      m_model(options->model) {
     setUpDialog(*this, tr("transform_title"));
     setAttribute(Qt::WA_DeleteOnClose);
     TransformModel* model = options->model;
@@ -94,6 +98,11 @@ QvTransformBoxPopup::QvTransformBoxPopup(const CsHandler* csHandler, const QStri
     refreshFromModel();
     m_applyToProject->setChecked(kTransformProject.value());
     m_options->transformProject = m_applyToProject->isChecked();
+}
+
+QvTransformBoxPopup::~QvTransformBoxPopup() {
+    if (m_model)
+        m_model->disconnect(this);
 }
 
 QWidget* QvTransformBoxPopup::makeAxesGroup(const char* key, std::array<QDoubleSpinBox*, 3>& boxes,
@@ -178,7 +187,8 @@ void QvTransformBoxPopup::rotationEdited() {
     TransformModel::Rotation rotation = m_options->model->rotation();
     double* angles[] = {&rotation.omega, &rotation.phi, &rotation.kappa};
     for (std::size_t i = 0; i < 3; ++i)
-        if (QString::number(*angles[i], 'f', kAngleDecimals) != QString::number(m_rotation[i]->value(), 'f', kAngleDecimals))
+        if (QString::number(*angles[i], 'f', kAngleDecimals) !=
+            QString::number(m_rotation[i]->value(), 'f', kAngleDecimals))
             *angles[i] = m_rotation[i]->value();
     m_options->model->setRotation(rotation);
 }

@@ -8,8 +8,11 @@
 /// when it closes, and closes when the model goes or the display handler changes. GUI thread only.
 #pragma once
 
+#include "pointcloud/registration/transform_model.h"
 #include <Eigen/Core>
 #include <QDialog>
+
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -34,8 +37,13 @@ public:
     /// `options` and its model must outlive the popup; `geometryData` is the project's drawing, which the
     /// transformation parameters dialog offers points from.
     QvTransformBoxPopup(const CsHandler* csHandler, const QString& objectName, QvTransformBoxOptions* options,
-                        std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent = nullptr,
+                        const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent = nullptr,
                         Qt::WindowFlags flags = {});
+    ~QvTransformBoxPopup() override;
+
+    /// Null once the model has gone.
+    TransformModel* model() const { return m_model; }
+    bool transformProject() const { return m_options->transformProject; }
 
     /// Fills the model from matched points, through the transformation parameters dialog.
     void calculateParameters();
@@ -59,11 +67,13 @@ private:
     const CsHandler* m_csHandler;
     QString m_objectName;
     bool m_updating = false;
-    std::shared_ptr<MorvaneGeometryData>* m_geometryData;
+    const std::shared_ptr<MorvaneGeometryData>* m_geometryData;
     std::array<QDoubleSpinBox*, 3> m_offset{};
     std::array<QDoubleSpinBox*, 3> m_rotation{};
     QDoubleSpinBox* m_scale = nullptr;
     std::array<QDoubleSpinBox*, 3> m_center{};
     QCheckBox* m_applyToProject = nullptr;
     QvTransformBoxOptions* m_options;
+    /// Whose echo must not reach a popup that is being destroyed.
+    QPointer<TransformModel> m_model;
 };
