@@ -14,6 +14,7 @@
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 
@@ -73,6 +74,7 @@ void writeReport(TabHost& host, const QString& path, const std::function<void()>
         return;
     try {
         print();
+        QvUtils::showInExplorer(path);
     } catch (const std::exception& error) {
         QvUtils::warning(host.mainWindow(), QCoreApplication::translate("RegistrationReports", "report_error"),
                          QString::fromUtf8(error.what()), QMessageBox::Ok);

@@ -2,7 +2,6 @@
 
 #include "core/files/file_error.h"
 #include "crs/cs_handler.h"
-#include "view/widgets/dialogs/file_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -140,7 +139,6 @@ void printAutomaticRegistrationReport(const QString& path, const std::vector<Reg
             page.gap(body);
         }
     });
-    QvUtils::showInExplorer(path);
 }
 
 void printPointListRegistrationReport(const QString& path, const CsHandler& csHandler, const QString& sourceName,
@@ -182,5 +180,4 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
                       body);
         }
     });
-    QvUtils::showInExplorer(path);
 }

@@ -1,5 +1,6 @@
 /// The PDF reports of the two registrations: A4 portrait at 100 dpi with 15 mm margins, written through `QPrinter`.
-/// Both throw `FileError` when the file cannot be written, and return the path written. GUI thread only (fonts).
+/// Both throw `FileError` when the file cannot be written, and leave an earlier file of that name as it was then.
+/// GUI thread only (fonts).
 #pragma once
 
 #include "pointcloud/registration/automatic_multiview_registration.h"
