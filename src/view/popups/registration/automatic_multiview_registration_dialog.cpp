@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kPathWidth = 260; ///< Pixels, so that the end of a long path shows.
+
 struct ModeEntry {
     AutomaticMultiviewRegistrationDialog::MatchingMode mode;
     const char* key;
@@ -70,6 +72,7 @@ AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
     m_reportPath = new QLineEdit;
     m_reportPath->setObjectName("report_path");
     m_reportPath->setReadOnly(true);
+    m_reportPath->setMinimumWidth(kPathWidth);
     m_reportPath->setEnabled(false);
     m_browse = new QPushButton(tr("browse"));
     m_browse->setEnabled(false);

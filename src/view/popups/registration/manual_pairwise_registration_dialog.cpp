@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int kPathWidth = 260; ///< Pixels, so that the end of a long path shows.
+
 constexpr int kNameColumnWidth = 40;
 constexpr int kErrorColumnWidth = 100;
 
@@ -89,6 +91,7 @@ QWidget* ManualPairwiseRegistrationDialog::makeErrorGroup(const CsHandler& csHan
     m_reportPath = new QLineEdit;
     m_reportPath->setObjectName("report_path");
     m_reportPath->setReadOnly(true);
+    m_reportPath->setMinimumWidth(kPathWidth);
     m_reportPath->setEnabled(false);
     m_browse = new QPushButton(tr("browse"));
     m_browse->setEnabled(false);
