@@ -180,6 +180,7 @@ void QvTabBase::requestRender(bool resetCamera) {
 
 void QvTabBase::refreshButtonState() {
     m_deleteButton->setEnabled(hasRenderedObjects());
+    m_manualRegistrationButton->setEnabled(hasObjects());
     m_undoButton->setEnabled(anyRenderedObjectHas(true));
     m_redoButton->setEnabled(anyRenderedObjectHas(false));
 }

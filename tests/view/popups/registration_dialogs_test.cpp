@@ -8,6 +8,7 @@
 #include "support/common/environment.h"
 #include "support/gui/gui.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/io/load_save_dialog.h"
 #include "view/popups/registration/automatic_multiview_registration_dialog.h"
 #include "view/popups/registration/calculate_transformation_parameters_dialog.h"
 #include "view/popups/registration/manual_pairwise_registration_dialog.h"
@@ -444,4 +445,44 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
                                      "site");
     EXPECT_FALSE(pdfText(pointList).contains("nan", Qt::CaseInsensitive));
     EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000m"));
+}
+
+/// The points of a side, written through the toolbar and read by independent readers, keep their survey coordinates:
+/// the export counts from the first point, not from 0, where a float has half-metre steps.
+TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    const Eigen::Vector3d typed(500000.123, 5000000.456, 300.789);
+    source.addPoints(1, {Point::at("T1", typed), Point::at("T2", typed + Eigen::Vector3d(10.25, -3.5, 1))});
+    source.addPoints(0, {Point::at("F9", kSurvey)});
+    auto drawing = std::make_shared<MorvaneGeometryData>();
+    PointPickerWidget picker(1, CsHandler::metric(), source, drawing, nullptr);
+    show(picker);
+    for (const char* suffix : {"txt", "dxf"}) {
+        const QString path = folder.filePath(QString("points.") + suffix);
+        const auto chooser = expectFileDialog({path});
+        const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& dialog) { clickButton(dialog, "OK"); });
+        triggerAction(picker, "Export points");
+        ASSERT_TRUE(QFileInfo::exists(path)) << suffix;
+    }
+    QFile text(folder.filePath("points.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(written.contains("T1")) << written.toStdString();
+    EXPECT_FALSE(written.contains("F9")) << "no placeholder of the other side";
+    const ToolResult read = runPython(R"(
+import sys, ezdxf
+for entity in ezdxf.readfile(sys.argv[1]).modelspace().query("POINT"):
+    print("%.4f %.4f %.4f" % tuple(entity.dxf.location))
+)",
+                                      {folder.filePath("points.dxf")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QStringList lines = read.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList first = lines.front().split(' ');
+    EXPECT_NEAR(first[0].toDouble(), typed.x(), 0.001);
+    EXPECT_NEAR(first[1].toDouble(), typed.y(), 0.001);
+    EXPECT_NEAR(first[2].toDouble(), typed.z(), 0.001);
 }

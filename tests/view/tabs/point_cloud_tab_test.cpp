@@ -67,10 +67,18 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     };
     const Case cases[] = {
         {"empty project", {}, {"Merge"}},
-        {"one hidden cloud", {false}, {"Merge", "Generate CAD points", "Reduce point cloud"}},
-        {"one rendered cloud", {true}, {"Delete", "Duplicate", "Generate CAD points", "Reduce point cloud"}},
-        {"two, one rendered", {true, false}, {"Delete", "Duplicate", "Generate CAD points", "Reduce point cloud"}},
-        {"two rendered", {true, true}, {"Delete", "Merge", "Generate CAD points", "Reduce point cloud"}},
+        {"one hidden cloud", {false}, {"Merge", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+        {"one rendered cloud",
+         {true},
+         {"Delete", "Duplicate", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+        {"two, one rendered",
+         {true, false},
+         {"Delete", "Duplicate", "Automatic registration", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
+        {"two rendered",
+         {true, true},
+         {"Delete", "Merge", "Automatic registration", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -144,11 +152,11 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const PointCloudListModel& model = tab->treeModel();
     const QModelIndex clouds = model.index(0, 0);
 
-    const QStringList commands = {"Transform (off)",
+    const QStringList commands = {"Transform",
                                   "Clip",
                                   "Reduce point cloud",
-                                  "Manual registration (off)",
-                                  "Automatic registration (off)",
+                                  "Manual registration",
+                                  "Automatic registration",
                                   "|",
                                   "Set class to selected points",
                                   "|",

@@ -209,6 +209,7 @@ void QvPointCloudTab::refreshButtonState() {
     m_mergeButton->setEnabled(rendered > 0);
     m_generatePointsButton->setEnabled(!clouds.empty());
     m_reduceButton->setEnabled(!clouds.empty());
+    m_automaticRegistrationButton->setEnabled(clouds.size() >= 2);
     refreshHeightmapButtonState();
 }
 
