@@ -1,6 +1,5 @@
 #include "view/popups/registration/automatic_multiview_registration_dialog.h"
 
-#include "core/files/folders.h"
 #include "core/files/names.h"
 #include "pointcloud/registration/automatic_multiview_registration.h"
 #include "project/project.h"
@@ -17,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kPathWidth = 260; ///< Pixels, so that the end of a long path shows.
 
 struct ModeEntry {
     AutomaticMultiviewRegistrationDialog::MatchingMode mode;
@@ -42,16 +39,10 @@ MorvaneCloud* cloudOf(const QVariant& data) {
 
 } // namespace
 
-QString registrationResultsFolder(const MorvaneProject& project) {
-    const QDir base = project.imageSet()->baseDirectory();
-    ensureResultsDirectory(base);
-    return resultsDirectory(base).absolutePath();
-}
-
 AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
     const std::shared_ptr<MorvaneProject>& project, AutomaticMultiviewRegistration* job, QWidget* parent,
     Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_project(project), m_job(job) {
+    : QDialog(parent, flags), m_project(project), m_job(job), m_report(tr("browse")) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -67,20 +58,11 @@ AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
     choices->addRow(tr("source_clouds"), m_sources);
     choices->addRow(tr("matching_mode"), m_mode);
 
-    m_generateReport = new QCheckBox;
-    m_generateReport->setObjectName("generate_report");
-    m_reportPath = new QLineEdit;
-    m_reportPath->setObjectName("report_path");
-    m_reportPath->setReadOnly(true);
-    m_reportPath->setMinimumWidth(kPathWidth);
-    m_reportPath->setEnabled(false);
-    m_browse = new QPushButton(tr("browse"));
-    m_browse->setEnabled(false);
     auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(m_reportPath);
-    pathRow->addWidget(m_browse);
+    pathRow->addWidget(m_report.path);
+    pathRow->addWidget(m_report.browse);
     auto* report = new QFormLayout;
-    report->addRow(tr("generate_report"), m_generateReport);
+    report->addRow(tr("generate_report"), m_report.generate);
     report->addRow(tr("report_path"), pathRow);
 
     auto* buttons = new QDialogButtonBox;
@@ -96,7 +78,7 @@ AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
 
     fillWidgets();
     // The project's name can hold "/" or "..": as a file name it is made safe, so the report stays in the folder.
-    m_reportPath->setText(
+    m_report.path->setText(
         QDir(registrationResultsFolder(*project))
             .absoluteFilePath(QvUtils::sanitizeFileName(project->name(), '_') + "-automatic_registration_report.pdf"));
 
@@ -105,9 +87,7 @@ AutomaticMultiviewRegistrationDialog::AutomaticMultiviewRegistrationDialog(
     connect(m_sources, &QListWidget::itemChanged, this, &AutomaticMultiviewRegistrationDialog::onSourceCloudsChanged);
     connect(m_mode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &AutomaticMultiviewRegistrationDialog::onMatchingModeChanged);
-    connect(m_generateReport, &QCheckBox::clicked, this,
-            &AutomaticMultiviewRegistrationDialog::onGenerateReportToggled);
-    connect(m_browse, &QPushButton::clicked, this, &AutomaticMultiviewRegistrationDialog::browseReportPath);
+    connect(m_report.browse, &QPushButton::clicked, this, &AutomaticMultiviewRegistrationDialog::browseReportPath);
 
     if (MorvaneCloud* reference = job->referenceCloud())
         m_reference->setCurrentIndex(m_reference->findData(QVariant::fromValue(reference)));
@@ -130,7 +110,7 @@ void AutomaticMultiviewRegistrationDialog::fillWidgets() {
 }
 
 QString AutomaticMultiviewRegistrationDialog::reportPath() const {
-    return m_generateReport->isChecked() ? m_reportPath->text() : QString();
+    return m_report.chosenPath();
 }
 
 void AutomaticMultiviewRegistrationDialog::onReferenceCloudChanged() {
@@ -178,16 +158,11 @@ void AutomaticMultiviewRegistrationDialog::onMatchingModeChanged() {
     }
 }
 
-void AutomaticMultiviewRegistrationDialog::onGenerateReportToggled(bool checked) {
-    m_reportPath->setEnabled(checked);
-    m_browse->setEnabled(checked);
-}
-
 void AutomaticMultiviewRegistrationDialog::browseReportPath() {
     const QString folder = registrationResultsFolder(*m_project);
     const QString name = QvUtils::sanitizeFileName(m_project->name(), '_') + "-automatic_registration_report.pdf";
     const QString path = QvUtils::getSaveFileName("project", this, tr("select_dir"), folder, name,
                                                   QvExtensionFilter::filterString(false, {FileFormats::pdf}));
     if (!path.isEmpty())
-        m_reportPath->setText(path);
+        m_report.path->setText(path);
 }

@@ -4,15 +4,15 @@
 /// settings. GUI thread only.
 #pragma once
 
+#include "view/popups/registration/report_choice.h"
+
 #include <QDialog>
 
 #include <memory>
 
 class AutomaticMultiviewRegistration;
 class MorvaneProject;
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -36,7 +36,6 @@ private:
     void onReferenceCloudChanged();
     void onSourceCloudsChanged();
     void onMatchingModeChanged();
-    void onGenerateReportToggled(bool checked);
     void browseReportPath();
 
     const std::shared_ptr<MorvaneProject>& m_project;
@@ -44,11 +43,6 @@ private:
     QComboBox* m_reference;
     QListWidget* m_sources;
     QComboBox* m_mode;
-    QCheckBox* m_generateReport;
-    QLineEdit* m_reportPath;
-    QPushButton* m_browse;
+    ReportChoice m_report;
     QPushButton* m_match;
 };
-
-/// The folder of the reports, "Qvproject/results" under the image set's base folder, made when missing.
-QString registrationResultsFolder(const MorvaneProject& project);

@@ -3,7 +3,6 @@
 #include "core/files/names.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
 #include "project/project.h"
-#include "view/popups/registration/automatic_multiview_registration_dialog.h"
 #include "view/popups/registration/point_picker_area.h"
 #include "view/popups/registration/point_picker_widget.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -22,8 +21,6 @@
 
 namespace {
 
-constexpr int kPathWidth = 260; ///< Pixels, so that the end of a long path shows.
-
 constexpr int kNameColumnWidth = 40;
 constexpr int kErrorColumnWidth = 100;
 
@@ -33,7 +30,7 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandl
                                                                    const std::shared_ptr<MorvaneProject>& project,
                                                                    ManualPairwiseRegistration* job, QWidget* parent,
                                                                    Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_project(project), m_job(job) {
+    : QDialog(parent, flags), m_project(project), m_job(job), m_report(tr("browse")) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_source = std::make_unique<PointDataSource>(job);
@@ -69,8 +66,8 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandl
     layout->addWidget(buttons);
 
     // The project's name may hold "/" or "..": as a file name it is made safe, so the report stays in the folder.
-    m_reportPath->setText(registrationResultsFolder(*project) + "/" + QvUtils::sanitizeFileName(project->name(), '_') +
-                          ".pdf");
+    m_report.path->setText(registrationResultsFolder(*project) + "/" + QvUtils::sanitizeFileName(project->name(), '_') +
+                           ".pdf");
     updateRegisterButton();
 }
 
@@ -86,31 +83,21 @@ QWidget* ManualPairwiseRegistrationDialog::makeErrorGroup(const CsHandler& csHan
     m_fixedYaw = new QCheckBox;
     m_fixedYaw->setObjectName("fixed_yaw");
     m_fixedYaw->setChecked(m_job->fixedYaw());
-    m_generateReport = new QCheckBox;
-    m_generateReport->setObjectName("generate_report");
-    m_reportPath = new QLineEdit;
-    m_reportPath->setObjectName("report_path");
-    m_reportPath->setReadOnly(true);
-    m_reportPath->setMinimumWidth(kPathWidth);
-    m_reportPath->setEnabled(false);
-    m_browse = new QPushButton(tr("browse"));
-    m_browse->setEnabled(false);
     connect(m_fixedScale, &QCheckBox::clicked, this, &ManualPairwiseRegistrationDialog::onFixedScaleToggled);
     connect(m_fixedYaw, &QCheckBox::clicked, this, &ManualPairwiseRegistrationDialog::onFixedYawToggled);
-    connect(m_generateReport, &QCheckBox::clicked, this, &ManualPairwiseRegistrationDialog::onGenerateReportToggled);
-    connect(m_browse, &QPushButton::clicked, this, &ManualPairwiseRegistrationDialog::browseReportPath);
+    connect(m_report.browse, &QPushButton::clicked, this, &ManualPairwiseRegistrationDialog::browseReportPath);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("fixed_scale")), 0, 0);
     grid->addWidget(m_fixedScale, 0, 1);
     grid->addWidget(new QLabel(tr("generate_report")), 0, 2);
-    grid->addWidget(m_generateReport, 0, 3);
+    grid->addWidget(m_report.generate, 0, 3);
     grid->addWidget(new QLabel(tr("fixed_yaw_rotation")), 1, 0);
     grid->addWidget(m_fixedYaw, 1, 1);
     grid->addWidget(new QLabel(tr("report_path")), 1, 2);
     auto* path = new QHBoxLayout;
-    path->addWidget(m_reportPath);
-    path->addWidget(m_browse);
+    path->addWidget(m_report.path);
+    path->addWidget(m_report.browse);
     grid->addLayout(path, 1, 3);
 
     auto* errors = new QTreeView;
@@ -140,7 +127,7 @@ MorvaneCloud* ManualPairwiseRegistrationDialog::sourceObject() const {
 }
 
 QString ManualPairwiseRegistrationDialog::reportPath() const {
-    return m_generateReport->isChecked() ? m_reportPath->text() : QString();
+    return m_report.chosenPath();
 }
 
 void ManualPairwiseRegistrationDialog::matchedPoints(std::vector<std::pair<int, int>>& pairs,
@@ -165,11 +152,6 @@ void ManualPairwiseRegistrationDialog::onFixedYawToggled(bool checked) {
     m_source->recomputeErrors();
 }
 
-void ManualPairwiseRegistrationDialog::onGenerateReportToggled(bool checked) {
-    m_reportPath->setEnabled(checked);
-    m_browse->setEnabled(checked);
-}
-
 void ManualPairwiseRegistrationDialog::updateRegisterButton() {
     if (!m_register || !m_areas[0] || !m_areas[1])
         return;
@@ -183,5 +165,5 @@ void ManualPairwiseRegistrationDialog::browseReportPath() {
         "project", this, tr("select_dir"), registrationResultsFolder(*m_project),
         QvUtils::sanitizeFileName(m_project->name(), '_'), QvExtensionFilter::filterString(false, {FileFormats::pdf}));
     if (!path.isEmpty())
-        m_reportPath->setText(path);
+        m_report.path->setText(path);
 }

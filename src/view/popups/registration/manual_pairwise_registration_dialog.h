@@ -6,6 +6,8 @@
 /// but the rendered flags of the objects shown. GUI thread only.
 #pragma once
 
+#include "view/popups/registration/report_choice.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -20,7 +22,6 @@ class PointDataSource;
 class PointPickerWidget;
 class PointPickerWidgetArea;
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QTreeView;
 
@@ -51,7 +52,6 @@ private:
     QWidget* makeErrorGroup(const CsHandler& csHandler);
     void onFixedScaleToggled(bool checked);
     void onFixedYawToggled(bool checked);
-    void onGenerateReportToggled(bool checked);
     void updateRegisterButton();
     void browseReportPath();
 
@@ -62,8 +62,6 @@ private:
     PointPickerWidget* m_pickers[2]{};
     QCheckBox* m_fixedScale = nullptr;
     QCheckBox* m_fixedYaw = nullptr;
-    QCheckBox* m_generateReport = nullptr;
-    QLineEdit* m_reportPath = nullptr;
-    QPushButton* m_browse = nullptr;
+    ReportChoice m_report;
     QPushButton* m_register = nullptr;
 };

@@ -36,6 +36,21 @@ Eigen::Matrix3Xd columnsOf(const std::vector<Point>& points) {
 
 } // namespace
 
+std::vector<MorvaneGeometryData::Point> cadPointsOf(const std::vector<Point>& points, const Eigen::Vector3d& origin) {
+    std::vector<MorvaneGeometryData::Point> cadPoints;
+    for (const Point& point : points) {
+        if (!point.valid)
+            continue;
+        MorvaneGeometryData::Point cad;
+        cad.uid = -1;
+        cad.layerId = 0;
+        cad.name = point.name;
+        cad.location = (point.position() - origin).cast<float>();
+        cadPoints.push_back(std::move(cad));
+    }
+    return cadPoints;
+}
+
 PointDataSource::PointDataSource(ManualPairwiseRegistration* job, QObject* parent) : QObject(parent), m_job(job) {
     recomputeErrors();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/files/names.h"
+#include "project/cad/geometry_data.h"
 
 #include <QObject>
 #include <QString>
@@ -84,3 +85,7 @@ private:
     std::vector<Point> m_points[2];
     std::vector<Point> m_errors;
 };
+
+/// The valid points as CAD points in floats about `origin`, in list order, without uid and on layer 0.
+std::vector<MorvaneGeometryData::Point> cadPointsOf(const std::vector<PointDataSource::Point>& points,
+                                                    const Eigen::Vector3d& origin);

@@ -244,17 +244,7 @@ void PointPickerWidgetArea::rebuildCadPoints() {
     MorvaneGeometryData& drawing = *geometryData();
     const std::vector<PointDataSource::Point> points = m_source.points(m_side);
     const Eigen::Vector3d origin = drawingOrigin();
-    std::vector<MorvaneGeometryData::Point> cadPoints;
-    for (const PointDataSource::Point& point : points) {
-        if (!point.valid)
-            continue;
-        MorvaneGeometryData::Point cad;
-        cad.uid = -1;
-        cad.layerId = 0;
-        cad.name = point.name;
-        cad.location = (point.position() - origin).cast<float>();
-        cadPoints.push_back(std::move(cad));
-    }
+    std::vector<MorvaneGeometryData::Point> cadPoints = cadPointsOf(points, origin);
     m_rebuilding = true;
     if (!drawing.points().isEmpty()) {
         std::set<int> all;

@@ -261,23 +261,13 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
 
 void PointPickerWidget::exportPoints() {
     MorvaneProject project;
-    std::vector<MorvaneGeometryData::Point> cadPoints;
     const auto& points = m_source.points(m_side);
     const auto first = std::ranges::find_if(points, &PointDataSource::Point::valid);
     if (first == points.end())
         return;
     // Offsets from the first point: from an origin at 0 a float has half-metre steps at survey coordinates.
     const Eigen::Vector3d origin = first->position();
-    for (const PointDataSource::Point& point : points) {
-        if (!point.valid)
-            continue;
-        MorvaneGeometryData::Point cad;
-        cad.uid = -1;
-        cad.layerId = 0;
-        cad.name = point.name;
-        cad.location = (point.position() - origin).cast<float>();
-        cadPoints.push_back(std::move(cad));
-    }
+    std::vector<MorvaneGeometryData::Point> cadPoints = cadPointsOf(points, origin);
     project.geometryData()->addPoints(std::move(cadPoints), origin);
 
     const QString filter =
