@@ -1,6 +1,7 @@
 # The third-party libraries, under the names by which a library's USES list calls them.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Concurrent Network Sql Svg Qml Widgets WebEngineWidgets WebChannel Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Concurrent Network Sql Svg Qml Widgets WebEngineWidgets WebChannel Test LinguistTools
+    PrintSupport)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(TBB REQUIRED)
 find_package(Ceres REQUIRED)

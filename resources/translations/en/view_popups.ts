@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
   <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
   <message><source>title</source><translation>Telemetry Importer</translation></message>
+  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>Checkerboard</translation></message>
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
+  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>Import</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>title</source><translation>Select target type</translation></message>
+  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientation</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>Invalid video</translation></message>
   <message><source>video_invalid_meassage</source><translation>Unable to load video. Video may be corrupted</translation></message>
   <message><source>select_dir</source><translation>Select output directory</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>generate_report</source><translation>Generate report:</translation></message>
+  <message><source>match</source><translation>Match</translation></message>
+  <message><source>matching_mode</source><translation>Mode:</translation></message>
+  <message><source>mode_fast</source><translation>Fast</translation></message>
+  <message><source>mode_normal</source><translation>Normal</translation></message>
+  <message><source>mode_precise</source><translation>Precise</translation></message>
+  <message><source>reference_cloud</source><translation>Reference cloud:</translation></message>
+  <message><source>register_error</source><translation>Some point clouds could not be registered. Please manually register them first, then repeat the Automatic registration.</translation></message>
+  <message><source>report_path</source><translation>Report path:</translation></message>
+  <message><source>select_dir</source><translation>Select directory</translation></message>
+  <message><source>source_clouds</source><translation>Source clouds:</translation></message>
+  <message><source>title</source><translation>Automatic multiview registration</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>export_points</source><translation>Export points</translation></message>
+  <message><source>title</source><translation>Calculate transformation</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Browse</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>fixed_scale</source><translation>Fix scale:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Fix Z-axis:</translation></message>
+  <message><source>generate_report</source><translation>Generate report:</translation></message>
+  <message><source>meshes</source><translation>Meshes:</translation></message>
+  <message><source>none</source><translation>None</translation></message>
+  <message><source>point_clouds</source><translation>Point cloud:</translation></message>
+  <message><source>register</source><translation>Register</translation></message>
+  <message><source>report_path</source><translation>Report path:</translation></message>
+  <message><source>select_dir</source><translation>Select directory</translation></message>
+  <message><source>source_data</source><translation>Select object:</translation></message>
+  <message><source>title</source><translation>Manual pairwise registration</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D error</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Points from selected layers will be used in calculation of transformation.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>CAD layer selection</translation></message>
+  <message><source>dummy_text</source><translation>Dummy</translation></message>
+  <message><source>export_points</source><translation>Export points</translation></message>
+  <message><source>from_points</source><translation>From points</translation></message>
+  <message><source>import_points_cad</source><translation>Import points from CAD</translation></message>
+  <message><source>import_points_file</source><translation>Import points from file</translation></message>
+  <message><source>select</source><translation>Select</translation></message>
+  <message><source>to_points</source><translation>To points</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>All the chosen files must be of one format. Please load files of different formats separately.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Several formats</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Apply transformation to project</translation></message>
+  <message><source>apply_to_project_description</source><translation>camera positions, sparse point cloud, CAD data, point clouds and full 3D meshes</translation></message>
+  <message><source>calculate_parameters</source><translation>Calculate parameters</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>center_of_transformation</source><translation>Center of transformation:</translation></message>
+  <message><source>confirm</source><translation>Confirm</translation></message>
+  <message><source>factor</source><translation>Factor:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Object name</translation></message>
+  <message><source>offset</source><translation>Offset</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Rotation</translation></message>
+  <message><source>scale</source><translation>Scale</translation></message>
+  <message><source>transform_project</source><translation>Project</translation></message>
+  <message><source>transform_title</source><translation>Transform object</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>%1 clouds have been registered:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>%1 correspondences found.</translation></message>
+  <message><source>Automatic registration report</source><translation>Automatic registration report</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Cloud %1 is preregistered on cloud %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Mean registration error %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Mean target registration error components %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>Point ID, 3D error, X error, Y error, Z error</translation></message>
+  <message><source>Point list registration report</source><translation>Point list registration report</translation></message>
+  <message><source>Project: %1</source><translation>Project: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Registration sequence in readble form:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Transformation matrices:</translation></message>
+  <message><source>report_error</source><translation>Registration report</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>Save as...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>Automatic registration</translation></message>
   <message><source>automatic_registration</source><translation>Automatic registration</translation></message>
   <message><source>by_color</source><translation>By color</translation></message>
   <message><source>calculate_cloud_color</source><translation>Point cloud color</translation></message>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/transform_box_command.h"
 #include "crs/cs_handler.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/models/view_model.h"
@@ -64,6 +65,12 @@ public:
     cad::Controller* cadController() const override { return m_cadController.get(); }
     void makeTabCurrent(ObjectTab tab) override;
     TabHostSignals& tabSignals() override { return m_tabSignals; }
+    QvTransformBoxPopup* openTransformBoxPopup(const QString& name, AbstractRenderedObject* renderer,
+                                               QvTransformBoxOptions& options,
+                                               const std::shared_ptr<MorvaneGeometryData>* geometryData) override {
+        return m_transformBox.open(name, renderer, options, geometryData);
+    }
+    TransformBoxCommand& transformBox() { return m_transformBox; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
     QWidget* meshTab() const;
@@ -131,4 +138,5 @@ private:
     QvDofRenderArea* m_orthophotoView = nullptr;
     ProfileViewer* m_profileViewer = nullptr;
     std::unique_ptr<TriangulationDockOpener> m_triangulationDock;
+    TransformBoxCommand m_transformBox{*this};
 };

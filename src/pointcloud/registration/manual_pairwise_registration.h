@@ -10,6 +10,9 @@ class ManualPairwiseRegistration {
 public:
     using Ptr = std::shared_ptr<ManualPairwiseRegistration>;
 
+    /// One column a pair, in the world.
+    const Eigen::Matrix3Xd& sourcePoints() const { return m_source; }
+    const Eigen::Matrix3Xd& targetPoints() const { return m_target; }
     void setSourcePoints(const Eigen::Matrix3Xd& points) { m_source = points; }
     void setTargetPoints(const Eigen::Matrix3Xd& points) { m_target = points; }
 

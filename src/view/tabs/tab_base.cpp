@@ -5,6 +5,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_offset_dialog.h"
+#include "view/tabs/registration_commands.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/heightmap/heightmap_button.h"
@@ -58,7 +59,8 @@ QvTabBase::QvTabBase(TabHost& host, bool showAuxiliaryObjects, QWidget* parent, 
     createManipulations();
 
     m_manualRegistrationButton = makeButton("manual_registration", this);
-    markUnavailable(m_manualRegistrationButton);
+    connect(m_manualRegistrationButton, &QPushButton::clicked, this,
+            [this] { RegistrationCommands::registerByPoints(m_host, nullptr, this); });
 }
 
 void QvTabBase::createToggles() {
@@ -178,6 +180,7 @@ void QvTabBase::requestRender(bool resetCamera) {
 
 void QvTabBase::refreshButtonState() {
     m_deleteButton->setEnabled(hasRenderedObjects());
+    m_manualRegistrationButton->setEnabled(hasObjects());
     m_undoButton->setEnabled(anyRenderedObjectHas(true));
     m_redoButton->setEnabled(anyRenderedObjectHas(false));
 }

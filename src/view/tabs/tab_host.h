@@ -8,6 +8,11 @@
 
 #include <QObject>
 
+class AbstractRenderedObject;
+class MorvaneGeometryData;
+class QvTransformBoxPopup;
+struct QvTransformBoxOptions;
+
 namespace cad {
 class Controller;
 }
@@ -34,4 +39,11 @@ public:
     /// Makes that tab current, and emits `tabChanged`.
     virtual void makeTabCurrent(ObjectTab tab) = 0;
     virtual TabHostSignals& tabSignals() = 0;
+    /// Opens the transform popup of an object, in place of one that is open, on the 3D view's transform box around
+    /// `renderer` (which may be null), and sets the options' model. The popup goes when it closes, when another tab is
+    /// made current and when the renderer goes; the caller connects to its `accepted` and applies the transform.
+    /// `options` must outlive the popup.
+    virtual QvTransformBoxPopup* openTransformBoxPopup(const QString& name, AbstractRenderedObject* renderer,
+                                                       QvTransformBoxOptions& options,
+                                                       const std::shared_ptr<MorvaneGeometryData>* geometryData) = 0;
 };

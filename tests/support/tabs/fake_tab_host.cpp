@@ -1,5 +1,6 @@
 #include "support/tabs/fake_tab_host.h"
 
+#include "pointcloud/registration/transform_model.h"
 #include "view/widgets/jobs/out_stream.h"
 
 namespace support {
@@ -16,6 +17,18 @@ bool FakeTabHost::runTask(bool interruptible, const std::function<void(MorOutStr
 void FakeTabHost::makeTabCurrent(ObjectTab tab) {
     currentTabs.push_back(tab);
     Q_EMIT signals.tabChanged();
+}
+
+QvTransformBoxPopup* FakeTabHost::openTransformBoxPopup(const QString& name, AbstractRenderedObject*,
+                                                        QvTransformBoxOptions& options,
+                                                        const std::shared_ptr<MorvaneGeometryData>* geometryData) {
+    delete transformPopup;
+    auto* model = new TransformModel;
+    options.model = model;
+    transformPopup = new QvTransformBoxPopup(&csHandler(), name, &options, geometryData, mainWindow());
+    model->setParent(transformPopup);
+    transformPopup->show();
+    return transformPopup;
 }
 
 } // namespace support

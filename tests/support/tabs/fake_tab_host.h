@@ -4,7 +4,10 @@
 
 #include "support/host/fake_host.h"
 #include "view/cad/tools/controller.h"
+#include "view/popups/registration/transform_box_popup.h"
 #include "view/tabs/tab_host.h"
+
+#include <QPointer>
 
 namespace support {
 
@@ -24,12 +27,17 @@ public:
     cad::Controller* cadController() const override { return controller.get(); }
     void makeTabCurrent(ObjectTab tab) override;
     TabHostSignals& tabSignals() override { return signals; }
+    /// As the window without a 3D view: the popup has a model of its own. The last one is kept in `transformPopup`.
+    QvTransformBoxPopup* openTransformBoxPopup(const QString& name, AbstractRenderedObject* renderer,
+                                               QvTransformBoxOptions& options,
+                                               const std::shared_ptr<MorvaneGeometryData>* geometryData) override;
 
     FakeHost base;
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(base.currentProject);
     TabHostSignals signals;
     std::vector<ObjectTab> currentTabs;
     bool stopAtOnce = false;
+    QPointer<QvTransformBoxPopup> transformPopup;
 };
 
 } // namespace support

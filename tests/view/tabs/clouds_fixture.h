@@ -4,11 +4,15 @@
 #include "core/event_logger.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "view/tabs/clouds/point_cloud_list_model.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "support/tabs/fake_tab_host.h"
 #include <mutex>
@@ -85,5 +89,30 @@ private:
     QTimer m_timer;
     bool m_clicked = false;
 };
+
+/// Right-clicks the row of the cloud in the tab's tree and clicks the entry with this text in the menu that opens.
+inline void chooseFromCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& target, const QString& text) {
+    const PointCloudListModel& model = tab.treeModel();
+    const int row = tab.host().project()->pointClouds().indexOf(&target);
+    const QModelIndex index = model.index(row, 0, model.index(0, 0));
+    QTreeView& tree = tab.tree();
+    tree.scrollTo(index);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                click(*menu, QPointF(menu->actionGeometry(action).center()));
+                chosen = true;
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint place = tree.viewport()->mapTo(&tree, tree.visualRect(index).center());
+    requestContextMenu(tree, QPointF(place));
+    ASSERT_TRUE(chosen) << "no entry " << text.toStdString();
+}
 
 } // namespace support

@@ -97,29 +97,8 @@ protected:
 
     MorvaneProject& project() { return *host.project(); }
 
-    /// Right-clicks the row of the cloud and clicks the entry with this text in the menu that opens.
     void chooseFromMenu(const MorvanePointCloud& target, const QString& text) {
-        const PointCloudListModel& model = tab->treeModel();
-        const int row = project().pointClouds().indexOf(&target);
-        const QModelIndex index = model.index(row, 0, model.index(0, 0));
-        QTreeView& tree = tab->tree();
-        tree.scrollTo(index);
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* action : menu->actions()) {
-                if (action->text() == text) {
-                    click(*menu, QPointF(menu->actionGeometry(action).center()));
-                    chosen = true;
-                    return;
-                }
-            }
-            menu->close();
-        });
-        const QPoint place = tree.viewport()->mapTo(&tree, tree.visualRect(index).center());
-        requestContextMenu(tree, QPointF(place));
-        ASSERT_TRUE(chosen) << "no entry " << text.toStdString();
+        chooseFromCloudMenu(*tab, target, text);
     }
 
     FakeTabHost host;

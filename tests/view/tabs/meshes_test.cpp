@@ -65,7 +65,10 @@ TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
     for (const auto& mesh : {full, std::static_pointer_cast<MorvaneMesh>(dsm)}) {
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
         ASSERT_TRUE(menu);
-        EXPECT_EQ(entriesOf(*menu), common) << mesh->name().toStdString();
+        // A surface model made from a grid cannot be moved.
+        Entries expected = common;
+        expected[0].second = expected[2].second = mesh->isTransformable();
+        EXPECT_EQ(entriesOf(*menu), expected) << mesh->name().toStdString();
         for (const QAction* action : menu->actions())
             if (!action->isEnabled() && action->text() != "Remove texture") {
                 EXPECT_FALSE(action->toolTip().isEmpty()) << "says why: " << action->text().toStdString();

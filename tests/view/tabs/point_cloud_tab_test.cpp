@@ -68,16 +68,18 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     };
     const Case cases[] = {
         {"empty project", {}, {"Merge"}},
-        {"one hidden cloud", {false}, {"Merge", "Classification", "Generate CAD points", "Reduce point cloud"}},
+        {"one hidden cloud", {false}, {"Merge", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
         {"one rendered cloud",
          {true},
-         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud"}},
+         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
         {"two, one rendered",
          {true, false},
-         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud"}},
+         {"Delete", "Duplicate", "Classification", "Automatic registration", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
         {"two rendered",
          {true, true},
-         {"Delete", "Merge", "Classification", "Generate CAD points", "Reduce point cloud"}},
+         {"Delete", "Merge", "Classification", "Automatic registration", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -169,11 +171,11 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     const PointCloudListModel& model = tab->treeModel();
     const QModelIndex clouds = model.index(0, 0);
 
-    const QStringList commands = {"Transform (off)",
+    const QStringList commands = {"Transform",
                                   "Clip",
                                   "Reduce point cloud",
-                                  "Manual registration (off)",
-                                  "Automatic registration (off)",
+                                  "Manual registration",
+                                  "Automatic registration",
                                   "|",
                                   "Set class to selected points",
                                   "|",

@@ -7,6 +7,7 @@
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/registration_commands.h"
 #include "view/widgets/controls/colorbox_selector.h"
 
 #include <QActionGroup>
@@ -123,14 +124,22 @@ bool QvPointCloudTab::confirm(const char* key) {
 void QvPointCloudTab::addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud) {
     addRendererEntries(menu, cloud);
 
-    QAction* transform = menu.addAction(tr("transform"));
-    markUnavailable(transform);
+    menu.addAction(tr("transform"), this, [this, cloud] {
+        closeColorSelectDialog();
+        RegistrationCommands::transform(host(), cloud);
+    });
     menu.addAction(QCoreApplication::translate("QvMorvane", "clip"), this,
                    [this, cloud] { PointCloudCommands::clipByCadLayers(host(), cloud, this); });
     menu.addAction(tr("reduce_point_cloud"), this,
                    [this, cloud] { PointCloudCommands::reducePoints(host(), cloud, this); });
-    markUnavailable(menu.addAction(tabText("manual_registration")));
-    markUnavailable(menu.addAction(tr("automatic_registration")));
+    menu.addAction(tabText("manual_registration"), this, [this, cloud] {
+        closeColorSelectDialog();
+        RegistrationCommands::registerByPoints(host(), cloud, this);
+    });
+    menu.addAction(tr("automatic_registration"), this, [this, cloud] {
+        closeColorSelectDialog();
+        RegistrationCommands::registerAutomatically(host(), cloud, this);
+    });
     menu.addSeparator();
     menu.addAction(tr("set_class_to_points"), this, [this, cloud] {
         closeColorSelectDialog();

@@ -9,6 +9,7 @@
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/tabs/registration_commands.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/models/view_model.h"
@@ -99,7 +100,15 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     m_reduceButton = makeCommandButton("reduce_point_cloud",
                                        [this] { PointCloudCommands::reducePoints(this->host(), nullptr, this); });
     m_xrayButton = makeCommandButton("cloud_xray", {});
-    m_automaticRegistrationButton = makeCommandButton("automatic_registration", {}, false);
+    m_automaticRegistrationButton = makeCommandButton("automatic_registration", [this] {
+        const auto project = this->host().project();
+        const MorvanePointCloud::Vector rendered = project->renderedPointClouds();
+        const MorvanePointCloud::Ptr reference = !rendered.empty() ? rendered.front()
+                                                 : project->pointClouds().empty()
+                                                     ? nullptr
+                                                     : project->pointClouds().objects().front();
+        RegistrationCommands::registerAutomatically(this->host(), reference, this);
+    });
 
     connect(m_listCheckBox, &QCheckBox::clicked, this, &QvPointCloudTab::selectionChanged);
     m_listCheckBox->setTristate(true);
@@ -210,6 +219,7 @@ void QvPointCloudTab::refreshButtonState() {
     m_classifyButton->setEnabled(!clouds.empty());
     m_generatePointsButton->setEnabled(!clouds.empty());
     m_reduceButton->setEnabled(!clouds.empty());
+    m_automaticRegistrationButton->setEnabled(clouds.size() >= 2);
     refreshHeightmapButtonState();
 }
 

@@ -7,6 +7,7 @@
 #include "view/tabs/meshes/mesh_commands.h"
 #include "view/tabs/meshes/mesh_list_model.h"
 #include "view/tabs/object_list_widget.h"
+#include "view/tabs/registration_commands.h"
 #include "view/widgets/controls/colorbox_selector.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
@@ -248,11 +249,15 @@ void QvMeshTab::addCommandEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
         connect(action, &QAction::triggered, this, std::move(run));
         return action;
     };
-    // Transforming and registering a mesh have no dialog in this version.
-    markUnavailable(menu.addAction(tr("transform")));
+    // A surface model made from a grid keeps its grid, so it cannot be moved.
+    command(tr("transform"), [this, mesh] {
+        RegistrationCommands::transform(host(), mesh);
+    })->setEnabled(mesh->isTransformable());
     command(QCoreApplication::translate("QvMorvane", "clip"),
             [this, mesh] { MeshCommands::clipByCadLayers(host(), mesh, this); });
-    markUnavailable(menu.addAction(tr("manual_registration")));
+    command(tr("manual_registration"), [this, mesh] {
+        RegistrationCommands::registerByPoints(host(), mesh, this);
+    })->setEnabled(mesh->isTransformable());
     menu.addSeparator();
     command(tr("simplify"), [this, mesh] { MeshCommands::simplify(host(), mesh, this); });
     command(tr("convert_point_cloud"), [this, mesh] { MeshCommands::convertToPointCloud(host(), mesh, this); });

@@ -1,0 +1,299 @@
+#include "view/popups/registration/point_picker_widget.h"
+
+#include "io/object_files.h"
+#include "project/project.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/io/load_save_dialog.h"
+#include "view/widgets/controls/icon_buttons.h"
+#include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/jobs/out_stream.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kDeleteColumn = 4;
+constexpr int kTypedDecimals = 6;
+constexpr double kLargestCoordinate = 1e12;
+
+QString windowText(const char* key) {
+    return QCoreApplication::translate("QvMorvane", key);
+}
+
+bool isDelimitedText(const QString& path) {
+    static const QStringList suffixes{"txt", "koo", "xyz", "csv", "dsv", "pts"};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+/// Laid out like the options beside the error table, so that the table below starts at the same height.
+QWidget* makeSpacerForm() {
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addRow(PointPickerWidget::tr("dummy_text"), new QCheckBox);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLineEdit);
+    row->addWidget(new QPushButton(PointPickerWidget::tr("dummy_text")));
+    layout->addRow(PointPickerWidget::tr("dummy_text"), row);
+    return form;
+}
+
+/// Coordinates are typed with more decimals than the table shows.
+class CoordinateDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() < 1 || index.column() > 3)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QDoubleSpinBox(parent);
+        box->setFrame(false);
+        box->setDecimals(kTypedDecimals);
+        box->setRange(-kLargestCoordinate, kLargestCoordinate);
+        return box;
+    }
+};
+
+} // namespace
+
+std::vector<PointDataSource::Point> absolutePoints(const MorvaneGeometryData& data,
+                                                   const std::function<bool(int layer)>& accepts) {
+    std::vector<PointDataSource::Point> points;
+    for (const MorvaneGeometryData::Point& point : data.points())
+        if (!accepts || accepts(point.layerId))
+            points.push_back(PointDataSource::Point::at(point.name, data.origin() + point.location.cast<double>()));
+    return points;
+}
+
+DummyWidget::DummyWidget(QWidget* held, QWidget* parent) : QWidget(parent), m_held(held) {
+    m_held->setParent(this);
+    m_held->hide();
+}
+
+QSize DummyWidget::sizeHint() const {
+    return m_held->sizeHint();
+}
+
+QSize DummyWidget::minimumSizeHint() const {
+    return m_held->minimumSizeHint();
+}
+
+PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,
+                                 QWidget* parent)
+    : QTreeView(parent), m_side(side), m_source(source), m_areaData(std::move(areaData)) {
+    setAlternatingRowColors(true);
+    setUniformRowHeights(true);
+    setRootIsDecorated(false);
+    setItemDelegate(new CoordinateDelegate(this));
+}
+
+PointPickerWidget::PointPickerWidget(int side, const CsHandler& csHandler, PointDataSource& source,
+                                     std::shared_ptr<MorvaneGeometryData> projectData,
+                                     std::shared_ptr<MorvaneGeometryData> areaData, QWidget* parent)
+    : QWidget(parent),
+      m_side(side),
+      m_csHandler(csHandler),
+      m_source(source),
+      m_projectData(std::move(projectData)),
+      m_areaData(std::move(areaData)) {
+    m_view = new PointPickerView(side, source, m_areaData);
+    m_model = new MatchingPointsModel(side, csHandler, source, m_areaData, m_view);
+    m_view->setModel(m_model);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PointPickerWidget::onSelectionChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PointPickerWidget::addDeleteButtons);
+    // A reset drops the selection without a signal of its own.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PointPickerWidget::onSelectionChanged);
+
+    auto* group = new QGroupBox(side == 1 ? tr("to_points") : tr("from_points"));
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(makeToolbar());
+    column->addWidget(m_view);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    addDeleteButtons();
+}
+
+QWidget* PointPickerWidget::makeToolbar() {
+    auto* toolbar = new QToolBar;
+    QAction* fromCad = toolbar->addAction(QIcon(":/icon_camera_parameters_load"), tr("import_points_cad"), this,
+                                          &PointPickerWidget::importPointsFromCad);
+    auto* menu = new QMenu(toolbar);
+    menu->addAction(tr("import_points_file"), this, &PointPickerWidget::importPointsFromFile);
+    fromCad->setMenu(menu);
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(fromCad)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    m_exportAction = toolbar->addAction(QIcon(":/icon_camera_parameters_save"), tr("export_points"), this,
+                                        &PointPickerWidget::exportPoints);
+    const auto updateExport = [this] { m_exportAction->setEnabled(!m_source.points(m_side).empty()); };
+    connect(&m_source, &PointDataSource::pointsChanged, this, updateExport);
+    updateExport();
+
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (m_areaData)
+        row->addWidget(new DummyWidget(makeSpacerForm()));
+    row->addStretch(1);
+    row->addWidget(toolbar);
+    return bar;
+}
+
+void PointPickerWidget::onSelectionChanged() {
+    const QModelIndexList rows =
+        m_view->selectionModel() ? m_view->selectionModel()->selectedRows() : QModelIndexList();
+    const AbstractPointRowItem* item = rows.isEmpty() ? nullptr : m_model->rowItem(rows.front());
+    const int index = item ? item->pointIndex() : -1;
+    if (index < 0)
+        Q_EMIT pointSelected(false, {});
+    else
+        Q_EMIT pointSelected(true, m_source.points(m_side)[std::size_t(index)].name);
+}
+
+void PointPickerWidget::addDeleteButtons() {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex cell = m_model->index(row, kDeleteColumn);
+        if (!cell.isValid() || !(m_model->flags(cell) & Qt::ItemIsEnabled))
+            continue;
+        auto* button = new IconifiedButton(":/icon_delete", ":/icon_delete_hover");
+        button->setObjectName(QString("delete_%1").arg(row));
+        connect(button, &IconifiedButton::clicked, this, [this, row] { removePointOfRow(row); });
+        m_view->setIndexWidget(cell, button);
+    }
+    m_view->resizeColumnToContents(kDeleteColumn);
+}
+
+void PointPickerWidget::removePointOfRow(int row) {
+    // The table follows on the next pass of the event loop, so the clicked button lives until its click has ended.
+    // The area's drawing follows the source, and so loses the point of that name.
+    m_source.removePoint(m_side, std::size_t(row));
+}
+
+void PointPickerWidget::addPointsOf(const MorvaneGeometryData& data) {
+    m_source.addPoints(m_side, absolutePoints(data));
+}
+
+void PointPickerWidget::importPointsFromCad() {
+    CADLayerSelectionDialog dialog(*m_projectData, tr("cad_selection_popup_title"), tr("cad_selection_popup_notice"),
+                                   tr("select"), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::set<int> layers = dialog.selectedLayers();
+    m_source.addPoints(m_side, absolutePoints(*m_projectData, [&](int layer) { return layers.contains(layer); }));
+}
+
+void PointPickerWidget::importPointsFromFile() {
+    const QString filter =
+        QvExtensionFilter::filterString(true, {FileFormats::dxf, FileFormats::txt, FileFormats::koo, FileFormats::ply});
+    const QStringList files =
+        QvUtils::getOpenFileNames("geometry_data", this, windowText("load_geometry_data"), {}, filter);
+    if (files.isEmpty())
+        return;
+    const QString suffix = QFileInfo(files.front()).completeSuffix();
+    if (!std::ranges::all_of(files, [&](const QString& file) {
+            return QFileInfo(file).completeSuffix().compare(suffix, Qt::CaseInsensitive) == 0;
+        })) {
+        QvUtils::information(this, windowText("load_multiple_formats_error_title"),
+                             windowText("load_multiple_formats_error_message"), QMessageBox::Ok);
+        return;
+    }
+    if (isDelimitedText(files.front()))
+        importDelimitedText(files);
+    else
+        importWithFormat(files);
+}
+
+void PointPickerWidget::importDelimitedText(const QStringList& files) {
+    const auto project = std::make_shared<MorvaneProject>();
+    for (const QString& file : files) {
+        auto* dialog = new LoadGeometryDataDialog(m_csHandler, project, file, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->exec();
+        dialog->deleteLater();
+    }
+    addPointsOf(*project->geometryData());
+}
+
+void PointPickerWidget::importWithFormat(const QStringList& files) {
+    LoadSaveFormat<MorvaneGeometryData>::Ptr format;
+    LoadSaveDialog dialog(m_csHandler, this);
+    try {
+        dialog.loadGeometryData(format, files.front());
+    } catch (const std::exception& error) {
+        QvUtils::warning(this, windowText("load_geometry_data"), QString::fromStdString(error.what()), QMessageBox::Ok);
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted || !format)
+        return;
+    MorvaneGeometryData::Ptr data;
+    const bool loaded = runTaskWithProgress(
+        true,
+        [&](MorOutStream* stream) {
+            Q_EMIT stream->streamTitle(windowText("importing_geom"));
+            Approximator::Proxy& progress = stream->begin(windowText("importing_geom"));
+            for (const QString& file : files) {
+                progress.checkHalt();
+                ::loadGeometryData(*format, data, file, progress, m_csHandler);
+            }
+        },
+        this);
+    if (loaded && data)
+        addPointsOf(*data);
+}
+
+void PointPickerWidget::exportPoints() {
+    MorvaneProject project;
+    const auto& points = m_source.points(m_side);
+    const auto first = std::ranges::find_if(points, &PointDataSource::Point::valid);
+    if (first == points.end())
+        return;
+    // Offsets from the first point: from an origin at 0 a float has half-metre steps at survey coordinates.
+    const Eigen::Vector3d origin = first->position();
+    std::vector<MorvaneGeometryData::Point> cadPoints = cadPointsOf(points, origin);
+    project.geometryData()->addPoints(std::move(cadPoints), origin);
+
+    const QString filter =
+        QvExtensionFilter::filterString(true, {FileFormats::dxf, FileFormats::landxml, FileFormats::kml,
+                                               FileFormats::shapefile, FileFormats::txt, FileFormats::koo});
+    const QString path = QvUtils::getSaveFileName("geom_files", this, windowText("save_geom_as"), {}, {}, filter);
+    if (path.isEmpty())
+        return;
+    LoadSaveFormat<MorvaneGeometryData>::Ptr format;
+    LoadSaveDialog dialog(m_csHandler, this);
+    try {
+        dialog.saveGeometryData(project, format, path);
+    } catch (const std::exception& error) {
+        QvUtils::warning(this, windowText("save_geom_as"), QString::fromStdString(error.what()), QMessageBox::Ok);
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted || !format)
+        return;
+    const MorvaneGeometryData& data = *project.geometryData();
+    const bool saved = runTaskWithProgress(
+        true,
+        [&](MorOutStream* stream) {
+            Q_EMIT stream->streamTitle(windowText("exporting_geom"));
+            saveWithFormat(*format, data, path, stream->begin(windowText("exporting_geom")), m_csHandler);
+        },
+        this);
+    if (saved)
+        QvUtils::showInExplorer(path);
+}

@@ -1,0 +1,88 @@
+/// The point table of one side of a point-pair registration, with a toolbar that imports points from the project's
+/// drawing or from files and exports them. Side 0 is "from" (the object to move), side 1 "to" (the reference).
+///
+/// The widget keeps no points: its table is a view of the dialog's `PointDataSource`. With the drawing of a picker
+/// area the table ends in a row for typing new points, and a hidden spacer lines it up with the error table beside
+/// it. GUI thread only.
+#pragma once
+
+#include "view/popups/registration/matching_points_model.h"
+
+#include <QTreeView>
+
+#include <memory>
+
+class CsHandler;
+class MorvaneGeometryData;
+class QAction;
+
+/// An empty widget as large as the one it holds and never shows, so that neighbouring columns line up.
+class DummyWidget : public QWidget {
+public:
+    /// Takes `held` over.
+    explicit DummyWidget(QWidget* held, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QWidget* m_held;
+};
+
+/// The table of a side; it keeps the area's drawing alive for its model.
+class PointPickerView : public QTreeView {
+    Q_OBJECT
+
+public:
+    PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,
+                    QWidget* parent = nullptr);
+
+private:
+    int m_side;
+    PointDataSource& m_source;
+    std::shared_ptr<MorvaneGeometryData> m_areaData;
+};
+
+class PointPickerWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `projectData` is what the import from CAD offers; `areaData` the drawing of the side's 3D view, or null.
+    PointPickerWidget(int side, const CsHandler& csHandler, PointDataSource& source,
+                      std::shared_ptr<MorvaneGeometryData> projectData, std::shared_ptr<MorvaneGeometryData> areaData,
+                      QWidget* parent = nullptr);
+
+    PointPickerView& view() const { return *m_view; }
+    MatchingPointsModel& model() const { return *m_model; }
+
+    void importPointsFromCad();
+    void importPointsFromFile();
+    void exportPoints();
+
+Q_SIGNALS:
+    /// The point of the selected row; `valid` is false, and `id` empty, for no row or the new-point row.
+    void pointSelected(bool valid, const QString& id);
+
+private:
+    QWidget* makeToolbar();
+    void onSelectionChanged();
+    void addDeleteButtons();
+    void removePointOfRow(int row);
+    void importDelimitedText(const QStringList& files);
+    void importWithFormat(const QStringList& files);
+    /// Hands every point of the drawing to the side.
+    void addPointsOf(const MorvaneGeometryData& data);
+
+    int m_side;
+    const CsHandler& m_csHandler;
+    PointDataSource& m_source;
+    std::shared_ptr<MorvaneGeometryData> m_projectData;
+    std::shared_ptr<MorvaneGeometryData> m_areaData;
+    PointPickerView* m_view;
+    MatchingPointsModel* m_model;
+    QAction* m_exportAction;
+};
+
+/// The points of a drawing in the world, in the drawing's order.
+std::vector<PointDataSource::Point> absolutePoints(const MorvaneGeometryData& data,
+                                                   const std::function<bool(int layer)>& accepts = {});

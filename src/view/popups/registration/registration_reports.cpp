@@ -1,0 +1,183 @@
+#include "view/popups/registration/registration_reports.h"
+
+#include "core/files/file_error.h"
+#include "crs/cs_handler.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kResolution = 100;
+constexpr double kMarginMillimetres = 15;
+constexpr double kLineSpacing = 1.1;
+constexpr int kDecimals = 4;
+constexpr int kMatrixDecimals = 6;
+const char* const kDateFormat = "ddd MMMM d yyyy";
+
+QString text(const char* key) {
+    return QCoreApplication::translate("RegistrationReports", key);
+}
+
+QFont font(const QString& family, int points, bool bold = false) {
+    QFont made(family, points);
+    made.setBold(bold);
+    // Where the family is not installed, the nearest of the same kind stands in.
+    made.setStyleHint(family == "Courier New" ? QFont::TypeWriter : QFont::SansSerif);
+    return made;
+}
+
+/// Lines from the top of the page down, on a new page when one is full.
+class PageWriter {
+public:
+    PageWriter(QPrinter& printer, QPainter& painter) : m_printer(printer), m_painter(painter) {}
+
+    void line(const QString& line, const QFont& font) {
+        m_painter.setFont(font);
+        const QFontMetricsF metrics(font, &m_printer);
+        const double height = metrics.height() * kLineSpacing;
+        if (m_y + height > m_printer.pageLayout().paintRectPixels(kResolution).height() && m_y > 0) {
+            m_printer.newPage();
+            m_y = 0;
+        }
+        m_painter.drawText(QPointF(0, m_y + metrics.ascent()), line);
+        m_y += height;
+    }
+
+    void gap(const QFont& font) { m_y += QFontMetricsF(font, &m_printer).height(); }
+
+private:
+    QPrinter& m_printer;
+    QPainter& m_painter;
+    double m_y = 0;
+};
+
+/// Prints into a file beside `path` and gives it that name once it is complete, so that a failure leaves an earlier
+/// report as it was.
+void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw) {
+    const QString partial = path + ".part";
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(kResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(
+            QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+            QPageLayout::Millimeter);
+        printer.setOutputFileName(partial);
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw FileError(FileReason::kWrite, "The report cannot be written");
+        PageWriter writer(printer, painter);
+        draw(writer);
+        if (!painter.end())
+            throw FileError(FileReason::kWrite, "The report cannot be written");
+    }
+    if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0) {
+        QFile::remove(partial);
+        throw FileError(FileReason::kWrite, "The report was not written");
+    }
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        QFile::remove(partial);
+        throw FileError(FileReason::kWrite, "The earlier report cannot be replaced");
+    }
+    if (!QFile::rename(partial, path))
+        throw FileError(FileReason::kWrite, "The report cannot be renamed");
+}
+
+QString today() {
+    return QLocale().toString(QDate::currentDate(), kDateFormat);
+}
+
+QString number(double value, int decimals = kDecimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+void printAutomaticRegistrationReport(const QString& path, const std::vector<RegisteredCloud>& results,
+                                      const QString& projectName) {
+    if (results.size() < 2)
+        return;
+    Q_UNUSED(projectName)
+    printPdf(path, [&](PageWriter& page) {
+        const QFont body = font("Arial", 10);
+        const QFont heading = font("Arial", 12);
+        page.line(text("Automatic registration report"), font("Arial", 28, true));
+        page.line(today(), font("Arial", 18, true));
+        page.gap(heading);
+        page.line(text("%1 clouds have been registered:").arg(results.size()), heading);
+        for (const RegisteredCloud& result : results)
+            page.line(result.cloud->name(), body);
+        page.gap(heading);
+        page.line(text("Registration sequence in readble form:"), heading);
+        for (std::size_t i = 1; i < results.size(); ++i)
+            page.line(text("Cloud %1 is preregistered on cloud %2.")
+                          .arg(results[i].cloud->name(), results.front().cloud->name()),
+                      body);
+        page.gap(heading);
+        page.line(text("Transformation matrices:"), heading);
+        const QFont fixed = font("Courier New", 10);
+        for (std::size_t i = 1; i < results.size(); ++i) {
+            page.line(results[i].cloud->name(), body);
+            const Eigen::Matrix4d& matrix = results[i].transform;
+            for (int row = 0; row < 4; ++row)
+                page.line(QString("%1 %2 %3 %4")
+                              .arg(number(matrix(row, 0), kMatrixDecimals), number(matrix(row, 1), kMatrixDecimals),
+                                   number(matrix(row, 2), kMatrixDecimals), number(matrix(row, 3), kMatrixDecimals)),
+                          fixed);
+            page.gap(body);
+        }
+    });
+}
+
+void printPointListRegistrationReport(const QString& path, const CsHandler& csHandler, const QString& sourceName,
+                                      const Eigen::Matrix4d& transformation, const QStringList& names,
+                                      const Eigen::Matrix3Xd& residuals, const QString& projectName) {
+    Q_UNUSED(sourceName)
+    Q_UNUSED(transformation)
+    const double factor = csHandler.axis(1).unitFactor;
+    const QString unit = csHandler.axisUnit(1);
+    const Eigen::Index pairs = std::min<Eigen::Index>(residuals.cols(), names.size());
+    const Eigen::Matrix3Xd used = residuals.leftCols(pairs);
+    // No pair gives means of 0, not the NaN of an empty mean.
+    const double mean = pairs > 0 ? used.mean() / factor : 0;
+    const Eigen::Vector3d axisMeans =
+        pairs > 0 ? Eigen::Vector3d(used.rowwise().mean() / factor) : Eigen::Vector3d::Zero();
+
+    printPdf(path, [&](PageWriter& page) {
+        const QFont body = font("Arial", 12);
+        page.line(text("Point list registration report"), font("Arial", 28, true));
+        page.line(text("Project: %1").arg(projectName), font("Arial", 20, true));
+        page.line(today(), font("Arial", 18, true));
+        page.gap(body);
+        page.line(text("Mean registration error %1%2").arg(number(mean), unit), body);
+        page.line(text("Mean target registration error components %1%2, %3%4, %5%6")
+                      .arg(number(axisMeans.x()), csHandler.axisUnit(1), number(axisMeans.y()), csHandler.axisUnit(2),
+                           number(axisMeans.z()), csHandler.axisUnit(3)),
+                  body);
+        page.line(text("%1 correspondences found.").arg(pairs), body);
+        page.gap(body);
+        page.line(text("Point ID, 3D error, X error, Y error, Z error"), body);
+        for (Eigen::Index k = 0; k < pairs; ++k) {
+            const Eigen::Vector3d error = used.col(k);
+            const double e1 = std::abs(csHandler.toAxis1(error.x(), error.y()));
+            const double e2 = std::abs(csHandler.toAxis2(error.x(), error.y()));
+            const double e3 = std::abs(csHandler.toAxis3(error.x(), error.y(), error.z()));
+            page.line(QString("%1, %2%3, %4%5, %6%7, %8%9")
+                          .arg(names[int(k)], number(error.norm() / factor), unit, number(e1), unit, number(e2), unit,
+                               number(e3), unit),
+                      body);
+        }
+    });
+}

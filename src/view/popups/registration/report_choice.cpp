@@ -1,0 +1,38 @@
+#include "view/popups/registration/report_choice.h"
+
+#include "core/files/folders.h"
+#include "project/project.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPathWidth = 260; ///< Pixels, so that the end of a long path shows.
+
+} // namespace
+
+ReportChoice::ReportChoice(const QString& browseText)
+    : generate(new QCheckBox), path(new QLineEdit), browse(new QPushButton(browseText)) {
+    generate->setObjectName("generate_report");
+    path->setObjectName("report_path");
+    path->setReadOnly(true);
+    path->setMinimumWidth(kPathWidth);
+    path->setEnabled(false);
+    browse->setEnabled(false);
+    QObject::connect(generate, &QCheckBox::clicked, path, [path = path, browse = browse](bool checked) {
+        path->setEnabled(checked);
+        browse->setEnabled(checked);
+    });
+}
+
+QString ReportChoice::chosenPath() const {
+    return generate->isChecked() ? path->text() : QString();
+}
+
+QString registrationResultsFolder(const MorvaneProject& project) {
+    const QDir base = project.imageSet()->baseDirectory();
+    ensureResultsDirectory(base);
+    return resultsDirectory(base).absolutePath();
+}

@@ -1,0 +1,488 @@
+#include "core/settings/setting.h"
+#include "crs/cs_handler.h"
+#include "crs/epsg/registries.h"
+#include "pointcloud/registration/automatic_multiview_registration.h"
+#include "pointcloud/registration/manual_pairwise_registration.h"
+#include "pointcloud/registration/transform_model.h"
+#include "project/project.h"
+#include "support/common/environment.h"
+#include "support/gui/gui.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/io/load_save_dialog.h"
+#include "view/popups/registration/automatic_multiview_registration_dialog.h"
+#include "view/popups/registration/calculate_transformation_parameters_dialog.h"
+#include "view/popups/registration/manual_pairwise_registration_dialog.h"
+#include "view/popups/registration/matching_points_model.h"
+#include "view/popups/registration/point_picker_area.h"
+#include "view/popups/registration/point_picker_widget.h"
+#include "view/popups/registration/registration_reports.h"
+#include "view/popups/registration/transform_box_popup.h"
+#include "view/widgets/controls/grouped_combo_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+using namespace support;
+using Point = PointDataSource::Point;
+using testing::ElementsAre;
+
+namespace {
+
+const Eigen::Vector3d kSurvey(500000, 5000000, 300);
+
+/// A small cloud of `points` about `origin`, in the world.
+MorvanePointCloud::Ptr cloudAt(const QString& name, const Eigen::Vector3d& origin,
+                               const std::vector<Eigen::Vector3f>& offsets) {
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    cloud->setName(name);
+    cloud->setOrigin(origin);
+    for (const Eigen::Vector3f& offset : offsets) {
+        PointXYZRGBL point;
+        point.setPosition(offset);
+        cloud->storedPoints().push_back(point);
+    }
+    cloud->resetHistory();
+    return cloud;
+}
+
+std::vector<Eigen::Vector3f> grid(int side, float spacing) {
+    std::vector<Eigen::Vector3f> offsets;
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            offsets.emplace_back(i * spacing, j * spacing, 0.1f * float(i % 3));
+    return offsets;
+}
+
+std::vector<QString> namesOf(const std::vector<Point>& points) {
+    std::vector<QString> names;
+    for (const Point& point : points)
+        names.push_back(point.name + (point.valid ? "" : "?"));
+    return names;
+}
+
+/// Double-clicks the cell, types over what its editor holds and confirms with Return.
+void editCell(QTreeView& view, int row, int column, const QString& text) {
+    const QModelIndex cell = view.model()->index(row, column);
+    ASSERT_TRUE(cell.isValid()) << row << ", " << column;
+    view.scrollTo(cell);
+    // As the window manager does for the window under the user's hand, so that the editor takes the focus.
+    QApplication::setActiveWindow(view.window());
+    click(*view.viewport(), view.visualRect(cell).center());
+    processEvents();
+    doubleClick(*view.viewport(), view.visualRect(cell).center());
+    QWidget* editor = nullptr;
+    for (QWidget* child : view.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && (qobject_cast<QDoubleSpinBox*>(child) || qobject_cast<QLineEdit*>(child)))
+            editor = child;
+    ASSERT_TRUE(editor) << "no editor at " << row << ", " << column;
+    typeText(*editor, text);
+    hitKey(*editor, Qt::Key_Return);
+    // The delegate commits on the next pass of the event loop, and the table is rebuilt on the one after.
+    processEvents();
+    processEvents();
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(PointDataSource, PairsPointsByNameAndKeepsBothSidesAligned) {
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    source.addPoints(0, {Point::at("A", {1, 2, 3})});
+    EXPECT_THAT(namesOf(source.points(0)), ElementsAre("A"));
+    EXPECT_THAT(namesOf(source.points(1)), ElementsAre("A?")) << "a placeholder of the other side";
+    EXPECT_THAT(namesOf(source.errors()), ElementsAre("A?"));
+    EXPECT_EQ(job.sourcePoints().cols(), 0);
+
+    source.addPoints(1, {Point::at("A", {1.5, 2, 3})});
+    EXPECT_THAT(namesOf(source.points(1)), ElementsAre("A"));
+    ASSERT_THAT(namesOf(source.errors()), ElementsAre("A"));
+    EXPECT_DOUBLE_EQ(source.errors()[0].x, 0.5) << "one pair leaves the identity";
+
+    source.addPoints(0, {Point::at("A", {}), Point::at("A (1)", {}), Point::at("P2", {}), Point::at("P10", {})});
+    EXPECT_THAT(namesOf(source.points(0)), ElementsAre("A", "A (1)", "A (2)", "P10", "P2"));
+    EXPECT_THAT(namesOf(source.points(1)), ElementsAre("A", "A (1)?", "A (2)?", "P10?", "P2?"));
+
+    source.removePoint(0, 0);
+    EXPECT_THAT(namesOf(source.points(0)), ElementsAre("A?", "A (1)", "A (2)", "P10", "P2"));
+    EXPECT_THAT(namesOf(source.points(1)), ElementsAre("A", "A (1)?", "A (2)?", "P10?", "P2?"));
+    EXPECT_THAT(namesOf(source.errors()), ElementsAre("A?", "A (1)?", "A (2)?", "P10?", "P2?"));
+}
+
+TEST(PointDataSource, TakesDrawnPointsWithoutEchoingThoseItKnows) {
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    int changes = 0;
+    QObject::connect(&source, &PointDataSource::pointsChanged, [&] { ++changes; });
+    source.setPointsFromGeometry(1, {{"P1", kSurvey}});
+    EXPECT_EQ(changes, 1);
+    source.setPointsFromGeometry(1, {{"P1", kSurvey + Eigen::Vector3d(0.01, 0, 0)}});
+    EXPECT_EQ(changes, 1) << "an update of a known point ends the exchange with the drawing";
+    EXPECT_DOUBLE_EQ(source.points(1)[0].x, kSurvey.x() + 0.01);
+}
+
+TEST(MatchingPointsModels, ShowPlaceholdersGreyAndErrorsAboveATenthInRed) {
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    const CsHandler& handler = CsHandler::metric();
+    MatchingPointsModel points(1, handler, source, nullptr);
+    PointErrorModel errors(handler, source);
+    source.addPoints(0, {Point::at("A", {0, 0, 0}), Point::at("B", {0, 0, 0})});
+    source.addPoints(1, {Point::at("A", {0.1, 0, 0})});
+    processEvents();
+    ASSERT_EQ(points.rowCount(), 2);
+    EXPECT_EQ(points.data(points.index(1, 0), Qt::DisplayRole), "B");
+    EXPECT_EQ(points.data(points.index(1, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    EXPECT_FALSE(points.flags(points.index(1, 4)) & Qt::ItemIsEnabled) << "no delete button for a placeholder";
+    EXPECT_TRUE(points.flags(points.index(0, 4)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(points.data(points.index(0, 1), Qt::DisplayRole), "0.10");
+    EXPECT_EQ(points.headerData(1, Qt::Horizontal, Qt::DisplayRole), "X [m]");
+
+    ASSERT_EQ(errors.rowCount(), 2);
+    EXPECT_EQ(errors.data(errors.index(0, 1), Qt::DisplayRole), "0.10000");
+    EXPECT_FALSE(errors.data(errors.index(0, 1), Qt::ForegroundRole).isValid()) << "0.1 is not above 0.1";
+    EXPECT_EQ(errors.data(errors.index(1, 1), Qt::DisplayRole), "0.00000");
+    EXPECT_FALSE(errors.flags(errors.index(1, 0)) & Qt::ItemIsEnabled);
+    source.replacePoint(1, 0, Point::at("A", {0.10001, 0, 0}));
+    ASSERT_EQ(errors.rowCount(), 2);
+    EXPECT_EQ(errors.data(errors.index(0, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+}
+
+/// A project with two small clouds at survey coordinates, both on show.
+class PickerAreas : public testing::Test {
+protected:
+    void SetUp() override {
+        registerProjectMetaTypes();
+        project->setName("site/../a:b");
+        project->imageSet()->setBaseDirectory(QDir(folder.path()));
+        project->addPointCloud(cloudAt("from", kSurvey, grid(6, 2)));
+        project->addPointCloud(cloudAt("to", kSurvey + Eigen::Vector3d(30, 10, 0), grid(6, 2)));
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<MorvaneProject> project = MorvaneProject::create();
+};
+
+TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(CsHandler::metric(), project, &job);
+    dialog.resize(1400, 900);
+    show(dialog);
+    EXPECT_EQ(dialog.area(0).currentObject(), project->pointClouds()[0].get());
+    EXPECT_EQ(dialog.area(1).currentObject(), project->pointClouds()[1].get()) << "the second object on show";
+    EXPECT_TRUE(findButton(dialog, "Register").isEnabled());
+
+    QTreeView& table = dialog.picker(1).view();
+    ASSERT_EQ(table.model()->rowCount(), 1) << "the row for new points";
+    editCell(table, 0, 1, "500000.123");
+    ASSERT_EQ(dialog.dataSource().points(1).size(), 1u);
+    ASSERT_EQ(table.model()->rowCount(), 2);
+    editCell(table, 0, 2, "5000000.456");
+    editCell(table, 0, 3, "300.789");
+    editCell(table, 1, 3, "301.5"); // a second point, typed in the new row
+    editCell(table, 0, 0, "Q7");
+
+    const auto& typed = dialog.dataSource().points(1);
+    ASSERT_EQ(typed.size(), 2u);
+    const auto q7 = std::ranges::find(typed, QString("Q7"), &Point::name);
+    ASSERT_NE(q7, typed.end());
+    EXPECT_NEAR(q7->x, 500000.123, 1e-6);
+    EXPECT_NEAR(q7->y, 5000000.456, 1e-6);
+    EXPECT_NEAR(q7->z, 300.789, 1e-6);
+    const MorvaneGeometryData& drawn = *dialog.area(1).geometryData();
+    ASSERT_EQ(drawn.points().size(), 2u);
+    EXPECT_LT((drawn.origin() - kSurvey).norm(), 100) << "the drawing counts from near the data";
+    EXPECT_EQ(dialog.picker(0).view().model()->rowCount(), 3) << "the names that side 1 has, and the new row";
+
+    // The delete button of a row takes the point from the table and from the view.
+    auto& remove = find<QWidget>(table, "delete_0");
+    click(remove);
+    processEvents();
+    EXPECT_EQ(dialog.dataSource().points(1).size(), 1u);
+    EXPECT_EQ(drawn.points().size(), 1u);
+    screenshot(dialog, "manual_registration_dialog");
+
+    GroupedComboBox& objects = dialog.area(1).objectBox();
+    chooseEntry(objects, objects.itemText(objects.findText("from", Qt::MatchEndsWith)));
+    EXPECT_FALSE(findButton(dialog, "Register").isEnabled()) << "never onto itself";
+    chooseEntry(objects, objects.itemText(objects.findText("None", Qt::MatchEndsWith)));
+    EXPECT_TRUE(findButton(dialog, "Register").isEnabled());
+    EXPECT_EQ(drawn.points().size(), 1u) << "the points stay with the side";
+
+    EXPECT_TRUE(dialog.reportPath().isEmpty());
+    clickOn(find<QCheckBox>(dialog, "generate_report"));
+    EXPECT_EQ(dialog.reportPath(), QDir(folder.path()).absoluteFilePath("Qvproject/results/site_.._a_b.pdf"));
+    dialog.reject();
+}
+
+TEST_F(PickerAreas, LockTheSourceObjectAndFollowTheOptionsAtOnce) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(CsHandler::metric(), project, &job);
+    dialog.setSourceObject(project->pointClouds()[1].get());
+    show(dialog);
+    EXPECT_EQ(dialog.sourceObject(), project->pointClouds()[1].get());
+    EXPECT_FALSE(dialog.area(0).objectBox().isEnabled());
+
+    // Two pairs in a mirrored order with a fixed Z axis would turn a decomposition upside down.
+    dialog.dataSource().addPoints(0, {Point::at("A", kSurvey), Point::at("B", kSurvey + Eigen::Vector3d(10, 0, 1))});
+    dialog.dataSource().addPoints(
+        1, {Point::at("A", kSurvey + Eigen::Vector3d(5, 5, 0)), Point::at("B", kSurvey + Eigen::Vector3d(-5, 5, 3))});
+    EXPECT_NEAR(job.transformation()(2, 2), 1, 1e-12);
+    const QString error = dialog.findChild<QTreeView*>("errors")->model()->index(0, 1).data().toString();
+    clickOn(find<QCheckBox>(dialog, "fixed_yaw"));
+    EXPECT_FALSE(job.fixedYaw());
+    EXPECT_NE(dialog.findChild<QTreeView*>("errors")->model()->index(0, 1).data().toString(), error)
+        << "the errors follow the option at once";
+
+    std::vector<std::pair<int, int>> pairs;
+    QStringList names;
+    dialog.matchedPoints(pairs, names);
+    EXPECT_THAT(names, ElementsAre("A", "B"));
+    dialog.reject();
+}
+
+TEST(TransformBoxPopup, EditsTheModelAboutItsCentreAndKeepsWhatIsNotTyped) {
+    const Setting<bool> stored{"transform/transform_project", true};
+    stored.remove();
+    TransformModel model;
+    model.setCenter(kSurvey);
+    model.setTranslation({0.123456789, 0, 0});
+    QvTransformBoxOptions options{false, &model};
+    MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
+    auto* popup = new QvTransformBoxPopup(&CsHandler::metric(), "cloud", &options, &drawing);
+    show(*popup);
+    EXPECT_TRUE(find<QCheckBox>(*popup).isChecked()) << "the project by default";
+    EXPECT_TRUE(options.transformProject);
+    EXPECT_EQ(find<QDoubleSpinBox>(*popup, "offset_1").value(), 0.123);
+
+    typeText(find<QDoubleSpinBox>(*popup, "omega"), "90");
+    hitKey(find<QDoubleSpinBox>(*popup, "omega"), Qt::Key_Tab);
+    typeText(find<QDoubleSpinBox>(*popup, "offset_3"), "2");
+    hitKey(find<QDoubleSpinBox>(*popup, "offset_3"), Qt::Key_Tab);
+    EXPECT_EQ(model.translation(), Eigen::Vector3d(0.123456789, 0, 2)) << "the rounded boxes are not read back";
+    const Eigen::Vector3d moved = model.matrix() * (kSurvey + Eigen::Vector3d(0, 1, 0));
+    EXPECT_LT((moved - (kSurvey + Eigen::Vector3d(0.123456789, 0, 3))).norm(), 1e-9) << "a quarter turn about x";
+
+    clickOn(find<QCheckBox>(*popup));
+    EXPECT_FALSE(options.transformProject);
+    screenshot(*popup, "transform_box_popup");
+    QPointer<QvTransformBoxPopup> alive(popup);
+    clickButton(*popup, "Cancel");
+    processEvents();
+    EXPECT_FALSE(alive) << "it deletes itself";
+    EXPECT_FALSE(stored.isStored()) << "only Confirm stores the choice";
+}
+
+TEST(TransformBoxPopup, EditsTheStoredAxisOfADisplayedOne) {
+    ASSERT_TRUE(crs::loadEpsgDatabase());
+    const CsHandler northingFirst = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:2180"), CsHandler::metric());
+    ASSERT_TRUE(northingFirst.isSwapped());
+    TransformModel model;
+    QvTransformBoxOptions options{false, &model};
+    MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
+    QvTransformBoxPopup popup(&northingFirst, "cloud", &options, &drawing);
+    popup.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(popup);
+    typeText(find<QDoubleSpinBox>(popup, "offset_1"), "5");
+    hitKey(find<QDoubleSpinBox>(popup, "offset_1"), Qt::Key_Tab);
+    EXPECT_EQ(model.translation(), Eigen::Vector3d(0, 5, 0));
+    model.setTranslation({7, 0, 0});
+    EXPECT_EQ(find<QDoubleSpinBox>(popup, "offset_2").value(), 7) << "the box follows the model";
+    popup.reject();
+}
+
+/// Types the target coordinates of four points of the drawing, calculates, and moves a cloud with the popup.
+TEST(CalculateTransformationParametersDialog, MovesACloudOntoTypedSurveyCoordinates) {
+    registerProjectMetaTypes();
+    const std::vector<Eigen::Vector3d> from{kSurvey, kSurvey + Eigen::Vector3d(6, 0, 0.5),
+                                            kSurvey + Eigen::Vector3d(0, 7, 1), kSurvey + Eigen::Vector3d(5, 6, -0.25)};
+    const Eigen::Affine3d truth = Eigen::Translation3d(612345.6789, 4987654.321, 123.456) *
+                                  Eigen::AngleAxisd(20 * std::numbers::pi / 180, Eigen::Vector3d::UnitZ()) *
+                                  Eigen::AngleAxisd(0.5 * std::numbers::pi / 180, Eigen::Vector3d::UnitX()) *
+                                  Eigen::Scaling(1.2) * Eigen::Translation3d(-kSurvey);
+    auto drawing = std::make_shared<MorvaneGeometryData>();
+    std::vector<MorvaneGeometryData::Point> cad;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        MorvaneGeometryData::Point point;
+        point.name = QString("P%1").arg(i + 1);
+        point.location = (from[i] - kSurvey).cast<float>();
+        cad.push_back(point);
+    }
+    drawing->addPoints(cad, kSurvey);
+    std::vector<Eigen::Vector3f> offsets;
+    for (const Eigen::Vector3d& point : from)
+        offsets.push_back((point - kSurvey).cast<float>());
+    const auto cloud = cloudAt("cloud", kSurvey, offsets);
+
+    TransformModel model;
+    QvTransformBoxOptions options{false, &model};
+    auto* popup = new QvTransformBoxPopup(&CsHandler::metric(), "cloud", &options, &drawing);
+    show(*popup);
+    const auto importFromCad = [](PointPickerWidget& picker) {
+        const auto layers = expectDialog<CADLayerSelectionDialog>(
+            [](CADLayerSelectionDialog& dialog) { clickButton(dialog, "Select"); });
+        triggerAction(picker, "Import points from CAD");
+    };
+    const auto calculation =
+        expectDialog<CalculateTransformationParametersDialog>([&](CalculateTransformationParametersDialog& dialog) {
+            dialog.resize(1200, 600);
+            importFromCad(dialog.picker(0));
+            importFromCad(dialog.picker(1));
+            QTreeView& to = dialog.picker(1).view();
+            ASSERT_EQ(to.model()->rowCount(), 4) << "no row for new points without a view";
+            for (int row = 0; row < 4; ++row) {
+                const Eigen::Vector3d target = truth * from[std::size_t(row)];
+                for (int axis = 0; axis < 3; ++axis)
+                    editCell(to, row, axis + 1, QString::number(target[axis], 'f', 6));
+            }
+            processEvents();
+            const QString error = dialog.findChild<QTreeView*>("errors")->model()->index(0, 1).data().toString();
+            EXPECT_EQ(error, "0.00000");
+            screenshot(dialog, "transformation_parameters_dialog");
+            clickButton(dialog, "Calculate");
+        });
+    clickButton(*popup, "Calculate parameters");
+    ASSERT_TRUE(calculation.wasAnswered());
+    EXPECT_NEAR(model.scale(), 1.2, 1e-7) << "from coordinates typed with 6 decimals";
+    QObject::connect(popup, &QDialog::accepted, [&] { cloud->transform(model.matrix()); });
+    clickButton(*popup, "Confirm");
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Eigen::Vector3d typed = truth * from[i];
+        const Eigen::Vector3d typedRounded(std::round(typed.x() * 1e6) / 1e6, std::round(typed.y() * 1e6) / 1e6,
+                                           std::round(typed.z() * 1e6) / 1e6);
+        EXPECT_LT((cloud->worldPosition(i) - typedRounded).norm(), 1e-6) << i;
+    }
+}
+
+TEST(AutomaticMultiviewRegistrationDialog, WritesTheChoicesIntoTheJob) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    auto project = MorvaneProject::create();
+    project->setName("a:b/..");
+    project->imageSet()->setBaseDirectory(QDir(folder.path()));
+    for (const char* name : {"first", "second", "third"})
+        project->addPointCloud(cloudAt(name, kSurvey, grid(3, 1)));
+    project->pointClouds()[2]->setRendered(false);
+    AutomaticMultiviewRegistration job;
+    job.setReferenceCloud(project->pointClouds()[0].get());
+    job.setIterations(20);
+    AutomaticMultiviewRegistrationDialog dialog(project, &job);
+    show(dialog);
+    auto& sources = find<QListWidget>(dialog, "sources");
+    EXPECT_FALSE(sources.item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(job.clouds(), std::vector<MorvaneCloud*>{project->pointClouds()[1].get()});
+    QAbstractButton& match = findButton(dialog, "Match");
+    EXPECT_TRUE(match.isEnabled());
+
+    chooseEntry(find<QComboBox>(dialog, "reference"), "second");
+    EXPECT_EQ(job.referenceCloud(), project->pointClouds()[1].get());
+    EXPECT_TRUE(sources.item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(sources.item(0)->checkState(), Qt::Unchecked) << "the former reference stays unchecked";
+    EXPECT_TRUE(job.clouds().empty());
+    EXPECT_FALSE(match.isEnabled());
+    const QRect third = sources.visualItemRect(sources.item(2));
+    click(*sources.viewport(), QPointF(third.left() + 10, third.center().y()));
+    EXPECT_EQ(job.clouds(), std::vector<MorvaneCloud*>{project->pointClouds()[2].get()});
+    EXPECT_TRUE(match.isEnabled());
+
+    EXPECT_TRUE(dialog.reportPath().isEmpty());
+    clickOn(find<QCheckBox>(dialog, "generate_report"));
+    EXPECT_EQ(dialog.reportPath(),
+              QDir(folder.path()).absoluteFilePath("Qvproject/results/a_b_..-automatic_registration_report.pdf"))
+        << "the name cannot leave the results folder";
+    screenshot(dialog, "automatic_registration_dialog");
+    dialog.reject();
+}
+
+TEST(RegistrationReports, PrintTheLinesOfBothReports) {
+    QTemporaryDir folder;
+    auto reference = cloudAt("reference", kSurvey, grid(2, 1));
+    auto moved = cloudAt("moved", kSurvey, grid(2, 1));
+    Eigen::Matrix4d matrix = Eigen::Matrix4d::Identity();
+    matrix(0, 3) = 0.3;
+    const QString automatic = folder.filePath("automatic.pdf");
+    printAutomaticRegistrationReport(automatic, {{reference.get(), Eigen::Matrix4d::Identity()}}, "site");
+    EXPECT_FALSE(QFile::exists(automatic)) << "nothing for one cloud";
+    printAutomaticRegistrationReport(automatic, {{reference.get(), Eigen::Matrix4d::Identity()}, {moved.get(), matrix}},
+                                     "site");
+    const QString text = pdfText(automatic);
+    for (const char* line : {"Automatic registration report",
+                             "2 clouds have been registered:", "Cloud moved is preregistered on cloud reference.",
+                             "Transformation matrices:", "1.000000 0.000000 0.000000 0.300000"})
+        EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
+
+    const QString pointList = folder.filePath("points.pdf");
+    Eigen::Matrix3Xd residuals(3, 2);
+    residuals << 0.01, 0.03, 0.02, 0.0, 0.0, 0.04;
+    printPointListRegistrationReport(pointList, CsHandler::metric(), "moved", matrix, {"P1", "P2"}, residuals, "site");
+    const QString points = pdfText(pointList);
+    for (const char* line :
+         {"Point list registration report", "Project: site", "Mean registration error 0.0167m",
+          "Mean target registration error components 0.0200m, 0.0100m, 0.0200m", "2 correspondences found.",
+          "Point ID, 3D error, X error, Y error, Z error", "P1, 0.0224m, 0.0100m, 0.0200m, 0.0000m"})
+        EXPECT_TRUE(points.contains(line)) << line << "\n" << points.toStdString();
+
+    printPointListRegistrationReport(pointList, CsHandler::metric(), "moved", matrix, {}, Eigen::Matrix3Xd(3, 0),
+                                     "site");
+    EXPECT_FALSE(pdfText(pointList).contains("nan", Qt::CaseInsensitive));
+    EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000m"));
+}
+
+/// The points of a side, written through the toolbar and read by independent readers, keep their survey coordinates:
+/// the export counts from the first point, not from 0, where a float has half-metre steps.
+TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    const Eigen::Vector3d typed(500000.123, 5000000.456, 300.789);
+    source.addPoints(1, {Point::at("T1", typed), Point::at("T2", typed + Eigen::Vector3d(10.25, -3.5, 1))});
+    source.addPoints(0, {Point::at("F9", kSurvey)});
+    auto drawing = std::make_shared<MorvaneGeometryData>();
+    PointPickerWidget picker(1, CsHandler::metric(), source, drawing, nullptr);
+    show(picker);
+    for (const char* suffix : {"txt", "dxf"}) {
+        const QString path = folder.filePath(QString("points.") + suffix);
+        const auto chooser = expectFileDialog({path});
+        const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& dialog) { clickButton(dialog, "OK"); });
+        triggerAction(picker, "Export points");
+        ASSERT_TRUE(QFileInfo::exists(path)) << suffix;
+    }
+    QFile text(folder.filePath("points.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(written.contains("T1")) << written.toStdString();
+    EXPECT_FALSE(written.contains("F9")) << "no placeholder of the other side";
+    const ToolResult read = runPython(R"(
+import sys, ezdxf
+for entity in ezdxf.readfile(sys.argv[1]).modelspace().query("POINT"):
+    print("%.4f %.4f %.4f" % tuple(entity.dxf.location))
+)",
+                                      {folder.filePath("points.dxf")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QStringList lines = read.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList first = lines.front().split(' ');
+    EXPECT_NEAR(first[0].toDouble(), typed.x(), 0.001);
+    EXPECT_NEAR(first[1].toDouble(), typed.y(), 0.001);
+    EXPECT_NEAR(first[2].toDouble(), typed.z(), 0.001);
+}
