@@ -13,6 +13,14 @@ namespace {
 namespace site = support::site;
 using Points = std::vector<Eigen::Vector3d>;
 
+/// What a flight may miss the truth by: about twice what the engine achieves, so that a loss of accuracy fails.
+struct Limits {
+    double cameraMetres;  ///< RMS of the camera centres.
+    double heightPixels;  ///< RMS of the surface model, in ground pixels.
+    double markPixels;    ///< Of each painted mark in the orthophoto, in ground pixels.
+    double volumePercent; ///< Of the stockpile's net volume.
+};
+
 Points pointsOf(const QJsonValue& rows) {
     Points points;
     for (const QJsonValue row : rows.toArray())
@@ -69,12 +77,12 @@ protected:
         return QJsonDocument::fromJson(result.output.toUtf8()).object();
     }
 
-    void expectTrueCameras(const support::Flight& flight, const Points& centres) const {
+    void expectTrueCameras(const support::Flight& flight, const Points& centres, double limit) const {
         ASSERT_EQ(centres.size(), flight.cameras().size());
         std::vector<double> errors;
         for (std::size_t index = 0; index < centres.size(); ++index)
             errors.push_back((centres[index] - flight.cameras()[index].centre).norm());
-        expectBelow("cameraMetres", rootMeanSquare(errors), 0.10);
+        expectBelow("cameraMetres", rootMeanSquare(errors), limit);
     }
 
     void expectTexturedMesh() const {
@@ -95,7 +103,7 @@ protected:
             QString("%1 %2 1 1 1 1\n").arg(measured["points"].toInt()).arg(measured["net"].toDouble(), 0, 'f', 6));
     }
 
-    void surveyAndCompare(const support::Flight& flight, const QString& level) const {
+    void surveyAndCompare(const support::Flight& flight, const QString& level, const Limits& limits) const {
         copyFlight(flight);
         const auto run =
             support::runProgram(m_folder.path(), {"--script", support::sourcePath("examples/survey.js"), "--", "photos",
@@ -106,11 +114,14 @@ protected:
         const QJsonObject measured = measureResults();
         const double pixel = flight.groundPixel();
         EXPECT_EQ(measured["epsg"].toInt(), site::kEpsgCode);
-        expectTrueCameras(flight, pointsOf(measured["cameras"]));
-        expectBelow("heightPixels", heightError(pointsOf(measured["heights"]), 20 * pixel) / pixel, 3);
+        expectTrueCameras(flight, pointsOf(measured["cameras"]), limits.cameraMetres);
+        expectBelow("heightPixels", heightError(pointsOf(measured["heights"]), 20 * pixel) / pixel,
+                    limits.heightPixels);
         for (const site::Mark& mark : site::marks(site::MarkKind::Paint))
-            expectBelow("pixelsOf" + mark.name, markError(mark, pointsOf(measured["redPixels"])) / pixel, 3);
-        expectBelow("volumePercent", 100 * std::abs(measured["net"].toDouble() / site::stockpile().volume() - 1), 2);
+            expectBelow("pixelsOf" + mark.name, markError(mark, pointsOf(measured["redPixels"])) / pixel,
+                        limits.markPixels);
+        expectBelow("volumePercent", 100 * std::abs(measured["net"].toDouble() / site::stockpile().volume() - 1),
+                    limits.volumePercent);
         expectTexturedMesh();
         expectSameAfterReload(measured);
     }
@@ -125,14 +136,16 @@ protected:
 };
 
 TEST_F(Survey, SmallFlightAgreesWithTheTruth) {
-    surveyAndCompare(support::Flight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}), "Medium");
+    surveyAndCompare(support::Flight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}), "Medium",
+                     {.cameraMetres = 0.02, .heightPixels = 0.5, .markPixels = 0.35, .volumePercent = 0.85});
 }
 
 // What "./run demo" does.
 TEST_F(Survey, DemoAgreesWithTheTruth) {
     if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
         GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
-    surveyAndCompare(support::Flight(), "Medium");
+    surveyAndCompare(support::Flight(), "Medium",
+                     {.cameraMetres = 0.004, .heightPixels = 0.4, .markPixels = 0.35, .volumePercent = 0.5});
 }
 
 TEST_F(Survey, ExamplesOfTheManualRun) {

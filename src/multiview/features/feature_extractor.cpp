@@ -2,6 +2,9 @@
 
 #include "core/platform/huge_pages.h"
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 extern "C" {
 #include <vl/sift.h>
 }
@@ -91,15 +94,31 @@ public:
         return features;
     }
 
-    /// `feature` is an index into the result of `detect`.
-    Descriptor describe(Index feature) {
+    /// `features` are indices into the result of `detect`. The descriptors only read the gradients that `detect` left,
+    /// so they are computed on all threads.
+    std::vector<Descriptor> describe(std::span<const Index> features, const HaltCheck& haltCheck) const {
+        std::vector<Descriptor> descriptors(features.size());
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, features.size(), kDescriptorsPerTask),
+                              [&](const tbb::blocked_range<std::size_t>& range) {
+                                  haltCheck();
+                                  for (std::size_t i = range.begin(); i != range.end(); ++i)
+                                      descriptors[i] = describe(features[i]);
+                              });
+        });
+        return descriptors;
+    }
+
+private:
+    static constexpr std::size_t kDescriptorsPerTask = 64;
+
+    Descriptor describe(Index feature) const {
         RawDescriptor histogram{};
         vl_sift_calc_keypoint_descriptor(m_sift.get(), histogram.data(), m_found[feature].first,
                                          m_found[feature].second);
         return rootDescriptor(histogram);
     }
 
-private:
     Octave(const FloatImage& blurred, FeaturesLevel level, float pixelSize) : m_level(level), m_pixelSize(pixelSize) {
         allocate(blurred, 0);
         // The image has the blur of the lowest level already; declaring at least that much makes VLFeat add none.
@@ -129,6 +148,12 @@ private:
     std::vector<std::pair<const VlSiftKeypoint*, double>> m_found;
 };
 
+std::vector<Index> indicesUpTo(std::size_t count) {
+    std::vector<Index> indices(count);
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
+}
+
 Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
     Regions regions;
     std::optional<Octave> octave;
@@ -138,19 +163,11 @@ Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
         if (!octave)
             break;
         const std::vector<PointFeature> features = octave->detect(haltCheck);
-        for (Index feature = 0; feature < features.size(); ++feature) {
-            haltCheck();
-            regions.features.push_back(features[feature]);
-            regions.descriptors.push_back(octave->describe(feature));
-        }
+        const std::vector<Descriptor> descriptors = octave->describe(indicesUpTo(features.size()), haltCheck);
+        regions.features.insert(regions.features.end(), features.begin(), features.end());
+        regions.descriptors.insert(regions.descriptors.end(), descriptors.begin(), descriptors.end());
     }
     return regions;
-}
-
-std::vector<Index> indicesUpTo(std::size_t count) {
-    std::vector<Index> indices(count);
-    std::iota(indices.begin(), indices.end(), 0);
-    return indices;
 }
 
 } // namespace
@@ -159,16 +176,25 @@ Regions FeatureExtractorCPU::extract(const GreyImage& image) {
     if (std::min(image.width(), image.height()) < kMinOctaveSide)
         return {};
     Octave first(image, m_level);
+    // The first octave's differences and gradients are written only when it is searched, so searching it after the
+    // octaves above are freed keeps them from being held at once.
     const Regions coarse = describeOctavesAbove(first, m_haltCheck);
     std::vector<PointFeature> features = first.detect(m_haltCheck);
     const std::size_t fineCount = features.size();
     features.insert(features.end(), coarse.features.begin(), coarse.features.end());
 
+    const std::vector<Index> selected = m_filter ? m_filter->select(features) : indicesUpTo(features.size());
+    std::vector<Index> fine;
+    for (const Index i : selected)
+        if (i < fineCount)
+            fine.push_back(i);
+    const std::vector<Descriptor> fineDescriptors = first.describe(fine, m_haltCheck);
+
     Regions regions;
-    for (const Index i : m_filter ? m_filter->select(features) : indicesUpTo(features.size())) {
-        m_haltCheck();
+    auto nextFine = fineDescriptors.begin();
+    for (const Index i : selected) {
         regions.features.push_back(features[i]);
-        regions.descriptors.push_back(i < fineCount ? first.describe(i) : coarse.descriptors[i - fineCount]);
+        regions.descriptors.push_back(i < fineCount ? *nextFine++ : coarse.descriptors[i - fineCount]);
     }
     return regions;
 }
