@@ -117,6 +117,8 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
             [this](TabMode tab) { m_plane->setVisible(tab == TabMode::Cad); });
     m_plane->setVisible(view->tab() == TabMode::Cad);
     updatePlane();
+    // A child of the plane's renderer, which it leaves the snapper with.
+    m_triangle->snapper().addProvider(new PlaneTriangleProviderWrapper(m_plane.get()));
 }
 
 QvCadLayer::~QvCadLayer() {

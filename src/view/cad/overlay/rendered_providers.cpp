@@ -51,6 +51,26 @@ bool MeshTriangleProviderWrapper::isEnabled() const {
     return !m_followsRenderer || (m_renderer && m_renderer->isVisible());
 }
 
+PlaneTriangleProviderWrapper::PlaneTriangleProviderWrapper(PlaneRender* renderer)
+    : AbstractTriangleProvider(renderer), m_renderer(renderer) {
+    connect(renderer, &PlaneRender::visibleChanged, this, &AbstractTriangleProvider::enabledChanged);
+    connect(renderer, &PlaneRender::snapperEnabledChanged, this, &AbstractTriangleProvider::enabledChanged);
+    connect(renderer, &PlaneRender::boundingBoxChanged, this, &AbstractTriangleProvider::dataChanged);
+    connect(renderer, &PlaneRender::snapperEnabledChanged, this, &AbstractTriangleProvider::dataChanged);
+}
+
+bool PlaneTriangleProviderWrapper::isEnabled() const {
+    return m_renderer && m_renderer->isVisible() && m_renderer->snapperEnabled();
+}
+
+void PlaneTriangleProviderWrapper::triangle(std::size_t index, Triangle& out) const {
+    const auto corners = m_renderer ? m_renderer->triangles() : std::nullopt;
+    if (!corners)
+        return;
+    const std::size_t first = index == 0 ? 0 : 3;
+    out = {(*corners)[first], (*corners)[first + 1], (*corners)[first + 2]};
+}
+
 VolumeProviderWrapper::VolumeProviderWrapper(VolumeRender* renderer)
     : VolumeTriangleProvider(renderer),
       m_renderer(renderer),

@@ -7,6 +7,7 @@
 #include "view/cad/snapping/surface_snappers.h"
 
 #include "project/mesh/mesh.h"
+#include "view/render/boxes/plane_render.h"
 #include "view/render/renderers/mesh_render.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/render/renderers/volume_render.h"
@@ -51,6 +52,25 @@ private:
     MorvaneMesh::Ptr m_mesh;
     QPointer<MeshRender> m_renderer;
     bool m_followsRenderer = false;
+};
+
+/// The two triangles of the CAD working plane's drawn square; a child of the plane's renderer. Enabled while the plane
+/// is shown and not being defined anew.
+class PlaneTriangleProviderWrapper : public AbstractTriangleProvider {
+    Q_OBJECT
+
+public:
+    explicit PlaneTriangleProviderWrapper(PlaneRender* renderer);
+
+    bool isEnabled() const override;
+    std::size_t size() const override { return 2; }
+    /// Leaves `out` as it is while no plane is defined.
+    void triangle(std::size_t index, Triangle& out) const override;
+    using AbstractTriangleProvider::triangle;
+    Origin origin() const override { return m_renderer ? m_renderer->origin() : Origin::Zero(); }
+
+private:
+    QPointer<PlaneRender> m_renderer;
 };
 
 /// The surfaces before and after of a volume; a child of its renderer, shown while the renderer is.
