@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="fr">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Processus arrêté par l'utilisateur</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>erreur de fichier</translation></message>
+  <message><source>parse_error</source><translation>erreur d'analyse</translation></message>
+  <message><source>write_error</source><translation>échec de l'écriture</translation></message>
+  <message><source>image_error</source><translation>impossible de créer l'image</translation></message>
+  <message><source>version_error</source><translation>version non prise en charge</translation></message>
+  <message><source>no_crs_error</source><translation>aucun système de coordonnées choisi par l'utilisateur</translation></message>
+  <message><source>zipping_error</source><translation>échec de la compression</translation></message>
+  <message><source>unknown_format</source><translation>format inconnu</translation></message>
+  <message><source>unsupported_format</source><translation>Format non pris en charge</translation></message>
+  <message><source>not_implemented</source><translation>Non implémenté</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Français</translation></message>
 </context>

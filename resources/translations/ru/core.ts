@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ru">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Процесс остановлен пользователем</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>ошибка файла</translation></message>
+  <message><source>parse_error</source><translation>ошибка разбора</translation></message>
+  <message><source>write_error</source><translation>ошибка записи</translation></message>
+  <message><source>image_error</source><translation>не удалось создать изображение</translation></message>
+  <message><source>version_error</source><translation>неподдерживаемая версия</translation></message>
+  <message><source>no_crs_error</source><translation>система координат не выбрана пользователем</translation></message>
+  <message><source>zipping_error</source><translation>ошибка архивации</translation></message>
+  <message><source>unknown_format</source><translation>неизвестный формат</translation></message>
+  <message><source>unsupported_format</source><translation>Неподдерживаемый формат</translation></message>
+  <message><source>not_implemented</source><translation>Не реализовано</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Русский</translation></message>
 </context>

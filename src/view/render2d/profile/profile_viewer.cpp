@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "survey/profile/profile_editing.h"
 #include "view/render2d/profile/profile_render_area.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/jobs/job_runner.h"
@@ -46,8 +47,8 @@ ProfileViewer::ProfileViewer(const CsHandler* csHandler, std::shared_ptr<Morvane
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_renderArea, 1);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(4, 4, 4, 4);
+    // The buttons wrap onto further lines where the page is narrower than their texts.
+    auto* row = new FlowLayout(4);
     layout->addLayout(row);
 
     m_profilePoints = addToggle("profile_points", m_renderArea->profilePointsVisible());
@@ -69,7 +70,6 @@ ProfileViewer::ProfileViewer(const CsHandler* csHandler, std::shared_ptr<Morvane
     for (QPushButton* button : {m_profilePoints, m_profileLines, m_anchorPoints, m_annotations, m_annotationAdding,
                                 resetView, reconnect, remove, exportButton})
         row->addWidget(button);
-    row->addStretch();
 
     connect(m_profilePoints, &QPushButton::clicked, m_renderArea, &QvProfileRenderArea::setProfilePointsVisible);
     connect(m_profileLines, &QPushButton::clicked, m_renderArea, &QvProfileRenderArea::setProfileLinesVisible);

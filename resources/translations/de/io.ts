@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Fehler beim Laden der Punktwolke %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Fehler beim Laden des Meshes %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Fehler beim Laden des Orthofotos %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Fehler beim Laden der Geometriedaten %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Fehler beim Laden des Volumens %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Fehler beim Laden der externen Bilder %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Fehler beim Speichern der Punktwolke %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Fehler beim Speichern des Meshes %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Fehler beim Speichern des Orthofotos %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Fehler beim Speichern der Geometriedaten %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Fehler beim Speichern des Volumens %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Fehler beim Speichern der Profile %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Fehler beim Laden von %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Fehler beim Speichern der TXT-Geometriedaten</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Fehler beim Laden der TXT-Geometriedaten</translation></message>
+  <message><source>load_txt_points_error</source><translation>Fehler beim Laden der TXT-Punktdatei</translation></message>
+  <message><source>crs_converter_error</source><translation>Interner Fehler beim Anlegen des Koordinatenumrechners</translation></message>
+  <message><source>nothing_read_error</source><translation>aus der Datei konnte nichts gelesen werden</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 Linienenden nennen Punkte, die die Datei nicht enthält: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>
+  <message><source>saving_dof</source><translation>Orthofoto wird gespeichert</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Merkmalsextraktion läuft</translation></message>
+  <message><source>selecting_pairs</source><translation>Paare für die Merkmalszuordnung werden gewählt</translation></message>
+  <message><source>running_image_matching</source><translation>Bildzuordnung läuft</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Bündelblockausgleichung läuft</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Orientierung mit Telemetrie läuft</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Bündelblockausgleichung erfolgreich abgeschlossen</translation></message>
+  <message><source>need_more_images</source><translation>Für die Rekonstruktion werden mehr Bilder benötigt</translation></message>
+  <message><source>no_overlapping_images</source><translation>Es konnten keine zwei Bilder zugeordnet werden. Die Bilder müssen lesbar sein und sich überlappen.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Arbeitsordner konnte nicht bereinigt werden</translation></message>
+  <message><source>failed_writing_features</source><translation>Merkmale konnten nicht nach %1 geschrieben werden</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Zu wenige Passpunkte sind in den Bildern markiert, oder sie liegen auf einer Linie.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Die Passpunkte widersprechen den Bildern. Prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Die Ausgleichung auf die Passpunkte hat keine Lösung gefunden.</translation></message>
+</context>
+</TS>

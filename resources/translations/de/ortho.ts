@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Bilder werden überblendet</translation></message>
+  <message><source>compensating_exposure</source><translation>Belichtung wird ausgeglichen</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Orthofoto wird fertiggestellt</translation></message>
+  <message><source>merge_done</source><translation>Zusammenführen abgeschlossen.</translation></message>
+  <message><source>merging</source><translation>Zusammenführen:</translation></message>
+  <message><source>preparing</source><translation>Vorbereitung...</translation></message>
+  <message><source>processing</source><translation>Verarbeitung...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Farben werden ausgeglichen</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Es kann nicht genug Speicher belegt werden. Bitte versuchen Sie es mit geringerer Auflösung oder größerer Zellengröße des Rastermeshes erneut.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Orthofoto fertig.</translation></message>
+  <message><source>preparing_matrices</source><translation>Matrizen werden vorbereitet...</translation></message>
+  <message><source>processing_image</source><translation>Bild wird verarbeitet </translation></message>
+  <message><source>recalculating_dof</source><translation>Orthofoto wird neu berechnet</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Rastermesh wird berechnet</translation></message>
+  <message><source>connecting_dsm</source><translation>Rastermesh wird verbunden</translation></message>
+  <message><source>dsm_finished</source><translation>Rastermesh fertig.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Zellengröße zu klein</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Es kann nicht genug Speicher belegt werden. Bitte versuchen Sie es mit größerer Zellengröße des Rastermeshes erneut.</translation></message>
+  <message><source>interpolating_hole</source><translation>Loch wird interpoliert:</translation></message>
+  <message><source>labeling_holes</source><translation>Löcher werden markiert</translation></message>
+  <message><source>smoothing_surface</source><translation>Oberfläche wird geglättet</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Es kann nicht genug Speicher belegt werden.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Bei der Berechnung des True Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
+</context>
+</TS>

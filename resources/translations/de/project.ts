@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Datei beschädigt</translation></message>
+  <message><source>error_no_file</source><translation>Datei existiert nicht</translation></message>
+  <message><source>load_error_read</source><translation>Datei konnte nicht gelesen werden</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nie klassifiziert</translation></message>
+  <message><source>unassigned</source><translation>Nicht zugeordnet</translation></message>
+  <message><source>ground</source><translation>Boden</translation></message>
+  <message><source>low_vegetation</source><translation>Niedrige Vegetation</translation></message>
+  <message><source>medium_vegetation</source><translation>Mittlere Vegetation</translation></message>
+  <message><source>high_vegetation</source><translation>Hohe Vegetation</translation></message>
+  <message><source>building</source><translation>Gebäude</translation></message>
+  <message><source>low_point</source><translation>Tiefpunkt (Rauschen)</translation></message>
+  <message><source>water</source><translation>Wasser</translation></message>
+  <message><source>rail</source><translation>Schiene</translation></message>
+  <message><source>road_surface</source><translation>Straßenoberfläche</translation></message>
+  <message><source>wire_guard</source><translation>Leitung - Erdseil</translation></message>
+  <message><source>wire_conductor</source><translation>Leitung - Leiterseil</translation></message>
+  <message><source>transmission_tower</source><translation>Freileitungsmast</translation></message>
+  <message><source>wire_structure_connector</source><translation>Leitung - Isolator</translation></message>
+  <message><source>bridge_deck</source><translation>Brückendeck</translation></message>
+  <message><source>high_noise</source><translation>Hohes Rauschen</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Höhenlinien</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Standard</translation></message>
+  <message><source>move_select_origin</source><translation>Ausgangspunkt der Verschiebung wählen</translation></message>
+  <message><source>move_select_target</source><translation>Zielpunkt der Verschiebung wählen</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Neues Profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Datei existiert nicht</translation></message>
+  <message><source>save_error_write</source><translation>Datei konnte nicht geschrieben werden</translation></message>
+  <message><source>profile_distance</source><translation>Abstand</translation></message>
+  <message><source>volume_name</source><translation>Volumen</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Neues Volumen</translation></message>
+</context>
+</TS>

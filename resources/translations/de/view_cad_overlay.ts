@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context><name>VolumeInfoRenderer</name>
+  <message><source>before</source><translation>Vorher</translation></message>
+  <message><source>after</source><translation>Nachher</translation></message>
+  <message><source>fill</source><translation>Auftrag</translation></message>
+  <message><source>cut</source><translation>Zuschneiden</translation></message>
+</context>
+</TS>

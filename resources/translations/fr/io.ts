@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Erreur de chargement du nuage de points %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Erreur de chargement du maillage %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Erreur de chargement de l'orthophoto %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Erreur de chargement des données géométriques %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Erreur de chargement du volume %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Erreur de chargement des images externes %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Erreur d'enregistrement du nuage de points %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Erreur d'enregistrement du maillage %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Erreur d'enregistrement de l'orthophoto %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Erreur d'enregistrement des données géométriques %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Erreur d'enregistrement du volume %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Erreur d'enregistrement des profils %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Erreur de chargement de %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Erreur d'enregistrement des données géométriques TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Erreur de chargement des données géométriques TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Erreur de chargement du fichier de points TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Erreur interne à la création du convertisseur de coordonnées</translation></message>
+  <message><source>nothing_read_error</source><translation>rien n'a pu être lu dans le fichier</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 extrémités de ligne désignent des points absents du fichier : %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>
+  <message><source>saving_dof</source><translation>Enregistrement de l'orthophoto</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Extraction des points caractéristiques</translation></message>
+  <message><source>selecting_pairs</source><translation>Sélection des paires à apparier</translation></message>
+  <message><source>running_image_matching</source><translation>Appariement des images</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Aérotriangulation en cours</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Orientation par télémétrie en cours</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Aérotriangulation terminée avec succès</translation></message>
+  <message><source>need_more_images</source><translation>La reconstruction nécessite plus d'images</translation></message>
+  <message><source>no_overlapping_images</source><translation>Aucune paire d'images n'a pu être appariée. Les images doivent être lisibles et se recouvrir.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Impossible de nettoyer le dossier de travail</translation></message>
+  <message><source>failed_writing_features</source><translation>Impossible d'écrire les points caractéristiques dans %1</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Trop peu de points d'appui sont pointés dans les images, ou ils sont alignés.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Les points d'appui contredisent les images. Vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>La compensation sur les points d'appui n'a trouvé aucune solution.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Fondu des images</translation></message>
+  <message><source>compensating_exposure</source><translation>Égalisation de l'exposition</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Finalisation de l'orthophoto</translation></message>
+  <message><source>merge_done</source><translation>Fusion terminée.</translation></message>
+  <message><source>merging</source><translation>Fusion :</translation></message>
+  <message><source>preparing</source><translation>Préparation...</translation></message>
+  <message><source>processing</source><translation>Traitement...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Égalisation des couleurs</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Impossible d'allouer assez de mémoire. Réessayez avec une résolution plus faible ou une taille de cellule plus grande.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Orthophoto terminée.</translation></message>
+  <message><source>preparing_matrices</source><translation>Préparation des matrices...</translation></message>
+  <message><source>processing_image</source><translation>Traitement de l'image </translation></message>
+  <message><source>recalculating_dof</source><translation>Recalcul de l'orthophoto</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Calcul du maillage en grille régulière</translation></message>
+  <message><source>connecting_dsm</source><translation>Raccordement du maillage en grille</translation></message>
+  <message><source>dsm_finished</source><translation>Maillage en grille terminé.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Taille de cellule trop petite</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Impossible d'allouer assez de mémoire. Réessayez avec une taille de cellule plus grande.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolation du trou :</translation></message>
+  <message><source>labeling_holes</source><translation>Repérage des trous</translation></message>
+  <message><source>smoothing_surface</source><translation>Lissage de la surface</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Impossible d'allouer assez de mémoire.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Erreur lors du calcul de la true orthophoto. La mémoire de la carte graphique est peut-être insuffisante. Fermez d'autres applications et réessayez.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Fichier endommagé</translation></message>
+  <message><source>error_no_file</source><translation>Le fichier n'existe pas</translation></message>
+  <message><source>load_error_read</source><translation>Impossible de lire le fichier</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Jamais classé</translation></message>
+  <message><source>unassigned</source><translation>Non attribué</translation></message>
+  <message><source>ground</source><translation>Sol</translation></message>
+  <message><source>low_vegetation</source><translation>Végétation basse</translation></message>
+  <message><source>medium_vegetation</source><translation>Végétation moyenne</translation></message>
+  <message><source>high_vegetation</source><translation>Végétation haute</translation></message>
+  <message><source>building</source><translation>Bâtiment</translation></message>
+  <message><source>low_point</source><translation>Point bas (bruit)</translation></message>
+  <message><source>water</source><translation>Eau</translation></message>
+  <message><source>rail</source><translation>Rail</translation></message>
+  <message><source>road_surface</source><translation>Chaussée</translation></message>
+  <message><source>wire_guard</source><translation>Câble - garde</translation></message>
+  <message><source>wire_conductor</source><translation>Câble - conducteur</translation></message>
+  <message><source>transmission_tower</source><translation>Pylône</translation></message>
+  <message><source>wire_structure_connector</source><translation>Câble - isolateur</translation></message>
+  <message><source>bridge_deck</source><translation>Tablier de pont</translation></message>
+  <message><source>high_noise</source><translation>Bruit haut</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Courbes de niveau</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Par défaut</translation></message>
+  <message><source>move_select_origin</source><translation>Choisir l'origine du déplacement</translation></message>
+  <message><source>move_select_target</source><translation>Choisir la destination du déplacement</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nouveau profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Le fichier n'existe pas</translation></message>
+  <message><source>save_error_write</source><translation>Impossible d'écrire le fichier</translation></message>
+  <message><source>profile_distance</source><translation>distance</translation></message>
+  <message><source>volume_name</source><translation>Volume</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nouveau volume</translation></message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Ошибка загрузки облака точек %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Ошибка загрузки сетки %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Ошибка загрузки ортофото %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Ошибка загрузки геометрических данных %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Ошибка загрузки объёма %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Ошибка загрузки внешних снимков %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Ошибка сохранения облака точек %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Ошибка сохранения сетки %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Ошибка сохранения ортофото %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Ошибка сохранения геометрических данных %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Ошибка сохранения объёма %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Ошибка сохранения профилей %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Ошибка загрузки %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Ошибка сохранения геометрических данных TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Ошибка загрузки геометрических данных TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Ошибка загрузки файла точек TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Внутренняя ошибка при создании преобразователя координат</translation></message>
+  <message><source>nothing_read_error</source><translation>из файла ничего не удалось прочитать</translation></message>
+  <message><source>unresolved_point_references</source><translation>Концы линий (%1) ссылаются на точки, которых нет в файле: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>
+  <message><source>saving_dof</source><translation>Сохранение ортофото</translation></message>
+</context>
+</TS>

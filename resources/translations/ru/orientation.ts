@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Выполняется поиск особых точек</translation></message>
+  <message><source>selecting_pairs</source><translation>Выбор пар для сопоставления</translation></message>
+  <message><source>running_image_matching</source><translation>Выполняется сопоставление снимков</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Выполняется уравнивание блока</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Выполняется ориентирование по телеметрии</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Уравнивание блока успешно завершено</translation></message>
+  <message><source>need_more_images</source><translation>Для реконструкции нужно больше снимков</translation></message>
+  <message><source>no_overlapping_images</source><translation>Не удалось сопоставить ни одной пары снимков. Снимки должны читаться и перекрываться.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Не удалось очистить рабочую папку</translation></message>
+  <message><source>failed_writing_features</source><translation>Не удалось записать особые точки в %1</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>На снимках отмечено слишком мало опорных точек, или они лежат на одной прямой.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Опорные точки противоречат снимкам. Проверьте их координаты и отметки.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Уравнивание по опорным точкам не нашло решения.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Файл повреждён</translation></message>
+  <message><source>error_no_file</source><translation>Файл не существует</translation></message>
+  <message><source>load_error_read</source><translation>Не удалось прочитать файл</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Никогда не классифицировались</translation></message>
+  <message><source>unassigned</source><translation>Не назначено</translation></message>
+  <message><source>ground</source><translation>Земля</translation></message>
+  <message><source>low_vegetation</source><translation>Низкая растительность</translation></message>
+  <message><source>medium_vegetation</source><translation>Средняя растительность</translation></message>
+  <message><source>high_vegetation</source><translation>Высокая растительность</translation></message>
+  <message><source>building</source><translation>Здание</translation></message>
+  <message><source>low_point</source><translation>Низкая точка (шум)</translation></message>
+  <message><source>water</source><translation>Вода</translation></message>
+  <message><source>rail</source><translation>Рельс</translation></message>
+  <message><source>road_surface</source><translation>Дорожное покрытие</translation></message>
+  <message><source>wire_guard</source><translation>Провод - грозотрос</translation></message>
+  <message><source>wire_conductor</source><translation>Провод - фаза</translation></message>
+  <message><source>transmission_tower</source><translation>Опора ЛЭП</translation></message>
+  <message><source>wire_structure_connector</source><translation>Провод - изолятор</translation></message>
+  <message><source>bridge_deck</source><translation>Пролётное строение моста</translation></message>
+  <message><source>high_noise</source><translation>Сильный шум</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Горизонтали</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>По умолчанию</translation></message>
+  <message><source>move_select_origin</source><translation>Выберите начальную точку перемещения</translation></message>
+  <message><source>move_select_target</source><translation>Выберите конечную точку перемещения</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Новый профиль</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Файл не существует</translation></message>
+  <message><source>save_error_write</source><translation>Не удалось записать файл</translation></message>
+  <message><source>profile_distance</source><translation>расстояние</translation></message>
+  <message><source>volume_name</source><translation>Объём</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Новый объём</translation></message>
+</context>
+</TS>

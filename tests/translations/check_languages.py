@@ -1,0 +1,82 @@
+"""Fails when a translation of some language does not fit the English texts it translates.
+
+Every .ts file of every language folder must be well-formed, hold only contexts and keys that the English file of the
+same name holds, and every translation must carry the same placeholders (%1, %L2, %n ...) as its English text.
+With --complete it also lists every English key that some language has no text for, and fails if there is any.
+"""
+import re
+import sys
+import xml.etree.ElementTree as xml
+from collections import Counter
+from pathlib import Path
+
+PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
+
+
+def read_file(path):
+    texts = {}
+    for context in xml.parse(path).iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            texts[(name, message.findtext("source"))] = "".join(translation.itertext()) if translation is not None else ""
+    return texts
+
+
+def read_folder(folder, problems):
+    files = {}
+    for path in sorted(folder.glob("*.ts")):
+        try:
+            files[path.name] = read_file(path)
+        except xml.ParseError as error:
+            problems.append(f"{folder.name}/{path.name}: not well-formed: {error}")
+    return files
+
+
+def placeholders(text):
+    return Counter(PLACEHOLDER.findall(text))
+
+
+def check_language(folder, english, problems):
+    for name, texts in read_folder(folder, problems).items():
+        where = f"{folder.name}/{name}"
+        if name not in english:
+            problems.append(f"{where}: no English file of this name")
+            continue
+        for (context, key), text in texts.items():
+            if (context, key) not in english[name]:
+                problems.append(f"{where}: {context}/{key} is not an English key")
+            elif text and placeholders(text) != placeholders(english[name][(context, key)]):
+                problems.append(f"{where}: {context}/{key} has other placeholders than the English text")
+
+
+def missing_texts(folder, english):
+    texts = {}
+    for path in folder.glob("*.ts"):
+        try:
+            texts.update(read_file(path))
+        except xml.ParseError:
+            pass
+    return [f"{folder.name}: {context}/{key}" for name in english for (context, key) in english[name]
+            if not texts.get((context, key))]
+
+
+def main(arguments):
+    root = Path(arguments[0])
+    complete = "--complete" in arguments[1:]
+    base = root / "resources/translations"
+    problems = []
+    english = read_folder(base / "en", problems)
+    languages = sorted(folder for folder in base.iterdir() if folder.is_dir() and folder.name != "en")
+    for folder in languages:
+        check_language(folder, english, problems)
+    if complete:
+        missing = [line for folder in languages for line in missing_texts(folder, english)]
+        problems += [f"{line} has no text" for line in missing]
+        if missing:
+            problems.append(f"{len(missing)} texts are missing")
+    print("\n".join(problems))
+    return bool(problems)
+
+
+sys.exit(main(sys.argv[1:]))
