@@ -201,7 +201,7 @@
 </context>
 <context><name>OrientationWidget</name>
   <message><source>ground_control_points</source><translation>地上基準点 (GCP):</translation></message>
-  <message><source>import_gcp_data</source><translation>GCP データを読み込む</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP を読み込む</translation></message>
   <message><source>note_ardentis_targets</source><translation>注: 地上基準点による標定は Tollvik 対応のターゲットでのみ機能します</translation></message>
   <message><source>orientation_info</source><translation>標定情報:</translation></message>
   <message><source>telemetry_images</source><translation>テレメトリ付き画像:</translation></message>
@@ -693,7 +693,7 @@
   <message><source>general_parameter</source><translation>共通パラメータ:</translation></message>
   <message><source>general_type</source><translation>共通ターゲット種類:</translation></message>
   <message><source>import</source><translation>読み込み</translation></message>
-  <message><source>import_gcp_data</source><translation>GCP データを読み込む</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP を読み込む</translation></message>
   <message><source>import_gcp_image_positions</source><translation>GCP の画像上位置を読み込み中</translation></message>
   <message><source>import_label</source><translation>GCP の画像上位置を読み込み、画像上での GCP の手動指定を省略します。この手順は省略可能です。</translation></message>
   <message><source>no_value</source><translation>値なし</translation></message>
