@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="es">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Proceso detenido por el usuario</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>error de archivo</translation></message>
+  <message><source>parse_error</source><translation>error de análisis</translation></message>
+  <message><source>write_error</source><translation>falló la escritura</translation></message>
+  <message><source>image_error</source><translation>no se pudo construir la imagen</translation></message>
+  <message><source>version_error</source><translation>versión no admitida</translation></message>
+  <message><source>no_crs_error</source><translation>el usuario no seleccionó ningún sistema de coordenadas</translation></message>
+  <message><source>zipping_error</source><translation>falló la compresión</translation></message>
+  <message><source>unknown_format</source><translation>formato desconocido</translation></message>
+  <message><source>unsupported_format</source><translation>Formato no admitido</translation></message>
+  <message><source>not_implemented</source><translation>No implementado</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Español</translation></message>
 </context>

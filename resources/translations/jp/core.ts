@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ja">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>ユーザーにより処理が停止されました</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>ファイルエラー</translation></message>
+  <message><source>parse_error</source><translation>解析エラー</translation></message>
+  <message><source>write_error</source><translation>書き込みに失敗しました</translation></message>
+  <message><source>image_error</source><translation>画像を作成できませんでした</translation></message>
+  <message><source>version_error</source><translation>未対応のバージョン</translation></message>
+  <message><source>no_crs_error</source><translation>座標系が選択されていません</translation></message>
+  <message><source>zipping_error</source><translation>圧縮に失敗しました</translation></message>
+  <message><source>unknown_format</source><translation>不明な形式</translation></message>
+  <message><source>unsupported_format</source><translation>未対応の形式</translation></message>
+  <message><source>not_implemented</source><translation>未実装</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>日本語</translation></message>
 </context>

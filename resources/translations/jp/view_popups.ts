@@ -1,6 +1,1130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ja">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>すべて</translation></message>
+  <message><source>all_tooltip</source><translation>すべて: すべての画像ペアをマッチング</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>feature_detection</source><translation>特徴点検出</translation></message>
+  <message><source>feature_extraction_mode</source><translation>特徴点検出レベル:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>最高</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>高</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>標準</translation></message>
+  <message><source>generic_pair</source><translation>汎用</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>汎用: 類似した画像のみをマッチング</translation></message>
+  <message><source>max_cpu_workers</source><translation>最大 CPU ワーカー数:</translation></message>
+  <message><source>max_detected_features</source><translation>最大検出特徴点数:</translation></message>
+  <message><source>mode</source><translation>モード</translation></message>
+  <message><source>mode_global</source><translation>グローバル</translation></message>
+  <message><source>mode_global_note</source><translation>高速 - 大規模なデータセット向け</translation></message>
+  <message><source>mode_hybrid</source><translation>ハイブリッド</translation></message>
+  <message><source>mode_hybrid_note</source><translation>グローバル + インクリメンタルモード</translation></message>
+  <message><source>mode_incremental</source><translation>インクリメンタル</translation></message>
+  <message><source>mode_incremental_note</source><translation>低速 - 小規模なデータセット向け</translation></message>
+  <message><source>neighbours</source><translation>近傍数:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>マッチングする連続画像の数。</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>テレメトリデータを使用:</translation></message>
+  <message><source>orientation</source><translation>標定</translation></message>
+  <message><source>orientation_auto</source><translation>自動</translation></message>
+  <message><source>orientation_no</source><translation>いいえ</translation></message>
+  <message><source>orientation_yes</source><translation>はい</translation></message>
+  <message><source>pair_selection</source><translation>ペア選択</translation></message>
+  <message><source>pair_selection_mode</source><translation>モード:</translation></message>
+  <message><source>sequential_pair</source><translation>連続</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>連続: 連続する画像のみをマッチング</translation></message>
+  <message><source>telemetry_pair</source><translation>テレメトリ</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>テレメトリ: 画像マッチングにテレメトリを使用</translation></message>
+  <message><source>title</source><translation>バンドル調整</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>カメラ</translation></message>
+  <message><source>cameras</source><translation>カメラ</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>焦点距離</translation></message>
+  <message><source>global_shutter</source><translation>グローバルシャッター</translation></message>
+  <message><source>initial</source><translation>初期値</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>レンズ</translation></message>
+  <message><source>load</source><translation>カメラパラメータを読み込む</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>このファイルは現在のカメラと互換性がありません。メーカー、機種、焦点距離、レンズが同じファイルのみ互換性があります。</translation></message>
+  <message><source>load_failed_message</source><translation>カメラパラメータの読み込み中にエラーが発生しました。</translation></message>
+  <message><source>load_failed_title</source><translation>カメラパラメータの読み込みエラー</translation></message>
+  <message><source>load_title</source><translation>カメラパラメータを読み込む</translation></message>
+  <message><source>locked</source><translation>固定</translation></message>
+  <message><source>no_data</source><translation>データなし</translation></message>
+  <message><source>optimized</source><translation>最適化済み</translation></message>
+  <message><source>parameters</source><translation>パラメータ</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>解像度</translation></message>
+  <message><source>rolling_shutter</source><translation>ローリングシャッター</translation></message>
+  <message><source>save</source><translation>カメラパラメータを保存</translation></message>
+  <message><source>save_title</source><translation>カメラパラメータを保存</translation></message>
+  <message><source>shutter_type</source><translation>カメラのシャッター方式</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>カメラパラメータ</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>number_nearest_neighbours</source><translation>最近傍点の数:</translation></message>
+  <message><source>simp_cloud_size</source><translation>簡略化した点群の相対サイズ:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>テクスチャを計算:</translation></message>
+  <message><source>max_triangles</source><translation>最大三角形数:</translation></message>
+  <message><source>simplification_factor</source><translation>メッシュの削減率:</translation></message>
+  <message><source>texture_resolution</source><translation>テクスチャ解像度:</translation></message>
+  <message><source>texture_resolution_full</source><translation>フル</translation></message>
+  <message><source>texture_resolution_half</source><translation>1/2</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>1/4</translation></message>
+</context>
+<context><name>CudaUnsupportedRuntimeDialog</name>
+  <message><source>dont_show_again</source><translation>今後このメッセージを表示しない</translation></message>
+  <message><source>download_drivers</source><translation>ドライバーをダウンロード</translation></message>
+  <message><source>text</source><translation>システムにインストールされているグラフィックドライバーのバージョンは、アプリケーションが必要とする CUDA ランタイムバージョン %1 に対応していません。この非互換性により、データ処理中にエラーが発生する可能性があります。最新のドライバーをダウンロードしてインストールするには、グラフィックカードメーカーの Web サイトにアクセスするか、サポート資料を参照してください。</translation></message>
+  <message><source>title</source><translation>グラフィックドライバーのバージョンが不十分です</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>level_extreme</source><translation>最高</translation></message>
+  <message><source>level_high</source><translation>高</translation></message>
+  <message><source>level_low</source><translation>低</translation></message>
+  <message><source>level_medium</source><translation>中</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>再構築レベル:</translation></message>
+  <message><source>title</source><translation>高密度再構築</translation></message>
+  <message><source>use_gpu</source><translation>グラフィックカードを使用 (NVIDIA のみ)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>すべて</translation></message>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>cells</source><translation>セル</translation></message>
+  <message><source>dsm_calculation</source><translation>規則格子メッシュの計算</translation></message>
+  <message><source>grid_cell_size</source><translation>グリッドセルサイズ:</translation></message>
+  <message><source>hole_filling_mode</source><translation>穴埋めモード:</translation></message>
+  <message><source>none</source><translation>なし</translation></message>
+  <message><source>optimized</source><translation>最適化</translation></message>
+  <message><source>point_cloud</source><translation>点群から:</translation></message>
+  <message><source>point_cloud_classes</source><translation>点のクラス:</translation></message>
+  <message><source>smoothing_size</source><translation>平滑化サイズ:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>2D 面積を計算できません</translation></message>
+</context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>ファイルオプション</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>load_point_cloud</source><translation>点群オプション</translation></message>
+  <message><source>load_geometry_data</source><translation>CAD オプション</translation></message>
+  <message><source>save_dof</source><translation>オルソ画像オプション</translation></message>
+  <message><source>save_mesh</source><translation>メッシュオプション</translation></message>
+  <message><source>save_point_cloud</source><translation>点群オプション</translation></message>
+  <message><source>save_geometry_data</source><translation>CAD オプション</translation></message>
+  <message><source>las_version</source><translation>LAS バージョン</translation></message>
+  <message><source>las_point_format</source><translation>点フォーマット</translation></message>
+  <message><source>las_point_format_automatic</source><translation>自動 (2、GPS 時刻がある場合は 3)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: 位置、強度、クラス</translation></message>
+  <message><source>las_point_format_1</source><translation>1: 0 に GPS 時刻を追加</translation></message>
+  <message><source>las_point_format_2</source><translation>2: 0 に色を追加</translation></message>
+  <message><source>las_point_format_3</source><translation>3: 0 に GPS 時刻と色を追加</translation></message>
+  <message><source>las_point_format_6</source><translation>6: 拡張、GPS 時刻付き</translation></message>
+  <message><source>las_point_format_7</source><translation>7: 拡張、GPS 時刻と色付き</translation></message>
+  <message><source>las_point_format_8</source><translation>8: 拡張、GPS 時刻、色、近赤外付き</translation></message>
+  <message><source>binary</source><translation>バイナリ</translation></message>
+  <message><source>global_coordinates</source><translation>完全な座標 (倍精度)</translation></message>
+  <message><source>colors</source><translation>色</translation></message>
+  <message><source>normals</source><translation>法線</translation></message>
+  <message><source>separator</source><translation>区切り文字</translation></message>
+  <message><source>decimals</source><translation>小数桁数</translation></message>
+  <message><source>point_name</source><translation>点番号</translation></message>
+  <message><source>texture</source><translation>テクスチャ</translation></message>
+  <message><source>point_code</source><translation>点コード</translation></message>
+  <message><source>tessellate</source><translation>線を地表面に沿わせる</translation></message>
+  <message><source>pixel_width</source><translation>ピクセルサイズ</translation></message>
+  <message><source>split</source><translation>分割する</translation></message>
+  <message><source>max_tile_size</source><translation>最大分割サイズ [px]</translation></message>
+  <message><source>companion</source><translation>ジオリファレンス</translation></message>
+  <message><source>background</source><translation>背景</translation></message>
+  <message><source>layers</source><translation>レイヤー</translation></message>
+  <message><source>separator_space</source><translation>スペース</translation></message>
+  <message><source>separator_comma</source><translation>カンマ [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>セミコロン [;]</translation></message>
+  <message><source>separator_tab</source><translation>タブ</translation></message>
+  <message><source>companion_none</source><translation>なし</translation></message>
+  <message><source>companion_world_file</source><translation>ワールドファイル</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF 枠</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF タグ</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>calculation_level</source><translation>計算レベル:</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>from_images</source><translation>画像から</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>先に画像を読み込み、バンドル調整を実行してください</translation></message>
+  <message><source>level_extreme</source><translation>最高</translation></message>
+  <message><source>level_high</source><translation>高</translation></message>
+  <message><source>level_low</source><translation>低</translation></message>
+  <message><source>level_medium</source><translation>中</translation></message>
+  <message><source>mesh_calculation</source><translation>メッシュ計算</translation></message>
+  <message><source>normals_calculation</source><translation>法線計算</translation></message>
+  <message><source>point_cloud_classes</source><translation>点のクラス:</translation></message>
+  <message><source>point_clouds</source><translation>点群:</translation></message>
+  <message><source>source</source><translation>ソース:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>max_triangles</source><translation>最大三角形数:</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>simplify</source><translation>簡略化</translation></message>
+  <message><source>title</source><translation>メッシュの簡略化</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>title</source><translation>メッシュテクスチャの計算</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>points_density</source><translation>点密度:</translation></message>
+  <message><source>suffix</source><translation>点/%1</translation></message>
+  <message><source>title</source><translation>メッシュを点群に変換</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>地上基準点 (GCP):</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP を読み込む</translation></message>
+  <message><source>note_ardentis_targets</source><translation>注: 地上基準点による標定は Tollvik 対応のターゲットでのみ機能します</translation></message>
+  <message><source>orientation_info</source><translation>標定情報:</translation></message>
+  <message><source>telemetry_images</source><translation>テレメトリ付き画像:</translation></message>
+  <message><source>validation_points</source><translation>検証点:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>desired_resolution</source><translation>目標解像度:</translation></message>
+  <message><source>dof_calculation</source><translation>デジタルオルソ画像の計算</translation></message>
+  <message><source>dof_size</source><translation>オルソ画像のサイズ:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>エラー: オルソ画像を計算できません。メッシュまたは点群を計算してから再試行してください。</translation></message>
+  <message><source>error_no_texture</source><translation>エラー: トゥルーオルソ画像を計算できません。メッシュにテクスチャがありません。</translation></message>
+  <message><source>error_not_oriented</source><translation>エラー: オルソ画像を計算できません。プロジェクトを標定してから再試行してください。</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>点群:</translation></message>
+  <message><source>source</source><translation>ソース:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>従来のオルソ画像</translation></message>
+  <message><source>true_orthophoto</source><translation>トゥルーオルソ画像</translation></message>
+</context>
 <context><name>QvApplicationSettings</name>
+  <message><source>bundle_adjustment_features_level</source><translation>特徴点検出レベル:</translation></message>
+  <message><source>bundle_adjustment_features_level_high</source><translation>高</translation></message>
+  <message><source>bundle_adjustment_features_level_normal</source><translation>標準</translation></message>
+  <message><source>bundle_adjustment_features_level_ultra</source><translation>超高</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>最大 CPU ワーカー数:</translation></message>
+  <message><source>bundle_adjustment_max_features</source><translation>最大検出特徴点数:</translation></message>
+  <message><source>bundle_adjustment_tab</source><translation>バンドル調整</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>general_autosave</source><translation>自動保存を許可:</translation></message>
+  <message><source>general_decimal_places</source><translation>小数桁数</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
+  <message><source>general_language</source><translation>言語:</translation></message>
+  <message><source>general_tab</source><translation>一般</translation></message>
+  <message><source>general_units</source><translation>単位:</translation></message>
+  <message><source>general_units_foot_intl</source><translation>国際フィート</translation></message>
+  <message><source>general_units_foot_other</source><translation>その他</translation></message>
+  <message><source>general_units_foot_us</source><translation>米国測量フィート</translation></message>
+  <message><source>general_units_imperial</source><translation>ヤード・ポンド法</translation></message>
+  <message><source>general_units_meter</source><translation>メートル</translation></message>
+  <message><source>general_units_metric</source><translation>メートル法</translation></message>
+  <message><source>general_usage_reporting</source><translation>利用状況の送信を許可:</translation></message>
+  <message><source>gpu_available_devices</source><translation>利用可能な CUDA 対応デバイス:</translation></message>
+  <message><source>gpu_info_button</source><translation>情報</translation></message>
+  <message><source>gpu_info_gpu_freq</source><translation>GPU 周波数:</translation></message>
+  <message><source>gpu_info_mem_freq</source><translation>メモリ周波数:</translation></message>
+  <message><source>gpu_info_mem_size</source><translation>メモリ容量:</translation></message>
+  <message><source>gpu_info_name</source><translation>デバイス名:</translation></message>
+  <message><source>gpu_info_pci_bus</source><translation>PCI バス:</translation></message>
+  <message><source>gpu_info_pci_device</source><translation>PCI デバイス:</translation></message>
+  <message><source>gpu_info_pci_domain</source><translation>PCI ドメイン:</translation></message>
+  <message><source>gpu_info_title</source><translation>GPU デバイス情報</translation></message>
+  <message><source>gpu_tab</source><translation>GPU</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>最大並列スレッド数:</translation></message>
+  <message><source>reconstruction_tab</source><translation>再構築</translation></message>
   <message><source>restart_required</source><translation>一部の変更にはアプリケーションの再起動が必要です</translation></message>
+  <message><source>title</source><translation>アプリケーション設定</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(前のステップから)</translation></message>
+  <message><source>bundle_adjustment</source><translation>バンドル調整</translation></message>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>dense_reconstruction</source><translation>高密度再構築</translation></message>
+  <message><source>dsm_calculation</source><translation>規則格子メッシュ (DSM)</translation></message>
+  <message><source>dsm_previous_step</source><translation>高密度再構築ステップが有効になっていないため、その点群から規則格子メッシュを計算できません</translation></message>
+  <message><source>mesh3d_calculation</source><translation>フル 3D メッシュ</translation></message>
+  <message><source>mesh_calculation</source><translation>メッシュ計算</translation></message>
+  <message><source>mesh_previous_step</source><translation>高密度再構築ステップが有効になっていないため、その点群からフル 3D メッシュを計算できません</translation></message>
+  <message><source>no_steps_enabled</source><translation>有効な処理ステップがありません</translation></message>
+  <message><source>options</source><translation>ステップのオプション</translation></message>
+  <message><source>orientation</source><translation>標定</translation></message>
+  <message><source>orientation_bundle_local</source><translation>GCP データがローカル座標系の場合は標定を実行できません</translation></message>
+  <message><source>orientation_previous_step</source><translation>バンドル調整ステップが有効でなく、プロジェクトのバンドル調整も済んでいないため、標定を実行できません</translation></message>
+  <message><source>orthophoto_calculation</source><translation>オルソ画像の計算</translation></message>
+  <message><source>orthophoto_mesh_no_texturizer</source><translation>メッシュ計算ステップのメッシュはテクスチャなしで作成されるため、そこからオルソ画像を計算できません</translation></message>
+  <message><source>orthophoto_options_error</source><translation>オルソ画像計算ステップにエラーがあります。詳細はオルソ画像計算のオプションを確認してください</translation></message>
+  <message><source>orthophoto_previous_step</source><translation>メッシュ計算ステップが有効になっていないため、そのメッシュからオルソ画像を計算できません</translation></message>
+  <message><source>recon_previous_step</source><translation>バンドル調整ステップが有効でなく、プロジェクトのバンドル調整も済んでいないため、高密度再構築を実行できません</translation></message>
+  <message><source>run</source><translation>実行</translation></message>
+  <message><source>steps</source><translation>処理ステップ</translation></message>
+  <message><source>title</source><translation>バッチ処理</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>continue</source><translation>続行</translation></message>
+  <message><source>interval</source><translation>等高線間隔:</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>simplify</source><translation>簡略化:</translation></message>
+  <message><source>title</source><translation>等高線の計算</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>面積: </translation></message>
+  <message><source>dof_area_result</source><translation>オルソ画像の面積結果</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>perimeter</source><translation>周長: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>dof_correction</source><translation>オルソ画像の修正</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>歪み補正画像のエクスポート</translation></message>
+  <message><source>normalize_principal_point</source><translation>主点を正規化 (画像の中心に移動します)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>カメラの動きを除去 (ローリングシャッター歪みを除去します)</translation></message>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>export</source><translation>エクスポート</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>output_directory</source><translation>出力フォルダー:</translation></message>
+  <message><source>file_prefix</source><translation>ファイル接頭辞:</translation></message>
+  <message><source>output_folder_missing</source><translation>出力フォルダーが存在しません。</translation></message>
+  <message><source>output_overwrites_images</source><translation>このフォルダーと接頭辞では、元の写真が上書きされてしまいます。</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>画像が見つかりません</translation></message>
+  <message><source>folder_not_found</source><translation>画像のフォルダーが見つかりません。</translation></message>
+  <message><source>ignore</source><translation>無視</translation></message>
+  <message><source>images_not_found_list</source><translation>プロジェクトの次の画像が見つかりません: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>見つからない画像 (%1/%2) は無効になります。</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>mesh</source><translation>メッシュ:</translation></message>
+  <message><source>note_override_texture</source><translation>注: この操作により現在のテクスチャが上書きされます</translation></message>
+  <message><source>orthophoto</source><translation>オルソ画像:</translation></message>
+  <message><source>title</source><translation>オルソ画像からのテクスチャ計算</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>更新をインストール</translation></message>
+  <message><source>new_version_available</source><translation>Tollvik の新しいバージョンが利用可能です!</translation></message>
+  <message><source>new_version_eligible</source><translation>今すぐ更新しますか?</translation></message>
+  <message><source>new_version_updated</source><translation>Tollvik %1 が利用可能です (現在のバージョンは %2)。</translation></message>
+  <message><source>release_notes</source><translation>リリースノート:</translation></message>
+  <message><source>remind_me_later</source><translation>後で通知する</translation></message>
+  <message><source>skip_this_version</source><translation>このバージョンをスキップ</translation></message>
+  <message><source>title</source><translation>ソフトウェアの更新</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>更新をダウンロード中</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>ソフトウェアの更新</translation></message>
+  <message><source>update_ready_note</source><translation>注: 更新中は Tollvik が終了します。</translation></message>
+  <message><source>update_ready_title</source><translation>ソフトウェアの更新</translation></message>
+  <message><source>update_ready_update_now</source><translation>ソフトウェアの更新をインストールする準備ができました。今すぐ更新しますか?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D メッシュ</translation></message>
+  <message><source>desired_resolution</source><translation>目標解像度:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>注: NVIDIA グラフィックカードが現在ソフトウェア設定で無効になっています。再構築を行うには、&lt;b&gt;オプション → アプリケーション設定 → GPU&lt;/b&gt; で NVIDIA グラフィックカードを有効にしてください。</translation></message>
+  <message><source>no_gpu_notice</source><translation>注: このコンピューターには NVIDIA グラフィックカードがありません。再構築を行うには、NVIDIA グラフィックカードを搭載したコンピューターを使用してください。</translation></message>
+  <message><source>point_cloud</source><translation>点群</translation></message>
+  <message><source>title</source><translation>再構築</translation></message>
+  <message><source>true_orthophoto</source><translation>トゥルーオルソ画像</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>continue</source><translation>続行</translation></message>
+  <message><source>select_language</source><translation>言語を選択してください: </translation></message>
+  <message><source>title</source><translation>起動時の情報</translation></message>
+  <message><source>usage_reporting</source><translation>利用状況の送信を許可: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>選択済み:</translation></message>
+  <message><source>no_crs_chosen</source><translation>座標系が選択されていません</translation></message>
+  <message><source>same_as_project</source><translation>プロジェクトと同じ</translation></message>
+  <message><source>search_crs</source><translation>コード、名前、地域で検索。Return キーで任意の CRS テキストを使用</translation></message>
+  <message><source>vertical_crs</source><translation>鉛直 CRS:</translation></message>
+  <message><source>vertical_none</source><translation>なし</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>精度不明</translation></message>
+  <message><source>coordinate_system</source><translation>座標系</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>地理座標</translation></message>
+  <message><source>grid_files</source><translation>グリッドファイル…</translation></message>
+  <message><source>local_cs</source><translation>ローカル座標</translation></message>
+  <message><source>local_cs_note</source><translation>座標は座標系なしで、%1 のまま使用されます。</translation></message>
+  <message><source>operation</source><translation>座標変換:</translation></message>
+  <message><source>operation_automatic</source><translation>自動: データの範囲に最適なもの</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — グリッドファイルがありません</translation></message>
+  <message><source>project_crs</source><translation>%1 (プロジェクトの座標系)</translation></message>
+  <message><source>source_crs</source><translation>入力 CRS:</translation></message>
+  <message><source>target_crs</source><translation>プロジェクト CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>入力と同じ</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>convention</source><translation>規約:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>この規約では座標系を書き出せません。</translation></message>
+  <message><source>export</source><translation>エクスポート</translation></message>
+  <message><source>export_error</source><translation>WKT へのエクスポート中にエラーが発生しました</translation></message>
+  <message><source>file_cannot_write</source><translation>ファイルに書き込めません。</translation></message>
+  <message><source>file_open_fail</source><translation>ファイルを書き込み用に開けません。</translation></message>
+  <message><source>save_title</source><translation>WKT を保存</translation></message>
+  <message><source>title</source><translation>座標系を WKT としてエクスポート</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015)、簡略</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019)、簡略</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>download</source><translation>ダウンロード</translation></message>
+  <message><source>grid_bad_name</source><translation>グリッド名が単純なファイル名ではありません。</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 をダウンロードできませんでした: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 をダウンロードしました。</translation></message>
+  <message><source>grid_downloading</source><translation>%1 をダウンロード中…</translation></message>
+  <message><source>grid_folder</source><translation>グリッドファイルの保存先: %1</translation></message>
+  <message><source>grid_manual_install</source><translation>ダウンロードサービスが設定されていません。不足しているファイルを自分でダウンロードして上のフォルダーに置き、もう一度読み込んでください。</translation></message>
+  <message><source>grid_missing</source><translation>なし</translation></message>
+  <message><source>grid_name</source><translation>ファイル</translation></message>
+  <message><source>grid_no_https</source><translation>サービスのアドレスは https で始まる必要があります。</translation></message>
+  <message><source>grid_package</source><translation>パッケージ</translation></message>
+  <message><source>grid_present</source><translation>あり</translation></message>
+  <message><source>grid_state</source><translation>状態</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 を書き込めませんでした。</translation></message>
+  <message><source>grids_needed</source><translation>座標変換には次のグリッドファイルが必要です:</translation></message>
+  <message><source>open_folder</source><translation>フォルダーを開く</translation></message>
+  <message><source>title</source><translation>グリッドファイル</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>Whitespace</source><translation>空白</translation></message>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>column_altitude</source><translation>高度</translation></message>
+  <message><source>column_blue</source><translation>青</translation></message>
+  <message><source>column_easting</source><translation>東距</translation></message>
+  <message><source>column_elevation</source><translation>標高</translation></message>
+  <message><source>column_green</source><translation>緑</translation></message>
+  <message><source>column_latitude</source><translation>緯度</translation></message>
+  <message><source>column_longitude</source><translation>経度</translation></message>
+  <message><source>column_none</source><translation>なし</translation></message>
+  <message><source>column_northing</source><translation>北距</translation></message>
+  <message><source>column_red</source><translation>赤</translation></message>
+  <message><source>column_southing</source><translation>南距</translation></message>
+  <message><source>column_westing</source><translation>西距</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>区切り文字:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>連続する区切り文字を 1 つとして扱う</translation></message>
+  <message><source>file_open_title</source><translation>入力ファイルを選択</translation></message>
+  <message><source>import</source><translation>読み込み</translation></message>
+  <message><source>import_status_empty</source><translation>読み込むデータがありませんでした</translation></message>
+  <message><source>import_status_error</source><translation>テレメトリの読み込み中にエラーが発生しました</translation></message>
+  <message><source>import_status_success</source><translation>データを正常に読み込みました</translation></message>
+  <message><source>import_status_success_partial</source><translation>データの一部を読み込みました</translation></message>
+  <message><source>input_file</source><translation>入力ファイル:</translation></message>
+  <message><source>rejected_lines</source><translation>%1 行目を読み取れませんでした。</translation></message>
+  <message><source>rejected_lines_more</source><translation>%1 行目ほか %2 行を読み取れませんでした。</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>camera_direction</source><translation>カメラの向き:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X 軸</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y 軸</translation></message>
+  <message><source>column_image_name</source><translation>画像名</translation></message>
+  <message><source>column_orientation_w</source><translation>姿勢 (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>姿勢 (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>姿勢 (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>姿勢 (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>外部画像の読み込み状況</translation></message>
+  <message><source>external_images_loading</source><translation>外部画像を読み込み中</translation></message>
+  <message><source>title</source><translation>外部画像の読み込み</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>Whitespace</source><translation>空白</translation></message>
+  <message><source>column_diameter</source><translation>直径</translation></message>
+  <message><source>column_name</source><translation>名前</translation></message>
+  <message><source>column_validation</source><translation>検証</translation></message>
+  <message><source>gcp_import_status</source><translation>地上基準点の読み込み状況</translation></message>
+  <message><source>subtitle</source><translation>データセットの地上基準点を読み込みますか?</translation></message>
+  <message><source>title</source><translation>地上基準点の読み込み</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>Whitespace</source><translation>空白</translation></message>
+  <message><source>column_point_code</source><translation>点コード</translation></message>
+  <message><source>column_point_name</source><translation>点名</translation></message>
+  <message><source>geometry_data_title</source><translation>ジオメトリデータ点の読み込み</translation></message>
+  <message><source>loading_geometry_data</source><translation>ジオメトリデータ点を読み込み中</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>Whitespace</source><translation>空白</translation></message>
+  <message><source>column_intensity</source><translation>強度</translation></message>
+  <message><source>column_normal_x</source><translation>法線 X</translation></message>
+  <message><source>column_normal_y</source><translation>法線 Y</translation></message>
+  <message><source>column_normal_z</source><translation>法線 Z</translation></message>
+  <message><source>column_return_count</source><translation>リターン数</translation></message>
+  <message><source>column_return_index</source><translation>リターン番号</translation></message>
+  <message><source>column_scale</source><translation>スケール</translation></message>
+  <message><source>loading_point_cloud</source><translation>点群を読み込み中</translation></message>
+  <message><source>point_cloud_title</source><translation>点群の読み込み</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
+  <message><source>Comma [,]</source><translation>カンマ [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>パイプ [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>セミコロン [;]</translation></message>
+  <message><source>Space</source><translation>スペース</translation></message>
+  <message><source>Tab</source><translation>タブ</translation></message>
+  <message><source>Tilde [~]</source><translation>チルダ [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>水平精度</translation></message>
+  <message><source>column_image_id_0_based</source><translation>画像 ID (0 始まり)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>画像 ID (1 始まり)</translation></message>
+  <message><source>column_image_name</source><translation>画像名</translation></message>
+  <message><source>column_kappa</source><translation>カッパ</translation></message>
+  <message><source>column_omega</source><translation>オメガ</translation></message>
+  <message><source>column_phi</source><translation>ファイ</translation></message>
+  <message><source>column_pitch</source><translation>ピッチ</translation></message>
+  <message><source>column_pitch_offset</source><translation>ピッチ (オフセット)</translation></message>
+  <message><source>column_relative_height</source><translation>相対高度</translation></message>
+  <message><source>column_roll</source><translation>ロール</translation></message>
+  <message><source>column_roll_offset</source><translation>ロール (オフセット)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>センサー読み出し時間</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>鉛直精度</translation></message>
+  <message><source>column_x_accuracy</source><translation>X 精度</translation></message>
+  <message><source>column_x_speed</source><translation>X 速度</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y 精度</translation></message>
+  <message><source>column_y_speed</source><translation>Y 速度</translation></message>
+  <message><source>column_yaw</source><translation>ヨー</translation></message>
+  <message><source>column_yaw_offset</source><translation>ヨー (オフセット)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z 精度</translation></message>
+  <message><source>file_open_title</source><translation>テレメトリファイルを選択</translation></message>
+  <message><source>metadata_from_file</source><translation>外部ファイルのメタデータ</translation></message>
+  <message><source>metadata_from_images</source><translation>画像のメタデータ</translation></message>
+  <message><source>reimport</source><translation>再読み込み</translation></message>
+  <message><source>skip</source><translation>スキップ</translation></message>
+  <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>
+  <message><source>telemetry_loading</source><translation>テレメトリを読み込み中</translation></message>
+  <message><source>title</source><translation>テレメトリの読み込み</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>current_crs</source><translation>現在: %1</translation></message>
+  <message><source>local_cs</source><translation>ローカル座標系 (なし)</translation></message>
+  <message><source>no_reprojection_note</source><translation>変更されるのはプロジェクトの座標系のみで、データは移動しません。</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>プロジェクト座標系</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X 線</translation></message>
+  <message><source>object_name</source><translation>オブジェクト名:</translation></message>
+  <message><source>point_cloud</source><translation>点群:</translation></message>
+  <message><source>point_cloud_classes</source><translation>点のクラス:</translation></message>
+  <message><source>target_resolution</source><translation>目標解像度:</translation></message>
+  <message><source>color_transparency</source><translation>色の透明度:</translation></message>
+  <message><source>transparent_background</source><translation>背景を透明にする:</translation></message>
+  <message><source>generate</source><translation>生成</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>モデルの位置合わせ</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>help_text</source><translation>上面図、正面図、右側面図のいずれかをクリックして、モデルの位置合わせを開始します。</translation></message>
+  <message><source>view</source><translation>ビュー:</translation></message>
+  <message><source>angle</source><translation>角度:</translation></message>
+  <message><source>view_top</source><translation>上面</translation></message>
+  <message><source>view_front</source><translation>正面</translation></message>
+  <message><source>view_right</source><translation>右側面</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>平面図/断面図の計算</translation></message>
+  <message><source>title_layout</source><translation>平面図の計算</translation></message>
+  <message><source>title_section</source><translation>断面図の計算</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>help_text</source><translation>新しい平面図を計算するには、正面図または右側面図をクリックして開始します。&lt;br&gt;新しい断面図を計算するには、上面図をクリックして開始します。</translation></message>
+  <message><source>object_name</source><translation>オブジェクト名:</translation></message>
+  <message><source>x_min</source><translation>X 最小:</translation></message>
+  <message><source>x_max</source><translation>X 最大:</translation></message>
+  <message><source>y_min</source><translation>Y 最小:</translation></message>
+  <message><source>y_max</source><translation>Y 最大:</translation></message>
+  <message><source>z_min</source><translation>Z 最小:</translation></message>
+  <message><source>z_max</source><translation>Z 最大:</translation></message>
+  <message><source>snapping_plane_height</source><translation>スナップ平面の高さ:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>左オフセット:</translation></message>
+  <message><source>right_offset</source><translation>右オフセット:</translation></message>
+  <message><source>create_as_new</source><translation>新規作成:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>プロパティ</translation></message>
+  <message><source>object_name</source><translation>オブジェクト名</translation></message>
+  <message><source>calculation_parameters</source><translation>計算パラメータ</translation></message>
+  <message><source>view_parameters</source><translation>表示パラメータ</translation></message>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>はい</translation></message>
+  <message><source>transparent_background_no</source><translation>いいえ</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>点群の法線計算</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>title</source><translation>移動</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>色:</translation></message>
+  <message><source>live_preview</source><translation>ライブプレビュー</translation></message>
+  <message><source>title</source><translation>色で選択</translation></message>
+  <message><source>tolerance</source><translation>許容値:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD レイヤー</translation></message>
+  <message><source>cad_lines</source><translation>CAD 線で囲まれた範囲の点生成</translation></message>
+  <message><source>cad_no_lines</source><translation>選択した CAD レイヤーに閉じた線が見つかりませんでした</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>from_cad</source><translation>CAD から</translation></message>
+  <message><source>from_selection</source><translation>現在の選択から</translation></message>
+  <message><source>grid_cell_size</source><translation>グリッド点の間隔:</translation></message>
+  <message><source>interpolate_radius</source><translation>補間半径:</translation></message>
+  <message><source>layer_selection_notice</source><translation>選択したレイヤーの閉じた線が点生成の範囲として使用されます。</translation></message>
+  <message><source>point_cloud</source><translation>点群:</translation></message>
+  <message><source>point_cloud_classes</source><translation>点のクラス:</translation></message>
+  <message><source>select</source><translation>選択</translation></message>
+  <message><source>select_lowest</source><translation>最低点にスナップ:</translation></message>
+  <message><source>select_option</source><translation>オプションを選択:</translation></message>
+  <message><source>title</source><translation>CAD 点グリッドの生成</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>code</source><translation>コード:</translation></message>
+  <message><source>name</source><translation>名前:</translation></message>
+  <message><source>new_point_class</source><translation>新しいクラスを作成</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>点のクラス</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>new_number_points</source><translation>新しい点数:</translation></message>
+  <message><source>point_cloud</source><translation>点群:</translation></message>
+  <message><source>point_cloud_classes</source><translation>点のクラス:</translation></message>
+  <message><source>reduce</source><translation>削減</translation></message>
+  <message><source>title</source><translation>点群の点を削減</translation></message>
+</context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>円形</translation></message>
+  <message><source>circle_parameter</source><translation>直径:</translation></message>
+  <message><source>control</source><translation>検証</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>共通パラメータ:</translation></message>
+  <message><source>general_type</source><translation>共通ターゲット種類:</translation></message>
+  <message><source>import</source><translation>読み込み</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP を読み込む</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP の画像上位置を読み込み中</translation></message>
+  <message><source>import_label</source><translation>GCP の画像上位置を読み込み、画像上での GCP の手動指定を省略します。この手順は省略可能です。</translation></message>
+  <message><source>no_value</source><translation>値なし</translation></message>
+  <message><source>other</source><translation>手動</translation></message>
+  <message><source>parameter</source><translation>パラメータ</translation></message>
+  <message><source>square</source><translation>チェッカーボード</translation></message>
+  <message><source>square_parameter</source><translation>サイズ:</translation></message>
+  <message><source>type</source><translation>ターゲット種類</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP の画像上位置を読み込み中</translation></message>
+  <message><source>select_gcp_file</source><translation>GCP ファイルを選択</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>finalizing</source><translation>標定を完了中 ...</translation></message>
+  <message><source>finish</source><translation>完了</translation></message>
+  <message><source>next</source><translation>次へ</translation></message>
+  <message><source>orientation</source><translation>標定</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>すべてのマークを消去</translation></message>
+  <message><source>clear_mark</source><translation>マークを消去</translation></message>
+  <message><source>clear_unknown_marks</source><translation>不明なマークを消去</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>不明なマークを確定</translation></message>
+  <message><source>detect_targets</source><translation>GCP ターゲットを検出</translation></message>
+  <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>
+  <message><source>estimated_errors</source><translation>GCP の推定誤差:</translation></message>
+  <message><source>identifying_targets</source><translation>ターゲットを識別中</translation></message>
+  <message><source>locate_gcps</source><translation>GCP の指定</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>選択した GCP:</translation></message>
+  <message><source>next_image</source><translation>次の画像</translation></message>
+  <message><source>previous_image</source><translation>前の画像</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>調整によりカメラモデルが大きく変化しました。地上基準点とそのマークを確認してください。</translation></message>
+  <message><source>estimated_error</source><translation>推定誤差:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation_summary</source><translation>標定の概要</translation></message>
+  <message><source>progress_title</source><translation>標定</translation></message>
+  <message><source>total</source><translation>合計</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>
+  <message><source>detection_overview</source><translation>検出の概要</translation></message>
+  <message><source>export</source><translation>エクスポート</translation></message>
+  <message><source>export_failed</source><translation>GCP の画像上位置を %1 に書き込めませんでした。</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>GCP の画像上位置をエクスポート中</translation></message>
+  <message><source>export_label</source><translation>GCP の画像上位置をエクスポートします。標定を再実行する際に、画像上での GCP の指定を省略できます。この手順は省略可能です。</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>有効化</translation></message>
+  <message><source>set_unactive_button</source><translation>無効化</translation></message>
+  <message><source>zoom</source><translation>ズーム</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
+  <message><source>import</source><translation>読み込み</translation></message>
+  <message><source>reimport</source><translation>再読み込み</translation></message>
+  <message><source>title</source><translation>ターゲット種類の選択</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>標定</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>標定によりカメラモデルが大きく変化しました。テレメトリを確認してください。</translation></message>
+  <message><source>estimated_error</source><translation>推定誤差:</translation></message>
+  <message><source>label</source><translation>GPS データに基づいて推定したカメラ位置の誤差の表です。</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation</source><translation>標定</translation></message>
+  <message><source>performing_orientation</source><translation>標定を実行中</translation></message>
+  <message><source>title</source><translation>標定の概要</translation></message>
+  <message><source>total</source><translation>合計</translation></message>
+</context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>contour_lines</source><translation>等高線</translation></message>
+  <message><source>empty_region</source><translation>範囲が空であるか、ピクセルサイズに対して大きすぎます。</translation></message>
+  <message><source>export</source><translation>エクスポート</translation></message>
+  <message><source>export_image_title</source><translation>オルソ画像を画像としてエクスポート</translation></message>
+  <message><source>export_pdf_title</source><translation>オルソ画像を PDF としてエクスポート</translation></message>
+  <message><source>exporting</source><translation>オルソ画像をエクスポート中</translation></message>
+  <message><source>file</source><translation>ファイル:</translation></message>
+  <message><source>image_filter</source><translation>画像 (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>横向き</translation></message>
+  <message><source>nothing_to_export</source><translation>先にファイルと範囲を選択してください。</translation></message>
+  <message><source>orientation</source><translation>用紙の向き:</translation></message>
+  <message><source>overlays</source><translation>オルソ画像に重ねて描画</translation></message>
+  <message><source>paper_size</source><translation>用紙サイズ:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF 形式 (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>ピクセルサイズ:</translation></message>
+  <message><source>portrait</source><translation>縦向き</translation></message>
+  <message><source>profiles</source><translation>断面</translation></message>
+  <message><source>scale</source><translation>縮尺:</translation></message>
+  <message><source>unsupported_format</source><translation>JPEG、TIFF、PNG にエクスポートしてください。</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF エクスポート - 未対応の形式</translation></message>
+  <message><source>volumes</source><translation>体積</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>差: </translation></message>
+  <message><source>dof_cut</source><translation>オルソ画像の切り抜き</translation></message>
+  <message><source>max_coordinate</source><translation>最大座標: </translation></message>
+  <message><source>min_coordinate</source><translation>最小座標: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>dof_cut</source><translation>オルソ画像の切り抜き</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>finish</source><translation>完了</translation></message>
+  <message><source>next</source><translation>次へ</translation></message>
+  <message><source>region_of_interest</source><translation>対象範囲を設定</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>アルファ: </translation></message>
+  <message><source>blending_size</source><translation>ブレンド幅:</translation></message>
+  <message><source>failure_message</source><translation>1 つ以上のオルソ画像を目標解像度で切り抜けません。範囲を小さくするか解像度を下げて、再試行してください。</translation></message>
+  <message><source>failure_title</source><translation>オルソ画像の準備エラー</translation></message>
+  <message><source>merge_selection</source><translation>選択範囲を結合</translation></message>
+  <message><source>merging</source><translation>オルソ画像を結合中</translation></message>
+  <message><source>orthophoto_merge</source><translation>オルソ画像の結合</translation></message>
+  <message><source>paste_selected_dof</source><translation>選択したオルソ画像を貼り付け</translation></message>
+  <message><source>preparing</source><translation>準備中...</translation></message>
+  <message><source>select_merge_area</source><translation>結合範囲を選択</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>finish</source><translation>完了</translation></message>
+  <message><source>merge_wizard</source><translation>結合ウィザード</translation></message>
+  <message><source>next</source><translation>次へ</translation></message>
+</context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>definition_line</source><translation>定義線</translation></message>
+  <message><source>depth_size</source><translation>奥行き:</translation></message>
+  <message><source>desired_resolution</source><translation>目標解像度:</translation></message>
+  <message><source>dof_size</source><translation>オルソ画像のサイズ:</translation></message>
+  <message><source>error_no_box</source><translation>エラー: オルソ画像を計算できません。オルソ平面が定義されていません。</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>エラー: オルソ画像を計算できません。メッシュまたは点群を計算してから再試行してください。</translation></message>
+  <message><source>error_no_texture</source><translation>エラー: オルソ画像を計算できません。メッシュにテクスチャがありません。</translation></message>
+  <message><source>flip_box</source><translation>ボックスを反転</translation></message>
+  <message><source>height_size</source><translation>高さ:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orthoplane_calculation</source><translation>デジタルオルソ画像の計算 (任意平面)</translation></message>
+  <message><source>pitch_rotation</source><translation>ピッチ:</translation></message>
+  <message><source>position</source><translation>位置</translation></message>
+  <message><source>roll_rotation</source><translation>ロール:</translation></message>
+  <message><source>rotation</source><translation>回転</translation></message>
+  <message><source>size</source><translation>サイズ</translation></message>
+  <message><source>source</source><translation>ソース:</translation></message>
+  <message><source>width_size</source><translation>幅:</translation></message>
+  <message><source>yaw_rotation</source><translation>ヨー:</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>おおよその区間長:</translation></message>
+  <message><source>cad_lines</source><translation>CAD 線による断面計算</translation></message>
+  <message><source>cad_no_lines</source><translation>選択した CAD レイヤーに線が見つかりませんでした</translation></message>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>横断面を計算:</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>consider_points_within</source><translation>対象とする点の距離:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>横断面の間隔:</translation></message>
+  <message><source>from_cad</source><translation>CAD から</translation></message>
+  <message><source>layer_selection_notice</source><translation>選択したレイヤーの線が断面計算に使用されます。</translation></message>
+  <message><source>length_transverse_profile</source><translation>片側の横断面長</translation></message>
+  <message><source>profile_calculation</source><translation>断面計算</translation></message>
+  <message><source>profile_definition_line</source><translation>断面の定義線を選択</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD 線による体積計算</translation></message>
+  <message><source>cad_no_lines</source><translation>選択した CAD レイヤーに閉じた線が見つかりませんでした</translation></message>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>first_surface</source><translation>初期サーフェス:</translation></message>
+  <message><source>from_cad</source><translation>CAD から</translation></message>
+  <message><source>from_selection</source><translation>現在の選択から</translation></message>
+  <message><source>interpolate_surface</source><translation>サーフェスを補間</translation></message>
+  <message><source>layer_selection_notice</source><translation>選択したレイヤーの閉じた線が、体積計算のメッシュ選択範囲として使用されます。</translation></message>
+  <message><source>no_interpolation</source><translation>フル 3D メッシュでは補間を使用できません。両方のサーフェスを選択してください。</translation></message>
+  <message><source>second_surface</source><translation>最終サーフェス:</translation></message>
+  <message><source>select_option</source><translation>オプションを選択:</translation></message>
+  <message><source>surfaces_same</source><translation>選択したサーフェスが同じです。異なるサーフェスを選択してください</translation></message>
+  <message><source>title</source><translation>体積計算</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>すべての体積</translation></message>
+  <message><source>area2d</source><translation>2D 面積:</translation></message>
+  <message><source>area3d</source><translation>3D 面積:</translation></message>
+  <message><source>cut</source><translation>切土:</translation></message>
+  <message><source>fill</source><translation>盛土:</translation></message>
+  <message><source>name</source><translation>名前:</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>selected</source><translation>選択した体積</translation></message>
+  <message><source>total</source><translation>合計:</translation></message>
+  <message><source>volume_results</source><translation>体積の結果</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD レイヤー</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>detect</source><translation>検出</translation></message>
+  <message><source>threshold</source><translation>しきい値</translation></message>
+  <message><source>title</source><translation>線の自動検出</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>classification</source><translation>分類</translation></message>
+  <message><source>default</source><translation>既定値</translation></message>
+  <message><source>finish</source><translation>完了</translation></message>
+  <message><source>next</source><translation>次へ</translation></message>
+  <message><source>recalculate</source><translation>再計算</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>規則格子メッシュのセルサイズ:</translation></message>
+  <message><source>normal_angle</source><translation>地形の勾配:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>レーザー計測 (LIDAR) による点群</translation></message>
+  <message><source>point_plane_dist</source><translation>地形の標高:</translation></message>
+  <message><source>select_classify_cloud</source><translation>点群の分類</translation></message>
+  <message><source>select_cloud</source><translation>点群を選択:</translation></message>
+  <message><source>smoothing_factor</source><translation>平滑化係数:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>平滑化の最大距離:</translation></message>
+  <message><source>terrain_distance</source><translation>最小高さ:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>分類の第 1 ステップのデータを準備中</translation></message>
+  <message><source>select_classify_cloud</source><translation>分類ステップ 1</translation></message>
+  <message><source>step1_subtitle</source><translation>点群の全域で、大きな地表面の領域をいくつか選択してください。結果に満足したら完了できます。</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>分類の第 2 ステップのデータを準備中</translation></message>
+  <message><source>select_classify_cloud</source><translation>分類ステップ 2</translation></message>
+  <message><source>step2_subtitle</source><translation>地表面の不足部分を選択したり、誤った分類の選択を解除したりして再計算できます。結果に満足したら完了できます。</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>project</source><translation>投影</translation></message>
+  <message><source>project_to</source><translation>投影先:</translation></message>
+  <message><source>project_to_highest</source><translation>最高点</translation></message>
+  <message><source>project_to_lowest</source><translation>最低点</translation></message>
+  <message><source>title</source><translation>CAD 要素をメッシュに投影</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>%1 のクラウドサービスにサインインします。</translation></message>
+  <message><source>login_title</source><translation>サインイン</translation></message>
+  <message><source>password</source><translation>パスワード:</translation></message>
+  <message><source>project_id</source><translation>クラウドプロジェクト:</translation></message>
+  <message><source>target_text</source><translation>プロジェクトファイル %1 はクラウドサービスのこのプロジェクトにアップロードされます。</translation></message>
+  <message><source>target_title</source><translation>アップロード先</translation></message>
+  <message><source>title</source><translation>クラウドにアップロード</translation></message>
+  <message><source>upload</source><translation>アップロード</translation></message>
+  <message><source>upload_name</source><translation>アップロード名:</translation></message>
+  <message><source>user</source><translation>ユーザー:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>参照:</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>create</source><translation>作成</translation></message>
+  <message><source>digital_orthophoto</source><translation>オルソ画像:</translation></message>
+  <message><source>input_data</source><translation>入力データ</translation></message>
+  <message><source>none</source><translation>なし</translation></message>
+  <message><source>note</source><translation>注: 計測レポートを作成するには、プロジェクト名、出力フォルダー、および 1 つ以上の体積または断面が必要です。</translation></message>
+  <message><source>output_dir</source><translation>出力フォルダー:</translation></message>
+  <message><source>output_params</source><translation>出力パラメータ</translation></message>
+  <message><source>profiles</source><translation>断面:</translation></message>
+  <message><source>project_name</source><translation>プロジェクト名:</translation></message>
+  <message><source>select_dir</source><translation>出力フォルダーを選択</translation></message>
+  <message><source>title</source><translation>計測レポートのオプション</translation></message>
+  <message><source>volumes</source><translation>体積:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>create</source><translation>作成</translation></message>
+  <message><source>input_data</source><translation>入力データ</translation></message>
+  <message><source>input_data_dsm</source><translation>規則格子メッシュ:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>オルソ画像:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>点群:</translation></message>
+  <message><source>note</source><translation>注: 一般レポートを作成するには、プロジェクト名、出力フォルダー、標定済みの画像セット、および 1 つ以上の点群、規則格子メッシュ、オルソ画像が必要です。</translation></message>
+  <message><source>output_dir</source><translation>出力フォルダー:</translation></message>
+  <message><source>output_params</source><translation>出力パラメータ</translation></message>
+  <message><source>project_name</source><translation>プロジェクト名:</translation></message>
+  <message><source>select_dir</source><translation>出力フォルダーを選択</translation></message>
+  <message><source>title</source><translation>レポートのオプション</translation></message>
+</context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>カメラ</translation></message>
+  <message><source>file_open_fail</source><translation>ファイルを開けませんでした</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>フレーム解像度の不一致エラー</translation></message>
+  <message><source>initialization_fail</source><translation>初期化に失敗しました</translation></message>
+  <message><source>path_list_name</source><translation>パス</translation></message>
+  <message><source>video_duration</source><translation>再生時間</translation></message>
+  <message><source>video_run</source><translation>実行</translation></message>
+  <message><source>video_run_completed</source><translation>完了</translation></message>
+  <message><source>video_run_preview</source><translation>プレビュー</translation></message>
+  <message><source>video_run_previewing</source><translation>プレビュー中</translation></message>
+  <message><source>video_run_record</source><translation>録画</translation></message>
+  <message><source>video_run_recording</source><translation>録画中</translation></message>
+  <message><source>video_run_stop</source><translation>停止</translation></message>
+  <message><source>video_run_stopped</source><translation>停止しました</translation></message>
+  <message><source>window_title</source><translation>ビデオレコーダー</translation></message>
+  <message><source>write_fail</source><translation>ビデオの書き込みに失敗しました</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>追加</translation></message>
+  <message><source>camera_list_item</source><translation>カメラ</translation></message>
+  <message><source>camera_list_modify</source><translation>変更</translation></message>
+  <message><source>camera_list_remove</source><translation>削除</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>新しいパス</translation></message>
+  <message><source>path_create</source><translation>作成</translation></message>
+  <message><source>path_create_tooltip</source><translation>新しいパスを作成</translation></message>
+  <message><source>path_delete_msg</source><translation>パスを削除しますか</translation></message>
+  <message><source>path_delete_title</source><translation>パスの削除</translation></message>
+  <message><source>path_delete_tooltip</source><translation>パスを削除</translation></message>
+  <message><source>path_edit_tooltip</source><translation>パスを選択して編集</translation></message>
+  <message><source>path_export_tooltip</source><translation>パスをファイルにエクスポート</translation></message>
+  <message><source>path_import</source><translation>読み込み</translation></message>
+  <message><source>path_import_tooltip</source><translation>ファイルからパスを読み込む</translation></message>
+  <message><source>path_load</source><translation>パスを読み込む</translation></message>
+  <message><source>path_loading</source><translation>パスを読み込み中</translation></message>
+  <message><source>path_name_tooltip</source><translation>ダブルクリックで名前を変更</translation></message>
+  <message><source>path_save</source><translation>パスを保存</translation></message>
+  <message><source>path_saving</source><translation>パスを保存中</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>ビットレート</translation></message>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>frame_rate</source><translation>フレームレート</translation></message>
+  <message><source>output_file</source><translation>出力ファイル</translation></message>
+  <message><source>save_to</source><translation>ビデオの保存先</translation></message>
+  <message><source>watermark</source><translation>透かし</translation></message>
+  <message><source>window_title</source><translation>ビデオのエクスポート設定</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>キーフレームを選択するとビューがそこへ移動します。「変更」は現在のビューで置き換え、「削除」はキーフレームを削除します。</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>パスはプロジェクトとともに保存され、カメラパスファイルとしてエクスポート・読み込みできます。</translation></message>
+  <message><source>advanced_options_title</source><translation>詳細オプション:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>「パス」タブでパスを作成するか、ここで「追加」を押して新しいパスを開始します。</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>3D ビューを飛行の最初の視点に移動し、「追加」を押します。</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>続く各視点に移動し、そのたびに「追加」を押します。キーフレームは 2 つ以上必要です。</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>飛行全体の長さを秒単位で設定します。</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>「プレビュー」を押すと、ビュー内で飛行をリアルタイムに確認できます。</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>「録画」を押し、ビデオファイル、フレームレート、ビットレートを選択して確定します。</translation></message>
+  <message><source>recording_instructions_title</source><translation>録画の手順:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>flight_height</source><translation>飛行高度:</translation></message>
+  <message><source>mixed</source><translation>混在</translation></message>
+  <message><source>title</source><translation>飛行高度の設定</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>mixed</source><translation>混在</translation></message>
+  <message><source>title</source><translation>位置精度の更新</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>最適化されたカメラパラメータが初期値と大きく異なります。焦点距離の変化が %1% を超えています。</translation></message>
+  <message><source>title</source><translation>カメラパラメータの過剰な最適化</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>テレメトリと地上基準データの位置が合っていないようです。すべてのデータが正しく読み込まれているか確認してください。</translation></message>
+  <message><source>title</source><translation>データの位置ずれ</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>テレメトリ</translation></message>
+  <message><source>projection</source><translation>投影法</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>import</source><translation>読み込み</translation></message>
+  <message><source>reimport</source><translation>再読み込み</translation></message>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>manually_set_precision</source><translation>精度を手動で設定</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>GPS/INS とカメラのオフセット</translation></message>
+  <message><source>flight_height</source><translation>飛行高度</translation></message>
+  <message><source>header_image</source><translation>画像</translation></message>
+  <message><source>header_lat</source><translation>緯度</translation></message>
+  <message><source>header_lon</source><translation>経度</translation></message>
+  <message><source>header_degree</source><translation>度</translation></message>
+  <message><source>header_alt</source><translation>高度</translation></message>
+  <message><source>header_relative_height</source><translation>対地高度</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>地表面からの高さ</translation></message>
+  <message><source>header_precision</source><translation>%1 精度</translation></message>
+  <message><source>header_yaw</source><translation>ヨー</translation></message>
+  <message><source>header_pitch</source><translation>ピッチ</translation></message>
+  <message><source>header_roll</source><translation>ロール</translation></message>
+  <message><source>header_speed</source><translation>%1 速度</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>センサー読み出し時間</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>カメラオフセットの更新</translation></message>
+  <message><source>forward</source><translation>前方:</translation></message>
+  <message><source>rightward</source><translation>右方:</translation></message>
+  <message><source>downward</source><translation>下方:</translation></message>
+  <message><source>yaw_relative</source><translation>相対ヨー:</translation></message>
+  <message><source>pitch_relative</source><translation>相対ピッチ:</translation></message>
+  <message><source>roll_relative</source><translation>相対ロール:</translation></message>
+  <message><source>mixed</source><translation>混在</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>ビデオから画像への変換</translation></message>
+  <message><source>input_file</source><translation>入力ファイル</translation></message>
+  <message><source>output_folder</source><translation>出力フォルダー</translation></message>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>mode_selection</source><translation>モード</translation></message>
+  <message><source>smart</source><translation>自動</translation></message>
+  <message><source>n_frame</source><translation>N フレームごと</translation></message>
+  <message><source>fps</source><translation>fps</translation></message>
+  <message><source>telemetry</source><translation>テレメトリ</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>N フレームごと:</translation></message>
+  <message><source>fps_spinbox</source><translation>fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>予想フレーム数:</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>close</source><translation>閉じる</translation></message>
+  <message><source>load_video</source><translation>ビデオを読み込む</translation></message>
+  <message><source>video_invalid</source><translation>無効なビデオ</translation></message>
+  <message><source>video_invalid_meassage</source><translation>ビデオを読み込めません。ビデオが破損している可能性があります</translation></message>
+  <message><source>select_dir</source><translation>出力フォルダーを選択</translation></message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>加载点云 %1 时出错 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>加载网格 %1 时出错 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>加载正射影像 %1 时出错 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>加载几何数据 %1 时出错 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>加载体积 %1 时出错 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>加载外部影像 %1 时出错 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>保存点云 %1 时出错 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>保存网格 %1 时出错 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>保存正射影像 %1 时出错 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>保存几何数据 %1 时出错 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>保存体积 %1 时出错 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>保存断面 %1 时出错 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>加载 %1 时出错 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>保存 TXT 几何数据时出错</translation></message>
+  <message><source>load_txt_cad_error</source><translation>加载 TXT 几何数据时出错</translation></message>
+  <message><source>load_txt_points_error</source><translation>加载 TXT 点文件时出错</translation></message>
+  <message><source>crs_converter_error</source><translation>创建坐标系转换器时发生内部错误</translation></message>
+  <message><source>nothing_read_error</source><translation>无法从文件中读取任何内容</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 条线的端点引用了文件中不存在的点：%2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>
+  <message><source>saving_dof</source><translation>正在保存正射影像</translation></message>
+</context>
+</TS>

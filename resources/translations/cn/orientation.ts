@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>正在运行特征点提取</translation></message>
+  <message><source>selecting_pairs</source><translation>正在选择特征匹配的影像对</translation></message>
+  <message><source>running_image_matching</source><translation>正在运行影像匹配</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>正在运行光束法平差</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>正在运行遥测定向</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>光束法平差已成功完成</translation></message>
+  <message><source>need_more_images</source><translation>重建需要更多影像</translation></message>
+  <message><source>no_overlapping_images</source><translation>没有任何两张影像能够匹配。影像必须可读取且相互重叠。</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>清理工作文件夹失败</translation></message>
+  <message><source>failed_writing_features</source><translation>无法将特征点写入 %1</translation></message>
+</context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>影像上定位的地面控制点太少，或它们位于一条直线上。</translation></message>
+  <message><source>contradictory_gcps</source><translation>地面控制点与影像相互矛盾。请检查其坐标和标记。</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>按地面控制点进行的平差未找到解。</translation></message>
+</context>
+</TS>

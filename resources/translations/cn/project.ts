@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>文件已损坏</translation></message>
+  <message><source>error_no_file</source><translation>文件不存在</translation></message>
+  <message><source>load_error_read</source><translation>无法读取文件</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>从未分类</translation></message>
+  <message><source>unassigned</source><translation>未分配</translation></message>
+  <message><source>ground</source><translation>地面</translation></message>
+  <message><source>low_vegetation</source><translation>低植被</translation></message>
+  <message><source>medium_vegetation</source><translation>中植被</translation></message>
+  <message><source>high_vegetation</source><translation>高植被</translation></message>
+  <message><source>building</source><translation>建筑物</translation></message>
+  <message><source>low_point</source><translation>低点</translation></message>
+  <message><source>water</source><translation>水体</translation></message>
+  <message><source>rail</source><translation>铁路</translation></message>
+  <message><source>road_surface</source><translation>路面</translation></message>
+  <message><source>wire_guard</source><translation>电线 - 避雷线</translation></message>
+  <message><source>wire_conductor</source><translation>电线 - 导线</translation></message>
+  <message><source>transmission_tower</source><translation>输电塔</translation></message>
+  <message><source>wire_structure_connector</source><translation>电线 - 绝缘子/连接件</translation></message>
+  <message><source>bridge_deck</source><translation>桥面</translation></message>
+  <message><source>high_noise</source><translation>高噪声</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>等高线</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>默认</translation></message>
+  <message><source>move_select_origin</source><translation>选择移动基点</translation></message>
+  <message><source>move_select_target</source><translation>选择移动目标点</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>新断面</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>文件不存在</translation></message>
+  <message><source>save_error_write</source><translation>无法写入文件</translation></message>
+  <message><source>profile_distance</source><translation>距离</translation></message>
+  <message><source>volume_name</source><translation>体积</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>新体积</translation></message>
+</context>
+</TS>

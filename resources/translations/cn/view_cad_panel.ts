@@ -1,0 +1,184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context><name>QvCadItemTriangulationDockWidget</name>
+  <message><source>title</source><translation>影像三角测量</translation></message>
+</context>
+<context><name>QvCadItemTriangulationWidget</name>
+  <message><source>title</source><translation>影像三角测量</translation></message>
+  <message><source>images_count</source><translation>影像数</translation></message>
+  <message><source>column_count</source><translation>列数</translation></message>
+</context>
+<context><name>GeomDataLayerListModel</name>
+  <message><source>layer_selected_name</source><translation>选</translation></message>
+  <message><source>layer_selected_tooltip</source><translation>图层已选择</translation></message>
+  <message><source>layer_visible_name</source><translation>显</translation></message>
+  <message><source>layer_visible_tooltip</source><translation>图层可见</translation></message>
+  <message><source>layer_locked_name</source><translation>锁</translation></message>
+  <message><source>layer_locked_tooltip</source><translation>图层锁定</translation></message>
+  <message><source>layer_name_name</source><translation>名称</translation></message>
+  <message><source>layer_name_tooltip</source><translation>图层名称</translation></message>
+  <message><source>layer_color_name</source><translation>色</translation></message>
+  <message><source>layer_color_tooltip</source><translation>图层颜色</translation></message>
+  <message><source>line_weight_name</source><translation>宽</translation></message>
+  <message><source>line_weight_tooltip</source><translation>线宽</translation></message>
+  <message><source>layer_is_selected</source><translation>图层已选择</translation></message>
+  <message><source>layer_not_selected</source><translation>图层未选择</translation></message>
+  <message><source>layer_is_visible</source><translation>图层可见</translation></message>
+  <message><source>layer_not_visible</source><translation>图层不可见</translation></message>
+  <message><source>layer_is_locked</source><translation>图层已锁定</translation></message>
+  <message><source>layer_not_locked</source><translation>图层未锁定</translation></message>
+  <message><source>double_click_to_change_layer_name</source><translation>双击以更改图层名称</translation></message>
+  <message><source>layer_color</source><translation>图层颜色</translation></message>
+  <message><source>layer_line_weight</source><translation>图层线宽</translation></message>
+</context>
+<context><name>QvCadLayersTreeView</name>
+  <message><source>new_layer</source><translation>新图层</translation></message>
+  <message><source>layer_deletion_message</source><translation>是否要删除图层 %1 及其内容？</translation></message>
+  <message><source>confirm_layer_deletion</source><translation>确认删除图层</translation></message>
+</context>
+<context><name>QvCadTab</name>
+  <message><source>tool_settings</source><translation>工具设置:</translation></message>
+  <message><source>element_properties</source><translation>要素属性:</translation></message>
+  <message><source>edit_tool</source><translation>编辑工具</translation></message>
+  <message><source>selection_tool</source><translation>选择工具</translation></message>
+  <message><source>measure_tool</source><translation>测量工具</translation></message>
+  <message><source>measure_area_tool</source><translation>面积测量工具</translation></message>
+  <message><source>draw_point_tool</source><translation>绘制点工具</translation></message>
+  <message><source>draw_line_tool</source><translation>绘制线工具</translation></message>
+  <message><source>draw_circle_tool</source><translation>绘制圆工具</translation></message>
+  <message><source>select_similar</source><translation>选择相似</translation></message>
+  <message><source>select_similar_layer</source><translation>选择同一图层上的相似要素</translation></message>
+  <message><source>function_move</source><translation>移动</translation></message>
+  <message><source>function_copy</source><translation>复制</translation></message>
+  <message><source>function_trim</source><translation>修剪工具</translation></message>
+  <message><source>function_extend</source><translation>延伸工具</translation></message>
+  <message><source>function_intersect</source><translation>相交工具</translation></message>
+  <message><source>snapper_settings</source><translation>捕捉设置:</translation></message>
+  <message><source>plane_options</source><translation>平面选项:</translation></message>
+  <message><source>list_of_layers</source><translation>图层列表:</translation></message>
+  <message><source>snapper_point</source><translation>点捕捉</translation></message>
+  <message><source>snapper_interpolate</source><translation>插值点</translation></message>
+  <message><source>snap_mode_point</source><translation>点</translation></message>
+  <message><source>snap_mode_endpoint</source><translation>端点</translation></message>
+  <message><source>snap_mode_midpoint</source><translation>中点</translation></message>
+  <message><source>snap_mode_nearest</source><translation>最近点</translation></message>
+  <message><source>snap_mode_center</source><translation>圆心</translation></message>
+  <message><source>snap_mode_triangle</source><translation>三角形</translation></message>
+  <message><source>snap_mode_perpendicular</source><translation>垂足</translation></message>
+  <message><source>define_plane</source><translation>定义平面</translation></message>
+  <message><source>confirm_plane</source><translation>确认平面</translation></message>
+  <message><source>reset_plane</source><translation>重置</translation></message>
+  <message><source>object_ucs</source><translation>对象 UCS</translation></message>
+  <message><source>add_layer</source><translation>添加图层</translation></message>
+  <message><source>delete_layer</source><translation>删除图层</translation></message>
+  <message><source>delete_all_layers</source><translation>删除所有图层</translation></message>
+  <message><source>delete_all_layers_text</source><translation>是否要删除所有图层及其内容？</translation></message>
+  <message><source>delete_empty_layers</source><translation>删除空图层</translation></message>
+  <message><source>delete_empty_layers_text</source><translation>是否要删除空图层？</translation></message>
+  <message><source>plane_definition_points</source><translation>正在添加用于定义平面的点</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>type_mixed</source><translation>混合</translation></message>
+  <message><source>parameter_closed</source><translation>闭合</translation></message>
+  <message><source>parameter_azimuth</source><translation>方位角</translation></message>
+  <message><source>parameter_dist2d</source><translation>二维距离</translation></message>
+  <message><source>parameter_dist3d</source><translation>三维距离</translation></message>
+  <message><source>parameter_area_2d</source><translation>面积（二维）</translation></message>
+  <message><source>parameter_area_3d</source><translation>面积（三维）</translation></message>
+  <message><source>parameter_slope</source><translation>坡度</translation></message>
+  <message><source>parameter_angle2d</source><translation>角度（二维）</translation></message>
+  <message><source>parameter_total_dist2d</source><translation>二维总距离</translation></message>
+  <message><source>parameter_total_dist3d</source><translation>三维总距离</translation></message>
+  <message><source>parameter_height</source><translation>高度</translation></message>
+  <message><source>parameter_point_name</source><translation>名称</translation></message>
+  <message><source>parameter_point_code</source><translation>编码</translation></message>
+  <message><source>parameter_name_name</source><translation>名称</translation></message>
+  <message><source>parameter_name_tooltip</source><translation>参数名称</translation></message>
+  <message><source>parameter_value_name</source><translation>值</translation></message>
+  <message><source>parameter_value_tooltip</source><translation>参数值</translation></message>
+  <message><source>parameter_layer</source><translation>图层</translation></message>
+  <message><source>parameter_color</source><translation>颜色</translation></message>
+  <message><source>parameter_line_weight</source><translation>线宽</translation></message>
+  <message><source>parameter_vertex</source><translation>顶点</translation></message>
+  <message><source>parameter_font_size</source><translation>字体大小</translation></message>
+  <message><source>parameter_circle_radius</source><translation>半径</translation></message>
+  <message><source>item_value_custom</source><translation>自定义</translation></message>
+  <message><source>item_value_by_layer</source><translation>随层</translation></message>
+  <message><source>parameter_yes</source><translation>是</translation></message>
+  <message><source>parameter_no</source><translation>否</translation></message>
+  <message><source>parameter_vertex_none</source><translation>无</translation></message>
+  <message><source>parameter_circle_center</source><translation>圆心</translation></message>
+  <message><source>parameter_point</source><translation>点</translation></message>
+  <message><source>parameter_vertex_none_selected</source><translation>未选择顶点</translation></message>
+  <message><source>parameter_circle_none_selected</source><translation>未选择圆</translation></message>
+  <message><source>parameter_general</source><translation>常规</translation></message>
+  <message><source>parameter_type</source><translation>类型</translation></message>
+  <message><source>item_type_polyline</source><translation>多段线</translation></message>
+  <message><source>item_type_circle</source><translation>圆</translation></message>
+  <message><source>item_type_point</source><translation>点</translation></message>
+  <message><source>item_type_measurement</source><translation>测量</translation></message>
+  <message><source>parameter_attributes</source><translation>属性</translation></message>
+  <message><source>parameter_geometry</source><translation>几何</translation></message>
+  <message><source>parameter_circumference</source><translation>周长</translation></message>
+  <message><source>parameter_length_2d</source><translation>长度（二维）</translation></message>
+  <message><source>parameter_length_3d</source><translation>长度（三维）</translation></message>
+  <message><source>parameter_total_length_2d</source><translation>总长度（二维）</translation></message>
+  <message><source>parameter_total_length_3d</source><translation>总长度（三维）</translation></message>
+  <message><source>parameter_total_area_2d</source><translation>总面积（二维）</translation></message>
+  <message><source>parameter_total_area_3d</source><translation>总面积（三维）</translation></message>
+  <message><source>parameter_display</source><translation>显示</translation></message>
+  <message><source>parameter_area_3d_incalculable</source><translation>无法计算三维面积</translation></message>
+  <message><source>parameter_line_not_closed</source><translation>线未闭合</translation></message>
+  <message><source>parameter_measurement_not_closed</source><translation>测量未闭合</translation></message>
+  <message><source>parameter_lines_not_closed</source><translation>没有闭合线</translation></message>
+  <message><source>parameter_measurements_not_closed</source><translation>没有闭合测量</translation></message>
+  <message><source>item_mixed</source><translation>混合</translation></message>
+  <message><source>item_yes</source><translation>是</translation></message>
+  <message><source>item_no</source><translation>否</translation></message>
+  <message><source>item_vertex_none</source><translation>无</translation></message>
+</context>
+<context><name>GeomDataPropertyListValueDelegate</name>
+  <message><source>item_color_mixed</source><translation>混合</translation></message>
+  <message><source>item_color_by_layer</source><translation>随层</translation></message>
+  <message><source>item_color_custom</source><translation>自定义</translation></message>
+  <message><source>item_color_select</source><translation>选择要素颜色</translation></message>
+</context>
+<context><name>QvLineWeightWidget</name>
+  <message><source>line_weight_tooltip</source><translation>随层/自定义</translation></message>
+  <message><source>line_weight_mixed</source><translation>混合</translation></message>
+  <message><source>line_weight_custom</source><translation>自定义</translation></message>
+  <message><source>line_weight_by_layer</source><translation>随层</translation></message>
+</context>
+<context><name>QvPointCodeWidget</name>
+  <message><source>point_code_tooltip</source><translation>点编码</translation></message>
+</context>
+<context><name>PointCodeComboBox</name>
+  <message><source>point_code</source><translation>点编码</translation></message>
+  <message><source>clear_all</source><translation>全部清除</translation></message>
+  <message><source>import</source><translation>导入 ...</translation></message>
+  <message><source>load_point_codes</source><translation>加载点编码</translation></message>
+  <message><source>point_codes</source><translation>点编码</translation></message>
+  <message><source>loading_point_codes</source><translation>正在加载点编码</translation></message>
+  <message><source>import_error</source><translation>导入点编码时出错</translation></message>
+</context>
+<context><name>QvCadToolPropertiesWidget</name>
+  <message><source>info_box</source><translation>信息框</translation></message>
+  <message><source>display</source><translation>显示</translation></message>
+  <message><source>attributes</source><translation>属性</translation></message>
+  <message><source>display_name</source><translation>名称</translation></message>
+  <message><source>display_code</source><translation>编码</translation></message>
+  <message><source>display_height</source><translation>高度</translation></message>
+  <message><source>font_size</source><translation>文字大小</translation></message>
+  <message><source>point_code</source><translation>点编码</translation></message>
+  <message><source>meas_2d_distance</source><translation>二维距离</translation></message>
+  <message><source>meas_3d_distance</source><translation>三维距离</translation></message>
+  <message><source>meas_total_2d_distance</source><translation>二维总距离</translation></message>
+  <message><source>meas_total_3d_distance</source><translation>三维总距离</translation></message>
+  <message><source>meas_2d_area</source><translation>二维面积</translation></message>
+  <message><source>meas_3d_area</source><translation>三维面积</translation></message>
+  <message><source>meas_slope</source><translation>坡度</translation></message>
+  <message><source>meas_height</source><translation>高度</translation></message>
+  <message><source>meas_azimuth</source><translation>方位角</translation></message>
+  <message><source>point_on_vertex</source><translation>在顶点上放置点</translation></message>
+</context>
+</TS>

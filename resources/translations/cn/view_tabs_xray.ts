@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context><name>QvXrayTab</name>
+  <message><source>tools</source><translation>工具</translation></message>
+  <message><source>views</source><translation>视图</translation></message>
+  <message><source>align_xray_tooltip</source><translation>对齐模型</translation></message>
+  <message><source>layout_section_tooltip</source><translation>计算新的平面图/剖面图</translation></message>
+  <message><source>cad_draw_points_tooltip</source><translation>绘制点工具</translation></message>
+  <message><source>cad_draw_lines_tooltip</source><translation>绘制线工具</translation></message>
+  <message><source>snap_mode_point</source><translation>点</translation></message>
+  <message><source>snap_mode_endpoint</source><translation>端点</translation></message>
+  <message><source>snap_mode_midpoint</source><translation>中点</translation></message>
+  <message><source>snap_mode_nearest</source><translation>最近点</translation></message>
+  <message><source>snap_mode_perpendicular</source><translation>垂足</translation></message>
+  <message><source>object_ucs</source><translation>对象 UCS</translation></message>
+  <message><source>snapper_settings</source><translation>捕捉设置:</translation></message>
+  <message><source>ucs_settings</source><translation>UCS 设置:</translation></message>
+  <message><source>select_all</source><translation>全选</translation></message>
+  <message><source>deselect_all</source><translation>全部取消选择</translation></message>
+  <message><source>recalculate</source><translation>重新计算</translation></message>
+  <message><source>cannot_recalculate_xray_with_no_pointcloud_tooltip</source><translation>没有源点云，无法重新计算 X 射线</translation></message>
+  <message><source>detect_lines</source><translation>检测线</translation></message>
+  <message><source>save_as</source><translation>另存为...</translation></message>
+  <message><source>delete</source><translation>删除</translation></message>
+  <message><source>cannot_delete_standard_view_tooltip</source><translation>无法删除标准视图</translation></message>
+  <message><source>properties</source><translation>属性</translation></message>
+  <message><source>no_point_cloud_in_xray</source><translation>源点云已被删除，无法重新计算此 X 射线。</translation></message>
+  <message><source>calculating_xray</source><translation>正在计算二维视图</translation></message>
+  <message><source>cloud_xray_process</source><translation>正在处理%1视图</translation></message>
+  <message><source>layout</source><translation>平面图</translation></message>
+  <message><source>section</source><translation>剖面图</translation></message>
+  <message><source>detecting_lines</source><translation>正在检测线</translation></message>
+</context>
+<context><name>XrayListModel</name>
+  <message><source>top</source><translation>俯视</translation></message>
+  <message><source>front</source><translation>前视</translation></message>
+  <message><source>right</source><translation>右视</translation></message>
+  <message><source>views</source><translation>视图</translation></message>
+</context>
+</TS>

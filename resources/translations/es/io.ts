@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Error al cargar la nube de puntos %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Error al cargar la malla %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Error al cargar la ortofoto %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Error al cargar los datos geométricos %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Error al cargar el volumen %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Error al cargar las imágenes externas %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Error al guardar la nube de puntos %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Error al guardar la malla %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Error al guardar la ortofoto %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Error al guardar los datos geométricos %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Error al guardar el volumen %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Error al guardar los perfiles %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Error al cargar %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Error al guardar los datos geométricos TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Error al cargar los datos geométricos TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Error al cargar el archivo de puntos TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Error interno al crear el conversor de sistemas de coordenadas</translation></message>
+  <message><source>nothing_read_error</source><translation>no se pudo leer nada del archivo</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 extremos de línea nombran puntos que el archivo no tiene: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>
+  <message><source>saving_dof</source><translation>Guardando ortofoto</translation></message>
+</context>
+</TS>

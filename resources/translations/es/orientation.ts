@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Ejecutando la extracción de puntos característicos</translation></message>
+  <message><source>selecting_pairs</source><translation>Seleccionando pares para el emparejamiento de puntos</translation></message>
+  <message><source>running_image_matching</source><translation>Ejecutando el emparejamiento de imágenes</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Ejecutando el ajuste de haces</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Ejecutando la orientación por telemetría</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>El ajuste de haces terminó correctamente</translation></message>
+  <message><source>need_more_images</source><translation>Se necesitan más imágenes para la reconstrucción</translation></message>
+  <message><source>no_overlapping_images</source><translation>No se pudo emparejar ningún par de imágenes. Las imágenes deben ser legibles y solaparse entre sí.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>No se pudo limpiar la carpeta de trabajo</translation></message>
+  <message><source>failed_writing_features</source><translation>No se pudieron escribir los puntos característicos en %1</translation></message>
+</context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Hay demasiado pocos puntos de control terrestre localizados en las imágenes, o están en una línea.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Los puntos de control terrestre contradicen las imágenes. Compruebe sus coordenadas y sus marcas.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>El ajuste a los puntos de control terrestre no encontró solución.</translation></message>
+</context>
+</TS>

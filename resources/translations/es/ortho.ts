@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Fusionando imágenes</translation></message>
+  <message><source>compensating_exposure</source><translation>Compensando la exposición</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Finalizando la ortofoto</translation></message>
+  <message><source>merge_done</source><translation>Unión completada.</translation></message>
+  <message><source>merging</source><translation>Uniendo:</translation></message>
+  <message><source>preparing</source><translation>Preparando...</translation></message>
+  <message><source>processing</source><translation>Procesando...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Compensando los colores</translation></message>
+  <message><source>exception_bad_alloc</source><translation>No se puede reservar suficiente memoria. Inténtelo de nuevo con una resolución menor o un tamaño de celda de la malla de cuadrícula regular mayor.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto terminada.</translation></message>
+  <message><source>preparing_matrices</source><translation>Preparando matrices...</translation></message>
+  <message><source>processing_image</source><translation>Procesando imagen </translation></message>
+  <message><source>recalculating_dof</source><translation>Recalculando ortofoto</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Calculando malla de cuadrícula regular</translation></message>
+  <message><source>connecting_dsm</source><translation>Conectando la malla de cuadrícula regular</translation></message>
+  <message><source>dsm_finished</source><translation>Malla de cuadrícula regular terminada.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Tamaño de celda demasiado pequeño</translation></message>
+  <message><source>exception_bad_alloc</source><translation>No se puede reservar suficiente memoria. Inténtelo de nuevo con un tamaño de celda de la malla de cuadrícula regular mayor.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolando hueco:</translation></message>
+  <message><source>labeling_holes</source><translation>Etiquetando huecos</translation></message>
+  <message><source>smoothing_surface</source><translation>Suavizando la superficie</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>No se puede reservar suficiente memoria.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Se produjo un error al calcular la ortofoto verdadera. Puede que no haya memoria suficiente en la tarjeta gráfica. Cierre otras aplicaciones e inténtelo de nuevo.</translation></message>
+</context>
+</TS>

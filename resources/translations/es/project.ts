@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Archivo dañado</translation></message>
+  <message><source>error_no_file</source><translation>El archivo no existe</translation></message>
+  <message><source>load_error_read</source><translation>No se pudo leer el archivo</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nunca clasificado</translation></message>
+  <message><source>unassigned</source><translation>Sin asignar</translation></message>
+  <message><source>ground</source><translation>Suelo</translation></message>
+  <message><source>low_vegetation</source><translation>Vegetación baja</translation></message>
+  <message><source>medium_vegetation</source><translation>Vegetación media</translation></message>
+  <message><source>high_vegetation</source><translation>Vegetación alta</translation></message>
+  <message><source>building</source><translation>Edificio</translation></message>
+  <message><source>low_point</source><translation>Punto bajo</translation></message>
+  <message><source>water</source><translation>Agua</translation></message>
+  <message><source>rail</source><translation>Ferrocarril</translation></message>
+  <message><source>road_surface</source><translation>Superficie de carretera</translation></message>
+  <message><source>wire_guard</source><translation>Cable - Protección</translation></message>
+  <message><source>wire_conductor</source><translation>Cable - Conductor</translation></message>
+  <message><source>transmission_tower</source><translation>Torre de transmisión</translation></message>
+  <message><source>wire_structure_connector</source><translation>Cable - Conector de estructura</translation></message>
+  <message><source>bridge_deck</source><translation>Tablero de puente</translation></message>
+  <message><source>high_noise</source><translation>Ruido alto</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Curvas de nivel</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Predeterminada</translation></message>
+  <message><source>move_select_origin</source><translation>Seleccionar el origen del movimiento</translation></message>
+  <message><source>move_select_target</source><translation>Seleccionar el destino del movimiento</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nuevo perfil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>El archivo no existe</translation></message>
+  <message><source>save_error_write</source><translation>No se pudo escribir el archivo</translation></message>
+  <message><source>profile_distance</source><translation>distancia</translation></message>
+  <message><source>volume_name</source><translation>Volumen</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nuevo volumen</translation></message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>点群 %1 の読み込みエラー - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>メッシュ %1 の読み込みエラー - %2</translation></message>
+  <message><source>load_dof_error</source><translation>オルソ画像 %1 の読み込みエラー - %2</translation></message>
+  <message><source>load_cad_error</source><translation>ジオメトリデータ %1 の読み込みエラー - %2</translation></message>
+  <message><source>load_volume_error</source><translation>体積 %1 の読み込みエラー - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>外部画像 %1 の読み込みエラー - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>点群 %1 の保存エラー - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>メッシュ %1 の保存エラー - %2</translation></message>
+  <message><source>save_dof_error</source><translation>オルソ画像 %1 の保存エラー - %2</translation></message>
+  <message><source>save_cad_error</source><translation>ジオメトリデータ %1 の保存エラー - %2</translation></message>
+  <message><source>save_volume_error</source><translation>体積 %1 の保存エラー - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>断面 %1 の保存エラー - %2</translation></message>
+  <message><source>load_anything_error</source><translation>%1 の読み込みエラー - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>TXT ジオメトリデータの保存エラー</translation></message>
+  <message><source>load_txt_cad_error</source><translation>TXT ジオメトリデータの読み込みエラー</translation></message>
+  <message><source>load_txt_points_error</source><translation>TXT 点ファイルの読み込みエラー</translation></message>
+  <message><source>crs_converter_error</source><translation>座標系変換器の作成中に内部エラーが発生しました</translation></message>
+  <message><source>nothing_read_error</source><translation>ファイルから何も読み取れませんでした</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 本の線の端点が、ファイルにない点を参照しています: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>
+  <message><source>saving_dof</source><translation>オルソ画像を保存中</translation></message>
+</context>
+</TS>

@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>特徴点抽出を実行中</translation></message>
+  <message><source>selecting_pairs</source><translation>特徴点マッチングのペアを選択中</translation></message>
+  <message><source>running_image_matching</source><translation>画像マッチングを実行中</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>バンドル調整を実行中</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>テレメトリによる標定を実行中</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>バンドル調整が正常に完了しました</translation></message>
+  <message><source>need_more_images</source><translation>再構築にはさらに画像が必要です</translation></message>
+  <message><source>no_overlapping_images</source><translation>マッチングできる画像の組がありません。画像が読み取り可能で、互いに重複している必要があります。</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>作業フォルダーを整理できませんでした</translation></message>
+  <message><source>failed_writing_features</source><translation>特徴点を %1 に書き込めませんでした</translation></message>
+</context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>画像上で指定された地上基準点が少なすぎるか、一直線上に並んでいます。</translation></message>
+  <message><source>contradictory_gcps</source><translation>地上基準点が画像と矛盾しています。座標とマークを確認してください。</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>地上基準点への調整で解が見つかりませんでした。</translation></message>
+</context>
+</TS>

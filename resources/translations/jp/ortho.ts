@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>画像をブレンド中</translation></message>
+  <message><source>compensating_exposure</source><translation>露出を補正中</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>オルソ画像を仕上げ中</translation></message>
+  <message><source>merge_done</source><translation>結合が完了しました。</translation></message>
+  <message><source>merging</source><translation>結合中:</translation></message>
+  <message><source>preparing</source><translation>準備中...</translation></message>
+  <message><source>processing</source><translation>処理中...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>色を補正中</translation></message>
+  <message><source>exception_bad_alloc</source><translation>十分なメモリを確保できません。解像度を下げるか、規則格子メッシュのセルサイズを大きくして再試行してください。</translation></message>
+  <message><source>orthophoto_finished</source><translation>オルソ画像が完成しました。</translation></message>
+  <message><source>preparing_matrices</source><translation>行列を準備中...</translation></message>
+  <message><source>processing_image</source><translation>画像を処理中 </translation></message>
+  <message><source>recalculating_dof</source><translation>オルソ画像を再計算中</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>規則格子メッシュを計算中</translation></message>
+  <message><source>connecting_dsm</source><translation>規則格子メッシュを接続中</translation></message>
+  <message><source>dsm_finished</source><translation>規則格子メッシュが完成しました。</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>セルサイズが小さすぎます</translation></message>
+  <message><source>exception_bad_alloc</source><translation>十分なメモリを確保できません。規則格子メッシュのセルサイズを大きくして再試行してください。</translation></message>
+  <message><source>interpolating_hole</source><translation>穴を補間中:</translation></message>
+  <message><source>labeling_holes</source><translation>穴にラベルを付けています</translation></message>
+  <message><source>smoothing_surface</source><translation>サーフェスを平滑化中</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>十分なメモリを確保できません。</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>トゥルーオルソ画像の計算中にエラーが発生しました。グラフィックカードのメモリが不足している可能性があります。ほかのアプリケーションを閉じて再試行してください。</translation></message>
+</context>
+</TS>

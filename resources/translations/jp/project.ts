@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>ファイルが破損しています</translation></message>
+  <message><source>error_no_file</source><translation>ファイルが存在しません</translation></message>
+  <message><source>load_error_read</source><translation>ファイルを読み取れませんでした</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>未分類 (処理対象外)</translation></message>
+  <message><source>unassigned</source><translation>未割り当て</translation></message>
+  <message><source>ground</source><translation>地表面</translation></message>
+  <message><source>low_vegetation</source><translation>低植生</translation></message>
+  <message><source>medium_vegetation</source><translation>中植生</translation></message>
+  <message><source>high_vegetation</source><translation>高植生</translation></message>
+  <message><source>building</source><translation>建物</translation></message>
+  <message><source>low_point</source><translation>低ノイズ点</translation></message>
+  <message><source>water</source><translation>水部</translation></message>
+  <message><source>rail</source><translation>鉄道</translation></message>
+  <message><source>road_surface</source><translation>路面</translation></message>
+  <message><source>wire_guard</source><translation>電線 - 架空地線</translation></message>
+  <message><source>wire_conductor</source><translation>電線 - 導体</translation></message>
+  <message><source>transmission_tower</source><translation>送電鉄塔</translation></message>
+  <message><source>wire_structure_connector</source><translation>電線 - 碍子・接続具</translation></message>
+  <message><source>bridge_deck</source><translation>橋梁床版</translation></message>
+  <message><source>high_noise</source><translation>高ノイズ</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>等高線</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>既定</translation></message>
+  <message><source>move_select_origin</source><translation>移動の基点を選択</translation></message>
+  <message><source>move_select_target</source><translation>移動先を選択</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>新しい断面</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>ファイルが存在しません</translation></message>
+  <message><source>save_error_write</source><translation>ファイルに書き込めませんでした</translation></message>
+  <message><source>profile_distance</source><translation>距離</translation></message>
+  <message><source>volume_name</source><translation>体積</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>新しい体積</translation></message>
+</context>
+</TS>
