@@ -220,6 +220,14 @@ QList<QEvent*> CloudPointSnapper::mouseMoveEvent(QMouseEvent* event) {
 QList<QEvent*> CloudPointSnapper::mouseClickEvent(QMouseEvent* event) {
     if (!m_enabled || event->button() != Qt::LeftButton || !m_hovered)
         return {};
+    // The view may have been resized or moved since the last move, without a move of the pointer: the click takes
+    // what lies under the pointer now, and nothing while the new frame is not drawn yet.
+    const auto best = isBuilding() ? std::nullopt : nearestPoint(*event);
+    if (!best || !camera().projectLocal(RenderUtility::toQVector(best->point))) {
+        forgetHovered();
+        return {};
+    }
+    m_hovered = best->point;
     Q_EMIT pointClicked(*m_hovered, origin());
     return {new cad::CloudPointEvent(cad::eventTypes().cloudPoint.click, *m_hovered, origin(), depthOf(*m_hovered),
                                      int(event->modifiers()))};
@@ -313,5 +321,12 @@ QList<QEvent*> CloudPickerSnapper::mouseMoveEvent(QMouseEvent* event) {
 QList<QEvent*> CloudPickerSnapper::mouseClickEvent(QMouseEvent* event) {
     if (!m_enabled || event->button() != Qt::LeftButton || !m_picked)
         return {};
+    // As for the point snapper: the surface under the pointer now, not where it was before a resize or a move.
+    const auto picked = m_pointSnapper.pickPoint(event->pos(), std::max(m_radius, kLeastRadius));
+    if (!picked) {
+        m_picked.reset();
+        return {};
+    }
+    m_picked = (*picked - origin()).cast<float>();
     return {makeEvent(cad::eventTypes().cloudPicker.click, int(event->modifiers()))};
 }

@@ -44,6 +44,10 @@ QList<QEvent*> AbstractUCSSnapper::mouseMoveEvent(QMouseEvent* event) {
 QList<QEvent*> AbstractUCSSnapper::mouseClickEvent(QMouseEvent* event) {
     if (!m_enabled || event->button() != Qt::LeftButton || !m_candidate || m_candidateOrigin != origin())
         return {};
+    // The view may have been resized or moved since the last move: the click takes what lies under the pointer now.
+    m_candidate = findCandidate(*event);
+    if (!m_candidate)
+        return {};
     return {makeEvent(types().click, &*m_candidate, int(event->modifiers()))};
 }
 
