@@ -91,20 +91,7 @@ protected:
         ASSERT_TRUE(tab);
         showTab(find<QTabWidget>(window->view()), "CAD");
         ASSERT_TRUE(waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
-        settleView();
-    }
-
-    /// Until the window's layout has settled and the view has drawn a frame of its final size: a point hovered before
-    /// a resize is no longer under the pointer after it.
-    void settleView() {
-        for (int round = 0; round < 20; ++round) {
-            const QSize size = view->size();
-            ASSERT_TRUE(waitUntil([&] { return view->capture().size() == size * view->devicePixelRatioF(); }));
-            waitFor(std::chrono::milliseconds(300));
-            if (view->size() == size)
-                return;
-        }
-        FAIL() << "the view keeps changing its size";
+        settle(*view);
     }
 
     void chooseTool(const QString& text) {

@@ -63,6 +63,7 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     showTab(tabs(), "CAD");
     processEvents();
     EXPECT_FALSE(opener().dock());
+    settle(*window->renderArea());
 
     controller().editPoint(false, 0);
     ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));

@@ -5,8 +5,10 @@
 #include "app/window/project_view.h"
 #include "core/settings/application_settings.h"
 #include "crs/epsg/registries.h"
+#include "support/gui/screen.h"
 #include "support/view/desktop.h"
 #include "support/view/view_fixture.h"
+#include "view/render/render_area.h"
 
 using support::Desktop;
 
@@ -45,6 +47,19 @@ protected:
         start({folder.filePath("site.qvx")});
         window->resize(1600, 1000);
         return true;
+    }
+
+    /// Until the window's layout has settled and `view` has drawn a frame of its final size: what is placed or hovered
+    /// before a late resize is no longer where the test put it.
+    static void settle(QvRenderArea& view) {
+        for (int round = 0; round < 20; ++round) {
+            const QSize size = view.size();
+            ASSERT_TRUE(support::waitUntil([&] { return view.capture().size() == size * view.devicePixelRatioF(); }));
+            support::waitFor(std::chrono::milliseconds(300));
+            if (view.size() == size)
+                return;
+        }
+        FAIL() << "the view keeps changing its size";
     }
 
     static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {
