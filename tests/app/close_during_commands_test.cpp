@@ -3,6 +3,7 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
+#include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
@@ -62,26 +63,43 @@ protected:
 
 const Answer kAnswers[] = {{QMessageBox::Yes, false}, {QMessageBox::No, false}, {QMessageBox::Cancel, true}};
 
+/// A long command of the window as a user starts it, after the steps that it needs, which end with a save.
+struct LongCommand {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> run;
+};
+
 /// The window closed during each command with each answer: the project on disk then holds everything it held before
 /// the command, the window stays only on Cancel, and the command still ends and hands over its result.
 TEST_F(CloseDuringCommands, LoseNothingWhateverTheAnswer) {
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        {"orientation",
-         [this] {
-             const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
-             clickOn(findButton(imagesTab(), "Bundle Adjustment"));
-         }},
-        {"save", [this] { triggerAction(*window, "Save"); }},
+    const auto orient = [this] {
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+    };
+    const auto reconstruct = [this] {
+        const auto options = answerWith<ReconstructionOptions>("OK");
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+    };
+    const LongCommand commands[] = {
+        {"orientation", [] {}, orient},
+        {"save", [] {}, [this] { triggerAction(*window, "Save"); }},
+        {"reconstruction", orient, reconstruct},
     };
     const Flight flight(smallFlight());
     const QStringList photographs = copyPhotographs(flight, "photos");
-    for (const auto& [name, run] : commands)
+    for (const LongCommand& command : commands)
         for (const Answer& answer : kAnswers) {
-            SCOPED_TRACE(std::string(name) + " answered " + std::to_string(answer.button));
+            SCOPED_TRACE(std::string(command.name) + " answered " + std::to_string(answer.button));
             startOnSavedPhotographs(photographs);
+            command.prepare();
+            triggerAction(*window, "Save");
+            const MorvaneProject& before = *window->project();
+            const bool oriented = before.imageSet()->hasOrientedImages();
+            const std::size_t meshes = before.meshes().size();
             closings = 0;
             closeWhileRunning(answer.button);
-            run();
+            command.run();
             EXPECT_EQ(closings, 1) << "the command ran no job";
             EXPECT_EQ(closed, !answer.windowStays);
             EXPECT_EQ(window->isVisible(), answer.windowStays);
@@ -89,7 +107,9 @@ TEST_F(CloseDuringCommands, LoseNothingWhateverTheAnswer) {
 
             const auto reloaded = MorvaneProject::load(site());
             EXPECT_EQ(reloaded->imageSet()->imagePaths().size(), photographs.size());
-            ASSERT_EQ(reloaded->pointClouds().size(), 1u);
+            EXPECT_EQ(reloaded->imageSet()->hasOrientedImages(), oriented);
+            EXPECT_EQ(reloaded->meshes().size(), meshes);
+            ASSERT_FALSE(reloaded->pointClouds().empty());
             EXPECT_EQ(reloaded->pointClouds()[0]->size(), gridCloud(kCloudReach)->size());
             if (answer.windowStays) {
                 EXPECT_EQ(window->project()->filePath(), site());

@@ -11,10 +11,11 @@ using namespace support;
 
 namespace {
 
-/// Copies of each kind of damage that a run opens: as many again are damaged inside their frames and sealed anew.
-/// TOLLVIK_MUTATIONS replaces the figure; TOLLVIK_LONG_TESTS=1 raises it to 500, which makes 2,000 copies in all.
+/// Copies damaged as bytes that a run opens; twice as many are damaged inside their frames and sealed anew, once
+/// past the schema and once from the start. TOLLVIK_MUTATIONS replaces the figure; TOLLVIK_LONG_TESTS=1 raises it to
+/// 667, which makes 2,001 copies in all.
 int copiesOfEachKind() {
-    return qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") ? 25 : 500;
+    return qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") ? 25 : 667;
 }
 
 class DamagedProjects : public WindowFixture {
