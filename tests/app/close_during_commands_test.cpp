@@ -57,66 +57,71 @@ protected:
         timer->start();
     }
 
+    void closeDuring(const std::function<void()>& prepare, const std::function<void()>& run);
+    void orient();
+
     bool closed = false;
     int closings = 0;
 };
 
 const Answer kAnswers[] = {{QMessageBox::Yes, false}, {QMessageBox::No, false}, {QMessageBox::Cancel, true}};
 
-/// A long command of the window as a user starts it, after the steps that it needs, which end with a save.
-struct LongCommand {
-    const char* name;
-    std::function<void()> prepare;
-    std::function<void()> run;
-};
-
-/// The window closed during each command with each answer: the project on disk then holds everything it held before
-/// the command, the window stays only on Cancel, and the command still ends and hands over its result.
-TEST_F(CloseDuringCommands, LoseNothingWhateverTheAnswer) {
-    const auto orient = [this] {
-        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
-        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
-    };
-    const auto reconstruct = [this] {
-        const auto options = answerWith<ReconstructionOptions>("OK");
-        clickOn(findButton(imagesTab(), "Reconstruction"));
-    };
-    const LongCommand commands[] = {
-        {"orientation", [] {}, orient},
-        {"save", [] {}, [this] { triggerAction(*window, "Save"); }},
-        {"reconstruction", orient, reconstruct},
-    };
+/// The window closed during a command with each answer: the project on disk then holds everything it held before the
+/// command, the window stays only on Cancel, and the command still ends without an error. `prepare` takes the project
+/// to what the command needs; it is saved then. `run` starts the command as a user does and returns when it has ended.
+void CloseDuringCommands::closeDuring(const std::function<void()>& prepare, const std::function<void()>& run) {
     const Flight flight(smallFlight());
     const QStringList photographs = copyPhotographs(flight, "photos");
-    for (const LongCommand& command : commands)
-        for (const Answer& answer : kAnswers) {
-            SCOPED_TRACE(std::string(command.name) + " answered " + std::to_string(answer.button));
-            startOnSavedPhotographs(photographs);
-            command.prepare();
-            triggerAction(*window, "Save");
-            const MorvaneProject& before = *window->project();
-            const bool oriented = before.imageSet()->hasOrientedImages();
-            const std::size_t meshes = before.meshes().size();
-            closings = 0;
-            closeWhileRunning(answer.button);
-            command.run();
-            EXPECT_EQ(closings, 1) << "the command ran no job";
-            EXPECT_EQ(closed, !answer.windowStays);
-            EXPECT_EQ(window->isVisible(), answer.windowStays);
-            EXPECT_EQ(takeJobError(), "");
+    for (const Answer& answer : kAnswers) {
+        SCOPED_TRACE("answered " + std::to_string(answer.button));
+        startOnSavedPhotographs(photographs);
+        prepare();
+        triggerAction(*window, "Save");
+        const MorvaneProject& before = *window->project();
+        const bool oriented = before.imageSet()->hasOrientedImages();
+        const std::size_t meshes = before.meshes().size();
+        closings = 0;
+        closeWhileRunning(answer.button);
+        run();
+        EXPECT_EQ(closings, 1) << "the command ran no job";
+        EXPECT_EQ(closed, !answer.windowStays);
+        EXPECT_EQ(window->isVisible(), answer.windowStays);
+        EXPECT_EQ(takeJobError(), "");
 
-            const auto reloaded = MorvaneProject::load(site());
-            EXPECT_EQ(reloaded->imageSet()->imagePaths().size(), photographs.size());
-            EXPECT_EQ(reloaded->imageSet()->hasOrientedImages(), oriented);
-            EXPECT_EQ(reloaded->meshes().size(), meshes);
-            ASSERT_FALSE(reloaded->pointClouds().empty());
-            EXPECT_EQ(reloaded->pointClouds()[0]->size(), gridCloud(kCloudReach)->size());
-            if (answer.windowStays) {
-                EXPECT_EQ(window->project()->filePath(), site());
-            }
-            window.reset();
-            QFile::remove(site());
+        const auto reloaded = MorvaneProject::load(site());
+        EXPECT_EQ(reloaded->imageSet()->imagePaths().size(), photographs.size());
+        EXPECT_EQ(reloaded->imageSet()->hasOrientedImages(), oriented);
+        EXPECT_EQ(reloaded->meshes().size(), meshes);
+        ASSERT_FALSE(reloaded->pointClouds().empty());
+        EXPECT_EQ(reloaded->pointClouds()[0]->size(), gridCloud(kCloudReach)->size());
+        if (answer.windowStays) {
+            EXPECT_EQ(window->project()->filePath(), site());
         }
+        window.reset();
+        QFile::remove(site());
+    }
+}
+
+void CloseDuringCommands::orient() {
+    const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+    clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+}
+
+TEST_F(CloseDuringCommands, Orientation) {
+    closeDuring([] {}, [this] { orient(); });
+}
+
+TEST_F(CloseDuringCommands, Save) {
+    closeDuring([] {}, [this] { triggerAction(*window, "Save"); });
+}
+
+/// The dense cloud, the mesh and the orthophoto, one after the other.
+TEST_F(CloseDuringCommands, Reconstruction) {
+    closeDuring([this] { orient(); },
+                [this] {
+                    const auto options = answerWith<ReconstructionOptions>("OK");
+                    clickOn(findButton(imagesTab(), "Reconstruction"));
+                });
 }
 
 } // namespace
