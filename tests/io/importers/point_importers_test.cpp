@@ -103,7 +103,7 @@ TEST_F(GcpImport, TheAutomaticOperationTakesAPresentGridAndRefusesToDoWithoutAMi
         importer.import(&target);
         ADD_FAILURE() << "imported without the grid";
     } catch (const GenericImporterBase::MissingGridFileException& error) {
-        EXPECT_EQ(error.key(), "missing_grid_file");
+        EXPECT_STREQ(error.key(), "missing_grid_file");
         ASSERT_FALSE(error.grids().empty());
         EXPECT_FALSE(error.grids().front().isAvailable());
         EXPECT_THAT(error.grids().front().shortName().toStdString(), testing::HasSubstr("conus"));
