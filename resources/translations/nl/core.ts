@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="nl">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Proces gestopt door de gebruiker</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>bestandsfout</translation></message>
+  <message><source>parse_error</source><translation>parseerfout</translation></message>
+  <message><source>write_error</source><translation>schrijven mislukt</translation></message>
+  <message><source>image_error</source><translation>kan de afbeelding niet opbouwen</translation></message>
+  <message><source>version_error</source><translation>niet-ondersteunde versie</translation></message>
+  <message><source>no_crs_error</source><translation>geen coördinatenstelsel door de gebruiker gekozen</translation></message>
+  <message><source>zipping_error</source><translation>comprimeren mislukt</translation></message>
+  <message><source>unknown_format</source><translation>onbekend formaat</translation></message>
+  <message><source>unsupported_format</source><translation>Niet-ondersteund formaat</translation></message>
+  <message><source>not_implemented</source><translation>Niet geïmplementeerd</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Nederlands</translation></message>
 </context>

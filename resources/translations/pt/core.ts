@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="pt">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Processo interrompido pelo usuário</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>erro de arquivo</translation></message>
+  <message><source>parse_error</source><translation>erro de análise</translation></message>
+  <message><source>write_error</source><translation>falha na gravação</translation></message>
+  <message><source>image_error</source><translation>falha ao construir a imagem</translation></message>
+  <message><source>version_error</source><translation>versão não suportada</translation></message>
+  <message><source>no_crs_error</source><translation>nenhum sistema de coordenadas selecionado pelo usuário</translation></message>
+  <message><source>zipping_error</source><translation>falha na compactação</translation></message>
+  <message><source>unknown_format</source><translation>formato desconhecido</translation></message>
+  <message><source>unsupported_format</source><translation>Formato não suportado</translation></message>
+  <message><source>not_implemented</source><translation>Não implementado</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Português</translation></message>
 </context>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Fout bij het laden van puntenwolk %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Fout bij het laden van mesh %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Fout bij het laden van orthofoto %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Fout bij het laden van geometriegegevens %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Fout bij het laden van volume %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Fout bij het laden van externe beelden %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Fout bij het opslaan van puntenwolk %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Fout bij het opslaan van mesh %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Fout bij het opslaan van orthofoto %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Fout bij het opslaan van geometriegegevens %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Fout bij het opslaan van volume %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Fout bij het opslaan van profielen %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Fout bij het laden van %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Fout bij het opslaan van TXT-geometriegegevens</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Fout bij het laden van TXT-geometriegegevens</translation></message>
+  <message><source>load_txt_points_error</source><translation>Fout bij het laden van het TXT-puntenbestand</translation></message>
+  <message><source>crs_converter_error</source><translation>Interne fout bij het maken van de coördinatenconverter</translation></message>
+  <message><source>nothing_read_error</source><translation>niets in het bestand kon worden gelezen</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 lijneinden noemen punten die het bestand niet heeft: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>
+  <message><source>saving_dof</source><translation>Orthofoto wordt opgeslagen</translation></message>
+</context>
+</TS>

@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Kenmerkextractie wordt uitgevoerd</translation></message>
+  <message><source>selecting_pairs</source><translation>Paren worden geselecteerd voor kenmerkmatching</translation></message>
+  <message><source>running_image_matching</source><translation>Beeldmatching wordt uitgevoerd</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Bundelblokvereffening wordt uitgevoerd</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Telemetrie-oriëntatie wordt uitgevoerd</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Bundelblokvereffening met succes voltooid</translation></message>
+  <message><source>need_more_images</source><translation>Er zijn meer beelden nodig voor de reconstructie</translation></message>
+  <message><source>no_overlapping_images</source><translation>Er konden geen twee beelden worden gematcht. De beelden moeten leesbaar zijn en elkaar overlappen.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Opschonen van de werkmap mislukt</translation></message>
+  <message><source>failed_writing_features</source><translation>Schrijven van kenmerken naar %1 mislukt</translation></message>
+</context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Er zijn te weinig paspunten in de beelden gelokaliseerd, of ze liggen op één lijn.</translation></message>
+  <message><source>contradictory_gcps</source><translation>De paspunten zijn in tegenspraak met de beelden. Controleer hun coördinaten en hun markeringen.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>De vereffening op de paspunten heeft geen oplossing gevonden.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Beelden worden overgevloeid</translation></message>
+  <message><source>compensating_exposure</source><translation>Belichting wordt gecompenseerd</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Orthofoto wordt afgerond</translation></message>
+  <message><source>merge_done</source><translation>Samenvoegen voltooid.</translation></message>
+  <message><source>merging</source><translation>Samenvoegen:</translation></message>
+  <message><source>preparing</source><translation>Bezig met voorbereiden...</translation></message>
+  <message><source>processing</source><translation>Bezig met verwerken...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Kleuren worden gecompenseerd</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Kan niet genoeg geheugen toewijzen. Probeer het opnieuw met een lagere resolutie of een grotere celgrootte van de regelmatig-rastermesh.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Orthofoto voltooid.</translation></message>
+  <message><source>preparing_matrices</source><translation>Matrices worden voorbereid...</translation></message>
+  <message><source>processing_image</source><translation>Beeld wordt verwerkt </translation></message>
+  <message><source>recalculating_dof</source><translation>Orthofoto wordt opnieuw berekend</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Regelmatig-rastermesh wordt berekend</translation></message>
+  <message><source>connecting_dsm</source><translation>Regelmatig-rastermesh wordt verbonden</translation></message>
+  <message><source>dsm_finished</source><translation>Regelmatig-rastermesh voltooid.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Celgrootte te klein</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Kan niet genoeg geheugen toewijzen. Probeer het opnieuw met een grotere celgrootte van de regelmatig-rastermesh.</translation></message>
+  <message><source>interpolating_hole</source><translation>Gat wordt geïnterpoleerd:</translation></message>
+  <message><source>labeling_holes</source><translation>Gaten worden gelabeld</translation></message>
+  <message><source>smoothing_surface</source><translation>Oppervlak wordt afgevlakt</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Kan niet genoeg geheugen toewijzen.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Er is een fout opgetreden bij het berekenen van de ware orthofoto. Mogelijk is er onvoldoende geheugen op de grafische kaart. Sluit andere toepassingen en probeer het opnieuw.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Bestand beschadigd</translation></message>
+  <message><source>error_no_file</source><translation>Bestand bestaat niet</translation></message>
+  <message><source>load_error_read</source><translation>Kan het bestand niet lezen</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nooit geclassificeerd</translation></message>
+  <message><source>unassigned</source><translation>Niet toegewezen</translation></message>
+  <message><source>ground</source><translation>Maaiveld</translation></message>
+  <message><source>low_vegetation</source><translation>Lage vegetatie</translation></message>
+  <message><source>medium_vegetation</source><translation>Middelhoge vegetatie</translation></message>
+  <message><source>high_vegetation</source><translation>Hoge vegetatie</translation></message>
+  <message><source>building</source><translation>Gebouw</translation></message>
+  <message><source>low_point</source><translation>Laag punt</translation></message>
+  <message><source>water</source><translation>Water</translation></message>
+  <message><source>rail</source><translation>Spoor</translation></message>
+  <message><source>road_surface</source><translation>Wegdek</translation></message>
+  <message><source>wire_guard</source><translation>Draad - bliksemdraad</translation></message>
+  <message><source>wire_conductor</source><translation>Draad - geleider</translation></message>
+  <message><source>transmission_tower</source><translation>Hoogspanningsmast</translation></message>
+  <message><source>wire_structure_connector</source><translation>Draad - structuurverbinding</translation></message>
+  <message><source>bridge_deck</source><translation>Brugdek</translation></message>
+  <message><source>high_noise</source><translation>Hoge ruis</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Hoogtelijnen</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Standaard</translation></message>
+  <message><source>move_select_origin</source><translation>Oorsprong van de verplaatsing selecteren</translation></message>
+  <message><source>move_select_target</source><translation>Doel van de verplaatsing selecteren</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nieuw profiel</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Bestand bestaat niet</translation></message>
+  <message><source>save_error_write</source><translation>Kan het bestand niet schrijven</translation></message>
+  <message><source>profile_distance</source><translation>afstand</translation></message>
+  <message><source>volume_name</source><translation>Volume</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nieuw volume</translation></message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pt">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Erro ao carregar a nuvem de pontos %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Erro ao carregar a malha %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Erro ao carregar o ortofoto %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Erro ao carregar os dados de geometria %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Erro ao carregar o volume %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Erro ao carregar as imagens externas %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Erro ao salvar a nuvem de pontos %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Erro ao salvar a malha %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Erro ao salvar o ortofoto %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Erro ao salvar os dados de geometria %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Erro ao salvar o volume %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Erro ao salvar os perfis %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Erro ao carregar %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Erro ao salvar os dados de geometria TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Erro ao carregar os dados de geometria TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Erro ao carregar o arquivo de pontos TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Erro interno ao criar o conversor de sistemas de coordenadas</translation></message>
+  <message><source>nothing_read_error</source><translation>nada no arquivo pôde ser lido</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 extremidades de linha indicam pontos que o arquivo não tem: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>um ortofoto precisa de amostras RGB ou RGBA de 8 bits, ou de uma banda de cinza de 8 ou 16 bits</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>
+  <message><source>saving_dof</source><translation>Salvando o ortofoto</translation></message>
+</context>
+</TS>

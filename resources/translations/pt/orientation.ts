@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pt">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Executando a extração de feições</translation></message>
+  <message><source>selecting_pairs</source><translation>Selecionando pares para a correspondência de feições</translation></message>
+  <message><source>running_image_matching</source><translation>Executando a correspondência de imagens</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Executando o ajustamento em bloco</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Executando a orientação por telemetria</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Ajustamento em bloco concluído com sucesso</translation></message>
+  <message><source>need_more_images</source><translation>São necessárias mais imagens para a reconstrução</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nenhum par de imagens pôde ser correspondido. As imagens devem ser legíveis e sobrepor-se umas às outras.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Falha ao limpar a pasta de trabalho</translation></message>
+  <message><source>failed_writing_features</source><translation>Falha ao gravar as feições em %1</translation></message>
+</context>
+<context>
+  <name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Há poucos pontos de controle localizados nas imagens, ou eles estão alinhados em uma reta.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Os pontos de controle contradizem as imagens. Verifique suas coordenadas e suas marcações.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>O ajustamento aos pontos de controle não encontrou solução.</translation></message>
+</context>
+</TS>

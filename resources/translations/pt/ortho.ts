@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pt">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Mesclando imagens</translation></message>
+  <message><source>compensating_exposure</source><translation>Compensando a exposição</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Finalizando o ortofoto</translation></message>
+  <message><source>merge_done</source><translation>Mesclagem concluída.</translation></message>
+  <message><source>merging</source><translation>Mesclando:</translation></message>
+  <message><source>preparing</source><translation>Preparando...</translation></message>
+  <message><source>processing</source><translation>Processando...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Compensando as cores</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Não foi possível alocar memória suficiente. Tente novamente com uma resolução mais baixa ou um tamanho de célula maior da malha em grade regular.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto concluído.</translation></message>
+  <message><source>preparing_matrices</source><translation>Preparando as matrizes...</translation></message>
+  <message><source>processing_image</source><translation>Processando a imagem </translation></message>
+  <message><source>recalculating_dof</source><translation>Recalculando o ortofoto</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Calculando a malha em grade regular</translation></message>
+  <message><source>connecting_dsm</source><translation>Conectando a malha em grade regular</translation></message>
+  <message><source>dsm_finished</source><translation>Malha em grade regular concluída.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Tamanho da célula pequeno demais</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Não foi possível alocar memória suficiente. Tente novamente com um tamanho de célula maior da malha em grade regular.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolando buraco:</translation></message>
+  <message><source>labeling_holes</source><translation>Rotulando buracos</translation></message>
+  <message><source>smoothing_surface</source><translation>Suavizando a superfície</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Não foi possível alocar memória suficiente.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Ocorreu um erro ao calcular o ortofoto verdadeiro. Pode não haver memória suficiente na placa de vídeo. Feche outros aplicativos e tente novamente.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pt">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Arquivo corrompido</translation></message>
+  <message><source>error_no_file</source><translation>O arquivo não existe</translation></message>
+  <message><source>load_error_read</source><translation>Não foi possível ler o arquivo</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nunca classificado</translation></message>
+  <message><source>unassigned</source><translation>Não atribuído</translation></message>
+  <message><source>ground</source><translation>Terreno</translation></message>
+  <message><source>low_vegetation</source><translation>Vegetação baixa</translation></message>
+  <message><source>medium_vegetation</source><translation>Vegetação média</translation></message>
+  <message><source>high_vegetation</source><translation>Vegetação alta</translation></message>
+  <message><source>building</source><translation>Edificação</translation></message>
+  <message><source>low_point</source><translation>Ponto baixo</translation></message>
+  <message><source>water</source><translation>Água</translation></message>
+  <message><source>rail</source><translation>Ferrovia</translation></message>
+  <message><source>road_surface</source><translation>Superfície viária</translation></message>
+  <message><source>wire_guard</source><translation>Fio - para-raios</translation></message>
+  <message><source>wire_conductor</source><translation>Fio - condutor</translation></message>
+  <message><source>transmission_tower</source><translation>Torre de transmissão</translation></message>
+  <message><source>wire_structure_connector</source><translation>Fio - conector de estrutura</translation></message>
+  <message><source>bridge_deck</source><translation>Tabuleiro de ponte</translation></message>
+  <message><source>high_noise</source><translation>Ruído alto</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Curvas de nível</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Padrão</translation></message>
+  <message><source>move_select_origin</source><translation>Selecionar origem do deslocamento</translation></message>
+  <message><source>move_select_target</source><translation>Selecionar destino do deslocamento</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Novo perfil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>O arquivo não existe</translation></message>
+  <message><source>save_error_write</source><translation>Não foi possível gravar o arquivo</translation></message>
+  <message><source>profile_distance</source><translation>distância</translation></message>
+  <message><source>volume_name</source><translation>Volume</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Novo volume</translation></message>
+</context>
+</TS>
