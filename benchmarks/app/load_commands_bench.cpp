@@ -94,6 +94,8 @@ BENCHMARK(windowCommand)->Apply(runOnce);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const support::IsolatedHome home;
+    // As the program does: its 3D views share their objects.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     support::prepareApplication();
     registerProjectMetaTypes();

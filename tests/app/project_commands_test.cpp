@@ -57,6 +57,21 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
     EXPECT_TRUE(labelWith("EPSG:2263").text().contains("Unit: ftUS"));
 }
 
+/// The photographs come first; the 3D view behind them waits on what best shows the site.
+TEST_F(MainWindow, OpensTheViewOnTheTexturedMeshRatherThanTheCloud) {
+    start({saveSite()});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+    QvRenderArea* view = window->view().renderArea();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->tab(), TabMode::Meshes);
+
+    support::showTab(*window->findChild<QTabWidget*>("tabs"), "Meshes");
+    ASSERT_TRUE(waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    const QImage picture = view->capture();
+    EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
+    screenshot(*window, "opened_on_the_mesh");
+}
+
 TEST_F(MainWindow, SavesAndOpensAgain) {
     start();
     EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - New project");

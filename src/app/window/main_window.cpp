@@ -14,12 +14,24 @@
 #include <QMimeData>
 #include <QStatusBar>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 QStringList absolutePaths(QStringList paths) {
     for (QString& path : paths)
         path = QFileInfo(path).absoluteFilePath();
     return paths;
+}
+
+/// The allocator keeps what a project's loading threads freed in their arenas, hundreds of megabytes after a large
+/// project, until it is asked to give it back.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -48,6 +60,7 @@ QvMorvane::~QvMorvane() {
 void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
     destroyProjectWidgets();
     m_project = std::move(project);
+    returnFreedMemory();
     m_projectName = m_project->name();
     m_projectPath = m_project->filePath();
     createView();

@@ -33,6 +33,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -285,12 +286,17 @@ void ProjectView::openRecorder() {
     m_recorder->show();
 }
 
-/// Frames the first kind of object that the project has on show.
+/// Frames what best shows the site among the objects on show: a textured mesh before a cloud, a cloud before a mesh
+/// without photographs on it.
 void ProjectView::showMainContent() {
     const MorvaneImageSet& images = *m_project->imageSet();
-    if (!m_project->renderedPointClouds().empty())
+    const auto meshes = m_project->renderedMeshes();
+    const bool texturedMesh = std::ranges::any_of(meshes, [](const auto& mesh) { return mesh->hasTextures(); });
+    if (texturedMesh)
+        m_renderArea->renderMeshes(true);
+    else if (!m_project->renderedPointClouds().empty())
         m_renderArea->renderPointClouds(true);
-    else if (!m_project->renderedMeshes().empty())
+    else if (!meshes.empty())
         m_renderArea->renderMeshes(true);
     else if (!m_project->renderedContourLines().empty())
         m_renderArea->renderContours(true);
