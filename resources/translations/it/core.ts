@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="it">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Processo interrotto dall'utente</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>errore del file</translation></message>
+  <message><source>parse_error</source><translation>errore di lettura del formato</translation></message>
+  <message><source>write_error</source><translation>scrittura non riuscita</translation></message>
+  <message><source>image_error</source><translation>impossibile costruire l'immagine</translation></message>
+  <message><source>version_error</source><translation>versione non supportata</translation></message>
+  <message><source>no_crs_error</source><translation>nessun sistema di coordinate scelto dall'utente</translation></message>
+  <message><source>zipping_error</source><translation>compressione non riuscita</translation></message>
+  <message><source>unknown_format</source><translation>formato sconosciuto</translation></message>
+  <message><source>unsupported_format</source><translation>Formato non supportato</translation></message>
+  <message><source>not_implemented</source><translation>Non implementato</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Italiano</translation></message>
 </context>

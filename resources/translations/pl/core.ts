@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="pl">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Proces zatrzymany przez użytkownika</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>błąd pliku</translation></message>
+  <message><source>parse_error</source><translation>błąd analizy składni</translation></message>
+  <message><source>write_error</source><translation>zapis nie powiódł się</translation></message>
+  <message><source>image_error</source><translation>nie udało się utworzyć obrazu</translation></message>
+  <message><source>version_error</source><translation>nieobsługiwana wersja</translation></message>
+  <message><source>no_crs_error</source><translation>użytkownik nie wybrał układu współrzędnych</translation></message>
+  <message><source>zipping_error</source><translation>kompresja nie powiodła się</translation></message>
+  <message><source>unknown_format</source><translation>nieznany format</translation></message>
+  <message><source>unsupported_format</source><translation>Nieobsługiwany format</translation></message>
+  <message><source>not_implemented</source><translation>Nie zaimplementowano</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Polski</translation></message>
 </context>

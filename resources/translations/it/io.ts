@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Errore nel caricamento della nuvola di punti %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Errore nel caricamento della mesh %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Errore nel caricamento dell'ortofoto %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Errore nel caricamento dei dati geometrici %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Errore nel caricamento del volume %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Errore nel caricamento delle immagini esterne %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Errore nel salvataggio della nuvola di punti %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Errore nel salvataggio della mesh %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Errore nel salvataggio dell'ortofoto %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Errore nel salvataggio dei dati geometrici %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Errore nel salvataggio del volume %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Errore nel salvataggio dei profili %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Errore nel caricamento di %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Errore nel salvataggio dei dati geometrici TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Errore nel caricamento dei dati geometrici TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Errore nel caricamento del file di punti TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Errore interno nella creazione del convertitore del sistema di coordinate</translation></message>
+  <message><source>nothing_read_error</source><translation>non è stato possibile leggere nulla dal file</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 estremi di linea indicano punti che il file non contiene: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>
+  <message><source>saving_dof</source><translation>Salvataggio dell'ortofoto</translation></message>
+</context>
+</TS>

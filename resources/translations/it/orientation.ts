@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Estrazione delle feature in corso</translation></message>
+  <message><source>selecting_pairs</source><translation>Selezione delle coppie per il matching delle feature</translation></message>
+  <message><source>running_image_matching</source><translation>Matching delle immagini in corso</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Compensazione a fasci in corso</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Orientamento da telemetria in corso</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Compensazione a fasci completata con successo</translation></message>
+  <message><source>need_more_images</source><translation>Servono più immagini per la ricostruzione</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nessuna coppia di immagini può essere abbinata. Le immagini devono essere leggibili e sovrapporsi tra loro.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Pulizia della cartella di lavoro non riuscita</translation></message>
+  <message><source>failed_writing_features</source><translation>Scrittura delle feature in %1 non riuscita</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Troppo pochi punti di controllo a terra sono individuati nelle immagini, oppure giacciono su una linea.</translation></message>
+  <message><source>contradictory_gcps</source><translation>I punti di controllo a terra contraddicono le immagini. Verificarne le coordinate e le collimazioni.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>La compensazione sui punti di controllo a terra non ha trovato soluzione.</translation></message>
+</context>
+</TS>

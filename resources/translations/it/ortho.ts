@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Fusione delle immagini</translation></message>
+  <message><source>compensating_exposure</source><translation>Compensazione dell'esposizione</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Finalizzazione dell'ortofoto</translation></message>
+  <message><source>merge_done</source><translation>Unione completata.</translation></message>
+  <message><source>merging</source><translation>Unione:</translation></message>
+  <message><source>preparing</source><translation>Preparazione...</translation></message>
+  <message><source>processing</source><translation>Elaborazione...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Compensazione dei colori</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Impossibile allocare memoria sufficiente. Riprovare con una risoluzione inferiore o una cella più grande della mesh a griglia regolare.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto completata.</translation></message>
+  <message><source>preparing_matrices</source><translation>Preparazione delle matrici...</translation></message>
+  <message><source>processing_image</source><translation>Elaborazione dell'immagine </translation></message>
+  <message><source>recalculating_dof</source><translation>Ricalcolo dell'ortofoto</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Calcolo della mesh a griglia regolare</translation></message>
+  <message><source>connecting_dsm</source><translation>Collegamento della mesh a griglia regolare</translation></message>
+  <message><source>dsm_finished</source><translation>Mesh a griglia regolare completata.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Dimensione della cella troppo piccola</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Impossibile allocare memoria sufficiente. Riprovare con una cella più grande della mesh a griglia regolare.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolazione del foro:</translation></message>
+  <message><source>labeling_holes</source><translation>Etichettatura dei fori</translation></message>
+  <message><source>smoothing_surface</source><translation>Levigatura della superficie</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Impossibile allocare memoria sufficiente.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Si è verificato un errore nel calcolo della true ortofoto. La memoria della scheda grafica potrebbe essere insufficiente. Chiudere altre applicazioni e riprovare.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>File danneggiato</translation></message>
+  <message><source>error_no_file</source><translation>Il file non esiste</translation></message>
+  <message><source>load_error_read</source><translation>Impossibile leggere il file</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Mai classificato</translation></message>
+  <message><source>unassigned</source><translation>Non assegnato</translation></message>
+  <message><source>ground</source><translation>Terreno</translation></message>
+  <message><source>low_vegetation</source><translation>Vegetazione bassa</translation></message>
+  <message><source>medium_vegetation</source><translation>Vegetazione media</translation></message>
+  <message><source>high_vegetation</source><translation>Vegetazione alta</translation></message>
+  <message><source>building</source><translation>Edificio</translation></message>
+  <message><source>low_point</source><translation>Punto basso</translation></message>
+  <message><source>water</source><translation>Acqua</translation></message>
+  <message><source>rail</source><translation>Ferrovia</translation></message>
+  <message><source>road_surface</source><translation>Superficie stradale</translation></message>
+  <message><source>wire_guard</source><translation>Cavo - Fune di guardia</translation></message>
+  <message><source>wire_conductor</source><translation>Cavo - Conduttore</translation></message>
+  <message><source>transmission_tower</source><translation>Traliccio</translation></message>
+  <message><source>wire_structure_connector</source><translation>Cavo - Connettore strutturale</translation></message>
+  <message><source>bridge_deck</source><translation>Impalcato del ponte</translation></message>
+  <message><source>high_noise</source><translation>Rumore alto</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Curve di livello</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Predefinito</translation></message>
+  <message><source>move_select_origin</source><translation>Seleziona l'origine dello spostamento</translation></message>
+  <message><source>move_select_target</source><translation>Seleziona la destinazione dello spostamento</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nuovo profilo</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Il file non esiste</translation></message>
+  <message><source>save_error_write</source><translation>Impossibile scrivere il file</translation></message>
+  <message><source>profile_distance</source><translation>distanza</translation></message>
+  <message><source>volume_name</source><translation>Volume</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nuovo volume</translation></message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Błąd wczytywania chmury punktów %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Błąd wczytywania siatki %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Błąd wczytywania ortofotomapy %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Błąd wczytywania danych geometrycznych %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Błąd wczytywania objętości %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Błąd wczytywania zdjęć zewnętrznych %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Błąd zapisu chmury punktów %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Błąd zapisu siatki %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Błąd zapisu ortofotomapy %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Błąd zapisu danych geometrycznych %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Błąd zapisu objętości %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Błąd zapisu profili %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Błąd wczytywania %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Błąd zapisu danych geometrycznych TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Błąd wczytywania danych geometrycznych TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Błąd wczytywania pliku punktów TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Błąd wewnętrzny podczas tworzenia konwertera układu współrzędnych</translation></message>
+  <message><source>nothing_read_error</source><translation>nie udało się odczytać niczego z pliku</translation></message>
+  <message><source>unresolved_point_references</source><translation>Końce linii (%1) wskazują punkty, których nie ma w pliku: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>
+  <message><source>saving_dof</source><translation>Zapisywanie ortofotomapy</translation></message>
+</context>
+</TS>

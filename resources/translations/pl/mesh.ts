@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>DelaunayMeshCalculator</name>
+  <message><source>too_few_points</source><translation>Za mało punktów na wybranych warstwach, aby utworzyć siatkę</translation></message>
+</context>
+<context><name>MeshCalculation</name>
+  <message><source>calculating_mesh</source><translation>Obliczanie siatki</translation></message>
+  <message><source>mesh_calculation_failed</source><translation>Obliczanie siatki nie powiodło się. Spróbuj ponownie na niższym poziomie.</translation></message>
+</context>
+<context><name>MeshPhotographs</name>
+  <message><source>unusable_photograph</source><translation>Nie można odczytać zdjęcia %1, nie jest ono plikiem JPEG lub nie ma rozmiaru swojej kamery.</translation></message>
+  <message><source>no_usable_photograph</source><translation>Nie można odczytać żadnego ze zorientowanych zdjęć. Muszą to być pliki JPEG w folderze zdjęć projektu.</translation></message>
+</context>
+<context><name>MeshSimplification</name>
+  <message><source>simplification</source><translation>Upraszczanie siatki</translation></message>
+</context>
+<context><name>MeshTexturizer</name>
+  <message><source>texturing</source><translation>Obliczanie tekstury siatki</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Wykonywanie ekstrakcji punktów charakterystycznych</translation></message>
+  <message><source>selecting_pairs</source><translation>Wybór par do dopasowania punktów charakterystycznych</translation></message>
+  <message><source>running_image_matching</source><translation>Wykonywanie dopasowania zdjęć</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Wykonywanie wyrównania wiązki</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Wykonywanie orientacji z telemetrii</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Wyrównanie wiązki zakończone pomyślnie</translation></message>
+  <message><source>need_more_images</source><translation>Do rekonstrukcji potrzeba więcej zdjęć</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nie udało się dopasować żadnych dwóch zdjęć. Zdjęcia muszą być czytelne i wzajemnie się pokrywać.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Nie udało się wyczyścić folderu roboczego</translation></message>
+  <message><source>failed_writing_features</source><translation>Nie udało się zapisać punktów charakterystycznych do %1</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na zdjęciach wskazano za mało fotopunktów lub leżą one na jednej linii.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Fotopunkty są sprzeczne ze zdjęciami. Sprawdź ich współrzędne i pomiary na zdjęciach.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Wyrównanie na fotopunktach nie znalazło rozwiązania.</translation></message>
+</context>
+</TS>

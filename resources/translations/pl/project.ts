@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Plik uszkodzony</translation></message>
+  <message><source>error_no_file</source><translation>Plik nie istnieje</translation></message>
+  <message><source>load_error_read</source><translation>Nie można odczytać pliku</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nigdy nie klasyfikowano</translation></message>
+  <message><source>unassigned</source><translation>Nieprzypisane</translation></message>
+  <message><source>ground</source><translation>Grunt</translation></message>
+  <message><source>low_vegetation</source><translation>Niska roślinność</translation></message>
+  <message><source>medium_vegetation</source><translation>Średnia roślinność</translation></message>
+  <message><source>high_vegetation</source><translation>Wysoka roślinność</translation></message>
+  <message><source>building</source><translation>Budynek</translation></message>
+  <message><source>low_point</source><translation>Punkt niski</translation></message>
+  <message><source>water</source><translation>Woda</translation></message>
+  <message><source>rail</source><translation>Tory kolejowe</translation></message>
+  <message><source>road_surface</source><translation>Nawierzchnia drogi</translation></message>
+  <message><source>wire_guard</source><translation>Przewód - odgromowy</translation></message>
+  <message><source>wire_conductor</source><translation>Przewód - roboczy</translation></message>
+  <message><source>transmission_tower</source><translation>Słup energetyczny</translation></message>
+  <message><source>wire_structure_connector</source><translation>Przewód - łącznik konstrukcji</translation></message>
+  <message><source>bridge_deck</source><translation>Pomost mostu</translation></message>
+  <message><source>high_noise</source><translation>Wysoki szum</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Warstwice</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Domyślna</translation></message>
+  <message><source>move_select_origin</source><translation>Wybierz punkt początkowy przesunięcia</translation></message>
+  <message><source>move_select_target</source><translation>Wybierz punkt docelowy przesunięcia</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nowy profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Plik nie istnieje</translation></message>
+  <message><source>save_error_write</source><translation>Nie można zapisać pliku</translation></message>
+  <message><source>profile_distance</source><translation>odległość</translation></message>
+  <message><source>volume_name</source><translation>Objętość</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nowa objętość</translation></message>
+</context>
+</TS>

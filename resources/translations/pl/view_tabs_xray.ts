@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="pl">
+<context><name>QvXrayTab</name>
+  <message><source>tools</source><translation>Narzędzia</translation></message>
+  <message><source>views</source><translation>Widoki</translation></message>
+  <message><source>align_xray_tooltip</source><translation>Wyrównaj model</translation></message>
+  <message><source>layout_section_tooltip</source><translation>Oblicz nowy rzut/przekrój</translation></message>
+  <message><source>cad_draw_points_tooltip</source><translation>Narzędzie rysowania punktów</translation></message>
+  <message><source>cad_draw_lines_tooltip</source><translation>Narzędzie rysowania linii</translation></message>
+  <message><source>snap_mode_point</source><translation>Punkt</translation></message>
+  <message><source>snap_mode_endpoint</source><translation>Punkt końcowy</translation></message>
+  <message><source>snap_mode_midpoint</source><translation>Punkt środkowy</translation></message>
+  <message><source>snap_mode_nearest</source><translation>Najbliższy</translation></message>
+  <message><source>snap_mode_perpendicular</source><translation>Prostopadle</translation></message>
+  <message><source>object_ucs</source><translation>LUW obiektu</translation></message>
+  <message><source>snapper_settings</source><translation>Ustawienia przyciągania:</translation></message>
+  <message><source>ucs_settings</source><translation>Ustawienia LUW:</translation></message>
+  <message><source>select_all</source><translation>Zaznacz wszystko</translation></message>
+  <message><source>deselect_all</source><translation>Odznacz wszystko</translation></message>
+  <message><source>recalculate</source><translation>Przelicz</translation></message>
+  <message><source>cannot_recalculate_xray_with_no_pointcloud_tooltip</source><translation>Nie można przeliczyć prześwietlenia bez źródłowej chmury punktów</translation></message>
+  <message><source>detect_lines</source><translation>Wykryj linie</translation></message>
+  <message><source>save_as</source><translation>Zapisz jako...</translation></message>
+  <message><source>delete</source><translation>Usuń</translation></message>
+  <message><source>cannot_delete_standard_view_tooltip</source><translation>Nie można usunąć widoku standardowego</translation></message>
+  <message><source>properties</source><translation>Właściwości</translation></message>
+  <message><source>no_point_cloud_in_xray</source><translation>Nie można przeliczyć tego prześwietlenia, ponieważ źródłowa chmura punktów została usunięta.</translation></message>
+  <message><source>calculating_xray</source><translation>Obliczanie widoków 2D</translation></message>
+  <message><source>cloud_xray_process</source><translation>Przetwarzanie widoku %1</translation></message>
+  <message><source>layout</source><translation>Rzut</translation></message>
+  <message><source>section</source><translation>Przekrój</translation></message>
+  <message><source>detecting_lines</source><translation>Wykrywanie linii</translation></message>
+</context>
+<context><name>XrayListModel</name>
+  <message><source>top</source><translation>Góra</translation></message>
+  <message><source>front</source><translation>Przód</translation></message>
+  <message><source>right</source><translation>Prawo</translation></message>
+  <message><source>views</source><translation>Widoki</translation></message>
+</context>
+</TS>
