@@ -35,7 +35,7 @@
   <message><source>images_with_position</source><translation>Snímky s polohou</translation></message>
   <message><source>legend_cut</source><translation>Výkop</translation></message>
   <message><source>legend_fill</source><translation>Násyp</translation></message>
-  <message><source>measurements_file_suffix</source><translation>mereni</translation></message>
+  <message><source>measurements_file_suffix</source><translation>měření</translation></message>
   <message><source>measurements_report</source><translation>Protokol měření</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>name</source><translation>Název</translation></message>
