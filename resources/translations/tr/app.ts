@@ -206,7 +206,7 @@
   <message><source>rebundle_warning_text</source><translation>Demet dengelemesini yeniden çalıştırmak istediğinizden emin misiniz? Biraz zaman alabilir.</translation></message>
   <message><source>rebundle_warning_title</source><translation>Demet dengelemesini yeniden çalıştır</translation></message>
   <message><source>reconstruction</source><translation>Yeniden yapılandırma</translation></message>
-  <message><source>registered</source><translation>Çakıştırılmış:</translation></message>
+  <message><source>registered</source><translation>Yöneltilmiş:</translation></message>
   <message><source>reprojection_error_field</source><translation>%1 px</translation></message>
   <message><source>reprojection_error_label</source><translation>Yeniden izdüşüm hatası:</translation></message>
   <message><source>reprojection_error_tooltip</source><translation>RMSE: %1 px</translation></message>
