@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="tr">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>İşlem kullanıcı tarafından durduruldu</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>dosya hatası</translation></message>
+  <message><source>parse_error</source><translation>ayrıştırma hatası</translation></message>
+  <message><source>write_error</source><translation>yazma başarısız</translation></message>
+  <message><source>image_error</source><translation>görüntü oluşturulamadı</translation></message>
+  <message><source>version_error</source><translation>desteklenmeyen sürüm</translation></message>
+  <message><source>no_crs_error</source><translation>kullanıcı koordinat sistemi seçmedi</translation></message>
+  <message><source>zipping_error</source><translation>sıkıştırma başarısız</translation></message>
+  <message><source>unknown_format</source><translation>bilinmeyen biçim</translation></message>
+  <message><source>unsupported_format</source><translation>Desteklenmeyen biçim</translation></message>
+  <message><source>not_implemented</source><translation>Uygulanmadı</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Türkçe</translation></message>
 </context>

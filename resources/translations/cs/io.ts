@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Chyba při načítání mračna bodů %1 – %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Chyba při načítání sítě %1 – %2</translation></message>
+  <message><source>load_dof_error</source><translation>Chyba při načítání ortofota %1 – %2</translation></message>
+  <message><source>load_cad_error</source><translation>Chyba při načítání geometrických dat %1 – %2</translation></message>
+  <message><source>load_volume_error</source><translation>Chyba při načítání objemu %1 – %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Chyba při načítání externích snímků %1 – %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Chyba při ukládání mračna bodů %1 – %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Chyba při ukládání sítě %1 – %2</translation></message>
+  <message><source>save_dof_error</source><translation>Chyba při ukládání ortofota %1 – %2</translation></message>
+  <message><source>save_cad_error</source><translation>Chyba při ukládání geometrických dat %1 – %2</translation></message>
+  <message><source>save_volume_error</source><translation>Chyba při ukládání objemu %1 – %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Chyba při ukládání profilů %1 – %2</translation></message>
+  <message><source>load_anything_error</source><translation>Chyba při načítání %1 – %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Chyba při ukládání geometrických dat TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Chyba při načítání geometrických dat TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Chyba při načítání souboru bodů TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Vnitřní chyba při vytváření převodníku souřadnicového systému</translation></message>
+  <message><source>nothing_read_error</source><translation>ze souboru nelze nic přečíst</translation></message>
+  <message><source>unresolved_point_references</source><translation>Řádek %1 končí názvy bodů, které soubor neobsahuje: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>
+  <message><source>saving_dof</source><translation>Ukládání ortofota</translation></message>
+</context>
+</TS>

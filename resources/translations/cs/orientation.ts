@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Probíhá detekce význačných bodů</translation></message>
+  <message><source>selecting_pairs</source><translation>Výběr dvojic pro párování význačných bodů</translation></message>
+  <message><source>running_image_matching</source><translation>Probíhá párování snímků</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Probíhá vyrovnání svazku</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Probíhá orientace podle telemetrie</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnání svazku úspěšně dokončeno</translation></message>
+  <message><source>need_more_images</source><translation>Pro rekonstrukci je potřeba více snímků</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nepodařilo se spárovat žádné dva snímky. Snímky musí být čitelné a vzájemně se překrývat.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Vyčištění pracovní složky selhalo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zápis význačných bodů do %1 selhal</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na snímcích je umístěno příliš málo vlícovacích bodů, nebo leží na jedné přímce.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Vlícovací body si odporují se snímky. Zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Vyrovnání na vlícovací body nenašlo řešení.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Prolínání snímků</translation></message>
+  <message><source>compensating_exposure</source><translation>Vyrovnávání expozice</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Dokončování ortofota</translation></message>
+  <message><source>merge_done</source><translation>Sloučení dokončeno.</translation></message>
+  <message><source>merging</source><translation>Slučování:</translation></message>
+  <message><source>preparing</source><translation>Příprava...</translation></message>
+  <message><source>processing</source><translation>Zpracování...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Vyrovnávání barev</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nelze alokovat dostatek paměti. Zkuste to znovu s nižším rozlišením nebo větší velikostí buňky pravidelné mřížové sítě.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto dokončeno.</translation></message>
+  <message><source>preparing_matrices</source><translation>Příprava matic...</translation></message>
+  <message><source>processing_image</source><translation>Zpracování snímku </translation></message>
+  <message><source>recalculating_dof</source><translation>Přepočítávání ortofota</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Výpočet pravidelné mřížové sítě</translation></message>
+  <message><source>connecting_dsm</source><translation>Spojování pravidelné mřížové sítě</translation></message>
+  <message><source>dsm_finished</source><translation>Pravidelná mřížová síť dokončena.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Velikost buňky je příliš malá</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nelze alokovat dostatek paměti. Zkuste to znovu s větší velikostí buňky pravidelné mřížové sítě.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolace díry:</translation></message>
+  <message><source>labeling_holes</source><translation>Označování děr</translation></message>
+  <message><source>smoothing_surface</source><translation>Vyhlazování povrchu</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Nelze alokovat dostatek paměti.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Při výpočtu pravého ortofota došlo k chybě. Na grafické kartě může být nedostatek paměti. Zavřete ostatní aplikace a zkuste to znovu.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context><name>QvXrayTab</name>
+  <message><source>tools</source><translation>Nástroje</translation></message>
+  <message><source>views</source><translation>Pohledy</translation></message>
+  <message><source>align_xray_tooltip</source><translation>Zarovnat model</translation></message>
+  <message><source>layout_section_tooltip</source><translation>Vypočítat nový půdorys/řez</translation></message>
+  <message><source>cad_draw_points_tooltip</source><translation>Nástroj kreslení bodů</translation></message>
+  <message><source>cad_draw_lines_tooltip</source><translation>Nástroj kreslení linií</translation></message>
+  <message><source>snap_mode_point</source><translation>Bod</translation></message>
+  <message><source>snap_mode_endpoint</source><translation>Koncový bod</translation></message>
+  <message><source>snap_mode_midpoint</source><translation>Střed úsečky</translation></message>
+  <message><source>snap_mode_nearest</source><translation>Nejbližší</translation></message>
+  <message><source>snap_mode_perpendicular</source><translation>Kolmo</translation></message>
+  <message><source>object_ucs</source><translation>Objektový USS</translation></message>
+  <message><source>snapper_settings</source><translation>Nastavení přichytávání:</translation></message>
+  <message><source>ucs_settings</source><translation>Nastavení USS:</translation></message>
+  <message><source>select_all</source><translation>Vybrat vše</translation></message>
+  <message><source>deselect_all</source><translation>Zrušit výběr všeho</translation></message>
+  <message><source>recalculate</source><translation>Přepočítat</translation></message>
+  <message><source>cannot_recalculate_xray_with_no_pointcloud_tooltip</source><translation>Rentgen nelze přepočítat bez zdrojového mračna bodů</translation></message>
+  <message><source>detect_lines</source><translation>Detekovat linie</translation></message>
+  <message><source>save_as</source><translation>Uložit jako...</translation></message>
+  <message><source>delete</source><translation>Smazat</translation></message>
+  <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardní pohled nelze smazat</translation></message>
+  <message><source>properties</source><translation>Vlastnosti</translation></message>
+  <message><source>no_point_cloud_in_xray</source><translation>Tento rentgen nelze přepočítat, protože zdrojové mračno bodů bylo smazáno.</translation></message>
+  <message><source>calculating_xray</source><translation>Výpočet 2D pohledů</translation></message>
+  <message><source>cloud_xray_process</source><translation>Zpracování pohledu %1</translation></message>
+  <message><source>layout</source><translation>Půdorys</translation></message>
+  <message><source>section</source><translation>Řez</translation></message>
+  <message><source>detecting_lines</source><translation>Detekce linií</translation></message>
+</context>
+<context><name>XrayListModel</name>
+  <message><source>top</source><translation>Shora</translation></message>
+  <message><source>front</source><translation>Zepředu</translation></message>
+  <message><source>right</source><translation>Zprava</translation></message>
+  <message><source>views</source><translation>Pohledy</translation></message>
+</context>
+</TS>

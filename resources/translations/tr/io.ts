@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="tr">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>%1 nokta bulutu yüklenirken hata - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>%1 ağı yüklenirken hata - %2</translation></message>
+  <message><source>load_dof_error</source><translation>%1 ortofotosu yüklenirken hata - %2</translation></message>
+  <message><source>load_cad_error</source><translation>%1 geometri verileri yüklenirken hata - %2</translation></message>
+  <message><source>load_volume_error</source><translation>%1 hacmi yüklenirken hata - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>%1 harici görüntüleri yüklenirken hata - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>%1 nokta bulutu kaydedilirken hata - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>%1 ağı kaydedilirken hata - %2</translation></message>
+  <message><source>save_dof_error</source><translation>%1 ortofotosu kaydedilirken hata - %2</translation></message>
+  <message><source>save_cad_error</source><translation>%1 geometri verileri kaydedilirken hata - %2</translation></message>
+  <message><source>save_volume_error</source><translation>%1 hacmi kaydedilirken hata - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>%1 profilleri kaydedilirken hata - %2</translation></message>
+  <message><source>load_anything_error</source><translation>%1 yüklenirken hata - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>TXT geometri verileri kaydedilirken hata</translation></message>
+  <message><source>load_txt_cad_error</source><translation>TXT geometri verileri yüklenirken hata</translation></message>
+  <message><source>load_txt_points_error</source><translation>TXT nokta dosyası yüklenirken hata</translation></message>
+  <message><source>crs_converter_error</source><translation>Koordinat sistemi dönüştürücüsü oluşturulurken iç hata</translation></message>
+  <message><source>nothing_read_error</source><translation>dosyadan hiçbir şey okunamadı</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 satırı, dosyada bulunmayan noktaları adlandırarak bitiyor: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>
+  <message><source>saving_dof</source><translation>Ortofoto kaydediliyor</translation></message>
+</context>
+</TS>

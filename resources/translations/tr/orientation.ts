@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="tr">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Özellik çıkarımı çalışıyor</translation></message>
+  <message><source>selecting_pairs</source><translation>Özellik eşleştirme için çiftler seçiliyor</translation></message>
+  <message><source>running_image_matching</source><translation>Görüntü eşleştirme çalışıyor</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Demet dengelemesi çalışıyor</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Telemetri yöneltmesi çalışıyor</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Demet dengelemesi başarıyla tamamlandı</translation></message>
+  <message><source>need_more_images</source><translation>Yeniden yapılandırma için daha fazla görüntü gerekli</translation></message>
+  <message><source>no_overlapping_images</source><translation>Hiçbir iki görüntü eşleştirilemedi. Görüntüler okunabilir olmalı ve birbiriyle örtüşmelidir.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Çalışma klasörü temizlenemedi</translation></message>
+  <message><source>failed_writing_features</source><translation>Özellikler %1 konumuna yazılamadı</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Görüntülerde çok az yer kontrol noktası bulunuyor veya bunlar bir doğru üzerinde.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Yer kontrol noktaları görüntülerle çelişiyor. Koordinatlarını ve işaretlerini kontrol edin.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Yer kontrol noktalarına dengeleme çözüm bulamadı.</translation></message>
+</context>
+</TS>

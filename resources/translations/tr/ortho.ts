@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="tr">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Görüntüler harmanlanıyor</translation></message>
+  <message><source>compensating_exposure</source><translation>Pozlama dengeleniyor</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Ortofoto tamamlanıyor</translation></message>
+  <message><source>merge_done</source><translation>Birleştirme tamamlandı.</translation></message>
+  <message><source>merging</source><translation>Birleştiriliyor:</translation></message>
+  <message><source>preparing</source><translation>Hazırlanıyor...</translation></message>
+  <message><source>processing</source><translation>İşleniyor...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Renkler dengeleniyor</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Yeterli bellek ayrılamıyor. Lütfen daha düşük çözünürlük veya daha büyük düzenli ızgara ağı hücre boyutuyla yeniden deneyin.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto tamamlandı.</translation></message>
+  <message><source>preparing_matrices</source><translation>Matrisler hazırlanıyor...</translation></message>
+  <message><source>processing_image</source><translation>Görüntü işleniyor </translation></message>
+  <message><source>recalculating_dof</source><translation>Ortofoto yeniden hesaplanıyor</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Düzenli ızgara ağı hesaplanıyor</translation></message>
+  <message><source>connecting_dsm</source><translation>Düzenli ızgara ağı bağlanıyor</translation></message>
+  <message><source>dsm_finished</source><translation>Düzenli ızgara ağı tamamlandı.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Hücre boyutu çok küçük</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Yeterli bellek ayrılamıyor. Lütfen daha büyük düzenli ızgara ağı hücre boyutuyla yeniden deneyin.</translation></message>
+  <message><source>interpolating_hole</source><translation>Boşluk enterpole ediliyor:</translation></message>
+  <message><source>labeling_holes</source><translation>Boşluklar etiketleniyor</translation></message>
+  <message><source>smoothing_surface</source><translation>Yüzey yumuşatılıyor</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Yeterli bellek ayrılamıyor.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Gerçek ortofoto hesaplanırken bir hata oluştu. Grafik kartında yeterli bellek olmayabilir. Lütfen diğer uygulamaları kapatıp yeniden deneyin.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="tr">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Dosya bozuk</translation></message>
+  <message><source>error_no_file</source><translation>Dosya mevcut değil</translation></message>
+  <message><source>load_error_read</source><translation>Dosya okunamadı</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Hiç sınıflandırılmamış</translation></message>
+  <message><source>unassigned</source><translation>Atanmamış</translation></message>
+  <message><source>ground</source><translation>Zemin</translation></message>
+  <message><source>low_vegetation</source><translation>Alçak bitki örtüsü</translation></message>
+  <message><source>medium_vegetation</source><translation>Orta bitki örtüsü</translation></message>
+  <message><source>high_vegetation</source><translation>Yüksek bitki örtüsü</translation></message>
+  <message><source>building</source><translation>Bina</translation></message>
+  <message><source>low_point</source><translation>Alçak nokta</translation></message>
+  <message><source>water</source><translation>Su</translation></message>
+  <message><source>rail</source><translation>Ray</translation></message>
+  <message><source>road_surface</source><translation>Yol yüzeyi</translation></message>
+  <message><source>wire_guard</source><translation>Tel - Koruma</translation></message>
+  <message><source>wire_conductor</source><translation>Tel - İletken</translation></message>
+  <message><source>transmission_tower</source><translation>İletim direği</translation></message>
+  <message><source>wire_structure_connector</source><translation>Tel - Yapı bağlantısı</translation></message>
+  <message><source>bridge_deck</source><translation>Köprü tabliyesi</translation></message>
+  <message><source>high_noise</source><translation>Yüksek gürültü</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Eş yükselti eğrileri</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Varsayılan</translation></message>
+  <message><source>move_select_origin</source><translation>Taşıma başlangıcını seçin</translation></message>
+  <message><source>move_select_target</source><translation>Taşıma hedefini seçin</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Yeni profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Dosya mevcut değil</translation></message>
+  <message><source>save_error_write</source><translation>Dosya yazılamadı</translation></message>
+  <message><source>profile_distance</source><translation>uzaklık</translation></message>
+  <message><source>volume_name</source><translation>Hacim</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Yeni hacim</translation></message>
+</context>
+</TS>
