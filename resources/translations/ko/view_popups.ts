@@ -300,4 +300,304 @@
   <message><source>ok</source><translation>확인</translation></message>
   <message><source>perimeter</source><translation>둘레: </translation></message>
 </context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>dof_correction</source><translation>정사영상 보정</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>왜곡 보정 이미지 내보내기</translation></message>
+  <message><source>normalize_principal_point</source><translation>주점 정규화 (주점이 이미지 중심으로 이동합니다)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>카메라 움직임 제거 (롤링 셔터 왜곡이 제거됩니다)</translation></message>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>export</source><translation>내보내기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>output_directory</source><translation>출력 디렉터리:</translation></message>
+  <message><source>file_prefix</source><translation>파일 접두사:</translation></message>
+  <message><source>output_folder_missing</source><translation>출력 폴더가 존재하지 않습니다.</translation></message>
+  <message><source>output_overwrites_images</source><translation>이 폴더와 접두사로는 원본 사진 자체를 덮어쓰게 됩니다.</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>이미지를 찾을 수 없습니다</translation></message>
+  <message><source>folder_not_found</source><translation>이미지 폴더를 찾을 수 없습니다.</translation></message>
+  <message><source>ignore</source><translation>무시</translation></message>
+  <message><source>images_not_found_list</source><translation>프로젝트의 다음 이미지를 찾을 수 없습니다: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>누락된 이미지 (%1/%2)는 비활성화됩니다.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>mesh</source><translation>메시:</translation></message>
+  <message><source>note_override_texture</source><translation>참고: 이 작업은 현재 텍스처를 덮어씁니다</translation></message>
+  <message><source>orthophoto</source><translation>정사영상:</translation></message>
+  <message><source>title</source><translation>정사영상에서 텍스처 계산</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>업데이트 설치</translation></message>
+  <message><source>new_version_available</source><translation>새 버전의 Tollvik을 사용할 수 있습니다!</translation></message>
+  <message><source>new_version_eligible</source><translation>지금 업데이트하시겠습니까?</translation></message>
+  <message><source>new_version_updated</source><translation>Tollvik %1을(를) 사용할 수 있습니다 (현재 버전 %2).</translation></message>
+  <message><source>release_notes</source><translation>릴리스 노트:</translation></message>
+  <message><source>remind_me_later</source><translation>나중에 알림</translation></message>
+  <message><source>skip_this_version</source><translation>이 버전 건너뛰기</translation></message>
+  <message><source>title</source><translation>소프트웨어 업데이트</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>업데이트 다운로드 중</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>소프트웨어 업데이트</translation></message>
+  <message><source>update_ready_note</source><translation>참고: 업데이트가 진행되는 동안 Tollvik이 종료됩니다.</translation></message>
+  <message><source>update_ready_title</source><translation>소프트웨어 업데이트</translation></message>
+  <message><source>update_ready_update_now</source><translation>소프트웨어 업데이트를 설치할 준비가 되었습니다. 지금 업데이트하시겠습니까?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D 메시</translation></message>
+  <message><source>desired_resolution</source><translation>목표 해상도:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>참고: 소프트웨어 설정에서 NVIDIA 그래픽 카드가 현재 비활성화되어 있습니다. 재구성을 하려면 &lt;b&gt;옵션 → 애플리케이션 설정 → GPU&lt;/b&gt;로 이동하여 NVIDIA 그래픽 카드를 활성화하십시오.</translation></message>
+  <message><source>no_gpu_notice</source><translation>참고: 이 컴퓨터에는 NVIDIA 그래픽 카드가 없습니다. 재구성을 하려면 NVIDIA 그래픽 카드가 장착된 컴퓨터를 사용하십시오.</translation></message>
+  <message><source>point_cloud</source><translation>점군</translation></message>
+  <message><source>title</source><translation>재구성</translation></message>
+  <message><source>true_orthophoto</source><translation>트루 정사영상</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>continue</source><translation>계속</translation></message>
+  <message><source>select_language</source><translation>언어를 선택하십시오: </translation></message>
+  <message><source>title</source><translation>시작 정보</translation></message>
+  <message><source>usage_reporting</source><translation>사용 현황 보고 허용: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>선택됨:</translation></message>
+  <message><source>no_crs_chosen</source><translation>선택된 좌표계 없음</translation></message>
+  <message><source>same_as_project</source><translation>프로젝트와 동일</translation></message>
+  <message><source>search_crs</source><translation>코드, 이름 또는 지역으로 검색; Enter 키를 누르면 모든 CRS 텍스트를 사용합니다</translation></message>
+  <message><source>vertical_crs</source><translation>수직 CRS:</translation></message>
+  <message><source>vertical_none</source><translation>없음</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>정확도 알 수 없음</translation></message>
+  <message><source>coordinate_system</source><translation>좌표계</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>지리 좌표</translation></message>
+  <message><source>grid_files</source><translation>그리드 파일…</translation></message>
+  <message><source>local_cs</source><translation>로컬 좌표</translation></message>
+  <message><source>local_cs_note</source><translation>좌표는 좌표계 없이 %1 단위 그대로 사용됩니다.</translation></message>
+  <message><source>operation</source><translation>변환:</translation></message>
+  <message><source>operation_automatic</source><translation>자동: 데이터 영역에 가장 적합한 변환</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — 그리드 파일 없음</translation></message>
+  <message><source>project_crs</source><translation>%1 (프로젝트)</translation></message>
+  <message><source>source_crs</source><translation>입력 CRS:</translation></message>
+  <message><source>target_crs</source><translation>프로젝트 CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>입력과 동일</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>convention</source><translation>규칙:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>이 규칙으로는 좌표계를 쓸 수 없습니다.</translation></message>
+  <message><source>export</source><translation>내보내기</translation></message>
+  <message><source>export_error</source><translation>객체를 WKT로 내보내는 중 오류가 발생했습니다</translation></message>
+  <message><source>file_cannot_write</source><translation>파일을 쓸 수 없습니다.</translation></message>
+  <message><source>file_open_fail</source><translation>파일을 쓰기용으로 열 수 없습니다.</translation></message>
+  <message><source>save_title</source><translation>WKT 저장</translation></message>
+  <message><source>title</source><translation>좌표계를 WKT로 내보내기</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), 단순화</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), 단순화</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>닫기</translation></message>
+  <message><source>download</source><translation>다운로드</translation></message>
+  <message><source>grid_bad_name</source><translation>그리드 이름이 일반 파일 이름이 아닙니다.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1을(를) 다운로드할 수 없습니다: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1을(를) 다운로드했습니다.</translation></message>
+  <message><source>grid_downloading</source><translation>%1 다운로드 중…</translation></message>
+  <message><source>grid_folder</source><translation>그리드 파일은 %1에 보관됩니다</translation></message>
+  <message><source>grid_manual_install</source><translation>다운로드 서비스가 설정되지 않았습니다. 누락된 파일을 직접 다운로드하여 위 폴더에 넣은 후 다시 가져오십시오.</translation></message>
+  <message><source>grid_missing</source><translation>없음</translation></message>
+  <message><source>grid_name</source><translation>파일</translation></message>
+  <message><source>grid_no_https</source><translation>서비스 주소는 https로 시작해야 합니다.</translation></message>
+  <message><source>grid_package</source><translation>패키지</translation></message>
+  <message><source>grid_present</source><translation>있음</translation></message>
+  <message><source>grid_state</source><translation>상태</translation></message>
+  <message><source>grid_write_failed</source><translation>%1을(를) 쓸 수 없습니다.</translation></message>
+  <message><source>grids_needed</source><translation>좌표 변환에 다음 그리드 파일이 필요합니다:</translation></message>
+  <message><source>open_folder</source><translation>폴더 열기</translation></message>
+  <message><source>title</source><translation>그리드 파일</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>Whitespace</source><translation>공백 문자</translation></message>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>column_altitude</source><translation>고도</translation></message>
+  <message><source>column_blue</source><translation>파랑</translation></message>
+  <message><source>column_easting</source><translation>동거</translation></message>
+  <message><source>column_elevation</source><translation>표고</translation></message>
+  <message><source>column_green</source><translation>초록</translation></message>
+  <message><source>column_latitude</source><translation>위도</translation></message>
+  <message><source>column_longitude</source><translation>경도</translation></message>
+  <message><source>column_none</source><translation>없음</translation></message>
+  <message><source>column_northing</source><translation>북거</translation></message>
+  <message><source>column_red</source><translation>빨강</translation></message>
+  <message><source>column_southing</source><translation>남거</translation></message>
+  <message><source>column_westing</source><translation>서거</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>구분 기호:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>연속된 구분 기호를 하나로 처리</translation></message>
+  <message><source>file_open_title</source><translation>입력 파일 선택</translation></message>
+  <message><source>import</source><translation>가져오기</translation></message>
+  <message><source>import_status_empty</source><translation>가져올 데이터가 없습니다</translation></message>
+  <message><source>import_status_error</source><translation>텔레메트리를 가져오는 중 오류가 발생했습니다</translation></message>
+  <message><source>import_status_success</source><translation>데이터를 가져왔습니다</translation></message>
+  <message><source>import_status_success_partial</source><translation>데이터를 일부만 가져왔습니다</translation></message>
+  <message><source>input_file</source><translation>입력 파일:</translation></message>
+  <message><source>rejected_lines</source><translation>%1행을 읽을 수 없습니다.</translation></message>
+  <message><source>rejected_lines_more</source><translation>%1행 외 %2개 행을 읽을 수 없습니다.</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>camera_direction</source><translation>카메라 방향:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X축</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y축</translation></message>
+  <message><source>column_image_name</source><translation>이미지 이름</translation></message>
+  <message><source>column_orientation_w</source><translation>방향 (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>방향 (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>방향 (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>방향 (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>외부 이미지 가져오기 상태</translation></message>
+  <message><source>external_images_loading</source><translation>외부 이미지 불러오는 중</translation></message>
+  <message><source>title</source><translation>외부 이미지 가져오기</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>Whitespace</source><translation>공백 문자</translation></message>
+  <message><source>column_diameter</source><translation>지름</translation></message>
+  <message><source>column_name</source><translation>이름</translation></message>
+  <message><source>column_validation</source><translation>검증</translation></message>
+  <message><source>gcp_import_status</source><translation>지상기준점 가져오기 상태</translation></message>
+  <message><source>subtitle</source><translation>데이터셋의 지상기준점을 가져오시겠습니까?</translation></message>
+  <message><source>title</source><translation>지상기준점 가져오기</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>Whitespace</source><translation>공백 문자</translation></message>
+  <message><source>column_point_code</source><translation>점 코드</translation></message>
+  <message><source>column_point_name</source><translation>점 이름</translation></message>
+  <message><source>geometry_data_title</source><translation>지오메트리 데이터 점 가져오기</translation></message>
+  <message><source>loading_geometry_data</source><translation>지오메트리 데이터 점 불러오는 중</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>Whitespace</source><translation>공백 문자</translation></message>
+  <message><source>column_intensity</source><translation>반사 강도</translation></message>
+  <message><source>column_normal_x</source><translation>법선 X</translation></message>
+  <message><source>column_normal_y</source><translation>법선 Y</translation></message>
+  <message><source>column_normal_z</source><translation>법선 Z</translation></message>
+  <message><source>column_return_count</source><translation>반사 횟수</translation></message>
+  <message><source>column_return_index</source><translation>반사 순번</translation></message>
+  <message><source>column_scale</source><translation>축척</translation></message>
+  <message><source>loading_point_cloud</source><translation>점군 불러오는 중</translation></message>
+  <message><source>point_cloud_title</source><translation>점군 가져오기</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
+  <message><source>Comma [,]</source><translation>쉼표 [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>파이프 [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>세미콜론 [;]</translation></message>
+  <message><source>Space</source><translation>공백</translation></message>
+  <message><source>Tab</source><translation>탭</translation></message>
+  <message><source>Tilde [~]</source><translation>물결표 [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>수평 정확도</translation></message>
+  <message><source>column_image_id_0_based</source><translation>이미지 ID (0부터)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>이미지 ID (1부터)</translation></message>
+  <message><source>column_image_name</source><translation>이미지 이름</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>피치</translation></message>
+  <message><source>column_pitch_offset</source><translation>피치 (오프셋)</translation></message>
+  <message><source>column_relative_height</source><translation>상대 높이</translation></message>
+  <message><source>column_roll</source><translation>롤</translation></message>
+  <message><source>column_roll_offset</source><translation>롤 (오프셋)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>센서 판독 시간</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>수직 정확도</translation></message>
+  <message><source>column_x_accuracy</source><translation>X 정확도</translation></message>
+  <message><source>column_x_speed</source><translation>X 속도</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y 정확도</translation></message>
+  <message><source>column_y_speed</source><translation>Y 속도</translation></message>
+  <message><source>column_yaw</source><translation>요</translation></message>
+  <message><source>column_yaw_offset</source><translation>요 (오프셋)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z 정확도</translation></message>
+  <message><source>file_open_title</source><translation>텔레메트리 파일 선택</translation></message>
+  <message><source>metadata_from_file</source><translation>외부 파일의 메타데이터</translation></message>
+  <message><source>metadata_from_images</source><translation>이미지의 메타데이터</translation></message>
+  <message><source>reimport</source><translation>다시 가져오기</translation></message>
+  <message><source>skip</source><translation>건너뛰기</translation></message>
+  <message><source>telemetery_import_status</source><translation>텔레메트리 가져오기 상태</translation></message>
+  <message><source>telemetry_loading</source><translation>텔레메트리 불러오는 중</translation></message>
+  <message><source>title</source><translation>텔레메트리 가져오기</translation></message>
+  <message><source>priors_misaligned</source><translation>텔레메트리가 지상기준점에서 멀리 떨어져 있습니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>current_crs</source><translation>현재: %1</translation></message>
+  <message><source>local_cs</source><translation>로컬 좌표계 (없음)</translation></message>
+  <message><source>no_reprojection_note</source><translation>프로젝트의 좌표계만 변경되며 데이터는 이동하지 않습니다.</translation></message>
+  <message><source>ok</source><translation>확인</translation></message>
+  <message><source>title</source><translation>프로젝트 좌표계</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>X-ray</translation></message>
+  <message><source>object_name</source><translation>객체 이름:</translation></message>
+  <message><source>point_cloud</source><translation>점군:</translation></message>
+  <message><source>point_cloud_classes</source><translation>점 클래스:</translation></message>
+  <message><source>target_resolution</source><translation>목표 해상도:</translation></message>
+  <message><source>color_transparency</source><translation>색상 투명도:</translation></message>
+  <message><source>transparent_background</source><translation>투명 배경:</translation></message>
+  <message><source>generate</source><translation>생성</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>모델 정렬</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>help_text</source><translation>위, 앞 또는 오른쪽 뷰를 클릭하여 모델 정렬을 시작하십시오.</translation></message>
+</context>
 </TS>
