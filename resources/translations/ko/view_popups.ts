@@ -599,5 +599,327 @@
   <message><source>confirm</source><translation>확인</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>help_text</source><translation>위, 앞 또는 오른쪽 뷰를 클릭하여 모델 정렬을 시작하십시오.</translation></message>
+  <message><source>view</source><translation>뷰:</translation></message>
+  <message><source>angle</source><translation>각도:</translation></message>
+  <message><source>view_top</source><translation>위</translation></message>
+  <message><source>view_front</source><translation>앞</translation></message>
+  <message><source>view_right</source><translation>오른쪽</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>배치도/단면 계산</translation></message>
+  <message><source>title_layout</source><translation>배치도 계산</translation></message>
+  <message><source>title_section</source><translation>단면 계산</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>help_text</source><translation>새 배치도를 계산하려면 앞 또는 오른쪽 뷰를 클릭하여 시작하십시오.&lt;br&gt;새 단면을 계산하려면 위 뷰를 클릭하여 시작하십시오.</translation></message>
+  <message><source>object_name</source><translation>객체 이름:</translation></message>
+  <message><source>x_min</source><translation>X 최소:</translation></message>
+  <message><source>x_max</source><translation>X 최대:</translation></message>
+  <message><source>y_min</source><translation>Y 최소:</translation></message>
+  <message><source>y_max</source><translation>Y 최대:</translation></message>
+  <message><source>z_min</source><translation>Z 최소:</translation></message>
+  <message><source>z_max</source><translation>Z 최대:</translation></message>
+  <message><source>snapping_plane_height</source><translation>스냅 평면 높이:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>왼쪽 오프셋:</translation></message>
+  <message><source>right_offset</source><translation>오른쪽 오프셋:</translation></message>
+  <message><source>create_as_new</source><translation>새로 만들기:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>속성</translation></message>
+  <message><source>object_name</source><translation>객체 이름</translation></message>
+  <message><source>calculation_parameters</source><translation>계산 파라미터</translation></message>
+  <message><source>view_parameters</source><translation>뷰 파라미터</translation></message>
+  <message><source>close</source><translation>닫기</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>예</translation></message>
+  <message><source>transparent_background_no</source><translation>아니요</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>점군 법선 계산</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>title</source><translation>이동</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>색상:</translation></message>
+  <message><source>live_preview</source><translation>실시간 미리 보기</translation></message>
+  <message><source>title</source><translation>색상으로 선택</translation></message>
+  <message><source>tolerance</source><translation>허용 오차:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD 레이어</translation></message>
+  <message><source>cad_lines</source><translation>CAD 선 영역 점 생성</translation></message>
+  <message><source>cad_no_lines</source><translation>선택한 CAD 레이어에서 닫힌 선을 찾지 못했습니다</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>from_cad</source><translation>CAD에서</translation></message>
+  <message><source>from_selection</source><translation>현재 선택 영역에서</translation></message>
+  <message><source>grid_cell_size</source><translation>격자점 간격:</translation></message>
+  <message><source>interpolate_radius</source><translation>보간 반경:</translation></message>
+  <message><source>layer_selection_notice</source><translation>선택한 레이어의 닫힌 선을 점 생성 영역으로 사용합니다.</translation></message>
+  <message><source>point_cloud</source><translation>점군:</translation></message>
+  <message><source>point_cloud_classes</source><translation>점 클래스:</translation></message>
+  <message><source>select</source><translation>선택</translation></message>
+  <message><source>select_lowest</source><translation>최저점에 스냅:</translation></message>
+  <message><source>select_option</source><translation>옵션 선택:</translation></message>
+  <message><source>title</source><translation>CAD 점 격자 생성기</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>code</source><translation>코드:</translation></message>
+  <message><source>name</source><translation>이름:</translation></message>
+  <message><source>new_point_class</source><translation>새 클래스 만들기</translation></message>
+  <message><source>ok</source><translation>확인</translation></message>
+  <message><source>title</source><translation>점 클래스</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>new_number_points</source><translation>새 점 개수:</translation></message>
+  <message><source>point_cloud</source><translation>점군:</translation></message>
+  <message><source>point_cloud_classes</source><translation>점 클래스:</translation></message>
+  <message><source>reduce</source><translation>축소</translation></message>
+  <message><source>title</source><translation>점군의 점 축소</translation></message>
+</context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>원형</translation></message>
+  <message><source>circle_parameter</source><translation>지름:</translation></message>
+  <message><source>control</source><translation>검증</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>일반 파라미터:</translation></message>
+  <message><source>general_type</source><translation>일반 타깃 유형:</translation></message>
+  <message><source>import</source><translation>가져오기</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP 데이터 가져오기</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP 이미지 위치 가져오는 중</translation></message>
+  <message><source>import_label</source><translation>GCP 이미지 위치를 가져와 이미지에서 GCP를 수동으로 찾는 단계를 건너뜁니다. 이 단계는 선택 사항입니다.</translation></message>
+  <message><source>no_value</source><translation>값 없음</translation></message>
+  <message><source>other</source><translation>수동</translation></message>
+  <message><source>parameter</source><translation>파라미터</translation></message>
+  <message><source>square</source><translation>체커보드</translation></message>
+  <message><source>square_parameter</source><translation>크기:</translation></message>
+  <message><source>type</source><translation>타깃 유형</translation></message>
+  <message><source>priors_misaligned</source><translation>지상기준점과 텔레메트리의 카메라 위치가 서로 다른 지역을 포함합니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>%1에서 GCP 이미지 위치를 읽을 수 없습니다. 표시는 그대로 유지됩니다.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP 이미지 위치 가져오는 중</translation></message>
+  <message><source>select_gcp_file</source><translation>GCP 파일 선택</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>finalizing</source><translation>표정 마무리 중 ...</translation></message>
+  <message><source>finish</source><translation>완료</translation></message>
+  <message><source>next</source><translation>다음</translation></message>
+  <message><source>orientation</source><translation>표정</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>모든 표시 지우기</translation></message>
+  <message><source>clear_mark</source><translation>표시 지우기</translation></message>
+  <message><source>clear_unknown_marks</source><translation>알 수 없는 표시 지우기</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>알 수 없는 표시 확인</translation></message>
+  <message><source>detect_targets</source><translation>GCP 타깃 검출</translation></message>
+  <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>
+  <message><source>estimated_errors</source><translation>추정 GCP 오차:</translation></message>
+  <message><source>identifying_targets</source><translation>타깃 식별 중</translation></message>
+  <message><source>locate_gcps</source><translation>GCP 찾기</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>선택된 GCP:</translation></message>
+  <message><source>next_image</source><translation>다음 이미지</translation></message>
+  <message><source>previous_image</source><translation>이전 이미지</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>조정으로 카메라 모델이 크게 변경되었습니다. 지상기준점과 그 표시를 확인하십시오.</translation></message>
+  <message><source>estimated_error</source><translation>추정 오차:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation_summary</source><translation>표정 요약</translation></message>
+  <message><source>progress_title</source><translation>표정</translation></message>
+  <message><source>total</source><translation>합계</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>
+  <message><source>detection_overview</source><translation>검출 개요</translation></message>
+  <message><source>export</source><translation>내보내기</translation></message>
+  <message><source>export_failed</source><translation>GCP 이미지 위치를 %1에 쓸 수 없습니다.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>GCP 이미지 위치 내보내는 중</translation></message>
+  <message><source>export_label</source><translation>GCP 이미지 위치를 내보냅니다. 표정을 다시 실행해야 할 때 이미지에서 GCP 점을 찾는 단계를 건너뛸 수 있습니다. 이 단계는 선택 사항입니다.</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>활성화</translation></message>
+  <message><source>set_unactive_button</source><translation>비활성화</translation></message>
+  <message><source>zoom</source><translation>확대/축소</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>닫기</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>%1에서 GCP 이미지 위치를 읽을 수 없습니다. 표시는 그대로 유지됩니다.</translation></message>
+  <message><source>import</source><translation>가져오기</translation></message>
+  <message><source>reimport</source><translation>다시 가져오기</translation></message>
+  <message><source>title</source><translation>타깃 유형 선택</translation></message>
+  <message><source>priors_misaligned</source><translation>지상기준점과 텔레메트리의 카메라 위치가 서로 다른 지역을 포함합니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>표정</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>표정으로 카메라 모델이 크게 변경되었습니다. 텔레메트리를 확인하십시오.</translation></message>
+  <message><source>estimated_error</source><translation>추정 오차:</translation></message>
+  <message><source>label</source><translation>표는 GPS 데이터를 기반으로 추정한 카메라 위치의 오차를 보여 줍니다.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation</source><translation>표정</translation></message>
+  <message><source>performing_orientation</source><translation>표정 수행 중</translation></message>
+  <message><source>title</source><translation>표정 요약</translation></message>
+  <message><source>total</source><translation>합계</translation></message>
+</context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>contour_lines</source><translation>등고선</translation></message>
+  <message><source>empty_region</source><translation>영역이 비어 있거나 픽셀 크기에 비해 너무 큽니다.</translation></message>
+  <message><source>export</source><translation>내보내기</translation></message>
+  <message><source>export_image_title</source><translation>정사영상을 이미지로 내보내기</translation></message>
+  <message><source>export_pdf_title</source><translation>정사영상을 PDF로 내보내기</translation></message>
+  <message><source>exporting</source><translation>정사영상 내보내는 중</translation></message>
+  <message><source>file</source><translation>파일:</translation></message>
+  <message><source>image_filter</source><translation>이미지 (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>가로</translation></message>
+  <message><source>nothing_to_export</source><translation>먼저 파일과 영역을 선택하십시오.</translation></message>
+  <message><source>orientation</source><translation>방향:</translation></message>
+  <message><source>overlays</source><translation>정사영상 위에 그리기</translation></message>
+  <message><source>paper_size</source><translation>용지 크기:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF 형식 (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>픽셀 크기:</translation></message>
+  <message><source>portrait</source><translation>세로</translation></message>
+  <message><source>profiles</source><translation>단면</translation></message>
+  <message><source>scale</source><translation>축척:</translation></message>
+  <message><source>unsupported_format</source><translation>JPEG, TIFF 또는 PNG로 내보내십시오.</translation></message>
+  <message><source>unsupported_format_title</source><translation>DOF 내보내기 - 지원되지 않는 형식</translation></message>
+  <message><source>volumes</source><translation>볼륨</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>차이: </translation></message>
+  <message><source>dof_cut</source><translation>정사영상 자르기</translation></message>
+  <message><source>max_coordinate</source><translation>최대 좌표: </translation></message>
+  <message><source>min_coordinate</source><translation>최소 좌표: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>dof_cut</source><translation>정사영상 자르기</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>finish</source><translation>완료</translation></message>
+  <message><source>next</source><translation>다음</translation></message>
+  <message><source>region_of_interest</source><translation>관심 영역 설정</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>알파: </translation></message>
+  <message><source>blending_size</source><translation>블렌딩 크기:</translation></message>
+  <message><source>failure_message</source><translation>하나 이상의 정사영상을 원하는 해상도로 자를 수 없습니다. 더 작은 영역이나 더 낮은 해상도를 선택하여 다시 시도하십시오.</translation></message>
+  <message><source>failure_title</source><translation>정사영상 준비 오류</translation></message>
+  <message><source>merge_selection</source><translation>선택 영역 병합</translation></message>
+  <message><source>merging</source><translation>정사영상 병합 중</translation></message>
+  <message><source>orthophoto_merge</source><translation>정사영상 병합</translation></message>
+  <message><source>paste_selected_dof</source><translation>선택한 정사영상 붙여넣기</translation></message>
+  <message><source>preparing</source><translation>준비 중...</translation></message>
+  <message><source>select_merge_area</source><translation>병합 영역 선택</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>finish</source><translation>완료</translation></message>
+  <message><source>merge_wizard</source><translation>병합 마법사</translation></message>
+  <message><source>next</source><translation>다음</translation></message>
+</context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>definition_line</source><translation>기준선</translation></message>
+  <message><source>depth_size</source><translation>깊이:</translation></message>
+  <message><source>desired_resolution</source><translation>목표 해상도:</translation></message>
+  <message><source>dof_size</source><translation>정사영상 크기:</translation></message>
+  <message><source>error_no_box</source><translation>오류: 정사영상을 계산할 수 없습니다. 정사 평면이 정의되지 않았습니다.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>오류: 정사영상을 계산할 수 없습니다. 메시 또는 점군을 계산한 후 다시 시도하십시오.</translation></message>
+  <message><source>error_no_texture</source><translation>오류: 정사영상을 계산할 수 없습니다. 메시에 텍스처가 없습니다.</translation></message>
+  <message><source>flip_box</source><translation>상자 뒤집기</translation></message>
+  <message><source>height_size</source><translation>높이:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orthoplane_calculation</source><translation>수치 정사영상 계산 (사용자 정의 평면)</translation></message>
+  <message><source>pitch_rotation</source><translation>피치:</translation></message>
+  <message><source>position</source><translation>위치</translation></message>
+  <message><source>roll_rotation</source><translation>롤:</translation></message>
+  <message><source>rotation</source><translation>회전</translation></message>
+  <message><source>size</source><translation>크기</translation></message>
+  <message><source>source</source><translation>소스:</translation></message>
+  <message><source>width_size</source><translation>폭:</translation></message>
+  <message><source>yaw_rotation</source><translation>요:</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>대략적인 구간 길이:</translation></message>
+  <message><source>cad_lines</source><translation>CAD 선 단면 계산</translation></message>
+  <message><source>cad_no_lines</source><translation>선택한 CAD 레이어에서 선을 찾지 못했습니다</translation></message>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>횡단면 계산:</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>consider_points_within</source><translation>다음 거리 이내의 점 고려:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>횡단면 간격:</translation></message>
+  <message><source>from_cad</source><translation>CAD에서</translation></message>
+  <message><source>layer_selection_notice</source><translation>선택한 레이어의 선을 단면 계산에 사용합니다.</translation></message>
+  <message><source>length_transverse_profile</source><translation>양쪽 횡단면 길이</translation></message>
+  <message><source>profile_calculation</source><translation>단면 계산</translation></message>
+  <message><source>profile_definition_line</source><translation>단면 기준선 선택</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>CAD 선 볼륨 계산</translation></message>
+  <message><source>cad_no_lines</source><translation>선택한 CAD 레이어에서 닫힌 선을 찾지 못했습니다</translation></message>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>first_surface</source><translation>초기 표면:</translation></message>
+  <message><source>from_cad</source><translation>CAD에서</translation></message>
+  <message><source>from_selection</source><translation>현재 선택 영역에서</translation></message>
+  <message><source>interpolate_surface</source><translation>표면 보간</translation></message>
+  <message><source>layer_selection_notice</source><translation>선택한 레이어의 닫힌 선을 볼륨 계산의 메시 선택 영역으로 사용합니다.</translation></message>
+  <message><source>no_interpolation</source><translation>전체 3D 메시에는 보간을 사용할 수 없습니다. 두 표면을 모두 선택하십시오.</translation></message>
+  <message><source>second_surface</source><translation>최종 표면:</translation></message>
+  <message><source>select_option</source><translation>옵션 선택:</translation></message>
+  <message><source>surfaces_same</source><translation>선택한 표면이 같습니다. 서로 다른 표면을 선택하십시오</translation></message>
+  <message><source>title</source><translation>볼륨 계산</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>모든 볼륨</translation></message>
+  <message><source>area2d</source><translation>2D 면적:</translation></message>
+  <message><source>area3d</source><translation>3D 면적:</translation></message>
+  <message><source>cut</source><translation>절토:</translation></message>
+  <message><source>fill</source><translation>성토:</translation></message>
+  <message><source>name</source><translation>이름:</translation></message>
+  <message><source>ok</source><translation>확인</translation></message>
+  <message><source>selected</source><translation>선택한 볼륨</translation></message>
+  <message><source>total</source><translation>합계:</translation></message>
+  <message><source>volume_results</source><translation>볼륨 결과</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD 레이어</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>detect</source><translation>검출</translation></message>
+  <message><source>threshold</source><translation>임계값</translation></message>
+  <message><source>title</source><translation>자동 선 검출</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>classification</source><translation>분류</translation></message>
+  <message><source>default</source><translation>기본값</translation></message>
+  <message><source>finish</source><translation>완료</translation></message>
+  <message><source>next</source><translation>다음</translation></message>
+  <message><source>recalculate</source><translation>다시 계산</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>정규 격자 메시 셀 크기:</translation></message>
+  <message><source>normal_angle</source><translation>지형 경사:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>레이저 스캐닝 점군 (LIDAR)</translation></message>
 </context>
 </TS>
