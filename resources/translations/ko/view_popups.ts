@@ -921,5 +921,306 @@
   <message><source>dsm_cell_size</source><translation>정규 격자 메시 셀 크기:</translation></message>
   <message><source>normal_angle</source><translation>지형 경사:</translation></message>
   <message><source>point_cloud_from_lidar</source><translation>레이저 스캐닝 점군 (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>지형 표고:</translation></message>
+  <message><source>select_classify_cloud</source><translation>점군 분류</translation></message>
+  <message><source>select_cloud</source><translation>점군 선택:</translation></message>
+  <message><source>smoothing_factor</source><translation>평활화 계수:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>평활화 최대 거리:</translation></message>
+  <message><source>terrain_distance</source><translation>최소 높이:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>분류 1단계 데이터 준비 중</translation></message>
+  <message><source>select_classify_cloud</source><translation>분류 1단계</translation></message>
+  <message><source>step1_subtitle</source><translation>점군의 모든 부분에서 가장 큰 지형 영역 몇 개를 선택하십시오. 결과가 만족스러우면 완료할 수 있습니다.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>분류 2단계 데이터 준비 중</translation></message>
+  <message><source>select_classify_cloud</source><translation>분류 2단계</translation></message>
+  <message><source>step2_subtitle</source><translation>누락된 지형 부분을 선택하거나 잘못 분류된 부분을 선택 해제한 후 다시 계산할 수 있습니다. 결과가 만족스러우면 완료할 수 있습니다.</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>project</source><translation>투영</translation></message>
+  <message><source>project_to</source><translation>투영 대상:</translation></message>
+  <message><source>project_to_highest</source><translation>최고점</translation></message>
+  <message><source>project_to_lowest</source><translation>최저점</translation></message>
+  <message><source>title</source><translation>CAD 요소를 메시에 투영</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>%1의 클라우드 서비스에 로그인하십시오.</translation></message>
+  <message><source>login_title</source><translation>로그인</translation></message>
+  <message><source>password</source><translation>비밀번호:</translation></message>
+  <message><source>project_id</source><translation>클라우드 프로젝트:</translation></message>
+  <message><source>target_text</source><translation>프로젝트 파일 %1이(가) 클라우드 서비스의 이 프로젝트에 업로드됩니다.</translation></message>
+  <message><source>target_title</source><translation>대상</translation></message>
+  <message><source>title</source><translation>클라우드에 업로드</translation></message>
+  <message><source>upload</source><translation>업로드</translation></message>
+  <message><source>upload_name</source><translation>업로드 이름:</translation></message>
+  <message><source>user</source><translation>사용자:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>찾아보기:</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>create</source><translation>만들기</translation></message>
+  <message><source>digital_orthophoto</source><translation>정사영상:</translation></message>
+  <message><source>input_data</source><translation>입력 데이터</translation></message>
+  <message><source>none</source><translation>없음</translation></message>
+  <message><source>note</source><translation>참고: 측정 보고서를 생성하려면 프로젝트 이름, 출력 디렉터리, 그리고 하나 이상의 볼륨 또는 단면이 필요합니다.</translation></message>
+  <message><source>output_dir</source><translation>출력 디렉터리:</translation></message>
+  <message><source>output_params</source><translation>출력 파라미터</translation></message>
+  <message><source>profiles</source><translation>단면:</translation></message>
+  <message><source>project_name</source><translation>프로젝트 이름:</translation></message>
+  <message><source>select_dir</source><translation>출력 디렉터리 선택</translation></message>
+  <message><source>title</source><translation>측정 보고서 옵션</translation></message>
+  <message><source>volumes</source><translation>볼륨:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>create</source><translation>만들기</translation></message>
+  <message><source>input_data</source><translation>입력 데이터</translation></message>
+  <message><source>input_data_dsm</source><translation>정규 격자 메시:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>정사영상:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>점군:</translation></message>
+  <message><source>note</source><translation>참고: 일반 보고서를 생성하려면 프로젝트 이름, 출력 디렉터리, 표정된 이미지 세트, 그리고 하나 이상의 점군, 정규 격자 메시, 정사영상이 필요합니다.</translation></message>
+  <message><source>output_dir</source><translation>출력 디렉터리:</translation></message>
+  <message><source>output_params</source><translation>출력 파라미터</translation></message>
+  <message><source>project_name</source><translation>프로젝트 이름:</translation></message>
+  <message><source>select_dir</source><translation>출력 디렉터리 선택</translation></message>
+  <message><source>title</source><translation>보고서 옵션</translation></message>
+</context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>카메라</translation></message>
+  <message><source>file_open_fail</source><translation>파일 열기 실패</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>프레임 해상도 불일치 오류</translation></message>
+  <message><source>initialization_fail</source><translation>초기화 실패</translation></message>
+  <message><source>path_list_name</source><translation>경로</translation></message>
+  <message><source>video_duration</source><translation>재생 시간</translation></message>
+  <message><source>video_run</source><translation>실행</translation></message>
+  <message><source>video_run_completed</source><translation>완료됨</translation></message>
+  <message><source>video_run_preview</source><translation>미리 보기</translation></message>
+  <message><source>video_run_previewing</source><translation>미리 보는 중</translation></message>
+  <message><source>video_run_record</source><translation>녹화</translation></message>
+  <message><source>video_run_recording</source><translation>녹화 중</translation></message>
+  <message><source>video_run_stop</source><translation>중지</translation></message>
+  <message><source>video_run_stopped</source><translation>중지됨</translation></message>
+  <message><source>window_title</source><translation>동영상 녹화기</translation></message>
+  <message><source>write_fail</source><translation>동영상 쓰기에 실패했습니다</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>추가</translation></message>
+  <message><source>camera_list_item</source><translation>카메라</translation></message>
+  <message><source>camera_list_modify</source><translation>수정</translation></message>
+  <message><source>camera_list_remove</source><translation>제거</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>새 경로</translation></message>
+  <message><source>path_create</source><translation>만들기</translation></message>
+  <message><source>path_create_tooltip</source><translation>새 경로 만들기</translation></message>
+  <message><source>path_delete_msg</source><translation>경로를 삭제하시겠습니까</translation></message>
+  <message><source>path_delete_title</source><translation>경로 삭제</translation></message>
+  <message><source>path_delete_tooltip</source><translation>경로 삭제</translation></message>
+  <message><source>path_edit_tooltip</source><translation>경로 선택 및 편집</translation></message>
+  <message><source>path_export_tooltip</source><translation>경로를 파일로 내보내기</translation></message>
+  <message><source>path_import</source><translation>가져오기</translation></message>
+  <message><source>path_import_tooltip</source><translation>파일에서 경로 가져오기</translation></message>
+  <message><source>path_load</source><translation>경로 불러오기</translation></message>
+  <message><source>path_loading</source><translation>경로 불러오는 중</translation></message>
+  <message><source>path_name_tooltip</source><translation>두 번 클릭하여 이름 변경</translation></message>
+  <message><source>path_save</source><translation>경로 저장</translation></message>
+  <message><source>path_saving</source><translation>경로 저장 중</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>비트레이트</translation></message>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>frame_rate</source><translation>프레임 속도</translation></message>
+  <message><source>output_file</source><translation>출력 파일</translation></message>
+  <message><source>save_to</source><translation>동영상 저장 위치</translation></message>
+  <message><source>watermark</source><translation>워터마크</translation></message>
+  <message><source>window_title</source><translation>동영상 내보내기 설정</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>키 프레임을 선택하면 뷰가 그곳으로 이동합니다. 수정은 키 프레임을 현재 뷰로 바꾸고, 제거는 키 프레임을 삭제합니다.</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>경로는 프로젝트와 함께 저장되며 카메라 경로 파일로 내보내거나 가져올 수 있습니다.</translation></message>
+  <message><source>advanced_options_title</source><translation>고급 옵션:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>경로 탭에서 경로를 만들거나, 여기서 추가를 눌러 새 경로를 시작하십시오.</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>3D 뷰를 비행의 첫 시점으로 옮기고 추가를 누르십시오.</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>다음 시점마다 이동한 후 다시 추가를 누르십시오. 키 프레임이 두 개 이상 필요합니다.</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>전체 비행 시간을 초 단위로 설정하십시오.</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>미리 보기를 눌러 뷰에서 실시간으로 비행을 확인하십시오.</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>녹화를 누르고 동영상 파일, 프레임 속도, 비트레이트를 선택한 후 확인하십시오.</translation></message>
+  <message><source>recording_instructions_title</source><translation>녹화 방법:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>flight_height</source><translation>비행 고도:</translation></message>
+  <message><source>mixed</source><translation>혼합</translation></message>
+  <message><source>title</source><translation>비행 고도 설정</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>mixed</source><translation>혼합</translation></message>
+  <message><source>title</source><translation>위치 정확도 업데이트</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>최적화된 카메라 파라미터가 초기값과 크게 다릅니다. 초점 거리가 %1% 이상 변경되었습니다.</translation></message>
+  <message><source>title</source><translation>카메라 파라미터 과최적화</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>텔레메트리와 지상기준 데이터가 어긋난 것 같습니다. 모든 데이터를 올바르게 가져왔는지 확인하십시오.</translation></message>
+  <message><source>title</source><translation>어긋난 데이터</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>텔레메트리</translation></message>
+  <message><source>projection</source><translation>투영</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>import</source><translation>가져오기</translation></message>
+  <message><source>reimport</source><translation>다시 가져오기</translation></message>
+  <message><source>close</source><translation>닫기</translation></message>
+  <message><source>manually_set_precision</source><translation>정밀도 수동 설정</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>GPS/INS-카메라 오프셋</translation></message>
+  <message><source>flight_height</source><translation>비행 고도</translation></message>
+  <message><source>header_image</source><translation>이미지</translation></message>
+  <message><source>header_lat</source><translation>위도</translation></message>
+  <message><source>header_lon</source><translation>경도</translation></message>
+  <message><source>header_degree</source><translation>도</translation></message>
+  <message><source>header_alt</source><translation>고도</translation></message>
+  <message><source>header_relative_height</source><translation>AGL</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>지면 기준 높이</translation></message>
+  <message><source>header_precision</source><translation>%1 정밀도</translation></message>
+  <message><source>header_yaw</source><translation>요</translation></message>
+  <message><source>header_pitch</source><translation>피치</translation></message>
+  <message><source>header_roll</source><translation>롤</translation></message>
+  <message><source>header_speed</source><translation>%1 속도</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>센서 판독 시간</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>카메라 오프셋 업데이트</translation></message>
+  <message><source>forward</source><translation>전방:</translation></message>
+  <message><source>rightward</source><translation>우측:</translation></message>
+  <message><source>downward</source><translation>하방:</translation></message>
+  <message><source>yaw_relative</source><translation>상대 요:</translation></message>
+  <message><source>pitch_relative</source><translation>상대 피치:</translation></message>
+  <message><source>roll_relative</source><translation>상대 롤:</translation></message>
+  <message><source>mixed</source><translation>혼합</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>동영상-이미지 변환기</translation></message>
+  <message><source>input_file</source><translation>입력 파일</translation></message>
+  <message><source>output_folder</source><translation>출력 폴더</translation></message>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>mode_selection</source><translation>모드</translation></message>
+  <message><source>smart</source><translation>자동</translation></message>
+  <message><source>n_frame</source><translation>N번째 프레임</translation></message>
+  <message><source>fps</source><translation>Fps</translation></message>
+  <message><source>telemetry</source><translation>텔레메트리</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>N번째 프레임:</translation></message>
+  <message><source>fps_spinbox</source><translation>Fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>예상 프레임 수:</translation></message>
+  <message><source>ok</source><translation>확인</translation></message>
+  <message><source>close</source><translation>닫기</translation></message>
+  <message><source>load_video</source><translation>동영상 불러오기</translation></message>
+  <message><source>video_invalid</source><translation>잘못된 동영상</translation></message>
+  <message><source>video_invalid_meassage</source><translation>동영상을 불러올 수 없습니다. 동영상이 손상되었을 수 있습니다</translation></message>
+  <message><source>select_dir</source><translation>출력 디렉터리 선택</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>generate_report</source><translation>보고서 생성:</translation></message>
+  <message><source>match</source><translation>매칭</translation></message>
+  <message><source>matching_mode</source><translation>모드:</translation></message>
+  <message><source>mode_fast</source><translation>빠름</translation></message>
+  <message><source>mode_normal</source><translation>보통</translation></message>
+  <message><source>mode_precise</source><translation>정밀</translation></message>
+  <message><source>reference_cloud</source><translation>기준 점군:</translation></message>
+  <message><source>register_error</source><translation>일부 점군을 정합할 수 없습니다. 먼저 수동으로 정합한 후 자동 정합을 다시 실행하십시오.</translation></message>
+  <message><source>report_path</source><translation>보고서 경로:</translation></message>
+  <message><source>select_dir</source><translation>디렉터리 선택</translation></message>
+  <message><source>source_clouds</source><translation>소스 점군:</translation></message>
+  <message><source>title</source><translation>자동 다중 뷰 정합</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>error</source><translation>오류</translation></message>
+  <message><source>export_points</source><translation>점 내보내기</translation></message>
+  <message><source>title</source><translation>변환 계산</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>찾아보기</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>error</source><translation>오류</translation></message>
+  <message><source>fixed_scale</source><translation>축척 고정:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Z축 고정:</translation></message>
+  <message><source>generate_report</source><translation>보고서 생성:</translation></message>
+  <message><source>meshes</source><translation>메시:</translation></message>
+  <message><source>none</source><translation>없음</translation></message>
+  <message><source>point_clouds</source><translation>점군:</translation></message>
+  <message><source>register</source><translation>정합</translation></message>
+  <message><source>report_path</source><translation>보고서 경로:</translation></message>
+  <message><source>select_dir</source><translation>디렉터리 선택</translation></message>
+  <message><source>source_data</source><translation>객체 선택:</translation></message>
+  <message><source>title</source><translation>수동 쌍별 정합</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D 오차</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>선택한 레이어의 점이 변환 계산에 사용됩니다.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>CAD 레이어 선택</translation></message>
+  <message><source>dummy_text</source><translation>더미</translation></message>
+  <message><source>export_points</source><translation>점 내보내기</translation></message>
+  <message><source>from_points</source><translation>변환 전 점</translation></message>
+  <message><source>import_points_cad</source><translation>CAD에서 점 가져오기</translation></message>
+  <message><source>import_points_file</source><translation>파일에서 점 가져오기</translation></message>
+  <message><source>select</source><translation>선택</translation></message>
+  <message><source>to_points</source><translation>변환 후 점</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>선택한 파일은 모두 같은 형식이어야 합니다. 형식이 다른 파일은 따로 불러오십시오.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>여러 형식</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>프로젝트에 변환 적용</translation></message>
+  <message><source>apply_to_project_description</source><translation>카메라 위치, 희소 점군, CAD 데이터, 점군 및 전체 3D 메시</translation></message>
+  <message><source>calculate_parameters</source><translation>파라미터 계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>center_of_transformation</source><translation>변환 중심:</translation></message>
+  <message><source>confirm</source><translation>확인</translation></message>
+  <message><source>factor</source><translation>계수:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>객체 이름</translation></message>
+  <message><source>offset</source><translation>오프셋</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>회전</translation></message>
+  <message><source>scale</source><translation>축척</translation></message>
+  <message><source>transform_project</source><translation>프로젝트</translation></message>
+  <message><source>transform_title</source><translation>객체 변환</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>점군 %1개가 정합되었습니다:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>대응점 %1개를 찾았습니다.</translation></message>
+  <message><source>Automatic registration report</source><translation>자동 정합 보고서</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>점군 %1이(가) 점군 %2에 사전 정합되어 있습니다.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>평균 정합 오차 %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>평균 타깃 정합 오차 성분 %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>점 ID, 3D 오차, X 오차, Y 오차, Z 오차</translation></message>
+  <message><source>Point list registration report</source><translation>점 목록 정합 보고서</translation></message>
+  <message><source>Project: %1</source><translation>프로젝트: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>읽기 쉬운 형식의 정합 순서:</translation></message>
+  <message><source>Transformation matrices:</source><translation>변환 행렬:</translation></message>
+  <message><source>report_error</source><translation>정합 보고서</translation></message>
 </context>
 </TS>
