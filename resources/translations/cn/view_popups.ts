@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>遥测数据导入状态</translation></message>
   <message><source>telemetry_loading</source><translation>正在加载遥测数据</translation></message>
   <message><source>title</source><translation>遥测数据导入器</translation></message>
+  <message><source>priors_misaligned</source><translation>遥测数据与控制点相距很远。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>取消</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>棋盘格</translation></message>
   <message><source>square_parameter</source><translation>尺寸:</translation></message>
   <message><source>type</source><translation>标靶类型</translation></message>
+  <message><source>priors_misaligned</source><translation>控制点与遥测数据中的相机位置覆盖不同的地面范围。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>无法从 %1 读取任何 GCP 像点位置。标记保持不变。</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>导入</translation></message>
   <message><source>reimport</source><translation>重新导入</translation></message>
   <message><source>title</source><translation>选择标靶类型</translation></message>
+  <message><source>priors_misaligned</source><translation>控制点与遥测数据中的相机位置覆盖不同的地面范围。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>定向</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>无效视频</translation></message>
   <message><source>video_invalid_meassage</source><translation>无法加载视频。视频可能已损坏</translation></message>
   <message><source>select_dir</source><translation>选择输出文件夹</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>浏览</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>generate_report</source><translation>生成报告:</translation></message>
+  <message><source>match</source><translation>匹配</translation></message>
+  <message><source>matching_mode</source><translation>模式:</translation></message>
+  <message><source>mode_fast</source><translation>快速</translation></message>
+  <message><source>mode_normal</source><translation>普通</translation></message>
+  <message><source>mode_precise</source><translation>精确</translation></message>
+  <message><source>reference_cloud</source><translation>参考点云:</translation></message>
+  <message><source>register_error</source><translation>部分点云无法配准。请先手动配准这些点云，然后重新进行自动配准。</translation></message>
+  <message><source>report_path</source><translation>报告路径:</translation></message>
+  <message><source>select_dir</source><translation>选择文件夹</translation></message>
+  <message><source>source_clouds</source><translation>源点云:</translation></message>
+  <message><source>title</source><translation>自动多视图配准</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>计算</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>error</source><translation>错误</translation></message>
+  <message><source>export_points</source><translation>导出点</translation></message>
+  <message><source>title</source><translation>计算变换</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>浏览</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>error</source><translation>错误</translation></message>
+  <message><source>fixed_scale</source><translation>固定比例:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>固定 Z 轴:</translation></message>
+  <message><source>generate_report</source><translation>生成报告:</translation></message>
+  <message><source>meshes</source><translation>网格:</translation></message>
+  <message><source>none</source><translation>无</translation></message>
+  <message><source>point_clouds</source><translation>点云:</translation></message>
+  <message><source>register</source><translation>配准</translation></message>
+  <message><source>report_path</source><translation>报告路径:</translation></message>
+  <message><source>select_dir</source><translation>选择文件夹</translation></message>
+  <message><source>source_data</source><translation>选择对象:</translation></message>
+  <message><source>title</source><translation>手动成对配准</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D 误差</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>所选图层中的点将用于计算变换。</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>CAD 图层选择</translation></message>
+  <message><source>dummy_text</source><translation>占位</translation></message>
+  <message><source>export_points</source><translation>导出点</translation></message>
+  <message><source>from_points</source><translation>源点</translation></message>
+  <message><source>import_points_cad</source><translation>从 CAD 导入点</translation></message>
+  <message><source>import_points_file</source><translation>从文件导入点</translation></message>
+  <message><source>select</source><translation>选择</translation></message>
+  <message><source>to_points</source><translation>目标点</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>所选文件必须为同一格式。请分别加载不同格式的文件。</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>多种格式</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>将变换应用于项目</translation></message>
+  <message><source>apply_to_project_description</source><translation>相机位置、稀疏点云、CAD 数据、点云和完整 3D 网格</translation></message>
+  <message><source>calculate_parameters</source><translation>计算参数</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>center_of_transformation</source><translation>变换中心:</translation></message>
+  <message><source>confirm</source><translation>确认</translation></message>
+  <message><source>factor</source><translation>系数:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>对象名称</translation></message>
+  <message><source>offset</source><translation>平移</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>旋转</translation></message>
+  <message><source>scale</source><translation>比例</translation></message>
+  <message><source>transform_project</source><translation>项目</translation></message>
+  <message><source>transform_title</source><translation>变换对象</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>已配准 %1 个点云:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>找到 %1 个对应点。</translation></message>
+  <message><source>Automatic registration report</source><translation>自动配准报告</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>点云 %1 已预配准到点云 %2。</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>平均配准误差 %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>平均目标配准误差分量 %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>点 ID, 3D 误差, X 误差, Y 误差, Z 误差</translation></message>
+  <message><source>Point list registration report</source><translation>点列表配准报告</translation></message>
+  <message><source>Project: %1</source><translation>项目: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>配准顺序（可读形式）:</translation></message>
+  <message><source>Transformation matrices:</source><translation>变换矩阵:</translation></message>
+  <message><source>report_error</source><translation>配准报告</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>另存为...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>自动配准</translation></message>
   <message><source>automatic_registration</source><translation>自动配准</translation></message>
   <message><source>by_color</source><translation>按颜色</translation></message>
   <message><source>calculate_cloud_color</source><translation>点云颜色</translation></message>

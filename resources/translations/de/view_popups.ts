@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>Importstatus der Telemetrie</translation></message>
   <message><source>telemetry_loading</source><translation>Telemetrie wird geladen</translation></message>
   <message><source>title</source><translation>Telemetrieimport</translation></message>
+  <message><source>priors_misaligned</source><translation>Die Telemetrie liegt weit entfernt von den Passpunkten. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>Schachbrett</translation></message>
   <message><source>square_parameter</source><translation>Größe:</translation></message>
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
+  <message><source>priors_misaligned</source><translation>Die Passpunkte und die Kamerapositionen der Telemetrie decken unterschiedliches Gelände ab. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine GCP-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>Importieren</translation></message>
   <message><source>reimport</source><translation>Erneut importieren</translation></message>
   <message><source>title</source><translation>Zielmarkentyp wählen</translation></message>
+  <message><source>priors_misaligned</source><translation>Die Passpunkte und die Kamerapositionen der Telemetrie decken unterschiedliches Gelände ab. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientierung</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>Ungültiges Video</translation></message>
   <message><source>video_invalid_meassage</source><translation>Video kann nicht geladen werden. Das Video ist möglicherweise beschädigt</translation></message>
   <message><source>select_dir</source><translation>Ausgabeordner wählen</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Durchsuchen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>generate_report</source><translation>Bericht erstellen:</translation></message>
+  <message><source>match</source><translation>Zuordnen</translation></message>
+  <message><source>matching_mode</source><translation>Modus:</translation></message>
+  <message><source>mode_fast</source><translation>Schnell</translation></message>
+  <message><source>mode_normal</source><translation>Normal</translation></message>
+  <message><source>mode_precise</source><translation>Präzise</translation></message>
+  <message><source>reference_cloud</source><translation>Referenzwolke:</translation></message>
+  <message><source>register_error</source><translation>Einige Punktwolken konnten nicht registriert werden. Registrieren Sie diese zuerst manuell und wiederholen Sie dann die automatische Registrierung.</translation></message>
+  <message><source>report_path</source><translation>Berichtspfad:</translation></message>
+  <message><source>select_dir</source><translation>Ordner wählen</translation></message>
+  <message><source>source_clouds</source><translation>Quellwolken:</translation></message>
+  <message><source>title</source><translation>Automatische Mehrfachregistrierung</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Berechnen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>error</source><translation>Fehler</translation></message>
+  <message><source>export_points</source><translation>Punkte exportieren</translation></message>
+  <message><source>title</source><translation>Transformation berechnen</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Durchsuchen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>error</source><translation>Fehler</translation></message>
+  <message><source>fixed_scale</source><translation>Maßstab fixieren:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Z-Achse fixieren:</translation></message>
+  <message><source>generate_report</source><translation>Bericht erstellen:</translation></message>
+  <message><source>meshes</source><translation>Meshes:</translation></message>
+  <message><source>none</source><translation>Keine</translation></message>
+  <message><source>point_clouds</source><translation>Punktwolke:</translation></message>
+  <message><source>register</source><translation>Registrieren</translation></message>
+  <message><source>report_path</source><translation>Berichtspfad:</translation></message>
+  <message><source>select_dir</source><translation>Ordner wählen</translation></message>
+  <message><source>source_data</source><translation>Objekt wählen:</translation></message>
+  <message><source>title</source><translation>Manuelle paarweise Registrierung</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D-Fehler</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Punkte aus den gewählten Layern werden zur Berechnung der Transformation verwendet.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Auswahl der CAD-Layer</translation></message>
+  <message><source>dummy_text</source><translation>Platzhalter</translation></message>
+  <message><source>export_points</source><translation>Punkte exportieren</translation></message>
+  <message><source>from_points</source><translation>Ausgangspunkte</translation></message>
+  <message><source>import_points_cad</source><translation>Punkte aus CAD importieren</translation></message>
+  <message><source>import_points_file</source><translation>Punkte aus Datei importieren</translation></message>
+  <message><source>select</source><translation>Auswählen</translation></message>
+  <message><source>to_points</source><translation>Zielpunkte</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Alle gewählten Dateien müssen dasselbe Format haben. Laden Sie Dateien unterschiedlicher Formate bitte getrennt.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Mehrere Formate</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Transformation auf das Projekt anwenden</translation></message>
+  <message><source>apply_to_project_description</source><translation>Kamerapositionen, dünne Punktwolke, CAD-Daten, Punktwolken und vollständige 3D-Meshes</translation></message>
+  <message><source>calculate_parameters</source><translation>Parameter berechnen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>center_of_transformation</source><translation>Transformationszentrum:</translation></message>
+  <message><source>confirm</source><translation>Bestätigen</translation></message>
+  <message><source>factor</source><translation>Faktor:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Objektname</translation></message>
+  <message><source>offset</source><translation>Verschiebung</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Drehung</translation></message>
+  <message><source>scale</source><translation>Maßstab</translation></message>
+  <message><source>transform_project</source><translation>Projekt</translation></message>
+  <message><source>transform_title</source><translation>Objekt transformieren</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>%1 Wolken wurden registriert:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>%1 Korrespondenzen gefunden.</translation></message>
+  <message><source>Automatic registration report</source><translation>Bericht der automatischen Registrierung</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Wolke %1 ist auf Wolke %2 vorregistriert.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Mittlerer Registrierungsfehler %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Komponenten des mittleren Zielregistrierungsfehlers %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>Punkt-ID, 3D-Fehler, X-Fehler, Y-Fehler, Z-Fehler</translation></message>
+  <message><source>Point list registration report</source><translation>Bericht der Registrierung über Punktlisten</translation></message>
+  <message><source>Project: %1</source><translation>Projekt: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Registrierungsreihenfolge in lesbarer Form:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Transformationsmatrizen:</translation></message>
+  <message><source>report_error</source><translation>Registrierungsbericht</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>Speichern unter...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>Automatische Registrierung</translation></message>
   <message><source>automatic_registration</source><translation>Automatische Registrierung</translation></message>
   <message><source>by_color</source><translation>Nach Farbe</translation></message>
   <message><source>calculate_cloud_color</source><translation>Punktwolkenfarbe</translation></message>

@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>Estado de la importación de telemetría</translation></message>
   <message><source>telemetry_loading</source><translation>Cargando telemetría</translation></message>
   <message><source>title</source><translation>Importador de telemetría</translation></message>
+  <message><source>priors_misaligned</source><translation>La telemetría está lejos de los puntos de control. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancelar</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>Tablero de ajedrez</translation></message>
   <message><source>square_parameter</source><translation>Tamaño:</translation></message>
   <message><source>type</source><translation>Tipo de diana</translation></message>
+  <message><source>priors_misaligned</source><translation>Los puntos de control y las posiciones de cámara de la telemetría cubren terrenos distintos. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No se pudo leer ninguna posición de GCP en imagen de %1. Las marcas se quedan como estaban.</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>Importar</translation></message>
   <message><source>reimport</source><translation>Volver a importar</translation></message>
   <message><source>title</source><translation>Seleccionar tipo de diana</translation></message>
+  <message><source>priors_misaligned</source><translation>Los puntos de control y las posiciones de cámara de la telemetría cubren terrenos distintos. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientación</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>Vídeo no válido</translation></message>
   <message><source>video_invalid_meassage</source><translation>No se puede cargar el vídeo. Puede que esté dañado</translation></message>
   <message><source>select_dir</source><translation>Seleccionar carpeta de salida</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Examinar</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>generate_report</source><translation>Generar informe:</translation></message>
+  <message><source>match</source><translation>Emparejar</translation></message>
+  <message><source>matching_mode</source><translation>Modo:</translation></message>
+  <message><source>mode_fast</source><translation>Rápido</translation></message>
+  <message><source>mode_normal</source><translation>Normal</translation></message>
+  <message><source>mode_precise</source><translation>Preciso</translation></message>
+  <message><source>reference_cloud</source><translation>Nube de referencia:</translation></message>
+  <message><source>register_error</source><translation>Algunas nubes de puntos no se pudieron registrar. Regístrelas primero manualmente y luego repita el registro automático.</translation></message>
+  <message><source>report_path</source><translation>Ruta del informe:</translation></message>
+  <message><source>select_dir</source><translation>Seleccionar carpeta</translation></message>
+  <message><source>source_clouds</source><translation>Nubes de origen:</translation></message>
+  <message><source>title</source><translation>Registro automático multivista</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Calcular</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>export_points</source><translation>Exportar puntos</translation></message>
+  <message><source>title</source><translation>Calcular transformación</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Examinar</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>error</source><translation>Error</translation></message>
+  <message><source>fixed_scale</source><translation>Fijar escala:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Fijar eje Z:</translation></message>
+  <message><source>generate_report</source><translation>Generar informe:</translation></message>
+  <message><source>meshes</source><translation>Mallas:</translation></message>
+  <message><source>none</source><translation>Ninguno</translation></message>
+  <message><source>point_clouds</source><translation>Nube de puntos:</translation></message>
+  <message><source>register</source><translation>Registrar</translation></message>
+  <message><source>report_path</source><translation>Ruta del informe:</translation></message>
+  <message><source>select_dir</source><translation>Seleccionar carpeta</translation></message>
+  <message><source>source_data</source><translation>Seleccionar objeto:</translation></message>
+  <message><source>title</source><translation>Registro manual por pares</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>Error 3D</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Los puntos de las capas seleccionadas se usarán en el cálculo de la transformación.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Selección de capas CAD</translation></message>
+  <message><source>dummy_text</source><translation>Ficticio</translation></message>
+  <message><source>export_points</source><translation>Exportar puntos</translation></message>
+  <message><source>from_points</source><translation>Puntos de origen</translation></message>
+  <message><source>import_points_cad</source><translation>Importar puntos desde CAD</translation></message>
+  <message><source>import_points_file</source><translation>Importar puntos desde archivo</translation></message>
+  <message><source>select</source><translation>Seleccionar</translation></message>
+  <message><source>to_points</source><translation>Puntos de destino</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Todos los archivos elegidos deben tener el mismo formato. Cargue por separado los archivos de formatos distintos.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Varios formatos</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Aplicar la transformación al proyecto</translation></message>
+  <message><source>apply_to_project_description</source><translation>posiciones de cámara, nube de puntos dispersa, datos CAD, nubes de puntos y mallas 3D completas</translation></message>
+  <message><source>calculate_parameters</source><translation>Calcular parámetros</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>center_of_transformation</source><translation>Centro de la transformación:</translation></message>
+  <message><source>confirm</source><translation>Confirmar</translation></message>
+  <message><source>factor</source><translation>Factor:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Nombre del objeto</translation></message>
+  <message><source>offset</source><translation>Desplazamiento</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Rotación</translation></message>
+  <message><source>scale</source><translation>Escala</translation></message>
+  <message><source>transform_project</source><translation>Proyecto</translation></message>
+  <message><source>transform_title</source><translation>Transformar objeto</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>Se han registrado %1 nubes:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>Se encontraron %1 correspondencias.</translation></message>
+  <message><source>Automatic registration report</source><translation>Informe de registro automático</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>La nube %1 está prerregistrada sobre la nube %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Error medio de registro %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Componentes del error medio de registro de objetivos %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>ID del punto, error 3D, error X, error Y, error Z</translation></message>
+  <message><source>Point list registration report</source><translation>Informe de registro por lista de puntos</translation></message>
+  <message><source>Project: %1</source><translation>Proyecto: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Secuencia de registro en forma legible:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Matrices de transformación:</translation></message>
+  <message><source>report_error</source><translation>Informe de registro</translation></message>
 </context>
 </TS>

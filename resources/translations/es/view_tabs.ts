@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>Guardar como...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>Registro automático</translation></message>
   <message><source>automatic_registration</source><translation>Registro automático</translation></message>
   <message><source>by_color</source><translation>Por color</translation></message>
   <message><source>calculate_cloud_color</source><translation>Color de la nube de puntos</translation></message>

@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>État de l'import de la télémétrie</translation></message>
   <message><source>telemetry_loading</source><translation>Chargement de la télémétrie</translation></message>
   <message><source>title</source><translation>Import de télémétrie</translation></message>
+  <message><source>priors_misaligned</source><translation>La télémétrie est loin des points d'appui. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Annuler</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>Damier</translation></message>
   <message><source>square_parameter</source><translation>Taille :</translation></message>
   <message><source>type</source><translation>Type de cible</translation></message>
+  <message><source>priors_misaligned</source><translation>Les points d'appui et les positions de caméra de la télémétrie couvrent des terrains différents. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>Importer</translation></message>
   <message><source>reimport</source><translation>Réimporter</translation></message>
   <message><source>title</source><translation>Choisir le type de cible</translation></message>
+  <message><source>priors_misaligned</source><translation>Les points d'appui et les positions de caméra de la télémétrie couvrent des terrains différents. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientation</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>Vidéo non valide</translation></message>
   <message><source>video_invalid_meassage</source><translation>Impossible de charger la vidéo. Elle est peut-être endommagée</translation></message>
   <message><source>select_dir</source><translation>Choisir le dossier de sortie</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Parcourir</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>generate_report</source><translation>Générer le rapport :</translation></message>
+  <message><source>match</source><translation>Apparier</translation></message>
+  <message><source>matching_mode</source><translation>Mode :</translation></message>
+  <message><source>mode_fast</source><translation>Rapide</translation></message>
+  <message><source>mode_normal</source><translation>Normal</translation></message>
+  <message><source>mode_precise</source><translation>Précis</translation></message>
+  <message><source>reference_cloud</source><translation>Nuage de référence :</translation></message>
+  <message><source>register_error</source><translation>Certains nuages de points n'ont pas pu être recalés. Recalez-les d'abord manuellement, puis relancez le recalage automatique.</translation></message>
+  <message><source>report_path</source><translation>Chemin du rapport :</translation></message>
+  <message><source>select_dir</source><translation>Choisir le dossier</translation></message>
+  <message><source>source_clouds</source><translation>Nuages sources :</translation></message>
+  <message><source>title</source><translation>Recalage automatique multivue</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Calculer</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>error</source><translation>Erreur</translation></message>
+  <message><source>export_points</source><translation>Exporter les points</translation></message>
+  <message><source>title</source><translation>Calculer la transformation</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Parcourir</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>error</source><translation>Erreur</translation></message>
+  <message><source>fixed_scale</source><translation>Fixer l'échelle :</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Fixer l'axe Z :</translation></message>
+  <message><source>generate_report</source><translation>Générer le rapport :</translation></message>
+  <message><source>meshes</source><translation>Maillages :</translation></message>
+  <message><source>none</source><translation>Aucun</translation></message>
+  <message><source>point_clouds</source><translation>Nuage de points :</translation></message>
+  <message><source>register</source><translation>Recaler</translation></message>
+  <message><source>report_path</source><translation>Chemin du rapport :</translation></message>
+  <message><source>select_dir</source><translation>Choisir le dossier</translation></message>
+  <message><source>source_data</source><translation>Choisir l'objet :</translation></message>
+  <message><source>title</source><translation>Recalage manuel par paire</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>Erreur 3D</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Les points des calques sélectionnés serviront au calcul de la transformation.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Sélection des calques CAD</translation></message>
+  <message><source>dummy_text</source><translation>Factice</translation></message>
+  <message><source>export_points</source><translation>Exporter les points</translation></message>
+  <message><source>from_points</source><translation>Points de départ</translation></message>
+  <message><source>import_points_cad</source><translation>Importer des points depuis le CAD</translation></message>
+  <message><source>import_points_file</source><translation>Importer des points depuis un fichier</translation></message>
+  <message><source>select</source><translation>Sélectionner</translation></message>
+  <message><source>to_points</source><translation>Points d'arrivée</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Tous les fichiers choisis doivent être du même format. Chargez séparément les fichiers de formats différents.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Plusieurs formats</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Appliquer la transformation au projet</translation></message>
+  <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAD, nuages de points et maillages 3D complets</translation></message>
+  <message><source>calculate_parameters</source><translation>Calculer les paramètres</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>center_of_transformation</source><translation>Centre de la transformation :</translation></message>
+  <message><source>confirm</source><translation>Confirmer</translation></message>
+  <message><source>factor</source><translation>Facteur :</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa :</translation></message>
+  <message><source>object_name</source><translation>Nom de l'objet</translation></message>
+  <message><source>offset</source><translation>Translation</translation></message>
+  <message><source>omega_rotation</source><translation>Oméga :</translation></message>
+  <message><source>phi_rotation</source><translation>Phi :</translation></message>
+  <message><source>rotation</source><translation>Rotation</translation></message>
+  <message><source>scale</source><translation>Échelle</translation></message>
+  <message><source>transform_project</source><translation>Projet</translation></message>
+  <message><source>transform_title</source><translation>Transformer l'objet</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>%1 nuages ont été recalés :</translation></message>
+  <message><source>%1 correspondences found.</source><translation>%1 correspondances trouvées.</translation></message>
+  <message><source>Automatic registration report</source><translation>Rapport de recalage automatique</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Le nuage %1 est pré-recalé sur le nuage %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Erreur moyenne de recalage %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Composantes de l'erreur moyenne de recalage des cibles %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>ID du point, erreur 3D, erreur X, erreur Y, erreur Z</translation></message>
+  <message><source>Point list registration report</source><translation>Rapport de recalage par liste de points</translation></message>
+  <message><source>Project: %1</source><translation>Projet : %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Séquence de recalage sous forme lisible :</translation></message>
+  <message><source>Transformation matrices:</source><translation>Matrices de transformation :</translation></message>
+  <message><source>report_error</source><translation>Rapport de recalage</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>Recalage automatique</translation></message>
   <message><source>automatic_registration</source><translation>Recalage automatique</translation></message>
   <message><source>by_color</source><translation>Par couleur</translation></message>
   <message><source>calculate_cloud_color</source><translation>Couleur du nuage de points</translation></message>

@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>
   <message><source>telemetry_loading</source><translation>テレメトリを読み込み中</translation></message>
   <message><source>title</source><translation>テレメトリの読み込み</translation></message>
+  <message><source>priors_misaligned</source><translation>テレメトリが標定点から大きく離れています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>キャンセル</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>チェッカーボード</translation></message>
   <message><source>square_parameter</source><translation>サイズ:</translation></message>
   <message><source>type</source><translation>ターゲット種類</translation></message>
+  <message><source>priors_misaligned</source><translation>標定点とテレメトリのカメラ位置が異なる範囲を示しています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>読み込み</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>title</source><translation>ターゲット種類の選択</translation></message>
+  <message><source>priors_misaligned</source><translation>標定点とテレメトリのカメラ位置が異なる範囲を示しています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>標定</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>無効なビデオ</translation></message>
   <message><source>video_invalid_meassage</source><translation>ビデオを読み込めません。ビデオが破損している可能性があります</translation></message>
   <message><source>select_dir</source><translation>出力フォルダーを選択</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>generate_report</source><translation>レポートを作成:</translation></message>
+  <message><source>match</source><translation>マッチング</translation></message>
+  <message><source>matching_mode</source><translation>モード:</translation></message>
+  <message><source>mode_fast</source><translation>高速</translation></message>
+  <message><source>mode_normal</source><translation>標準</translation></message>
+  <message><source>mode_precise</source><translation>高精度</translation></message>
+  <message><source>reference_cloud</source><translation>基準点群:</translation></message>
+  <message><source>register_error</source><translation>一部の点群をレジストレーションできませんでした。先に手動でレジストレーションしてから、自動レジストレーションをやり直してください。</translation></message>
+  <message><source>report_path</source><translation>レポートのパス:</translation></message>
+  <message><source>select_dir</source><translation>フォルダーを選択</translation></message>
+  <message><source>source_clouds</source><translation>ソース点群:</translation></message>
+  <message><source>title</source><translation>自動マルチビューレジストレーション</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>error</source><translation>エラー</translation></message>
+  <message><source>export_points</source><translation>点をエクスポート</translation></message>
+  <message><source>title</source><translation>変換を計算</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>参照</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>error</source><translation>エラー</translation></message>
+  <message><source>fixed_scale</source><translation>縮尺を固定:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Z軸を固定:</translation></message>
+  <message><source>generate_report</source><translation>レポートを作成:</translation></message>
+  <message><source>meshes</source><translation>メッシュ:</translation></message>
+  <message><source>none</source><translation>なし</translation></message>
+  <message><source>point_clouds</source><translation>点群:</translation></message>
+  <message><source>register</source><translation>レジストレーション</translation></message>
+  <message><source>report_path</source><translation>レポートのパス:</translation></message>
+  <message><source>select_dir</source><translation>フォルダーを選択</translation></message>
+  <message><source>source_data</source><translation>オブジェクトを選択:</translation></message>
+  <message><source>title</source><translation>手動ペアワイズレジストレーション</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D誤差</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>選択したレイヤーの点が変換の計算に使われます。</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>CADレイヤーの選択</translation></message>
+  <message><source>dummy_text</source><translation>ダミー</translation></message>
+  <message><source>export_points</source><translation>点をエクスポート</translation></message>
+  <message><source>from_points</source><translation>変換元の点</translation></message>
+  <message><source>import_points_cad</source><translation>CADから点をインポート</translation></message>
+  <message><source>import_points_file</source><translation>ファイルから点をインポート</translation></message>
+  <message><source>select</source><translation>選択</translation></message>
+  <message><source>to_points</source><translation>変換先の点</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>選択したファイルはすべて同じ形式である必要があります。形式の異なるファイルは別々に読み込んでください。</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>複数の形式</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>変換をプロジェクトに適用</translation></message>
+  <message><source>apply_to_project_description</source><translation>カメラ位置、スパース点群、CADデータ、点群、フル3Dメッシュ</translation></message>
+  <message><source>calculate_parameters</source><translation>パラメーターを計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>center_of_transformation</source><translation>変換の中心:</translation></message>
+  <message><source>confirm</source><translation>確定</translation></message>
+  <message><source>factor</source><translation>係数:</translation></message>
+  <message><source>kappa_rotation</source><translation>カッパ:</translation></message>
+  <message><source>object_name</source><translation>オブジェクト名</translation></message>
+  <message><source>offset</source><translation>移動量</translation></message>
+  <message><source>omega_rotation</source><translation>オメガ:</translation></message>
+  <message><source>phi_rotation</source><translation>ファイ:</translation></message>
+  <message><source>rotation</source><translation>回転</translation></message>
+  <message><source>scale</source><translation>縮尺</translation></message>
+  <message><source>transform_project</source><translation>プロジェクト</translation></message>
+  <message><source>transform_title</source><translation>オブジェクトを変換</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>%1 個の点群をレジストレーションしました:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>%1 個の対応点が見つかりました。</translation></message>
+  <message><source>Automatic registration report</source><translation>自動レジストレーションレポート</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>点群 %1 は点群 %2 に事前レジストレーション済みです。</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>平均レジストレーション誤差 %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>平均ターゲットレジストレーション誤差の成分 %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>点ID, 3D誤差, X誤差, Y誤差, Z誤差</translation></message>
+  <message><source>Point list registration report</source><translation>点リストによるレジストレーションレポート</translation></message>
+  <message><source>Project: %1</source><translation>プロジェクト: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>レジストレーションの順序 (読みやすい形式):</translation></message>
+  <message><source>Transformation matrices:</source><translation>変換行列:</translation></message>
+  <message><source>report_error</source><translation>レジストレーションレポート</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>名前を付けて保存...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>自動レジストレーション</translation></message>
   <message><source>automatic_registration</source><translation>自動レジストレーション</translation></message>
   <message><source>by_color</source><translation>色で</translation></message>
   <message><source>calculate_cloud_color</source><translation>点群の色</translation></message>

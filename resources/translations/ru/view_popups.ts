@@ -570,6 +570,7 @@
   <message><source>telemetery_import_status</source><translation>Состояние импорта телеметрии</translation></message>
   <message><source>telemetry_loading</source><translation>Загрузка телеметрии</translation></message>
   <message><source>title</source><translation>Импорт телеметрии</translation></message>
+  <message><source>priors_misaligned</source><translation>Телеметрия находится далеко от опорных точек. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Отмена</translation></message>
@@ -702,6 +703,7 @@
   <message><source>square</source><translation>Шахматная доска</translation></message>
   <message><source>square_parameter</source><translation>Размер:</translation></message>
   <message><source>type</source><translation>Тип марки</translation></message>
+  <message><source>priors_misaligned</source><translation>Опорные точки и положения камер по телеметрии охватывают разные участки местности. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Из %1 не удалось прочитать ни одного положения GCP на снимке. Отметки остались прежними.</translation></message>
@@ -756,6 +758,7 @@
   <message><source>import</source><translation>Импорт</translation></message>
   <message><source>reimport</source><translation>Импортировать заново</translation></message>
   <message><source>title</source><translation>Выберите тип марки</translation></message>
+  <message><source>priors_misaligned</source><translation>Опорные точки и положения камер по телеметрии охватывают разные участки местности. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Ориентирование</translation></message>
@@ -1126,5 +1129,98 @@
   <message><source>video_invalid</source><translation>Недопустимое видео</translation></message>
   <message><source>video_invalid_meassage</source><translation>Не удалось загрузить видео. Возможно, видео повреждено</translation></message>
   <message><source>select_dir</source><translation>Выберите папку вывода</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Обзор</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>generate_report</source><translation>Создать отчёт:</translation></message>
+  <message><source>match</source><translation>Сопоставить</translation></message>
+  <message><source>matching_mode</source><translation>Режим:</translation></message>
+  <message><source>mode_fast</source><translation>Быстрый</translation></message>
+  <message><source>mode_normal</source><translation>Обычный</translation></message>
+  <message><source>mode_precise</source><translation>Точный</translation></message>
+  <message><source>reference_cloud</source><translation>Опорное облако:</translation></message>
+  <message><source>register_error</source><translation>Некоторые облака точек не удалось зарегистрировать. Сначала зарегистрируйте их вручную, затем повторите автоматическую регистрацию.</translation></message>
+  <message><source>report_path</source><translation>Путь к отчёту:</translation></message>
+  <message><source>select_dir</source><translation>Выберите папку</translation></message>
+  <message><source>source_clouds</source><translation>Исходные облака:</translation></message>
+  <message><source>title</source><translation>Автоматическая многоракурсная регистрация</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Вычислить</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>error</source><translation>Ошибка</translation></message>
+  <message><source>export_points</source><translation>Экспорт точек</translation></message>
+  <message><source>title</source><translation>Вычисление трансформации</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Обзор</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>error</source><translation>Ошибка</translation></message>
+  <message><source>fixed_scale</source><translation>Зафиксировать масштаб:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Зафиксировать ось Z:</translation></message>
+  <message><source>generate_report</source><translation>Создать отчёт:</translation></message>
+  <message><source>meshes</source><translation>Сетки:</translation></message>
+  <message><source>none</source><translation>Нет</translation></message>
+  <message><source>point_clouds</source><translation>Облако точек:</translation></message>
+  <message><source>register</source><translation>Зарегистрировать</translation></message>
+  <message><source>report_path</source><translation>Путь к отчёту:</translation></message>
+  <message><source>select_dir</source><translation>Выберите папку</translation></message>
+  <message><source>source_data</source><translation>Выберите объект:</translation></message>
+  <message><source>title</source><translation>Ручная попарная регистрация</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>Ошибка 3D</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Точки из выбранных слоёв будут использованы при вычислении трансформации.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Выбор слоёв CAD</translation></message>
+  <message><source>dummy_text</source><translation>Заполнитель</translation></message>
+  <message><source>export_points</source><translation>Экспорт точек</translation></message>
+  <message><source>from_points</source><translation>Исходные точки</translation></message>
+  <message><source>import_points_cad</source><translation>Импорт точек из CAD</translation></message>
+  <message><source>import_points_file</source><translation>Импорт точек из файла</translation></message>
+  <message><source>select</source><translation>Выбрать</translation></message>
+  <message><source>to_points</source><translation>Целевые точки</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Все выбранные файлы должны быть одного формата. Загружайте файлы разных форматов по отдельности.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Несколько форматов</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Применить трансформацию к проекту</translation></message>
+  <message><source>apply_to_project_description</source><translation>положения камер, разреженное облако точек, данные CAD, облака точек и полные 3D-сетки</translation></message>
+  <message><source>calculate_parameters</source><translation>Вычислить параметры</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>center_of_transformation</source><translation>Центр трансформации:</translation></message>
+  <message><source>confirm</source><translation>Подтвердить</translation></message>
+  <message><source>factor</source><translation>Коэффициент:</translation></message>
+  <message><source>kappa_rotation</source><translation>Каппа:</translation></message>
+  <message><source>object_name</source><translation>Имя объекта</translation></message>
+  <message><source>offset</source><translation>Смещение</translation></message>
+  <message><source>omega_rotation</source><translation>Омега:</translation></message>
+  <message><source>phi_rotation</source><translation>Фи:</translation></message>
+  <message><source>rotation</source><translation>Поворот</translation></message>
+  <message><source>scale</source><translation>Масштаб</translation></message>
+  <message><source>transform_project</source><translation>Проект</translation></message>
+  <message><source>transform_title</source><translation>Трансформировать объект</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>Зарегистрированные облака (%1):</translation></message>
+  <message><source>%1 correspondences found.</source><translation>Найдено соответствий: %1.</translation></message>
+  <message><source>Automatic registration report</source><translation>Отчёт об автоматической регистрации</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Облако %1 предварительно зарегистрировано на облако %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Средняя ошибка регистрации %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Компоненты средней ошибки регистрации целей %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>ID точки, ошибка 3D, ошибка X, ошибка Y, ошибка Z</translation></message>
+  <message><source>Point list registration report</source><translation>Отчёт о регистрации по списку точек</translation></message>
+  <message><source>Project: %1</source><translation>Проект: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Последовательность регистрации в удобочитаемом виде:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Матрицы трансформации:</translation></message>
+  <message><source>report_error</source><translation>Отчёт о регистрации</translation></message>
 </context>
 </TS>

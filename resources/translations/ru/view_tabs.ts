@@ -13,6 +13,7 @@
   <message><source>save_as</source><translation>Сохранить как...</translation></message>
 </context>
 <context><name>QvPointCloudTab</name>
+  <message><source>automatic_matching_process</source><translation>Автоматическая регистрация</translation></message>
   <message><source>automatic_registration</source><translation>Автоматическая регистрация</translation></message>
   <message><source>by_color</source><translation>По цвету</translation></message>
   <message><source>calculate_cloud_color</source><translation>Цвет облака точек</translation></message>

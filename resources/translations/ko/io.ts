@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ko">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>%1 점군 불러오기 오류 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>%1 메시 불러오기 오류 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>%1 정사영상 불러오기 오류 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>%1 지오메트리 데이터 불러오기 오류 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>%1 볼륨 불러오기 오류 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>%1 외부 이미지 불러오기 오류 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>%1 점군 저장 오류 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>%1 메시 저장 오류 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>%1 정사영상 저장 오류 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>%1 지오메트리 데이터 저장 오류 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>%1 볼륨 저장 오류 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>%1 단면 저장 오류 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>%1 불러오기 오류 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>TXT 지오메트리 데이터 저장 오류</translation></message>
+  <message><source>load_txt_cad_error</source><translation>TXT 지오메트리 데이터 불러오기 오류</translation></message>
+  <message><source>load_txt_points_error</source><translation>TXT 점 파일 불러오기 오류</translation></message>
+  <message><source>crs_converter_error</source><translation>좌표계 변환기를 만드는 중 내부 오류가 발생했습니다</translation></message>
+  <message><source>nothing_read_error</source><translation>파일에서 아무것도 읽을 수 없습니다</translation></message>
+  <message><source>unresolved_point_references</source><translation>선 끝점 %1개가 파일에 없는 점을 가리킵니다: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>정사영상에는 8비트 RGB 또는 RGBA 샘플, 또는 8비트나 16비트 회색 밴드 하나가 필요합니다</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>
+  <message><source>saving_dof</source><translation>정사영상 저장 중</translation></message>
+</context>
+</TS>

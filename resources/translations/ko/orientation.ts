@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ko">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>특징점 추출 실행 중</translation></message>
+  <message><source>selecting_pairs</source><translation>특징점 매칭용 이미지 쌍 선택 중</translation></message>
+  <message><source>running_image_matching</source><translation>이미지 매칭 실행 중</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>번들 조정 실행 중</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>텔레메트리 표정 실행 중</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>번들 조정이 완료되었습니다</translation></message>
+  <message><source>need_more_images</source><translation>재구성에 더 많은 이미지가 필요합니다</translation></message>
+  <message><source>no_overlapping_images</source><translation>매칭되는 이미지 쌍이 없습니다. 이미지는 읽을 수 있고 서로 중복되어야 합니다.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>작업 폴더를 정리하지 못했습니다</translation></message>
+  <message><source>failed_writing_features</source><translation>특징점을 %1에 쓰지 못했습니다</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>이미지에 있는 지상기준점이 너무 적거나 한 직선 위에 있습니다.</translation></message>
+  <message><source>contradictory_gcps</source><translation>지상기준점이 이미지와 모순됩니다. 좌표와 표시 위치를 확인하십시오.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>지상기준점에 대한 조정에서 해를 찾지 못했습니다.</translation></message>
+</context>
+</TS>

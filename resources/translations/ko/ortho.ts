@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ko">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>이미지 블렌딩 중</translation></message>
+  <message><source>compensating_exposure</source><translation>노출 보정 중</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>정사영상 마무리 중</translation></message>
+  <message><source>merge_done</source><translation>병합이 완료되었습니다.</translation></message>
+  <message><source>merging</source><translation>병합 중:</translation></message>
+  <message><source>preparing</source><translation>준비 중...</translation></message>
+  <message><source>processing</source><translation>처리 중...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>색상 보정 중</translation></message>
+  <message><source>exception_bad_alloc</source><translation>메모리를 충분히 할당할 수 없습니다. 더 낮은 해상도 또는 더 큰 정규 격자 메시 셀 크기로 다시 시도하십시오.</translation></message>
+  <message><source>orthophoto_finished</source><translation>정사영상이 완료되었습니다.</translation></message>
+  <message><source>preparing_matrices</source><translation>행렬 준비 중...</translation></message>
+  <message><source>processing_image</source><translation>이미지 처리 중 </translation></message>
+  <message><source>recalculating_dof</source><translation>정사영상 다시 계산 중</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>정규 격자 메시 계산 중</translation></message>
+  <message><source>connecting_dsm</source><translation>정규 격자 메시 연결 중</translation></message>
+  <message><source>dsm_finished</source><translation>정규 격자 메시가 완료되었습니다.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>셀 크기가 너무 작습니다</translation></message>
+  <message><source>exception_bad_alloc</source><translation>메모리를 충분히 할당할 수 없습니다. 더 큰 정규 격자 메시 셀 크기로 다시 시도하십시오.</translation></message>
+  <message><source>interpolating_hole</source><translation>구멍 보간 중:</translation></message>
+  <message><source>labeling_holes</source><translation>구멍 레이블 지정 중</translation></message>
+  <message><source>smoothing_surface</source><translation>표면 평활화 중</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>메모리를 충분히 할당할 수 없습니다.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>트루 정사영상 계산 중 오류가 발생했습니다. 그래픽 카드 메모리가 부족할 수 있습니다. 다른 애플리케이션을 닫고 다시 시도하십시오.</translation></message>
+</context>
+</TS>

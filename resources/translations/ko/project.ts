@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ko">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>파일이 손상되었습니다</translation></message>
+  <message><source>error_no_file</source><translation>파일이 존재하지 않습니다</translation></message>
+  <message><source>load_error_read</source><translation>파일을 읽을 수 없습니다</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>분류된 적 없음</translation></message>
+  <message><source>unassigned</source><translation>미지정</translation></message>
+  <message><source>ground</source><translation>지면</translation></message>
+  <message><source>low_vegetation</source><translation>낮은 식생</translation></message>
+  <message><source>medium_vegetation</source><translation>중간 식생</translation></message>
+  <message><source>high_vegetation</source><translation>높은 식생</translation></message>
+  <message><source>building</source><translation>건물</translation></message>
+  <message><source>low_point</source><translation>저점</translation></message>
+  <message><source>water</source><translation>물</translation></message>
+  <message><source>rail</source><translation>철도</translation></message>
+  <message><source>road_surface</source><translation>도로 표면</translation></message>
+  <message><source>wire_guard</source><translation>전선 - 가공지선</translation></message>
+  <message><source>wire_conductor</source><translation>전선 - 도체</translation></message>
+  <message><source>transmission_tower</source><translation>송전탑</translation></message>
+  <message><source>wire_structure_connector</source><translation>전선 - 구조물 연결부</translation></message>
+  <message><source>bridge_deck</source><translation>교량 상판</translation></message>
+  <message><source>high_noise</source><translation>높은 노이즈</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>등고선</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>기본값</translation></message>
+  <message><source>move_select_origin</source><translation>이동 기준점 선택</translation></message>
+  <message><source>move_select_target</source><translation>이동 목표점 선택</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>새 단면</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>파일이 존재하지 않습니다</translation></message>
+  <message><source>save_error_write</source><translation>파일을 쓸 수 없습니다</translation></message>
+  <message><source>profile_distance</source><translation>거리</translation></message>
+  <message><source>volume_name</source><translation>볼륨</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>새 볼륨</translation></message>
+</context>
+</TS>
