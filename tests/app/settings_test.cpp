@@ -49,10 +49,11 @@ TEST_F(Settings, EnglishFillsTheGapsOfALanguage) {
         EXPECT_EQ(QCoreApplication::translate("MorvaneApp", "language"), name);
         start();
         EXPECT_EQ(rawKeysOnShow(*window), QStringList());
-        const auto settings = answerWith<QvApplicationSettings>("Cancel");
-        triggerAction(*window, "Application settings");
-        const auto about = expectMessage("Version: 4.0.0");
-        triggerAction(*window, "About Tollvik");
+        // The commands by their names in the language shown, which may have them all.
+        const auto settings = expectDialog<QvApplicationSettings>([](QDialog& dialog) { dialog.reject(); });
+        triggerAction(*window, QvMorvane::tr("settings"));
+        const auto about = expectMessage(QvMorvane::tr("about_version") + ": 4.0.0");
+        triggerAction(*window, QvMorvane::tr("about_app").arg("Tollvik"));
     }
 }
 
