@@ -1,6 +1,467 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="el">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>Όλα</translation></message>
+  <message><source>all_tooltip</source><translation>Όλα: αντιστοίχιση όλων των ζευγών εικόνων</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>feature_detection</source><translation>Ανίχνευση χαρακτηριστικών</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Επίπεδο ανίχνευσης χαρακτηριστικών:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Ακραίο</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>Υψηλό</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Κανονικό</translation></message>
+  <message><source>generic_pair</source><translation>Γενικό</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Γενικό: αντιστοίχιση μόνο παρόμοιων εικόνων</translation></message>
+  <message><source>max_cpu_workers</source><translation>Μέγιστος αριθμός νημάτων CPU:</translation></message>
+  <message><source>max_detected_features</source><translation>Μέγιστος αριθμός ανιχνευμένων χαρακτηριστικών:</translation></message>
+  <message><source>mode</source><translation>Λειτουργία</translation></message>
+  <message><source>mode_global</source><translation>Καθολική</translation></message>
+  <message><source>mode_global_note</source><translation>Ταχύτερη - κατάλληλη για μεγαλύτερα σύνολα δεδομένων</translation></message>
+  <message><source>mode_hybrid</source><translation>Υβριδική</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Καθολική + επαυξητική λειτουργία</translation></message>
+  <message><source>mode_incremental</source><translation>Επαυξητική</translation></message>
+  <message><source>mode_incremental_note</source><translation>Βραδύτερη - κατάλληλη για μικρότερα σύνολα δεδομένων</translation></message>
+  <message><source>neighbours</source><translation>Γειτονικές:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Αριθμός διαδοχικών εικόνων για αντιστοίχιση.</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Χρήση δεδομένων τηλεμετρίας:</translation></message>
+  <message><source>orientation</source><translation>Προσανατολισμός</translation></message>
+  <message><source>orientation_auto</source><translation>Αυτόματα</translation></message>
+  <message><source>orientation_no</source><translation>Όχι</translation></message>
+  <message><source>orientation_yes</source><translation>Ναι</translation></message>
+  <message><source>pair_selection</source><translation>Επιλογή ζευγών</translation></message>
+  <message><source>pair_selection_mode</source><translation>Λειτουργία:</translation></message>
+  <message><source>sequential_pair</source><translation>Διαδοχικά</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Διαδοχικά: αντιστοίχιση μόνο διαδοχικών εικόνων</translation></message>
+  <message><source>telemetry_pair</source><translation>Τηλεμετρία</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Τηλεμετρία: χρήση τηλεμετρίας για την αντιστοίχιση εικόνων</translation></message>
+  <message><source>title</source><translation>Συνόρθωση δέσμης</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Κάμερα</translation></message>
+  <message><source>cameras</source><translation>Κάμερες</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Εστιακή απόσταση</translation></message>
+  <message><source>global_shutter</source><translation>Καθολικό κλείστρο</translation></message>
+  <message><source>initial</source><translation>Αρχικές</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Φακός</translation></message>
+  <message><source>load</source><translation>Φόρτωση παραμέτρων κάμερας</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>Αυτό το αρχείο δεν είναι συμβατό με την τρέχουσα κάμερα. Συμβατά είναι μόνο αρχεία με ίδιο κατασκευαστή, μοντέλο, εστιακή απόσταση και φακό.</translation></message>
+  <message><source>load_failed_message</source><translation>Παρουσιάστηκε σφάλμα κατά τη φόρτωση των παραμέτρων κάμερας.</translation></message>
+  <message><source>load_failed_title</source><translation>Σφάλμα φόρτωσης παραμέτρων κάμερας</translation></message>
+  <message><source>load_title</source><translation>Φόρτωση παραμέτρων κάμερας</translation></message>
+  <message><source>locked</source><translation>Κλειδωμένες</translation></message>
+  <message><source>no_data</source><translation>χωρίς δεδομένα</translation></message>
+  <message><source>optimized</source><translation>Βελτιστοποιημένες</translation></message>
+  <message><source>parameters</source><translation>Παράμετροι</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Ανάλυση</translation></message>
+  <message><source>rolling_shutter</source><translation>Κυλιόμενο κλείστρο</translation></message>
+  <message><source>save</source><translation>Αποθήκευση παραμέτρων κάμερας</translation></message>
+  <message><source>save_title</source><translation>Αποθήκευση παραμέτρων κάμερας</translation></message>
+  <message><source>shutter_type</source><translation>Τύπος κλείστρου κάμερας</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Παράμετροι κάμερας</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>number_nearest_neighbours</source><translation>Αριθμός πλησιέστερων γειτόνων:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Σχετικό μέγεθος απλοποιημένου νέφους:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Υπολογισμός υφής:</translation></message>
+  <message><source>max_triangles</source><translation>Μέγιστος αριθμός τριγώνων:</translation></message>
+  <message><source>simplification_factor</source><translation>Μείωση πλέγματος σε:</translation></message>
+  <message><source>texture_resolution</source><translation>Ανάλυση υφής:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Πλήρης</translation></message>
+  <message><source>texture_resolution_half</source><translation>Μισή</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Ένα τέταρτο</translation></message>
+</context>
+<context><name>CudaUnsupportedRuntimeDialog</name>
+  <message><source>dont_show_again</source><translation>Να μην εμφανιστεί ξανά αυτό το μήνυμα</translation></message>
+  <message><source>download_drivers</source><translation>Λήψη προγραμμάτων οδήγησης</translation></message>
+  <message><source>text</source><translation>Η έκδοση του προγράμματος οδήγησης γραφικών στο σύστημά σας δεν υποστηρίζει την έκδοση %1 του CUDA runtime που απαιτεί η εφαρμογή. Αυτή η ασυμβατότητα μπορεί να προκαλέσει σφάλματα κατά την επεξεργασία δεδομένων. Για λήψη και εγκατάσταση των πιο πρόσφατων προγραμμάτων οδήγησης, επισκεφθείτε τον ιστότοπο του κατασκευαστή της κάρτας γραφικών σας ή ανατρέξτε στην τεκμηρίωση υποστήριξής του.</translation></message>
+  <message><source>title</source><translation>Ανεπαρκής έκδοση προγράμματος οδήγησης γραφικών</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>level_extreme</source><translation>Ακραίο</translation></message>
+  <message><source>level_high</source><translation>Υψηλό</translation></message>
+  <message><source>level_low</source><translation>Χαμηλό</translation></message>
+  <message><source>level_medium</source><translation>Μεσαίο</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>reconstruction_level</source><translation>Επίπεδο ανακατασκευής:</translation></message>
+  <message><source>title</source><translation>Πυκνή ανακατασκευή</translation></message>
+  <message><source>use_gpu</source><translation>Χρήση κάρτας γραφικών (μόνο NVIDIA)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>Όλες</translation></message>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>cells</source><translation>κελιά</translation></message>
+  <message><source>dsm_calculation</source><translation>Υπολογισμός πλέγματος κανονικού κανναβου</translation></message>
+  <message><source>grid_cell_size</source><translation>Μέγεθος κελιού καννάβου:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Λειτουργία πλήρωσης κενών:</translation></message>
+  <message><source>none</source><translation>Καμία</translation></message>
+  <message><source>optimized</source><translation>Βελτιστοποιημένη</translation></message>
+  <message><source>point_cloud</source><translation>Από νέφος σημείων:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Κλάσεις σημείων:</translation></message>
+  <message><source>smoothing_size</source><translation>Μέγεθος εξομάλυνσης:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>δεν είναι δυνατός ο υπολογισμός του 2D εμβαδού</translation></message>
+</context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>Επιλογές αρχείου</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>load_point_cloud</source><translation>Επιλογές νέφους σημείων</translation></message>
+  <message><source>load_geometry_data</source><translation>Επιλογές CAD</translation></message>
+  <message><source>save_dof</source><translation>Επιλογές ορθοφωτογραφίας</translation></message>
+  <message><source>save_mesh</source><translation>Επιλογές πλέγματος</translation></message>
+  <message><source>save_point_cloud</source><translation>Επιλογές νέφους σημείων</translation></message>
+  <message><source>save_geometry_data</source><translation>Επιλογές CAD</translation></message>
+  <message><source>las_version</source><translation>Έκδοση LAS</translation></message>
+  <message><source>las_point_format</source><translation>Μορφή σημείων</translation></message>
+  <message><source>las_point_format_automatic</source><translation>Αυτόματα (2, ή 3 με χρόνους GPS)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: θέση, ένταση, κλάση</translation></message>
+  <message><source>las_point_format_1</source><translation>1: όπως το 0, με χρόνο GPS</translation></message>
+  <message><source>las_point_format_2</source><translation>2: όπως το 0, με χρώμα</translation></message>
+  <message><source>las_point_format_3</source><translation>3: όπως το 0, με χρόνο GPS και χρώμα</translation></message>
+  <message><source>las_point_format_6</source><translation>6: εκτεταμένη, με χρόνο GPS</translation></message>
+  <message><source>las_point_format_7</source><translation>7: εκτεταμένη, με χρόνο GPS και χρώμα</translation></message>
+  <message><source>las_point_format_8</source><translation>8: εκτεταμένη, με χρόνο GPS, χρώμα και εγγύς υπέρυθρο</translation></message>
+  <message><source>binary</source><translation>Δυαδικό</translation></message>
+  <message><source>global_coordinates</source><translation>Πλήρεις συντεταγμένες (double)</translation></message>
+  <message><source>colors</source><translation>Χρώματα</translation></message>
+  <message><source>normals</source><translation>Κάθετα διανύσματα</translation></message>
+  <message><source>separator</source><translation>Διαχωριστικό</translation></message>
+  <message><source>decimals</source><translation>Δεκαδικά</translation></message>
+  <message><source>point_name</source><translation>Αριθμοί σημείων</translation></message>
+  <message><source>texture</source><translation>Υφή</translation></message>
+  <message><source>point_code</source><translation>Κωδικοί σημείων</translation></message>
+  <message><source>tessellate</source><translation>Προβολή γραμμών στο έδαφος</translation></message>
+  <message><source>pixel_width</source><translation>Μέγεθος εικονοστοιχείου</translation></message>
+  <message><source>split</source><translation>Διαίρεση σε τμήματα</translation></message>
+  <message><source>max_tile_size</source><translation>Μέγιστο τμήμα [px]</translation></message>
+  <message><source>companion</source><translation>Γεωαναφορά</translation></message>
+  <message><source>background</source><translation>Φόντο</translation></message>
+  <message><source>layers</source><translation>Επίπεδα</translation></message>
+  <message><source>separator_space</source><translation>Κενό</translation></message>
+  <message><source>separator_comma</source><translation>Κόμμα [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>separator_tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>companion_none</source><translation>Καμία</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>Πλαίσιο DXF</translation></message>
+  <message><source>companion_geotiff</source><translation>Ετικέτες GeoTIFF</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>calculation_level</source><translation>Επίπεδο υπολογισμού:</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>from_images</source><translation>Από εικόνες</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Εισαγάγετε πρώτα εικόνες και εκτελέστε συνόρθωση δέσμης</translation></message>
+  <message><source>level_extreme</source><translation>Ακραίο</translation></message>
+  <message><source>level_high</source><translation>Υψηλό</translation></message>
+  <message><source>level_low</source><translation>Χαμηλό</translation></message>
+  <message><source>level_medium</source><translation>Μεσαίο</translation></message>
+  <message><source>mesh_calculation</source><translation>Υπολογισμός πλέγματος</translation></message>
+  <message><source>normals_calculation</source><translation>Υπολογισμός κάθετων διανυσμάτων</translation></message>
+  <message><source>point_cloud_classes</source><translation>Κλάσεις σημείων:</translation></message>
+  <message><source>point_clouds</source><translation>Νέφη σημείων:</translation></message>
+  <message><source>source</source><translation>Πηγή:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>max_triangles</source><translation>Μέγιστος αριθμός τριγώνων:</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>simplify</source><translation>Απλοποίηση</translation></message>
+  <message><source>title</source><translation>Απλοποίηση πλέγματος</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>title</source><translation>Υπολογισμός υφής πλέγματος</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>points_density</source><translation>Πυκνότητα σημείων:</translation></message>
+  <message><source>suffix</source><translation>σημ./%1</translation></message>
+  <message><source>title</source><translation>Μετατροπή πλέγματος σε νέφος σημείων</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Φωτοσταθερά σημεία (GCP):</translation></message>
+  <message><source>import_gcp_data</source><translation>Εισαγωγή δεδομένων GCP</translation></message>
+  <message><source>note_ardentis_targets</source><translation>ΣΗΜΕΙΩΣΗ: Ο προσανατολισμός με φωτοσταθερά σημεία λειτουργεί μόνο με στόχους συμβατούς με το Tollvik</translation></message>
+  <message><source>orientation_info</source><translation>Πληροφορίες προσανατολισμού:</translation></message>
+  <message><source>telemetry_images</source><translation>Εικόνες με τηλεμετρία:</translation></message>
+  <message><source>validation_points</source><translation>Σημεία ελέγχου:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>desired_resolution</source><translation>Επιθυμητή ανάλυση:</translation></message>
+  <message><source>dof_calculation</source><translation>Υπολογισμός ψηφιακής ορθοφωτογραφίας</translation></message>
+  <message><source>dof_size</source><translation>Μέγεθος ορθοφωτογραφίας:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός της ορθοφωτογραφίας. Υπολογίστε πλέγμα ή νέφος σημείων και δοκιμάστε ξανά.</translation></message>
+  <message><source>error_no_texture</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός αληθούς ορθοφωτογραφίας. Το πλέγμα δεν έχει υφή.</translation></message>
+  <message><source>error_not_oriented</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός της ορθοφωτογραφίας. Προσανατολίστε το έργο και δοκιμάστε ξανά.</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>point_cloud</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>source</source><translation>Πηγή:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>συμβατική ορθοφωτογραφία</translation></message>
+  <message><source>true_orthophoto</source><translation>αληθής ορθοφωτογραφία</translation></message>
+</context>
 <context><name>QvApplicationSettings</name>
+  <message><source>bundle_adjustment_features_level</source><translation>Επίπεδο ανίχνευσης χαρακτηριστικών:</translation></message>
+  <message><source>bundle_adjustment_features_level_high</source><translation>Υψηλό</translation></message>
+  <message><source>bundle_adjustment_features_level_normal</source><translation>Κανονικό</translation></message>
+  <message><source>bundle_adjustment_features_level_ultra</source><translation>Πολύ υψηλό</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Μέγιστος αριθμός νημάτων CPU:</translation></message>
+  <message><source>bundle_adjustment_max_features</source><translation>Μέγιστος αριθμός ανιχνευμένων χαρακτηριστικών:</translation></message>
+  <message><source>bundle_adjustment_tab</source><translation>Συνόρθωση δέσμης</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>general_autosave</source><translation>Αυτόματη αποθήκευση:</translation></message>
+  <message><source>general_decimal_places</source><translation>Αριθμός δεκαδικών ψηφίων</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
+  <message><source>general_language</source><translation>Γλώσσα:</translation></message>
+  <message><source>general_tab</source><translation>Γενικά</translation></message>
+  <message><source>general_units</source><translation>Μονάδες:</translation></message>
+  <message><source>general_units_foot_intl</source><translation>Διεθνές πόδι</translation></message>
+  <message><source>general_units_foot_other</source><translation>Άλλο</translation></message>
+  <message><source>general_units_foot_us</source><translation>Τοπογραφικό πόδι ΗΠΑ</translation></message>
+  <message><source>general_units_imperial</source><translation>Αγγλοσαξονικό</translation></message>
+  <message><source>general_units_meter</source><translation>Μέτρο</translation></message>
+  <message><source>general_units_metric</source><translation>Μετρικό</translation></message>
+  <message><source>general_usage_reporting</source><translation>Αποστολή στοιχείων χρήσης:</translation></message>
+  <message><source>gpu_available_devices</source><translation>Διαθέσιμες συσκευές με υποστήριξη CUDA:</translation></message>
+  <message><source>gpu_info_button</source><translation>Πληροφορίες</translation></message>
+  <message><source>gpu_info_gpu_freq</source><translation>Συχνότητα GPU:</translation></message>
+  <message><source>gpu_info_mem_freq</source><translation>Συχνότητα μνήμης:</translation></message>
+  <message><source>gpu_info_mem_size</source><translation>Χωρητικότητα μνήμης:</translation></message>
+  <message><source>gpu_info_name</source><translation>Όνομα συσκευής:</translation></message>
+  <message><source>gpu_info_pci_bus</source><translation>Δίαυλος PCI:</translation></message>
+  <message><source>gpu_info_pci_device</source><translation>Συσκευή PCI:</translation></message>
+  <message><source>gpu_info_pci_domain</source><translation>Τομέας PCI:</translation></message>
+  <message><source>gpu_info_title</source><translation>Πληροφορίες συσκευής GPU</translation></message>
+  <message><source>gpu_tab</source><translation>GPU</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>Μέγιστος αριθμός παράλληλων νημάτων:</translation></message>
+  <message><source>reconstruction_tab</source><translation>Ανακατασκευή</translation></message>
   <message><source>restart_required</source><translation>Ορισμένες αλλαγές απαιτούν επανεκκίνηση της εφαρμογής</translation></message>
+  <message><source>title</source><translation>Ρυθμίσεις εφαρμογής</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(από το προηγούμενο βήμα)</translation></message>
+  <message><source>bundle_adjustment</source><translation>Συνόρθωση δέσμης</translation></message>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>dense_reconstruction</source><translation>Πυκνή ανακατασκευή</translation></message>
+  <message><source>dsm_calculation</source><translation>Πλέγμα κανονικού καννάβου (DSM)</translation></message>
+  <message><source>dsm_previous_step</source><translation>Δεν είναι δυνατός ο υπολογισμός πλέγματος κανονικού καννάβου από νέφος σημείων του βήματος πυκνής ανακατασκευής, επειδή αυτό δεν είναι ενεργό</translation></message>
+  <message><source>mesh3d_calculation</source><translation>Πλήρες τρισδιάστατο πλέγμα</translation></message>
+  <message><source>mesh_calculation</source><translation>Υπολογισμός πλέγματος</translation></message>
+  <message><source>mesh_previous_step</source><translation>Δεν είναι δυνατός ο υπολογισμός πλήρους τρισδιάστατου πλέγματος από νέφος σημείων του βήματος πυκνής ανακατασκευής, επειδή αυτό δεν είναι ενεργό</translation></message>
+  <message><source>no_steps_enabled</source><translation>Δεν είναι ενεργό κανένα βήμα επεξεργασίας</translation></message>
+  <message><source>options</source><translation>Επιλογές βήματος</translation></message>
+  <message><source>orientation</source><translation>Προσανατολισμός</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Δεν είναι δυνατός ο προσανατολισμός αν τα δεδομένα GCP είναι σε τοπικό σύστημα συντεταγμένων</translation></message>
+  <message><source>orientation_previous_step</source><translation>Δεν είναι δυνατός ο προσανατολισμός αν το βήμα συνόρθωσης δέσμης δεν είναι ενεργό ή η δέσμη του έργου δεν έχει ήδη συνορθωθεί</translation></message>
+  <message><source>orthophoto_calculation</source><translation>Υπολογισμός ορθοφωτογραφίας</translation></message>
+  <message><source>orthophoto_mesh_no_texturizer</source><translation>Δεν είναι δυνατός ο υπολογισμός ορθοφωτογραφίας από πλέγμα του βήματος υπολογισμού πλέγματος, επειδή θα προκύψει πλέγμα χωρίς υφή</translation></message>
+  <message><source>orthophoto_options_error</source><translation>Το βήμα υπολογισμού ορθοφωτογραφίας έχει σφάλμα· δείτε τις επιλογές υπολογισμού ορθοφωτογραφίας για λεπτομέρειες</translation></message>
+  <message><source>orthophoto_previous_step</source><translation>Δεν είναι δυνατός ο υπολογισμός ορθοφωτογραφίας από πλέγμα του βήματος υπολογισμού πλέγματος, επειδή αυτό δεν είναι ενεργό</translation></message>
+  <message><source>recon_previous_step</source><translation>Δεν είναι δυνατή η πυκνή ανακατασκευή αν το βήμα συνόρθωσης δέσμης δεν είναι ενεργό ή η δέσμη του έργου δεν έχει ήδη συνορθωθεί</translation></message>
+  <message><source>run</source><translation>Εκτέλεση</translation></message>
+  <message><source>steps</source><translation>Βήματα επεξεργασίας</translation></message>
+  <message><source>title</source><translation>Μαζική επεξεργασία</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>continue</source><translation>Συνέχεια</translation></message>
+  <message><source>interval</source><translation>Ισοδιάσταση:</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>simplify</source><translation>Απλοποίηση:</translation></message>
+  <message><source>title</source><translation>Υπολογισμός ισοϋψών καμπυλών</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Εμβαδόν: </translation></message>
+  <message><source>dof_area_result</source><translation>Αποτέλεσμα εμβαδού ορθοφωτογραφίας</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>perimeter</source><translation>Περίμετρος: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>dof_correction</source><translation>Διόρθωση ορθοφωτογραφίας</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Εξαγωγή εικόνων χωρίς παραμόρφωση</translation></message>
+  <message><source>normalize_principal_point</source><translation>Κανονικοποίηση κύριου σημείου (θα μετακινηθεί στο κέντρο της εικόνας)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Αφαίρεση κίνησης κάμερας (θα αφαιρεθεί η παραμόρφωση κυλιόμενου κλείστρου)</translation></message>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>export</source><translation>Εξαγωγή</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>output_directory</source><translation>Φάκελος εξόδου:</translation></message>
+  <message><source>file_prefix</source><translation>Πρόθεμα αρχείου:</translation></message>
+  <message><source>output_folder_missing</source><translation>Ο φάκελος εξόδου δεν υπάρχει.</translation></message>
+  <message><source>output_overwrites_images</source><translation>Με αυτόν τον φάκελο και το πρόθεμα θα αντικατασταθούν οι ίδιες οι φωτογραφίες.</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>Δεν βρέθηκαν εικόνες</translation></message>
+  <message><source>folder_not_found</source><translation>Δεν βρέθηκε ο φάκελος με τις εικόνες.</translation></message>
+  <message><source>ignore</source><translation>Παράβλεψη</translation></message>
+  <message><source>images_not_found_list</source><translation>Οι ακόλουθες εικόνες του έργου δεν βρέθηκαν: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>Οι εικόνες που λείπουν (%1/%2) θα απενεργοποιηθούν.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>mesh</source><translation>Πλέγμα:</translation></message>
+  <message><source>note_override_texture</source><translation>Σημείωση: αυτή η ενέργεια θα αντικαταστήσει την τρέχουσα υφή</translation></message>
+  <message><source>orthophoto</source><translation>Ορθοφωτογραφία:</translation></message>
+  <message><source>title</source><translation>Υπολογισμός υφής από ορθοφωτογραφία</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>Εγκατάσταση ενημέρωσης</translation></message>
+  <message><source>new_version_available</source><translation>Είναι διαθέσιμη νέα έκδοση του Tollvik!</translation></message>
+  <message><source>new_version_eligible</source><translation>Θέλετε να γίνει ενημέρωση τώρα;</translation></message>
+  <message><source>new_version_updated</source><translation>Το Tollvik %1 είναι πλέον διαθέσιμο (έχετε το %2).</translation></message>
+  <message><source>release_notes</source><translation>Σημειώσεις έκδοσης:</translation></message>
+  <message><source>remind_me_later</source><translation>Υπενθύμιση αργότερα</translation></message>
+  <message><source>skip_this_version</source><translation>Παράλειψη αυτής της έκδοσης</translation></message>
+  <message><source>title</source><translation>Ενημέρωση λογισμικού</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>Λήψη ενημέρωσης</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>Ενημέρωση λογισμικού</translation></message>
+  <message><source>update_ready_note</source><translation>Σημείωση: Το Tollvik θα κλείσει κατά την ενημέρωση.</translation></message>
+  <message><source>update_ready_title</source><translation>Ενημέρωση λογισμικού</translation></message>
+  <message><source>update_ready_update_now</source><translation>Η ενημέρωση λογισμικού είναι έτοιμη για εγκατάσταση. Θέλετε να γίνει ενημέρωση τώρα;</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>Τρισδιάστατο πλέγμα</translation></message>
+  <message><source>desired_resolution</source><translation>Επιθυμητή ανάλυση:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Σημείωση: Η κάρτα γραφικών NVIDIA είναι απενεργοποιημένη στις ρυθμίσεις του λογισμικού. Για επιτυχή ανακατασκευή, μεταβείτε στο &lt;b&gt;Επιλογές → Ρυθμίσεις εφαρμογής → GPU&lt;/b&gt; και ενεργοποιήστε την κάρτα γραφικών NVIDIA.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Σημείωση: Ο υπολογιστής σας δεν διαθέτει κάρτα γραφικών NVIDIA. Για επιτυχή ανακατασκευή, χρησιμοποιήστε υπολογιστή με κάρτα γραφικών NVIDIA.</translation></message>
+  <message><source>point_cloud</source><translation>Νέφος σημείων</translation></message>
+  <message><source>title</source><translation>Ανακατασκευή</translation></message>
+  <message><source>true_orthophoto</source><translation>Αληθής ορθοφωτογραφία</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>continue</source><translation>Συνέχεια</translation></message>
+  <message><source>select_language</source><translation>Επιλέξτε τη γλώσσα σας: </translation></message>
+  <message><source>title</source><translation>Πληροφορίες εκκίνησης</translation></message>
+  <message><source>usage_reporting</source><translation>Αποστολή στοιχείων χρήσης: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Επιλεγμένο:</translation></message>
+  <message><source>no_crs_chosen</source><translation>Δεν έχει επιλεγεί σύστημα συντεταγμένων</translation></message>
+  <message><source>same_as_project</source><translation>Ίδιο με του έργου</translation></message>
+  <message><source>search_crs</source><translation>Αναζήτηση με κωδικό, όνομα ή περιοχή· το Return δέχεται οποιοδήποτε κείμενο CRS</translation></message>
+  <message><source>vertical_crs</source><translation>Κατακόρυφο CRS:</translation></message>
+  <message><source>vertical_none</source><translation>Κανένα</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>άγνωστη ακρίβεια</translation></message>
+  <message><source>coordinate_system</source><translation>Σύστημα συντεταγμένων</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Γεωαναφερμένες συντεταγμένες</translation></message>
+  <message><source>grid_files</source><translation>Αρχεία καννάβου…</translation></message>
+  <message><source>local_cs</source><translation>Τοπικές συντεταγμένες</translation></message>
+  <message><source>local_cs_note</source><translation>Οι συντεταγμένες λαμβάνονται ως έχουν, σε %1, χωρίς σύστημα συντεταγμένων.</translation></message>
+  <message><source>operation</source><translation>Μετασχηματισμός:</translation></message>
+  <message><source>operation_automatic</source><translation>Αυτόματα: ο καλύτερος για την περιοχή των δεδομένων</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — λείπει το αρχείο καννάβου</translation></message>
+  <message><source>project_crs</source><translation>%1 (του έργου)</translation></message>
+  <message><source>source_crs</source><translation>CRS εισόδου:</translation></message>
+  <message><source>target_crs</source><translation>CRS έργου:</translation></message>
+  <message><source>target_same_as_source</source><translation>Ίδιο με της εισόδου</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>convention</source><translation>Σύμβαση:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>Το σύστημα συντεταγμένων δεν μπορεί να γραφτεί σε αυτή τη σύμβαση.</translation></message>
+  <message><source>export</source><translation>Εξαγωγή</translation></message>
+  <message><source>export_error</source><translation>Σφάλμα εξαγωγής αντικειμένου σε WKT</translation></message>
+  <message><source>file_cannot_write</source><translation>Δεν είναι δυνατή η εγγραφή του αρχείου.</translation></message>
+  <message><source>file_open_fail</source><translation>Δεν είναι δυνατό το άνοιγμα του αρχείου για εγγραφή.</translation></message>
+  <message><source>save_title</source><translation>Αποθήκευση WKT</translation></message>
+  <message><source>title</source><translation>Εξαγωγή συστήματος συντεταγμένων ως WKT</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), απλοποιημένο</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), απλοποιημένο</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>download</source><translation>Λήψη</translation></message>
+  <message><source>grid_bad_name</source><translation>Το όνομα του καννάβου δεν είναι απλό όνομα αρχείου.</translation></message>
+  <message><source>grid_download_failed</source><translation>Δεν ήταν δυνατή η λήψη του %1: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>Έγινε λήψη του %1.</translation></message>
+  <message><source>grid_downloading</source><translation>Λήψη του %1…</translation></message>
+  <message><source>grid_folder</source><translation>Τα αρχεία καννάβου φυλάσσονται στο %1</translation></message>
+  <message><source>grid_manual_install</source><translation>Δεν έχει οριστεί υπηρεσία λήψης. Κατεβάστε μόνοι σας τα αρχεία που λείπουν, τοποθετήστε τα στον παραπάνω φάκελο και εισαγάγετε ξανά.</translation></message>
+  <message><source>grid_missing</source><translation>λείπει</translation></message>
+  <message><source>grid_name</source><translation>Αρχείο</translation></message>
+  <message><source>grid_no_https</source><translation>Η διεύθυνση της υπηρεσίας πρέπει να αρχίζει με https.</translation></message>
+  <message><source>grid_package</source><translation>Πακέτο</translation></message>
+  <message><source>grid_present</source><translation>υπάρχει</translation></message>
+  <message><source>grid_state</source><translation>Κατάσταση</translation></message>
+  <message><source>grid_write_failed</source><translation>Δεν ήταν δυνατή η εγγραφή του %1.</translation></message>
+  <message><source>grids_needed</source><translation>Ο μετασχηματισμός συντεταγμένων χρειάζεται αυτά τα αρχεία καννάβου:</translation></message>
+  <message><source>open_folder</source><translation>Άνοιγμα φακέλου</translation></message>
+  <message><source>title</source><translation>Αρχεία καννάβου</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>column_altitude</source><translation>Υψόμετρο</translation></message>
+  <message><source>column_blue</source><translation>Μπλε</translation></message>
+  <message><source>column_easting</source><translation>Τετμημένη (E)</translation></message>
+  <message><source>column_elevation</source><translation>Υψόμετρο</translation></message>
+  <message><source>column_green</source><translation>Πράσινο</translation></message>
+  <message><source>column_latitude</source><translation>Γεωγραφικό πλάτος</translation></message>
+  <message><source>column_longitude</source><translation>Γεωγραφικό μήκος</translation></message>
+  <message><source>column_none</source><translation>ΚΑΜΙΑ</translation></message>
+  <message><source>column_northing</source><translation>Τεταγμένη (N)</translation></message>
+  <message><source>column_red</source><translation>Κόκκινο</translation></message>
+  <message><source>column_southing</source><translation>Νότια (S)</translation></message>
+  <message><source>column_westing</source><translation>Δυτικά (W)</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Διαχωριστικό:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Διαδοχικά διαχωριστικά ως ένα</translation></message>
+  <message><source>file_open_title</source><translation>Επιλογή αρχείου εισόδου</translation></message>
+  <message><source>import</source><translation>Εισαγωγή</translation></message>
+  <message><source>import_status_empty</source><translation>Δεν υπήρχαν δεδομένα για εισαγωγή</translation></message>
+  <message><source>import_status_error</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή τηλεμετρίας</translation></message>
+  <message><source>import_status_success</source><translation>Τα δεδομένα εισήχθησαν επιτυχώς</translation></message>
+  <message><source>import_status_success_partial</source><translation>Τα δεδομένα εισήχθησαν μερικώς</translation></message>
+  <message><source>input_file</source><translation>Αρχείο εισόδου:</translation></message>
+  <message><source>rejected_lines</source><translation>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</translation></message>
+  <message><source>rejected_lines_more</source><translation>Οι γραμμές %1 και %2 ακόμη δεν ήταν δυνατό να διαβαστούν.</translation></message>
 </context>
 </TS>
