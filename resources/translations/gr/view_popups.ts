@@ -105,7 +105,7 @@
   <message><source>calculate</source><translation>Υπολογισμός</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>cells</source><translation>κελιά</translation></message>
-  <message><source>dsm_calculation</source><translation>Υπολογισμός πλέγματος κανονικού κανναβου</translation></message>
+  <message><source>dsm_calculation</source><translation>Υπολογισμός πλέγματος κανονικού καννάβου</translation></message>
   <message><source>grid_cell_size</source><translation>Μέγεθος κελιού καννάβου:</translation></message>
   <message><source>hole_filling_mode</source><translation>Λειτουργία πλήρωσης κενών:</translation></message>
   <message><source>none</source><translation>Καμία</translation></message>
@@ -463,5 +463,314 @@
   <message><source>input_file</source><translation>Αρχείο εισόδου:</translation></message>
   <message><source>rejected_lines</source><translation>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</translation></message>
   <message><source>rejected_lines_more</source><translation>Οι γραμμές %1 και %2 ακόμη δεν ήταν δυνατό να διαβαστούν.</translation></message>
+</context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>camera_direction</source><translation>Κατεύθυνση κάμερας:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>Άξονας X</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Άξονας Y</translation></message>
+  <message><source>column_image_name</source><translation>Όνομα εικόνας</translation></message>
+  <message><source>column_orientation_w</source><translation>Προσανατολισμός (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Προσανατολισμός (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Προσανατολισμός (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Προσανατολισμός (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>Κατάσταση εισαγωγής εξωτερικών εικόνων</translation></message>
+  <message><source>external_images_loading</source><translation>Φόρτωση εξωτερικών εικόνων</translation></message>
+  <message><source>title</source><translation>Εισαγωγή εξωτερικών εικόνων</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
+  <message><source>column_diameter</source><translation>Διάμετρος</translation></message>
+  <message><source>column_name</source><translation>Όνομα</translation></message>
+  <message><source>column_validation</source><translation>Έλεγχος</translation></message>
+  <message><source>gcp_import_status</source><translation>Κατάσταση εισαγωγής φωτοσταθερών σημείων</translation></message>
+  <message><source>subtitle</source><translation>Θέλετε να εισαγάγετε φωτοσταθερά σημεία για το σύνολο δεδομένων σας;</translation></message>
+  <message><source>title</source><translation>Εισαγωγή φωτοσταθερών σημείων</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
+  <message><source>column_point_code</source><translation>Κωδικός σημείου</translation></message>
+  <message><source>column_point_name</source><translation>Όνομα σημείου</translation></message>
+  <message><source>geometry_data_title</source><translation>Εισαγωγή σημείων γεωμετρικών δεδομένων</translation></message>
+  <message><source>loading_geometry_data</source><translation>Φόρτωση σημείων γεωμετρικών δεδομένων</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
+  <message><source>column_intensity</source><translation>Ένταση</translation></message>
+  <message><source>column_normal_x</source><translation>Κάθετο X</translation></message>
+  <message><source>column_normal_y</source><translation>Κάθετο Y</translation></message>
+  <message><source>column_normal_z</source><translation>Κάθετο Z</translation></message>
+  <message><source>column_return_count</source><translation>Πλήθος επιστροφών</translation></message>
+  <message><source>column_return_index</source><translation>Αριθμός επιστροφής</translation></message>
+  <message><source>column_scale</source><translation>Κλίμακα</translation></message>
+  <message><source>loading_point_cloud</source><translation>Φόρτωση νέφους σημείων</translation></message>
+  <message><source>point_cloud_title</source><translation>Εισαγωγή νέφους σημείων</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Κόμμα [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Κάθετος [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Ερωτηματικό [;]</translation></message>
+  <message><source>Space</source><translation>Κενό</translation></message>
+  <message><source>Tab</source><translation>Στηλοθέτης</translation></message>
+  <message><source>Tilde [~]</source><translation>Περισπωμένη [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Οριζόντια ακρίβεια</translation></message>
+  <message><source>column_image_id_0_based</source><translation>Αναγνωριστικό εικόνας (από 0)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>Αναγνωριστικό εικόνας (από 1)</translation></message>
+  <message><source>column_image_name</source><translation>Όνομα εικόνας</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (μετατόπιση)</translation></message>
+  <message><source>column_relative_height</source><translation>Σχετικό ύψος</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (μετατόπιση)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Χρόνος ανάγνωσης αισθητήρα</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Κατακόρυφη ακρίβεια</translation></message>
+  <message><source>column_x_accuracy</source><translation>Ακρίβεια X</translation></message>
+  <message><source>column_x_speed</source><translation>Ταχύτητα X</translation></message>
+  <message><source>column_y_accuracy</source><translation>Ακρίβεια Y</translation></message>
+  <message><source>column_y_speed</source><translation>Ταχύτητα Y</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (μετατόπιση)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Ακρίβεια Z</translation></message>
+  <message><source>file_open_title</source><translation>Επιλογή αρχείου τηλεμετρίας</translation></message>
+  <message><source>metadata_from_file</source><translation>Μεταδεδομένα από εξωτερικό αρχείο</translation></message>
+  <message><source>metadata_from_images</source><translation>Μεταδεδομένα από τις εικόνες</translation></message>
+  <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
+  <message><source>skip</source><translation>Παράλειψη</translation></message>
+  <message><source>telemetery_import_status</source><translation>Κατάσταση εισαγωγής τηλεμετρίας</translation></message>
+  <message><source>telemetry_loading</source><translation>Φόρτωση τηλεμετρίας</translation></message>
+  <message><source>title</source><translation>Εισαγωγή τηλεμετρίας</translation></message>
+  <message><source>priors_misaligned</source><translation>Η τηλεμετρία βρίσκεται μακριά από τα φωτοσταθερά σημεία. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>current_crs</source><translation>Τρέχον: %1</translation></message>
+  <message><source>local_cs</source><translation>Τοπικό σύστημα συντεταγμένων (κανένα)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Αλλάζει μόνο το σύστημα συντεταγμένων του έργου: κανένα δεδομένο δεν μετακινείται.</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>title</source><translation>Σύστημα συντεταγμένων έργου</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>Ακτίνες X</translation></message>
+  <message><source>object_name</source><translation>Όνομα αντικειμένου:</translation></message>
+  <message><source>point_cloud</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Κλάσεις σημείων:</translation></message>
+  <message><source>target_resolution</source><translation>Ανάλυση-στόχος:</translation></message>
+  <message><source>color_transparency</source><translation>Διαφάνεια χρώματος:</translation></message>
+  <message><source>transparent_background</source><translation>Διαφανές φόντο:</translation></message>
+  <message><source>generate</source><translation>Δημιουργία</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Ευθυγράμμιση μοντέλου</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>help_text</source><translation>Ξεκινήστε την ευθυγράμμιση του μοντέλου κάνοντας κλικ στην κάτοψη, την πρόσοψη ή την πλάγια όψη.</translation></message>
+  <message><source>view</source><translation>Όψη:</translation></message>
+  <message><source>angle</source><translation>Γωνία:</translation></message>
+  <message><source>view_top</source><translation>Κάτοψη</translation></message>
+  <message><source>view_front</source><translation>Πρόσοψη</translation></message>
+  <message><source>view_right</source><translation>Δεξιά όψη</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Υπολογισμός κάτοψης/τομής</translation></message>
+  <message><source>title_layout</source><translation>Υπολογισμός κάτοψης</translation></message>
+  <message><source>title_section</source><translation>Υπολογισμός τομής</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>help_text</source><translation>Για υπολογισμό νέας κάτοψης ξεκινήστε κάνοντας κλικ στην πρόσοψη ή στη δεξιά όψη.&lt;br&gt;Για υπολογισμό νέας τομής ξεκινήστε κάνοντας κλικ στην κάτοψη.</translation></message>
+  <message><source>object_name</source><translation>Όνομα αντικειμένου:</translation></message>
+  <message><source>x_min</source><translation>X ελάχ.:</translation></message>
+  <message><source>x_max</source><translation>X μέγ.:</translation></message>
+  <message><source>y_min</source><translation>Y ελάχ.:</translation></message>
+  <message><source>y_max</source><translation>Y μέγ.:</translation></message>
+  <message><source>z_min</source><translation>Z ελάχ.:</translation></message>
+  <message><source>z_max</source><translation>Z μέγ.:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Ύψος επιπέδου έλξης:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Αριστερή μετατόπιση:</translation></message>
+  <message><source>right_offset</source><translation>Δεξιά μετατόπιση:</translation></message>
+  <message><source>create_as_new</source><translation>Δημιουργία νέου:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Ιδιότητες</translation></message>
+  <message><source>object_name</source><translation>Όνομα αντικειμένου</translation></message>
+  <message><source>calculation_parameters</source><translation>Παράμετροι υπολογισμού</translation></message>
+  <message><source>view_parameters</source><translation>Παράμετροι προβολής</translation></message>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>transparent_background_yes</source><translation>Ναι</translation></message>
+  <message><source>transparent_background_no</source><translation>Όχι</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Υπολογισμός κάθετων διανυσμάτων νέφους</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>title</source><translation>Μετακίνηση</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Χρώμα:</translation></message>
+  <message><source>live_preview</source><translation>Άμεση προεπισκόπηση</translation></message>
+  <message><source>title</source><translation>Επιλογή κατά χρώμα</translation></message>
+  <message><source>tolerance</source><translation>Ανοχή:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>Επίπεδο CAD</translation></message>
+  <message><source>cad_lines</source><translation>Δημιουργία σημείων σε περιοχή γραμμών CAD</translation></message>
+  <message><source>cad_no_lines</source><translation>Δεν βρέθηκαν κλειστές γραμμές στα επιλεγμένα επίπεδα CAD</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>from_cad</source><translation>Από CAD</translation></message>
+  <message><source>from_selection</source><translation>Από την τρέχουσα επιλογή</translation></message>
+  <message><source>grid_cell_size</source><translation>Απόσταση σημείων καννάβου:</translation></message>
+  <message><source>interpolate_radius</source><translation>Ακτίνα παρεμβολής:</translation></message>
+  <message><source>layer_selection_notice</source><translation>Οι κλειστές γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν ως περιοχή δημιουργίας σημείων.</translation></message>
+  <message><source>point_cloud</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Κλάσεις σημείων:</translation></message>
+  <message><source>select</source><translation>Επιλογή</translation></message>
+  <message><source>select_lowest</source><translation>Έλξη στο χαμηλότερο:</translation></message>
+  <message><source>select_option</source><translation>Επιλέξτε μια επιλογή:</translation></message>
+  <message><source>title</source><translation>Δημιουργία καννάβου σημείων CAD</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>code</source><translation>Κωδικός:</translation></message>
+  <message><source>name</source><translation>Όνομα:</translation></message>
+  <message><source>new_point_class</source><translation>Δημιουργία νέας κλάσης</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>title</source><translation>Κλάση σημείων</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>new_number_points</source><translation>Νέος αριθμός σημείων:</translation></message>
+  <message><source>point_cloud</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Κλάσεις σημείων:</translation></message>
+  <message><source>reduce</source><translation>Μείωση</translation></message>
+  <message><source>title</source><translation>Μείωση σημείων νέφους</translation></message>
+</context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>Κύκλος</translation></message>
+  <message><source>circle_parameter</source><translation>Διάμετρος:</translation></message>
+  <message><source>control</source><translation>Έλεγχος</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>Γενική παράμετρος:</translation></message>
+  <message><source>general_type</source><translation>Γενικός τύπος στόχου:</translation></message>
+  <message><source>import</source><translation>Εισαγωγή</translation></message>
+  <message><source>import_gcp_data</source><translation>Εισαγωγή δεδομένων GCP</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Εισαγωγή θέσεων GCP στις εικόνες</translation></message>
+  <message><source>import_label</source><translation>Εισαγάγετε θέσεις GCP στις εικόνες και παραλείψτε τον χειροκίνητο εντοπισμό GCP στις εικόνες. Αυτό το βήμα είναι προαιρετικό.</translation></message>
+  <message><source>no_value</source><translation>χωρίς τιμή</translation></message>
+  <message><source>other</source><translation>Χειροκίνητα</translation></message>
+  <message><source>parameter</source><translation>Παράμετρος</translation></message>
+  <message><source>square</source><translation>Σκακιέρα</translation></message>
+  <message><source>square_parameter</source><translation>Μέγεθος:</translation></message>
+  <message><source>type</source><translation>Τύπος στόχου</translation></message>
+  <message><source>priors_misaligned</source><translation>Τα φωτοσταθερά σημεία και οι θέσεις κάμερας της τηλεμετρίας καλύπτουν διαφορετική περιοχή. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>Δεν ήταν δυνατή η ανάγνωση καμίας θέσης GCP σε εικόνα από το %1. Οι σημάνσεις παραμένουν ως είχαν.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Εισαγωγή θέσεων GCP στις εικόνες</translation></message>
+  <message><source>select_gcp_file</source><translation>Επιλογή αρχείου GCP</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>finalizing</source><translation>Ολοκλήρωση προσανατολισμού ...</translation></message>
+  <message><source>finish</source><translation>Τέλος</translation></message>
+  <message><source>next</source><translation>Επόμενο</translation></message>
+  <message><source>orientation</source><translation>Προσανατολισμός</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>Διαγραφή όλων των σημάνσεων</translation></message>
+  <message><source>clear_mark</source><translation>Διαγραφή σήμανσης</translation></message>
+  <message><source>clear_unknown_marks</source><translation>Διαγραφή άγνωστων σημάνσεων</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>Επιβεβαίωση άγνωστων σημάνσεων</translation></message>
+  <message><source>detect_targets</source><translation>Ανίχνευση στόχων GCP</translation></message>
+  <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>
+  <message><source>estimated_errors</source><translation>Εκτιμώμενα σφάλματα GCP:</translation></message>
+  <message><source>identifying_targets</source><translation>Αναγνώριση ταυτότητας στόχων</translation></message>
+  <message><source>locate_gcps</source><translation>Εντοπισμός GCP</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Επιλεγμένο GCP:</translation></message>
+  <message><source>next_image</source><translation>Επόμενη εικόνα</translation></message>
+  <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>Η συνόρθωση δεν ολοκληρώθηκε. Το έργο παραμένει ως είχε.</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>Η συνόρθωση άλλαξε πολύ τα μοντέλα κάμερας. Ελέγξτε τα φωτοσταθερά σημεία και τις σημάνσεις τους.</translation></message>
+  <message><source>estimated_error</source><translation>Εκτιμώμενο σφάλμα:</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>orientation_summary</source><translation>Σύνοψη προσανατολισμού</translation></message>
+  <message><source>progress_title</source><translation>Προσανατολισμός</translation></message>
+  <message><source>total</source><translation>Σύνολο</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>
+  <message><source>detection_overview</source><translation>Επισκόπηση ανίχνευσης</translation></message>
+  <message><source>export</source><translation>Εξαγωγή</translation></message>
+  <message><source>export_failed</source><translation>Δεν ήταν δυνατή η εγγραφή των θέσεων GCP στις εικόνες στο %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Εξαγωγή θέσεων GCP στις εικόνες</translation></message>
+  <message><source>export_label</source><translation>Εξαγωγή θέσεων GCP στις εικόνες. Έτσι μπορείτε να παραλείψετε τον εντοπισμό των GCP στις εικόνες αν χρειαστεί να επαναλάβετε τον προσανατολισμό. Αυτό το βήμα είναι προαιρετικό.</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>Ενεργοποίηση</translation></message>
+  <message><source>set_unactive_button</source><translation>Απενεργοποίηση</translation></message>
+  <message><source>zoom</source><translation>Μεγέθυνση</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Δεν ήταν δυνατή η ανάγνωση καμίας θέσης GCP σε εικόνα από το %1. Οι σημάνσεις παραμένουν ως είχαν.</translation></message>
+  <message><source>import</source><translation>Εισαγωγή</translation></message>
+  <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
+  <message><source>title</source><translation>Επιλογή τύπου στόχου</translation></message>
+  <message><source>priors_misaligned</source><translation>Τα φωτοσταθερά σημεία και οι θέσεις κάμερας της τηλεμετρίας καλύπτουν διαφορετική περιοχή. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>Προσανατολισμός</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>Ο προσανατολισμός άλλαξε πολύ τα μοντέλα κάμερας. Ελέγξτε την τηλεμετρία.</translation></message>
+  <message><source>estimated_error</source><translation>Εκτιμώμενο σφάλμα:</translation></message>
+  <message><source>label</source><translation>Ο πίνακας περιέχει τα σφάλματα των εκτιμώμενων θέσεων κάμερας με βάση τα δεδομένα GPS.</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>orientation</source><translation>Προσανατολισμός</translation></message>
+  <message><source>performing_orientation</source><translation>Εκτέλεση προσανατολισμού</translation></message>
+  <message><source>title</source><translation>Σύνοψη προσανατολισμού</translation></message>
+  <message><source>total</source><translation>Σύνολο</translation></message>
 </context>
 </TS>
