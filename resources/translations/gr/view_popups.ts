@@ -773,4 +773,454 @@
   <message><source>title</source><translation>Σύνοψη προσανατολισμού</translation></message>
   <message><source>total</source><translation>Σύνολο</translation></message>
 </context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>contour_lines</source><translation>Ισοϋψείς καμπύλες</translation></message>
+  <message><source>empty_region</source><translation>Η περιοχή είναι κενή ή πολύ μεγάλη για το μέγεθος εικονοστοιχείου.</translation></message>
+  <message><source>export</source><translation>Εξαγωγή</translation></message>
+  <message><source>export_image_title</source><translation>Εξαγωγή ορθοφωτογραφίας ως εικόνας</translation></message>
+  <message><source>export_pdf_title</source><translation>Εξαγωγή ορθοφωτογραφίας ως PDF</translation></message>
+  <message><source>exporting</source><translation>Εξαγωγή ορθοφωτογραφίας</translation></message>
+  <message><source>file</source><translation>Αρχείο:</translation></message>
+  <message><source>image_filter</source><translation>Εικόνες (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Οριζόντιο</translation></message>
+  <message><source>nothing_to_export</source><translation>Επιλέξτε πρώτα αρχείο και περιοχή.</translation></message>
+  <message><source>orientation</source><translation>Προσανατολισμός σελίδας:</translation></message>
+  <message><source>overlays</source><translation>Σχεδίαση πάνω στην ορθοφωτογραφία</translation></message>
+  <message><source>paper_size</source><translation>Μέγεθος χαρτιού:</translation></message>
+  <message><source>pdf_filter</source><translation>Μορφή PDF (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Μέγεθος εικονοστοιχείου:</translation></message>
+  <message><source>portrait</source><translation>Κατακόρυφο</translation></message>
+  <message><source>profiles</source><translation>Προφίλ</translation></message>
+  <message><source>scale</source><translation>Κλίμακα:</translation></message>
+  <message><source>unsupported_format</source><translation>Εξαγωγή σε JPEG, TIFF ή PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>Εξαγωγή ορθοφωτογραφίας - Μη υποστηριζόμενη μορφή</translation></message>
+  <message><source>volumes</source><translation>Όγκοι</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Διαφορά: </translation></message>
+  <message><source>dof_cut</source><translation>Αποκοπή ορθοφωτογραφίας</translation></message>
+  <message><source>max_coordinate</source><translation>Μέγιστη συντεταγμένη: </translation></message>
+  <message><source>min_coordinate</source><translation>Ελάχιστη συντεταγμένη: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>dof_cut</source><translation>Αποκοπή ορθοφωτογραφίας</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>finish</source><translation>Τέλος</translation></message>
+  <message><source>next</source><translation>Επόμενο</translation></message>
+  <message><source>region_of_interest</source><translation>Ορισμός περιοχής ενδιαφέροντος</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Άλφα: </translation></message>
+  <message><source>blending_size</source><translation>Εύρος ανάμειξης:</translation></message>
+  <message><source>failure_message</source><translation>Μία ή περισσότερες ορθοφωτογραφίες δεν μπορούν να αποκοπούν στην επιθυμητή ανάλυση. Επιλέξτε μικρότερη περιοχή ή χαμηλότερη ανάλυση και δοκιμάστε ξανά.</translation></message>
+  <message><source>failure_title</source><translation>Σφάλμα προετοιμασίας ορθοφωτογραφιών</translation></message>
+  <message><source>merge_selection</source><translation>Επιλογή συγχώνευσης</translation></message>
+  <message><source>merging</source><translation>Συγχώνευση ορθοφωτογραφιών</translation></message>
+  <message><source>orthophoto_merge</source><translation>Συγχώνευση ορθοφωτογραφίας</translation></message>
+  <message><source>paste_selected_dof</source><translation>Επικόλληση επιλεγμένης ορθοφωτογραφίας</translation></message>
+  <message><source>preparing</source><translation>Προετοιμασία...</translation></message>
+  <message><source>select_merge_area</source><translation>Επιλογή περιοχής συγχώνευσης</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>finish</source><translation>Τέλος</translation></message>
+  <message><source>merge_wizard</source><translation>Οδηγός συγχώνευσης</translation></message>
+  <message><source>next</source><translation>Επόμενο</translation></message>
+</context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>definition_line</source><translation>Γραμμή ορισμού</translation></message>
+  <message><source>depth_size</source><translation>Βάθος:</translation></message>
+  <message><source>desired_resolution</source><translation>Επιθυμητή ανάλυση:</translation></message>
+  <message><source>dof_size</source><translation>Μέγεθος ορθοφωτογραφίας:</translation></message>
+  <message><source>error_no_box</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός της ορθοφωτογραφίας. Δεν έχει οριστεί επίπεδο ορθοπροβολής.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός της ορθοφωτογραφίας. Υπολογίστε πλέγμα ή νέφος σημείων και δοκιμάστε ξανά.</translation></message>
+  <message><source>error_no_texture</source><translation>Σφάλμα: Δεν είναι δυνατός ο υπολογισμός της ορθοφωτογραφίας. Το πλέγμα δεν έχει υφή.</translation></message>
+  <message><source>flip_box</source><translation>Αναστροφή πλαισίου</translation></message>
+  <message><source>height_size</source><translation>Ύψος:</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>orthoplane_calculation</source><translation>Υπολογισμός ψηφιακής ορθοφωτογραφίας (προσαρμοσμένο επίπεδο)</translation></message>
+  <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
+  <message><source>position</source><translation>Θέση</translation></message>
+  <message><source>roll_rotation</source><translation>Roll:</translation></message>
+  <message><source>rotation</source><translation>Περιστροφή</translation></message>
+  <message><source>size</source><translation>Μέγεθος</translation></message>
+  <message><source>source</source><translation>Πηγή:</translation></message>
+  <message><source>width_size</source><translation>Πλάτος:</translation></message>
+  <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Κατά προσέγγιση μήκος τμήματος:</translation></message>
+  <message><source>cad_lines</source><translation>Υπολογισμός προφίλ από γραμμές CAD</translation></message>
+  <message><source>cad_no_lines</source><translation>Δεν βρέθηκαν γραμμές στα επιλεγμένα επίπεδα CAD</translation></message>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Υπολογισμός εγκάρσιων τομών:</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>consider_points_within</source><translation>Λήψη σημείων εντός απόστασης:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Απόσταση μεταξύ εγκάρσιων τομών:</translation></message>
+  <message><source>from_cad</source><translation>Από CAD</translation></message>
+  <message><source>layer_selection_notice</source><translation>Οι γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν για τον υπολογισμό προφίλ.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Μήκος εγκάρσιας τομής σε κάθε πλευρά</translation></message>
+  <message><source>profile_calculation</source><translation>Υπολογισμός προφίλ</translation></message>
+  <message><source>profile_definition_line</source><translation>Επιλογή γραμμής ορισμού προφίλ</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>Υπολογισμός όγκου από γραμμές CAD</translation></message>
+  <message><source>cad_no_lines</source><translation>Δεν βρέθηκαν κλειστές γραμμές στα επιλεγμένα επίπεδα CAD</translation></message>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>first_surface</source><translation>Αρχική επιφάνεια:</translation></message>
+  <message><source>from_cad</source><translation>Από CAD</translation></message>
+  <message><source>from_selection</source><translation>Από την τρέχουσα επιλογή</translation></message>
+  <message><source>interpolate_surface</source><translation>Παρεμβολή επιφάνειας</translation></message>
+  <message><source>layer_selection_notice</source><translation>Οι κλειστές γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν ως επιλογή πλέγματος στον υπολογισμό όγκου.</translation></message>
+  <message><source>no_interpolation</source><translation>Η παρεμβολή δεν είναι διαθέσιμη για πλήρες τρισδιάστατο πλέγμα. Επιλέξτε και τις δύο επιφάνειες.</translation></message>
+  <message><source>second_surface</source><translation>Τελική επιφάνεια:</translation></message>
+  <message><source>select_option</source><translation>Επιλέξτε μια επιλογή:</translation></message>
+  <message><source>surfaces_same</source><translation>Οι επιλεγμένες επιφάνειες είναι ίδιες· επιλέξτε διαφορετικές επιφάνειες</translation></message>
+  <message><source>title</source><translation>Υπολογισμός όγκου</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>Όλοι οι όγκοι</translation></message>
+  <message><source>area2d</source><translation>Εμβαδόν 2D:</translation></message>
+  <message><source>area3d</source><translation>Εμβαδόν 3D:</translation></message>
+  <message><source>cut</source><translation>Εκσκαφή:</translation></message>
+  <message><source>fill</source><translation>Επίχωση:</translation></message>
+  <message><source>name</source><translation>Όνομα:</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>selected</source><translation>Επιλεγμένος όγκος</translation></message>
+  <message><source>total</source><translation>Σύνολο:</translation></message>
+  <message><source>volume_results</source><translation>Αποτελέσματα όγκων</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>Επίπεδο CAD</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>detect</source><translation>Ανίχνευση</translation></message>
+  <message><source>threshold</source><translation>Κατώφλι</translation></message>
+  <message><source>title</source><translation>Αυτόματη ανίχνευση γραμμών</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>classification</source><translation>Ταξινόμηση</translation></message>
+  <message><source>default</source><translation>Προεπιλογή</translation></message>
+  <message><source>finish</source><translation>Τέλος</translation></message>
+  <message><source>next</source><translation>Επόμενο</translation></message>
+  <message><source>recalculate</source><translation>Επανυπολογισμός</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>Μέγεθος κελιού πλέγματος κανονικού καννάβου:</translation></message>
+  <message><source>normal_angle</source><translation>Κλίση εδάφους:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>Νέφος σημείων από σάρωση λέιζερ (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>Ανύψωση εδάφους:</translation></message>
+  <message><source>select_classify_cloud</source><translation>Ταξινόμηση νέφους σημείων</translation></message>
+  <message><source>select_cloud</source><translation>Επιλογή νέφους σημείων:</translation></message>
+  <message><source>smoothing_factor</source><translation>Συντελεστής εξομάλυνσης:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>Μέγιστη απόσταση εξομάλυνσης:</translation></message>
+  <message><source>terrain_distance</source><translation>Ελάχιστο ύψος:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>Προετοιμασία δεδομένων για το πρώτο βήμα ταξινόμησης</translation></message>
+  <message><source>select_classify_cloud</source><translation>Ταξινόμηση, βήμα 1</translation></message>
+  <message><source>step1_subtitle</source><translation>Επιλέξτε μερικές από τις μεγαλύτερες περιοχές εδάφους σε όλα τα τμήματα του νέφους σημείων. Μπορείτε να ολοκληρώσετε αν είστε ικανοποιημένοι με το αποτέλεσμα.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>Προετοιμασία δεδομένων για το δεύτερο βήμα ταξινόμησης</translation></message>
+  <message><source>select_classify_cloud</source><translation>Ταξινόμηση, βήμα 2</translation></message>
+  <message><source>step2_subtitle</source><translation>Μπορείτε να επιλέξετε τμήματα του εδάφους που λείπουν ή να αποεπιλέξετε λανθασμένες ταξινομήσεις και να κάνετε επανυπολογισμό. Μπορείτε να ολοκληρώσετε αν είστε ικανοποιημένοι με το αποτέλεσμα.</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>project</source><translation>Προβολή</translation></message>
+  <message><source>project_to</source><translation>Προβολή σε:</translation></message>
+  <message><source>project_to_highest</source><translation>Υψηλότερο σημείο</translation></message>
+  <message><source>project_to_lowest</source><translation>Χαμηλότερο σημείο</translation></message>
+  <message><source>title</source><translation>Προβολή στοιχείων CAD στο πλέγμα</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Σύνδεση στην υπηρεσία cloud στο %1.</translation></message>
+  <message><source>login_title</source><translation>Σύνδεση</translation></message>
+  <message><source>password</source><translation>Κωδικός πρόσβασης:</translation></message>
+  <message><source>project_id</source><translation>Έργο cloud:</translation></message>
+  <message><source>target_text</source><translation>Το αρχείο έργου %1 μεταφορτώνεται σε αυτό το έργο της υπηρεσίας cloud.</translation></message>
+  <message><source>target_title</source><translation>Προορισμός</translation></message>
+  <message><source>title</source><translation>Μεταφόρτωση στο cloud</translation></message>
+  <message><source>upload</source><translation>Μεταφόρτωση</translation></message>
+  <message><source>upload_name</source><translation>Όνομα μεταφόρτωσης:</translation></message>
+  <message><source>user</source><translation>Χρήστης:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Αναζήτηση:</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>create</source><translation>Δημιουργία</translation></message>
+  <message><source>digital_orthophoto</source><translation>Ορθοφωτογραφία:</translation></message>
+  <message><source>input_data</source><translation>Δεδομένα εισόδου</translation></message>
+  <message><source>none</source><translation>κανένα</translation></message>
+  <message><source>note</source><translation>ΣΗΜΕΙΩΣΗ: Για τη δημιουργία αναφοράς μετρήσεων απαιτούνται όνομα έργου, φάκελος εξόδου και τουλάχιστον ένας όγκος ή ένα προφίλ.</translation></message>
+  <message><source>output_dir</source><translation>Φάκελος εξόδου:</translation></message>
+  <message><source>output_params</source><translation>Παράμετροι εξόδου</translation></message>
+  <message><source>profiles</source><translation>Προφίλ:</translation></message>
+  <message><source>project_name</source><translation>Όνομα έργου:</translation></message>
+  <message><source>select_dir</source><translation>Επιλογή φακέλου εξόδου</translation></message>
+  <message><source>title</source><translation>Επιλογές αναφοράς μετρήσεων</translation></message>
+  <message><source>volumes</source><translation>Όγκοι:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>create</source><translation>Δημιουργία</translation></message>
+  <message><source>input_data</source><translation>Δεδομένα εισόδου</translation></message>
+  <message><source>input_data_dsm</source><translation>Πλέγμα κανονικού καννάβου:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Ορθοφωτογραφία:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>note</source><translation>ΣΗΜΕΙΩΣΗ: Για τη δημιουργία γενικής αναφοράς απαιτούνται όνομα έργου, φάκελος εξόδου, προσανατολισμένο σύνολο εικόνων και τουλάχιστον ένα νέφος σημείων, ένα πλέγμα κανονικού καννάβου και μία ορθοφωτογραφία.</translation></message>
+  <message><source>output_dir</source><translation>Φάκελος εξόδου:</translation></message>
+  <message><source>output_params</source><translation>Παράμετροι εξόδου</translation></message>
+  <message><source>project_name</source><translation>Όνομα έργου:</translation></message>
+  <message><source>select_dir</source><translation>Επιλογή φακέλου εξόδου</translation></message>
+  <message><source>title</source><translation>Επιλογές αναφοράς</translation></message>
+</context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>Κάμερες</translation></message>
+  <message><source>file_open_fail</source><translation>Αποτυχία ανοίγματος αρχείου</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>Σφάλμα: ασυμφωνία ανάλυσης καρέ</translation></message>
+  <message><source>initialization_fail</source><translation>Αποτυχία αρχικοποίησης</translation></message>
+  <message><source>path_list_name</source><translation>Διαδρομές</translation></message>
+  <message><source>video_duration</source><translation>Διάρκεια</translation></message>
+  <message><source>video_run</source><translation>Εκτέλεση</translation></message>
+  <message><source>video_run_completed</source><translation>Ολοκληρώθηκε</translation></message>
+  <message><source>video_run_preview</source><translation>Προεπισκόπηση</translation></message>
+  <message><source>video_run_previewing</source><translation>Προεπισκόπηση σε εξέλιξη</translation></message>
+  <message><source>video_run_record</source><translation>Εγγραφή</translation></message>
+  <message><source>video_run_recording</source><translation>Εγγραφή σε εξέλιξη</translation></message>
+  <message><source>video_run_stop</source><translation>Διακοπή</translation></message>
+  <message><source>video_run_stopped</source><translation>Διακόπηκε</translation></message>
+  <message><source>window_title</source><translation>Εγγραφή βίντεο</translation></message>
+  <message><source>write_fail</source><translation>Η εγγραφή του βίντεο απέτυχε</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>Προσθήκη</translation></message>
+  <message><source>camera_list_item</source><translation>Κάμερα</translation></message>
+  <message><source>camera_list_modify</source><translation>Τροποποίηση</translation></message>
+  <message><source>camera_list_remove</source><translation>Αφαίρεση</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>Νέα διαδρομή</translation></message>
+  <message><source>path_create</source><translation>Δημιουργία</translation></message>
+  <message><source>path_create_tooltip</source><translation>Δημιουργία νέας διαδρομής</translation></message>
+  <message><source>path_delete_msg</source><translation>Θέλετε να διαγράψετε τη διαδρομή</translation></message>
+  <message><source>path_delete_title</source><translation>Διαγραφή διαδρομής</translation></message>
+  <message><source>path_delete_tooltip</source><translation>Διαγραφή διαδρομής</translation></message>
+  <message><source>path_edit_tooltip</source><translation>Επιλογή και επεξεργασία διαδρομής</translation></message>
+  <message><source>path_export_tooltip</source><translation>Εξαγωγή διαδρομής σε αρχείο</translation></message>
+  <message><source>path_import</source><translation>Εισαγωγή</translation></message>
+  <message><source>path_import_tooltip</source><translation>Εισαγωγή διαδρομής από αρχείο</translation></message>
+  <message><source>path_load</source><translation>Φόρτωση διαδρομής</translation></message>
+  <message><source>path_loading</source><translation>Φόρτωση διαδρομής</translation></message>
+  <message><source>path_name_tooltip</source><translation>Διπλό κλικ για αλλαγή ονόματος</translation></message>
+  <message><source>path_save</source><translation>Αποθήκευση διαδρομής</translation></message>
+  <message><source>path_saving</source><translation>Αποθήκευση διαδρομής</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>Ρυθμός bit</translation></message>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>frame_rate</source><translation>Ρυθμός καρέ</translation></message>
+  <message><source>output_file</source><translation>Αρχείο εξόδου</translation></message>
+  <message><source>save_to</source><translation>Αποθήκευση βίντεο σε</translation></message>
+  <message><source>watermark</source><translation>Υδατογράφημα</translation></message>
+  <message><source>window_title</source><translation>Ρυθμίσεις εξαγωγής βίντεο</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>Επιλέξτε ένα καρέ-κλειδί για να μεταφερθεί εκεί η προβολή· η Τροποποίηση το αντικαθιστά με την τρέχουσα προβολή, η Αφαίρεση το διαγράφει.</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>Οι διαδρομές αποθηκεύονται με το έργο και μπορούν να εξαχθούν σε αρχεία διαδρομής κάμερας και να εισαχθούν από αυτά.</translation></message>
+  <message><source>advanced_options_title</source><translation>Προχωρημένες επιλογές:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>Δημιουργήστε μια διαδρομή στην καρτέλα Διαδρομές ή απλώς πατήστε Προσθήκη εδώ για να ξεκινήσετε νέα.</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>Μετακινήστε την τρισδιάστατη προβολή στην πρώτη θέση θέασης της πτήσης και πατήστε Προσθήκη.</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>Προχωρήστε σε κάθε επόμενη θέση θέασης και πατήστε ξανά Προσθήκη· απαιτούνται τουλάχιστον δύο καρέ-κλειδιά.</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>Ορίστε τη διάρκεια ολόκληρης της πτήσης σε δευτερόλεπτα.</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>Πατήστε Προεπισκόπηση για να δείτε την πτήση στην προβολή σε πραγματικό χρόνο.</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>Πατήστε Εγγραφή, επιλέξτε αρχείο βίντεο, ρυθμό καρέ και ρυθμό bit και επιβεβαιώστε.</translation></message>
+  <message><source>recording_instructions_title</source><translation>Οδηγίες εγγραφής:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>flight_height</source><translation>Ύψος πτήσης:</translation></message>
+  <message><source>mixed</source><translation>μικτό</translation></message>
+  <message><source>title</source><translation>Ορισμός ύψους πτήσης</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>mixed</source><translation>Μικτή</translation></message>
+  <message><source>title</source><translation>Ενημέρωση ακρίβειας θέσης</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>Οι βελτιστοποιημένες παράμετροι κάμερας διαφέρουν σημαντικά από τις αρχικές τιμές. Η εστιακή απόσταση άλλαξε περισσότερο από %1%.</translation></message>
+  <message><source>title</source><translation>Υπερβελτιστοποίηση παραμέτρων κάμερας</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>Τα δεδομένα τηλεμετρίας και τα φωτοσταθερά σημεία φαίνεται να μην ευθυγραμμίζονται. Ελέγξτε αν όλα τα δεδομένα έχουν εισαχθεί σωστά.</translation></message>
+  <message><source>title</source><translation>Μη ευθυγραμμισμένα δεδομένα</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>Τηλεμετρία</translation></message>
+  <message><source>projection</source><translation>Προβολή</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>import</source><translation>Εισαγωγή</translation></message>
+  <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>manually_set_precision</source><translation>Χειροκίνητος ορισμός ακρίβειας</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>Μετατόπιση GPS/INS ως προς την κάμερα</translation></message>
+  <message><source>flight_height</source><translation>Ύψος πτήσης</translation></message>
+  <message><source>header_image</source><translation>Εικόνα</translation></message>
+  <message><source>header_lat</source><translation>Γεωγραφικό πλάτος</translation></message>
+  <message><source>header_lon</source><translation>Γεωγραφικό μήκος</translation></message>
+  <message><source>header_degree</source><translation>μοίρες</translation></message>
+  <message><source>header_alt</source><translation>Υψόμετρο</translation></message>
+  <message><source>header_relative_height</source><translation>AGL</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>Ύψος πάνω από το έδαφος</translation></message>
+  <message><source>header_precision</source><translation>Ακρίβεια %1</translation></message>
+  <message><source>header_yaw</source><translation>Yaw</translation></message>
+  <message><source>header_pitch</source><translation>Pitch</translation></message>
+  <message><source>header_roll</source><translation>Roll</translation></message>
+  <message><source>header_speed</source><translation>Ταχύτητα %1</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>Χρόνος ανάγνωσης αισθητήρα</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>Ενημέρωση μετατόπισης κάμερας</translation></message>
+  <message><source>forward</source><translation>Εμπρός:</translation></message>
+  <message><source>rightward</source><translation>Δεξιά:</translation></message>
+  <message><source>downward</source><translation>Κάτω:</translation></message>
+  <message><source>yaw_relative</source><translation>Σχετικό yaw:</translation></message>
+  <message><source>pitch_relative</source><translation>Σχετικό pitch:</translation></message>
+  <message><source>roll_relative</source><translation>Σχετικό roll:</translation></message>
+  <message><source>mixed</source><translation>μικτό</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>Μετατροπή βίντεο σε εικόνες</translation></message>
+  <message><source>input_file</source><translation>Αρχείο εισόδου</translation></message>
+  <message><source>output_folder</source><translation>Φάκελος εξόδου</translation></message>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>mode_selection</source><translation>Λειτουργία</translation></message>
+  <message><source>smart</source><translation>Αυτόματα</translation></message>
+  <message><source>n_frame</source><translation>Κάθε N-οστό καρέ</translation></message>
+  <message><source>fps</source><translation>Fps</translation></message>
+  <message><source>telemetry</source><translation>Τηλεμετρία</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>Κάθε N-οστό καρέ:</translation></message>
+  <message><source>fps_spinbox</source><translation>Fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>Αναμενόμενος αριθμός καρέ:</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
+  <message><source>close</source><translation>Κλείσιμο</translation></message>
+  <message><source>load_video</source><translation>Φόρτωση βίντεο</translation></message>
+  <message><source>video_invalid</source><translation>Μη έγκυρο βίντεο</translation></message>
+  <message><source>video_invalid_meassage</source><translation>Δεν είναι δυνατή η φόρτωση του βίντεο. Το βίντεο μπορεί να είναι κατεστραμμένο</translation></message>
+  <message><source>select_dir</source><translation>Επιλογή φακέλου εξόδου</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>generate_report</source><translation>Δημιουργία αναφοράς:</translation></message>
+  <message><source>match</source><translation>Αντιστοίχιση</translation></message>
+  <message><source>matching_mode</source><translation>Λειτουργία:</translation></message>
+  <message><source>mode_fast</source><translation>Γρήγορη</translation></message>
+  <message><source>mode_normal</source><translation>Κανονική</translation></message>
+  <message><source>mode_precise</source><translation>Ακριβής</translation></message>
+  <message><source>reference_cloud</source><translation>Νέφος αναφοράς:</translation></message>
+  <message><source>register_error</source><translation>Ορισμένα νέφη σημείων δεν ήταν δυνατό να συσχετιστούν. Συσχετίστε τα πρώτα χειροκίνητα και επαναλάβετε την αυτόματη συσχέτιση.</translation></message>
+  <message><source>report_path</source><translation>Διαδρομή αναφοράς:</translation></message>
+  <message><source>select_dir</source><translation>Επιλογή φακέλου</translation></message>
+  <message><source>source_clouds</source><translation>Νέφη πηγής:</translation></message>
+  <message><source>title</source><translation>Αυτόματη συσχέτιση πολλαπλών όψεων</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>error</source><translation>Σφάλμα</translation></message>
+  <message><source>export_points</source><translation>Εξαγωγή σημείων</translation></message>
+  <message><source>title</source><translation>Υπολογισμός μετασχηματισμού</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Αναζήτηση</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>error</source><translation>Σφάλμα</translation></message>
+  <message><source>fixed_scale</source><translation>Σταθερή κλίμακα:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Σταθερός άξονας Z:</translation></message>
+  <message><source>generate_report</source><translation>Δημιουργία αναφοράς:</translation></message>
+  <message><source>meshes</source><translation>Πλέγματα:</translation></message>
+  <message><source>none</source><translation>Κανένα</translation></message>
+  <message><source>point_clouds</source><translation>Νέφος σημείων:</translation></message>
+  <message><source>register</source><translation>Συσχέτιση</translation></message>
+  <message><source>report_path</source><translation>Διαδρομή αναφοράς:</translation></message>
+  <message><source>select_dir</source><translation>Επιλογή φακέλου</translation></message>
+  <message><source>source_data</source><translation>Επιλογή αντικειμένου:</translation></message>
+  <message><source>title</source><translation>Χειροκίνητη συσχέτιση ανά ζεύγη</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>Σφάλμα 3D</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Τα σημεία των επιλεγμένων επιπέδων θα χρησιμοποιηθούν στον υπολογισμό του μετασχηματισμού.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Επιλογή επιπέδων CAD</translation></message>
+  <message><source>dummy_text</source><translation>Ενδεικτικό</translation></message>
+  <message><source>export_points</source><translation>Εξαγωγή σημείων</translation></message>
+  <message><source>from_points</source><translation>Σημεία αφετηρίας</translation></message>
+  <message><source>import_points_cad</source><translation>Εισαγωγή σημείων από CAD</translation></message>
+  <message><source>import_points_file</source><translation>Εισαγωγή σημείων από αρχείο</translation></message>
+  <message><source>select</source><translation>Επιλογή</translation></message>
+  <message><source>to_points</source><translation>Σημεία προορισμού</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Όλα τα επιλεγμένα αρχεία πρέπει να έχουν την ίδια μορφή. Φορτώστε χωριστά αρχεία διαφορετικών μορφών.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Πολλές μορφές</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Εφαρμογή μετασχηματισμού στο έργο</translation></message>
+  <message><source>apply_to_project_description</source><translation>θέσεις κάμερας, αραιό νέφος σημείων, δεδομένα CAD, νέφη σημείων και πλήρη τρισδιάστατα πλέγματα</translation></message>
+  <message><source>calculate_parameters</source><translation>Υπολογισμός παραμέτρων</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>center_of_transformation</source><translation>Κέντρο μετασχηματισμού:</translation></message>
+  <message><source>confirm</source><translation>Επιβεβαίωση</translation></message>
+  <message><source>factor</source><translation>Συντελεστής:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Όνομα αντικειμένου</translation></message>
+  <message><source>offset</source><translation>Μετατόπιση</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Περιστροφή</translation></message>
+  <message><source>scale</source><translation>Κλίμακα</translation></message>
+  <message><source>transform_project</source><translation>Έργο</translation></message>
+  <message><source>transform_title</source><translation>Μετασχηματισμός αντικειμένου</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>Συσχετίστηκαν %1 νέφη:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>Βρέθηκαν %1 αντιστοιχίες.</translation></message>
+  <message><source>Automatic registration report</source><translation>Αναφορά αυτόματης συσχέτισης</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Το νέφος %1 είναι προσυσχετισμένο με το νέφος %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Μέσο σφάλμα συσχέτισης %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Συνιστώσες μέσου σφάλματος συσχέτισης στόχων %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>ID σημείου, σφάλμα 3D, σφάλμα X, σφάλμα Y, σφάλμα Z</translation></message>
+  <message><source>Point list registration report</source><translation>Αναφορά συσχέτισης λίστας σημείων</translation></message>
+  <message><source>Project: %1</source><translation>Έργο: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Σειρά συσχέτισης σε αναγνώσιμη μορφή:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Πίνακες μετασχηματισμού:</translation></message>
+  <message><source>report_error</source><translation>Αναφορά συσχέτισης</translation></message>
+</context>
 </TS>
