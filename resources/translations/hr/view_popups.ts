@@ -1,6 +1,467 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="hr">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>Sve</translation></message>
+  <message><source>all_tooltip</source><translation>Sve: spajanje svih parova slika</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>feature_detection</source><translation>Detekcija značajki</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Razina detekcije značajki:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Ekstremna</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>Visoka</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normalna</translation></message>
+  <message><source>generic_pair</source><translation>Općenito</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Općenito: spajanje samo sličnih slika</translation></message>
+  <message><source>max_cpu_workers</source><translation>Najveći broj CPU niti:</translation></message>
+  <message><source>max_detected_features</source><translation>Najveći broj detektiranih značajki:</translation></message>
+  <message><source>mode</source><translation>Način</translation></message>
+  <message><source>mode_global</source><translation>Globalni</translation></message>
+  <message><source>mode_global_note</source><translation>Brži - prikladan za veće skupove podataka</translation></message>
+  <message><source>mode_hybrid</source><translation>Hibridni</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Globalni + inkrementalni način</translation></message>
+  <message><source>mode_incremental</source><translation>Inkrementalni</translation></message>
+  <message><source>mode_incremental_note</source><translation>Sporiji - prikladan za manje skupove podataka</translation></message>
+  <message><source>neighbours</source><translation>Susjedi:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Broj uzastopnih slika s kojima se spaja.</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Koristi telemetrijske podatke:</translation></message>
+  <message><source>orientation</source><translation>Orijentacija</translation></message>
+  <message><source>orientation_auto</source><translation>Automatski</translation></message>
+  <message><source>orientation_no</source><translation>Ne</translation></message>
+  <message><source>orientation_yes</source><translation>Da</translation></message>
+  <message><source>pair_selection</source><translation>Odabir parova</translation></message>
+  <message><source>pair_selection_mode</source><translation>Način:</translation></message>
+  <message><source>sequential_pair</source><translation>Uzastopno</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Uzastopno: spajanje samo uzastopnih slika</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetrija</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetrija: korištenje telemetrije za spajanje slika</translation></message>
+  <message><source>title</source><translation>Izjednačenje snopova</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Kamera</translation></message>
+  <message><source>cameras</source><translation>Kamere</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Žarišna duljina</translation></message>
+  <message><source>global_shutter</source><translation>Globalni zatvarač</translation></message>
+  <message><source>initial</source><translation>Početni</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Objektiv</translation></message>
+  <message><source>load</source><translation>Učitaj parametre kamere</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>Ova datoteka nije kompatibilna s trenutnom kamerom. Kompatibilne su samo datoteke s istim proizvođačem, modelom, žarišnom duljinom i objektivom.</translation></message>
+  <message><source>load_failed_message</source><translation>Došlo je do pogreške pri učitavanju parametara kamere.</translation></message>
+  <message><source>load_failed_title</source><translation>Pogreška pri učitavanju parametara kamere</translation></message>
+  <message><source>load_title</source><translation>Učitaj parametre kamere</translation></message>
+  <message><source>locked</source><translation>Zaključano</translation></message>
+  <message><source>no_data</source><translation>nema podataka</translation></message>
+  <message><source>optimized</source><translation>Optimizirano</translation></message>
+  <message><source>parameters</source><translation>Parametri</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Rezolucija</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolo zatvarač</translation></message>
+  <message><source>save</source><translation>Spremi parametre kamere</translation></message>
+  <message><source>save_title</source><translation>Spremi parametre kamere</translation></message>
+  <message><source>shutter_type</source><translation>Vrsta zatvarača kamere</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Parametri kamere</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>number_nearest_neighbours</source><translation>Broj najbližih susjeda:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Relativna veličina pojednostavljenog oblaka:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Izračunaj teksturu:</translation></message>
+  <message><source>max_triangles</source><translation>Najviše trokuta:</translation></message>
+  <message><source>simplification_factor</source><translation>Smanji mrežu na:</translation></message>
+  <message><source>texture_resolution</source><translation>Rezolucija teksture:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Puna</translation></message>
+  <message><source>texture_resolution_half</source><translation>Polovina</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Četvrtina</translation></message>
+</context>
+<context><name>CudaUnsupportedRuntimeDialog</name>
+  <message><source>dont_show_again</source><translation>Ne prikazuj više ovu poruku</translation></message>
+  <message><source>download_drivers</source><translation>Preuzmi upravljačke programe</translation></message>
+  <message><source>text</source><translation>Inačica upravljačkog programa grafičke kartice instalirana na vašem sustavu ne podržava inačicu %1 CUDA runtimea koju aplikacija zahtijeva. Ta nekompatibilnost može uzrokovati pogreške pri obradi podataka. Za preuzimanje i instalaciju najnovijih upravljačkih programa posjetite web-stranicu proizvođača grafičke kartice ili pogledajte njegovu dokumentaciju za podršku.</translation></message>
+  <message><source>title</source><translation>Nedovoljna inačica upravljačkog programa grafičke kartice</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>level_extreme</source><translation>Ekstremna</translation></message>
+  <message><source>level_high</source><translation>Visoka</translation></message>
+  <message><source>level_low</source><translation>Niska</translation></message>
+  <message><source>level_medium</source><translation>Srednja</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>reconstruction_level</source><translation>Razina rekonstrukcije:</translation></message>
+  <message><source>title</source><translation>Gusta rekonstrukcija</translation></message>
+  <message><source>use_gpu</source><translation>Koristi grafičku karticu (samo NVIDIA)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>Sve</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>cells</source><translation>ćelija</translation></message>
+  <message><source>dsm_calculation</source><translation>Izračun mreže pravilnog rastera</translation></message>
+  <message><source>grid_cell_size</source><translation>Veličina ćelije rastera:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Način popunjavanja rupa:</translation></message>
+  <message><source>none</source><translation>Bez</translation></message>
+  <message><source>optimized</source><translation>Optimizirano</translation></message>
+  <message><source>point_cloud</source><translation>Iz oblaka točaka:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Klase točaka:</translation></message>
+  <message><source>smoothing_size</source><translation>Veličina zaglađivanja:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>nije moguće izračunati 2D površinu</translation></message>
+</context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>Mogućnosti datoteke</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>load_point_cloud</source><translation>Mogućnosti oblaka točaka</translation></message>
+  <message><source>load_geometry_data</source><translation>Mogućnosti CAD-a</translation></message>
+  <message><source>save_dof</source><translation>Mogućnosti ortofota</translation></message>
+  <message><source>save_mesh</source><translation>Mogućnosti mreže</translation></message>
+  <message><source>save_point_cloud</source><translation>Mogućnosti oblaka točaka</translation></message>
+  <message><source>save_geometry_data</source><translation>Mogućnosti CAD-a</translation></message>
+  <message><source>las_version</source><translation>Inačica LAS</translation></message>
+  <message><source>las_point_format</source><translation>Format točaka</translation></message>
+  <message><source>las_point_format_automatic</source><translation>Automatski (2, ili 3 s GPS vremenima)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: položaj, intenzitet, klasa</translation></message>
+  <message><source>las_point_format_1</source><translation>1: kao 0, s GPS vremenom</translation></message>
+  <message><source>las_point_format_2</source><translation>2: kao 0, s bojom</translation></message>
+  <message><source>las_point_format_3</source><translation>3: kao 0, s GPS vremenom i bojom</translation></message>
+  <message><source>las_point_format_6</source><translation>6: prošireni, s GPS vremenom</translation></message>
+  <message><source>las_point_format_7</source><translation>7: prošireni, s GPS vremenom i bojom</translation></message>
+  <message><source>las_point_format_8</source><translation>8: prošireni, s GPS vremenom, bojom i bliskim infracrvenim</translation></message>
+  <message><source>binary</source><translation>Binarno</translation></message>
+  <message><source>global_coordinates</source><translation>Pune koordinate (double)</translation></message>
+  <message><source>colors</source><translation>Boje</translation></message>
+  <message><source>normals</source><translation>Normale</translation></message>
+  <message><source>separator</source><translation>Razdjelnik</translation></message>
+  <message><source>decimals</source><translation>Decimale</translation></message>
+  <message><source>point_name</source><translation>Brojevi točaka</translation></message>
+  <message><source>texture</source><translation>Tekstura</translation></message>
+  <message><source>point_code</source><translation>Kodovi točaka</translation></message>
+  <message><source>tessellate</source><translation>Položi linije na teren</translation></message>
+  <message><source>pixel_width</source><translation>Veličina piksela</translation></message>
+  <message><source>split</source><translation>Podijeli na dijelove</translation></message>
+  <message><source>max_tile_size</source><translation>Najveći dio [px]</translation></message>
+  <message><source>companion</source><translation>Georeferenciranje</translation></message>
+  <message><source>background</source><translation>Pozadina</translation></message>
+  <message><source>layers</source><translation>Slojevi</translation></message>
+  <message><source>separator_space</source><translation>Razmak</translation></message>
+  <message><source>separator_comma</source><translation>Zarez [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>separator_tab</source><translation>Tabulator</translation></message>
+  <message><source>companion_none</source><translation>Bez</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF okvir</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF oznake</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>calculation_level</source><translation>Razina izračuna:</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>from_images</source><translation>Iz slika</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Najprije uvezite slike i pokrenite izjednačenje snopova</translation></message>
+  <message><source>level_extreme</source><translation>Ekstremna</translation></message>
+  <message><source>level_high</source><translation>Visoka</translation></message>
+  <message><source>level_low</source><translation>Niska</translation></message>
+  <message><source>level_medium</source><translation>Srednja</translation></message>
+  <message><source>mesh_calculation</source><translation>Izračun mreže</translation></message>
+  <message><source>normals_calculation</source><translation>Izračun normala</translation></message>
+  <message><source>point_cloud_classes</source><translation>Klase točaka:</translation></message>
+  <message><source>point_clouds</source><translation>Oblaci točaka:</translation></message>
+  <message><source>source</source><translation>Izvor:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>max_triangles</source><translation>Najviše trokuta:</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>simplify</source><translation>Pojednostavi</translation></message>
+  <message><source>title</source><translation>Pojednostavljenje mreže</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>title</source><translation>Izračun teksture mreže</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>points_density</source><translation>Gustoća točaka:</translation></message>
+  <message><source>suffix</source><translation>toč./%1</translation></message>
+  <message><source>title</source><translation>Pretvori mrežu u oblak točaka</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Orijentacijske točke (GCP):</translation></message>
+  <message><source>import_gcp_data</source><translation>Uvezi GCP podatke</translation></message>
+  <message><source>note_ardentis_targets</source><translation>NAPOMENA: Orijentacija s orijentacijskim točkama radi samo s markerima kompatibilnima s Tollvikom</translation></message>
+  <message><source>orientation_info</source><translation>Podaci o orijentaciji:</translation></message>
+  <message><source>telemetry_images</source><translation>Slike s telemetrijom:</translation></message>
+  <message><source>validation_points</source><translation>Kontrolne točke:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>desired_resolution</source><translation>Željena rezolucija:</translation></message>
+  <message><source>dof_calculation</source><translation>Izračun digitalnog ortofota</translation></message>
+  <message><source>dof_size</source><translation>Veličina ortofota:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Pogreška: Nije moguće izračunati ortofoto. Izračunajte mrežu ili oblak točaka i pokušajte ponovno.</translation></message>
+  <message><source>error_no_texture</source><translation>Pogreška: Nije moguće izračunati pravi ortofoto. Mreža nema teksturu.</translation></message>
+  <message><source>error_not_oriented</source><translation>Pogreška: Nije moguće izračunati ortofoto. Orijentirajte projekt i pokušajte ponovno.</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>point_cloud</source><translation>Oblak točaka:</translation></message>
+  <message><source>source</source><translation>Izvor:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
+  <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+</context>
 <context><name>QvApplicationSettings</name>
+  <message><source>bundle_adjustment_features_level</source><translation>Razina detekcije značajki:</translation></message>
+  <message><source>bundle_adjustment_features_level_high</source><translation>Visoka</translation></message>
+  <message><source>bundle_adjustment_features_level_normal</source><translation>Normalna</translation></message>
+  <message><source>bundle_adjustment_features_level_ultra</source><translation>Najviša</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Najveći broj CPU niti:</translation></message>
+  <message><source>bundle_adjustment_max_features</source><translation>Najveći broj detektiranih značajki:</translation></message>
+  <message><source>bundle_adjustment_tab</source><translation>Izjednačenje snopova</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>general_autosave</source><translation>Dopusti automatsko spremanje:</translation></message>
+  <message><source>general_decimal_places</source><translation>Broj decimalnih mjesta</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
+  <message><source>general_language</source><translation>Jezik:</translation></message>
+  <message><source>general_tab</source><translation>Općenito</translation></message>
+  <message><source>general_units</source><translation>Jedinice:</translation></message>
+  <message><source>general_units_foot_intl</source><translation>Međunarodna stopa</translation></message>
+  <message><source>general_units_foot_other</source><translation>Ostalo</translation></message>
+  <message><source>general_units_foot_us</source><translation>Američka geodetska stopa</translation></message>
+  <message><source>general_units_imperial</source><translation>Imperijalne</translation></message>
+  <message><source>general_units_meter</source><translation>Metar</translation></message>
+  <message><source>general_units_metric</source><translation>Metričke</translation></message>
+  <message><source>general_usage_reporting</source><translation>Dopusti izvještavanje o korištenju:</translation></message>
+  <message><source>gpu_available_devices</source><translation>Dostupni uređaji s podrškom za CUDA:</translation></message>
+  <message><source>gpu_info_button</source><translation>Informacije</translation></message>
+  <message><source>gpu_info_gpu_freq</source><translation>Frekvencija GPU-a:</translation></message>
+  <message><source>gpu_info_mem_freq</source><translation>Frekvencija memorije:</translation></message>
+  <message><source>gpu_info_mem_size</source><translation>Kapacitet memorije:</translation></message>
+  <message><source>gpu_info_name</source><translation>Naziv uređaja:</translation></message>
+  <message><source>gpu_info_pci_bus</source><translation>PCI sabirnica:</translation></message>
+  <message><source>gpu_info_pci_device</source><translation>PCI uređaj:</translation></message>
+  <message><source>gpu_info_pci_domain</source><translation>PCI domena:</translation></message>
+  <message><source>gpu_info_title</source><translation>Informacije o GPU uređaju</translation></message>
+  <message><source>gpu_tab</source><translation>GPU</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>Najveći broj paralelnih niti:</translation></message>
+  <message><source>reconstruction_tab</source><translation>Rekonstrukcija</translation></message>
   <message><source>restart_required</source><translation>Neke promjene zahtijevaju ponovno pokretanje aplikacije</translation></message>
+  <message><source>title</source><translation>Postavke aplikacije</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(iz prethodnog koraka)</translation></message>
+  <message><source>bundle_adjustment</source><translation>Izjednačenje snopova</translation></message>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>dense_reconstruction</source><translation>Gusta rekonstrukcija</translation></message>
+  <message><source>dsm_calculation</source><translation>Mreža pravilnog rastera (DSM)</translation></message>
+  <message><source>dsm_previous_step</source><translation>Izračun mreže pravilnog rastera iz oblaka točaka koraka guste rekonstrukcije nije moguć jer taj korak nije uključen</translation></message>
+  <message><source>mesh3d_calculation</source><translation>Potpuna 3D mreža</translation></message>
+  <message><source>mesh_calculation</source><translation>Izračun mreže</translation></message>
+  <message><source>mesh_previous_step</source><translation>Izračun potpune 3D mreže iz oblaka točaka koraka guste rekonstrukcije nije moguć jer taj korak nije uključen</translation></message>
+  <message><source>no_steps_enabled</source><translation>Nije uključen nijedan korak obrade</translation></message>
+  <message><source>options</source><translation>Mogućnosti koraka</translation></message>
+  <message><source>orientation</source><translation>Orijentacija</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Orijentacija nije moguća ako su GCP podaci u lokalnom koordinatnom sustavu</translation></message>
+  <message><source>orientation_previous_step</source><translation>Orijentacija nije moguća ako korak izjednačenja snopova nije uključen ili snop projekta još nije izjednačen</translation></message>
+  <message><source>orthophoto_calculation</source><translation>Izračun ortofota</translation></message>
+  <message><source>orthophoto_mesh_no_texturizer</source><translation>Izračun ortofota iz mreže koraka izračuna mreže nije moguć jer bi nastala mreža bez teksture</translation></message>
+  <message><source>orthophoto_options_error</source><translation>Korak izračuna ortofota sadrži pogrešku; pojedinosti potražite u mogućnostima izračuna ortofota</translation></message>
+  <message><source>orthophoto_previous_step</source><translation>Izračun ortofota iz mreže koraka izračuna mreže nije moguć jer taj korak nije uključen</translation></message>
+  <message><source>recon_previous_step</source><translation>Gusta rekonstrukcija nije moguća ako korak izjednačenja snopova nije uključen ili snop projekta još nije izjednačen</translation></message>
+  <message><source>run</source><translation>Pokreni</translation></message>
+  <message><source>steps</source><translation>Koraci obrade</translation></message>
+  <message><source>title</source><translation>Skupna obrada</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>continue</source><translation>Nastavi</translation></message>
+  <message><source>interval</source><translation>Ekvidistancija:</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>simplify</source><translation>Pojednostavi:</translation></message>
+  <message><source>title</source><translation>Izračun izohipsa</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Površina: </translation></message>
+  <message><source>dof_area_result</source><translation>Rezultat površine ortofota</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>perimeter</source><translation>Opseg: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>dof_correction</source><translation>Korekcija ortofota</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Izvoz slika bez distorzije</translation></message>
+  <message><source>normalize_principal_point</source><translation>Normaliziraj glavnu točku (premjestit će se u središte slike)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Ukloni gibanje kamere (uklonit će distorziju rolo zatvarača)</translation></message>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>export</source><translation>Izvezi</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>output_directory</source><translation>Izlazna mapa:</translation></message>
+  <message><source>file_prefix</source><translation>Prefiks datoteke:</translation></message>
+  <message><source>output_folder_missing</source><translation>Izlazna mapa ne postoji.</translation></message>
+  <message><source>output_overwrites_images</source><translation>S ovom mapom i prefiksom prepisale bi se same fotografije.</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>Slike nisu pronađene</translation></message>
+  <message><source>folder_not_found</source><translation>Mapa sa slikama nije pronađena.</translation></message>
+  <message><source>ignore</source><translation>Zanemari</translation></message>
+  <message><source>images_not_found_list</source><translation>Sljedeće slike projekta nisu pronađene: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>Slike koje nedostaju (%1/%2) bit će isključene.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>mesh</source><translation>Mreža:</translation></message>
+  <message><source>note_override_texture</source><translation>Napomena: ova radnja zamijenit će trenutnu teksturu</translation></message>
+  <message><source>orthophoto</source><translation>Ortofoto:</translation></message>
+  <message><source>title</source><translation>Izračun teksture iz ortofota</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>Instaliraj ažuriranje</translation></message>
+  <message><source>new_version_available</source><translation>Dostupna je nova inačica Tollvika!</translation></message>
+  <message><source>new_version_eligible</source><translation>Želite li ažurirati sada?</translation></message>
+  <message><source>new_version_updated</source><translation>Tollvik %1 je sada dostupan (imate %2).</translation></message>
+  <message><source>release_notes</source><translation>Bilješke o izdanju:</translation></message>
+  <message><source>remind_me_later</source><translation>Podsjeti me kasnije</translation></message>
+  <message><source>skip_this_version</source><translation>Preskoči ovu inačicu</translation></message>
+  <message><source>title</source><translation>Ažuriranje softvera</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>Preuzimanje ažuriranja</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>Ažuriranje softvera</translation></message>
+  <message><source>update_ready_note</source><translation>Napomena: Tollvik će se zatvoriti tijekom ažuriranja.</translation></message>
+  <message><source>update_ready_title</source><translation>Ažuriranje softvera</translation></message>
+  <message><source>update_ready_update_now</source><translation>Ažuriranje softvera spremno je za instalaciju. Želite li ažurirati sada?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D mreža</translation></message>
+  <message><source>desired_resolution</source><translation>Željena rezolucija:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Napomena: Vaša NVIDIA grafička kartica trenutno je isključena u postavkama softvera. Za uspješnu rekonstrukciju idite na &lt;b&gt;Mogućnosti → Postavke aplikacije → GPU&lt;/b&gt; i uključite NVIDIA grafičku karticu.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Napomena: Vaše računalo nema NVIDIA grafičku karticu. Za uspješnu rekonstrukciju koristite računalo s NVIDIA grafičkom karticom.</translation></message>
+  <message><source>point_cloud</source><translation>Oblak točaka</translation></message>
+  <message><source>title</source><translation>Rekonstrukcija</translation></message>
+  <message><source>true_orthophoto</source><translation>Pravi ortofoto</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>continue</source><translation>Nastavi</translation></message>
+  <message><source>select_language</source><translation>Odaberite svoj jezik: </translation></message>
+  <message><source>title</source><translation>Informacije pri pokretanju</translation></message>
+  <message><source>usage_reporting</source><translation>Dopusti izvještavanje o korištenju: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Odabrano:</translation></message>
+  <message><source>no_crs_chosen</source><translation>Nije odabran koordinatni sustav</translation></message>
+  <message><source>same_as_project</source><translation>Isto kao projekt</translation></message>
+  <message><source>search_crs</source><translation>Traži po kodu, nazivu ili području; Return prihvaća bilo koji CRS tekst</translation></message>
+  <message><source>vertical_crs</source><translation>Visinski CRS:</translation></message>
+  <message><source>vertical_none</source><translation>Bez</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>točnost nepoznata</translation></message>
+  <message><source>coordinate_system</source><translation>Koordinatni sustav</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Geolocirane koordinate</translation></message>
+  <message><source>grid_files</source><translation>Datoteke mreže…</translation></message>
+  <message><source>local_cs</source><translation>Lokalne koordinate</translation></message>
+  <message><source>local_cs_note</source><translation>Koordinate se uzimaju kakve jesu, u %1, bez koordinatnog sustava.</translation></message>
+  <message><source>operation</source><translation>Transformacija:</translation></message>
+  <message><source>operation_automatic</source><translation>Automatski: najbolja za područje podataka</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — nedostaje datoteka mreže</translation></message>
+  <message><source>project_crs</source><translation>%1 (projekta)</translation></message>
+  <message><source>source_crs</source><translation>Ulazni CRS:</translation></message>
+  <message><source>target_crs</source><translation>CRS projekta:</translation></message>
+  <message><source>target_same_as_source</source><translation>Isto kao ulaz</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>convention</source><translation>Konvencija:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>Koordinatni sustav nije moguće zapisati u ovoj konvenciji.</translation></message>
+  <message><source>export</source><translation>Izvezi</translation></message>
+  <message><source>export_error</source><translation>Pogreška pri izvozu objekta u WKT</translation></message>
+  <message><source>file_cannot_write</source><translation>Datoteku nije moguće zapisati.</translation></message>
+  <message><source>file_open_fail</source><translation>Datoteku nije moguće otvoriti za pisanje.</translation></message>
+  <message><source>save_title</source><translation>Spremi WKT</translation></message>
+  <message><source>title</source><translation>Izvoz koordinatnog sustava kao WKT</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), pojednostavljeno</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), pojednostavljeno</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>download</source><translation>Preuzmi</translation></message>
+  <message><source>grid_bad_name</source><translation>Naziv mreže nije običan naziv datoteke.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 nije moguće preuzeti: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 je preuzet.</translation></message>
+  <message><source>grid_downloading</source><translation>Preuzimanje %1…</translation></message>
+  <message><source>grid_folder</source><translation>Datoteke mreže čuvaju se u %1</translation></message>
+  <message><source>grid_manual_install</source><translation>Nije postavljena usluga preuzimanja. Sami preuzmite datoteke koje nedostaju, stavite ih u gornju mapu i zatim ponovno uvezite.</translation></message>
+  <message><source>grid_missing</source><translation>nedostaje</translation></message>
+  <message><source>grid_name</source><translation>Datoteka</translation></message>
+  <message><source>grid_no_https</source><translation>Adresa usluge mora počinjati s https.</translation></message>
+  <message><source>grid_package</source><translation>Paket</translation></message>
+  <message><source>grid_present</source><translation>postoji</translation></message>
+  <message><source>grid_state</source><translation>Stanje</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 nije moguće zapisati.</translation></message>
+  <message><source>grids_needed</source><translation>Transformacija koordinata treba ove datoteke mreže:</translation></message>
+  <message><source>open_folder</source><translation>Otvori mapu</translation></message>
+  <message><source>title</source><translation>Datoteke mreže</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>Whitespace</source><translation>Praznina</translation></message>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>column_altitude</source><translation>Nadmorska visina</translation></message>
+  <message><source>column_blue</source><translation>Plava</translation></message>
+  <message><source>column_easting</source><translation>Istočno (E)</translation></message>
+  <message><source>column_elevation</source><translation>Visina</translation></message>
+  <message><source>column_green</source><translation>Zelena</translation></message>
+  <message><source>column_latitude</source><translation>Geografska širina</translation></message>
+  <message><source>column_longitude</source><translation>Geografska dužina</translation></message>
+  <message><source>column_none</source><translation>NIŠTA</translation></message>
+  <message><source>column_northing</source><translation>Sjeverno (N)</translation></message>
+  <message><source>column_red</source><translation>Crvena</translation></message>
+  <message><source>column_southing</source><translation>Južno (S)</translation></message>
+  <message><source>column_westing</source><translation>Zapadno (W)</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Razdjelnik:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Uzastopne razdjelnike smatraj jednim</translation></message>
+  <message><source>file_open_title</source><translation>Odaberite ulaznu datoteku</translation></message>
+  <message><source>import</source><translation>Uvezi</translation></message>
+  <message><source>import_status_empty</source><translation>Nije bilo podataka za uvoz</translation></message>
+  <message><source>import_status_error</source><translation>Došlo je do pogreške pri uvozu telemetrije</translation></message>
+  <message><source>import_status_success</source><translation>Podaci su uspješno uvezeni</translation></message>
+  <message><source>import_status_success_partial</source><translation>Podaci su djelomično uvezeni</translation></message>
+  <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
+  <message><source>rejected_lines</source><translation>Retke %1 nije bilo moguće pročitati.</translation></message>
+  <message><source>rejected_lines_more</source><translation>Retke %1 i još %2 nije bilo moguće pročitati.</translation></message>
 </context>
 </TS>
