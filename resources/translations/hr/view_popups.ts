@@ -464,4 +464,313 @@
   <message><source>rejected_lines</source><translation>Retke %1 nije bilo moguće pročitati.</translation></message>
   <message><source>rejected_lines_more</source><translation>Retke %1 i još %2 nije bilo moguće pročitati.</translation></message>
 </context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>camera_direction</source><translation>Smjer kamere:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>Os X</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Os Y</translation></message>
+  <message><source>column_image_name</source><translation>Naziv slike</translation></message>
+  <message><source>column_orientation_w</source><translation>Orijentacija (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Orijentacija (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Orijentacija (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Orijentacija (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>Stanje uvoza vanjskih slika</translation></message>
+  <message><source>external_images_loading</source><translation>Učitavanje vanjskih slika</translation></message>
+  <message><source>title</source><translation>Uvoz vanjskih slika</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>Whitespace</source><translation>Praznina</translation></message>
+  <message><source>column_diameter</source><translation>Promjer</translation></message>
+  <message><source>column_name</source><translation>Naziv</translation></message>
+  <message><source>column_validation</source><translation>Kontrola</translation></message>
+  <message><source>gcp_import_status</source><translation>Stanje uvoza orijentacijskih točaka</translation></message>
+  <message><source>subtitle</source><translation>Želite li uvesti orijentacijske točke za svoj skup podataka?</translation></message>
+  <message><source>title</source><translation>Uvoz orijentacijskih točaka</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>Whitespace</source><translation>Praznina</translation></message>
+  <message><source>column_point_code</source><translation>Kod točke</translation></message>
+  <message><source>column_point_name</source><translation>Naziv točke</translation></message>
+  <message><source>geometry_data_title</source><translation>Uvoz točaka geometrijskih podataka</translation></message>
+  <message><source>loading_geometry_data</source><translation>Učitavanje točaka geometrijskih podataka</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>Whitespace</source><translation>Praznina</translation></message>
+  <message><source>column_intensity</source><translation>Intenzitet</translation></message>
+  <message><source>column_normal_x</source><translation>Normala X</translation></message>
+  <message><source>column_normal_y</source><translation>Normala Y</translation></message>
+  <message><source>column_normal_z</source><translation>Normala Z</translation></message>
+  <message><source>column_return_count</source><translation>Broj odraza</translation></message>
+  <message><source>column_return_index</source><translation>Redni broj odraza</translation></message>
+  <message><source>column_scale</source><translation>Mjerilo</translation></message>
+  <message><source>loading_point_cloud</source><translation>Učitavanje oblaka točaka</translation></message>
+  <message><source>point_cloud_title</source><translation>Uvoz oblaka točaka</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Zarez [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Okomita crta [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Točka-zarez [;]</translation></message>
+  <message><source>Space</source><translation>Razmak</translation></message>
+  <message><source>Tab</source><translation>Tabulator</translation></message>
+  <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Horizontalna točnost</translation></message>
+  <message><source>column_image_id_0_based</source><translation>ID slike (od 0)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>ID slike (od 1)</translation></message>
+  <message><source>column_image_name</source><translation>Naziv slike</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (pomak)</translation></message>
+  <message><source>column_relative_height</source><translation>Relativna visina</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (pomak)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Vrijeme očitanja senzora</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Vertikalna točnost</translation></message>
+  <message><source>column_x_accuracy</source><translation>Točnost X</translation></message>
+  <message><source>column_x_speed</source><translation>Brzina X</translation></message>
+  <message><source>column_y_accuracy</source><translation>Točnost Y</translation></message>
+  <message><source>column_y_speed</source><translation>Brzina Y</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (pomak)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Točnost Z</translation></message>
+  <message><source>file_open_title</source><translation>Odaberite datoteku telemetrije</translation></message>
+  <message><source>metadata_from_file</source><translation>Metapodaci iz vanjske datoteke</translation></message>
+  <message><source>metadata_from_images</source><translation>Metapodaci iz slika</translation></message>
+  <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
+  <message><source>skip</source><translation>Preskoči</translation></message>
+  <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>
+  <message><source>telemetry_loading</source><translation>Učitavanje telemetrije</translation></message>
+  <message><source>title</source><translation>Uvoz telemetrije</translation></message>
+  <message><source>priors_misaligned</source><translation>Telemetrija je daleko od orijentacijskih točaka. Provjerite koordinatne sustave obaju.</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>current_crs</source><translation>Trenutni: %1</translation></message>
+  <message><source>local_cs</source><translation>Lokalni koordinatni sustav (bez)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Mijenja se samo koordinatni sustav projekta: nijedan podatak se ne pomiče.</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>title</source><translation>Koordinatni sustav projekta</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>Rendgen</translation></message>
+  <message><source>object_name</source><translation>Naziv objekta:</translation></message>
+  <message><source>point_cloud</source><translation>Oblak točaka:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Klase točaka:</translation></message>
+  <message><source>target_resolution</source><translation>Ciljna rezolucija:</translation></message>
+  <message><source>color_transparency</source><translation>Prozirnost boje:</translation></message>
+  <message><source>transparent_background</source><translation>Prozirna pozadina:</translation></message>
+  <message><source>generate</source><translation>Generiraj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Poravnaj model</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>help_text</source><translation>Započnite poravnanje modela klikom na tlocrt, nacrt ili desni bokocrt.</translation></message>
+  <message><source>view</source><translation>Pogled:</translation></message>
+  <message><source>angle</source><translation>Kut:</translation></message>
+  <message><source>view_top</source><translation>Tlocrt</translation></message>
+  <message><source>view_front</source><translation>Nacrt</translation></message>
+  <message><source>view_right</source><translation>Desno</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Izračun tlocrta/presjeka</translation></message>
+  <message><source>title_layout</source><translation>Izračun tlocrta</translation></message>
+  <message><source>title_section</source><translation>Izračun presjeka</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>help_text</source><translation>Za izračun novog tlocrta započnite klikom na nacrt ili desni pogled.&lt;br&gt;Za izračun novog presjeka započnite klikom na tlocrt.</translation></message>
+  <message><source>object_name</source><translation>Naziv objekta:</translation></message>
+  <message><source>x_min</source><translation>X min:</translation></message>
+  <message><source>x_max</source><translation>X maks:</translation></message>
+  <message><source>y_min</source><translation>Y min:</translation></message>
+  <message><source>y_max</source><translation>Y maks:</translation></message>
+  <message><source>z_min</source><translation>Z min:</translation></message>
+  <message><source>z_max</source><translation>Z maks:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Visina ravnine hvatanja:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Lijevi pomak:</translation></message>
+  <message><source>right_offset</source><translation>Desni pomak:</translation></message>
+  <message><source>create_as_new</source><translation>Stvori novi:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Svojstva</translation></message>
+  <message><source>object_name</source><translation>Naziv objekta</translation></message>
+  <message><source>calculation_parameters</source><translation>Parametri izračuna</translation></message>
+  <message><source>view_parameters</source><translation>Parametri prikaza</translation></message>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>transparent_background_yes</source><translation>Da</translation></message>
+  <message><source>transparent_background_no</source><translation>Ne</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Izračun normala oblaka</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>title</source><translation>Pomakni</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Boja:</translation></message>
+  <message><source>live_preview</source><translation>Pregled uživo</translation></message>
+  <message><source>title</source><translation>Odabir po boji</translation></message>
+  <message><source>tolerance</source><translation>Tolerancija:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD sloj</translation></message>
+  <message><source>cad_lines</source><translation>Generiranje točaka u području CAD linija</translation></message>
+  <message><source>cad_no_lines</source><translation>U odabranim CAD slojevima nisu pronađene zatvorene linije</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
+  <message><source>from_selection</source><translation>Iz trenutnog odabira</translation></message>
+  <message><source>grid_cell_size</source><translation>Razmak točaka rastera:</translation></message>
+  <message><source>interpolate_radius</source><translation>Polumjer interpolacije:</translation></message>
+  <message><source>layer_selection_notice</source><translation>Zatvorene linije iz odabranih slojeva koristit će se kao područje generiranja točaka.</translation></message>
+  <message><source>point_cloud</source><translation>Oblak točaka:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Klase točaka:</translation></message>
+  <message><source>select</source><translation>Odaberi</translation></message>
+  <message><source>select_lowest</source><translation>Hvataj najnižu:</translation></message>
+  <message><source>select_option</source><translation>Odaberite mogućnost:</translation></message>
+  <message><source>title</source><translation>Generator rastera CAD točaka</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>code</source><translation>Kod:</translation></message>
+  <message><source>name</source><translation>Naziv:</translation></message>
+  <message><source>new_point_class</source><translation>Stvori novu klasu</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>title</source><translation>Klasa točaka</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>new_number_points</source><translation>Novi broj točaka:</translation></message>
+  <message><source>point_cloud</source><translation>Oblak točaka:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Klase točaka:</translation></message>
+  <message><source>reduce</source><translation>Smanji</translation></message>
+  <message><source>title</source><translation>Smanji broj točaka oblaka</translation></message>
+</context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>Krug</translation></message>
+  <message><source>circle_parameter</source><translation>Promjer:</translation></message>
+  <message><source>control</source><translation>Kontrola</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>Opći parametar:</translation></message>
+  <message><source>general_type</source><translation>Opća vrsta markera:</translation></message>
+  <message><source>import</source><translation>Uvezi</translation></message>
+  <message><source>import_gcp_data</source><translation>Uvezi GCP podatke</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Uvoz položaja GCP-a na slikama</translation></message>
+  <message><source>import_label</source><translation>Uvezite položaje GCP-a na slikama i preskočite ručno traženje GCP-a na slikama. Ovaj korak nije obavezan.</translation></message>
+  <message><source>no_value</source><translation>nema vrijednosti</translation></message>
+  <message><source>other</source><translation>Ručno</translation></message>
+  <message><source>parameter</source><translation>Parametar</translation></message>
+  <message><source>square</source><translation>Šahovnica</translation></message>
+  <message><source>square_parameter</source><translation>Veličina:</translation></message>
+  <message><source>type</source><translation>Vrsta markera</translation></message>
+  <message><source>priors_misaligned</source><translation>Orijentacijske točke i položaji kamere iz telemetrije pokrivaju različito područje. Provjerite koordinatne sustave obaju.</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije bilo moguće pročitati nijedan položaj GCP-a na slici. Oznake ostaju kakve su bile.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Uvoz položaja GCP-a na slikama</translation></message>
+  <message><source>select_gcp_file</source><translation>Odaberite GCP datoteku</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>finalizing</source><translation>Dovršavanje orijentacije ...</translation></message>
+  <message><source>finish</source><translation>Završi</translation></message>
+  <message><source>next</source><translation>Dalje</translation></message>
+  <message><source>orientation</source><translation>Orijentacija</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>Obriši sve oznake</translation></message>
+  <message><source>clear_mark</source><translation>Obriši oznaku</translation></message>
+  <message><source>clear_unknown_marks</source><translation>Obriši nepoznate oznake</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>Potvrdi nepoznate oznake</translation></message>
+  <message><source>detect_targets</source><translation>Detektiraj GCP markere</translation></message>
+  <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
+  <message><source>estimated_errors</source><translation>Procijenjene pogreške GCP-a:</translation></message>
+  <message><source>identifying_targets</source><translation>Prepoznavanje identiteta markera</translation></message>
+  <message><source>locate_gcps</source><translation>Pronađi GCP-ove</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Odabrani GCP:</translation></message>
+  <message><source>next_image</source><translation>Sljedeća slika</translation></message>
+  <message><source>previous_image</source><translation>Prethodna slika</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>Izjednačenje nije završilo. Projekt ostaje kakav je bio.</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>Izjednačenje je znatno promijenilo modele kamere. Provjerite orijentacijske točke i njihove oznake.</translation></message>
+  <message><source>estimated_error</source><translation>Procijenjena pogreška:</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>orientation_summary</source><translation>Sažetak orijentacije</translation></message>
+  <message><source>progress_title</source><translation>Orijentacija</translation></message>
+  <message><source>total</source><translation>Ukupno</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
+  <message><source>detection_overview</source><translation>Pregled detekcije</translation></message>
+  <message><source>export</source><translation>Izvezi</translation></message>
+  <message><source>export_failed</source><translation>Položaje GCP-a na slikama nije bilo moguće zapisati u %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Izvoz položaja GCP-a na slikama</translation></message>
+  <message><source>export_label</source><translation>Izvezite položaje GCP-a na slikama. Tako možete preskočiti traženje GCP točaka na slikama ako budete morali ponovno pokrenuti orijentaciju. Ovaj korak nije obavezan.</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>Aktiviraj</translation></message>
+  <message><source>set_unactive_button</source><translation>Deaktiviraj</translation></message>
+  <message><source>zoom</source><translation>Zumiraj</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije bilo moguće pročitati nijedan položaj GCP-a na slici. Oznake ostaju kakve su bile.</translation></message>
+  <message><source>import</source><translation>Uvezi</translation></message>
+  <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
+  <message><source>title</source><translation>Odaberite vrstu markera</translation></message>
+  <message><source>priors_misaligned</source><translation>Orijentacijske točke i položaji kamere iz telemetrije pokrivaju različito područje. Provjerite koordinatne sustave obaju.</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>Orijentacija</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>Orijentacija je znatno promijenila modele kamere. Provjerite telemetriju.</translation></message>
+  <message><source>estimated_error</source><translation>Procijenjena pogreška:</translation></message>
+  <message><source>label</source><translation>Tablica sadrži pogreške procijenjenih položaja kamere na temelju GPS podataka.</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>orientation</source><translation>Orijentacija</translation></message>
+  <message><source>performing_orientation</source><translation>Izvođenje orijentacije</translation></message>
+  <message><source>title</source><translation>Sažetak orijentacije</translation></message>
+  <message><source>total</source><translation>Ukupno</translation></message>
+</context>
 </TS>
