@@ -773,4 +773,454 @@
   <message><source>title</source><translation>Sažetak orijentacije</translation></message>
   <message><source>total</source><translation>Ukupno</translation></message>
 </context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>contour_lines</source><translation>Izohipse</translation></message>
+  <message><source>empty_region</source><translation>Područje je prazno ili preveliko za veličinu piksela.</translation></message>
+  <message><source>export</source><translation>Izvezi</translation></message>
+  <message><source>export_image_title</source><translation>Izvoz ortofota kao slike</translation></message>
+  <message><source>export_pdf_title</source><translation>Izvoz ortofota kao PDF</translation></message>
+  <message><source>exporting</source><translation>Izvoz ortofota</translation></message>
+  <message><source>file</source><translation>Datoteka:</translation></message>
+  <message><source>image_filter</source><translation>Slike (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Položeno</translation></message>
+  <message><source>nothing_to_export</source><translation>Najprije odaberite datoteku i područje.</translation></message>
+  <message><source>orientation</source><translation>Orijentacija stranice:</translation></message>
+  <message><source>overlays</source><translation>Iscrtaj preko ortofota</translation></message>
+  <message><source>paper_size</source><translation>Veličina papira:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF format (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Veličina piksela:</translation></message>
+  <message><source>portrait</source><translation>Uspravno</translation></message>
+  <message><source>profiles</source><translation>Profili</translation></message>
+  <message><source>scale</source><translation>Mjerilo:</translation></message>
+  <message><source>unsupported_format</source><translation>Izvezite u JPEG, TIFF ili PNG.</translation></message>
+  <message><source>unsupported_format_title</source><translation>Izvoz ortofota - Nepodržani format</translation></message>
+  <message><source>volumes</source><translation>Volumeni</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Razlika: </translation></message>
+  <message><source>dof_cut</source><translation>Izreži ortofoto</translation></message>
+  <message><source>max_coordinate</source><translation>Najveća koordinata: </translation></message>
+  <message><source>min_coordinate</source><translation>Najmanja koordinata: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>dof_cut</source><translation>Izreži ortofoto</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>finish</source><translation>Završi</translation></message>
+  <message><source>next</source><translation>Dalje</translation></message>
+  <message><source>region_of_interest</source><translation>Postavi područje interesa</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alfa: </translation></message>
+  <message><source>blending_size</source><translation>Širina stapanja:</translation></message>
+  <message><source>failure_message</source><translation>Jedan ili više ortofota nije moguće izrezati na željenu rezoluciju. Odaberite manje područje ili nižu rezoluciju i pokušajte ponovno.</translation></message>
+  <message><source>failure_title</source><translation>Pogreška pri pripremi ortofota</translation></message>
+  <message><source>merge_selection</source><translation>Odabir spajanja</translation></message>
+  <message><source>merging</source><translation>Spajanje ortofota</translation></message>
+  <message><source>orthophoto_merge</source><translation>Spoji ortofoto</translation></message>
+  <message><source>paste_selected_dof</source><translation>Zalijepi odabrani ortofoto</translation></message>
+  <message><source>preparing</source><translation>Priprema...</translation></message>
+  <message><source>select_merge_area</source><translation>Odaberite područje spajanja</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>finish</source><translation>Završi</translation></message>
+  <message><source>merge_wizard</source><translation>Čarobnjak za spajanje</translation></message>
+  <message><source>next</source><translation>Dalje</translation></message>
+</context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>definition_line</source><translation>Linija definicije</translation></message>
+  <message><source>depth_size</source><translation>Dubina:</translation></message>
+  <message><source>desired_resolution</source><translation>Željena rezolucija:</translation></message>
+  <message><source>dof_size</source><translation>Veličina ortofota:</translation></message>
+  <message><source>error_no_box</source><translation>Pogreška: Nije moguće izračunati ortofoto. Ortoravnina nije definirana.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Pogreška: Nije moguće izračunati ortofoto. Izračunajte mrežu ili oblak točaka i pokušajte ponovno.</translation></message>
+  <message><source>error_no_texture</source><translation>Pogreška: Nije moguće izračunati ortofoto. Mreža nema teksturu.</translation></message>
+  <message><source>flip_box</source><translation>Okreni okvir</translation></message>
+  <message><source>height_size</source><translation>Visina:</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>orthoplane_calculation</source><translation>Izračun digitalnog ortofota (prilagođena ravnina)</translation></message>
+  <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
+  <message><source>position</source><translation>Položaj</translation></message>
+  <message><source>roll_rotation</source><translation>Roll:</translation></message>
+  <message><source>rotation</source><translation>Rotacija</translation></message>
+  <message><source>size</source><translation>Veličina</translation></message>
+  <message><source>source</source><translation>Izvor:</translation></message>
+  <message><source>width_size</source><translation>Širina:</translation></message>
+  <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Približna duljina segmenta:</translation></message>
+  <message><source>cad_lines</source><translation>Izračun profila iz CAD linija</translation></message>
+  <message><source>cad_no_lines</source><translation>U odabranim CAD slojevima nisu pronađene linije</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Izračunaj poprečne profile:</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>consider_points_within</source><translation>Uzmi točke unutar udaljenosti:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Razmak između poprečnih profila:</translation></message>
+  <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
+  <message><source>layer_selection_notice</source><translation>Linije iz odabranih slojeva koristit će se za izračun profila.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Duljina poprečnog profila sa svake strane</translation></message>
+  <message><source>profile_calculation</source><translation>Izračun profila</translation></message>
+  <message><source>profile_definition_line</source><translation>Odaberite liniju definicije profila</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>Izračun volumena iz CAD linija</translation></message>
+  <message><source>cad_no_lines</source><translation>U odabranim CAD slojevima nisu pronađene zatvorene linije</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>first_surface</source><translation>Početna ploha:</translation></message>
+  <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
+  <message><source>from_selection</source><translation>Iz trenutnog odabira</translation></message>
+  <message><source>interpolate_surface</source><translation>Interpoliraj plohu</translation></message>
+  <message><source>layer_selection_notice</source><translation>Zatvorene linije iz odabranih slojeva koristit će se kao odabir mreže u izračunu volumena.</translation></message>
+  <message><source>no_interpolation</source><translation>Interpolacija nije dostupna za potpunu 3D mrežu. Odaberite obje plohe.</translation></message>
+  <message><source>second_surface</source><translation>Završna ploha:</translation></message>
+  <message><source>select_option</source><translation>Odaberite mogućnost:</translation></message>
+  <message><source>surfaces_same</source><translation>Odabrane plohe su iste, odaberite različite plohe</translation></message>
+  <message><source>title</source><translation>Izračun volumena</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>Svi volumeni</translation></message>
+  <message><source>area2d</source><translation>Površina 2D:</translation></message>
+  <message><source>area3d</source><translation>Površina 3D:</translation></message>
+  <message><source>cut</source><translation>Iskop:</translation></message>
+  <message><source>fill</source><translation>Nasip:</translation></message>
+  <message><source>name</source><translation>Naziv:</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>selected</source><translation>Odabrani volumen</translation></message>
+  <message><source>total</source><translation>Ukupno:</translation></message>
+  <message><source>volume_results</source><translation>Rezultati volumena</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD sloj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>detect</source><translation>Detektiraj</translation></message>
+  <message><source>threshold</source><translation>Prag</translation></message>
+  <message><source>title</source><translation>Automatska detekcija linija</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>classification</source><translation>Klasifikacija</translation></message>
+  <message><source>default</source><translation>Zadano</translation></message>
+  <message><source>finish</source><translation>Završi</translation></message>
+  <message><source>next</source><translation>Dalje</translation></message>
+  <message><source>recalculate</source><translation>Ponovno izračunaj</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>Veličina ćelije mreže pravilnog rastera:</translation></message>
+  <message><source>normal_angle</source><translation>Nagib terena:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>Oblak točaka iz laserskog skeniranja (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>Visina terena:</translation></message>
+  <message><source>select_classify_cloud</source><translation>Klasifikacija oblaka točaka</translation></message>
+  <message><source>select_cloud</source><translation>Odaberite oblak točaka:</translation></message>
+  <message><source>smoothing_factor</source><translation>Faktor zaglađivanja:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>Najveća udaljenost zaglađivanja:</translation></message>
+  <message><source>terrain_distance</source><translation>Najmanja visina:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>Priprema podataka za prvi korak klasifikacije</translation></message>
+  <message><source>select_classify_cloud</source><translation>Klasifikacija, korak 1</translation></message>
+  <message><source>step1_subtitle</source><translation>Odaberite nekoliko najvećih područja terena u svim dijelovima oblaka točaka. Možete završiti ako ste zadovoljni rezultatom.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>Priprema podataka za drugi korak klasifikacije</translation></message>
+  <message><source>select_classify_cloud</source><translation>Klasifikacija, korak 2</translation></message>
+  <message><source>step2_subtitle</source><translation>Možete odabrati dijelove terena koji nedostaju ili poništiti odabir pogrešnih klasifikacija i ponovno izračunati. Možete završiti ako ste zadovoljni rezultatom.</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>project</source><translation>Projiciraj</translation></message>
+  <message><source>project_to</source><translation>Projiciraj na:</translation></message>
+  <message><source>project_to_highest</source><translation>Najvišu točku</translation></message>
+  <message><source>project_to_lowest</source><translation>Najnižu točku</translation></message>
+  <message><source>title</source><translation>Projiciranje CAD elemenata na mrežu</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Prijavite se u uslugu oblaka na %1.</translation></message>
+  <message><source>login_title</source><translation>Prijava</translation></message>
+  <message><source>password</source><translation>Lozinka:</translation></message>
+  <message><source>project_id</source><translation>Projekt u oblaku:</translation></message>
+  <message><source>target_text</source><translation>Datoteka projekta %1 prenosi se u ovaj projekt usluge oblaka.</translation></message>
+  <message><source>target_title</source><translation>Odredište</translation></message>
+  <message><source>title</source><translation>Prijenos u oblak</translation></message>
+  <message><source>upload</source><translation>Prenesi</translation></message>
+  <message><source>upload_name</source><translation>Naziv prijenosa:</translation></message>
+  <message><source>user</source><translation>Korisnik:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Pregledaj:</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>create</source><translation>Stvori</translation></message>
+  <message><source>digital_orthophoto</source><translation>Ortofoto:</translation></message>
+  <message><source>input_data</source><translation>Ulazni podaci</translation></message>
+  <message><source>none</source><translation>ništa</translation></message>
+  <message><source>note</source><translation>NAPOMENA: Za izradu izvješća o mjerenjima potrebni su naziv projekta, izlazna mapa i barem jedan volumen ili profil.</translation></message>
+  <message><source>output_dir</source><translation>Izlazna mapa:</translation></message>
+  <message><source>output_params</source><translation>Izlazni parametri</translation></message>
+  <message><source>profiles</source><translation>Profili:</translation></message>
+  <message><source>project_name</source><translation>Naziv projekta:</translation></message>
+  <message><source>select_dir</source><translation>Odaberite izlaznu mapu</translation></message>
+  <message><source>title</source><translation>Mogućnosti izvješća o mjerenjima</translation></message>
+  <message><source>volumes</source><translation>Volumeni:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>create</source><translation>Stvori</translation></message>
+  <message><source>input_data</source><translation>Ulazni podaci</translation></message>
+  <message><source>input_data_dsm</source><translation>Mreža pravilnog rastera:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Ortofoto:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Oblak točaka:</translation></message>
+  <message><source>note</source><translation>NAPOMENA: Za izradu općeg izvješća potrebni su naziv projekta, izlazna mapa, orijentirani skup slika te barem jedan oblak točaka, mreža pravilnog rastera i ortofoto.</translation></message>
+  <message><source>output_dir</source><translation>Izlazna mapa:</translation></message>
+  <message><source>output_params</source><translation>Izlazni parametri</translation></message>
+  <message><source>project_name</source><translation>Naziv projekta:</translation></message>
+  <message><source>select_dir</source><translation>Odaberite izlaznu mapu</translation></message>
+  <message><source>title</source><translation>Mogućnosti izvješća</translation></message>
+</context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>Kamere</translation></message>
+  <message><source>file_open_fail</source><translation>Otvaranje datoteke nije uspjelo</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>Pogreška: rezolucija okvira se ne podudara</translation></message>
+  <message><source>initialization_fail</source><translation>Inicijalizacija nije uspjela</translation></message>
+  <message><source>path_list_name</source><translation>Putanje</translation></message>
+  <message><source>video_duration</source><translation>Trajanje</translation></message>
+  <message><source>video_run</source><translation>Pokreni</translation></message>
+  <message><source>video_run_completed</source><translation>Dovršeno</translation></message>
+  <message><source>video_run_preview</source><translation>Pregled</translation></message>
+  <message><source>video_run_previewing</source><translation>Pregledavanje</translation></message>
+  <message><source>video_run_record</source><translation>Snimi</translation></message>
+  <message><source>video_run_recording</source><translation>Snimanje</translation></message>
+  <message><source>video_run_stop</source><translation>Zaustavi</translation></message>
+  <message><source>video_run_stopped</source><translation>Zaustavljeno</translation></message>
+  <message><source>window_title</source><translation>Snimač videa</translation></message>
+  <message><source>write_fail</source><translation>Zapisivanje videa nije uspjelo</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>Dodaj</translation></message>
+  <message><source>camera_list_item</source><translation>Kamera</translation></message>
+  <message><source>camera_list_modify</source><translation>Izmijeni</translation></message>
+  <message><source>camera_list_remove</source><translation>Ukloni</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>Nova putanja</translation></message>
+  <message><source>path_create</source><translation>Stvori</translation></message>
+  <message><source>path_create_tooltip</source><translation>Stvori novu putanju</translation></message>
+  <message><source>path_delete_msg</source><translation>Želite li izbrisati putanju</translation></message>
+  <message><source>path_delete_title</source><translation>Izbriši putanju</translation></message>
+  <message><source>path_delete_tooltip</source><translation>Izbriši putanju</translation></message>
+  <message><source>path_edit_tooltip</source><translation>Odaberi i uredi putanju</translation></message>
+  <message><source>path_export_tooltip</source><translation>Izvezi putanju u datoteku</translation></message>
+  <message><source>path_import</source><translation>Uvezi</translation></message>
+  <message><source>path_import_tooltip</source><translation>Uvezi putanju iz datoteke</translation></message>
+  <message><source>path_load</source><translation>Učitaj putanju</translation></message>
+  <message><source>path_loading</source><translation>Učitavanje putanje</translation></message>
+  <message><source>path_name_tooltip</source><translation>Dvaput kliknite za promjenu naziva</translation></message>
+  <message><source>path_save</source><translation>Spremi putanju</translation></message>
+  <message><source>path_saving</source><translation>Spremanje putanje</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>Brzina prijenosa</translation></message>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>frame_rate</source><translation>Broj sličica u sekundi</translation></message>
+  <message><source>output_file</source><translation>Izlazna datoteka</translation></message>
+  <message><source>save_to</source><translation>Spremi video u</translation></message>
+  <message><source>watermark</source><translation>Vodeni žig</translation></message>
+  <message><source>window_title</source><translation>Postavke izvoza videa</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>Odaberite ključni kadar da biste pogled odveli onamo; Izmijeni ga zamjenjuje trenutnim pogledom, Ukloni ga briše.</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>Putanje se spremaju s projektom i mogu se izvesti u datoteke putanje kamere i uvesti iz njih.</translation></message>
+  <message><source>advanced_options_title</source><translation>Napredne mogućnosti:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>Stvorite putanju na kartici Putanje ili ovdje jednostavno pritisnite Dodaj za novu.</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>Pomaknite 3D pogled na prvo stajalište leta i pritisnite Dodaj.</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>Prijeđite na svako sljedeće stajalište i ponovno pritisnite Dodaj; potrebna su barem dva ključna kadra.</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>Postavite trajanje cijelog leta u sekundama.</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>Pritisnite Pregled da biste let gledali u pogledu u stvarnom vremenu.</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>Pritisnite Snimi, odaberite video datoteku, broj sličica i brzinu prijenosa te potvrdite.</translation></message>
+  <message><source>recording_instructions_title</source><translation>Upute za snimanje:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>flight_height</source><translation>Visina leta:</translation></message>
+  <message><source>mixed</source><translation>mješovito</translation></message>
+  <message><source>title</source><translation>Postavi visinu leta</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>mixed</source><translation>Mješovito</translation></message>
+  <message><source>title</source><translation>Ažuriraj točnost položaja</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>Optimizirani parametri kamere znatno se razlikuju od početnih vrijednosti. Žarišna duljina promijenila se za više od %1%.</translation></message>
+  <message><source>title</source><translation>Parametri kamere previše optimizirani</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>Čini se da telemetrija i orijentacijske točke nisu usklađene. Provjerite jesu li svi podaci ispravno uvezeni.</translation></message>
+  <message><source>title</source><translation>Neusklađeni podaci</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>Telemetrija</translation></message>
+  <message><source>projection</source><translation>Projekcija</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>import</source><translation>Uvezi</translation></message>
+  <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>manually_set_precision</source><translation>Ručno postavi točnost</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>Pomak GPS/INS prema kameri</translation></message>
+  <message><source>flight_height</source><translation>Visina leta</translation></message>
+  <message><source>header_image</source><translation>Slika</translation></message>
+  <message><source>header_lat</source><translation>Geografska širina</translation></message>
+  <message><source>header_lon</source><translation>Geografska dužina</translation></message>
+  <message><source>header_degree</source><translation>°</translation></message>
+  <message><source>header_alt</source><translation>Nadmorska visina</translation></message>
+  <message><source>header_relative_height</source><translation>AGL</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>Visina iznad tla</translation></message>
+  <message><source>header_precision</source><translation>Točnost %1</translation></message>
+  <message><source>header_yaw</source><translation>Yaw</translation></message>
+  <message><source>header_pitch</source><translation>Pitch</translation></message>
+  <message><source>header_roll</source><translation>Roll</translation></message>
+  <message><source>header_speed</source><translation>Brzina %1</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>Vrijeme očitanja senzora</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>Ažuriraj pomak kamere</translation></message>
+  <message><source>forward</source><translation>Naprijed:</translation></message>
+  <message><source>rightward</source><translation>Desno:</translation></message>
+  <message><source>downward</source><translation>Dolje:</translation></message>
+  <message><source>yaw_relative</source><translation>Relativni yaw:</translation></message>
+  <message><source>pitch_relative</source><translation>Relativni pitch:</translation></message>
+  <message><source>roll_relative</source><translation>Relativni roll:</translation></message>
+  <message><source>mixed</source><translation>mješovito</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>Pretvorba videa u slike</translation></message>
+  <message><source>input_file</source><translation>Ulazna datoteka</translation></message>
+  <message><source>output_folder</source><translation>Izlazna mapa</translation></message>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>mode_selection</source><translation>Način</translation></message>
+  <message><source>smart</source><translation>Automatski</translation></message>
+  <message><source>n_frame</source><translation>Svaki N-ti kadar</translation></message>
+  <message><source>fps</source><translation>Fps</translation></message>
+  <message><source>telemetry</source><translation>Telemetrija</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>Svaki N-ti kadar:</translation></message>
+  <message><source>fps_spinbox</source><translation>Fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>Očekivani broj kadrova:</translation></message>
+  <message><source>ok</source><translation>U redu</translation></message>
+  <message><source>close</source><translation>Zatvori</translation></message>
+  <message><source>load_video</source><translation>Učitaj video</translation></message>
+  <message><source>video_invalid</source><translation>Nevažeći video</translation></message>
+  <message><source>video_invalid_meassage</source><translation>Video nije moguće učitati. Video je možda oštećen</translation></message>
+  <message><source>select_dir</source><translation>Odaberite izlaznu mapu</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>generate_report</source><translation>Izradi izvješće:</translation></message>
+  <message><source>match</source><translation>Spoji</translation></message>
+  <message><source>matching_mode</source><translation>Način:</translation></message>
+  <message><source>mode_fast</source><translation>Brzi</translation></message>
+  <message><source>mode_normal</source><translation>Normalni</translation></message>
+  <message><source>mode_precise</source><translation>Precizni</translation></message>
+  <message><source>reference_cloud</source><translation>Referentni oblak:</translation></message>
+  <message><source>register_error</source><translation>Neke oblake točaka nije bilo moguće registrirati. Najprije ih ručno registrirajte, a zatim ponovite automatsku registraciju.</translation></message>
+  <message><source>report_path</source><translation>Putanja izvješća:</translation></message>
+  <message><source>select_dir</source><translation>Odaberite mapu</translation></message>
+  <message><source>source_clouds</source><translation>Izvorni oblaci:</translation></message>
+  <message><source>title</source><translation>Automatska registracija više pogleda</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>error</source><translation>Pogreška</translation></message>
+  <message><source>export_points</source><translation>Izvezi točke</translation></message>
+  <message><source>title</source><translation>Izračun transformacije</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Pregledaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>error</source><translation>Pogreška</translation></message>
+  <message><source>fixed_scale</source><translation>Fiksno mjerilo:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Fiksna os Z:</translation></message>
+  <message><source>generate_report</source><translation>Izradi izvješće:</translation></message>
+  <message><source>meshes</source><translation>Mreže:</translation></message>
+  <message><source>none</source><translation>Bez</translation></message>
+  <message><source>point_clouds</source><translation>Oblak točaka:</translation></message>
+  <message><source>register</source><translation>Registriraj</translation></message>
+  <message><source>report_path</source><translation>Putanja izvješća:</translation></message>
+  <message><source>select_dir</source><translation>Odaberite mapu</translation></message>
+  <message><source>source_data</source><translation>Odaberite objekt:</translation></message>
+  <message><source>title</source><translation>Ručna registracija u parovima</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D pogreška</translation></message>
+  <message><source>id</source><translation>ID</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>Točke iz odabranih slojeva koristit će se u izračunu transformacije.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Odabir CAD slojeva</translation></message>
+  <message><source>dummy_text</source><translation>Primjer</translation></message>
+  <message><source>export_points</source><translation>Izvezi točke</translation></message>
+  <message><source>from_points</source><translation>Polazne točke</translation></message>
+  <message><source>import_points_cad</source><translation>Uvezi točke iz CAD-a</translation></message>
+  <message><source>import_points_file</source><translation>Uvezi točke iz datoteke</translation></message>
+  <message><source>select</source><translation>Odaberi</translation></message>
+  <message><source>to_points</source><translation>Ciljne točke</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Sve odabrane datoteke moraju biti istog formata. Datoteke različitih formata učitajte zasebno.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Više formata</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Primijeni transformaciju na projekt</translation></message>
+  <message><source>apply_to_project_description</source><translation>položaji kamera, rijetki oblak točaka, CAD podaci, oblaci točaka i potpune 3D mreže</translation></message>
+  <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>center_of_transformation</source><translation>Središte transformacije:</translation></message>
+  <message><source>confirm</source><translation>Potvrdi</translation></message>
+  <message><source>factor</source><translation>Faktor:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Naziv objekta</translation></message>
+  <message><source>offset</source><translation>Pomak</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Rotacija</translation></message>
+  <message><source>scale</source><translation>Mjerilo</translation></message>
+  <message><source>transform_project</source><translation>Projekt</translation></message>
+  <message><source>transform_title</source><translation>Transformiraj objekt</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>Registrirano oblaka: %1</translation></message>
+  <message><source>%1 correspondences found.</source><translation>Pronađeno podudaranja: %1.</translation></message>
+  <message><source>Automatic registration report</source><translation>Izvješće o automatskoj registraciji</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Oblak %1 predregistriran je na oblak %2.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Srednja pogreška registracije %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>Komponente srednje pogreške registracije ciljeva %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>ID točke, 3D pogreška, pogreška X, pogreška Y, pogreška Z</translation></message>
+  <message><source>Point list registration report</source><translation>Izvješće o registraciji popisa točaka</translation></message>
+  <message><source>Project: %1</source><translation>Projekt: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Redoslijed registracije u čitljivom obliku:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Matrice transformacije:</translation></message>
+  <message><source>report_error</source><translation>Izvješće o registraciji</translation></message>
+</context>
 </TS>
