@@ -1210,7 +1210,7 @@
   <message><source>transform_title</source><translation>Transformiraj objekt</translation></message>
 </context>
 <context><name>RegistrationReports</name>
-  <message><source>%1 clouds have been registered:</source><translation>Registrirano oblaka: %1</translation></message>
+  <message><source>%1 clouds have been registered:</source><translation>Registrirani su sljedeći oblaci (%1):</translation></message>
   <message><source>%1 correspondences found.</source><translation>Pronađeno podudaranja: %1.</translation></message>
   <message><source>Automatic registration report</source><translation>Izvješće o automatskoj registraciji</translation></message>
   <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>Oblak %1 predregistriran je na oblak %2.</translation></message>
