@@ -67,7 +67,7 @@
   <message><source>profile_without_points</source><translation>Profil nema uzorkovanih točaka.</translation></message>
   <message><source>profiles</source><translation>Profili</translation></message>
   <message><source>project_report</source><translation>Izvješće o projektu</translation></message>
-  <message><source>report_file_suffix</source><translation>izvjesce</translation></message>
+  <message><source>report_file_suffix</source><translation>izvješće</translation></message>
   <message><source>reprojection_error_mean</source><translation>Srednja pogreška reprojekcije</translation></message>
   <message><source>reprojection_error_rms</source><translation>RMS pogreška reprojekcije</translation></message>
   <message><source>telemetry_deviation</source><translation>Odstupanje od telemetrije</translation></message>
