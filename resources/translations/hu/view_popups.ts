@@ -1,6 +1,467 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="hu">
+<context><name>BundleAdjustmentWidget</name>
+  <message><source>all</source><translation>Összes</translation></message>
+  <message><source>all_tooltip</source><translation>Összes: minden képpár illesztése</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>feature_detection</source><translation>Jellemzőpont-keresés</translation></message>
+  <message><source>feature_extraction_mode</source><translation>Jellemzőpont-keresés szintje:</translation></message>
+  <message><source>feature_extraction_mode_extreme</source><translation>Extrém</translation></message>
+  <message><source>feature_extraction_mode_high</source><translation>Magas</translation></message>
+  <message><source>feature_extraction_mode_normal</source><translation>Normál</translation></message>
+  <message><source>generic_pair</source><translation>Általános</translation></message>
+  <message><source>generic_pair_tooltip</source><translation>Általános: csak a hasonló képek illesztése</translation></message>
+  <message><source>max_cpu_workers</source><translation>CPU-szálak legnagyobb száma:</translation></message>
+  <message><source>max_detected_features</source><translation>Talált jellemzőpontok legnagyobb száma:</translation></message>
+  <message><source>mode</source><translation>Mód</translation></message>
+  <message><source>mode_global</source><translation>Globális</translation></message>
+  <message><source>mode_global_note</source><translation>Gyorsabb - nagyobb adatkészletekhez</translation></message>
+  <message><source>mode_hybrid</source><translation>Hibrid</translation></message>
+  <message><source>mode_hybrid_note</source><translation>Globális + inkrementális mód</translation></message>
+  <message><source>mode_incremental</source><translation>Inkrementális</translation></message>
+  <message><source>mode_incremental_note</source><translation>Lassabb - kisebb adatkészletekhez</translation></message>
+  <message><source>neighbours</source><translation>Szomszédok:</translation></message>
+  <message><source>neighbours_tooltip</source><translation>Az egymást követő képek száma, amelyekkel illeszt.</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>orientate_with_telemetry</source><translation>Telemetriai adatok használata:</translation></message>
+  <message><source>orientation</source><translation>Tájékozás</translation></message>
+  <message><source>orientation_auto</source><translation>Automatikus</translation></message>
+  <message><source>orientation_no</source><translation>Nem</translation></message>
+  <message><source>orientation_yes</source><translation>Igen</translation></message>
+  <message><source>pair_selection</source><translation>Párkiválasztás</translation></message>
+  <message><source>pair_selection_mode</source><translation>Mód:</translation></message>
+  <message><source>sequential_pair</source><translation>Sorrendi</translation></message>
+  <message><source>sequential_pair_tooltip</source><translation>Sorrendi: csak az egymást követő képek illesztése</translation></message>
+  <message><source>telemetry_pair</source><translation>Telemetria</translation></message>
+  <message><source>telemetry_pair_tooltip</source><translation>Telemetria: telemetria használata a képillesztéshez</translation></message>
+  <message><source>title</source><translation>Kötegkiegyenlítés</translation></message>
+</context>
+<context><name>CameraParametersDialog</name>
+  <message><source>camera</source><translation>Kamera</translation></message>
+  <message><source>cameras</source><translation>Kamerák</translation></message>
+  <message><source>f</source><translation>f</translation></message>
+  <message><source>focal_length</source><translation>Fókusztávolság</translation></message>
+  <message><source>global_shutter</source><translation>Globális zár</translation></message>
+  <message><source>initial</source><translation>Kezdeti</translation></message>
+  <message><source>k1</source><translation>k1</translation></message>
+  <message><source>k2</source><translation>k2</translation></message>
+  <message><source>k3</source><translation>k3</translation></message>
+  <message><source>k4</source><translation>k4</translation></message>
+  <message><source>lens</source><translation>Objektív</translation></message>
+  <message><source>load</source><translation>Kameraparaméterek betöltése</translation></message>
+  <message><source>load_failed_camera_type_mismatch</source><translation>Ez a fájl nem kompatibilis a jelenlegi kamerával. Csak azonos gyártójú, típusú, fókusztávolságú és objektívű fájlok kompatibilisek.</translation></message>
+  <message><source>load_failed_message</source><translation>Hiba történt a kameraparaméterek betöltésekor.</translation></message>
+  <message><source>load_failed_title</source><translation>Hiba a kameraparaméterek betöltésekor</translation></message>
+  <message><source>load_title</source><translation>Kameraparaméterek betöltése</translation></message>
+  <message><source>locked</source><translation>Rögzített</translation></message>
+  <message><source>no_data</source><translation>nincs adat</translation></message>
+  <message><source>optimized</source><translation>Optimalizált</translation></message>
+  <message><source>parameters</source><translation>Paraméterek</translation></message>
+  <message><source>ppx</source><translation>ppx</translation></message>
+  <message><source>ppy</source><translation>ppy</translation></message>
+  <message><source>resolution</source><translation>Felbontás</translation></message>
+  <message><source>rolling_shutter</source><translation>Gördülő zár</translation></message>
+  <message><source>save</source><translation>Kameraparaméterek mentése</translation></message>
+  <message><source>save_title</source><translation>Kameraparaméterek mentése</translation></message>
+  <message><source>shutter_type</source><translation>Kamera zártípusa</translation></message>
+  <message><source>t1</source><translation>t1</translation></message>
+  <message><source>t2</source><translation>t2</translation></message>
+  <message><source>title</source><translation>Kameraparaméterek</translation></message>
+</context>
+<context><name>CloudNormalsCalculationWidget</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>number_nearest_neighbours</source><translation>Legközelebbi szomszédok száma:</translation></message>
+  <message><source>simp_cloud_size</source><translation>Egyszerűsített felhő relatív mérete:</translation></message>
+</context>
+<context><name>CommonMeshOptionsWidget</name>
+  <message><source>calculate_texture</source><translation>Textúra számítása:</translation></message>
+  <message><source>max_triangles</source><translation>Háromszögek legnagyobb száma:</translation></message>
+  <message><source>simplification_factor</source><translation>Háló csökkentése erre:</translation></message>
+  <message><source>texture_resolution</source><translation>Textúra felbontása:</translation></message>
+  <message><source>texture_resolution_full</source><translation>Teljes</translation></message>
+  <message><source>texture_resolution_half</source><translation>Fél</translation></message>
+  <message><source>texture_resolution_quarter</source><translation>Negyed</translation></message>
+</context>
+<context><name>CudaUnsupportedRuntimeDialog</name>
+  <message><source>dont_show_again</source><translation>Ne jelenjen meg többé ez az üzenet</translation></message>
+  <message><source>download_drivers</source><translation>Illesztőprogramok letöltése</translation></message>
+  <message><source>text</source><translation>A rendszerére telepített grafikus illesztőprogram verziója nem támogatja az alkalmazás által igényelt %1 verziójú CUDA runtime-ot. Ez az összeférhetetlenség hibákat okozhat az adatfeldolgozás során. A legújabb illesztőprogramok letöltéséhez és telepítéséhez keresse fel a grafikus kártya gyártójának webhelyét, vagy nézze meg a támogatási dokumentációját.</translation></message>
+  <message><source>title</source><translation>Elégtelen grafikus illesztőprogram-verzió</translation></message>
+</context>
+<context><name>DenseReconstructionWidget</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>level_extreme</source><translation>Extrém</translation></message>
+  <message><source>level_high</source><translation>Magas</translation></message>
+  <message><source>level_low</source><translation>Alacsony</translation></message>
+  <message><source>level_medium</source><translation>Közepes</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_level</source><translation>Rekonstrukció szintje:</translation></message>
+  <message><source>title</source><translation>Sűrű rekonstrukció</translation></message>
+  <message><source>use_gpu</source><translation>Grafikus kártya használata (csak NVIDIA)</translation></message>
+</context>
+<context><name>DsmCalculationWidget</name>
+  <message><source>all</source><translation>Összes</translation></message>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>cells</source><translation>cella</translation></message>
+  <message><source>dsm_calculation</source><translation>Szabályos rácsú háló számítása</translation></message>
+  <message><source>grid_cell_size</source><translation>Rácscella mérete:</translation></message>
+  <message><source>hole_filling_mode</source><translation>Lyukkitöltés módja:</translation></message>
+  <message><source>none</source><translation>Nincs</translation></message>
+  <message><source>optimized</source><translation>Optimalizált</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhőből:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Pontosztályok:</translation></message>
+  <message><source>smoothing_size</source><translation>Simítás mérete:</translation></message>
+</context>
+<context><name>GeomDataPropertyListModel</name>
+  <message><source>parameter_area_2d_incalculable</source><translation>a 2D terület nem számítható</translation></message>
+</context>
+<context><name>LoadSaveDialog</name>
+  <message><source>title</source><translation>Fájlbeállítások</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>load_point_cloud</source><translation>Pontfelhő-beállítások</translation></message>
+  <message><source>load_geometry_data</source><translation>CAD-beállítások</translation></message>
+  <message><source>save_dof</source><translation>Ortofotó-beállítások</translation></message>
+  <message><source>save_mesh</source><translation>Hálóbeállítások</translation></message>
+  <message><source>save_point_cloud</source><translation>Pontfelhő-beállítások</translation></message>
+  <message><source>save_geometry_data</source><translation>CAD-beállítások</translation></message>
+  <message><source>las_version</source><translation>LAS-verzió</translation></message>
+  <message><source>las_point_format</source><translation>Pontformátum</translation></message>
+  <message><source>las_point_format_automatic</source><translation>Automatikus (2, vagy 3 GPS-idővel)</translation></message>
+  <message><source>las_point_format_0</source><translation>0: helyzet, intenzitás, osztály</translation></message>
+  <message><source>las_point_format_1</source><translation>1: mint 0, GPS-idővel</translation></message>
+  <message><source>las_point_format_2</source><translation>2: mint 0, színnel</translation></message>
+  <message><source>las_point_format_3</source><translation>3: mint 0, GPS-idővel és színnel</translation></message>
+  <message><source>las_point_format_6</source><translation>6: bővített, GPS-idővel</translation></message>
+  <message><source>las_point_format_7</source><translation>7: bővített, GPS-idővel és színnel</translation></message>
+  <message><source>las_point_format_8</source><translation>8: bővített, GPS-idővel, színnel és közeli infravörössel</translation></message>
+  <message><source>binary</source><translation>Bináris</translation></message>
+  <message><source>global_coordinates</source><translation>Teljes koordináták (double)</translation></message>
+  <message><source>colors</source><translation>Színek</translation></message>
+  <message><source>normals</source><translation>Normálisok</translation></message>
+  <message><source>separator</source><translation>Elválasztó</translation></message>
+  <message><source>decimals</source><translation>Tizedesjegyek</translation></message>
+  <message><source>point_name</source><translation>Pontszámok</translation></message>
+  <message><source>texture</source><translation>Textúra</translation></message>
+  <message><source>point_code</source><translation>Pontkódok</translation></message>
+  <message><source>tessellate</source><translation>Vonalak terepre vetítése</translation></message>
+  <message><source>pixel_width</source><translation>Pixelméret</translation></message>
+  <message><source>split</source><translation>Felosztás részekre</translation></message>
+  <message><source>max_tile_size</source><translation>Legnagyobb rész [px]</translation></message>
+  <message><source>companion</source><translation>Georeferálás</translation></message>
+  <message><source>background</source><translation>Háttér</translation></message>
+  <message><source>layers</source><translation>Rétegek</translation></message>
+  <message><source>separator_space</source><translation>Szóköz</translation></message>
+  <message><source>separator_comma</source><translation>Vessző [,]</translation></message>
+  <message><source>separator_semicolon</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>separator_tab</source><translation>Tabulátor</translation></message>
+  <message><source>companion_none</source><translation>Nincs</translation></message>
+  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_dxf_frame</source><translation>DXF keret</translation></message>
+  <message><source>companion_geotiff</source><translation>GeoTIFF címkék</translation></message>
+</context>
+<context><name>MeshCalculationWidget</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>calculation_level</source><translation>Számítás szintje:</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>from_images</source><translation>Képekből</translation></message>
+  <message><source>from_images_tooltip_for_disabled</source><translation>Először importáljon képeket, és futtassa a kötegkiegyenlítést</translation></message>
+  <message><source>level_extreme</source><translation>Extrém</translation></message>
+  <message><source>level_high</source><translation>Magas</translation></message>
+  <message><source>level_low</source><translation>Alacsony</translation></message>
+  <message><source>level_medium</source><translation>Közepes</translation></message>
+  <message><source>mesh_calculation</source><translation>Hálószámítás</translation></message>
+  <message><source>normals_calculation</source><translation>Normálisok számítása</translation></message>
+  <message><source>point_cloud_classes</source><translation>Pontosztályok:</translation></message>
+  <message><source>point_clouds</source><translation>Pontfelhők:</translation></message>
+  <message><source>source</source><translation>Forrás:</translation></message>
+</context>
+<context><name>MeshSimplificationDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>max_triangles</source><translation>Háromszögek legnagyobb száma:</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>simplify</source><translation>Egyszerűsítés</translation></message>
+  <message><source>title</source><translation>Háló egyszerűsítése</translation></message>
+</context>
+<context><name>MeshTexturizerDialog</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>title</source><translation>Hálótextúra számítása</translation></message>
+</context>
+<context><name>MeshToPointCloudDialog</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>points_density</source><translation>Pontsűrűség:</translation></message>
+  <message><source>suffix</source><translation>pont/%1</translation></message>
+  <message><source>title</source><translation>Háló átalakítása pontfelhővé</translation></message>
+</context>
+<context><name>OrientationWidget</name>
+  <message><source>ground_control_points</source><translation>Illesztőpontok (GCP):</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP-adatok importálása</translation></message>
+  <message><source>note_ardentis_targets</source><translation>MEGJEGYZÉS: Az illesztőpontos tájékozás csak Tollvik-kompatibilis jelekkel működik</translation></message>
+  <message><source>orientation_info</source><translation>Tájékozási adatok:</translation></message>
+  <message><source>telemetry_images</source><translation>Telemetriás képek:</translation></message>
+  <message><source>validation_points</source><translation>Ellenőrző pontok:</translation></message>
+</context>
+<context><name>OrthophotoCalculationWidget</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>desired_resolution</source><translation>Kívánt felbontás:</translation></message>
+  <message><source>dof_calculation</source><translation>Digitális ortofotó számítása</translation></message>
+  <message><source>dof_size</source><translation>Ortofotó mérete:</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Hiba: Az ortofotó nem számítható. Számítson hálót vagy pontfelhőt, és próbálja újra.</translation></message>
+  <message><source>error_no_texture</source><translation>Hiba: A valódi ortofotó nem számítható. A hálónak nincs textúrája.</translation></message>
+  <message><source>error_not_oriented</source><translation>Hiba: Az ortofotó nem számítható. Tájékozza a projektet, majd próbálja újra.</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhő:</translation></message>
+  <message><source>source</source><translation>Forrás:</translation></message>
+  <message><source>traditional_orthophoto</source><translation>hagyományos ortofotó</translation></message>
+  <message><source>true_orthophoto</source><translation>valódi ortofotó</translation></message>
+</context>
 <context><name>QvApplicationSettings</name>
+  <message><source>bundle_adjustment_features_level</source><translation>Jellemzőpont-keresés szintje:</translation></message>
+  <message><source>bundle_adjustment_features_level_high</source><translation>Magas</translation></message>
+  <message><source>bundle_adjustment_features_level_normal</source><translation>Normál</translation></message>
+  <message><source>bundle_adjustment_features_level_ultra</source><translation>Ultra</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>CPU-szálak legnagyobb száma:</translation></message>
+  <message><source>bundle_adjustment_max_features</source><translation>Talált jellemzőpontok legnagyobb száma:</translation></message>
+  <message><source>bundle_adjustment_tab</source><translation>Kötegkiegyenlítés</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>general_autosave</source><translation>Automatikus mentés engedélyezése:</translation></message>
+  <message><source>general_decimal_places</source><translation>Tizedesjegyek száma</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAD:</translation></message>
+  <message><source>general_language</source><translation>Nyelv:</translation></message>
+  <message><source>general_tab</source><translation>Általános</translation></message>
+  <message><source>general_units</source><translation>Mértékegységek:</translation></message>
+  <message><source>general_units_foot_intl</source><translation>Nemzetközi láb</translation></message>
+  <message><source>general_units_foot_other</source><translation>Egyéb</translation></message>
+  <message><source>general_units_foot_us</source><translation>USA földmérési láb</translation></message>
+  <message><source>general_units_imperial</source><translation>Angolszász</translation></message>
+  <message><source>general_units_meter</source><translation>Méter</translation></message>
+  <message><source>general_units_metric</source><translation>Metrikus</translation></message>
+  <message><source>general_usage_reporting</source><translation>Használati adatok küldésének engedélyezése:</translation></message>
+  <message><source>gpu_available_devices</source><translation>Elérhető CUDA-képes eszközök:</translation></message>
+  <message><source>gpu_info_button</source><translation>Információ</translation></message>
+  <message><source>gpu_info_gpu_freq</source><translation>GPU-frekvencia:</translation></message>
+  <message><source>gpu_info_mem_freq</source><translation>Memóriafrekvencia:</translation></message>
+  <message><source>gpu_info_mem_size</source><translation>Memória mérete:</translation></message>
+  <message><source>gpu_info_name</source><translation>Eszköz neve:</translation></message>
+  <message><source>gpu_info_pci_bus</source><translation>PCI-busz:</translation></message>
+  <message><source>gpu_info_pci_device</source><translation>PCI-eszköz:</translation></message>
+  <message><source>gpu_info_pci_domain</source><translation>PCI-tartomány:</translation></message>
+  <message><source>gpu_info_title</source><translation>GPU-eszköz adatai</translation></message>
+  <message><source>gpu_tab</source><translation>GPU</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>Párhuzamos szálak legnagyobb száma:</translation></message>
+  <message><source>reconstruction_tab</source><translation>Rekonstrukció</translation></message>
   <message><source>restart_required</source><translation>Egyes módosításokhoz újra kell indítani az alkalmazást</translation></message>
+  <message><source>title</source><translation>Alkalmazásbeállítások</translation></message>
+</context>
+<context><name>QvBatchProcessingDialog</name>
+  <message><source>from_prev_step</source><translation>(az előző lépésből)</translation></message>
+  <message><source>bundle_adjustment</source><translation>Kötegkiegyenlítés</translation></message>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>dense_reconstruction</source><translation>Sűrű rekonstrukció</translation></message>
+  <message><source>dsm_calculation</source><translation>Szabályos rácsú háló (DSM)</translation></message>
+  <message><source>dsm_previous_step</source><translation>A szabályos rácsú háló nem számítható a sűrű rekonstrukciós lépés pontfelhőjéből, mert az a lépés nincs bekapcsolva</translation></message>
+  <message><source>mesh3d_calculation</source><translation>Teljes 3D háló</translation></message>
+  <message><source>mesh_calculation</source><translation>Hálószámítás</translation></message>
+  <message><source>mesh_previous_step</source><translation>A teljes 3D háló nem számítható a sűrű rekonstrukciós lépés pontfelhőjéből, mert az a lépés nincs bekapcsolva</translation></message>
+  <message><source>no_steps_enabled</source><translation>Nincs bekapcsolt feldolgozási lépés</translation></message>
+  <message><source>options</source><translation>Lépés beállításai</translation></message>
+  <message><source>orientation</source><translation>Tájékozás</translation></message>
+  <message><source>orientation_bundle_local</source><translation>A tájékozás nem futtatható, ha a GCP-adatok helyi koordináta-rendszerben vannak</translation></message>
+  <message><source>orientation_previous_step</source><translation>A tájékozás nem futtatható, ha a kötegkiegyenlítési lépés nincs bekapcsolva, vagy a projekt kötege még nincs kiegyenlítve</translation></message>
+  <message><source>orthophoto_calculation</source><translation>Ortofotó számítása</translation></message>
+  <message><source>orthophoto_mesh_no_texturizer</source><translation>Az ortofotó nem számítható a hálószámítási lépés hálójából, mert textúra nélküli háló keletkezne</translation></message>
+  <message><source>orthophoto_options_error</source><translation>Az ortofotó-számítási lépés hibás; a részleteket lásd az ortofotó-számítás beállításaiban</translation></message>
+  <message><source>orthophoto_previous_step</source><translation>Az ortofotó nem számítható a hálószámítási lépés hálójából, mert az a lépés nincs bekapcsolva</translation></message>
+  <message><source>recon_previous_step</source><translation>A sűrű rekonstrukció nem futtatható, ha a kötegkiegyenlítési lépés nincs bekapcsolva, vagy a projekt kötege még nincs kiegyenlítve</translation></message>
+  <message><source>run</source><translation>Futtatás</translation></message>
+  <message><source>steps</source><translation>Feldolgozási lépések</translation></message>
+  <message><source>title</source><translation>Kötegelt feldolgozás</translation></message>
+</context>
+<context><name>QvContourLinesOptions</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>continue</source><translation>Folytatás</translation></message>
+  <message><source>interval</source><translation>Alapszintköz:</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>simplify</source><translation>Egyszerűsítés:</translation></message>
+  <message><source>title</source><translation>Szintvonalak számítása</translation></message>
+</context>
+<context><name>QvDofAreaResult</name>
+  <message><source>area</source><translation>Terület: </translation></message>
+  <message><source>dof_area_result</source><translation>Ortofotó területének eredménye</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>perimeter</source><translation>Kerület: </translation></message>
+</context>
+<context><name>QvDofRecalcPopup</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>dof_correction</source><translation>Ortofotó javítása</translation></message>
+</context>
+<context><name>QvExportUndistortedImagesDialog</name>
+  <message><source>title</source><translation>Torzításmentes képek exportálása</translation></message>
+  <message><source>normalize_principal_point</source><translation>Főpont normalizálása (a kép közepére kerül)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Kameramozgás eltávolítása (eltávolítja a gördülő zár torzítását)</translation></message>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>export</source><translation>Exportálás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>output_directory</source><translation>Kimeneti mappa:</translation></message>
+  <message><source>file_prefix</source><translation>Fájlnév-előtag:</translation></message>
+  <message><source>output_folder_missing</source><translation>A kimeneti mappa nem létezik.</translation></message>
+  <message><source>output_overwrites_images</source><translation>Ezzel a mappával és előtaggal magukat a fényképeket írná felül.</translation></message>
+</context>
+<context><name>QvImageSearch</name>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cannot_find_images_popup</source><translation>A képek nem találhatók</translation></message>
+  <message><source>folder_not_found</source><translation>A képeket tartalmazó mappa nem található.</translation></message>
+  <message><source>ignore</source><translation>Kihagyás</translation></message>
+  <message><source>images_not_found_list</source><translation>A projekt következő képei nem találhatók: </translation></message>
+  <message><source>missing_images_will_be_disabled</source><translation>A hiányzó képek (%1/%2) ki lesznek kapcsolva.</translation></message>
+</context>
+<context><name>QvMeshDofTextureCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>mesh</source><translation>Háló:</translation></message>
+  <message><source>note_override_texture</source><translation>Megjegyzés: ez a művelet felülírja a jelenlegi textúrát</translation></message>
+  <message><source>orthophoto</source><translation>Ortofotó:</translation></message>
+  <message><source>title</source><translation>Textúra számítása ortofotóból</translation></message>
+</context>
+<context><name>QvUpdateDialog</name>
+  <message><source>install_update</source><translation>Frissítés telepítése</translation></message>
+  <message><source>new_version_available</source><translation>Elérhető a Tollvik új verziója!</translation></message>
+  <message><source>new_version_eligible</source><translation>Szeretné most frissíteni?</translation></message>
+  <message><source>new_version_updated</source><translation>A Tollvik %1 már elérhető (az Öné: %2).</translation></message>
+  <message><source>release_notes</source><translation>Kiadási megjegyzések:</translation></message>
+  <message><source>remind_me_later</source><translation>Emlékeztessen később</translation></message>
+  <message><source>skip_this_version</source><translation>Ennek a verziónak a kihagyása</translation></message>
+  <message><source>title</source><translation>Szoftverfrissítés</translation></message>
+  <message><source>update_downloading_progress_message</source><translation>Frissítés letöltése</translation></message>
+  <message><source>update_downloading_progress_title</source><translation>Szoftverfrissítés</translation></message>
+  <message><source>update_ready_note</source><translation>Megjegyzés: A Tollvik a frissítés idejére bezárul.</translation></message>
+  <message><source>update_ready_title</source><translation>Szoftverfrissítés</translation></message>
+  <message><source>update_ready_update_now</source><translation>A szoftverfrissítés telepítésre kész. Szeretné most frissíteni?</translation></message>
+</context>
+<context><name>ReconstructionOptions</name>
+  <message><source>3d_mesh</source><translation>3D háló</translation></message>
+  <message><source>desired_resolution</source><translation>Kívánt felbontás:</translation></message>
+  <message><source>no_active_gpu_notice</source><translation>Megjegyzés: Az NVIDIA grafikus kártyája jelenleg ki van kapcsolva a szoftver beállításaiban. A sikeres rekonstrukcióhoz lépjen a &lt;b&gt;Beállítások → Alkalmazásbeállítások → GPU&lt;/b&gt; menübe, és kapcsolja be az NVIDIA grafikus kártyát.</translation></message>
+  <message><source>no_gpu_notice</source><translation>Megjegyzés: A számítógépében nincs NVIDIA grafikus kártya. A sikeres rekonstrukcióhoz NVIDIA grafikus kártyával felszerelt számítógépet használjon.</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhő</translation></message>
+  <message><source>title</source><translation>Rekonstrukció</translation></message>
+  <message><source>true_orthophoto</source><translation>Valódi ortofotó</translation></message>
+</context>
+<context><name>StartUpDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>continue</source><translation>Folytatás</translation></message>
+  <message><source>select_language</source><translation>Kérjük, válasszon nyelvet: </translation></message>
+  <message><source>title</source><translation>Indítási információk</translation></message>
+  <message><source>usage_reporting</source><translation>Használati adatok küldésének engedélyezése: </translation></message>
+</context>
+<context><name>CrsComponentSelector</name>
+  <message><source>chosen_crs</source><translation>Kiválasztva:</translation></message>
+  <message><source>no_crs_chosen</source><translation>Nincs kiválasztott koordináta-rendszer</translation></message>
+  <message><source>same_as_project</source><translation>Ugyanaz, mint a projekté</translation></message>
+  <message><source>search_crs</source><translation>Keresés kód, név vagy terület szerint; a Return bármilyen CRS-szöveget elfogad</translation></message>
+  <message><source>vertical_crs</source><translation>Magassági CRS:</translation></message>
+  <message><source>vertical_none</source><translation>Nincs</translation></message>
+</context>
+<context><name>CrsSelectorWidget</name>
+  <message><source>accuracy_metres</source><translation>±%1 m</translation></message>
+  <message><source>accuracy_unknown</source><translation>ismeretlen pontosság</translation></message>
+  <message><source>coordinate_system</source><translation>Koordináta-rendszer</translation></message>
+  <message><source>crs</source><translation>CRS:</translation></message>
+  <message><source>geolocated_cs</source><translation>Földrajzilag helymeghatározott koordináták</translation></message>
+  <message><source>grid_files</source><translation>Rácsfájlok…</translation></message>
+  <message><source>local_cs</source><translation>Helyi koordináták</translation></message>
+  <message><source>local_cs_note</source><translation>A koordináták változatlanul, %1 egységben, koordináta-rendszer nélkül kerülnek átvételre.</translation></message>
+  <message><source>operation</source><translation>Transzformáció:</translation></message>
+  <message><source>operation_automatic</source><translation>Automatikus: a legjobb az adatok területére</translation></message>
+  <message><source>operation_missing_grid</source><translation>%1 — hiányzik a rácsfájl</translation></message>
+  <message><source>project_crs</source><translation>%1 (a projekté)</translation></message>
+  <message><source>source_crs</source><translation>Bemeneti CRS:</translation></message>
+  <message><source>target_crs</source><translation>Projekt CRS:</translation></message>
+  <message><source>target_same_as_source</source><translation>Ugyanaz, mint a bemenet</translation></message>
+</context>
+<context><name>CrsWktExport</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>convention</source><translation>Konvenció:</translation></message>
+  <message><source>crs_wkt_creation_failed</source><translation>A koordináta-rendszer nem írható ki ebben a konvencióban.</translation></message>
+  <message><source>export</source><translation>Exportálás</translation></message>
+  <message><source>export_error</source><translation>Hiba az objektum WKT-be exportálásakor</translation></message>
+  <message><source>file_cannot_write</source><translation>A fájl nem írható.</translation></message>
+  <message><source>file_open_fail</source><translation>A fájl nem nyitható meg írásra.</translation></message>
+  <message><source>save_title</source><translation>WKT mentése</translation></message>
+  <message><source>title</source><translation>Koordináta-rendszer exportálása WKT-ként</translation></message>
+  <message><source>wkt1_esri</source><translation>WKT1 (ESRI)</translation></message>
+  <message><source>wkt1_gdal</source><translation>WKT1 (GDAL)</translation></message>
+  <message><source>wkt2_2015</source><translation>WKT2 (2015)</translation></message>
+  <message><source>wkt2_2015_simplified</source><translation>WKT2 (2015), egyszerűsített</translation></message>
+  <message><source>wkt2_2019</source><translation>WKT2 (2019)</translation></message>
+  <message><source>wkt2_2019_simplified</source><translation>WKT2 (2019), egyszerűsített</translation></message>
+</context>
+<context><name>GridFilesDialog</name>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>download</source><translation>Letöltés</translation></message>
+  <message><source>grid_bad_name</source><translation>A rács neve nem egyszerű fájlnév.</translation></message>
+  <message><source>grid_download_failed</source><translation>%1 nem tölthető le: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>%1 letöltve.</translation></message>
+  <message><source>grid_downloading</source><translation>%1 letöltése…</translation></message>
+  <message><source>grid_folder</source><translation>A rácsfájlok helye: %1</translation></message>
+  <message><source>grid_manual_install</source><translation>Nincs beállított letöltési szolgáltatás. Töltse le saját maga a hiányzó fájlokat, tegye őket a fenti mappába, majd importáljon újra.</translation></message>
+  <message><source>grid_missing</source><translation>hiányzik</translation></message>
+  <message><source>grid_name</source><translation>Fájl</translation></message>
+  <message><source>grid_no_https</source><translation>A szolgáltatás címének https-sel kell kezdődnie.</translation></message>
+  <message><source>grid_package</source><translation>Csomag</translation></message>
+  <message><source>grid_present</source><translation>megvan</translation></message>
+  <message><source>grid_state</source><translation>Állapot</translation></message>
+  <message><source>grid_write_failed</source><translation>%1 nem írható.</translation></message>
+  <message><source>grids_needed</source><translation>A koordináta-transzformációhoz ezek a rácsfájlok kellenek:</translation></message>
+  <message><source>open_folder</source><translation>Mappa megnyitása</translation></message>
+  <message><source>title</source><translation>Rácsfájlok</translation></message>
+</context>
+<context><name>LoadDsvDialog</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>Whitespace</source><translation>Üres karakter</translation></message>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>column_altitude</source><translation>Tengerszint feletti magasság</translation></message>
+  <message><source>column_blue</source><translation>Kék</translation></message>
+  <message><source>column_easting</source><translation>Keleti (E)</translation></message>
+  <message><source>column_elevation</source><translation>Magasság</translation></message>
+  <message><source>column_green</source><translation>Zöld</translation></message>
+  <message><source>column_latitude</source><translation>Földrajzi szélesség</translation></message>
+  <message><source>column_longitude</source><translation>Földrajzi hosszúság</translation></message>
+  <message><source>column_none</source><translation>NINCS</translation></message>
+  <message><source>column_northing</source><translation>Északi (N)</translation></message>
+  <message><source>column_red</source><translation>Piros</translation></message>
+  <message><source>column_southing</source><translation>Déli (S)</translation></message>
+  <message><source>column_westing</source><translation>Nyugati (W)</translation></message>
+  <message><source>column_x</source><translation>X</translation></message>
+  <message><source>column_y</source><translation>Y</translation></message>
+  <message><source>column_z</source><translation>Z</translation></message>
+  <message><source>delimiter</source><translation>Elválasztó:</translation></message>
+  <message><source>delimiter_consecutive_as_one</source><translation>Az egymást követő elválasztók egynek számítanak</translation></message>
+  <message><source>file_open_title</source><translation>Bemeneti fájl kiválasztása</translation></message>
+  <message><source>import</source><translation>Importálás</translation></message>
+  <message><source>import_status_empty</source><translation>Nem volt importálható adat</translation></message>
+  <message><source>import_status_error</source><translation>Hiba történt a telemetria importálásakor</translation></message>
+  <message><source>import_status_success</source><translation>Az adatok importálása sikerült</translation></message>
+  <message><source>import_status_success_partial</source><translation>Az adatok részben importálódtak</translation></message>
+  <message><source>input_file</source><translation>Bemeneti fájl:</translation></message>
+  <message><source>rejected_lines</source><translation>A(z) %1. sorok nem olvashatók.</translation></message>
+  <message><source>rejected_lines_more</source><translation>A(z) %1. sorok és további %2 sor nem olvasható.</translation></message>
 </context>
 </TS>
