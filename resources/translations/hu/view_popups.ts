@@ -464,4 +464,313 @@
   <message><source>rejected_lines</source><translation>A(z) %1. sorok nem olvashatók.</translation></message>
   <message><source>rejected_lines_more</source><translation>A(z) %1. sorok és további %2 sor nem olvasható.</translation></message>
 </context>
+<context><name>LoadExternalViewsDsv</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>camera_direction</source><translation>Kamera iránya:</translation></message>
+  <message><source>camera_direction_x_axis</source><translation>X tengely</translation></message>
+  <message><source>camera_direction_y_axis</source><translation>Y tengely</translation></message>
+  <message><source>column_image_name</source><translation>Kép neve</translation></message>
+  <message><source>column_orientation_w</source><translation>Tájolás (W)</translation></message>
+  <message><source>column_orientation_x</source><translation>Tájolás (X)</translation></message>
+  <message><source>column_orientation_y</source><translation>Tájolás (Y)</translation></message>
+  <message><source>column_orientation_z</source><translation>Tájolás (Z)</translation></message>
+  <message><source>external_images_import_status</source><translation>Külső képek importálásának állapota</translation></message>
+  <message><source>external_images_loading</source><translation>Külső képek betöltése</translation></message>
+  <message><source>title</source><translation>Külső képek importálása</translation></message>
+</context>
+<context><name>LoadGcpDialog</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>Whitespace</source><translation>Üres karakter</translation></message>
+  <message><source>column_diameter</source><translation>Átmérő</translation></message>
+  <message><source>column_name</source><translation>Név</translation></message>
+  <message><source>column_validation</source><translation>Ellenőrzés</translation></message>
+  <message><source>gcp_import_status</source><translation>Illesztőpontok importálásának állapota</translation></message>
+  <message><source>subtitle</source><translation>Szeretne illesztőpontokat importálni az adatkészlethez?</translation></message>
+  <message><source>title</source><translation>Illesztőpontok importálása</translation></message>
+</context>
+<context><name>LoadGeometryDataDialog</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>Whitespace</source><translation>Üres karakter</translation></message>
+  <message><source>column_point_code</source><translation>Pontkód</translation></message>
+  <message><source>column_point_name</source><translation>Pontnév</translation></message>
+  <message><source>geometry_data_title</source><translation>Geometriai adatpontok importálása</translation></message>
+  <message><source>loading_geometry_data</source><translation>Geometriai adatpontok betöltése</translation></message>
+</context>
+<context><name>LoadPointCloudDialog</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>Whitespace</source><translation>Üres karakter</translation></message>
+  <message><source>column_intensity</source><translation>Intenzitás</translation></message>
+  <message><source>column_normal_x</source><translation>Normális X</translation></message>
+  <message><source>column_normal_y</source><translation>Normális Y</translation></message>
+  <message><source>column_normal_z</source><translation>Normális Z</translation></message>
+  <message><source>column_return_count</source><translation>Visszaverődések száma</translation></message>
+  <message><source>column_return_index</source><translation>Visszaverődés sorszáma</translation></message>
+  <message><source>column_scale</source><translation>Méretarány</translation></message>
+  <message><source>loading_point_cloud</source><translation>Pontfelhő betöltése</translation></message>
+  <message><source>point_cloud_title</source><translation>Pontfelhő importálása</translation></message>
+</context>
+<context><name>LoadTelemetryDialog</name>
+  <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
+  <message><source>Comma [,]</source><translation>Vessző [,]</translation></message>
+  <message><source>Pipe [|]</source><translation>Függőleges vonal [|]</translation></message>
+  <message><source>Semi-colon [;]</source><translation>Pontosvessző [;]</translation></message>
+  <message><source>Space</source><translation>Szóköz</translation></message>
+  <message><source>Tab</source><translation>Tabulátor</translation></message>
+  <message><source>Tilde [~]</source><translation>Hullámvonal [~]</translation></message>
+  <message><source>column_horizontal_accuracy</source><translation>Vízszintes pontosság</translation></message>
+  <message><source>column_image_id_0_based</source><translation>Képazonosító (0-tól)</translation></message>
+  <message><source>column_image_id_1_based</source><translation>Képazonosító (1-től)</translation></message>
+  <message><source>column_image_name</source><translation>Kép neve</translation></message>
+  <message><source>column_kappa</source><translation>Kappa</translation></message>
+  <message><source>column_omega</source><translation>Omega</translation></message>
+  <message><source>column_phi</source><translation>Phi</translation></message>
+  <message><source>column_pitch</source><translation>Pitch</translation></message>
+  <message><source>column_pitch_offset</source><translation>Pitch (eltolás)</translation></message>
+  <message><source>column_relative_height</source><translation>Relatív magasság</translation></message>
+  <message><source>column_roll</source><translation>Roll</translation></message>
+  <message><source>column_roll_offset</source><translation>Roll (eltolás)</translation></message>
+  <message><source>column_sensor_readout_time</source><translation>Érzékelő kiolvasási ideje</translation></message>
+  <message><source>column_vertical_accuracy</source><translation>Magassági pontosság</translation></message>
+  <message><source>column_x_accuracy</source><translation>X pontosság</translation></message>
+  <message><source>column_x_speed</source><translation>X sebesség</translation></message>
+  <message><source>column_y_accuracy</source><translation>Y pontosság</translation></message>
+  <message><source>column_y_speed</source><translation>Y sebesség</translation></message>
+  <message><source>column_yaw</source><translation>Yaw</translation></message>
+  <message><source>column_yaw_offset</source><translation>Yaw (eltolás)</translation></message>
+  <message><source>column_z_accuracy</source><translation>Z pontosság</translation></message>
+  <message><source>file_open_title</source><translation>Telemetriafájl kiválasztása</translation></message>
+  <message><source>metadata_from_file</source><translation>Metaadatok külső fájlból</translation></message>
+  <message><source>metadata_from_images</source><translation>Metaadatok a képekből</translation></message>
+  <message><source>reimport</source><translation>Újraimportálás</translation></message>
+  <message><source>skip</source><translation>Kihagyás</translation></message>
+  <message><source>telemetery_import_status</source><translation>Telemetria importálásának állapota</translation></message>
+  <message><source>telemetry_loading</source><translation>Telemetria betöltése</translation></message>
+  <message><source>title</source><translation>Telemetria importálása</translation></message>
+  <message><source>priors_misaligned</source><translation>A telemetria messze esik az illesztőpontoktól. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
+</context>
+<context><name>QvProjectCrsSelectorDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>current_crs</source><translation>Jelenlegi: %1</translation></message>
+  <message><source>local_cs</source><translation>Helyi koordináta-rendszer (nincs)</translation></message>
+  <message><source>no_reprojection_note</source><translation>Csak a projekt koordináta-rendszere változik: semmilyen adat nem mozdul el.</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Projekt koordináta-rendszere</translation></message>
+</context>
+<context><name>CadLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+</context>
+<context><name>PointCloudXrayDialog</name>
+  <message><source>title</source><translation>Röntgen</translation></message>
+  <message><source>object_name</source><translation>Objektum neve:</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhő:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Pontosztályok:</translation></message>
+  <message><source>target_resolution</source><translation>Célfelbontás:</translation></message>
+  <message><source>color_transparency</source><translation>Szín átlátszósága:</translation></message>
+  <message><source>transparent_background</source><translation>Átlátszó háttér:</translation></message>
+  <message><source>generate</source><translation>Létrehozás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+</context>
+<context><name>QvXrayAlignDialog</name>
+  <message><source>title</source><translation>Modell igazítása</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>help_text</source><translation>Kezdje a modell igazítását a felülnézetre, elölnézetre vagy jobb oldalnézetre kattintva.</translation></message>
+  <message><source>view</source><translation>Nézet:</translation></message>
+  <message><source>angle</source><translation>Szög:</translation></message>
+  <message><source>view_top</source><translation>Felülnézet</translation></message>
+  <message><source>view_front</source><translation>Elölnézet</translation></message>
+  <message><source>view_right</source><translation>Jobb oldalnézet</translation></message>
+</context>
+<context><name>QvXrayLayoutSectionDialog</name>
+  <message><source>title_uninitialized</source><translation>Alaprajz/metszet számítása</translation></message>
+  <message><source>title_layout</source><translation>Alaprajz számítása</translation></message>
+  <message><source>title_section</source><translation>Metszet számítása</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>help_text</source><translation>Új alaprajz számításához kattintson az elölnézetre vagy a jobb oldalnézetre.&lt;br&gt;Új metszet számításához kattintson a felülnézetre.</translation></message>
+  <message><source>object_name</source><translation>Objektum neve:</translation></message>
+  <message><source>x_min</source><translation>X min.:</translation></message>
+  <message><source>x_max</source><translation>X max.:</translation></message>
+  <message><source>y_min</source><translation>Y min.:</translation></message>
+  <message><source>y_max</source><translation>Y max.:</translation></message>
+  <message><source>z_min</source><translation>Z min.:</translation></message>
+  <message><source>z_max</source><translation>Z max.:</translation></message>
+  <message><source>snapping_plane_height</source><translation>Illesztési sík magassága:</translation></message>
+  <message><source>line_x1</source><translation>X1:</translation></message>
+  <message><source>line_y1</source><translation>Y1:</translation></message>
+  <message><source>line_x2</source><translation>X2:</translation></message>
+  <message><source>line_y2</source><translation>Y2:</translation></message>
+  <message><source>left_offset</source><translation>Bal eltolás:</translation></message>
+  <message><source>right_offset</source><translation>Jobb eltolás:</translation></message>
+  <message><source>create_as_new</source><translation>Létrehozás újként:</translation></message>
+</context>
+<context><name>XrayProperitesDialog</name>
+  <message><source>title</source><translation>Tulajdonságok</translation></message>
+  <message><source>object_name</source><translation>Objektum neve</translation></message>
+  <message><source>calculation_parameters</source><translation>Számítási paraméterek</translation></message>
+  <message><source>view_parameters</source><translation>Nézet paraméterei</translation></message>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>transparent_background_yes</source><translation>Igen</translation></message>
+  <message><source>transparent_background_no</source><translation>Nem</translation></message>
+</context>
+<context><name>CloudNormalsCalculationDialog</name>
+  <message><source>title</source><translation>Felhő normálisainak számítása</translation></message>
+</context>
+<context><name>CloudOffsetDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>title</source><translation>Mozgatás</translation></message>
+</context>
+<context><name>ColorBasedSelectionDialog</name>
+  <message><source>color</source><translation>Szín:</translation></message>
+  <message><source>live_preview</source><translation>Élő előnézet</translation></message>
+  <message><source>title</source><translation>Kijelölés szín szerint</translation></message>
+  <message><source>tolerance</source><translation>Tűrés:</translation></message>
+</context>
+<context><name>GeneratePointsDialog</name>
+  <message><source>cad_layer</source><translation>CAD-réteg</translation></message>
+  <message><source>cad_lines</source><translation>Pontok létrehozása CAD-vonalak területén</translation></message>
+  <message><source>cad_no_lines</source><translation>A kijelölt CAD-rétegekben nem található zárt vonal</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>from_cad</source><translation>CAD-ből</translation></message>
+  <message><source>from_selection</source><translation>A jelenlegi kijelölésből</translation></message>
+  <message><source>grid_cell_size</source><translation>Rácspontok távolsága:</translation></message>
+  <message><source>interpolate_radius</source><translation>Interpolációs sugár:</translation></message>
+  <message><source>layer_selection_notice</source><translation>A kijelölt rétegek zárt vonalai lesznek a pontlétrehozás területe.</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhő:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Pontosztályok:</translation></message>
+  <message><source>select</source><translation>Kijelölés</translation></message>
+  <message><source>select_lowest</source><translation>Illesztés a legalacsonyabbra:</translation></message>
+  <message><source>select_option</source><translation>Válasszon lehetőséget:</translation></message>
+  <message><source>title</source><translation>CAD-pontrács létrehozása</translation></message>
+</context>
+<context><name>PointClassDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>code</source><translation>Kód:</translation></message>
+  <message><source>name</source><translation>Név:</translation></message>
+  <message><source>new_point_class</source><translation>Új osztály létrehozása</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>title</source><translation>Pontosztály</translation></message>
+</context>
+<context><name>RandomSamplingDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>new_number_points</source><translation>Pontok új száma:</translation></message>
+  <message><source>point_cloud</source><translation>Pontfelhő:</translation></message>
+  <message><source>point_cloud_classes</source><translation>Pontosztályok:</translation></message>
+  <message><source>reduce</source><translation>Csökkentés</translation></message>
+  <message><source>title</source><translation>Pontfelhő pontjainak csökkentése</translation></message>
+</context>
+<context><name>GcpConfiguration</name>
+  <message><source>apriltag</source><translation>AprilTag</translation></message>
+  <message><source>circle</source><translation>Kör</translation></message>
+  <message><source>circle_parameter</source><translation>Átmérő:</translation></message>
+  <message><source>control</source><translation>Ellenőrzés</translation></message>
+  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>general_parameter</source><translation>Általános paraméter:</translation></message>
+  <message><source>general_type</source><translation>Általános jeltípus:</translation></message>
+  <message><source>import</source><translation>Importálás</translation></message>
+  <message><source>import_gcp_data</source><translation>GCP-adatok importálása</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP-képpozíciók importálása</translation></message>
+  <message><source>import_label</source><translation>GCP-képpozíciók importálásával kihagyhatja a GCP-k kézi megkeresését a képeken. Ez a lépés nem kötelező.</translation></message>
+  <message><source>no_value</source><translation>nincs érték</translation></message>
+  <message><source>other</source><translation>Kézi</translation></message>
+  <message><source>parameter</source><translation>Paraméter</translation></message>
+  <message><source>square</source><translation>Sakktábla</translation></message>
+  <message><source>square_parameter</source><translation>Méret:</translation></message>
+  <message><source>type</source><translation>Jeltípus</translation></message>
+  <message><source>priors_misaligned</source><translation>Az illesztőpontok és a telemetria kamerapozíciói eltérő területet fednek le. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
+</context>
+<context><name>QvGcpConfigurationPage</name>
+  <message><source>gcp_image_positions_unreadable</source><translation>A(z) %1 fájlból egyetlen GCP-képpozíció sem olvasható. A jelölések változatlanok maradnak.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>GCP-képpozíciók importálása</translation></message>
+  <message><source>select_gcp_file</source><translation>GCP-fájl kiválasztása</translation></message>
+</context>
+<context><name>QvGeoOrientationWizard</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>finalizing</source><translation>Tájékozás befejezése ...</translation></message>
+  <message><source>finish</source><translation>Befejezés</translation></message>
+  <message><source>next</source><translation>Tovább</translation></message>
+  <message><source>orientation</source><translation>Tájékozás</translation></message>
+</context>
+<context><name>QvOrientationLocatePage</name>
+  <message><source>clear_all_marks</source><translation>Összes jelölés törlése</translation></message>
+  <message><source>clear_mark</source><translation>Jelölés törlése</translation></message>
+  <message><source>clear_unknown_marks</source><translation>Ismeretlen jelölések törlése</translation></message>
+  <message><source>confirm_unknown_marks</source><translation>Ismeretlen jelölések megerősítése</translation></message>
+  <message><source>detect_targets</source><translation>GCP-jelek felismerése</translation></message>
+  <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>
+  <message><source>estimated_errors</source><translation>Becsült GCP-hibák:</translation></message>
+  <message><source>identifying_targets</source><translation>Jelek azonosítása</translation></message>
+  <message><source>locate_gcps</source><translation>GCP-k megkeresése</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Kijelölt GCP:</translation></message>
+  <message><source>next_image</source><translation>Következő kép</translation></message>
+  <message><source>previous_image</source><translation>Előző kép</translation></message>
+</context>
+<context><name>QvOrientationSummaryPage</name>
+  <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>
+  <message><source>camera_model_overadjusted</source><translation>A kiegyenlítés erősen megváltoztatta a kameramodelleket. Ellenőrizze az illesztőpontokat és jelöléseiket.</translation></message>
+  <message><source>estimated_error</source><translation>Becsült hiba:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation_summary</source><translation>Tájékozás összegzése</translation></message>
+  <message><source>progress_title</source><translation>Tájékozás</translation></message>
+  <message><source>total</source><translation>Összesen</translation></message>
+</context>
+<context><name>QvOrientationVerifyPage</name>
+  <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>
+  <message><source>detection_overview</source><translation>Felismerés áttekintése</translation></message>
+  <message><source>export</source><translation>Exportálás</translation></message>
+  <message><source>export_failed</source><translation>A GCP-képpozíciók nem írhatók ide: %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>GCP-képpozíciók exportálása</translation></message>
+  <message><source>export_label</source><translation>GCP-képpozíciók exportálása. Így kihagyhatja a GCP-pontok megkeresését a képeken, ha újra kell futtatnia a tájékozást. Ez a lépés nem kötelező.</translation></message>
+  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>set_active_button</source><translation>Aktiválás</translation></message>
+  <message><source>set_unactive_button</source><translation>Inaktiválás</translation></message>
+  <message><source>zoom</source><translation>Nagyítás</translation></message>
+</context>
+<context><name>GcpConfigurationPopup</name>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>A(z) %1 fájlból egyetlen GCP-képpozíció sem olvasható. A jelölések változatlanok maradnak.</translation></message>
+  <message><source>import</source><translation>Importálás</translation></message>
+  <message><source>reimport</source><translation>Újraimportálás</translation></message>
+  <message><source>title</source><translation>Jeltípus kiválasztása</translation></message>
+  <message><source>priors_misaligned</source><translation>Az illesztőpontok és a telemetria kamerapozíciói eltérő területet fednek le. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
+</context>
+<context><name>QvOrientationTelemetryOverviewPage</name>
+  <message><source>title</source><translation>Tájékozás</translation></message>
+</context>
+<context><name>QvOrientationTelemetrySummaryPage</name>
+  <message><source>camera_model_overadjusted</source><translation>A tájékozás erősen megváltoztatta a kameramodelleket. Ellenőrizze a telemetriát.</translation></message>
+  <message><source>estimated_error</source><translation>Becsült hiba:</translation></message>
+  <message><source>label</source><translation>A táblázat a GPS-adatok alapján becsült kamerapozíciók hibáit tartalmazza.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orientation</source><translation>Tájékozás</translation></message>
+  <message><source>performing_orientation</source><translation>Tájékozás végrehajtása</translation></message>
+  <message><source>title</source><translation>Tájékozás összegzése</translation></message>
+  <message><source>total</source><translation>Összesen</translation></message>
+</context>
 </TS>
