@@ -773,4 +773,454 @@
   <message><source>title</source><translation>Tájékozás összegzése</translation></message>
   <message><source>total</source><translation>Összesen</translation></message>
 </context>
+<context><name>DOFExportWizard</name>
+  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>contour_lines</source><translation>Szintvonalak</translation></message>
+  <message><source>empty_region</source><translation>A terület üres, vagy túl nagy a pixelmérethez.</translation></message>
+  <message><source>export</source><translation>Exportálás</translation></message>
+  <message><source>export_image_title</source><translation>Ortofotó exportálása képként</translation></message>
+  <message><source>export_pdf_title</source><translation>Ortofotó exportálása PDF-ként</translation></message>
+  <message><source>exporting</source><translation>Ortofotó exportálása</translation></message>
+  <message><source>file</source><translation>Fájl:</translation></message>
+  <message><source>image_filter</source><translation>Képek (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
+  <message><source>landscape</source><translation>Fekvő</translation></message>
+  <message><source>nothing_to_export</source><translation>Először válasszon fájlt és területet.</translation></message>
+  <message><source>orientation</source><translation>Tájolás:</translation></message>
+  <message><source>overlays</source><translation>Rajzolás az ortofotóra</translation></message>
+  <message><source>paper_size</source><translation>Papírméret:</translation></message>
+  <message><source>pdf_filter</source><translation>PDF formátum (*.pdf)</translation></message>
+  <message><source>pixel_size</source><translation>Pixelméret:</translation></message>
+  <message><source>portrait</source><translation>Álló</translation></message>
+  <message><source>profiles</source><translation>Szelvények</translation></message>
+  <message><source>scale</source><translation>Méretarány:</translation></message>
+  <message><source>unsupported_format</source><translation>Exportáljon JPEG, TIFF vagy PNG formátumba.</translation></message>
+  <message><source>unsupported_format_title</source><translation>Ortofotó exportálása - Nem támogatott formátum</translation></message>
+  <message><source>volumes</source><translation>Térfogatok</translation></message>
+</context>
+<context><name>QvDofCut</name>
+  <message><source>difference</source><translation>Különbség: </translation></message>
+  <message><source>dof_cut</source><translation>Ortofotó kivágása</translation></message>
+  <message><source>max_coordinate</source><translation>Legnagyobb koordináta: </translation></message>
+  <message><source>min_coordinate</source><translation>Legkisebb koordináta: </translation></message>
+</context>
+<context><name>QvDofCutDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>dof_cut</source><translation>Ortofotó kivágása</translation></message>
+</context>
+<context><name>QvDofCutPage</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>finish</source><translation>Befejezés</translation></message>
+  <message><source>next</source><translation>Tovább</translation></message>
+  <message><source>region_of_interest</source><translation>Vizsgált terület megadása</translation></message>
+</context>
+<context><name>QvDofMergePage</name>
+  <message><source>alpha</source><translation>Alfa: </translation></message>
+  <message><source>blending_size</source><translation>Átmenet szélessége:</translation></message>
+  <message><source>failure_message</source><translation>Egy vagy több ortofotó nem vágható ki a kívánt felbontásra. Válasszon kisebb területet vagy kisebb felbontást, és próbálja újra.</translation></message>
+  <message><source>failure_title</source><translation>Hiba az ortofotók előkészítésekor</translation></message>
+  <message><source>merge_selection</source><translation>Egyesítési kijelölés</translation></message>
+  <message><source>merging</source><translation>Ortofotók egyesítése</translation></message>
+  <message><source>orthophoto_merge</source><translation>Ortofotó egyesítése</translation></message>
+  <message><source>paste_selected_dof</source><translation>Kijelölt ortofotó beillesztése</translation></message>
+  <message><source>preparing</source><translation>Előkészítés...</translation></message>
+  <message><source>select_merge_area</source><translation>Egyesítési terület kijelölése</translation></message>
+</context>
+<context><name>QvDofMergeWizard</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>finish</source><translation>Befejezés</translation></message>
+  <message><source>merge_wizard</source><translation>Egyesítő varázsló</translation></message>
+  <message><source>next</source><translation>Tovább</translation></message>
+</context>
+<context><name>QvOrthoplaneCalcOptionsPopup</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>definition_line</source><translation>Meghatározó vonal</translation></message>
+  <message><source>depth_size</source><translation>Mélység:</translation></message>
+  <message><source>desired_resolution</source><translation>Kívánt felbontás:</translation></message>
+  <message><source>dof_size</source><translation>Ortofotó mérete:</translation></message>
+  <message><source>error_no_box</source><translation>Hiba: Az ortofotó nem számítható. Nincs megadva ortosík.</translation></message>
+  <message><source>error_no_mesh_or_point_cloud</source><translation>Hiba: Az ortofotó nem számítható. Számítson hálót vagy pontfelhőt, és próbálja újra.</translation></message>
+  <message><source>error_no_texture</source><translation>Hiba: Az ortofotó nem számítható. A hálónak nincs textúrája.</translation></message>
+  <message><source>flip_box</source><translation>Doboz megfordítása</translation></message>
+  <message><source>height_size</source><translation>Magasság:</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>orthoplane_calculation</source><translation>Digitális ortofotó számítása (egyéni sík)</translation></message>
+  <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
+  <message><source>position</source><translation>Helyzet</translation></message>
+  <message><source>roll_rotation</source><translation>Roll:</translation></message>
+  <message><source>rotation</source><translation>Elforgatás</translation></message>
+  <message><source>size</source><translation>Méret</translation></message>
+  <message><source>source</source><translation>Forrás:</translation></message>
+  <message><source>width_size</source><translation>Szélesség:</translation></message>
+  <message><source>yaw_rotation</source><translation>Yaw:</translation></message>
+</context>
+<context><name>QvProfileCalculationDialog</name>
+  <message><source>approximate_segment_length</source><translation>Szakasz közelítő hossza:</translation></message>
+  <message><source>cad_lines</source><translation>Szelvényszámítás CAD-vonalakból</translation></message>
+  <message><source>cad_no_lines</source><translation>A kijelölt CAD-rétegekben nem található vonal</translation></message>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>calculate_transverse_profiles</source><translation>Keresztszelvények számítása:</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>consider_points_within</source><translation>Pontok figyelembevétele ezen a távolságon belül:</translation></message>
+  <message><source>distance_between_transverse_profiles</source><translation>Keresztszelvények távolsága:</translation></message>
+  <message><source>from_cad</source><translation>CAD-ből</translation></message>
+  <message><source>layer_selection_notice</source><translation>A kijelölt rétegek vonalai lesznek felhasználva a szelvényszámításhoz.</translation></message>
+  <message><source>length_transverse_profile</source><translation>Keresztszelvény hossza oldalanként</translation></message>
+  <message><source>profile_calculation</source><translation>Szelvényszámítás</translation></message>
+  <message><source>profile_definition_line</source><translation>Szelvény meghatározó vonalának kijelölése</translation></message>
+</context>
+<context><name>QvVolumeCalculationDialog</name>
+  <message><source>cad_lines</source><translation>Térfogatszámítás CAD-vonalakból</translation></message>
+  <message><source>cad_no_lines</source><translation>A kijelölt CAD-rétegekben nem található zárt vonal</translation></message>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>first_surface</source><translation>Kezdeti felület:</translation></message>
+  <message><source>from_cad</source><translation>CAD-ből</translation></message>
+  <message><source>from_selection</source><translation>A jelenlegi kijelölésből</translation></message>
+  <message><source>interpolate_surface</source><translation>Felület interpolálása</translation></message>
+  <message><source>layer_selection_notice</source><translation>A kijelölt rétegek zárt vonalai lesznek a hálókijelölés a térfogatszámításban.</translation></message>
+  <message><source>no_interpolation</source><translation>Teljes 3D hálóhoz nem érhető el interpoláció. Jelölje ki mindkét felületet.</translation></message>
+  <message><source>second_surface</source><translation>Végső felület:</translation></message>
+  <message><source>select_option</source><translation>Válasszon lehetőséget:</translation></message>
+  <message><source>surfaces_same</source><translation>A kijelölt felületek azonosak, válasszon különböző felületeket</translation></message>
+  <message><source>title</source><translation>Térfogatszámítás</translation></message>
+</context>
+<context><name>QvVolumeResult</name>
+  <message><source>all</source><translation>Összes térfogat</translation></message>
+  <message><source>area2d</source><translation>2D terület:</translation></message>
+  <message><source>area3d</source><translation>3D terület:</translation></message>
+  <message><source>cut</source><translation>Bevágás:</translation></message>
+  <message><source>fill</source><translation>Töltés:</translation></message>
+  <message><source>name</source><translation>Név:</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>selected</source><translation>Kijelölt térfogat</translation></message>
+  <message><source>total</source><translation>Összesen:</translation></message>
+  <message><source>volume_results</source><translation>Térfogateredmények</translation></message>
+</context>
+<context><name>AutomaticLineDetectionDialog</name>
+  <message><source>cad_layer</source><translation>CAD-réteg</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>detect</source><translation>Felismerés</translation></message>
+  <message><source>threshold</source><translation>Küszöb</translation></message>
+  <message><source>title</source><translation>Automatikus vonalfelismerés</translation></message>
+</context>
+<context><name>CADLayerSelectionDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+</context>
+<context><name>QvClassificationWizard</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>classification</source><translation>Osztályozás</translation></message>
+  <message><source>default</source><translation>Alapértelmezett</translation></message>
+  <message><source>finish</source><translation>Befejezés</translation></message>
+  <message><source>next</source><translation>Tovább</translation></message>
+  <message><source>recalculate</source><translation>Újraszámítás</translation></message>
+</context>
+<context><name>QvClassificationWizardCloudPage</name>
+  <message><source>dsm_cell_size</source><translation>Szabályos rácsú háló cellamérete:</translation></message>
+  <message><source>normal_angle</source><translation>Terep lejtése:</translation></message>
+  <message><source>point_cloud_from_lidar</source><translation>Lézerszkenneléses pontfelhő (LIDAR)</translation></message>
+  <message><source>point_plane_dist</source><translation>Terep magassága:</translation></message>
+  <message><source>select_classify_cloud</source><translation>Pontfelhő osztályozása</translation></message>
+  <message><source>select_cloud</source><translation>Pontfelhő kiválasztása:</translation></message>
+  <message><source>smoothing_factor</source><translation>Simítási tényező:</translation></message>
+  <message><source>smoothing_max_distance</source><translation>Simítás legnagyobb távolsága:</translation></message>
+  <message><source>terrain_distance</source><translation>Legkisebb magasság:</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifyFirstPage</name>
+  <message><source>approx_step_1</source><translation>Adatok előkészítése az osztályozás első lépéséhez</translation></message>
+  <message><source>select_classify_cloud</source><translation>Osztályozás, 1. lépés</translation></message>
+  <message><source>step1_subtitle</source><translation>Jelöljön ki néhányat a legnagyobb terepfelületek közül a pontfelhő minden részén. Befejezheti, ha elégedett az eredménnyel.</translation></message>
+</context>
+<context><name>QvClassificationWizardClassifySecondPage</name>
+  <message><source>approx_step_2</source><translation>Adatok előkészítése az osztályozás második lépéséhez</translation></message>
+  <message><source>select_classify_cloud</source><translation>Osztályozás, 2. lépés</translation></message>
+  <message><source>step2_subtitle</source><translation>Kijelölheti a terep hiányzó részeit, vagy megszüntetheti a téves osztályozások kijelölését, és újraszámíthat. Befejezheti, ha elégedett az eredménnyel.</translation></message>
+</context>
+<context><name>QvProjectCadToMeshDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>project</source><translation>Vetítés</translation></message>
+  <message><source>project_to</source><translation>Vetítés erre:</translation></message>
+  <message><source>project_to_highest</source><translation>Legmagasabb pont</translation></message>
+  <message><source>project_to_lowest</source><translation>Legalacsonyabb pont</translation></message>
+  <message><source>title</source><translation>CAD-elemek vetítése a hálóra</translation></message>
+</context>
+<context><name>CloudUploadWizard</name>
+  <message><source>login_text</source><translation>Bejelentkezés a felhőszolgáltatásba itt: %1.</translation></message>
+  <message><source>login_title</source><translation>Bejelentkezés</translation></message>
+  <message><source>password</source><translation>Jelszó:</translation></message>
+  <message><source>project_id</source><translation>Felhőprojekt:</translation></message>
+  <message><source>target_text</source><translation>A(z) %1 projektfájl a felhőszolgáltatás ezen projektjébe töltődik fel.</translation></message>
+  <message><source>target_title</source><translation>Cél</translation></message>
+  <message><source>title</source><translation>Feltöltés a felhőbe</translation></message>
+  <message><source>upload</source><translation>Feltöltés</translation></message>
+  <message><source>upload_name</source><translation>Feltöltés neve:</translation></message>
+  <message><source>user</source><translation>Felhasználó:</translation></message>
+</context>
+<context><name>QvMeasurementsReportOptions</name>
+  <message><source>browse</source><translation>Tallózás:</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>create</source><translation>Létrehozás</translation></message>
+  <message><source>digital_orthophoto</source><translation>Ortofotó:</translation></message>
+  <message><source>input_data</source><translation>Bemeneti adatok</translation></message>
+  <message><source>none</source><translation>nincs</translation></message>
+  <message><source>note</source><translation>MEGJEGYZÉS: A mérési jelentés létrehozásához projektnév, kimeneti mappa és legalább egy térfogat vagy szelvény szükséges.</translation></message>
+  <message><source>output_dir</source><translation>Kimeneti mappa:</translation></message>
+  <message><source>output_params</source><translation>Kimeneti paraméterek</translation></message>
+  <message><source>profiles</source><translation>Szelvények:</translation></message>
+  <message><source>project_name</source><translation>Projekt neve:</translation></message>
+  <message><source>select_dir</source><translation>Kimeneti mappa kiválasztása</translation></message>
+  <message><source>title</source><translation>Mérési jelentés beállításai</translation></message>
+  <message><source>volumes</source><translation>Térfogatok:</translation></message>
+</context>
+<context><name>QvReportOptions</name>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>create</source><translation>Létrehozás</translation></message>
+  <message><source>input_data</source><translation>Bemeneti adatok</translation></message>
+  <message><source>input_data_dsm</source><translation>Szabályos rácsú háló:</translation></message>
+  <message><source>input_data_orthophoto</source><translation>Ortofotó:</translation></message>
+  <message><source>input_data_point_cloud</source><translation>Pontfelhő:</translation></message>
+  <message><source>note</source><translation>MEGJEGYZÉS: Az általános jelentés létrehozásához projektnév, kimeneti mappa, tájékozott képkészlet, valamint legalább egy pontfelhő, szabályos rácsú háló és ortofotó szükséges.</translation></message>
+  <message><source>output_dir</source><translation>Kimeneti mappa:</translation></message>
+  <message><source>output_params</source><translation>Kimeneti paraméterek</translation></message>
+  <message><source>project_name</source><translation>Projekt neve:</translation></message>
+  <message><source>select_dir</source><translation>Kimeneti mappa kiválasztása</translation></message>
+  <message><source>title</source><translation>Jelentés beállításai</translation></message>
+</context>
+<context><name>QvRenderAreaRecorder</name>
+  <message><source>camera_list_name</source><translation>Kamerák</translation></message>
+  <message><source>file_open_fail</source><translation>A fájl megnyitása sikertelen</translation></message>
+  <message><source>frame_resolution_mismatch</source><translation>Hiba: eltérő képkocka-felbontás</translation></message>
+  <message><source>initialization_fail</source><translation>Az inicializálás sikertelen</translation></message>
+  <message><source>path_list_name</source><translation>Útvonalak</translation></message>
+  <message><source>video_duration</source><translation>Időtartam</translation></message>
+  <message><source>video_run</source><translation>Futtatás</translation></message>
+  <message><source>video_run_completed</source><translation>Kész</translation></message>
+  <message><source>video_run_preview</source><translation>Előnézet</translation></message>
+  <message><source>video_run_previewing</source><translation>Előnézet folyamatban</translation></message>
+  <message><source>video_run_record</source><translation>Felvétel</translation></message>
+  <message><source>video_run_recording</source><translation>Felvétel folyamatban</translation></message>
+  <message><source>video_run_stop</source><translation>Leállítás</translation></message>
+  <message><source>video_run_stopped</source><translation>Leállítva</translation></message>
+  <message><source>window_title</source><translation>Videórögzítő</translation></message>
+  <message><source>write_fail</source><translation>A videó írása sikertelen</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderCamerasWidget</name>
+  <message><source>camera_list_add</source><translation>Hozzáadás</translation></message>
+  <message><source>camera_list_item</source><translation>Kamera</translation></message>
+  <message><source>camera_list_modify</source><translation>Módosítás</translation></message>
+  <message><source>camera_list_remove</source><translation>Eltávolítás</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderPathsWidget</name>
+  <message><source>new_path_name</source><translation>Új útvonal</translation></message>
+  <message><source>path_create</source><translation>Létrehozás</translation></message>
+  <message><source>path_create_tooltip</source><translation>Új útvonal létrehozása</translation></message>
+  <message><source>path_delete_msg</source><translation>Törli az útvonalat</translation></message>
+  <message><source>path_delete_title</source><translation>Útvonal törlése</translation></message>
+  <message><source>path_delete_tooltip</source><translation>Útvonal törlése</translation></message>
+  <message><source>path_edit_tooltip</source><translation>Útvonal kijelölése és szerkesztése</translation></message>
+  <message><source>path_export_tooltip</source><translation>Útvonal exportálása fájlba</translation></message>
+  <message><source>path_import</source><translation>Importálás</translation></message>
+  <message><source>path_import_tooltip</source><translation>Útvonal importálása fájlból</translation></message>
+  <message><source>path_load</source><translation>Útvonal betöltése</translation></message>
+  <message><source>path_loading</source><translation>Útvonal betöltése</translation></message>
+  <message><source>path_name_tooltip</source><translation>Kattintson duplán a név módosításához</translation></message>
+  <message><source>path_save</source><translation>Útvonal mentése</translation></message>
+  <message><source>path_saving</source><translation>Útvonal mentése</translation></message>
+</context>
+<context><name>QvRenderAreaRecorderSettings</name>
+  <message><source>bitrate</source><translation>Bitsebesség</translation></message>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>frame_rate</source><translation>Képkockasebesség</translation></message>
+  <message><source>output_file</source><translation>Kimeneti fájl</translation></message>
+  <message><source>save_to</source><translation>Videó mentése ide</translation></message>
+  <message><source>watermark</source><translation>Vízjel</translation></message>
+  <message><source>window_title</source><translation>Videóexportálás beállításai</translation></message>
+</context>
+<context><name>RecorderInstructions</name>
+  <message><source>advanced_options_paragraph_1</source><translation>Jelöljön ki egy kulcskockát, hogy a nézet odarepüljön; a Módosítás a jelenlegi nézettel cseréli le, az Eltávolítás törli.</translation></message>
+  <message><source>advanced_options_paragraph_2</source><translation>Az útvonalak a projekttel együtt mentődnek, és kameraútvonal-fájlokba exportálhatók, illetve azokból importálhatók.</translation></message>
+  <message><source>advanced_options_title</source><translation>Speciális beállítások:</translation></message>
+  <message><source>recording_instructions_paragraph_1</source><translation>Hozzon létre útvonalat az Útvonalak lapon, vagy új útvonal kezdéséhez egyszerűen nyomja meg itt a Hozzáadás gombot.</translation></message>
+  <message><source>recording_instructions_paragraph_2</source><translation>Vigye a 3D nézetet a repülés első nézőpontjába, és nyomja meg a Hozzáadás gombot.</translation></message>
+  <message><source>recording_instructions_paragraph_3</source><translation>Lépjen tovább minden további nézőpontra, és nyomja meg ismét a Hozzáadás gombot; legalább két kulcskocka szükséges.</translation></message>
+  <message><source>recording_instructions_paragraph_4</source><translation>Adja meg a teljes repülés időtartamát másodpercben.</translation></message>
+  <message><source>recording_instructions_paragraph_5</source><translation>Nyomja meg az Előnézet gombot a repülés valós idejű megtekintéséhez a nézetben.</translation></message>
+  <message><source>recording_instructions_paragraph_6</source><translation>Nyomja meg a Felvétel gombot, válassza ki a videófájlt, a képkockasebességet és a bitsebességet, majd erősítse meg.</translation></message>
+  <message><source>recording_instructions_title</source><translation>Felvételi útmutató:</translation></message>
+</context>
+<context><name>FlightHeightDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>flight_height</source><translation>Repülési magasság:</translation></message>
+  <message><source>mixed</source><translation>vegyes</translation></message>
+  <message><source>title</source><translation>Repülési magasság beállítása</translation></message>
+</context>
+<context><name>PrecisionDialog</name>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>mixed</source><translation>Vegyes</translation></message>
+  <message><source>title</source><translation>Helyzeti pontosság frissítése</translation></message>
+</context>
+<context><name>WarningCameraModelOveradjusted</name>
+  <message><source>text</source><translation>Az optimalizált kameraparaméterek jelentősen eltérnek a kezdeti értékektől. A fókusztávolság több mint %1%-kal változott.</translation></message>
+  <message><source>title</source><translation>Túloptimalizált kameraparaméterek</translation></message>
+</context>
+<context><name>WarningPriorDataMisaligned</name>
+  <message><source>text</source><translation>Úgy tűnik, a telemetria és az illesztőpontok nincsenek összhangban. Ellenőrizze, hogy minden adat helyesen lett-e importálva.</translation></message>
+  <message><source>title</source><translation>Eltérő adatok</translation></message>
+</context>
+<context><name>ShowTelemetryDialog</name>
+  <message><source>title</source><translation>Telemetria</translation></message>
+  <message><source>projection</source><translation>Vetület</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>import</source><translation>Importálás</translation></message>
+  <message><source>reimport</source><translation>Újraimportálás</translation></message>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>manually_set_precision</source><translation>Pontosság kézi beállítása</translation></message>
+  <message><source>gps_to_camera_offset</source><translation>GPS/INS–kamera eltolás</translation></message>
+  <message><source>flight_height</source><translation>Repülési magasság</translation></message>
+  <message><source>header_image</source><translation>Kép</translation></message>
+  <message><source>header_lat</source><translation>Földrajzi szélesség</translation></message>
+  <message><source>header_lon</source><translation>Földrajzi hosszúság</translation></message>
+  <message><source>header_degree</source><translation>fok</translation></message>
+  <message><source>header_alt</source><translation>Tengerszint feletti magasság</translation></message>
+  <message><source>header_relative_height</source><translation>AGL</translation></message>
+  <message><source>header_relative_height_tooltip</source><translation>Terep feletti magasság</translation></message>
+  <message><source>header_precision</source><translation>%1 pontosság</translation></message>
+  <message><source>header_yaw</source><translation>Yaw</translation></message>
+  <message><source>header_pitch</source><translation>Pitch</translation></message>
+  <message><source>header_roll</source><translation>Roll</translation></message>
+  <message><source>header_speed</source><translation>%1 sebesség</translation></message>
+  <message><source>header_sensor_readout_time</source><translation>Érzékelő kiolvasási ideje</translation></message>
+</context>
+<context><name>TelemetryOffsetDialog</name>
+  <message><source>title</source><translation>Kameraeltolás frissítése</translation></message>
+  <message><source>forward</source><translation>Előre:</translation></message>
+  <message><source>rightward</source><translation>Jobbra:</translation></message>
+  <message><source>downward</source><translation>Lefelé:</translation></message>
+  <message><source>yaw_relative</source><translation>Relatív yaw:</translation></message>
+  <message><source>pitch_relative</source><translation>Relatív pitch:</translation></message>
+  <message><source>roll_relative</source><translation>Relatív roll:</translation></message>
+  <message><source>mixed</source><translation>vegyes</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+</context>
+<context><name>VideoExtractorDialog</name>
+  <message><source>title</source><translation>Videó–kép átalakító</translation></message>
+  <message><source>input_file</source><translation>Bemeneti fájl</translation></message>
+  <message><source>output_folder</source><translation>Kimeneti mappa</translation></message>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>mode_selection</source><translation>Mód</translation></message>
+  <message><source>smart</source><translation>Automatikus</translation></message>
+  <message><source>n_frame</source><translation>Minden N-edik képkocka</translation></message>
+  <message><source>fps</source><translation>Fps</translation></message>
+  <message><source>telemetry</source><translation>Telemetria</translation></message>
+  <message><source>n_th_frame_spinbox</source><translation>Minden N-edik képkocka:</translation></message>
+  <message><source>fps_spinbox</source><translation>Fps:</translation></message>
+  <message><source>total_expected_frames</source><translation>Várható képkockák száma:</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
+  <message><source>close</source><translation>Bezárás</translation></message>
+  <message><source>load_video</source><translation>Videó betöltése</translation></message>
+  <message><source>video_invalid</source><translation>Érvénytelen videó</translation></message>
+  <message><source>video_invalid_meassage</source><translation>A videó nem tölthető be. Lehet, hogy sérült</translation></message>
+  <message><source>select_dir</source><translation>Kimeneti mappa kiválasztása</translation></message>
+</context>
+<context><name>AutomaticMultiviewRegistrationDialog</name>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>generate_report</source><translation>Jelentés készítése:</translation></message>
+  <message><source>match</source><translation>Illesztés</translation></message>
+  <message><source>matching_mode</source><translation>Mód:</translation></message>
+  <message><source>mode_fast</source><translation>Gyors</translation></message>
+  <message><source>mode_normal</source><translation>Normál</translation></message>
+  <message><source>mode_precise</source><translation>Pontos</translation></message>
+  <message><source>reference_cloud</source><translation>Referenciafelhő:</translation></message>
+  <message><source>register_error</source><translation>Néhány pontfelhő nem regisztrálható. Először regisztrálja őket kézzel, majd ismételje meg az automatikus regisztrációt.</translation></message>
+  <message><source>report_path</source><translation>Jelentés útvonala:</translation></message>
+  <message><source>select_dir</source><translation>Mappa kiválasztása</translation></message>
+  <message><source>source_clouds</source><translation>Forrásfelhők:</translation></message>
+  <message><source>title</source><translation>Automatikus többnézetes regisztráció</translation></message>
+</context>
+<context><name>CalculateTransformationParametersDialog</name>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>error</source><translation>Hiba</translation></message>
+  <message><source>export_points</source><translation>Pontok exportálása</translation></message>
+  <message><source>title</source><translation>Transzformáció számítása</translation></message>
+</context>
+<context><name>ManualPairwiseRegistrationDialog</name>
+  <message><source>browse</source><translation>Tallózás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>error</source><translation>Hiba</translation></message>
+  <message><source>fixed_scale</source><translation>Rögzített méretarány:</translation></message>
+  <message><source>fixed_yaw_rotation</source><translation>Rögzített Z tengely:</translation></message>
+  <message><source>generate_report</source><translation>Jelentés készítése:</translation></message>
+  <message><source>meshes</source><translation>Hálók:</translation></message>
+  <message><source>none</source><translation>Nincs</translation></message>
+  <message><source>point_clouds</source><translation>Pontfelhő:</translation></message>
+  <message><source>register</source><translation>Regisztrálás</translation></message>
+  <message><source>report_path</source><translation>Jelentés útvonala:</translation></message>
+  <message><source>select_dir</source><translation>Mappa kiválasztása</translation></message>
+  <message><source>source_data</source><translation>Objektum kiválasztása:</translation></message>
+  <message><source>title</source><translation>Kézi páronkénti regisztráció</translation></message>
+</context>
+<context><name>MatchingPointsModel</name>
+  <message><source>id</source><translation>Azonosító</translation></message>
+</context>
+<context><name>PointErrorModel</name>
+  <message><source>3D error</source><translation>3D hiba</translation></message>
+  <message><source>id</source><translation>Azonosító</translation></message>
+</context>
+<context><name>PointPickerWidget</name>
+  <message><source>cad_selection_popup_notice</source><translation>A kijelölt rétegek pontjai lesznek felhasználva a transzformáció számításához.</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>CAD-réteg kijelölése</translation></message>
+  <message><source>dummy_text</source><translation>Minta</translation></message>
+  <message><source>export_points</source><translation>Pontok exportálása</translation></message>
+  <message><source>from_points</source><translation>Kiinduló pontok</translation></message>
+  <message><source>import_points_cad</source><translation>Pontok importálása CAD-ből</translation></message>
+  <message><source>import_points_file</source><translation>Pontok importálása fájlból</translation></message>
+  <message><source>select</source><translation>Kijelölés</translation></message>
+  <message><source>to_points</source><translation>Célpontok</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>load_multiple_formats_error_message</source><translation>Minden kiválasztott fájlnak azonos formátumúnak kell lennie. A különböző formátumú fájlokat külön töltse be.</translation></message>
+  <message><source>load_multiple_formats_error_title</source><translation>Több formátum</translation></message>
+</context>
+<context><name>QvTransformBoxPopup</name>
+  <message><source>apply_to_project</source><translation>Transzformáció alkalmazása a projektre</translation></message>
+  <message><source>apply_to_project_description</source><translation>kamerapozíciók, ritka pontfelhő, CAD-adatok, pontfelhők és teljes 3D hálók</translation></message>
+  <message><source>calculate_parameters</source><translation>Paraméterek számítása</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>center_of_transformation</source><translation>Transzformáció középpontja:</translation></message>
+  <message><source>confirm</source><translation>Megerősítés</translation></message>
+  <message><source>factor</source><translation>Tényező:</translation></message>
+  <message><source>kappa_rotation</source><translation>Kappa:</translation></message>
+  <message><source>object_name</source><translation>Objektum neve</translation></message>
+  <message><source>offset</source><translation>Eltolás</translation></message>
+  <message><source>omega_rotation</source><translation>Omega:</translation></message>
+  <message><source>phi_rotation</source><translation>Phi:</translation></message>
+  <message><source>rotation</source><translation>Elforgatás</translation></message>
+  <message><source>scale</source><translation>Méretarány</translation></message>
+  <message><source>transform_project</source><translation>Projekt</translation></message>
+  <message><source>transform_title</source><translation>Objektum transzformálása</translation></message>
+</context>
+<context><name>RegistrationReports</name>
+  <message><source>%1 clouds have been registered:</source><translation>%1 felhő regisztrálva:</translation></message>
+  <message><source>%1 correspondences found.</source><translation>%1 megfeleltetés található.</translation></message>
+  <message><source>Automatic registration report</source><translation>Automatikus regisztráció jelentése</translation></message>
+  <message><source>Cloud %1 is preregistered on cloud %2.</source><translation>A(z) %1 felhő előregisztrálva a(z) %2 felhőre.</translation></message>
+  <message><source>Mean registration error %1%2</source><translation>Átlagos regisztrációs hiba %1%2</translation></message>
+  <message><source>Mean target registration error components %1%2, %3%4, %5%6</source><translation>A célok átlagos regisztrációs hibájának összetevői %1%2, %3%4, %5%6</translation></message>
+  <message><source>Point ID, 3D error, X error, Y error, Z error</source><translation>Pontazonosító, 3D hiba, X hiba, Y hiba, Z hiba</translation></message>
+  <message><source>Point list registration report</source><translation>Pontlista regisztrációjának jelentése</translation></message>
+  <message><source>Project: %1</source><translation>Projekt: %1</translation></message>
+  <message><source>Registration sequence in readble form:</source><translation>Regisztrációs sorrend olvasható formában:</translation></message>
+  <message><source>Transformation matrices:</source><translation>Transzformációs mátrixok:</translation></message>
+  <message><source>report_error</source><translation>Regisztrációs jelentés</translation></message>
+</context>
 </TS>
