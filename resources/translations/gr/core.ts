@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="el">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Η διαδικασία διακόπηκε από τον χρήστη</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>σφάλμα αρχείου</translation></message>
+  <message><source>parse_error</source><translation>σφάλμα ανάλυσης</translation></message>
+  <message><source>write_error</source><translation>η εγγραφή απέτυχε</translation></message>
+  <message><source>image_error</source><translation>αποτυχία δημιουργίας εικόνας</translation></message>
+  <message><source>version_error</source><translation>μη υποστηριζόμενη έκδοση</translation></message>
+  <message><source>no_crs_error</source><translation>ο χρήστης δεν επέλεξε σύστημα συντεταγμένων</translation></message>
+  <message><source>zipping_error</source><translation>η συμπίεση απέτυχε</translation></message>
+  <message><source>unknown_format</source><translation>άγνωστη μορφή</translation></message>
+  <message><source>unsupported_format</source><translation>Μη υποστηριζόμενη μορφή</translation></message>
+  <message><source>not_implemented</source><translation>Δεν έχει υλοποιηθεί</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Ελληνικά</translation></message>
 </context>

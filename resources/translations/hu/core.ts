@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="hu">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>A folyamatot a felhasználó leállította</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>fájlhiba</translation></message>
+  <message><source>parse_error</source><translation>értelmezési hiba</translation></message>
+  <message><source>write_error</source><translation>az írás sikertelen</translation></message>
+  <message><source>image_error</source><translation>a kép létrehozása sikertelen</translation></message>
+  <message><source>version_error</source><translation>nem támogatott verzió</translation></message>
+  <message><source>no_crs_error</source><translation>a felhasználó nem választott koordináta-rendszert</translation></message>
+  <message><source>zipping_error</source><translation>a tömörítés sikertelen</translation></message>
+  <message><source>unknown_format</source><translation>ismeretlen formátum</translation></message>
+  <message><source>unsupported_format</source><translation>Nem támogatott formátum</translation></message>
+  <message><source>not_implemented</source><translation>Nincs megvalósítva</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Magyar</translation></message>
 </context>

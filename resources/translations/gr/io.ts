@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="el">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Σφάλμα φόρτωσης νέφους σημείων %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Σφάλμα φόρτωσης πλέγματος %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Σφάλμα φόρτωσης ορθοφωτογραφίας %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Σφάλμα φόρτωσης γεωμετρικών δεδομένων %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Σφάλμα φόρτωσης όγκου %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Σφάλμα φόρτωσης εξωτερικών εικόνων %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Σφάλμα αποθήκευσης νέφους σημείων %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Σφάλμα αποθήκευσης πλέγματος %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Σφάλμα αποθήκευσης ορθοφωτογραφίας %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Σφάλμα αποθήκευσης γεωμετρικών δεδομένων %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Σφάλμα αποθήκευσης όγκου %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Σφάλμα αποθήκευσης προφίλ %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Σφάλμα κατά τη φόρτωση του %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Σφάλμα κατά την αποθήκευση γεωμετρικών δεδομένων TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Σφάλμα κατά τη φόρτωση γεωμετρικών δεδομένων TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Σφάλμα κατά τη φόρτωση αρχείου σημείων TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Εσωτερικό σφάλμα κατά τη δημιουργία του μετατροπέα συστήματος συντεταγμένων</translation></message>
+  <message><source>nothing_read_error</source><translation>δεν ήταν δυνατή η ανάγνωση τίποτα από το αρχείο</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 άκρα γραμμών αναφέρουν σημεία που δεν υπάρχουν στο αρχείο: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>
+  <message><source>saving_dof</source><translation>Αποθήκευση ορθοφωτογραφίας</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="el">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Εκτέλεση εξαγωγής χαρακτηριστικών</translation></message>
+  <message><source>selecting_pairs</source><translation>Επιλογή ζευγών για αντιστοίχιση χαρακτηριστικών</translation></message>
+  <message><source>running_image_matching</source><translation>Εκτέλεση αντιστοίχισης εικόνων</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Εκτέλεση συνόρθωσης δέσμης</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Εκτέλεση προσανατολισμού με τηλεμετρία</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε επιτυχώς</translation></message>
+  <message><source>need_more_images</source><translation>Απαιτούνται περισσότερες εικόνες για ανακατασκευή</translation></message>
+  <message><source>no_overlapping_images</source><translation>Δεν ήταν δυνατή η αντιστοίχιση ούτε δύο εικόνων. Οι εικόνες πρέπει να είναι αναγνώσιμες και να επικαλύπτονται.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Αποτυχία καθαρισμού του φακέλου εργασίας</translation></message>
+  <message><source>failed_writing_features</source><translation>Αποτυχία εγγραφής χαρακτηριστικών στο %1</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Πολύ λίγα φωτοσταθερά σημεία έχουν εντοπιστεί στις εικόνες ή βρίσκονται σε μία ευθεία.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Τα φωτοσταθερά σημεία αντιφάσκουν με τις εικόνες. Ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Η συνόρθωση στα φωτοσταθερά σημεία δεν βρήκε λύση.</translation></message>
+</context>
+</TS>

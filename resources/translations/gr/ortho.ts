@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="el">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Ανάμειξη εικόνων</translation></message>
+  <message><source>compensating_exposure</source><translation>Αντιστάθμιση έκθεσης</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Ολοκλήρωση ορθοφωτογραφίας</translation></message>
+  <message><source>merge_done</source><translation>Η συγχώνευση ολοκληρώθηκε.</translation></message>
+  <message><source>merging</source><translation>Συγχώνευση:</translation></message>
+  <message><source>preparing</source><translation>Προετοιμασία...</translation></message>
+  <message><source>processing</source><translation>Επεξεργασία...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Αντιστάθμιση χρωμάτων</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Δεν είναι δυνατή η δέσμευση αρκετής μνήμης. Δοκιμάστε ξανά με χαμηλότερη ανάλυση ή μεγαλύτερο μέγεθος κελιού του πλέγματος κανονικού καννάβου.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Η ορθοφωτογραφία ολοκληρώθηκε.</translation></message>
+  <message><source>preparing_matrices</source><translation>Προετοιμασία πινάκων...</translation></message>
+  <message><source>processing_image</source><translation>Επεξεργασία εικόνας </translation></message>
+  <message><source>recalculating_dof</source><translation>Επανυπολογισμός ορθοφωτογραφίας</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Υπολογισμός πλέγματος κανονικού καννάβου</translation></message>
+  <message><source>connecting_dsm</source><translation>Σύνδεση πλέγματος κανονικού καννάβου</translation></message>
+  <message><source>dsm_finished</source><translation>Το πλέγμα κανονικού καννάβου ολοκληρώθηκε.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Πολύ μικρό μέγεθος κελιού</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Δεν είναι δυνατή η δέσμευση αρκετής μνήμης. Δοκιμάστε ξανά με μεγαλύτερο μέγεθος κελιού του πλέγματος κανονικού καννάβου.</translation></message>
+  <message><source>interpolating_hole</source><translation>Παρεμβολή κενού:</translation></message>
+  <message><source>labeling_holes</source><translation>Σήμανση κενών</translation></message>
+  <message><source>smoothing_surface</source><translation>Εξομάλυνση επιφάνειας</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Δεν είναι δυνατή η δέσμευση αρκετής μνήμης.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Παρουσιάστηκε σφάλμα κατά τον υπολογισμό της αληθούς ορθοφωτογραφίας. Ενδέχεται να μην επαρκεί η μνήμη της κάρτας γραφικών. Κλείστε άλλες εφαρμογές και δοκιμάστε ξανά.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="el">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Κατεστραμμένο αρχείο</translation></message>
+  <message><source>error_no_file</source><translation>Το αρχείο δεν υπάρχει</translation></message>
+  <message><source>load_error_read</source><translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Ποτέ ταξινομημένο</translation></message>
+  <message><source>unassigned</source><translation>Χωρίς ανάθεση</translation></message>
+  <message><source>ground</source><translation>Έδαφος</translation></message>
+  <message><source>low_vegetation</source><translation>Χαμηλή βλάστηση</translation></message>
+  <message><source>medium_vegetation</source><translation>Μεσαία βλάστηση</translation></message>
+  <message><source>high_vegetation</source><translation>Υψηλή βλάστηση</translation></message>
+  <message><source>building</source><translation>Κτίριο</translation></message>
+  <message><source>low_point</source><translation>Χαμηλό σημείο</translation></message>
+  <message><source>water</source><translation>Νερό</translation></message>
+  <message><source>rail</source><translation>Σιδηροτροχιά</translation></message>
+  <message><source>road_surface</source><translation>Οδόστρωμα</translation></message>
+  <message><source>wire_guard</source><translation>Καλώδιο - Προστασίας</translation></message>
+  <message><source>wire_conductor</source><translation>Καλώδιο - Αγωγός</translation></message>
+  <message><source>transmission_tower</source><translation>Πυλώνας μεταφοράς</translation></message>
+  <message><source>wire_structure_connector</source><translation>Καλώδιο - Σύνδεσμος κατασκευής</translation></message>
+  <message><source>bridge_deck</source><translation>Κατάστρωμα γέφυρας</translation></message>
+  <message><source>high_noise</source><translation>Υψηλός θόρυβος</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Ισοϋψείς καμπύλες</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Προεπιλογή</translation></message>
+  <message><source>move_select_origin</source><translation>Επιλογή αρχής μετακίνησης</translation></message>
+  <message><source>move_select_target</source><translation>Επιλογή προορισμού μετακίνησης</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Νέο προφίλ</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Το αρχείο δεν υπάρχει</translation></message>
+  <message><source>save_error_write</source><translation>Δεν ήταν δυνατή η εγγραφή του αρχείου</translation></message>
+  <message><source>profile_distance</source><translation>απόσταση</translation></message>
+  <message><source>volume_name</source><translation>Όγκος</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Νέος όγκος</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hr">
+<context><name>MorReconstruction</name>
+  <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
+  <message><source>saving_results</source><translation>Spremanje rezultata</translation></message>
+  <message><source>missing_directory</source><translation>Nedostaje mapa:</translation></message>
+  <message><source>error_dense_cuda_out_of_memory</source><translation>Nema dovoljno memorije na grafičkoj kartici. Oslobodite memoriju GPU-a zatvaranjem drugih aplikacija i pokušajte ponovno.</translation></message>
+  <message><source>error_dense_cuda_insufficient_driver</source><translation>Izračun oblaka točaka nije uspio. Ažurirajte upravljačke programe grafičke kartice i pokušajte ponovno. Ako se pogreška ponovi, isključite potvrdni okvir „Koristi grafičku karticu”.</translation></message>
+  <message><source>error_dense_cuda_no_device</source><translation>Nema grafičke kartice s podrškom za CUDA</translation></message>
+  <message><source>error_dense_cuda_out_of_resources</source><translation>Nema dovoljno resursa na grafičkoj kartici. Nadogradite grafičku karticu.</translation></message>
+  <message><source>error_dense_cuda_unknown</source><translation>Nepoznata CUDA pogreška pri gustoj rekonstrukciji (%1).</translation></message>
+  <message><source>error_dense_io</source><translation>Pogreška pri zapisivanju na disk ili čitanju s diska. Vjerojatno nema dovoljno prostora na disku. Oslobodite prostor i pokušajte ponovno.</translation></message>
+  <message><source>unknown_error_dense</source><translation>Nepoznata pogreška pri gustoj rekonstrukciji</translation></message>
+  <message><source>failed_undistorting_images</source><translation>Ove slike nije bilo moguće pročitati ili zapisati: %1</translation></message>
+</context>
+<context><name>QvMorvane</name>
+  <message><source>calculating_mesh</source><translation>Izračun potpune 3D mreže</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hr">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Izvođenje izdvajanja značajki</translation></message>
+  <message><source>selecting_pairs</source><translation>Odabir parova za spajanje značajki</translation></message>
+  <message><source>running_image_matching</source><translation>Izvođenje spajanja slika</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Izvođenje izjednačenja snopova</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Izvođenje orijentacije telemetrijom</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Izjednačenje snopova uspješno je dovršeno</translation></message>
+  <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nije bilo moguće spojiti ni dvije slike. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Čišćenje radne mape nije uspjelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisivanje značajki u %1 nije uspjelo</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na slikama je pronađeno premalo orijentacijskih točaka ili leže na jednom pravcu.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Orijentacijske točke proturječe slikama. Provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Izjednačenje na orijentacijske točke nije pronašlo rješenje.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hu">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Hiba a(z) %1 pontfelhő betöltésekor - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Hiba a(z) %1 háló betöltésekor - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Hiba a(z) %1 ortofotó betöltésekor - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Hiba a(z) %1 geometriai adatok betöltésekor - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Hiba a(z) %1 térfogat betöltésekor - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Hiba a(z) %1 külső képek betöltésekor - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Hiba a(z) %1 pontfelhő mentésekor - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Hiba a(z) %1 háló mentésekor - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Hiba a(z) %1 ortofotó mentésekor - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Hiba a(z) %1 geometriai adatok mentésekor - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Hiba a(z) %1 térfogat mentésekor - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Hiba a(z) %1 szelvények mentésekor - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Hiba a(z) %1 betöltésekor - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Hiba a TXT geometriai adatok mentésekor</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Hiba a TXT geometriai adatok betöltésekor</translation></message>
+  <message><source>load_txt_points_error</source><translation>Hiba a TXT pontfájl betöltésekor</translation></message>
+  <message><source>crs_converter_error</source><translation>Belső hiba a koordináta-rendszer átalakítójának létrehozásakor</translation></message>
+  <message><source>nothing_read_error</source><translation>a fájlból semmi sem olvasható</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 vonalvég olyan pontokra hivatkozik, amelyek nincsenek a fájlban: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>
+  <message><source>saving_dof</source><translation>Ortofotó mentése</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hu">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Jellemzőpontok kinyerése</translation></message>
+  <message><source>selecting_pairs</source><translation>Párok kiválasztása a jellemzőpont-illesztéshez</translation></message>
+  <message><source>running_image_matching</source><translation>Képillesztés futtatása</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Kötegkiegyenlítés futtatása</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Telemetriás tájékozás futtatása</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>A kötegkiegyenlítés sikeresen befejeződött</translation></message>
+  <message><source>need_more_images</source><translation>A rekonstrukcióhoz több kép szükséges</translation></message>
+  <message><source>no_overlapping_images</source><translation>Egyetlen képpár sem illeszthető. A képeknek olvashatónak kell lenniük, és át kell fedniük egymást.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>A munkamappa kiürítése sikertelen</translation></message>
+  <message><source>failed_writing_features</source><translation>A jellemzőpontok írása sikertelen ide: %1</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Túl kevés illesztőpont található a képeken, vagy egy egyenesre esnek.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Az illesztőpontok ellentmondanak a képeknek. Ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Az illesztőpontokra történő kiegyenlítés nem talált megoldást.</translation></message>
+</context>
+</TS>

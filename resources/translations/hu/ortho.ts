@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hu">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Képek összemosása</translation></message>
+  <message><source>compensating_exposure</source><translation>Expozíció kiegyenlítése</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Ortofotó véglegesítése</translation></message>
+  <message><source>merge_done</source><translation>Az egyesítés kész.</translation></message>
+  <message><source>merging</source><translation>Egyesítés:</translation></message>
+  <message><source>preparing</source><translation>Előkészítés...</translation></message>
+  <message><source>processing</source><translation>Feldolgozás...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Színek kiegyenlítése</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nem foglalható le elég memória. Próbálja újra kisebb felbontással vagy nagyobb rácscellamérettel.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Az ortofotó elkészült.</translation></message>
+  <message><source>preparing_matrices</source><translation>Mátrixok előkészítése...</translation></message>
+  <message><source>processing_image</source><translation>Kép feldolgozása </translation></message>
+  <message><source>recalculating_dof</source><translation>Ortofotó újraszámítása</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Szabályos rácsú háló számítása</translation></message>
+  <message><source>connecting_dsm</source><translation>Szabályos rácsú háló összekapcsolása</translation></message>
+  <message><source>dsm_finished</source><translation>A szabályos rácsú háló elkészült.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Túl kicsi a cellaméret</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nem foglalható le elég memória. Próbálja újra nagyobb rácscellamérettel.</translation></message>
+  <message><source>interpolating_hole</source><translation>Lyuk interpolálása:</translation></message>
+  <message><source>labeling_holes</source><translation>Lyukak megjelölése</translation></message>
+  <message><source>smoothing_surface</source><translation>Felület simítása</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Nem foglalható le elég memória.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Hiba történt a valódi ortofotó számításakor. Lehet, hogy nincs elég memória a grafikus kártyán. Zárjon be más alkalmazásokat, és próbálja újra.</translation></message>
+</context>
+</TS>

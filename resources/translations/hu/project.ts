@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="hu">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>A fájl sérült</translation></message>
+  <message><source>error_no_file</source><translation>A fájl nem létezik</translation></message>
+  <message><source>load_error_read</source><translation>A fájl nem olvasható</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Soha nem osztályozott</translation></message>
+  <message><source>unassigned</source><translation>Nem besorolt</translation></message>
+  <message><source>ground</source><translation>Talaj</translation></message>
+  <message><source>low_vegetation</source><translation>Alacsony növényzet</translation></message>
+  <message><source>medium_vegetation</source><translation>Közepes növényzet</translation></message>
+  <message><source>high_vegetation</source><translation>Magas növényzet</translation></message>
+  <message><source>building</source><translation>Épület</translation></message>
+  <message><source>low_point</source><translation>Alacsony pont</translation></message>
+  <message><source>water</source><translation>Víz</translation></message>
+  <message><source>rail</source><translation>Sín</translation></message>
+  <message><source>road_surface</source><translation>Útburkolat</translation></message>
+  <message><source>wire_guard</source><translation>Vezeték - védővezeték</translation></message>
+  <message><source>wire_conductor</source><translation>Vezeték - fázisvezető</translation></message>
+  <message><source>transmission_tower</source><translation>Távvezetékoszlop</translation></message>
+  <message><source>wire_structure_connector</source><translation>Vezeték - szerkezeti csatlakozó</translation></message>
+  <message><source>bridge_deck</source><translation>Hídpálya</translation></message>
+  <message><source>high_noise</source><translation>Magas zaj</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Szintvonalak</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Alapértelmezett</translation></message>
+  <message><source>move_select_origin</source><translation>Mozgatás kiindulópontjának kijelölése</translation></message>
+  <message><source>move_select_target</source><translation>Mozgatás célpontjának kijelölése</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Új szelvény</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>A fájl nem létezik</translation></message>
+  <message><source>save_error_write</source><translation>A fájl nem írható</translation></message>
+  <message><source>profile_distance</source><translation>távolság</translation></message>
+  <message><source>volume_name</source><translation>Térfogat</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Új térfogat</translation></message>
+</context>
+</TS>
