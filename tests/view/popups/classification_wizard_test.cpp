@@ -62,20 +62,22 @@ void classifyDirectly(const MorvanePointCloud::Ptr& cloud) {
 }
 
 /// Pauses the first progress dialog that shows, then stops its job, as a user does.
+/// Pauses the next job as its progress dialog appears, before the job can start, then stops it, so that no job ends
+/// on its own however fast it is.
 class Stopper : public QObject {
 public:
-    Stopper() { startTimer(1, Qt::PreciseTimer); }
+    Stopper() { qApp->installEventFilter(this); }
     bool stopped() const { return m_stopped; }
 
 protected:
-    void timerEvent(QTimerEvent* /*event*/) override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<MorProgressDialog*>(widget);
-                dialog && dialog->isVisible() && !dialog->isFinished() && !m_stopped) {
-                clickOn(findButton(*dialog, "Pause"));
-                clickOn(findButton(*dialog, "Stop"));
-                m_stopped = true;
-            }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<MorProgressDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || m_stopped)
+            return false;
+        m_stopped = true;
+        findButton(*dialog, "Pause").click();
+        QTimer::singleShot(0, dialog, [dialog] { clickOn(findButton(*dialog, "Stop")); });
+        return false;
     }
 
 private:

@@ -70,6 +70,30 @@ TEST(JobRunner, PausesResumesAndStopsFromTheDialog) {
     EXPECT_EQ(takeJobError(), "An error has occurred: Process stopped by user");
 }
 
+// The worker of a paused job wakes at the stop; had it been resumed first it could run to its end.
+TEST(JobRunner, AConfirmedStopOfAPausedJobIsNeverLost) {
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> paused = false;
+        const auto stop = expectMessage("really want to stop", QMessageBox::Yes);
+        const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+            clickButton(dialog, "Pause");
+            paused = true;
+            waitFor(5ms);
+            clickButton(dialog, "Stop");
+        });
+        const auto lastCheck = [&](MorOutStream* stream) {
+            const auto stepper = stream->begin("Counting").toStepper(1);
+            while (!paused)
+                QThread::msleep(1);
+            // Blocks in the pause, and is the job's last check.
+            stepper->checkHalt();
+            return 1;
+        };
+        ASSERT_EQ(runWithProgress(true, lastCheck, nullptr), std::nullopt) << "round " << round;
+        EXPECT_EQ(takeJobError(), "An error has occurred: Process stopped by user");
+    }
+}
+
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
     const std::pair<std::function<void(MorOutStream*)>, QString> cases[] = {
         {[](auto) { throw std::runtime_error("Škoda %1"); }, "An error has occurred: Škoda %1"},

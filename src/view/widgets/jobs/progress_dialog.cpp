@@ -185,12 +185,13 @@ void MorProgressDialog::onStop() {
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (!alive || m_finished || answer != QMessageBox::Yes)
         return;
-    if (m_pauseStart)
-        Q_EMIT sigResume();
     disableHalting();
     showMessage(tr("stopping_dots"));
     setStatus(tr("stopping"));
+    // The stop wakes a paused job by itself; a resume sent first would let its workers run on, even to the end.
     Q_EMIT sigStop();
+    if (m_pauseStart)
+        Q_EMIT sigResume();
 }
 
 void MorProgressDialog::onFinished() {
