@@ -60,7 +60,7 @@
   <message><source>ppx</source><translation>ppx</translation></message>
   <message><source>ppy</source><translation>ppy</translation></message>
   <message><source>resolution</source><translation>Rezolucija</translation></message>
-  <message><source>rolling_shutter</source><translation>Rolling shutter zatvarač</translation></message>
+  <message><source>rolling_shutter</source><translation>Klizni zatvarač</translation></message>
   <message><source>save</source><translation>Sačuvaj parametre kamere</translation></message>
   <message><source>save_title</source><translation>Sačuvaj parametre kamere</translation></message>
   <message><source>shutter_type</source><translation>Tip zatvarača kamere</translation></message>
@@ -308,7 +308,7 @@
 <context><name>QvExportUndistortedImagesDialog</name>
   <message><source>title</source><translation>Izvoz slika bez distorzije</translation></message>
   <message><source>normalize_principal_point</source><translation>Normalizuj glavnu tačku (biće pomerena u centar slike)</translation></message>
-  <message><source>normalize_camera_motion</source><translation>Ukloni kretanje kamere (uklanja distorziju rolling shutter zatvarača)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Ukloni kretanje kamere (uklanja distorziju kliznog zatvarača)</translation></message>
   <message><source>browse</source><translation>Pregledaj</translation></message>
   <message><source>export</source><translation>Izvezi</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>

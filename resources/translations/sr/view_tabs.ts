@@ -71,7 +71,7 @@
   <message><source>cad_selection_popup_notice</source><translation>Zatvorene linije iz izabranih slojeva koristiće se za izbor tačaka.</translation></message>
   <message><source>cad_selection_popup_title</source><translation>Izbor tačaka iz CAD-a</translation></message>
   <message><source>calculate</source><translation>Izračunaj</translation></message>
-  <message><source>clear</source><translation>Obriši</translation></message>
+  <message><source>clear</source><translation>Očisti</translation></message>
   <message><source>clip_progress</source><translation>Isecanje objekta prema sloju: %1</translation></message>
   <message><source>clip_title</source><translation>Isecanje objekata</translation></message>
   <message><source>confirm_delete</source><translation>Želite li da obrišete %1?</translation></message>
