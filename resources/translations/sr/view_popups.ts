@@ -434,7 +434,7 @@
   <message><source>Space</source><translation>Razmak</translation></message>
   <message><source>Tab</source><translation>Tabulator</translation></message>
   <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
-  <message><source>Whitespace</source><translation>Beli znaci</translation></message>
+  <message><source>Whitespace</source><translation>Beline</translation></message>
   <message><source>browse</source><translation>Pregledaj</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>column_altitude</source><translation>Nadmorska visina</translation></message>
@@ -492,7 +492,7 @@
   <message><source>Space</source><translation>Razmak</translation></message>
   <message><source>Tab</source><translation>Tabulator</translation></message>
   <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
-  <message><source>Whitespace</source><translation>Beli znaci</translation></message>
+  <message><source>Whitespace</source><translation>Beline</translation></message>
   <message><source>column_diameter</source><translation>Prečnik</translation></message>
   <message><source>column_name</source><translation>Naziv</translation></message>
   <message><source>column_validation</source><translation>Kontrola</translation></message>
@@ -508,7 +508,7 @@
   <message><source>Space</source><translation>Razmak</translation></message>
   <message><source>Tab</source><translation>Tabulator</translation></message>
   <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
-  <message><source>Whitespace</source><translation>Beli znaci</translation></message>
+  <message><source>Whitespace</source><translation>Beline</translation></message>
   <message><source>column_point_code</source><translation>Kod tačke</translation></message>
   <message><source>column_point_name</source><translation>Naziv tačke</translation></message>
   <message><source>geometry_data_title</source><translation>Uvoz tačaka geometrijskih podataka</translation></message>
@@ -522,7 +522,7 @@
   <message><source>Space</source><translation>Razmak</translation></message>
   <message><source>Tab</source><translation>Tabulator</translation></message>
   <message><source>Tilde [~]</source><translation>Tilda [~]</translation></message>
-  <message><source>Whitespace</source><translation>Beli znaci</translation></message>
+  <message><source>Whitespace</source><translation>Beline</translation></message>
   <message><source>column_intensity</source><translation>Intenzitet</translation></message>
   <message><source>column_normal_x</source><translation>Normala X</translation></message>
   <message><source>column_normal_y</source><translation>Normala Y</translation></message>
