@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sr">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Proces je zaustavio korisnik</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>greška datoteke</translation></message>
+  <message><source>parse_error</source><translation>greška raščlanjivanja</translation></message>
+  <message><source>write_error</source><translation>pisanje nije uspelo</translation></message>
+  <message><source>image_error</source><translation>pravljenje slike nije uspelo</translation></message>
+  <message><source>version_error</source><translation>nepodržana verzija</translation></message>
+  <message><source>no_crs_error</source><translation>korisnik nije izabrao koordinatni sistem</translation></message>
+  <message><source>zipping_error</source><translation>pakovanje u zip nije uspelo</translation></message>
+  <message><source>unknown_format</source><translation>nepoznat format</translation></message>
+  <message><source>unsupported_format</source><translation>Nepodržan format</translation></message>
+  <message><source>not_implemented</source><translation>Nije implementirano</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Srpski</translation></message>
 </context>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Greška pri učitavanju oblaka tačaka %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Greška pri učitavanju mreže %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Greška pri učitavanju ortofota %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Greška pri učitavanju geometrijskih podataka %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Greška pri učitavanju zapremine %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Greška pri učitavanju spoljnih slika %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Greška pri čuvanju oblaka tačaka %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Greška pri čuvanju mreže %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Greška pri čuvanju ortofota %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Greška pri čuvanju geometrijskih podataka %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Greška pri čuvanju zapremine %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Greška pri čuvanju profila %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Greška pri učitavanju %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Greška pri čuvanju TXT geometrijskih podataka</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Greška pri učitavanju TXT geometrijskih podataka</translation></message>
+  <message><source>load_txt_points_error</source><translation>Greška pri učitavanju TXT datoteke tačaka</translation></message>
+  <message><source>crs_converter_error</source><translation>Interna greška pri pravljenju konvertora koordinatnog sistema</translation></message>
+  <message><source>nothing_read_error</source><translation>ništa iz datoteke nije moguće pročitati</translation></message>
+  <message><source>unresolved_point_references</source><translation>%1 krajeva linija imenuje tačke kojih nema u datoteci: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto zahteva RGB ili RGBA uzorke od 8 bita, ili jedan sivi kanal od 8 ili 16 bita</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>
+  <message><source>saving_dof</source><translation>Čuvanje ortofota</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>DelaunayMeshCalculator</name>
+  <message><source>too_few_points</source><translation>Na izabranim slojevima ima premalo tačaka za pravljenje mreže</translation></message>
+</context>
+<context><name>MeshCalculation</name>
+  <message><source>calculating_mesh</source><translation>Proračun mreže</translation></message>
+  <message><source>mesh_calculation_failed</source><translation>Proračun mreže nije uspeo. Pokušajte ponovo sa nižim nivoom.</translation></message>
+</context>
+<context><name>MeshPhotographs</name>
+  <message><source>unusable_photograph</source><translation>Sliku %1 nije moguće pročitati, nije JPEG datoteka ili nema veličinu svoje kamere.</translation></message>
+  <message><source>no_usable_photograph</source><translation>Nijednu orijentisanu sliku nije bilo moguće pročitati. Moraju biti JPEG datoteke u fascikli slika projekta.</translation></message>
+</context>
+<context><name>MeshSimplification</name>
+  <message><source>simplification</source><translation>Pojednostavljivanje mreže</translation></message>
+</context>
+<context><name>MeshTexturizer</name>
+  <message><source>texturing</source><translation>Proračun teksture mreže</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Izdvajanje karakterističnih tačaka</translation></message>
+  <message><source>selecting_pairs</source><translation>Izbor parova za uparivanje karakterističnih tačaka</translation></message>
+  <message><source>running_image_matching</source><translation>Uparivanje slika</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Izravnanje snopova</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Orijentacija pomoću telemetrije</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnanje snopova je uspešno završeno</translation></message>
+  <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nijedne dve slike nije bilo moguće upariti. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Čišćenje radne fascikle nije uspelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisivanje karakterističnih tačaka u %1 nije uspelo</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na slikama je locirano premalo orijentacionih tačaka ili one leže na jednoj liniji.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Orijentacione tačke su u suprotnosti sa slikama. Proverite njihove koordinate i oznake.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Izravnanje na orijentacione tačke nije dalo rešenje.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Pretapanje slika</translation></message>
+  <message><source>compensating_exposure</source><translation>Kompenzacija ekspozicije</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Završavanje ortofota</translation></message>
+  <message><source>merge_done</source><translation>Spajanje je završeno.</translation></message>
+  <message><source>merging</source><translation>Spajanje:</translation></message>
+  <message><source>preparing</source><translation>Priprema...</translation></message>
+  <message><source>processing</source><translation>Obrada...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Kompenzacija boja</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nije moguće zauzeti dovoljno memorije. Pokušajte ponovo sa nižom rezolucijom ili većom ćelijom mreže pravilnog rastera.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto je završen.</translation></message>
+  <message><source>preparing_matrices</source><translation>Priprema matrica...</translation></message>
+  <message><source>processing_image</source><translation>Obrada slike </translation></message>
+  <message><source>recalculating_dof</source><translation>Ponovni proračun ortofota</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Proračun mreže pravilnog rastera</translation></message>
+  <message><source>connecting_dsm</source><translation>Povezivanje mreže pravilnog rastera</translation></message>
+  <message><source>dsm_finished</source><translation>Mreža pravilnog rastera je završena.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Veličina ćelije je premala</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nije moguće zauzeti dovoljno memorije. Pokušajte ponovo sa većom ćelijom mreže pravilnog rastera.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolacija rupe:</translation></message>
+  <message><source>labeling_holes</source><translation>Označavanje rupa</translation></message>
+  <message><source>smoothing_surface</source><translation>Zaglađivanje površi</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Nije moguće zauzeti dovoljno memorije.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Došlo je do greške pri proračunu pravog ortofota. Na grafičkoj kartici možda nema dovoljno memorije. Zatvorite druge aplikacije i pokušajte ponovo.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sr">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Datoteka je oštećena</translation></message>
+  <message><source>error_no_file</source><translation>Datoteka ne postoji</translation></message>
+  <message><source>load_error_read</source><translation>Datoteku nije moguće pročitati</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nikad klasifikovano</translation></message>
+  <message><source>unassigned</source><translation>Nedodeljeno</translation></message>
+  <message><source>ground</source><translation>Tlo</translation></message>
+  <message><source>low_vegetation</source><translation>Niska vegetacija</translation></message>
+  <message><source>medium_vegetation</source><translation>Srednja vegetacija</translation></message>
+  <message><source>high_vegetation</source><translation>Visoka vegetacija</translation></message>
+  <message><source>building</source><translation>Zgrada</translation></message>
+  <message><source>low_point</source><translation>Niska tačka</translation></message>
+  <message><source>water</source><translation>Voda</translation></message>
+  <message><source>rail</source><translation>Pruga</translation></message>
+  <message><source>road_surface</source><translation>Površina puta</translation></message>
+  <message><source>wire_guard</source><translation>Vod - zaštitno uže</translation></message>
+  <message><source>wire_conductor</source><translation>Vod - provodnik</translation></message>
+  <message><source>transmission_tower</source><translation>Dalekovodni stub</translation></message>
+  <message><source>wire_structure_connector</source><translation>Vod - spojnica konstrukcije</translation></message>
+  <message><source>bridge_deck</source><translation>Kolovozna ploča mosta</translation></message>
+  <message><source>high_noise</source><translation>Visok šum</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Izohipse</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Podrazumevani</translation></message>
+  <message><source>move_select_origin</source><translation>Izaberite polaznu tačku pomeranja</translation></message>
+  <message><source>move_select_target</source><translation>Izaberite ciljnu tačku pomeranja</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Novi profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Datoteka ne postoji</translation></message>
+  <message><source>save_error_write</source><translation>Datoteku nije moguće zapisati</translation></message>
+  <message><source>profile_distance</source><translation>rastojanje</translation></message>
+  <message><source>volume_name</source><translation>Zapremina</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nova zapremina</translation></message>
+</context>
+</TS>
