@@ -49,7 +49,7 @@
   <message><source>not_triangulated</source><translation>Netriangulované</translation></message>
   <message><source>orientation</source><translation>Orientácia</translation></message>
   <message><source>orthophoto</source><translation>Ortofoto</translation></message>
-  <message><source>overlap</source><translation>Prekryt snímok</translation></message>
+  <message><source>overlap</source><translation>Prekryv snímok</translation></message>
   <message><source>overlap_caption</source><translation>Počet kamier, ktoré vidia každé miesto</translation></message>
   <message><source>overview</source><translation>Prehľad</translation></message>
   <message><source>overview_caption</source><translation>Orientované kamery a zamerané body</translation></message>

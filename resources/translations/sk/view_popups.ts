@@ -41,7 +41,7 @@
   <message><source>cameras</source><translation>Kamery</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Ohnisková vzdialenosť</translation></message>
-  <message><source>global_shutter</source><translation>Globálna závierka</translation></message>
+  <message><source>global_shutter</source><translation>Globálna uzávierka</translation></message>
   <message><source>initial</source><translation>Počiatočné</translation></message>
   <message><source>k1</source><translation>k1</translation></message>
   <message><source>k2</source><translation>k2</translation></message>
@@ -60,10 +60,10 @@
   <message><source>ppx</source><translation>ppx</translation></message>
   <message><source>ppy</source><translation>ppy</translation></message>
   <message><source>resolution</source><translation>Rozlíšenie</translation></message>
-  <message><source>rolling_shutter</source><translation>Rolovacia závierka</translation></message>
+  <message><source>rolling_shutter</source><translation>Rolovacia uzávierka</translation></message>
   <message><source>save</source><translation>Uložiť parametre kamery</translation></message>
   <message><source>save_title</source><translation>Uložiť parametre kamery</translation></message>
-  <message><source>shutter_type</source><translation>Typ závierky kamery</translation></message>
+  <message><source>shutter_type</source><translation>Typ uzávierky kamery</translation></message>
   <message><source>t1</source><translation>t1</translation></message>
   <message><source>t2</source><translation>t2</translation></message>
   <message><source>title</source><translation>Parametre kamery</translation></message>
@@ -308,7 +308,7 @@
 <context><name>QvExportUndistortedImagesDialog</name>
   <message><source>title</source><translation>Export snímok bez skreslenia</translation></message>
   <message><source>normalize_principal_point</source><translation>Normalizovať hlavný bod (bude presunutý do stredu snímky)</translation></message>
-  <message><source>normalize_camera_motion</source><translation>Odstrániť pohyb kamery (odstráni skreslenie rolovacej závierky)</translation></message>
+  <message><source>normalize_camera_motion</source><translation>Odstrániť pohyb kamery (odstráni skreslenie rolovacej uzávierky)</translation></message>
   <message><source>browse</source><translation>Prehľadávať</translation></message>
   <message><source>export</source><translation>Exportovať</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>

@@ -100,7 +100,7 @@
   <message><source>redo</source><translation>Znova</translation></message>
   <message><source>select</source><translation>Vybrať</translation></message>
   <message><source>set_height</source><translation>Nastaviť výšku na ...</translation></message>
-  <message><source>set_planar_to_dialog</source><translation>Zrovnať do roviny</translation></message>
+  <message><source>set_planar_to_dialog</source><translation>Zarovnať do roviny</translation></message>
   <message><source>shading</source><translation>Tieňovanie</translation></message>
   <message><source>undo</source><translation>Späť</translation></message>
   <message><source>zoom_to</source><translation>Priblížiť na tento objekt</translation></message>
@@ -162,7 +162,7 @@
   <message><source>disabled</source><translation>Vypnuté</translation></message>
   <message><source>drape_orthophoto</source><translation>Potiahnuť ortofotom</translation></message>
   <message><source>duplicate</source><translation>Duplikovať</translation></message>
-  <message><source>flatten</source><translation>Zrovnať</translation></message>
+  <message><source>flatten</source><translation>Sploštiť</translation></message>
   <message><source>illegal_vector_size</source><translation>Objem potrebuje presne dva povrchy</translation></message>
   <message><source>list_of_mesh</source><translation>Zoznam sietí:</translation></message>
   <message><source>manual_registration</source><translation>Ručná registrácia</translation></message>

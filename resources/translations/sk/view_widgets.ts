@@ -36,7 +36,7 @@
   <message><source>plasma</source><translation>plasma</translation></message>
   <message><source>viridis</source><translation>viridis</translation></message>
   <message><source>grayscale</source><translation>odtiene sivej</translation></message>
-  <message><source>distinct</source><translation>odlíšené</translation></message>
+  <message><source>distinct</source><translation>odlišné</translation></message>
   <message><source>tab10</source><translation>tab10</translation></message>
   <message><source>tab20</source><translation>tab20</translation></message>
   <message><source>tab20b</source><translation>tab20b</translation></message>
