@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sk">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Proces zastavený používateľom</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>chyba súboru</translation></message>
+  <message><source>parse_error</source><translation>chyba syntaxe</translation></message>
+  <message><source>write_error</source><translation>zápis zlyhal</translation></message>
+  <message><source>image_error</source><translation>obrázok nemožno vytvoriť</translation></message>
+  <message><source>version_error</source><translation>nepodporovaná verzia</translation></message>
+  <message><source>no_crs_error</source><translation>používateľ nevybral súradnicový systém</translation></message>
+  <message><source>zipping_error</source><translation>kompresia ZIP zlyhala</translation></message>
+  <message><source>unknown_format</source><translation>neznámy formát</translation></message>
+  <message><source>unsupported_format</source><translation>Nepodporovaný formát</translation></message>
+  <message><source>not_implemented</source><translation>Neimplementované</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenčina</translation></message>
 </context>

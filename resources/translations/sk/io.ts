@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sk">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Chyba pri načítaní mračna bodov %1 – %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Chyba pri načítaní siete %1 – %2</translation></message>
+  <message><source>load_dof_error</source><translation>Chyba pri načítaní ortofota %1 – %2</translation></message>
+  <message><source>load_cad_error</source><translation>Chyba pri načítaní geometrických údajov %1 – %2</translation></message>
+  <message><source>load_volume_error</source><translation>Chyba pri načítaní objemu %1 – %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Chyba pri načítaní externých snímok %1 – %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Chyba pri ukladaní mračna bodov %1 – %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Chyba pri ukladaní siete %1 – %2</translation></message>
+  <message><source>save_dof_error</source><translation>Chyba pri ukladaní ortofota %1 – %2</translation></message>
+  <message><source>save_cad_error</source><translation>Chyba pri ukladaní geometrických údajov %1 – %2</translation></message>
+  <message><source>save_volume_error</source><translation>Chyba pri ukladaní objemu %1 – %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Chyba pri ukladaní profilov %1 – %2</translation></message>
+  <message><source>load_anything_error</source><translation>Chyba pri načítaní %1 – %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Chyba pri ukladaní geometrických údajov TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Chyba pri načítaní geometrických údajov TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Chyba pri načítaní súboru bodov TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Vnútorná chyba pri vytváraní prevodníka súradnicového systému</translation></message>
+  <message><source>nothing_read_error</source><translation>zo súboru nemožno nič prečítať</translation></message>
+  <message><source>unresolved_point_references</source><translation>Koncové body línií (%1) odkazujú na body, ktoré súbor neobsahuje: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>
+  <message><source>saving_dof</source><translation>Ukladanie ortofota</translation></message>
+</context>
+</TS>

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sk">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Prebieha detekcia význačných bodov</translation></message>
+  <message><source>selecting_pairs</source><translation>Výber dvojíc na párovanie význačných bodov</translation></message>
+  <message><source>running_image_matching</source><translation>Prebieha párovanie snímok</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Prebieha vyrovnanie zväzku</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Prebieha orientácia podľa telemetrie</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnanie zväzku úspešne dokončené</translation></message>
+  <message><source>need_more_images</source><translation>Na rekonštrukciu je potrebných viac snímok</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nepodarilo sa spárovať žiadne dve snímky. Snímky musia byť čitateľné a navzájom sa prekrývať.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Vyčistenie pracovného priečinka zlyhalo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zápis význačných bodov do %1 zlyhal</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na snímkach je umiestnených príliš málo vlícovacích bodov, alebo ležia na jednej priamke.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Vlícovacie body si protirečia so snímkami. Skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Vyrovnanie na vlícovacie body nenašlo riešenie.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sk">
+<context><name>DofManipulation</name>
+  <message><source>blending_images</source><translation>Prelínanie snímok</translation></message>
+  <message><source>compensating_exposure</source><translation>Vyrovnávanie expozície</translation></message>
+  <message><source>finalizing_orthophoto</source><translation>Dokončovanie ortofota</translation></message>
+  <message><source>merge_done</source><translation>Zlúčenie dokončené.</translation></message>
+  <message><source>merging</source><translation>Zlučovanie:</translation></message>
+  <message><source>preparing</source><translation>Príprava...</translation></message>
+  <message><source>processing</source><translation>Spracovanie...</translation></message>
+</context>
+<context><name>MorDofCalculation</name>
+  <message><source>compensating_colors</source><translation>Vyrovnávanie farieb</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nemožno alokovať dostatok pamäte. Skúste to znova s nižším rozlíšením alebo väčšou veľkosťou bunky pravidelnej mriežkovej siete.</translation></message>
+  <message><source>orthophoto_finished</source><translation>Ortofoto dokončené.</translation></message>
+  <message><source>preparing_matrices</source><translation>Príprava matíc...</translation></message>
+  <message><source>processing_image</source><translation>Spracovanie snímky </translation></message>
+  <message><source>recalculating_dof</source><translation>Prepočítavanie ortofota</translation></message>
+</context>
+<context><name>MorDsmCalculation</name>
+  <message><source>calculating</source><translation>Výpočet pravidelnej mriežkovej siete</translation></message>
+  <message><source>connecting_dsm</source><translation>Spájanie pravidelnej mriežkovej siete</translation></message>
+  <message><source>dsm_finished</source><translation>Pravidelná mriežková sieť dokončená.</translation></message>
+  <message><source>error_cell_size_too_small</source><translation>Veľkosť bunky je príliš malá</translation></message>
+  <message><source>exception_bad_alloc</source><translation>Nemožno alokovať dostatok pamäte. Skúste to znova s väčšou veľkosťou bunky pravidelnej mriežkovej siete.</translation></message>
+  <message><source>interpolating_hole</source><translation>Interpolácia diery:</translation></message>
+  <message><source>labeling_holes</source><translation>Označovanie dier</translation></message>
+  <message><source>smoothing_surface</source><translation>Vyhladzovanie povrchu</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>exception_bad_alloc</source><translation>Nemožno alokovať dostatok pamäte.</translation></message>
+</context>
+<context><name>TrueOrthophotoCalculation</name>
+  <message><source>error_calculating</source><translation>Pri výpočte pravého ortofota nastala chyba. Na grafickej karte môže byť nedostatok pamäte. Zatvorte ostatné aplikácie a skúste to znova.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sk">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Súbor je poškodený</translation></message>
+  <message><source>error_no_file</source><translation>Súbor neexistuje</translation></message>
+  <message><source>load_error_read</source><translation>Súbor nemožno prečítať</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nikdy neklasifikované</translation></message>
+  <message><source>unassigned</source><translation>Nepriradené</translation></message>
+  <message><source>ground</source><translation>Terén</translation></message>
+  <message><source>low_vegetation</source><translation>Nízka vegetácia</translation></message>
+  <message><source>medium_vegetation</source><translation>Stredná vegetácia</translation></message>
+  <message><source>high_vegetation</source><translation>Vysoká vegetácia</translation></message>
+  <message><source>building</source><translation>Budova</translation></message>
+  <message><source>low_point</source><translation>Nízky bod</translation></message>
+  <message><source>water</source><translation>Voda</translation></message>
+  <message><source>rail</source><translation>Koľajnica</translation></message>
+  <message><source>road_surface</source><translation>Povrch vozovky</translation></message>
+  <message><source>wire_guard</source><translation>Vodič – zemniace lano</translation></message>
+  <message><source>wire_conductor</source><translation>Vodič – fázový</translation></message>
+  <message><source>transmission_tower</source><translation>Stožiar vedenia</translation></message>
+  <message><source>wire_structure_connector</source><translation>Vodič – spojka konštrukcie</translation></message>
+  <message><source>bridge_deck</source><translation>Mostovka</translation></message>
+  <message><source>high_noise</source><translation>Vysoký šum</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Vrstevnice</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Predvolená</translation></message>
+  <message><source>move_select_origin</source><translation>Vyberte východiskový bod posunu</translation></message>
+  <message><source>move_select_target</source><translation>Vyberte cieľový bod posunu</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nový profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Súbor neexistuje</translation></message>
+  <message><source>save_error_write</source><translation>Súbor nemožno zapísať</translation></message>
+  <message><source>profile_distance</source><translation>vzdialenosť</translation></message>
+  <message><source>volume_name</source><translation>Objem</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nový objem</translation></message>
+</context>
+</TS>
