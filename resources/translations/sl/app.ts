@@ -77,7 +77,7 @@
   <message><source>no_version_update_message</source><translation>Čestitamo. Imate najnovejšo različico.</translation></message>
   <message><source>no_version_update_title</source><translation>Posodobitev različice</translation></message>
   <message><source>not_available</source><translation>V tej različici ni na voljo</translation></message>
-  <message><source>online_tutorials</source><translation>Spletni učni pripomočki</translation></message>
+  <message><source>online_tutorials</source><translation>Spletne vadnice</translation></message>
   <message><source>open</source><translation>Odpri</translation></message>
   <message><source>open_existing_file_tip</source><translation>Odpri obstoječo datoteko</translation></message>
   <message><source>options</source><translation>Možnosti</translation></message>
@@ -88,7 +88,7 @@
   <message><source>profiles_tab</source><translation>Profili</translation></message>
   <message><source>project</source><translation>Projekt</translation></message>
   <message><source>project_crs</source><translation>Koordinatni sistem...</translation></message>
-  <message><source>ready</source><translation>Pripravljen</translation></message>
+  <message><source>ready</source><translation>Pripravljeno</translation></message>
   <message><source>recent_projects</source><translation>Nedavni projekti</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zmanjšaj oblak točk...</translation></message>
   <message><source>save</source><translation>Shrani</translation></message>
@@ -123,8 +123,8 @@
   <message><source>batch_process_orientation</source><translation>Izvajanje orientacije</translation></message>
   <message><source>batch_processing</source><translation>Paketna obdelava</translation></message>
   <message><source>batch_processing_tip</source><translation>Zaženi večkoračno paketno obdelavo</translation></message>
-  <message><source>calculate_new_dof</source><translation>Izračunaj novega (od zgoraj)</translation></message>
-  <message><source>calculate_new_orthoplane</source><translation>Izračunaj novega (poljubna ravnina)</translation></message>
+  <message><source>calculate_new_dof</source><translation>Izračunaj nov ortofoto (od zgoraj)</translation></message>
+  <message><source>calculate_new_orthoplane</source><translation>Izračunaj nov ortofoto (poljubna ravnina)</translation></message>
   <message><source>calculate_new_dsm</source><translation>Izračunaj novo mrežo pravilnega rastra (DSM)</translation></message>
   <message><source>calculate_new_dsm_tip</source><translation>Izračunaj nove mreže pravilnega rastra iz izbranih oblakov točk.</translation></message>
   <message><source>calculate_new_mesh</source><translation>Izračunaj novo polno 3D mrežo</translation></message>

@@ -72,7 +72,7 @@
   <message><source>reprojection_error_rms</source><translation>RMS pogrešek reprojekcije</translation></message>
   <message><source>telemetry_deviation</source><translation>Odstopanje od telemetrije</translation></message>
   <message><source>telemetry_deviation_height</source><translation>RMS odstopanje od telemetrije po višini</translation></message>
-  <message><source>telemetry_deviation_plan</source><translation>RMS odstopanje od telemetrije po položaju</translation></message>
+  <message><source>telemetry_deviation_plan</source><translation>RMS odstopanje od telemetrije v tlorisu</translation></message>
   <message><source>tie_points</source><translation>Vezne točke</translation></message>
   <message><source>triangles</source><translation>Trikotniki</translation></message>
   <message><source>validation_point</source><translation>Kontrolna točka</translation></message>

@@ -410,9 +410,9 @@
   <message><source>close</source><translation>Zapri</translation></message>
   <message><source>download</source><translation>Prenesi</translation></message>
   <message><source>grid_bad_name</source><translation>Ime mreže ni navadno ime datoteke.</translation></message>
-  <message><source>grid_download_failed</source><translation>%1 ni bilo mogoče prenesti: %2</translation></message>
-  <message><source>grid_downloaded</source><translation>%1 je prenesen.</translation></message>
-  <message><source>grid_downloading</source><translation>Prenašanje %1…</translation></message>
+  <message><source>grid_download_failed</source><translation>Datoteke %1 ni bilo mogoče prenesti: %2</translation></message>
+  <message><source>grid_downloaded</source><translation>Datoteka %1 je prenesena.</translation></message>
+  <message><source>grid_downloading</source><translation>Prenašanje datoteke %1…</translation></message>
   <message><source>grid_folder</source><translation>Datoteke mrež so shranjene v %1</translation></message>
   <message><source>grid_manual_install</source><translation>Storitev za prenos ni nastavljena. Manjkajoče datoteke prenesite sami, jih shranite v zgornjo mapo in nato znova uvozite.</translation></message>
   <message><source>grid_missing</source><translation>manjka</translation></message>
@@ -421,7 +421,7 @@
   <message><source>grid_package</source><translation>Paket</translation></message>
   <message><source>grid_present</source><translation>prisotna</translation></message>
   <message><source>grid_state</source><translation>Stanje</translation></message>
-  <message><source>grid_write_failed</source><translation>%1 ni bilo mogoče zapisati.</translation></message>
+  <message><source>grid_write_failed</source><translation>Datoteke %1 ni bilo mogoče zapisati.</translation></message>
   <message><source>grids_needed</source><translation>Koordinatna transformacija potrebuje te datoteke mrež:</translation></message>
   <message><source>open_folder</source><translation>Odpri mapo</translation></message>
   <message><source>title</source><translation>Datoteke mrež</translation></message>
@@ -727,7 +727,7 @@
   <message><source>estimated_errors</source><translation>Ocenjeni pogreški GCP:</translation></message>
   <message><source>identifying_targets</source><translation>Prepoznavanje identitete tarč</translation></message>
   <message><source>locate_gcps</source><translation>Poišči GCP</translation></message>
-  <message><source>minimap_gcp_list_label</source><translation>Izbrana GCP:</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Izbrana točka GCP:</translation></message>
   <message><source>next_image</source><translation>Naslednja slika</translation></message>
   <message><source>previous_image</source><translation>Prejšnja slika</translation></message>
 </context>

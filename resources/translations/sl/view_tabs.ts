@@ -37,7 +37,7 @@
   <message><source>merge</source><translation>Združi</translation></message>
   <message><source>point_class_remove</source><translation>Odstrani</translation></message>
   <message><source>point_render_size</source><translation>Velikost izrisa točk:</translation></message>
-  <message><source>points_count</source><translation>Skupaj: %1 točk</translation></message>
+  <message><source>points_count</source><translation>Skupaj točk: %1</translation></message>
   <message><source>points_to_class_process</source><translation>Dodeljevanje razredov točk</translation></message>
   <message><source>polygon_selection</source><translation>Izbor z mnogokotnikom:</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zmanjšaj oblak točk</translation></message>
@@ -185,7 +185,7 @@
   <message><source>texture_compression_options</source><translation>Stiskanje teksture</translation></message>
   <message><source>tools</source><translation>Orodja:</translation></message>
   <message><source>transform</source><translation>Transformiraj</translation></message>
-  <message><source>triangles_count</source><translation>Skupaj: %1 trikotnikov</translation></message>
+  <message><source>triangles_count</source><translation>Skupaj trikotnikov: %1</translation></message>
   <message><source>unsupported_format</source><translation>Tega formata datoteke ni mogoče zapisati.</translation></message>
   <message><source>view_options</source><translation>Možnosti prikaza:</translation></message>
   <message><source>volumes_calculated</source><translation>Prostornine izračunane</translation></message>

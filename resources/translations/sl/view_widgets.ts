@@ -53,7 +53,7 @@
   <message><source>pause</source><translation>Premor</translation></message>
   <message><source>resume</source><translation>Nadaljuj</translation></message>
   <message><source>stop</source><translation>Ustavi</translation></message>
-  <message><source>paused</source><translation>Zaustavljeno</translation></message>
+  <message><source>paused</source><translation>Začasno ustavljeno</translation></message>
   <message><source>finished</source><translation>Končano</translation></message>
   <message><source>stopping</source><translation>Ustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Ustavljanje... Popolna zaustavitev CPU lahko traja nekaj časa.</translation></message>
