@@ -60,8 +60,8 @@
   <message><source>stop_confirm</source><translation>Potrdi ustavitev</translation></message>
   <message><source>stop_confirm_text</source><translation>Ali res želite ustaviti?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
-  <message><source>elapsed</source><translation>Pretečeno: %1</translation></message>
-  <message><source>remaining</source><translation>Preostalo: %1</translation></message>
+  <message><source>elapsed</source><translation>Pretečeni čas: %1</translation></message>
+  <message><source>remaining</source><translation>Preostali čas: %1</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Prebrskaj...</translation></message>
