@@ -1,5 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sl">
+<context><name>ApproximatorHalter</name>
+  <message><source>stopped</source><translation>Postopek je ustavil uporabnik</translation></message>
+</context>
+<context><name>LoadSaveMessages</name>
+  <message><source>file_error</source><translation>napaka datoteke</translation></message>
+  <message><source>parse_error</source><translation>napaka razčlenjevanja</translation></message>
+  <message><source>write_error</source><translation>pisanje ni uspelo</translation></message>
+  <message><source>image_error</source><translation>slike ni bilo mogoče ustvariti</translation></message>
+  <message><source>version_error</source><translation>nepodprta različica</translation></message>
+  <message><source>no_crs_error</source><translation>uporabnik ni izbral koordinatnega sistema</translation></message>
+  <message><source>zipping_error</source><translation>stiskanje ni uspelo</translation></message>
+  <message><source>unknown_format</source><translation>neznan format</translation></message>
+  <message><source>unsupported_format</source><translation>Nepodprt format</translation></message>
+  <message><source>not_implemented</source><translation>Ni izvedeno</translation></message>
+</context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenščina</translation></message>
 </context>

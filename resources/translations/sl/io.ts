@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sl">
+<context><name>LoadSaveMessages</name>
+  <message><source>load_point_cloud_error</source><translation>Napaka pri nalaganju oblaka točk %1 - %2</translation></message>
+  <message><source>load_mesh_error</source><translation>Napaka pri nalaganju mreže %1 - %2</translation></message>
+  <message><source>load_dof_error</source><translation>Napaka pri nalaganju ortofota %1 - %2</translation></message>
+  <message><source>load_cad_error</source><translation>Napaka pri nalaganju geometrijskih podatkov %1 - %2</translation></message>
+  <message><source>load_volume_error</source><translation>Napaka pri nalaganju prostornine %1 - %2</translation></message>
+  <message><source>load_external_images_error</source><translation>Napaka pri nalaganju zunanjih slik %1 - %2</translation></message>
+  <message><source>save_point_cloud_error</source><translation>Napaka pri shranjevanju oblaka točk %1 - %2</translation></message>
+  <message><source>save_mesh_error</source><translation>Napaka pri shranjevanju mreže %1 - %2</translation></message>
+  <message><source>save_dof_error</source><translation>Napaka pri shranjevanju ortofota %1 - %2</translation></message>
+  <message><source>save_cad_error</source><translation>Napaka pri shranjevanju geometrijskih podatkov %1 - %2</translation></message>
+  <message><source>save_volume_error</source><translation>Napaka pri shranjevanju prostornine %1 - %2</translation></message>
+  <message><source>save_profiles_error</source><translation>Napaka pri shranjevanju profilov %1 - %2</translation></message>
+  <message><source>load_anything_error</source><translation>Napaka pri nalaganju %1 - %2</translation></message>
+  <message><source>choose_format_error</source><translation>%1 - %2</translation></message>
+  <message><source>save_txt_cad_error</source><translation>Napaka pri shranjevanju geometrijskih podatkov TXT</translation></message>
+  <message><source>load_txt_cad_error</source><translation>Napaka pri nalaganju geometrijskih podatkov TXT</translation></message>
+  <message><source>load_txt_points_error</source><translation>Napaka pri nalaganju datoteke točk TXT</translation></message>
+  <message><source>crs_converter_error</source><translation>Notranja napaka pri ustvarjanju pretvornika koordinatnega sistema</translation></message>
+  <message><source>nothing_read_error</source><translation>iz datoteke ni bilo mogoče prebrati ničesar</translation></message>
+  <message><source>unresolved_point_references</source><translation>Konci linij (%1) navajajo točke, ki jih datoteka nima: %2</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>
+  <message><source>saving_dof</source><translation>Shranjevanje ortofota</translation></message>
+</context>
+</TS>

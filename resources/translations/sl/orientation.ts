@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sl">
+<context><name>MorReconstruction</name>
+  <message><source>running_feature_extraction</source><translation>Izvajanje izločanja značilk</translation></message>
+  <message><source>selecting_pairs</source><translation>Izbiranje parov za ujemanje značilk</translation></message>
+  <message><source>running_image_matching</source><translation>Izvajanje ujemanja slik</translation></message>
+  <message><source>running_bundle_adjustment</source><translation>Izvajanje izravnave snopov</translation></message>
+  <message><source>running_telemetry_orientation</source><translation>Izvajanje orientacije s telemetrijo</translation></message>
+  <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnava snopov se je uspešno končala</translation></message>
+  <message><source>need_more_images</source><translation>Za rekonstrukcijo je potrebnih več slik</translation></message>
+  <message><source>no_overlapping_images</source><translation>Nobenih dveh slik ni bilo mogoče ujemati. Slike morajo biti berljive in se morajo med seboj prekrivati.</translation></message>
+  <message><source>failed_cleaning_working_folder</source><translation>Čiščenje delovne mape ni uspelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisovanje značilk v %1 ni uspelo</translation></message>
+</context>
+<context><name>MorOrientation</name>
+  <message><source>too_few_gcps</source><translation>Na slikah je najdenih premalo oslonilnih točk ali pa ležijo na eni premici.</translation></message>
+  <message><source>contradictory_gcps</source><translation>Oslonilne točke so v nasprotju s slikami. Preverite njihove koordinate in oznake.</translation></message>
+  <message><source>gcp_adjustment_failed</source><translation>Izravnava na oslonilne točke ni našla rešitve.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sl">
+<context><name>CameraPath</name>
+  <message><source>error_invalid_file</source><translation>Datoteka je poškodovana</translation></message>
+  <message><source>error_no_file</source><translation>Datoteka ne obstaja</translation></message>
+  <message><source>load_error_read</source><translation>Datoteke ni bilo mogoče prebrati</translation></message>
+</context>
+<context><name>ClassificationCode</name>
+  <message><source>na</source><translation>Nikoli klasificirano</translation></message>
+  <message><source>unassigned</source><translation>Nedodeljeno</translation></message>
+  <message><source>ground</source><translation>Tla</translation></message>
+  <message><source>low_vegetation</source><translation>Nizka vegetacija</translation></message>
+  <message><source>medium_vegetation</source><translation>Srednja vegetacija</translation></message>
+  <message><source>high_vegetation</source><translation>Visoka vegetacija</translation></message>
+  <message><source>building</source><translation>Stavba</translation></message>
+  <message><source>low_point</source><translation>Nizka točka</translation></message>
+  <message><source>water</source><translation>Voda</translation></message>
+  <message><source>rail</source><translation>Železnica</translation></message>
+  <message><source>road_surface</source><translation>Vozišče</translation></message>
+  <message><source>wire_guard</source><translation>Vodnik - zaščitni</translation></message>
+  <message><source>wire_conductor</source><translation>Vodnik - fazni</translation></message>
+  <message><source>transmission_tower</source><translation>Daljnovodni steber</translation></message>
+  <message><source>wire_structure_connector</source><translation>Vodnik - povezava s konstrukcijo</translation></message>
+  <message><source>bridge_deck</source><translation>Mostna plošča</translation></message>
+  <message><source>high_noise</source><translation>Visok šum</translation></message>
+</context>
+<context><name>MorvaneContourLines</name>
+  <message><source>contours_name</source><translation>Plastnice</translation></message>
+</context>
+<context><name>MorvaneGeometryData</name>
+  <message><source>default_layer_name</source><translation>Privzeto</translation></message>
+  <message><source>move_select_origin</source><translation>Izberite izhodišče premika</translation></message>
+  <message><source>move_select_target</source><translation>Izberite cilj premika</translation></message>
+</context>
+<context><name>MorvaneProfile</name>
+  <message><source>new_profile</source><translation>Nov profil</translation></message>
+</context>
+<context><name>MorvaneProject</name>
+  <message><source>error_no_file</source><translation>Datoteka ne obstaja</translation></message>
+  <message><source>save_error_write</source><translation>Datoteke ni bilo mogoče zapisati</translation></message>
+  <message><source>profile_distance</source><translation>razdalja</translation></message>
+  <message><source>volume_name</source><translation>Prostornina</translation></message>
+</context>
+<context><name>MorvaneVolume</name>
+  <message><source>new_volume</source><translation>Nova prostornina</translation></message>
+</context>
+</TS>
