@@ -146,7 +146,9 @@ TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndT
     EXPECT_TRUE(buttonOf(QWizard::CustomButton3).isVisible());
     EXPECT_TRUE(viewOf(QvClassificationWizard::CloudPage).renderers().pointClouds().empty());
     QvRenderArea& view = viewOf(QvClassificationWizard::FirstStepPage);
-    ASSERT_TRUE(waitUntil([&] { return !view.renderers().pointClouds().empty() && !view.capture().isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return !view.renderers().pointClouds().empty() && !view.capture().isNull(); }))
+        << "renderers " << view.renderers().pointClouds().size() << ", shown " << view.isVisible() << ", drawn "
+        << !view.capture().isNull();
 
     // A click on a roof toggles its region.
     const QRectF& roof = kBuildings[0];
