@@ -3,10 +3,14 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
+#include "support/view/view_fixture.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QTreeView>
 
@@ -58,6 +62,51 @@ TEST(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
     EXPECT_EQ(resets.count(), 0);
     EXPECT_GT(repaints.count(), 0);
     EXPECT_TRUE(tree.isExpanded(ground.parent())) << "the tree keeps its shape";
+}
+
+/// The profile command arms the 3D view, and the line that the user draws there comes back to the tab.
+TEST(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
+    registerProjectMetaTypes();
+    FakeHost window;
+    auto project = MorvaneProject::create();
+    ProjectView centre(project, false, window);
+    TabHost& host = centre;
+    centre.resize(1100, 760);
+    support::show(centre);
+    QvRenderArea* view = host.renderArea();
+    ASSERT_TRUE(view);
+    const auto cloud = gridCloud(8);
+    cloud->setRendered(true);
+    project->addPointCloud(cloud);
+    host.makeTabCurrent(ObjectTab::PointClouds);
+    ASSERT_TRUE(waitUntil([&] { return view->pointCloudRenderer(cloud.get()) != nullptr; }));
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>([](QDialog& dialog) {
+            // The view shows the whole scene, half a metre a pixel.
+            typeText(*dialog.findChildren<QDoubleSpinBox*>().first(), "1");
+            clickButton(dialog, "Select profile definition line");
+        });
+        clickButton(centre.pointCloudTab(), "Calculate profile");
+    }
+    EXPECT_TRUE(project->profiles().empty());
+    // The view turns to look straight down before the line can be drawn.
+    ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
+    waitFor(std::chrono::milliseconds(100));
+    const auto placeOf = [&](double x, double y) {
+        return view->camera().project(kSite + Eigen::Vector3d(x, y, 0), {}, true).value();
+    };
+    QSignalSpy drawn(view, &QvRenderArea::lineSelectionConfirmed);
+    const QPointF west = placeOf(-6, 1), east = placeOf(6, 1);
+    click(*view, west);
+    click(*view, east);
+    click(*view, {}, Qt::RightButton);
+    ASSERT_EQ(drawn.size(), 1);
+    const QPolygonF line = drawn[0][0].value<QPolygonF>().translated(-kSite.x(), -kSite.y());
+    ASSERT_EQ(line.size(), 2);
+    EXPECT_LT(QLineF(line[0], {-6, 1}).length(), 0.5);
+    EXPECT_LT(QLineF(line[1], {6, 1}).length(), 0.5);
+    ASSERT_EQ(project->profiles().size(), 1u) << "one rendered cloud, one line";
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

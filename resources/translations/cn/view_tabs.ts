@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>计算法线</translation></message>
   <message><source>calculate_normals_confirm</source><translation>是否要计算法线？这将清除历史记录。</translation></message>
   <message><source>calculate_profile</source><translation>计算断面</translation></message>
+  <message><source>calculating_profiles</source><translation>正在计算断面</translation></message>
   <message><source>classify</source><translation>分类</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>正在为点云着色</translation></message>
   <message><source>cloud_xray</source><translation>X 射线</translation></message>
+  <message><source>cloud_xray_process</source><translation>正在计算 X 射线</translation></message>
   <message><source>duplicate</source><translation>复制</translation></message>
   <message><source>external_view_group_remove</source><translation>移除外部影像组</translation></message>
   <message><source>external_view_remove</source><translation>移除外部影像</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Vypočítat normály</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Chcete vypočítat normály? Tím se odstraní historie.</translation></message>
   <message><source>calculate_profile</source><translation>Vypočítat profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Výpočet profilů</translation></message>
   <message><source>classify</source><translation>Klasifikace</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Obarvování mračna bodů</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Výpočet rentgenu</translation></message>
   <message><source>duplicate</source><translation>Duplikovat</translation></message>
   <message><source>external_view_group_remove</source><translation>Odebrat skupinu externích snímků</translation></message>
   <message><source>external_view_remove</source><translation>Odebrat externí snímek</translation></message>

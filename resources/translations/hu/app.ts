@@ -76,7 +76,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 vagy újabb szükséges. Frissítse a grafikus kártya illesztőprogramjait, és indítsa újra az alkalmazást.</translation></message>
   <message><source>no_version_update_message</source><translation>Gratulálunk. Önnek a legújabb verziója van.</translation></message>
   <message><source>no_version_update_title</source><translation>Verziófrissítés</translation></message>
-  <message><source>not_available</source><translation>Ebben a verzióban nem érhető el</translation></message>
   <message><source>online_tutorials</source><translation>Online oktatóanyagok</translation></message>
   <message><source>open</source><translation>Megnyitás</translation></message>
   <message><source>open_existing_file_tip</source><translation>Meglévő fájl megnyitása</translation></message>
@@ -113,6 +112,9 @@
   <message><source>saving_volume</source><translation>Térfogat mentése</translation></message>
   <message><source>select_by_color</source><translation>Pontok kijelölése szín szerint...</translation></message>
   <message><source>settings</source><translation>Alkalmazásbeállítások</translation></message>
+  <message><source>triangulate_mesh</source><translation>Háló háromszögelése CAD-adatokból</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>A kijelölt rétegek pontjai a háromszögelés csúcspontjai lesznek.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Háló háromszögelése</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>A torzításmentes képek felülírnák a fényképeket. Válasszon másik mappát vagy előtagot.</translation></message>
   <message><source>uom</source><translation>Mértékegység</translation></message>
   <message><source>upload_to_cloud</source><translation>Feltöltés a felhőbe ...</translation></message>

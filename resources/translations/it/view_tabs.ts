@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calcola normali</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Calcolare le normali? La cronologia verrà rimossa.</translation></message>
   <message><source>calculate_profile</source><translation>Calcola profilo</translation></message>
+  <message><source>calculating_profiles</source><translation>Calcolo dei profili</translation></message>
   <message><source>classify</source><translation>Classificazione</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorazione della nuvola di punti</translation></message>
   <message><source>cloud_xray</source><translation>Raggi X</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calcolo dei raggi X</translation></message>
   <message><source>duplicate</source><translation>Duplica</translation></message>
   <message><source>external_view_group_remove</source><translation>Rimuovi gruppo di immagini esterne</translation></message>
   <message><source>external_view_remove</source><translation>Rimuovi immagine esterna</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>법선 계산</translation></message>
   <message><source>calculate_normals_confirm</source><translation>법선을 계산하시겠습니까? 작업 기록이 삭제됩니다.</translation></message>
   <message><source>calculate_profile</source><translation>단면 계산</translation></message>
+  <message><source>calculating_profiles</source><translation>단면 계산 중</translation></message>
   <message><source>classify</source><translation>분류</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>점군 색상 입히는 중</translation></message>
   <message><source>cloud_xray</source><translation>X-ray</translation></message>
+  <message><source>cloud_xray_process</source><translation>X-ray 계산 중</translation></message>
   <message><source>duplicate</source><translation>복제</translation></message>
   <message><source>external_view_group_remove</source><translation>외부 이미지 그룹 제거</translation></message>
   <message><source>external_view_remove</source><translation>외부 이미지 제거</translation></message>

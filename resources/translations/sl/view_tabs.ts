@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Izračunaj normale</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Ali želite izračunati normale? S tem bo zgodovina odstranjena.</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Izračun profilov</translation></message>
   <message><source>classify</source><translation>Klasifikacija</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Barvanje oblaka točk</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Izračun rentgena</translation></message>
   <message><source>duplicate</source><translation>Podvoji</translation></message>
   <message><source>external_view_group_remove</source><translation>Odstrani skupino zunanjih slik</translation></message>
   <message><source>external_view_remove</source><translation>Odstrani zunanjo sliko</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Izračunaj normale</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Želite li da izračunate normale? Ovo će ukloniti istoriju.</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Proračun profila</translation></message>
   <message><source>classify</source><translation>Klasifikacija</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Bojenje oblaka tačaka</translation></message>
   <message><source>cloud_xray</source><translation>Rendgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Proračun rendgena</translation></message>
   <message><source>duplicate</source><translation>Dupliraj</translation></message>
   <message><source>external_view_group_remove</source><translation>Ukloni grupu spoljnih slika</translation></message>
   <message><source>external_view_remove</source><translation>Ukloni spoljnu sliku</translation></message>

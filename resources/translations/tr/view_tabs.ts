@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Normalleri hesapla</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Normalleri hesaplamak istiyor musunuz? Bu işlem geçmişi siler.</translation></message>
   <message><source>calculate_profile</source><translation>Profil hesapla</translation></message>
+  <message><source>calculating_profiles</source><translation>Profiller hesaplanıyor</translation></message>
   <message><source>classify</source><translation>Sınıflandırma</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Nokta bulutu renklendiriliyor</translation></message>
   <message><source>cloud_xray</source><translation>X-ışını</translation></message>
+  <message><source>cloud_xray_process</source><translation>X-ışını hesaplanıyor</translation></message>
   <message><source>duplicate</source><translation>Çoğalt</translation></message>
   <message><source>external_view_group_remove</source><translation>Harici görüntü grubunu kaldır</translation></message>
   <message><source>external_view_remove</source><translation>Harici görüntüyü kaldır</translation></message>
