@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>手动配准</translation></message>
   <message><source>measurement</source><translation>测量</translation></message>
   <message><source>move</source><translation>移动...</translation></message>
-  <message><source>not_available</source><translation>此版本中不可用</translation></message>
   <message><source>point_snapping</source><translation>点捕捉</translation></message>
   <message><source>redo</source><translation>重做</translation></message>
   <message><source>select</source><translation>选择</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ruční registrace</translation></message>
   <message><source>measurement</source><translation>Měření</translation></message>
   <message><source>move</source><translation>Posunout...</translation></message>
-  <message><source>not_available</source><translation>V této verzi není k dispozici</translation></message>
   <message><source>point_snapping</source><translation>Přichytávání k bodům</translation></message>
   <message><source>redo</source><translation>Znovu</translation></message>
   <message><source>select</source><translation>Vybrat</translation></message>

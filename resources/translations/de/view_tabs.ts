@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Manuelle Registrierung</translation></message>
   <message><source>measurement</source><translation>Messung</translation></message>
   <message><source>move</source><translation>Verschieben...</translation></message>
-  <message><source>not_available</source><translation>In dieser Version nicht verfügbar</translation></message>
   <message><source>point_snapping</source><translation>Punktfang</translation></message>
   <message><source>redo</source><translation>Wiederholen</translation></message>
   <message><source>select</source><translation>Auswählen</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Manual registration</translation></message>
   <message><source>measurement</source><translation>Measurement</translation></message>
   <message><source>move</source><translation>Move...</translation></message>
-  <message><source>not_available</source><translation>Not available in this version</translation></message>
   <message><source>point_snapping</source><translation>Point snapping</translation></message>
   <message><source>redo</source><translation>Redo</translation></message>
   <message><source>select</source><translation>Select</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registro manual</translation></message>
   <message><source>measurement</source><translation>Medición</translation></message>
   <message><source>move</source><translation>Mover...</translation></message>
-  <message><source>not_available</source><translation>No disponible en esta versión</translation></message>
   <message><source>point_snapping</source><translation>Referencia a puntos</translation></message>
   <message><source>redo</source><translation>Rehacer</translation></message>
   <message><source>select</source><translation>Seleccionar</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Recalage manuel</translation></message>
   <message><source>measurement</source><translation>Mesure</translation></message>
   <message><source>move</source><translation>Déplacer...</translation></message>
-  <message><source>not_available</source><translation>Non disponible dans cette version</translation></message>
   <message><source>point_snapping</source><translation>Accrochage aux points</translation></message>
   <message><source>redo</source><translation>Rétablir</translation></message>
   <message><source>select</source><translation>Sélectionner</translation></message>

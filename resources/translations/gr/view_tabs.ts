@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Χειροκίνητη συσχέτιση</translation></message>
   <message><source>measurement</source><translation>Μέτρηση</translation></message>
   <message><source>move</source><translation>Μετακίνηση...</translation></message>
-  <message><source>not_available</source><translation>Δεν είναι διαθέσιμο σε αυτή την έκδοση</translation></message>
   <message><source>point_snapping</source><translation>Έλξη σε σημεία</translation></message>
   <message><source>redo</source><translation>Επανάληψη</translation></message>
   <message><source>select</source><translation>Επιλογή</translation></message>

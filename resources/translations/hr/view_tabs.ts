@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručna registracija</translation></message>
   <message><source>measurement</source><translation>Mjerenje</translation></message>
   <message><source>move</source><translation>Pomakni...</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj inačici</translation></message>
   <message><source>point_snapping</source><translation>Hvatanje točaka</translation></message>
   <message><source>redo</source><translation>Ponovi</translation></message>
   <message><source>select</source><translation>Odaberi</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Kézi regisztráció</translation></message>
   <message><source>measurement</source><translation>Mérés</translation></message>
   <message><source>move</source><translation>Mozgatás...</translation></message>
-  <message><source>not_available</source><translation>Ebben a verzióban nem érhető el</translation></message>
   <message><source>point_snapping</source><translation>Pontra illesztés</translation></message>
   <message><source>redo</source><translation>Újra</translation></message>
   <message><source>select</source><translation>Kijelölés</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registrazione manuale</translation></message>
   <message><source>measurement</source><translation>Misura</translation></message>
   <message><source>move</source><translation>Sposta...</translation></message>
-  <message><source>not_available</source><translation>Non disponibile in questa versione</translation></message>
   <message><source>point_snapping</source><translation>Aggancio ai punti</translation></message>
   <message><source>redo</source><translation>Ripeti</translation></message>
   <message><source>select</source><translation>Seleziona</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>手動レジストレーション</translation></message>
   <message><source>measurement</source><translation>計測</translation></message>
   <message><source>move</source><translation>移動...</translation></message>
-  <message><source>not_available</source><translation>このバージョンでは利用できません</translation></message>
   <message><source>point_snapping</source><translation>点スナップ</translation></message>
   <message><source>redo</source><translation>やり直し</translation></message>
   <message><source>select</source><translation>選択</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>수동 정합</translation></message>
   <message><source>measurement</source><translation>측정</translation></message>
   <message><source>move</source><translation>이동...</translation></message>
-  <message><source>not_available</source><translation>이 버전에서는 사용할 수 없습니다</translation></message>
   <message><source>point_snapping</source><translation>점 스냅</translation></message>
   <message><source>redo</source><translation>다시 실행</translation></message>
   <message><source>select</source><translation>선택</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Handmatige registratie</translation></message>
   <message><source>measurement</source><translation>Meting</translation></message>
   <message><source>move</source><translation>Verplaatsen...</translation></message>
-  <message><source>not_available</source><translation>Niet beschikbaar in deze versie</translation></message>
   <message><source>point_snapping</source><translation>Puntsnapping</translation></message>
   <message><source>redo</source><translation>Opnieuw</translation></message>
   <message><source>select</source><translation>Selecteren</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Rejestracja ręczna</translation></message>
   <message><source>measurement</source><translation>Pomiar</translation></message>
   <message><source>move</source><translation>Przesuń...</translation></message>
-  <message><source>not_available</source><translation>Niedostępne w tej wersji</translation></message>
   <message><source>point_snapping</source><translation>Przyciąganie do punktów</translation></message>
   <message><source>redo</source><translation>Ponów</translation></message>
   <message><source>select</source><translation>Zaznacz</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registro manual</translation></message>
   <message><source>measurement</source><translation>Medição</translation></message>
   <message><source>move</source><translation>Mover...</translation></message>
-  <message><source>not_available</source><translation>Não disponível nesta versão</translation></message>
   <message><source>point_snapping</source><translation>Captura de pontos</translation></message>
   <message><source>redo</source><translation>Refazer</translation></message>
   <message><source>select</source><translation>Selecionar</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ручная регистрация</translation></message>
   <message><source>measurement</source><translation>Измерение</translation></message>
   <message><source>move</source><translation>Переместить...</translation></message>
-  <message><source>not_available</source><translation>Недоступно в этой версии</translation></message>
   <message><source>point_snapping</source><translation>Привязка к точкам</translation></message>
   <message><source>redo</source><translation>Повторить</translation></message>
   <message><source>select</source><translation>Выбрать</translation></message>

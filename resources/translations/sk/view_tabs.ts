@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručná registrácia</translation></message>
   <message><source>measurement</source><translation>Meranie</translation></message>
   <message><source>move</source><translation>Posunúť...</translation></message>
-  <message><source>not_available</source><translation>V tejto verzii nie je k dispozícii</translation></message>
   <message><source>point_snapping</source><translation>Prichytávanie k bodom</translation></message>
   <message><source>redo</source><translation>Znova</translation></message>
   <message><source>select</source><translation>Vybrať</translation></message>

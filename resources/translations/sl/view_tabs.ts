@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ročna registracija</translation></message>
   <message><source>measurement</source><translation>Merjenje</translation></message>
   <message><source>move</source><translation>Premakni...</translation></message>
-  <message><source>not_available</source><translation>V tej različici ni na voljo</translation></message>
   <message><source>point_snapping</source><translation>Pripenjanje na točke</translation></message>
   <message><source>redo</source><translation>Uveljavi</translation></message>
   <message><source>select</source><translation>Izberi</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručna registracija</translation></message>
   <message><source>measurement</source><translation>Merenje</translation></message>
   <message><source>move</source><translation>Pomeri...</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj verziji</translation></message>
   <message><source>point_snapping</source><translation>Privlačenje na tačke</translation></message>
   <message><source>redo</source><translation>Ponovi</translation></message>
   <message><source>select</source><translation>Izaberi</translation></message>

@@ -97,7 +97,6 @@
   <message><source>manual_registration</source><translation>Elle çakıştırma</translation></message>
   <message><source>measurement</source><translation>Ölçüm</translation></message>
   <message><source>move</source><translation>Taşı...</translation></message>
-  <message><source>not_available</source><translation>Bu sürümde kullanılamaz</translation></message>
   <message><source>point_snapping</source><translation>Noktaya yakalama</translation></message>
   <message><source>redo</source><translation>Yinele</translation></message>
   <message><source>select</source><translation>Seç</translation></message>

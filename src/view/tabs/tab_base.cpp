@@ -139,16 +139,6 @@ void QvTabBase::createManipulations() {
     m_manipulatePointsButton->setMenu(m_manipulateMenu);
 }
 
-void QvTabBase::markUnavailable(QWidget* control) {
-    control->setEnabled(false);
-    control->setToolTip(tabText("not_available"));
-}
-
-void QvTabBase::markUnavailable(QAction* action) {
-    action->setEnabled(false);
-    action->setToolTip(tabText("not_available"));
-}
-
 void QvTabBase::switchTool(int tool) {
     if (cad::Controller* controller = m_host.cadController())
         controller->postToolSwitch(tool);

@@ -81,10 +81,6 @@ protected:
     virtual void averageHeight() = 0;
     virtual void movePoints(double dx, double dy, double dz) = 0;
 
-    /// Disables a command whose dialog this version lacks, and says so in its tool tip.
-    static void markUnavailable(QWidget* control);
-    static void markUnavailable(QAction* action);
-
     // The controls, for the subclass to lay out.
 
     const bool m_showAuxiliaryObjects;

@@ -210,10 +210,6 @@ QPushButton* QvPointCloudTab::makeCommandButton(const char* key, std::function<v
                                                 bool closesColorDialog) {
     auto* button = new QPushButton(tr(key));
     button->setObjectName(key);
-    if (!command) {
-        markUnavailable(button);
-        return button;
-    }
     connect(button, &QPushButton::clicked, this, [this, command = std::move(command), closesColorDialog] {
         if (closesColorDialog)
             closeColorSelectDialog();
