@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Iniciando Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Generar un informe PDF del proyecto actual.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Cargar imágenes externas, como imágenes esféricas de 360 grados</translation></message>
   <message><source>show_images</source><translation>Fotografía</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetría</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Générer un rapport PDF du projet en cours.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Charger des images externes, comme des images sphériques à 360 degrés</translation></message>
   <message><source>show_images</source><translation>Photo</translation></message>
   <message><source>show_maps</source><translation>Carte</translation></message>
   <message><source>show_telemetry</source><translation>Télémétrie</translation></message>

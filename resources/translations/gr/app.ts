@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Εκκίνηση του Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Δημιουργία αναφοράς PDF του τρέχοντος έργου.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Φόρτωση εξωτερικών εικόνων, όπως σφαιρικών εικόνων 360 μοιρών</translation></message>
   <message><source>show_images</source><translation>Φωτογραφία</translation></message>
   <message><source>show_maps</source><translation>Χάρτης</translation></message>
   <message><source>show_telemetry</source><translation>Τηλεμετρία</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Pokretanje Tollvika</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Izradi PDF izvješće trenutnog projekta.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Učitaj vanjske slike, npr. sferne slike od 360 stupnjeva</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
   <message><source>show_maps</source><translation>Karta</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrija</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>A Tollvik indítása</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>PDF-jelentés készítése az aktuális projektről.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Külső képek, például 360 fokos gömbképek betöltése</translation></message>
   <message><source>show_images</source><translation>Fénykép</translation></message>
   <message><source>show_maps</source><translation>Térkép</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>현재 프로젝트의 PDF 보고서를 생성합니다.</translation></message>
+  <message><source>load_external_images_tip</source><translation>360도 구면 이미지 등 외부 이미지 불러오기</translation></message>
   <message><source>show_images</source><translation>사진</translation></message>
   <message><source>show_maps</source><translation>지도</translation></message>
   <message><source>show_telemetry</source><translation>텔레메트리</translation></message>

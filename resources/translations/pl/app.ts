@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Uruchamianie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Generuj raport PDF bieżącego projektu.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Wczytaj zdjęcia zewnętrzne, np. sferyczne zdjęcia 360 stopni</translation></message>
   <message><source>show_images</source><translation>Zdjęcie</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Iniciando o Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Gerar um relatório PDF do projeto atual.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Carregar imagens externas, como imagens esféricas de 360 graus</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Запуск Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Создать отчёт PDF по текущему проекту.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Загрузить внешние снимки, например сферические панорамы 360°</translation></message>
   <message><source>show_images</source><translation>Снимок</translation></message>
   <message><source>show_maps</source><translation>Карта</translation></message>
   <message><source>show_telemetry</source><translation>Телеметрия</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Zaganjanje programa Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Ustvari poročilo PDF trenutnega projekta.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Naloži zunanje slike, na primer sferične slike 360 stopinj</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
   <message><source>show_maps</source><translation>Karta</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrija</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Geçerli projenin PDF raporunu oluştur.</translation></message>
+  <message><source>load_external_images_tip</source><translation>360 derece küresel görüntüler gibi harici görüntüleri yükle</translation></message>
   <message><source>show_images</source><translation>Fotoğraf</translation></message>
   <message><source>show_maps</source><translation>Harita</translation></message>
   <message><source>show_telemetry</source><translation>Telemetri</translation></message>
