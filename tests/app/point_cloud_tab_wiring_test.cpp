@@ -19,17 +19,25 @@ using namespace support;
 namespace {
 
 /// The point-cloud tab beside the 3D view of a project, as the window shows it.
-TEST(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
-    registerProjectMetaTypes();
+class PointCloudTabInTheWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { registerProjectMetaTypes(); }
+
+    PointCloudTabInTheWindow() {
+        centre.resize(1100, 760);
+        support::show(centre);
+    }
+
+    FakeHost window;
+    MorvaneProject::Ptr project = MorvaneProject::create();
+    ProjectView centre{project, false, window};
+    TabHost& host = centre;
+};
+
+TEST_F(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
     const QString path = testDataPath("beach/reference.laz");
     if (path.isEmpty())
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
-    FakeHost window;
-    auto project = MorvaneProject::create();
-    ProjectView centre(project, false, window);
-    TabHost& host = centre;
-    centre.resize(1100, 760);
-    support::show(centre);
     ASSERT_TRUE(host.renderArea());
     ASSERT_TRUE(host.cadController());
     QSignalSpy tabs(&host.tabSignals(), &TabHostSignals::tabChanged);
@@ -65,14 +73,7 @@ TEST(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
 }
 
 /// The profile command arms the 3D view, and the line that the user draws there comes back to the tab.
-TEST(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
-    registerProjectMetaTypes();
-    FakeHost window;
-    auto project = MorvaneProject::create();
-    ProjectView centre(project, false, window);
-    TabHost& host = centre;
-    centre.resize(1100, 760);
-    support::show(centre);
+TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
     QvRenderArea* view = host.renderArea();
     ASSERT_TRUE(view);
     const auto cloud = gridCloud(8);
@@ -84,6 +85,7 @@ TEST(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
         const auto options = expectDialog<QvProfileCalculationDialog>([](QDialog& dialog) {
             // The view shows the whole scene, half a metre a pixel.
             typeText(*dialog.findChildren<QDoubleSpinBox*>().first(), "1");
+            setChecked(find<QCheckBox>(dialog), false);
             clickButton(dialog, "Select profile definition line");
         });
         clickButton(centre.pointCloudTab(), "Calculate profile");
