@@ -91,6 +91,21 @@ TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
         clickButton(centre.pointCloudTab(), "Calculate profile");
     }
     EXPECT_TRUE(project->profiles().empty());
+    MorViewModel& model = host.viewModel();
+    EXPECT_FALSE(model.pointSelection.enabled) << "the polygon selection gives way to the line";
+
+    // Escape ends the drawing without a line, and gives the selection back.
+    hitKey(*view, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return model.pointSelection.enabled && model.pointDeselection.enabled; }));
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(project->profiles().empty());
+
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>(
+            [](QDialog& dialog) { clickButton(dialog, "Select profile definition line"); });
+        clickButton(centre.pointCloudTab(), "Calculate profile");
+    }
+    EXPECT_FALSE(model.pointSelection.enabled);
     // The view turns to look straight down before the line can be drawn.
     ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
     waitFor(std::chrono::milliseconds(100));
@@ -109,6 +124,7 @@ TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
     EXPECT_LT(QLineF(line[1], {6, 1}).length(), 0.5);
     ASSERT_EQ(project->profiles().size(), 1u) << "one rendered cloud, one line";
     EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(model.pointSelection.enabled);
 }
 
 } // namespace

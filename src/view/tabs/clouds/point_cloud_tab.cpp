@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -143,6 +144,8 @@ void QvPointCloudTab::followProject() {
     connect(project.get(), &MorvaneProject::geomDataRenderedChanged, this, &QvPointCloudTab::refreshButtonState);
     MorViewModel* model = &host().viewModel();
     connect(model, &MorViewModel::RenderTopDownChanged, this, &QvPointCloudTab::refreshButtonState);
+    connect(model, &MorViewModel::RenderTopDownChanged, this,
+            [this](bool, bool enabled) { noticeCancelledProfileLine(enabled); });
     connect(model, &MorViewModel::RenderOrthoModeChanged, this, &QvPointCloudTab::refreshButtonState);
     connect(&clouds, &ObjectListSignals::inserted, this, &QvPointCloudTab::requestRenderFitView);
     connect(&clouds, &ObjectListSignals::removed, this, &QvPointCloudTab::requestRenderKeepView);
@@ -192,6 +195,11 @@ void QvPointCloudTab::profileButtonClicked() {
 void QvPointCloudTab::lineSelectionConfirmed(const QPolygonF& line) {
     if (!m_awaitsProfileLine)
         return;
+    endProfileLine();
+    PointCloudCommands::calculateProfiles(host(), m_profileOptions, {line}, false);
+}
+
+void QvPointCloudTab::endProfileLine() {
     m_awaitsProfileLine = false;
     Q_EMIT baseCursorChanged(Qt::ArrowCursor);
     MorViewModel& model = host().viewModel();
@@ -199,7 +207,17 @@ void QvPointCloudTab::lineSelectionConfirmed(const QPolygonF& line) {
         model.setPointSelectionState(false, true);
     if (!model.pointDeselection.enabled || model.pointDeselection.value)
         model.setPointDeselectionState(false, true);
-    PointCloudCommands::calculateProfiles(host(), m_profileOptions, {line}, false);
+}
+
+void QvPointCloudTab::noticeCancelledProfileLine(bool topDownEnabled) {
+    // The view gives the top-down switch back as the line ends, just before it sends the line. When no line has come
+    // once the events of that moment are handled, the drawing was cancelled, and the selection must come back.
+    if (!topDownEnabled || !m_awaitsProfileLine)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_awaitsProfileLine && host().viewModel().renderTopDown.enabled)
+            endProfileLine();
+    });
 }
 
 void QvPointCloudTab::pointCloudXray() {

@@ -82,6 +82,9 @@ private:
     void expandRowsInTreeView();
     void setPointRenderSize(int pointSize);
     void openContextMenu(const QModelIndex& index, const QPoint& position);
+    /// Gives the polygon selection back, with the arrow cursor, when the line of a profile has come or was cancelled.
+    void endProfileLine();
+    void noticeCancelledProfileLine(bool topDownEnabled);
 
     void addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud);
     void addRendererEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud);
