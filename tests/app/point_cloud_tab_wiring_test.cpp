@@ -6,8 +6,10 @@
 #include "support/view/view_fixture.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
+#include "view/render/renderers/mesh_render.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/widgets/heightmap/heightmap_button.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -125,6 +127,30 @@ TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
     ASSERT_EQ(project->profiles().size(), 1u) << "one rendered cloud, one line";
     EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(model.pointSelection.enabled);
+}
+
+/// One colouring for the whole 3D view: the button of either tab sets it, and both show it.
+TEST_F(PointCloudTabInTheWindow, TheColouringButtonsOfBothTabsFollowTheView) {
+    QvRenderArea* view = host.renderArea();
+    ASSERT_TRUE(view);
+    const auto mesh = squareMesh();
+    project->addMesh(mesh);
+    project->addPointCloud(gridCloud(4));
+    host.makeTabCurrent(ObjectTab::Meshes);
+    ASSERT_TRUE(waitUntil([&] { return view->meshRenderer(mesh.get()) != nullptr; }));
+    auto& meshButton = *centre.meshTab()->findChild<HeightmapButton*>();
+    auto& cloudButton = *centre.pointCloudTab().findChild<HeightmapButton*>();
+    ASSERT_FALSE(meshButton.isChecked());
+
+    clickOn(meshButton);
+    EXPECT_EQ(view->heightmapType(), HeightmapType::Height);
+    EXPECT_TRUE(view->meshRenderer(mesh.get())->heightmapEnabled());
+    EXPECT_TRUE(cloudButton.isChecked()) << "the other tab shows it too";
+
+    host.makeTabCurrent(ObjectTab::PointClouds);
+    clickOn(cloudButton);
+    EXPECT_EQ(view->heightmapType(), HeightmapType::None);
+    EXPECT_FALSE(meshButton.isChecked());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -137,6 +138,11 @@ void QvTabBase::createManipulations() {
     m_manipulateMenu->addActions({m_setHeightAction, m_increaseHeightAction, m_averageHeightAction, m_moveAction});
     m_manipulatePointsButton = makeButton("manipulate_points", this);
     m_manipulatePointsButton->setMenu(m_manipulateMenu);
+}
+
+void QvTabBase::showHeightmapType(HeightmapType type) {
+    const QSignalBlocker quiet(m_heightmapButton);
+    m_heightmapButton->setHeightmapType(type);
 }
 
 void QvTabBase::switchTool(int tool) {

@@ -44,6 +44,8 @@ public:
     void requestRenderFitView() { requestRender(true); }
     /// Emits `renderRequested` when the tab is on show; otherwise remembers that a render waits.
     void requestRender(bool resetCamera);
+    /// Shows the colouring that the 3D view uses now on the colouring button, without sending it back.
+    void showHeightmapType(HeightmapType type);
 
     /// Enables the controls by the state of the project. Subclasses call the base first.
     virtual void refreshButtonState();
