@@ -54,6 +54,7 @@ Commands::Commands(QvMorvane& window)
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
+        QObject::connect(page, &QvStartupView::newProject, &imageImport, &ImageImportCommands::loadImages);
         QObject::connect(page, qOverload<>(&QvStartupView::openProject), &project,
                          qOverload<>(&ProjectCommands::loadProjectInternal));
         QObject::connect(page, qOverload<QString>(&QvStartupView::openProject), &project,
