@@ -78,3 +78,32 @@ TEST(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
     EXPECT_TRUE(view->meshRenderer(&mesh)->shadingEnabled());
     EXPECT_EQ(mesh.triangleCount(), 4u) << "the centre and the corners of the visible layer";
 }
+
+TEST(CadMeshCommand, TooFewPointsAreReportedAndAddNothing) {
+    registerProjectMetaTypes();
+    ApplicationSettings::instance() = {};
+    QvMorvane window;
+    window.resize(900, 600);
+    show(window);
+    const auto project = window.view().project();
+    MorvaneGeometryData& drawing = *project->geometryData();
+    drawing::Layer layer;
+    layer.setName("Pair");
+    layer.visible = true;
+    const int key = drawing.addLayer(layer);
+    std::vector<MorvaneGeometryData::Point> points(2);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].layerId = key;
+        points[i].location = Eigen::Vector3f(float(i), 0, 0);
+    }
+    drawing.addPoints(std::move(points), kSite);
+    const QWidget* before = window.view().sideTabs().currentWidget();
+    {
+        const auto calculate =
+            expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) { clickButton(dialog, "Calculate"); });
+        triggerAction(window, "Triangulate mesh from CAD data");
+    }
+    EXPECT_THAT(takeJobError().toStdString(), testing::HasSubstr("Too few points"));
+    EXPECT_TRUE(project->meshes().empty());
+    EXPECT_EQ(window.view().sideTabs().currentWidget(), before) << "no mesh, no change of tab";
+}
