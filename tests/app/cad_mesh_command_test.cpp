@@ -36,20 +36,21 @@ void drawSurvey(MorvaneGeometryData& drawing) {
     drawing.addPoints(std::move(points), kSite);
 }
 
+/// The window on a new project.
+class CadMeshCommand : public WindowFixture {
+protected:
+    CadMeshCommand() { start(); }
+};
+
 } // namespace
 
-TEST(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
-    registerProjectMetaTypes();
-    ApplicationSettings::instance() = {};
-    QvMorvane window;
-    window.resize(900, 600);
-    show(window);
-    const auto project = window.view().project();
+TEST_F(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
+    const auto project = window->view().project();
     drawSurvey(*project->geometryData());
     {
         const auto cancel =
             expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) { clickButton(dialog, "Cancel"); });
-        triggerAction(window, "Triangulate mesh from CAD data");
+        triggerAction(*window, "Triangulate mesh from CAD data");
     }
     EXPECT_TRUE(project->meshes().empty());
 
@@ -63,15 +64,15 @@ TEST(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
             screenshot(dialog, "cad_triangulation_layers");
             clickButton(dialog, "Calculate");
         });
-        triggerAction(window, "Triangulate mesh from CAD data");
+        triggerAction(*window, "Triangulate mesh from CAD data");
     }
     EXPECT_EQ(title, "Mesh triangulation");
     EXPECT_TRUE(texts.contains("Points from selected layers will be used as vertex points in triangulation."))
         << texts.join('|').toStdString();
     ASSERT_EQ(project->meshes().size(), 1u);
     const MorvaneMesh& mesh = *project->meshes().front();
-    EXPECT_EQ(window.view().sideTabs().currentWidget(), window.view().meshTab());
-    QvRenderArea* view = window.view().renderArea();
+    EXPECT_EQ(window->view().sideTabs().currentWidget(), window->view().meshTab());
+    QvRenderArea* view = window->view().renderArea();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitUntil([&] { return view->meshRenderer(&mesh) != nullptr; }));
     EXPECT_TRUE(view->meshRenderer(&mesh)->heightmapEnabled());
@@ -79,13 +80,8 @@ TEST(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
     EXPECT_EQ(mesh.triangleCount(), 4u) << "the centre and the corners of the visible layer";
 }
 
-TEST(CadMeshCommand, TooFewPointsAreReportedAndAddNothing) {
-    registerProjectMetaTypes();
-    ApplicationSettings::instance() = {};
-    QvMorvane window;
-    window.resize(900, 600);
-    show(window);
-    const auto project = window.view().project();
+TEST_F(CadMeshCommand, TooFewPointsAreReportedAndAddNothing) {
+    const auto project = window->view().project();
     MorvaneGeometryData& drawing = *project->geometryData();
     drawing::Layer layer;
     layer.setName("Pair");
@@ -97,13 +93,13 @@ TEST(CadMeshCommand, TooFewPointsAreReportedAndAddNothing) {
         points[i].location = Eigen::Vector3f(float(i), 0, 0);
     }
     drawing.addPoints(std::move(points), kSite);
-    const QWidget* before = window.view().sideTabs().currentWidget();
+    const QWidget* before = window->view().sideTabs().currentWidget();
     {
         const auto calculate =
             expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) { clickButton(dialog, "Calculate"); });
-        triggerAction(window, "Triangulate mesh from CAD data");
+        triggerAction(*window, "Triangulate mesh from CAD data");
     }
     EXPECT_THAT(takeJobError().toStdString(), testing::HasSubstr("Too few points"));
     EXPECT_TRUE(project->meshes().empty());
-    EXPECT_EQ(window.view().sideTabs().currentWidget(), before) << "no mesh, no change of tab";
+    EXPECT_EQ(window->view().sideTabs().currentWidget(), before) << "no mesh, no change of tab";
 }
