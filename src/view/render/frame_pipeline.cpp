@@ -7,6 +7,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFramebufferObjectFormat>
 #include <QOpenGLWidget>
 
 namespace {
@@ -44,6 +45,8 @@ FramePipeline::~FramePipeline() = default;
 void FramePipeline::initialize() {
     static std::once_flag logged;
     m_copy.reset();
+    m_scene.reset();
+    m_sceneStale = true;
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -59,8 +62,9 @@ void FramePipeline::draw(const Extensions& extensions) {
     if (!m_usable || !m_view.isValid() || deviceSize().isEmpty())
         return;
     m_view.makeCurrent();
-    beginScene();
-    drawScene(extensions);
+    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+    lastingScene(extensions);
+    drawLiveScene(extensions);
     paintOverlays(extensions);
     m_view.makeCurrent();
     copyFrame();
@@ -68,7 +72,6 @@ void FramePipeline::draw(const Extensions& extensions) {
 }
 
 void FramePipeline::beginScene() const {
-    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
     auto& functions = gl();
     functions.glViewport(0, 0, deviceSize().width(), deviceSize().height());
     // A painter leaves these as it last needed them.
@@ -86,18 +89,60 @@ void FramePipeline::beginScene() const {
     functions.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void FramePipeline::drawScene(const Extensions& extensions) {
-    const ScopedCapability roundPoints(GL_POINT_SPRITE);
-    SphericalImageMode* panorama = m_navigation.panorama();
+void FramePipeline::lastingScene(const Extensions& extensions) {
+    const QSize size = deviceSize();
+    const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
+    // A panorama's stencil mask is drawn after the lasting part, which it would have to leave untouched.
+    const bool keeps = !m_navigation.panorama();
+    beginScene();
+    if (keeps && !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix) {
+        blit(m_scene->handle(), m_view.defaultFramebufferObject(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    drawLastingScene(extensions);
+    m_sceneStale = !keeps;
+    if (!keeps)
+        return;
+    if (!m_scene || m_scene->size() != size) {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(m_view.format().samples());
+        m_scene = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    }
+    m_sceneMatrix = matrix;
+    blit(m_view.defaultFramebufferObject(), m_scene->handle(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
+void FramePipeline::blit(GLuint from, GLuint to, GLbitfield buffers) const {
+    const auto [width, height] = std::pair(deviceSize().width(), deviceSize().height());
+    auto& functions = gl();
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    functions.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, buffers, GL_NEAREST);
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
+void FramePipeline::drawLastingScene(const Extensions& extensions) {
+    const ScopedCapability roundPoints(GL_POINT_SPRITE);
     gl().glEnable(GL_DEPTH_TEST);
     render(m_registry.objects());
     render(m_registry.cameraLines());
-    if (!panorama)
+    if (!m_navigation.panorama())
         render({&m_registry.worldCenter()});
     render(extensions, GlPass::Plane);
     gl().glDepthFunc(GL_ALWAYS);
     render(extensions, GlPass::Drawing);
+    gl().glDepthFunc(GL_LESS);
+    gl().glDisable(GL_DEPTH_TEST);
+}
+
+void FramePipeline::drawLiveScene(const Extensions& extensions) {
+    const ScopedCapability roundPoints(GL_POINT_SPRITE);
+    SphericalImageMode* panorama = m_navigation.panorama();
+
+    gl().glEnable(GL_DEPTH_TEST);
+    gl().glDepthFunc(GL_ALWAYS);
+    render(extensions, GlPass::LiveDrawing);
     gl().glDepthFunc(GL_LESS);
     render(m_registry.cameraSets());
     render(extensions, GlPass::Handles);
