@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QMatrix4x4>
+
+#include <optional>
 #include <qopengl.h>
 
 class CameraRig;
@@ -31,7 +33,7 @@ public:
     void draw(const Extensions& extensions);
     /// The next frame draws the whole scene again.
     void invalidateScene() { m_sceneStale = true; }
-    bool hasFrame() const { return m_copy != nullptr; }
+    bool hasFrame() const { return m_hasFrame; }
     /// In device pixels; null before the first frame.
     QImage lastFrame();
 
@@ -40,7 +42,8 @@ public:
 
 private:
     QSize deviceSize() const;
-    void beginScene() const;
+    /// Sets the state that a frame starts with, and clears it unless it starts from the kept scene.
+    void beginScene(bool clear) const;
     /// Draws the lasting part of the scene, or restores it from the copy where that still holds.
     void lastingScene(const Extensions& extensions);
     void drawLastingScene(const Extensions& extensions);
@@ -50,7 +53,12 @@ private:
     void render(const std::vector<AbstractRenderedObject*>& renderers) const;
     void render(const Extensions& extensions, RenderAreaExtension::GlPass pass) const;
     void paintOverlays(const Extensions& extensions);
+    /// Notes that the view's framebuffer holds a new frame, which is copied only when it is captured or picked in.
     void copyFrame();
+    /// With the view's context current.
+    void updateCopy();
+    /// Of the last frame, from its copy.
+    void readDepths(const QSize& size, const QRect& rows, float* values);
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -59,7 +67,10 @@ private:
     bool m_usable = false;
     int m_fontSize = 10;
     FlashRender m_flash;
+    bool m_hasFrame = false;
     std::unique_ptr<QOpenGLFramebufferObject> m_copy;
+    /// The framebuffer and size of a frame not copied yet.
+    std::optional<std::pair<GLuint, QSize>> m_uncopied;
     /// The lasting part of the scene, as multisampled as the view, and the camera it was drawn with.
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;

@@ -503,6 +503,13 @@ bool QvCadLayer::StoredLabelsKey::operator==(const StoredLabelsKey& other) const
 void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
     // Measurements and point labels of a large drawing cost many calls; they are painted once into an image and
     // repainted only when the camera, the drawing or what is edited changes.
+    const RenderUtility::GeometryDataBatch& batch = m_projectCache.batch();
+    if (batch.measurements.elementIndices.empty() && batch.points.elementIndices.empty()) {
+        m_storedKey.reset();
+        m_storedImage = {};
+        m_projectCache.setPointLabelRects({});
+        return;
+    }
     QPainter* painter = overlay.painter();
     const QvRenderAreaCamera& camera = overlay.camera();
     const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
