@@ -1,6 +1,7 @@
 /// What the window holds after a project has been shown and replaced by a new one. The project named by
 /// TOLLVIK_BENCH_PROJECT (a .qvx, copied aside first) is opened, each object tab is shown, and "New project" follows,
-/// three times; the resident size is read from /proc after each step and reported beside that of the empty window.
+/// three times; the resident size and the proportional set size, split into anonymous memory and file pages (program
+/// code and mapped files), are read from /proc after each step and reported beside those of the empty window.
 #include "app/commands/commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -22,12 +24,30 @@ namespace {
 constexpr int kCycles = 3;
 constexpr int kSettleMs = 2000;
 
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
+struct Footprint {
+    double rss = 0;     ///< resident, MB
+    double pss = 0;     ///< proportional: pages shared with other processes count by their share
+    double pssAnon = 0; ///< of which heap, stacks and the driver's buffers
+    double pssFile = 0; ///< of which program code and mapped files
+};
+
+Footprint footprint() {
+    Footprint result;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    const std::pair<const char*, double Footprint::*> fields[] = {{"Rss:", &Footprint::rss},
+                                                                  {"Pss:", &Footprint::pss},
+                                                                  {"Pss_Anon:", &Footprint::pssAnon},
+                                                                  {"Pss_File:", &Footprint::pssFile}};
+    for (std::string line; std::getline(rollup, line);)
+        for (const auto& [key, field] : fields)
+            if (line.rfind(key, 0) == 0)
+                result.*field = std::stod(line.substr(std::strlen(key))) / 1024;
+    return result;
+}
+
+void print(const char* step, const Footprint& f) {
+    std::printf("%-22s RSS %4.0f MB, PSS %4.0f MB (anonymous %4.0f, files %3.0f)\n", step, f.rss, f.pss, f.pssAnon,
+                f.pssFile);
 }
 
 /// Lets queued deletions and the views' first paints happen.
@@ -52,9 +72,10 @@ void openAndReplace(benchmark::State& state) {
     window.resize(1600, 1000);
     window.show();
     settle();
-    const double empty = residentMegabytes();
-    double opened = 0;
-    double afterNew = 0;
+    const Footprint empty = footprint();
+    print("empty window", empty);
+    Footprint opened;
+    Footprint afterNew;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= kCycles; ++cycle) {
             window.commands().project.loadProjectInternal(path);
@@ -63,21 +84,23 @@ void openAndReplace(benchmark::State& state) {
                 window.view().makeTabCurrent(tab);
                 settle();
             }
-            opened = residentMegabytes();
+            opened = footprint();
             const std::weak_ptr<MorvaneProject> shown = window.project();
             window.setProject(MorvaneProject::create());
             settle();
             if (!shown.expired())
                 state.SkipWithError("The replaced project is still held");
-            afterNew = residentMegabytes();
-            std::printf("cycle %d: %.0f MB open, %.0f MB after New project (empty window %.0f MB)\n", cycle, opened,
-                        afterNew, empty);
+            afterNew = footprint();
+            std::printf("cycle %d\n", cycle);
+            print("  project shown", opened);
+            print("  after New project", afterNew);
         }
     }
-    state.counters["empty_MB"] = empty;
-    state.counters["open_MB"] = opened;
-    state.counters["after_new_MB"] = afterNew;
-    state.counters["after_new_to_empty"] = afterNew / empty;
+    state.counters["empty_MB"] = empty.rss;
+    state.counters["open_MB"] = opened.rss;
+    state.counters["after_new_MB"] = afterNew.rss;
+    state.counters["after_new_to_empty"] = afterNew.rss / empty.rss;
+    state.counters["after_new_pss_to_empty"] = afterNew.pss / empty.pss;
 }
 BENCHMARK(openAndReplace)->Apply(runOnce);
 
