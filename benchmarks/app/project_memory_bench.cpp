@@ -1,7 +1,8 @@
 /// What the window holds after a project has been shown and replaced by a new one. The project named by
 /// TOLLVIK_BENCH_PROJECT (a .qvx, copied aside first) is opened, each object tab is shown, and "New project" follows,
 /// three times; the resident size and the proportional set size, split into anonymous memory and file pages (program
-/// code and mapped files), are read from /proc after each step and reported beside those of the empty window.
+/// code and mapped files), are read from /proc after each step and reported beside those of the empty window, before
+/// and after its views were first shown.
 #include "app/commands/commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
@@ -58,6 +59,13 @@ void settle() {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+void showEachView(QvMorvane& window) {
+    for (const ObjectTab tab : {ObjectTab::PointClouds, ObjectTab::Meshes, ObjectTab::Orthophotos}) {
+        window.view().makeTabCurrent(tab);
+        settle();
+    }
+}
+
 void openAndReplace(benchmark::State& state) {
     const QString source = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
     if (source.isEmpty() || !QFileInfo::exists(source)) {
@@ -74,16 +82,18 @@ void openAndReplace(benchmark::State& state) {
     settle();
     const Footprint empty = footprint();
     print("empty window", empty);
+    // What the views take on their first use, the graphics driver's and the compiled shaders' part among it, is the
+    // same with or without a project: measured on the empty project, it tells that from what a project leaves.
+    showEachView(window);
+    const Footprint viewsShown = footprint();
+    print("  its views shown", viewsShown);
     Footprint opened;
     Footprint afterNew;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= kCycles; ++cycle) {
             window.commands().project.loadProjectInternal(path);
             settle();
-            for (const ObjectTab tab : {ObjectTab::PointClouds, ObjectTab::Meshes, ObjectTab::Orthophotos}) {
-                window.view().makeTabCurrent(tab);
-                settle();
-            }
+            showEachView(window);
             opened = footprint();
             const std::weak_ptr<MorvaneProject> shown = window.project();
             window.setProject(MorvaneProject::create());
@@ -101,6 +111,8 @@ void openAndReplace(benchmark::State& state) {
     state.counters["after_new_MB"] = afterNew.rss;
     state.counters["after_new_to_empty"] = afterNew.rss / empty.rss;
     state.counters["after_new_pss_to_empty"] = afterNew.pss / empty.pss;
+    state.counters["views_shown_MB"] = viewsShown.rss;
+    state.counters["after_new_to_views_shown"] = afterNew.rss / viewsShown.rss;
 }
 BENCHMARK(openAndReplace)->Apply(runOnce);
 
