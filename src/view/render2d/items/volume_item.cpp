@@ -48,9 +48,10 @@ struct ThicknessSources {
     std::map<const MorvaneVolume*, std::shared_ptr<VolumeThicknessSource>> byVolume;
 };
 
+/// Never destroyed, since a volume may go after the statics at the program's end.
 ThicknessSources& thicknessSources() {
-    static ThicknessSources sources;
-    return sources;
+    static auto* sources = new ThicknessSources;
+    return *sources;
 }
 
 } // namespace
@@ -68,17 +69,11 @@ std::shared_ptr<VolumeThicknessSource> VolumeThicknessSource::of(const MorvaneVo
 }
 
 void VolumeThicknessSource::dropThicknessSource(const MorvaneVolume* volume) {
-    std::shared_ptr<VolumeThicknessSource> dropped;
-    {
-        ThicknessSources& sources = thicknessSources();
-        const std::scoped_lock lock(sources.mutex);
-        const auto found = sources.byVolume.find(volume);
-        if (found == sources.byVolume.end())
-            return;
-        dropped = std::move(found->second);
-        sources.byVolume.erase(found);
-    }
-    // A worker still drawing holds its own reference; otherwise the caster goes here, outside the lock.
+    ThicknessSources& sources = thicknessSources();
+    std::unique_lock lock(sources.mutex);
+    const auto dropped = sources.byVolume.extract(volume);
+    lock.unlock();
+    // Its caster goes here, outside the lock, unless a worker still draws with it.
 }
 
 std::size_t VolumeThicknessSource::liveCount() {
