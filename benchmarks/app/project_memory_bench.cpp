@@ -1,6 +1,8 @@
 /// What the window holds after a project has been shown and replaced by a new one. The project named by
 /// TOLLVIK_BENCH_PROJECT (a .qvx, copied aside first) is opened, each object tab is shown, and "New project" follows,
-/// three times; the resident size is read from /proc after each step and reported beside that of the empty window.
+/// three times; the resident size and the proportional set size, split into anonymous memory and file pages (program
+/// code and mapped files), are read from /proc after each step and reported beside those of the empty window, before
+/// and after its views were first shown.
 #include "app/commands/commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -22,12 +25,30 @@ namespace {
 constexpr int kCycles = 3;
 constexpr int kSettleMs = 2000;
 
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
+struct Footprint {
+    double rss = 0;     ///< resident, MB
+    double pss = 0;     ///< proportional: pages shared with other processes count by their share
+    double pssAnon = 0; ///< of which heap, stacks and the driver's buffers
+    double pssFile = 0; ///< of which program code and mapped files
+};
+
+Footprint footprint() {
+    Footprint result;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    const std::pair<const char*, double Footprint::*> fields[] = {{"Rss:", &Footprint::rss},
+                                                                  {"Pss:", &Footprint::pss},
+                                                                  {"Pss_Anon:", &Footprint::pssAnon},
+                                                                  {"Pss_File:", &Footprint::pssFile}};
+    for (std::string line; std::getline(rollup, line);)
+        for (const auto& [key, field] : fields)
+            if (line.rfind(key, 0) == 0)
+                result.*field = std::stod(line.substr(std::strlen(key))) / 1024;
+    return result;
+}
+
+void print(const char* step, const Footprint& f) {
+    std::printf("%-22s RSS %4.0f MB, PSS %4.0f MB (anonymous %4.0f, files %3.0f)\n", step, f.rss, f.pss, f.pssAnon,
+                f.pssFile);
 }
 
 /// Lets queued deletions and the views' first paints happen.
@@ -36,6 +57,13 @@ void settle() {
     timer.start();
     while (timer.elapsed() < kSettleMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void showEachView(QvMorvane& window) {
+    for (const ObjectTab tab : {ObjectTab::PointClouds, ObjectTab::Meshes, ObjectTab::Orthophotos}) {
+        window.view().makeTabCurrent(tab);
+        settle();
+    }
 }
 
 void openAndReplace(benchmark::State& state) {
@@ -52,32 +80,39 @@ void openAndReplace(benchmark::State& state) {
     window.resize(1600, 1000);
     window.show();
     settle();
-    const double empty = residentMegabytes();
-    double opened = 0;
-    double afterNew = 0;
+    const Footprint empty = footprint();
+    print("empty window", empty);
+    // What the views take on their first use, the graphics driver's and the compiled shaders' part among it, is the
+    // same with or without a project: measured on the empty project, it tells that from what a project leaves.
+    showEachView(window);
+    const Footprint viewsShown = footprint();
+    print("  its views shown", viewsShown);
+    Footprint opened;
+    Footprint afterNew;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= kCycles; ++cycle) {
             window.commands().project.loadProjectInternal(path);
             settle();
-            for (const ObjectTab tab : {ObjectTab::PointClouds, ObjectTab::Meshes, ObjectTab::Orthophotos}) {
-                window.view().makeTabCurrent(tab);
-                settle();
-            }
-            opened = residentMegabytes();
+            showEachView(window);
+            opened = footprint();
             const std::weak_ptr<MorvaneProject> shown = window.project();
             window.setProject(MorvaneProject::create());
             settle();
             if (!shown.expired())
                 state.SkipWithError("The replaced project is still held");
-            afterNew = residentMegabytes();
-            std::printf("cycle %d: %.0f MB open, %.0f MB after New project (empty window %.0f MB)\n", cycle, opened,
-                        afterNew, empty);
+            afterNew = footprint();
+            std::printf("cycle %d\n", cycle);
+            print("  project shown", opened);
+            print("  after New project", afterNew);
         }
     }
-    state.counters["empty_MB"] = empty;
-    state.counters["open_MB"] = opened;
-    state.counters["after_new_MB"] = afterNew;
-    state.counters["after_new_to_empty"] = afterNew / empty;
+    state.counters["empty_MB"] = empty.rss;
+    state.counters["open_MB"] = opened.rss;
+    state.counters["after_new_MB"] = afterNew.rss;
+    state.counters["after_new_to_empty"] = afterNew.rss / empty.rss;
+    state.counters["after_new_pss_to_empty"] = afterNew.pss / empty.pss;
+    state.counters["views_shown_MB"] = viewsShown.rss;
+    state.counters["after_new_to_views_shown"] = afterNew.rss / viewsShown.rss;
 }
 BENCHMARK(openAndReplace)->Apply(runOnce);
 

@@ -7,7 +7,9 @@
 #include "support/web_map/web_map_probe.h"
 #include "ten_view_xray.h"
 #include "view/map/map_render_area.h"
+#include "view/render/gl/gl_objects.h"
 #include "view/render/render_area.h"
+#include "view/render2d/items/volume_item.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
@@ -90,6 +92,22 @@ TEST_F(ViewsInTheWindow, TheOrthophotoTabShowsTheOrthophotoWithTheDrawingOnIt) {
         red |= isNear(picture.pixel(int(side.x()) + dx, int(side.y())), kCadRed, 60);
     EXPECT_TRUE(red) << "at " << side.x() << ", " << side.y();
     saveScreenshot(window->grab().toImage(), "window_orthophoto_view_with_cad");
+}
+
+TEST_F(ViewsInTheWindow, NewProjectLeavesNothingOfTheClosedViews) {
+    ASSERT_FALSE(project().renderedVolumes().empty());
+    showTab(tabs(), "Orthophotos");
+    ASSERT_TRUE(waitUntil([&] { return VolumeThicknessSource::liveCount() > 0; })) << "the volume's colours are drawn";
+    showTab(tabs(), "Point clouds");
+    ASSERT_TRUE(waitUntil([&] { return window->renderArea()->isVisible(); }));
+    waitFor(std::chrono::milliseconds(300));
+
+    const std::weak_ptr<MorvaneProject> closed = window->project();
+    const auto question = answerSaveQuestion(QMessageBox::No);
+    window->commands().project.newProject();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(VolumeThicknessSource::liveCount(), 0u) << "the closed project's ray casters are kept";
+    EXPECT_EQ(abandonedGlObjectCount(), 0u) << "the closed views' buffers and textures wait for a frame";
 }
 
 TEST_F(ViewsInTheWindow, APhotographChosenInTheImagesTabFillsTheImageViewer) {

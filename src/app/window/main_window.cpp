@@ -3,6 +3,7 @@
 #include "app/commands/commands.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
+#include "view/render/gl/gl_objects.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
 
@@ -60,6 +61,7 @@ QvMorvane::~QvMorvane() {
 void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
     destroyProjectWidgets();
     m_project = std::move(project);
+    releaseClosedViewsGlObjects();
     returnFreedMemory();
     m_projectName = m_project->name();
     m_projectPath = m_project->filePath();

@@ -1,4 +1,5 @@
 #include "support/view/view_fixture.h"
+#include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/texture_decoder.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
@@ -195,6 +196,23 @@ TEST_F(Renderers, TwoViewsShareTheBuffersOfACloud) {
     const QPointF corner = *other.camera().project(kSite, {20, 20, 0}) * other.devicePixelRatioF();
     EXPECT_EQ(other.capture().pixel(corner.toPoint()), kWhite);
     EXPECT_LT(glStatistics().uploadedBytes - before, 1000);
+}
+
+TEST_F(Renderers, WhatAViewLeftIsFreedWithNoViewToDraw) {
+    showCloud(gridCloud(50), 200);
+    view->capture();
+    const std::size_t before = abandonedGlObjectCount();
+    view->makeCurrent();
+    {
+        GlBuffer buffer;
+        buffer.upload(std::vector<float>(16));
+        GlTexture texture;
+        texture.upload(fourColorImage());
+    }
+    view->doneCurrent();
+    ASSERT_EQ(abandonedGlObjectCount(), before + 2);
+    releaseClosedViewsGlObjects();
+    EXPECT_EQ(abandonedGlObjectCount(), 0u);
 }
 
 TEST_F(Renderers, ATextureShowsEachColourInItsCorner) {

@@ -112,12 +112,16 @@ TEST_F(VolumeItemTest, RedrawingTheOverlaysKeepsTheVolumesCaster) {
     EXPECT_EQ(VolumeThicknessSource::of(m_volume), source);
 }
 
-TEST(VolumeThicknessSource, LetsTheVolumeGo) {
+TEST(VolumeThicknessSource, LetsTheVolumeGoAndGoesWithIt) {
     auto volume = wedgeVolume();
     const std::weak_ptr<MorvaneVolume> watched = volume;
-    const auto source = VolumeThicknessSource::of(volume);
+    auto source = VolumeThicknessSource::of(volume);
     const HeatmapRanges ranges{.fill = {0, 2, qRgb(255, 255, 0), qRgb(255, 0, 0)}, .cut = {0, 2, 0, 0}};
     EXPECT_FALSE(source->render(ranges, QRectF(kVolumeCentre - QPointF(5, 5), QSizeF(10, 10)), {8, 8}).isNull());
+    const std::weak_ptr<VolumeThicknessSource> caster = source;
+    source.reset();
+    EXPECT_FALSE(caster.expired()) << "kept while the volume lives";
     volume.reset();
     EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(caster.expired()) << "the ray caster of a closed project is kept";
 }

@@ -2,7 +2,9 @@
 
 #include "view/render/gl/gl_functions.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 namespace {
 
@@ -35,8 +37,28 @@ GlStatistics& glStatistics() {
 
 void deleteAbandonedGlObjects() {
     const auto [buffers, textures] = std::exchange(abandonedNames(), {});
-    gl().glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-    gl().glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    // Of the functions every context has, also one made for no view.
+    QOpenGLFunctions& functions = *QOpenGLContext::currentContext()->functions();
+    functions.glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+    functions.glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+}
+
+std::size_t abandonedGlObjectCount() {
+    return abandonedNames().buffers.size() + abandonedNames().textures.size();
+}
+
+void releaseClosedViewsGlObjects() {
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || QOpenGLContext::currentContext())
+        return;
+    QOffscreenSurface surface;
+    surface.setFormat(shared->format());
+    surface.create();
+    // Making it current deletes what Qt left pending for the share group.
+    if (!shared->makeCurrent(&surface))
+        return;
+    deleteAbandonedGlObjects();
+    shared->doneCurrent();
 }
 
 void GlObject::destroy() {

@@ -1,7 +1,8 @@
 /// Buffers and textures on the graphics card. GUI thread only.
 ///
 /// All views share them, so the application must set `Qt::AA_ShareOpenGLContexts`. Filling and binding need a current
-/// context. Destroying does not: the memory is freed when any view next draws a frame or closes.
+/// context. Destroying does not: the memory is freed when any view next draws a frame or closes, or when the window
+/// releases what closed views left.
 #pragma once
 
 #include <QImage>
@@ -22,6 +23,12 @@ struct GlStatistics {
 GlStatistics& glStatistics();
 
 void deleteAbandonedGlObjects();
+/// Names whose objects went since a view last drew or closed.
+std::size_t abandonedGlObjectCount();
+/// Frees, with no view open to draw, what closed views left to the driver: the abandoned names and the textures and
+/// programs that Qt deletes only when a context of theirs is next made current. Without a shared context, or while
+/// one is current, it leaves that to the next frame.
+void releaseClosedViewsGlObjects();
 
 /// The name of an OpenGL object, made when it is first needed.
 class GlObject {

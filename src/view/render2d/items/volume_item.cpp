@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -38,19 +39,47 @@ struct VolumeThicknessSource::Caster {
     VerticalLineIntersectionCalculator<double> thickness;
 };
 
+namespace {
+
+/// The sources of the volumes that live. A source goes with its volume, on the thread that destroys the volume, so
+/// that a closed project's ray casters (tens of megabytes for a large surface) do not wait for the next volume shown.
+struct ThicknessSources {
+    std::mutex mutex;
+    std::map<const MorvaneVolume*, std::shared_ptr<VolumeThicknessSource>> byVolume;
+};
+
+/// Never destroyed, since a volume may go after the statics at the program's end.
+ThicknessSources& thicknessSources() {
+    static auto* sources = new ThicknessSources;
+    return *sources;
+}
+
+} // namespace
+
 std::shared_ptr<VolumeThicknessSource> VolumeThicknessSource::of(const MorvaneVolume::Ptr& volume) {
-    struct Entry {
-        std::weak_ptr<MorvaneVolume> volume;
-        std::shared_ptr<VolumeThicknessSource> source;
-    };
-    static std::mutex mutex;
-    static std::map<const MorvaneVolume*, Entry> sources;
-    const std::scoped_lock lock(mutex);
-    std::erase_if(sources, [](const auto& entry) { return entry.second.volume.expired(); });
-    Entry& entry = sources[volume.get()];
-    if (!entry.source)
-        entry = {volume, std::make_shared<VolumeThicknessSource>(volume)};
-    return entry.source;
+    ThicknessSources& sources = thicknessSources();
+    const std::scoped_lock lock(sources.mutex);
+    std::shared_ptr<VolumeThicknessSource>& source = sources.byVolume[volume.get()];
+    if (!source) {
+        source = std::make_shared<VolumeThicknessSource>(volume);
+        const MorvaneVolume* key = volume.get();
+        QObject::connect(volume.get(), &QObject::destroyed, [key] { dropThicknessSource(key); });
+    }
+    return source;
+}
+
+void VolumeThicknessSource::dropThicknessSource(const MorvaneVolume* volume) {
+    ThicknessSources& sources = thicknessSources();
+    std::unique_lock lock(sources.mutex);
+    const auto dropped = sources.byVolume.extract(volume);
+    lock.unlock();
+    // Its caster goes here, outside the lock, unless a worker still draws with it.
+}
+
+std::size_t VolumeThicknessSource::liveCount() {
+    ThicknessSources& sources = thicknessSources();
+    const std::scoped_lock lock(sources.mutex);
+    return sources.byVolume.size();
 }
 
 VolumeThicknessSource::VolumeThicknessSource(const MorvaneVolume::Ptr& volume) : m_volume(volume) {}

@@ -51,8 +51,8 @@ private:
 };
 
 /// The thickness of a volume at each place in plan, with its ray caster built on first use, on whatever thread asks.
-/// One is kept per volume while the volume lives, so that redrawing the overlays builds nothing again; it does not
-/// keep the volume alive, since the caster holds its own copy of the surface.
+/// One is kept per volume while the volume lives, and dropped when it goes, so that redrawing the overlays builds
+/// nothing again; it does not keep the volume alive, since the caster holds its own copy of the surface.
 class VolumeThicknessSource {
 public:
     static std::shared_ptr<VolumeThicknessSource> of(const MorvaneVolume::Ptr& volume);
@@ -64,8 +64,12 @@ public:
     /// Thread-safe.
     QImage render(const HeatmapRanges& ranges, const QRectF& worldRect, QSize size);
     bool isBuilt() const;
+    /// How many volumes have a source kept; none once their project is gone.
+    static std::size_t liveCount();
 
 private:
+    static void dropThicknessSource(const MorvaneVolume* volume);
+
     struct Caster;
 
     std::weak_ptr<MorvaneVolume> m_volume;
