@@ -425,21 +425,89 @@ void MachineBuilder::buildPolylineEditStates(const PolylineEditStates& states, c
 // Selection tool
 
 void MachineBuilder::buildSelectionFlow() {
-    Controller* controller = &m_controller;
     const int tool = Controller::Selection;
-    QState* idle = m_tools[tool].initial;
-    QState* hovering = addChildState(tool, "hovering");
-    QState* pressed = addChildState(tool, "pressed");
-    QState* areaStarted = addChildState(tool, "area started");
-    QState* areaPressed = addChildState(tool, "area pressed");
-    QState* areaDragging = addChildState(tool, "area dragging");
-    QState* moveOrigin = addChildState(tool, "move origin");
-    QState* moveTarget = addChildState(tool, "move target");
+    const SelectionStates states{m_tools[tool].initial,
+                                 addChildState(tool, "hovering"),
+                                 addChildState(tool, "pressed"),
+                                 addChildState(tool, "area started"),
+                                 addChildState(tool, "area pressed"),
+                                 addChildState(tool, "area dragging"),
+                                 addChildState(tool, "move origin"),
+                                 addChildState(tool, "move target")};
+    addSelectionPickTransitions(states);
+    addSelectionAreaTransitions(states);
+    addSelectionMoveTransitions(states);
+}
+
+FilterSelector::Ptr MachineBuilder::selectionGesture(Predicate::List predicates) {
+    return selectingA<SnapperEventBase>(extended(toolSelector(), std::move(predicates)));
+}
+
+/// Hovering and clicking elements, Escape and Delete over the selection, and the way into a move or a copy.
+void MachineBuilder::addSelectionPickTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const EventTypes& types = eventTypes();
-    const auto gesture = [this](Predicate::List predicates) {
-        return selectingA<SnapperEventBase>(extended(toolSelector(), std::move(predicates)));
-    };
+    addEscapeToEditTransition(states.idle, [controller] { return controller->selection().empty(); });
+    addEventTransition(states.idle, states.hovering, selectionGesture({inGroup<Hover>()}),
+                       [controller](const QEvent& event) { controller->updateHoveredItem(&event); });
+    addKeyTransition(states.idle, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
+                     [controller](const QKeyEvent&) { controller->resetSelection(); });
+    addKeyTransition(states.idle, nullptr, QEvent::KeyRelease, Qt::Key_Delete,
+                     [controller](const QKeyEvent&) { controller->deleteSelection(); });
+    addMouseButtonTransition(states.idle, states.pressed, QEvent::MouseButtonPress, Qt::LeftButton);
+    addToolSwitchTransition(states.idle, states.moveOrigin, types.copyStart,
+                            [controller](const ToolSwitchEvent&) { controller->copySelection(); });
+    addToolSwitchTransition(states.idle, states.moveOrigin, types.moveStart);
+
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Leave>()}),
+                       [controller](const QEvent&) { controller->clearHoveredItem(); });
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Click>(), withCtrl(true)}),
+                       [controller](const QEvent& event) {
+                           controller->toggleElementSelection(event);
+                           controller->updateHoveredItem(&event);
+                       });
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Click>(), withCtrl(false)}),
+                       [controller](const QEvent& event) {
+                           controller->clearSelection();
+                           controller->toggleElementSelection(event);
+                           controller->updateHoveredItem(&event);
+                       });
+}
+
+/// A click on empty ground starts a selection area, a second one confirms it (with Ctrl, added to the selection).
+void MachineBuilder::addSelectionAreaTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const auto cancelArea = [controller](const QEvent&) { controller->cancelSelectArea(); };
+    const auto updateArea = [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); };
+    addMouseButtonTransition(states.pressed, states.areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
+                             [controller](const QMouseEvent& event) { controller->startSelectArea(event.localPos()); });
+    addMouseButtonTransition(states.pressed, states.idle, QEvent::MouseMove, Qt::NoButton);
+
+    addMouseButtonTransition(states.areaStarted, nullptr, QEvent::MouseMove, Qt::NoButton, updateArea);
+    addMouseButtonTransition(states.areaStarted, states.areaPressed, QEvent::MouseButtonPress, Qt::LeftButton);
+    addKeyTransition(states.areaStarted, states.idle, QEvent::KeyRelease, Qt::Key_Escape, cancelArea);
+    addMouseButtonTransition(states.areaStarted, states.idle, QEvent::MouseButtonRelease, Qt::RightButton, cancelArea);
+
+    addMouseButtonTransition(states.areaPressed, states.areaDragging, QEvent::MouseMove, Qt::NoButton);
+    addMouseButtonModifiersTransition(states.areaPressed, states.idle, QEvent::MouseButtonRelease, Qt::LeftButton,
+                                      false, Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
+                                          controller->clearSelection();
+                                          Q_EMIT controller->selectAreaConfirmed(false);
+                                          controller->cancelSelectArea();
+                                      });
+    addMouseButtonModifiersTransition(states.areaPressed, states.idle, QEvent::MouseButtonRelease, Qt::LeftButton, true,
+                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
+                                          Q_EMIT controller->selectAreaConfirmed(true);
+                                          controller->cancelSelectArea();
+                                      });
+
+    addMouseButtonTransition(states.areaDragging, states.areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
+                             updateArea);
+}
+
+/// Moving or copying the selection: a snapped click takes the origin, a second one the target.
+void MachineBuilder::addSelectionMoveTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const auto leaveMove = [controller](const QEvent&) {
         controller->clearHoveredItem();
         controller->applyElementSnappersSetupAlt();
@@ -448,84 +516,33 @@ void MachineBuilder::buildSelectionFlow() {
         controller->resetMove();
         Q_EMIT controller->hoveredItemChanged();
     };
-
-    addEscapeToEditTransition(idle, [controller] { return controller->selection().empty(); });
-    addEventTransition(idle, hovering, gesture({inGroup<Hover>()}),
-                       [controller](const QEvent& event) { controller->updateHoveredItem(&event); });
-    addKeyTransition(idle, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
-                     [controller](const QKeyEvent&) { controller->resetSelection(); });
-    addKeyTransition(idle, nullptr, QEvent::KeyRelease, Qt::Key_Delete,
-                     [controller](const QKeyEvent&) { controller->deleteSelection(); });
-    addMouseButtonTransition(idle, pressed, QEvent::MouseButtonPress, Qt::LeftButton);
-    addToolSwitchTransition(idle, moveOrigin, types.copyStart,
-                            [controller](const ToolSwitchEvent&) { controller->copySelection(); });
-    addToolSwitchTransition(idle, moveOrigin, types.moveStart);
-
-    addEventTransition(hovering, idle, gesture({inGroup<Leave>()}),
-                       [controller](const QEvent&) { controller->clearHoveredItem(); });
-    addEventTransition(hovering, idle, gesture({inGroup<Click>(), withCtrl(true)}), [controller](const QEvent& event) {
-        controller->toggleElementSelection(event);
-        controller->updateHoveredItem(&event);
-    });
-    addEventTransition(hovering, idle, gesture({inGroup<Click>(), withCtrl(false)}), [controller](const QEvent& event) {
-        controller->clearSelection();
-        controller->toggleElementSelection(event);
-        controller->updateHoveredItem(&event);
-    });
-
-    addMouseButtonTransition(pressed, areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
-                             [controller](const QMouseEvent& event) { controller->startSelectArea(event.localPos()); });
-    addMouseButtonTransition(pressed, idle, QEvent::MouseMove, Qt::NoButton);
-
-    addMouseButtonTransition(
-        areaStarted, nullptr, QEvent::MouseMove, Qt::NoButton,
-        [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); });
-    addMouseButtonTransition(areaStarted, areaPressed, QEvent::MouseButtonPress, Qt::LeftButton);
-    addKeyTransition(areaStarted, idle, QEvent::KeyRelease, Qt::Key_Escape, cancelArea);
-    addMouseButtonTransition(areaStarted, idle, QEvent::MouseButtonRelease, Qt::RightButton, cancelArea);
-
-    addMouseButtonTransition(areaPressed, areaDragging, QEvent::MouseMove, Qt::NoButton);
-    addMouseButtonModifiersTransition(areaPressed, idle, QEvent::MouseButtonRelease, Qt::LeftButton, false,
-                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
-                                          controller->clearSelection();
-                                          Q_EMIT controller->selectAreaConfirmed(false);
-                                          controller->cancelSelectArea();
-                                      });
-    addMouseButtonModifiersTransition(areaPressed, idle, QEvent::MouseButtonRelease, Qt::LeftButton, true,
-                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
-                                          Q_EMIT controller->selectAreaConfirmed(true);
-                                          controller->cancelSelectArea();
-                                      });
-
-    addMouseButtonTransition(
-        areaDragging, areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
-        [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); });
-
     connectStateCallbacks(
-        moveOrigin, [controller] { controller->applyFunctionSnappersSetup(Snappers::AllForMove); }, [] {});
-    addKeyTransition(moveOrigin, idle, QEvent::KeyRelease, Qt::Key_Escape, leaveMove);
-    addKeyTransition(moveOrigin, idle, QEvent::KeyRelease, Qt::Key_Delete, leaveMove);
-    addHoverTransitions(moveOrigin, toolSelector(), [controller](const SimplePoint& point, const Origin& origin, bool) {
-        controller->showMovePrompt(true, point, origin);
-    });
+        states.moveOrigin, [controller] { controller->applyFunctionSnappersSetup(Snappers::AllForMove); }, [] {});
+    addKeyTransition(states.moveOrigin, states.idle, QEvent::KeyRelease, Qt::Key_Escape, leaveMove);
+    addKeyTransition(states.moveOrigin, states.idle, QEvent::KeyRelease, Qt::Key_Delete, leaveMove);
+    addHoverTransitions(states.moveOrigin, toolSelector(),
+                        [controller](const SimplePoint& point, const Origin& origin, bool) {
+                            controller->showMovePrompt(true, point, origin);
+                        });
     addEventTransition<SnapperEventBase>(
-        moveOrigin, moveTarget, snappedClick(toolSelector()),
+        states.moveOrigin, states.moveTarget, snappedClick(toolSelector()),
         [controller](const SnapperEventBase& event) { controller->setMoveOrigin(event.absolute()); });
 
     connectStateCallbacks(
-        moveTarget, [] {},
+        states.moveTarget, [] {},
         [controller] {
             controller->clearHoveredItem();
             controller->applyElementSnappersSetupAlt();
         });
-    addHoverTransitions(moveTarget, toolSelector(), [controller](const SimplePoint& point, const Origin& origin, bool) {
-        controller->showMovePrompt(false, point, origin);
-        controller->setMoveTarget(point.position.cast<double>() + origin);
-    });
-    addEventTransition(moveTarget, idle, snappedClick(toolSelector()),
+    addHoverTransitions(states.moveTarget, toolSelector(),
+                        [controller](const SimplePoint& point, const Origin& origin, bool) {
+                            controller->showMovePrompt(false, point, origin);
+                            controller->setMoveTarget(point.position.cast<double>() + origin);
+                        });
+    addEventTransition(states.moveTarget, states.idle, snappedClick(toolSelector()),
                        [controller](const QEvent&) { controller->moveSelection(); });
-    addKeyTransition(moveTarget, idle, QEvent::KeyRelease, Qt::Key_Escape, dropMove);
-    addKeyTransition(moveTarget, idle, QEvent::KeyRelease, Qt::Key_Delete, dropMove);
+    addKeyTransition(states.moveTarget, states.idle, QEvent::KeyRelease, Qt::Key_Escape, dropMove);
+    addKeyTransition(states.moveTarget, states.idle, QEvent::KeyRelease, Qt::Key_Delete, dropMove);
 }
 
 // Drawing lines and measurements
