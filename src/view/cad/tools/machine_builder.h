@@ -119,6 +119,9 @@ private:
     void addElementEditTransitions(QState* state, const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
                                    std::function<void()> cancel);
     void buildEditFlow();
+    void createEditStates();
+    void buildCircleEditStates();
+    void buildPointEditStates();
     template <class K>
     void buildPolylineEditStates(const PolylineEditStates& states, const PolylineEditOperations& ops);
     void buildSelectionFlow();
