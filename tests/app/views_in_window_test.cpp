@@ -166,7 +166,7 @@ TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
         const auto& other = find<QAbstractButton>(imageViewer().viewer(),
                                                   telemetry ? "sparse_cloud_toggle_text" : "telemetry_toggle_text");
         EXPECT_FALSE(other.isVisible());
-        saveScreenshot(window->grab().toImage(), telemetry ? "window_telemetry_page" : "window_sparse_cloud_page");
+        screenshot(*window, telemetry ? "window_telemetry_page" : "window_sparse_cloud_page");
     }
 }
 

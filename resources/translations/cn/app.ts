@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>显示影像名称</translation></message>
   <message><source>sparse_cloud_select</source><translation>选择相机</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>取消选择相机</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>转换为点云</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>显示相机名称</translation></message>
   <message><source>orientate_with_telemetry</source><translation>使用遥测数据进行地理配准</translation></message>
   <message><source>georeferencing_menu</source><translation>地理配准</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Zobrazit názvy snímků</translation></message>
   <message><source>sparse_cloud_select</source><translation>Vybrat kamery</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Zrušit výběr kamer</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Převést na mračno bodů</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Zobrazit názvy kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencovat pomocí telemetrie</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencování</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Bildnamen anzeigen</translation></message>
   <message><source>sparse_cloud_select</source><translation>Kameras auswählen</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Kameraauswahl aufheben</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>In Punktwolke umwandeln</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kameranamen anzeigen</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Mit Telemetrie georeferenzieren</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenzierung</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Show image names</translation></message>
   <message><source>sparse_cloud_select</source><translation>Select cameras</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Deselect cameras</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Convert to point cloud</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Show camera names</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeference with telemetry</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencing</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Mostrar nombres de imágenes</translation></message>
   <message><source>sparse_cloud_select</source><translation>Seleccionar cámaras</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Deseleccionar cámaras</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Convertir en nube de puntos</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostrar nombres de cámaras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georreferenciar con telemetría</translation></message>
   <message><source>georeferencing_menu</source><translation>Georreferenciación</translation></message>

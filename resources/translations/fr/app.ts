@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Afficher les noms des images</translation></message>
   <message><source>sparse_cloud_select</source><translation>Sélectionner les caméras</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Désélectionner les caméras</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Convertir en nuage de points</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Afficher les noms des caméras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Géoréférencer par la télémétrie</translation></message>
   <message><source>georeferencing_menu</source><translation>Géoréférencement</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Εμφάνιση ονομάτων εικόνων</translation></message>
   <message><source>sparse_cloud_select</source><translation>Επιλογή καμερών</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Αποεπιλογή καμερών</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Μετατροπή σε νέφος σημείων</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Εμφάνιση ονομάτων καμερών</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Γεωαναφορά με τηλεμετρία</translation></message>
   <message><source>georeferencing_menu</source><translation>Γεωαναφορά</translation></message>

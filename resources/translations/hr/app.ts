@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Prikaži nazive slika</translation></message>
   <message><source>sparse_cloud_select</source><translation>Odaberi kamere</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Poništi odabir kamera</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Pretvori u oblak točaka</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Prikaži nazive kamera</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenciraj telemetrijom</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenciranje</translation></message>

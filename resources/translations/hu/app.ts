@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Képnevek megjelenítése</translation></message>
   <message><source>sparse_cloud_select</source><translation>Kamerák kijelölése</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Kamerák kijelölésének megszüntetése</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Átalakítás pontfelhővé</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kameranevek megjelenítése</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferálás telemetriával</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferálás</translation></message>

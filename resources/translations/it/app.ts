@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Mostra i nomi delle immagini</translation></message>
   <message><source>sparse_cloud_select</source><translation>Seleziona camere</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Deseleziona camere</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Converti in nuvola di punti</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostra i nomi delle camere</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenzia con la telemetria</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenziazione</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>画像名を表示</translation></message>
   <message><source>sparse_cloud_select</source><translation>カメラを選択</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>カメラの選択を解除</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>点群に変換</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>カメラ名を表示</translation></message>
   <message><source>orientate_with_telemetry</source><translation>テレメトリでジオリファレンス</translation></message>
   <message><source>georeferencing_menu</source><translation>ジオリファレンス</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>이미지 이름 표시</translation></message>
   <message><source>sparse_cloud_select</source><translation>카메라 선택</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>카메라 선택 해제</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>점군으로 변환</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>카메라 이름 표시</translation></message>
   <message><source>orientate_with_telemetry</source><translation>텔레메트리로 지오레퍼런싱</translation></message>
   <message><source>georeferencing_menu</source><translation>지오레퍼런싱</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Beeldnamen tonen</translation></message>
   <message><source>sparse_cloud_select</source><translation>Camera's selecteren</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Camera's deselecteren</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Omzetten naar puntenwolk</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Cameranamen tonen</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georefereren met telemetrie</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferentie</translation></message>

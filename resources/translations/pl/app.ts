@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Pokaż nazwy zdjęć</translation></message>
   <message><source>sparse_cloud_select</source><translation>Zaznacz kamery</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Odznacz kamery</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Konwertuj na chmurę punktów</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Pokaż nazwy kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencja z telemetrii</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencja</translation></message>

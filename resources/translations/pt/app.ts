@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Mostrar nomes das imagens</translation></message>
   <message><source>sparse_cloud_select</source><translation>Selecionar câmeras</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Desmarcar câmeras</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Converter em nuvem de pontos</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostrar nomes das câmeras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georreferenciar com telemetria</translation></message>
   <message><source>georeferencing_menu</source><translation>Georreferenciamento</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Показывать имена снимков</translation></message>
   <message><source>sparse_cloud_select</source><translation>Выбрать камеры</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Снять выбор камер</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Преобразовать в облако точек</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Показывать имена камер</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Геопривязка по телеметрии</translation></message>
   <message><source>georeferencing_menu</source><translation>Геопривязка</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Zobraziť názvy snímok</translation></message>
   <message><source>sparse_cloud_select</source><translation>Vybrať kamery</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Zrušiť výber kamier</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Previesť na mračno bodov</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Zobraziť názvy kamier</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencovať pomocou telemetrie</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencovanie</translation></message>

@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Prikaži imena slik</translation></message>
   <message><source>sparse_cloud_select</source><translation>Izberi kamere</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Prekliči izbor kamer</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Pretvori v oblak točk</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Prikaži imena kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenciraj s telemetrijo</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenciranje</translation></message>

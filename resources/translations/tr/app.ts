@@ -17,6 +17,7 @@
   <message><source>telemetry_toggle_text</source><translation>Görüntü adlarını göster</translation></message>
   <message><source>sparse_cloud_select</source><translation>Kameraları seç</translation></message>
   <message><source>sparse_cloud_deselect</source><translation>Kameraların seçimini kaldır</translation></message>
+  <message><source>sparse_cloud_convert</source><translation>Nokta bulutuna dönüştür</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kamera adlarını göster</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Telemetriyle coğrafi referansla</translation></message>
   <message><source>georeferencing_menu</source><translation>Coğrafi referanslama</translation></message>

@@ -3,6 +3,7 @@
 #include "app/window/image_viewer.h"
 #include "app/window/open_gl_notice.h"
 #include "project/project.h"
+#include "survey/project_calculations.h"
 #include "view/map/map_render_area.h"
 #include "view/render/render_area.h"
 #include "view/render2d/image_render_area.h"
@@ -53,8 +54,12 @@ private:
 
 } // namespace
 
-ImageViewerPages::ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<MorvaneProject> project, bool withOpenGl)
-    : m_csHandler(csHandler), m_project(std::move(project)), m_photograph(new QvImageRenderArea) {
+ImageViewerPages::ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<MorvaneProject> project, bool withOpenGl,
+                                   std::function<void()> sparseCloudConverted)
+    : m_csHandler(csHandler),
+      m_project(std::move(project)),
+      m_sparseCloudConverted(std::move(sparseCloudConverted)),
+      m_photograph(new QvImageRenderArea) {
     m_photograph->setObjectName("photograph");
     QWidget* mapPage = makeMapPage();
     QWidget* telemetryPage = nullptr;
@@ -115,8 +120,8 @@ void ImageViewerPages::makeViewer(QWidget* mapPage, QWidget* telemetryPage, QWid
     QMap<QWidget*, QList<QAbstractButton*>> extraButtons;
     /// The keys of the select, deselect and camera-name buttons.
     using Keys = std::array<const char*, 3>;
-    const auto addViewButtons = [&](QvRenderArea* view, MorViewModel& model, Keys keys,
-                                    void (QvRenderArea::*toggleTexts)(bool)) {
+    const auto viewButtons = [&](QvRenderArea* view, MorViewModel& model, Keys keys,
+                                 void (QvRenderArea::*toggleTexts)(bool)) -> QList<QAbstractButton*> {
         QPushButton* select = makeViewerButton("select", keys[0]);
         QPushButton* deselect = makeViewerButton("deselect", keys[1]);
         QPushButton* texts = makeViewerButton("toggle_camera_texts", keys[2]);
@@ -126,23 +131,35 @@ void ImageViewerPages::makeViewer(QWidget* mapPage, QWidget* telemetryPage, QWid
         texts->setChecked(true);
         (view->*toggleTexts)(true);
         QObject::connect(texts, &QPushButton::toggled, view, toggleTexts);
-        extraButtons[view] = {select, deselect, texts};
+        return {select, deselect, texts};
     };
     if (m_telemetryView)
-        addViewButtons(m_telemetryView, m_telemetryModel,
-                       {QT_TRANSLATE_NOOP("QvMorvane", "telemetry_select"),
-                        QT_TRANSLATE_NOOP("QvMorvane", "telemetry_deselect"),
-                        QT_TRANSLATE_NOOP("QvMorvane", "telemetry_toggle_text")},
-                       &QvRenderArea::toggleTelemetryText);
-    if (m_sparseCloudView)
-        addViewButtons(m_sparseCloudView, m_sparseCloudModel,
-                       {QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_select"),
-                        QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_deselect"),
-                        QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_toggle_text")},
-                       &QvRenderArea::toggleSparseCloudText);
+        extraButtons[m_telemetryView] = viewButtons(m_telemetryView, m_telemetryModel,
+                                                    {QT_TRANSLATE_NOOP("QvMorvane", "telemetry_select"),
+                                                     QT_TRANSLATE_NOOP("QvMorvane", "telemetry_deselect"),
+                                                     QT_TRANSLATE_NOOP("QvMorvane", "telemetry_toggle_text")},
+                                                    &QvRenderArea::toggleTelemetryText);
+    if (m_sparseCloudView) {
+        QList<QAbstractButton*> buttons = viewButtons(m_sparseCloudView, m_sparseCloudModel,
+                                                      {QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_select"),
+                                                       QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_deselect"),
+                                                       QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_toggle_text")},
+                                                      &QvRenderArea::toggleSparseCloudText);
+        QPushButton* convert =
+            makeViewerButton("convert_to_point_cloud", QT_TRANSLATE_NOOP("QvMorvane", "sparse_cloud_convert"));
+        QObject::connect(convert, &QPushButton::clicked, convert, [this] { convertSparseCloud(); });
+        buttons.insert(2, convert);
+        extraButtons[m_sparseCloudView] = buttons;
+    }
     m_viewer = new ImageViewer(pages, extraButtons);
     QObject::connect(m_viewer, &ImageViewer::currentChanged, m_viewer,
                      [this](const QPushButton* button) { pageShown(button); });
+}
+
+void ImageViewerPages::convertSparseCloud() {
+    addSparsePointCloud(*m_project);
+    if (m_sparseCloudConverted)
+        m_sparseCloudConverted();
 }
 
 void ImageViewerPages::followProject() {

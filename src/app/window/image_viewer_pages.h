@@ -4,6 +4,7 @@
 
 #include "view/widgets/models/view_model.h"
 
+#include <functional>
 #include <memory>
 
 class CsHandler;
@@ -25,8 +26,10 @@ class ImageViewerPages {
 public:
     enum class Page { Photograph, Map, Telemetry, SparseCloud };
 
-    /// `csHandler` must outlive the pages.
-    ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<MorvaneProject> project, bool withOpenGl);
+    /// `csHandler` must outlive the pages. `sparseCloudConverted` is called after each click of the sparse-cloud page's
+    /// convert button, also when the scene held no points to add.
+    ImageViewerPages(const CsHandler& csHandler, std::shared_ptr<MorvaneProject> project, bool withOpenGl,
+                     std::function<void()> sparseCloudConverted = {});
     ~ImageViewerPages();
 
     ImageViewer& viewer() const { return *m_viewer; }
@@ -44,6 +47,8 @@ private:
     QWidget* makeMapPage();
     QWidget* makeOrientationPage(QvRenderArea*& view, MorViewModel& model);
     void makeViewer(QWidget* mapPage, QWidget* telemetryPage, QWidget* sparseCloudPage);
+    /// Adds the scene's points to the project as a point cloud.
+    void convertSparseCloud();
     void followProject();
     /// The cameras and clouds of the 3D pages again, with the camera framing them if `resetCamera`.
     void renderOrientationViews(bool resetCamera);
@@ -51,6 +56,7 @@ private:
 
     const CsHandler& m_csHandler;
     std::shared_ptr<MorvaneProject> m_project;
+    std::function<void()> m_sparseCloudConverted;
     MorViewModel m_telemetryModel;
     MorViewModel m_sparseCloudModel;
     QvImageRenderArea* m_photograph;

@@ -112,7 +112,8 @@ ProjectView::~ProjectView() {
 
 /// In the order of the left pane.
 void ProjectView::makeViews(bool withOpenGl) {
-    m_imageViewer = std::make_unique<ImageViewerPages>(m_csHandler, m_project, withOpenGl);
+    m_imageViewer = std::make_unique<ImageViewerPages>(m_csHandler, m_project, withOpenGl,
+                                                       [this] { makeTabCurrent(ObjectTab::PointClouds); });
     m_viewStack->addWidget(&m_imageViewer->viewer());
     m_renderPage = withOpenGl ? makeRenderPage() : makeNoOpenGlNotice();
     m_viewStack->addWidget(m_renderPage);

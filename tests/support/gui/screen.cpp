@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QMenu>
+#include <QOpenGLWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -154,10 +156,45 @@ QStringList rawKeysOnShow(const QWidget& root) {
     return raw;
 }
 
+namespace {
+
+/// The part of `view` that no widget stacked above it covers, in the coordinates of `root`: later children of a parent
+/// lie over earlier ones and all that these hold.
+QRegion uncovered(const QWidget& view, const QWidget& root) {
+    QRegion region(QRect(view.mapTo(&root, QPoint(0, 0)), view.size()));
+    for (const QWidget* below = &view; below != &root && below->parentWidget(); below = below->parentWidget()) {
+        const QWidget* parent = below->parentWidget();
+        const QObjectList& siblings = parent->children();
+        for (auto it = siblings.begin() + siblings.indexOf(const_cast<QWidget*>(below)) + 1; it != siblings.end(); ++it)
+            if (const auto* above = qobject_cast<const QWidget*>(*it);
+                above && above->isVisible() && !above->isWindow())
+                region -= QRect(parent->mapTo(&root, above->pos()), above->size());
+    }
+    return region;
+}
+
+} // namespace
+
+QImage picture(QWidget& widget) {
+    QImage image = widget.grab().toImage();
+    QPainter painter(&image);
+    const qreal ratio = image.devicePixelRatio();
+    for (QOpenGLWidget* view : widget.findChildren<QOpenGLWidget*>()) {
+        if (!view->isVisibleTo(&widget) || view->visibleRegion().isEmpty())
+            continue;
+        QImage frame = view->grabFramebuffer();
+        frame.setDevicePixelRatio(ratio);
+        const QPoint place = view->mapTo(&widget, QPoint(0, 0));
+        painter.setClipRegion(uncovered(*view, widget));
+        painter.drawImage(place, frame);
+    }
+    return image;
+}
+
 QImage screenshot(QWidget& widget, const QString& name) {
     processEvents();
     EXPECT_EQ(rawKeysOnShow(widget), QStringList()) << "in " << name.toStdString();
-    const QImage image = widget.grab().toImage();
+    const QImage image = picture(widget);
     saveScreenshot(image, name);
     return image;
 }

@@ -48,7 +48,11 @@ QStringList textsOnShow(const QWidget& root);
 /// Those of them that are, or hold, a translation key in place of its text.
 QStringList rawKeysOnShow(const QWidget& root);
 
-/// Fails the test when a raw key is on show. When TOLLVIK_SCREENSHOTS names a folder, saves <name>.png there.
+/// What the widget shows on the screen. A plain grab leaves out what its OpenGL views paint over their scenes (labels,
+/// the CAD drawing's overlays), so their frames are drawn again over it.
+QImage picture(QWidget& widget);
+/// Fails the test when a raw key is on show. When TOLLVIK_SCREENSHOTS names a folder, saves the widget's picture as
+/// <name>.png there.
 QImage screenshot(QWidget& widget, const QString& name);
 /// The same saving for a picture that was made in another way.
 void saveScreenshot(const QImage& image, const QString& name);

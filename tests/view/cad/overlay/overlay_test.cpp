@@ -206,19 +206,28 @@ TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
     support::saveScreenshot(view->capture(), "cad_in_a_view");
 }
 
-TEST_F(CadInAView, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
+/// The line tool on, over a grid of cloud points a metre apart.
+class LinesOnAGrid : public CadInAView {
+protected:
+    void SetUp() override {
+        project->addPointCloud(support::gridCloud(10));
+        layer = std::make_unique<QvCadLayer>(view.get(), controller);
+        view->setTab(TabMode::Cad);
+        lookFrom(40);
+        ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
+        controller->postToolSwitch(cad::Controller::DrawLine);
+    }
+
+    std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(project);
+    std::unique_ptr<QvCadLayer> layer;
+};
+
+TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     using support::click, support::hitKey, support::moveMouse, support::typeText, support::waitUntil;
-    project->addPointCloud(support::gridCloud(10));
-    auto controller = std::make_shared<cad::Controller>(project);
-    QvCadLayer layer(view.get(), controller);
-    view->setTab(TabMode::Cad);
-    lookFrom(40);
-    ASSERT_TRUE(waitUntil([&] { return controller->isRunning(); }));
-    controller->postToolSwitch(cad::Controller::DrawLine);
     moveMouse(*view, placeOf({0, 0, 0}));
     ASSERT_TRUE(waitUntil([&] {
         view->requestFrame();
-        return layer.cloudAggregator().point.isReady();
+        return layer->cloudAggregator().point.isReady();
     }));
     // Snapped to the grid's points: from (0, 0) towards (3, 4).
     const auto hoverAndClick = [&](const Eigen::Vector3d& offset) {
@@ -248,7 +257,7 @@ TEST_F(CadInAView, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
         return at && (*at - Eigen::Vector3d(3, 4, 0)).norm() < 1e-4;
     }));
     const int before = controller->currentItem().itemAs<Item::LineVertexItem>()->element.vertices.size();
-    CADInputWidget* input = layer.inputWidget();
+    CADInputWidget* input = layer->inputWidget();
     ASSERT_TRUE(input);
     ASSERT_TRUE(waitUntil([&] { return input->isActive() && input->isVisible(); }));
     hitKey(*view, Qt::Key_1);
@@ -264,6 +273,19 @@ TEST_F(CadInAView, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     const Eigen::Vector3d fixed = line.vertices[before - 1].position.cast<double>() +
                                   controller->currentItem().itemAs<Item::LineVertexItem>()->origin - support::kSite;
     EXPECT_LT((fixed - Eigen::Vector3d(6, 8, 0)).norm(), 1e-4) << fixed.transpose();
+}
+
+TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRemoved) {
+    const auto ready = [&] {
+        return support::waitUntil([&] {
+            view->requestFrame();
+            return layer->cloudAggregator().point.isReady();
+        });
+    };
+    ASSERT_TRUE(ready());
+    project->removePointClouds(project->pointClouds().objects());
+    project->addPointCloud(support::gridCloud(10));
+    EXPECT_TRUE(ready());
 }
 
 } // namespace
