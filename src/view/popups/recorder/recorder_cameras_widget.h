@@ -29,7 +29,6 @@ public:
     void modifyCamera();
     void removeCamera();
 
-
 Q_SIGNALS:
     void camerasChanged();
     void pathAdded(CameraPath::Ptr path);
