@@ -1,3 +1,4 @@
+#include "app/window/startup_view.h"
 #include "core/settings/setting.h"
 #include "support/video/video_files.h"
 #include "view/popups/images/show_telemetry_dialog.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,6 +56,27 @@ TEST_F(ImageCommands, FileDialogsOfANewProjectNeverStartInItsTemporaryFolder) {
     const auto dialog = expectStartFolder(&shown);
     triggerAction(*window, "Open");
     EXPECT_EQ(shown, folder.path());
+}
+
+TEST_F(ImageCommands, TheNewProjectTileOfTheStartPageLoadsImages) {
+    start();
+    QvStartupView* page = window->view().startupView();
+    ASSERT_TRUE(page);
+    QLabel* tile = nullptr;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text().contains("Start new project by loading images"))
+            tile = label;
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->isVisible());
+    QString title;
+    {
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& shown) {
+            title = shown.windowTitle();
+            shown.reject();
+        });
+        click(*tile, QPointF(tile->width() / 2.0, tile->height() / 2.0));
+    }
+    EXPECT_EQ(title, "Load images");
 }
 
 TEST_F(ImageCommands, FramesOfAVideoBecomeTheImagesAtTheAskedInterval) {

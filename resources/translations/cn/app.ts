@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>正在启动 Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>为当前项目生成 PDF 报告。</translation></message>
+  <message><source>load_external_images_tip</source><translation>加载外部影像，例如 360 度球形影像</translation></message>
   <message><source>show_images</source><translation>照片</translation></message>
   <message><source>show_maps</source><translation>地图</translation></message>
   <message><source>show_telemetry</source><translation>遥测数据</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>需要 OpenGL %1 或更高版本。请更新显卡驱动程序并重新启动程序。</translation></message>
   <message><source>no_version_update_message</source><translation>恭喜，您使用的已是最新版本。</translation></message>
   <message><source>no_version_update_title</source><translation>版本更新</translation></message>
-  <message><source>not_available</source><translation>此版本中不可用</translation></message>
   <message><source>online_tutorials</source><translation>在线教程</translation></message>
   <message><source>open</source><translation>打开</translation></message>
   <message><source>open_existing_file_tip</source><translation>打开现有文件</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>正在保存体积</translation></message>
   <message><source>select_by_color</source><translation>按颜色选择点...</translation></message>
   <message><source>settings</source><translation>应用程序设置</translation></message>
+  <message><source>triangulate_mesh</source><translation>由 CAD 数据三角化网格</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>所选图层中的点将用作三角化的顶点。</translation></message>
+  <message><source>triangulation_popup_title</source><translation>网格三角化</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>去畸变影像将覆盖原始照片。请选择其他文件夹或前缀。</translation></message>
   <message><source>uom</source><translation>单位</translation></message>
   <message><source>upload_to_cloud</source><translation>上传到云端 ...</translation></message>

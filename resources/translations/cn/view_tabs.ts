@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>计算法线</translation></message>
   <message><source>calculate_normals_confirm</source><translation>是否要计算法线？这将清除历史记录。</translation></message>
   <message><source>calculate_profile</source><translation>计算断面</translation></message>
+  <message><source>calculating_profiles</source><translation>正在计算断面</translation></message>
   <message><source>classify</source><translation>分类</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>正在为点云着色</translation></message>
   <message><source>cloud_xray</source><translation>X 射线</translation></message>
+  <message><source>cloud_xray_process</source><translation>正在计算 X 射线</translation></message>
   <message><source>duplicate</source><translation>复制</translation></message>
   <message><source>external_view_group_remove</source><translation>移除外部影像组</translation></message>
   <message><source>external_view_remove</source><translation>移除外部影像</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>手动配准</translation></message>
   <message><source>measurement</source><translation>测量</translation></message>
   <message><source>move</source><translation>移动...</translation></message>
-  <message><source>not_available</source><translation>此版本中不可用</translation></message>
   <message><source>point_snapping</source><translation>点捕捉</translation></message>
   <message><source>redo</source><translation>重做</translation></message>
   <message><source>select</source><translation>选择</translation></message>

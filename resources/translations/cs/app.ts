@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Spouštění Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Vytvořit protokol aktuálního projektu ve formátu PDF.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Načíst externí snímky, například sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografie</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrie</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Je vyžadováno OpenGL %1 nebo vyšší. Aktualizujte ovladače grafické karty a restartujte aplikaci.</translation></message>
   <message><source>no_version_update_message</source><translation>Gratulujeme. Máte nejnovější verzi.</translation></message>
   <message><source>no_version_update_title</source><translation>Aktualizace verze</translation></message>
-  <message><source>not_available</source><translation>V této verzi není k dispozici</translation></message>
   <message><source>online_tutorials</source><translation>Online návody</translation></message>
   <message><source>open</source><translation>Otevřít</translation></message>
   <message><source>open_existing_file_tip</source><translation>Otevřít existující soubor</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Ukládání objemu</translation></message>
   <message><source>select_by_color</source><translation>Vybrat body podle barvy...</translation></message>
   <message><source>settings</source><translation>Nastavení aplikace</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangulovat síť z dat CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Body z vybraných vrstev budou v triangulaci použity jako vrcholy.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulace sítě</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Snímky bez zkreslení by přepsaly fotografie. Zvolte jinou složku nebo předponu.</translation></message>
   <message><source>uom</source><translation>Jednotka</translation></message>
   <message><source>upload_to_cloud</source><translation>Nahrát do cloudu ...</translation></message>

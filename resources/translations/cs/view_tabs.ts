@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Vypočítat normály</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Chcete vypočítat normály? Tím se odstraní historie.</translation></message>
   <message><source>calculate_profile</source><translation>Vypočítat profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Výpočet profilů</translation></message>
   <message><source>classify</source><translation>Klasifikace</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Obarvování mračna bodů</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Výpočet rentgenu</translation></message>
   <message><source>duplicate</source><translation>Duplikovat</translation></message>
   <message><source>external_view_group_remove</source><translation>Odebrat skupinu externích snímků</translation></message>
   <message><source>external_view_remove</source><translation>Odebrat externí snímek</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ruční registrace</translation></message>
   <message><source>measurement</source><translation>Měření</translation></message>
   <message><source>move</source><translation>Posunout...</translation></message>
-  <message><source>not_available</source><translation>V této verzi není k dispozici</translation></message>
   <message><source>point_snapping</source><translation>Přichytávání k bodům</translation></message>
   <message><source>redo</source><translation>Znovu</translation></message>
   <message><source>select</source><translation>Vybrat</translation></message>

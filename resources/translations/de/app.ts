@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik wird gestartet</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Einen PDF-Bericht des aktuellen Projekts erstellen.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Externe Bilder wie 360-Grad-Kugelbilder laden</translation></message>
   <message><source>show_images</source><translation>Foto</translation></message>
   <message><source>show_maps</source><translation>Karte</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrie</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 oder höher wird benötigt. Bitte aktualisieren Sie die Grafikkartentreiber und starten Sie die Anwendung neu.</translation></message>
   <message><source>no_version_update_message</source><translation>Glückwunsch. Sie haben die neueste Version.</translation></message>
   <message><source>no_version_update_title</source><translation>Versionsaktualisierung</translation></message>
-  <message><source>not_available</source><translation>In dieser Version nicht verfügbar</translation></message>
   <message><source>online_tutorials</source><translation>Online-Tutorials</translation></message>
   <message><source>open</source><translation>Öffnen</translation></message>
   <message><source>open_existing_file_tip</source><translation>Eine vorhandene Datei öffnen</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Volumen wird gespeichert</translation></message>
   <message><source>select_by_color</source><translation>Punkte nach Farbe auswählen...</translation></message>
   <message><source>settings</source><translation>Anwendungseinstellungen</translation></message>
+  <message><source>triangulate_mesh</source><translation>Mesh aus CAD-Daten triangulieren</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Die Punkte der gewählten Layer werden bei der Triangulation als Eckpunkte verwendet.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Mesh-Triangulation</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Die entzerrten Bilder würden die Fotos überschreiben. Wählen Sie einen anderen Ordner oder ein Präfix.</translation></message>
   <message><source>uom</source><translation>Einheit</translation></message>
   <message><source>upload_to_cloud</source><translation>In die Cloud hochladen ...</translation></message>

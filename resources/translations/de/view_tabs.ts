@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Normalen berechnen</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Möchten Sie die Normalen berechnen? Dabei wird der Verlauf gelöscht.</translation></message>
   <message><source>calculate_profile</source><translation>Profil berechnen</translation></message>
+  <message><source>calculating_profiles</source><translation>Profile werden berechnet</translation></message>
   <message><source>classify</source><translation>Klassifizierung</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Punktwolke wird eingefärbt</translation></message>
   <message><source>cloud_xray</source><translation>Röntgenansicht</translation></message>
+  <message><source>cloud_xray_process</source><translation>Röntgenansicht wird berechnet</translation></message>
   <message><source>duplicate</source><translation>Duplizieren</translation></message>
   <message><source>external_view_group_remove</source><translation>Externe Bildgruppe entfernen</translation></message>
   <message><source>external_view_remove</source><translation>Externes Bild entfernen</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Manuelle Registrierung</translation></message>
   <message><source>measurement</source><translation>Messung</translation></message>
   <message><source>move</source><translation>Verschieben...</translation></message>
-  <message><source>not_available</source><translation>In dieser Version nicht verfügbar</translation></message>
   <message><source>point_snapping</source><translation>Punktfang</translation></message>
   <message><source>redo</source><translation>Wiederholen</translation></message>
   <message><source>select</source><translation>Auswählen</translation></message>

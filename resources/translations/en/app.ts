@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Generate a pdf report of your current project.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Load external images such as 360-degree spherical images</translation></message>
   <message><source>show_images</source><translation>Photograph</translation></message>
   <message><source>show_maps</source><translation>Map</translation></message>
   <message><source>show_telemetry</source><translation>Telemetry</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 or above is required. Please update your graphics card drivers and restart application.</translation></message>
   <message><source>no_version_update_message</source><translation>Congratulations. You have the latest version.</translation></message>
   <message><source>no_version_update_title</source><translation>Version update</translation></message>
-  <message><source>not_available</source><translation>Not available in this version</translation></message>
   <message><source>online_tutorials</source><translation>Online tutorials</translation></message>
   <message><source>open</source><translation>Open</translation></message>
   <message><source>open_existing_file_tip</source><translation>Open an existing file</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Saving volume</translation></message>
   <message><source>select_by_color</source><translation>Select points by color...</translation></message>
   <message><source>settings</source><translation>Application settings</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangulate mesh from CAD data</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Points from selected layers will be used as vertex points in triangulation.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Mesh triangulation</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>The undistorted images would overwrite the photographs. Choose another folder or a prefix.</translation></message>
   <message><source>uom</source><translation>Unit</translation></message>
   <message><source>upload_to_cloud</source><translation>Upload to the cloud ...</translation></message>

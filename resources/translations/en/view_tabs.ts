@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calculate normals</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Do you want to calculate normals? This will remove history.</translation></message>
   <message><source>calculate_profile</source><translation>Calculate profile</translation></message>
+  <message><source>calculating_profiles</source><translation>Calculating profile(s)</translation></message>
   <message><source>classify</source><translation>Classification</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorizing point cloud</translation></message>
   <message><source>cloud_xray</source><translation>X-ray</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calculating X-ray</translation></message>
   <message><source>duplicate</source><translation>Duplicate</translation></message>
   <message><source>external_view_group_remove</source><translation>Remove external image group</translation></message>
   <message><source>external_view_remove</source><translation>Remove external image</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Manual registration</translation></message>
   <message><source>measurement</source><translation>Measurement</translation></message>
   <message><source>move</source><translation>Move...</translation></message>
-  <message><source>not_available</source><translation>Not available in this version</translation></message>
   <message><source>point_snapping</source><translation>Point snapping</translation></message>
   <message><source>redo</source><translation>Redo</translation></message>
   <message><source>select</source><translation>Select</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Iniciando Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Generar un informe PDF del proyecto actual.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Cargar imágenes externas, como imágenes esféricas de 360 grados</translation></message>
   <message><source>show_images</source><translation>Fotografía</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetría</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Se requiere OpenGL %1 o superior. Actualice los controladores de la tarjeta gráfica y reinicie la aplicación.</translation></message>
   <message><source>no_version_update_message</source><translation>Enhorabuena. Tiene la versión más reciente.</translation></message>
   <message><source>no_version_update_title</source><translation>Actualización de versión</translation></message>
-  <message><source>not_available</source><translation>No disponible en esta versión</translation></message>
   <message><source>online_tutorials</source><translation>Tutoriales en línea</translation></message>
   <message><source>open</source><translation>Abrir</translation></message>
   <message><source>open_existing_file_tip</source><translation>Abrir un archivo existente</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Guardando volumen</translation></message>
   <message><source>select_by_color</source><translation>Seleccionar puntos por color...</translation></message>
   <message><source>settings</source><translation>Configuración de la aplicación</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangular malla a partir de datos CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Los puntos de las capas seleccionadas se usarán como vértices en la triangulación.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulación de malla</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Las imágenes sin distorsión sobrescribirían las fotografías. Elija otra carpeta o un prefijo.</translation></message>
   <message><source>uom</source><translation>Unidad</translation></message>
   <message><source>upload_to_cloud</source><translation>Subir a la nube ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calcular normales</translation></message>
   <message><source>calculate_normals_confirm</source><translation>¿Desea calcular las normales? Se borrará el historial.</translation></message>
   <message><source>calculate_profile</source><translation>Calcular perfil</translation></message>
+  <message><source>calculating_profiles</source><translation>Calculando perfiles</translation></message>
   <message><source>classify</source><translation>Clasificación</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Coloreando la nube de puntos</translation></message>
   <message><source>cloud_xray</source><translation>Rayos X</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calculando rayos X</translation></message>
   <message><source>duplicate</source><translation>Duplicar</translation></message>
   <message><source>external_view_group_remove</source><translation>Quitar grupo de imágenes externas</translation></message>
   <message><source>external_view_remove</source><translation>Quitar imagen externa</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registro manual</translation></message>
   <message><source>measurement</source><translation>Medición</translation></message>
   <message><source>move</source><translation>Mover...</translation></message>
-  <message><source>not_available</source><translation>No disponible en esta versión</translation></message>
   <message><source>point_snapping</source><translation>Referencia a puntos</translation></message>
   <message><source>redo</source><translation>Rehacer</translation></message>
   <message><source>select</source><translation>Seleccionar</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Générer un rapport PDF du projet en cours.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Charger des images externes, comme des images sphériques à 360 degrés</translation></message>
   <message><source>show_images</source><translation>Photo</translation></message>
   <message><source>show_maps</source><translation>Carte</translation></message>
   <message><source>show_telemetry</source><translation>Télémétrie</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 ou supérieur est requis. Mettez à jour les pilotes de la carte graphique et redémarrez l'application.</translation></message>
   <message><source>no_version_update_message</source><translation>Félicitations. Vous avez la dernière version.</translation></message>
   <message><source>no_version_update_title</source><translation>Mise à jour de version</translation></message>
-  <message><source>not_available</source><translation>Non disponible dans cette version</translation></message>
   <message><source>online_tutorials</source><translation>Tutoriels en ligne</translation></message>
   <message><source>open</source><translation>Ouvrir</translation></message>
   <message><source>open_existing_file_tip</source><translation>Ouvrir un fichier existant</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Enregistrement du volume</translation></message>
   <message><source>select_by_color</source><translation>Sélectionner les points par couleur...</translation></message>
   <message><source>settings</source><translation>Paramètres de l'application</translation></message>
+  <message><source>triangulate_mesh</source><translation>Trianguler un maillage à partir des données CAO</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Les points des calques sélectionnés serviront de sommets à la triangulation.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulation du maillage</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Les images corrigées écraseraient les photos. Choisissez un autre dossier ou un préfixe.</translation></message>
   <message><source>uom</source><translation>Unité</translation></message>
   <message><source>upload_to_cloud</source><translation>Envoyer vers le cloud ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calculer les normales</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Voulez-vous calculer les normales ? L'historique sera effacé.</translation></message>
   <message><source>calculate_profile</source><translation>Calculer un profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Calcul des profils</translation></message>
   <message><source>classify</source><translation>Classification</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorisation du nuage de points</translation></message>
   <message><source>cloud_xray</source><translation>Vue radiographique</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calcul de la vue radiographique</translation></message>
   <message><source>duplicate</source><translation>Dupliquer</translation></message>
   <message><source>external_view_group_remove</source><translation>Supprimer le groupe d'images externes</translation></message>
   <message><source>external_view_remove</source><translation>Supprimer l'image externe</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Recalage manuel</translation></message>
   <message><source>measurement</source><translation>Mesure</translation></message>
   <message><source>move</source><translation>Déplacer...</translation></message>
-  <message><source>not_available</source><translation>Non disponible dans cette version</translation></message>
   <message><source>point_snapping</source><translation>Accrochage aux points</translation></message>
   <message><source>redo</source><translation>Rétablir</translation></message>
   <message><source>select</source><translation>Sélectionner</translation></message>

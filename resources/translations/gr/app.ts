@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Εκκίνηση του Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Δημιουργία αναφοράς PDF του τρέχοντος έργου.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Φόρτωση εξωτερικών εικόνων, όπως σφαιρικών εικόνων 360 μοιρών</translation></message>
   <message><source>show_images</source><translation>Φωτογραφία</translation></message>
   <message><source>show_maps</source><translation>Χάρτης</translation></message>
   <message><source>show_telemetry</source><translation>Τηλεμετρία</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Απαιτείται OpenGL %1 ή νεότερο. Ενημερώστε τα προγράμματα οδήγησης της κάρτας γραφικών και επανεκκινήστε την εφαρμογή.</translation></message>
   <message><source>no_version_update_message</source><translation>Συγχαρητήρια. Έχετε την πιο πρόσφατη έκδοση.</translation></message>
   <message><source>no_version_update_title</source><translation>Ενημέρωση έκδοσης</translation></message>
-  <message><source>not_available</source><translation>Δεν είναι διαθέσιμο σε αυτή την έκδοση</translation></message>
   <message><source>online_tutorials</source><translation>Διαδικτυακά εκπαιδευτικά βοηθήματα</translation></message>
   <message><source>open</source><translation>Άνοιγμα</translation></message>
   <message><source>open_existing_file_tip</source><translation>Άνοιγμα υπάρχοντος αρχείου</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Αποθήκευση όγκου</translation></message>
   <message><source>select_by_color</source><translation>Επιλογή σημείων κατά χρώμα...</translation></message>
   <message><source>settings</source><translation>Ρυθμίσεις εφαρμογής</translation></message>
+  <message><source>triangulate_mesh</source><translation>Τριγωνοποίηση πλέγματος από δεδομένα CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Τα σημεία των επιλεγμένων επιπέδων θα χρησιμοποιηθούν ως κορυφές στην τριγωνοποίηση.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Τριγωνοποίηση πλέγματος</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Οι εικόνες χωρίς παραμόρφωση θα αντικαθιστούσαν τις φωτογραφίες. Επιλέξτε άλλο φάκελο ή πρόθεμα.</translation></message>
   <message><source>uom</source><translation>Μονάδα</translation></message>
   <message><source>upload_to_cloud</source><translation>Μεταφόρτωση στο cloud ...</translation></message>

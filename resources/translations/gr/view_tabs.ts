@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Υπολογισμός κάθετων διανυσμάτων</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Θέλετε να υπολογιστούν τα κάθετα διανύσματα; Αυτό θα διαγράψει το ιστορικό.</translation></message>
   <message><source>calculate_profile</source><translation>Υπολογισμός προφίλ</translation></message>
+  <message><source>calculating_profiles</source><translation>Υπολογισμός προφίλ</translation></message>
   <message><source>classify</source><translation>Ταξινόμηση</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Χρωματισμός νέφους σημείων</translation></message>
   <message><source>cloud_xray</source><translation>Ακτίνες X</translation></message>
+  <message><source>cloud_xray_process</source><translation>Υπολογισμός ακτίνων X</translation></message>
   <message><source>duplicate</source><translation>Αντίγραφο</translation></message>
   <message><source>external_view_group_remove</source><translation>Αφαίρεση ομάδας εξωτερικών εικόνων</translation></message>
   <message><source>external_view_remove</source><translation>Αφαίρεση εξωτερικής εικόνας</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Χειροκίνητη συσχέτιση</translation></message>
   <message><source>measurement</source><translation>Μέτρηση</translation></message>
   <message><source>move</source><translation>Μετακίνηση...</translation></message>
-  <message><source>not_available</source><translation>Δεν είναι διαθέσιμο σε αυτή την έκδοση</translation></message>
   <message><source>point_snapping</source><translation>Έλξη σε σημεία</translation></message>
   <message><source>redo</source><translation>Επανάληψη</translation></message>
   <message><source>select</source><translation>Επιλογή</translation></message>

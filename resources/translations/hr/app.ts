@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Pokretanje Tollvika</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Izradi PDF izvješće trenutnog projekta.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Učitaj vanjske slike, npr. sferne slike od 360 stupnjeva</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
   <message><source>show_maps</source><translation>Karta</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrija</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Potreban je OpenGL %1 ili noviji. Ažurirajte upravljačke programe grafičke kartice i ponovno pokrenite aplikaciju.</translation></message>
   <message><source>no_version_update_message</source><translation>Čestitamo. Imate najnoviju inačicu.</translation></message>
   <message><source>no_version_update_title</source><translation>Ažuriranje inačice</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj inačici</translation></message>
   <message><source>online_tutorials</source><translation>Mrežni vodiči</translation></message>
   <message><source>open</source><translation>Otvori</translation></message>
   <message><source>open_existing_file_tip</source><translation>Otvori postojeću datoteku</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Spremanje volumena</translation></message>
   <message><source>select_by_color</source><translation>Odaberi točke po boji...</translation></message>
   <message><source>settings</source><translation>Postavke aplikacije</translation></message>
+  <message><source>triangulate_mesh</source><translation>Trianguliraj mrežu iz CAD podataka</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Točke iz odabranih slojeva koristit će se kao vrhovi u triangulaciji.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulacija mreže</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Slike bez distorzije prepisale bi fotografije. Odaberite drugu mapu ili prefiks.</translation></message>
   <message><source>uom</source><translation>Jedinica</translation></message>
   <message><source>upload_to_cloud</source><translation>Prenesi u oblak ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Izračunaj normale</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Želite li izračunati normale? Time će se ukloniti povijest.</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Izračun profila</translation></message>
   <message><source>classify</source><translation>Klasifikacija</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Bojanje oblaka točaka</translation></message>
   <message><source>cloud_xray</source><translation>Rendgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Izračun rendgena</translation></message>
   <message><source>duplicate</source><translation>Dupliciraj</translation></message>
   <message><source>external_view_group_remove</source><translation>Ukloni grupu vanjskih slika</translation></message>
   <message><source>external_view_remove</source><translation>Ukloni vanjsku sliku</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručna registracija</translation></message>
   <message><source>measurement</source><translation>Mjerenje</translation></message>
   <message><source>move</source><translation>Pomakni...</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj inačici</translation></message>
   <message><source>point_snapping</source><translation>Hvatanje točaka</translation></message>
   <message><source>redo</source><translation>Ponovi</translation></message>
   <message><source>select</source><translation>Odaberi</translation></message>

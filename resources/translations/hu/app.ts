@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>A Tollvik indítása</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>PDF-jelentés készítése az aktuális projektről.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Külső képek, például 360 fokos gömbképek betöltése</translation></message>
   <message><source>show_images</source><translation>Fénykép</translation></message>
   <message><source>show_maps</source><translation>Térkép</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 vagy újabb szükséges. Frissítse a grafikus kártya illesztőprogramjait, és indítsa újra az alkalmazást.</translation></message>
   <message><source>no_version_update_message</source><translation>Gratulálunk. Önnek a legújabb verziója van.</translation></message>
   <message><source>no_version_update_title</source><translation>Verziófrissítés</translation></message>
-  <message><source>not_available</source><translation>Ebben a verzióban nem érhető el</translation></message>
   <message><source>online_tutorials</source><translation>Online oktatóanyagok</translation></message>
   <message><source>open</source><translation>Megnyitás</translation></message>
   <message><source>open_existing_file_tip</source><translation>Meglévő fájl megnyitása</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Térfogat mentése</translation></message>
   <message><source>select_by_color</source><translation>Pontok kijelölése szín szerint...</translation></message>
   <message><source>settings</source><translation>Alkalmazásbeállítások</translation></message>
+  <message><source>triangulate_mesh</source><translation>Háló háromszögelése CAD-adatokból</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>A kijelölt rétegek pontjai a háromszögelés csúcspontjai lesznek.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Háló háromszögelése</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>A torzításmentes képek felülírnák a fényképeket. Válasszon másik mappát vagy előtagot.</translation></message>
   <message><source>uom</source><translation>Mértékegység</translation></message>
   <message><source>upload_to_cloud</source><translation>Feltöltés a felhőbe ...</translation></message>

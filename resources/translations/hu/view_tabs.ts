@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Normálisok számítása</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Szeretné kiszámítani a normálisokat? Ez törli az előzményeket.</translation></message>
   <message><source>calculate_profile</source><translation>Szelvény számítása</translation></message>
+  <message><source>calculating_profiles</source><translation>Szelvények számítása</translation></message>
   <message><source>classify</source><translation>Osztályozás</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Pontfelhő színezése</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Röntgen számítása</translation></message>
   <message><source>duplicate</source><translation>Másolat</translation></message>
   <message><source>external_view_group_remove</source><translation>Külső képcsoport eltávolítása</translation></message>
   <message><source>external_view_remove</source><translation>Külső kép eltávolítása</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Kézi regisztráció</translation></message>
   <message><source>measurement</source><translation>Mérés</translation></message>
   <message><source>move</source><translation>Mozgatás...</translation></message>
-  <message><source>not_available</source><translation>Ebben a verzióban nem érhető el</translation></message>
   <message><source>point_snapping</source><translation>Pontra illesztés</translation></message>
   <message><source>redo</source><translation>Újra</translation></message>
   <message><source>select</source><translation>Kijelölés</translation></message>

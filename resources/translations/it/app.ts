@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Avvio di Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Genera un report PDF del progetto corrente.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Carica immagini esterne, come immagini sferiche a 360 gradi</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
   <message><source>show_maps</source><translation>Mappa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>È richiesto OpenGL %1 o superiore. Aggiornare i driver della scheda grafica e riavviare l'applicazione.</translation></message>
   <message><source>no_version_update_message</source><translation>Congratulazioni. Hai la versione più recente.</translation></message>
   <message><source>no_version_update_title</source><translation>Aggiornamento versione</translation></message>
-  <message><source>not_available</source><translation>Non disponibile in questa versione</translation></message>
   <message><source>online_tutorials</source><translation>Tutorial online</translation></message>
   <message><source>open</source><translation>Apri</translation></message>
   <message><source>open_existing_file_tip</source><translation>Apri un file esistente</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Salvataggio del volume</translation></message>
   <message><source>select_by_color</source><translation>Seleziona punti per colore...</translation></message>
   <message><source>settings</source><translation>Impostazioni dell'applicazione</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangola mesh dai dati CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>I punti dei layer selezionati saranno usati come vertici nella triangolazione.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangolazione mesh</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Le immagini senza distorsione sovrascriverebbero le fotografie. Scegliere un'altra cartella o un prefisso.</translation></message>
   <message><source>uom</source><translation>Unità</translation></message>
   <message><source>upload_to_cloud</source><translation>Carica nel cloud ...</translation></message>

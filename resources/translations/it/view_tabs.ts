@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calcola normali</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Calcolare le normali? La cronologia verrà rimossa.</translation></message>
   <message><source>calculate_profile</source><translation>Calcola profilo</translation></message>
+  <message><source>calculating_profiles</source><translation>Calcolo dei profili</translation></message>
   <message><source>classify</source><translation>Classificazione</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorazione della nuvola di punti</translation></message>
   <message><source>cloud_xray</source><translation>Raggi X</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calcolo dei raggi X</translation></message>
   <message><source>duplicate</source><translation>Duplica</translation></message>
   <message><source>external_view_group_remove</source><translation>Rimuovi gruppo di immagini esterne</translation></message>
   <message><source>external_view_remove</source><translation>Rimuovi immagine esterna</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registrazione manuale</translation></message>
   <message><source>measurement</source><translation>Misura</translation></message>
   <message><source>move</source><translation>Sposta...</translation></message>
-  <message><source>not_available</source><translation>Non disponibile in questa versione</translation></message>
   <message><source>point_snapping</source><translation>Aggancio ai punti</translation></message>
   <message><source>redo</source><translation>Ripeti</translation></message>
   <message><source>select</source><translation>Seleziona</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik を起動中</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>現在のプロジェクトの PDF レポートを作成します。</translation></message>
+  <message><source>load_external_images_tip</source><translation>360 度全天球画像などの外部画像を読み込む</translation></message>
   <message><source>show_images</source><translation>写真</translation></message>
   <message><source>show_maps</source><translation>地図</translation></message>
   <message><source>show_telemetry</source><translation>テレメトリ</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 以上が必要です。グラフィックカードのドライバーを更新してアプリケーションを再起動してください。</translation></message>
   <message><source>no_version_update_message</source><translation>お使いのバージョンは最新です。</translation></message>
   <message><source>no_version_update_title</source><translation>バージョンの更新</translation></message>
-  <message><source>not_available</source><translation>このバージョンでは利用できません</translation></message>
   <message><source>online_tutorials</source><translation>オンラインチュートリアル</translation></message>
   <message><source>open</source><translation>開く</translation></message>
   <message><source>open_existing_file_tip</source><translation>既存のファイルを開く</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>体積を保存中</translation></message>
   <message><source>select_by_color</source><translation>色で点を選択...</translation></message>
   <message><source>settings</source><translation>アプリケーション設定</translation></message>
+  <message><source>triangulate_mesh</source><translation>CAD データからメッシュを三角形分割</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>選択したレイヤーの点が三角形分割の頂点として使われます。</translation></message>
+  <message><source>triangulation_popup_title</source><translation>メッシュの三角形分割</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>歪み補正画像が元の写真を上書きしてしまいます。別のフォルダーまたは接頭辞を選択してください。</translation></message>
   <message><source>uom</source><translation>単位</translation></message>
   <message><source>upload_to_cloud</source><translation>クラウドにアップロード ...</translation></message>

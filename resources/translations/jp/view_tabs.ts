@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>法線を計算</translation></message>
   <message><source>calculate_normals_confirm</source><translation>法線を計算しますか? 履歴が削除されます。</translation></message>
   <message><source>calculate_profile</source><translation>断面を計算</translation></message>
+  <message><source>calculating_profiles</source><translation>断面を計算中</translation></message>
   <message><source>classify</source><translation>分類</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>点群に色付け中</translation></message>
   <message><source>cloud_xray</source><translation>X 線</translation></message>
+  <message><source>cloud_xray_process</source><translation>X 線を計算中</translation></message>
   <message><source>duplicate</source><translation>複製</translation></message>
   <message><source>external_view_group_remove</source><translation>外部画像グループを削除</translation></message>
   <message><source>external_view_remove</source><translation>外部画像を削除</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>手動レジストレーション</translation></message>
   <message><source>measurement</source><translation>計測</translation></message>
   <message><source>move</source><translation>移動...</translation></message>
-  <message><source>not_available</source><translation>このバージョンでは利用できません</translation></message>
   <message><source>point_snapping</source><translation>点スナップ</translation></message>
   <message><source>redo</source><translation>やり直し</translation></message>
   <message><source>select</source><translation>選択</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>현재 프로젝트의 PDF 보고서를 생성합니다.</translation></message>
+  <message><source>load_external_images_tip</source><translation>360도 구면 이미지 등 외부 이미지 불러오기</translation></message>
   <message><source>show_images</source><translation>사진</translation></message>
   <message><source>show_maps</source><translation>지도</translation></message>
   <message><source>show_telemetry</source><translation>텔레메트리</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 이상이 필요합니다. 그래픽 카드 드라이버를 업데이트하고 애플리케이션을 다시 시작하십시오.</translation></message>
   <message><source>no_version_update_message</source><translation>축하합니다. 최신 버전을 사용하고 있습니다.</translation></message>
   <message><source>no_version_update_title</source><translation>버전 업데이트</translation></message>
-  <message><source>not_available</source><translation>이 버전에서는 사용할 수 없습니다</translation></message>
   <message><source>online_tutorials</source><translation>온라인 튜토리얼</translation></message>
   <message><source>open</source><translation>열기</translation></message>
   <message><source>open_existing_file_tip</source><translation>기존 파일 열기</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>볼륨 저장 중</translation></message>
   <message><source>select_by_color</source><translation>색상으로 점 선택...</translation></message>
   <message><source>settings</source><translation>애플리케이션 설정</translation></message>
+  <message><source>triangulate_mesh</source><translation>CAD 데이터로 메시 삼각분할</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>선택한 레이어의 점이 삼각분할의 꼭짓점으로 사용됩니다.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>메시 삼각분할</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>왜곡 보정 이미지가 원본 사진을 덮어쓰게 됩니다. 다른 폴더나 접두사를 선택하십시오.</translation></message>
   <message><source>uom</source><translation>단위</translation></message>
   <message><source>upload_to_cloud</source><translation>클라우드에 업로드 ...</translation></message>

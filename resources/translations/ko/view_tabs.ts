@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>법선 계산</translation></message>
   <message><source>calculate_normals_confirm</source><translation>법선을 계산하시겠습니까? 작업 기록이 삭제됩니다.</translation></message>
   <message><source>calculate_profile</source><translation>단면 계산</translation></message>
+  <message><source>calculating_profiles</source><translation>단면 계산 중</translation></message>
   <message><source>classify</source><translation>분류</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>점군 색상 입히는 중</translation></message>
   <message><source>cloud_xray</source><translation>X-ray</translation></message>
+  <message><source>cloud_xray_process</source><translation>X-ray 계산 중</translation></message>
   <message><source>duplicate</source><translation>복제</translation></message>
   <message><source>external_view_group_remove</source><translation>외부 이미지 그룹 제거</translation></message>
   <message><source>external_view_remove</source><translation>외부 이미지 제거</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>수동 정합</translation></message>
   <message><source>measurement</source><translation>측정</translation></message>
   <message><source>move</source><translation>이동...</translation></message>
-  <message><source>not_available</source><translation>이 버전에서는 사용할 수 없습니다</translation></message>
   <message><source>point_snapping</source><translation>점 스냅</translation></message>
   <message><source>redo</source><translation>다시 실행</translation></message>
   <message><source>select</source><translation>선택</translation></message>

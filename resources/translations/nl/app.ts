@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik wordt gestart</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Een PDF-rapport van het huidige project genereren.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Externe beelden laden, zoals bolvormige 360-gradenbeelden</translation></message>
   <message><source>show_images</source><translation>Foto</translation></message>
   <message><source>show_maps</source><translation>Kaart</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrie</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 of hoger is vereist. Werk de drivers van uw grafische kaart bij en start de toepassing opnieuw.</translation></message>
   <message><source>no_version_update_message</source><translation>Gefeliciteerd. U hebt de nieuwste versie.</translation></message>
   <message><source>no_version_update_title</source><translation>Versie-update</translation></message>
-  <message><source>not_available</source><translation>Niet beschikbaar in deze versie</translation></message>
   <message><source>online_tutorials</source><translation>Online tutorials</translation></message>
   <message><source>open</source><translation>Openen</translation></message>
   <message><source>open_existing_file_tip</source><translation>Een bestaand bestand openen</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Volume wordt opgeslagen</translation></message>
   <message><source>select_by_color</source><translation>Punten selecteren op kleur...</translation></message>
   <message><source>settings</source><translation>Toepassingsinstellingen</translation></message>
+  <message><source>triangulate_mesh</source><translation>Mesh trianguleren uit CAD-gegevens</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>De punten van de gekozen lagen worden bij de triangulatie als hoekpunten gebruikt.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Mesh-triangulatie</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>De onvervormde beelden zouden de foto's overschrijven. Kies een andere map of een voorvoegsel.</translation></message>
   <message><source>uom</source><translation>Eenheid</translation></message>
   <message><source>upload_to_cloud</source><translation>Uploaden naar de cloud ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Normalen berekenen</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Wilt u de normalen berekenen? Hierdoor wordt de geschiedenis verwijderd.</translation></message>
   <message><source>calculate_profile</source><translation>Profiel berekenen</translation></message>
+  <message><source>calculating_profiles</source><translation>Profielen worden berekend</translation></message>
   <message><source>classify</source><translation>Classificatie</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Puntenwolk wordt ingekleurd</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Röntgen wordt berekend</translation></message>
   <message><source>duplicate</source><translation>Dupliceren</translation></message>
   <message><source>external_view_group_remove</source><translation>Groep externe beelden verwijderen</translation></message>
   <message><source>external_view_remove</source><translation>Extern beeld verwijderen</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Handmatige registratie</translation></message>
   <message><source>measurement</source><translation>Meting</translation></message>
   <message><source>move</source><translation>Verplaatsen...</translation></message>
-  <message><source>not_available</source><translation>Niet beschikbaar in deze versie</translation></message>
   <message><source>point_snapping</source><translation>Puntsnapping</translation></message>
   <message><source>redo</source><translation>Opnieuw</translation></message>
   <message><source>select</source><translation>Selecteren</translation></message>

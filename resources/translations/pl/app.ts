@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Uruchamianie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Generuj raport PDF bieżącego projektu.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Wczytaj zdjęcia zewnętrzne, np. sferyczne zdjęcia 360 stopni</translation></message>
   <message><source>show_images</source><translation>Zdjęcie</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Wymagany jest OpenGL %1 lub nowszy. Zaktualizuj sterowniki karty graficznej i uruchom ponownie aplikację.</translation></message>
   <message><source>no_version_update_message</source><translation>Gratulacje. Masz najnowszą wersję.</translation></message>
   <message><source>no_version_update_title</source><translation>Aktualizacja wersji</translation></message>
-  <message><source>not_available</source><translation>Niedostępne w tej wersji</translation></message>
   <message><source>online_tutorials</source><translation>Samouczki online</translation></message>
   <message><source>open</source><translation>Otwórz</translation></message>
   <message><source>open_existing_file_tip</source><translation>Otwórz istniejący plik</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Zapisywanie objętości</translation></message>
   <message><source>select_by_color</source><translation>Zaznacz punkty według koloru...</translation></message>
   <message><source>settings</source><translation>Ustawienia aplikacji</translation></message>
+  <message><source>triangulate_mesh</source><translation>Trianguluj siatkę z danych CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Punkty z wybranych warstw zostaną użyte jako wierzchołki w triangulacji.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulacja siatki</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Zdjęcia bez dystorsji nadpisałyby fotografie. Wybierz inny folder lub prefiks.</translation></message>
   <message><source>uom</source><translation>Jednostka</translation></message>
   <message><source>upload_to_cloud</source><translation>Prześlij do chmury ...</translation></message>

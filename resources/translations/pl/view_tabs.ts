@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Oblicz normalne</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Czy chcesz obliczyć normalne? Spowoduje to usunięcie historii.</translation></message>
   <message><source>calculate_profile</source><translation>Oblicz profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Obliczanie profili</translation></message>
   <message><source>classify</source><translation>Klasyfikacja</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Kolorowanie chmury punktów</translation></message>
   <message><source>cloud_xray</source><translation>Prześwietlenie</translation></message>
+  <message><source>cloud_xray_process</source><translation>Obliczanie prześwietlenia</translation></message>
   <message><source>duplicate</source><translation>Duplikuj</translation></message>
   <message><source>external_view_group_remove</source><translation>Usuń grupę zdjęć zewnętrznych</translation></message>
   <message><source>external_view_remove</source><translation>Usuń zdjęcie zewnętrzne</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Rejestracja ręczna</translation></message>
   <message><source>measurement</source><translation>Pomiar</translation></message>
   <message><source>move</source><translation>Przesuń...</translation></message>
-  <message><source>not_available</source><translation>Niedostępne w tej wersji</translation></message>
   <message><source>point_snapping</source><translation>Przyciąganie do punktów</translation></message>
   <message><source>redo</source><translation>Ponów</translation></message>
   <message><source>select</source><translation>Zaznacz</translation></message>

@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Iniciando o Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Gerar um relatório PDF do projeto atual.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Carregar imagens externas, como imagens esféricas de 360 graus</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>É necessário OpenGL %1 ou superior. Atualize os drivers da placa de vídeo e reinicie o aplicativo.</translation></message>
   <message><source>no_version_update_message</source><translation>Parabéns. Você tem a versão mais recente.</translation></message>
   <message><source>no_version_update_title</source><translation>Atualização de versão</translation></message>
-  <message><source>not_available</source><translation>Não disponível nesta versão</translation></message>
   <message><source>online_tutorials</source><translation>Tutoriais online</translation></message>
   <message><source>open</source><translation>Abrir</translation></message>
   <message><source>open_existing_file_tip</source><translation>Abrir um arquivo existente</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Salvando o volume</translation></message>
   <message><source>select_by_color</source><translation>Selecionar pontos por cor...</translation></message>
   <message><source>settings</source><translation>Configurações do aplicativo</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangular malha a partir de dados CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Os pontos das camadas selecionadas serão usados como vértices na triangulação.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulação de malha</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>As imagens sem distorção sobrescreveriam as fotografias. Escolha outra pasta ou um prefixo.</translation></message>
   <message><source>uom</source><translation>Unidade</translation></message>
   <message><source>upload_to_cloud</source><translation>Enviar para a nuvem ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Calcular normais</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Deseja calcular as normais? Isso removerá o histórico.</translation></message>
   <message><source>calculate_profile</source><translation>Calcular perfil</translation></message>
+  <message><source>calculating_profiles</source><translation>Calculando perfis</translation></message>
   <message><source>classify</source><translation>Classificação</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorindo a nuvem de pontos</translation></message>
   <message><source>cloud_xray</source><translation>Raio X</translation></message>
+  <message><source>cloud_xray_process</source><translation>Calculando raio X</translation></message>
   <message><source>duplicate</source><translation>Duplicar</translation></message>
   <message><source>external_view_group_remove</source><translation>Remover grupo de imagens externas</translation></message>
   <message><source>external_view_remove</source><translation>Remover imagem externa</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Registro manual</translation></message>
   <message><source>measurement</source><translation>Medição</translation></message>
   <message><source>move</source><translation>Mover...</translation></message>
-  <message><source>not_available</source><translation>Não disponível nesta versão</translation></message>
   <message><source>point_snapping</source><translation>Captura de pontos</translation></message>
   <message><source>redo</source><translation>Refazer</translation></message>
   <message><source>select</source><translation>Selecionar</translation></message>

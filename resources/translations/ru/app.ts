@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Запуск Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Создать отчёт PDF по текущему проекту.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Загрузить внешние снимки, например сферические панорамы 360°</translation></message>
   <message><source>show_images</source><translation>Снимок</translation></message>
   <message><source>show_maps</source><translation>Карта</translation></message>
   <message><source>show_telemetry</source><translation>Телеметрия</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Требуется OpenGL %1 или выше. Обновите драйверы видеокарты и перезапустите приложение.</translation></message>
   <message><source>no_version_update_message</source><translation>Поздравляем. У вас последняя версия.</translation></message>
   <message><source>no_version_update_title</source><translation>Обновление версии</translation></message>
-  <message><source>not_available</source><translation>Недоступно в этой версии</translation></message>
   <message><source>online_tutorials</source><translation>Онлайн-уроки</translation></message>
   <message><source>open</source><translation>Открыть</translation></message>
   <message><source>open_existing_file_tip</source><translation>Открыть существующий файл</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Сохранение объёма</translation></message>
   <message><source>select_by_color</source><translation>Выбрать точки по цвету...</translation></message>
   <message><source>settings</source><translation>Настройки приложения</translation></message>
+  <message><source>triangulate_mesh</source><translation>Триангулировать сетку по данным CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Точки выбранных слоёв будут использованы как вершины при триангуляции.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Триангуляция сетки</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Исправленные снимки перезаписали бы исходные. Выберите другую папку или префикс.</translation></message>
   <message><source>uom</source><translation>Единица</translation></message>
   <message><source>upload_to_cloud</source><translation>Загрузить в облако ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Рассчитать нормали</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Рассчитать нормали? История будет удалена.</translation></message>
   <message><source>calculate_profile</source><translation>Построить профиль</translation></message>
+  <message><source>calculating_profiles</source><translation>Построение профилей</translation></message>
   <message><source>classify</source><translation>Классификация</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Раскраска облака точек</translation></message>
   <message><source>cloud_xray</source><translation>Рентген-вид</translation></message>
+  <message><source>cloud_xray_process</source><translation>Построение рентген-вида</translation></message>
   <message><source>duplicate</source><translation>Дублировать</translation></message>
   <message><source>external_view_group_remove</source><translation>Удалить группу внешних снимков</translation></message>
   <message><source>external_view_remove</source><translation>Удалить внешний снимок</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ручная регистрация</translation></message>
   <message><source>measurement</source><translation>Измерение</translation></message>
   <message><source>move</source><translation>Переместить...</translation></message>
-  <message><source>not_available</source><translation>Недоступно в этой версии</translation></message>
   <message><source>point_snapping</source><translation>Привязка к точкам</translation></message>
   <message><source>redo</source><translation>Повторить</translation></message>
   <message><source>select</source><translation>Выбрать</translation></message>

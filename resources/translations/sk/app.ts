@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Spúšťanie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Vytvoriť protokol aktuálneho projektu vo formáte PDF.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Načítať externé snímky, napríklad sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
   <message><source>show_maps</source><translation>Mapa</translation></message>
   <message><source>show_telemetry</source><translation>Telemetria</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Vyžaduje sa OpenGL %1 alebo vyššie. Aktualizujte ovládače grafickej karty a reštartujte aplikáciu.</translation></message>
   <message><source>no_version_update_message</source><translation>Blahoželáme. Máte najnovšiu verziu.</translation></message>
   <message><source>no_version_update_title</source><translation>Aktualizácia verzie</translation></message>
-  <message><source>not_available</source><translation>V tejto verzii nie je k dispozícii</translation></message>
   <message><source>online_tutorials</source><translation>Online návody</translation></message>
   <message><source>open</source><translation>Otvoriť</translation></message>
   <message><source>open_existing_file_tip</source><translation>Otvoriť existujúci súbor</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Ukladanie objemu</translation></message>
   <message><source>select_by_color</source><translation>Vybrať body podľa farby...</translation></message>
   <message><source>settings</source><translation>Nastavenia aplikácie</translation></message>
+  <message><source>triangulate_mesh</source><translation>Triangulovať sieť z údajov CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Body z vybraných vrstiev sa v triangulácii použijú ako vrcholy.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulácia siete</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Snímky bez skreslenia by prepísali fotografie. Zvoľte iný priečinok alebo predponu.</translation></message>
   <message><source>uom</source><translation>Jednotka</translation></message>
   <message><source>upload_to_cloud</source><translation>Nahrať do cloudu ...</translation></message>

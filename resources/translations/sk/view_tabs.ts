@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Vypočítať normály</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Chcete vypočítať normály? Tým sa odstráni história.</translation></message>
   <message><source>calculate_profile</source><translation>Vypočítať profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Výpočet profilov</translation></message>
   <message><source>classify</source><translation>Klasifikácia</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Farbenie mračna bodov</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Výpočet röntgenu</translation></message>
   <message><source>duplicate</source><translation>Duplikovať</translation></message>
   <message><source>external_view_group_remove</source><translation>Odobrať skupinu externých snímok</translation></message>
   <message><source>external_view_remove</source><translation>Odobrať externú snímku</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručná registrácia</translation></message>
   <message><source>measurement</source><translation>Meranie</translation></message>
   <message><source>move</source><translation>Posunúť...</translation></message>
-  <message><source>not_available</source><translation>V tejto verzii nie je k dispozícii</translation></message>
   <message><source>point_snapping</source><translation>Prichytávanie k bodom</translation></message>
   <message><source>redo</source><translation>Znova</translation></message>
   <message><source>select</source><translation>Vybrať</translation></message>

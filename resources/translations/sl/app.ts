@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Zaganjanje programa Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Ustvari poročilo PDF trenutnega projekta.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Naloži zunanje slike, na primer sferične slike 360 stopinj</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
   <message><source>show_maps</source><translation>Karta</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrija</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Potreben je OpenGL %1 ali novejši. Posodobite gonilnike grafične kartice in znova zaženite aplikacijo.</translation></message>
   <message><source>no_version_update_message</source><translation>Čestitamo. Imate najnovejšo različico.</translation></message>
   <message><source>no_version_update_title</source><translation>Posodobitev različice</translation></message>
-  <message><source>not_available</source><translation>V tej različici ni na voljo</translation></message>
   <message><source>online_tutorials</source><translation>Spletne vadnice</translation></message>
   <message><source>open</source><translation>Odpri</translation></message>
   <message><source>open_existing_file_tip</source><translation>Odpri obstoječo datoteko</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Shranjevanje prostornine</translation></message>
   <message><source>select_by_color</source><translation>Izberi točke po barvi...</translation></message>
   <message><source>settings</source><translation>Nastavitve aplikacije</translation></message>
+  <message><source>triangulate_mesh</source><translation>Trianguliraj mrežo iz podatkov CAD</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Točke iz izbranih slojev bodo v triangulaciji uporabljene kot oglišča.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulacija mreže</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Slike brez distorzije bi prepisale fotografije. Izberite drugo mapo ali predpono.</translation></message>
   <message><source>uom</source><translation>Enota</translation></message>
   <message><source>upload_to_cloud</source><translation>Naloži v oblak ...</translation></message>

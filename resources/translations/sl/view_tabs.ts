@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Izračunaj normale</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Ali želite izračunati normale? S tem bo zgodovina odstranjena.</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Izračun profilov</translation></message>
   <message><source>classify</source><translation>Klasifikacija</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Barvanje oblaka točk</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Izračun rentgena</translation></message>
   <message><source>duplicate</source><translation>Podvoji</translation></message>
   <message><source>external_view_group_remove</source><translation>Odstrani skupino zunanjih slik</translation></message>
   <message><source>external_view_remove</source><translation>Odstrani zunanjo sliko</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ročna registracija</translation></message>
   <message><source>measurement</source><translation>Merjenje</translation></message>
   <message><source>move</source><translation>Premakni...</translation></message>
-  <message><source>not_available</source><translation>V tej različici ni na voljo</translation></message>
   <message><source>point_snapping</source><translation>Pripenjanje na točke</translation></message>
   <message><source>redo</source><translation>Uveljavi</translation></message>
   <message><source>select</source><translation>Izberi</translation></message>

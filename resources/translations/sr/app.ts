@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Pokretanje programa Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Napravi PDF izveštaj trenutnog projekta.</translation></message>
+  <message><source>load_external_images_tip</source><translation>Učitaj spoljne slike, npr. sferne slike od 360 stepeni</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
   <message><source>show_maps</source><translation>Karta</translation></message>
   <message><source>show_telemetry</source><translation>Telemetrija</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>Potreban je OpenGL %1 ili noviji. Ažurirajte drajvere grafičke kartice i ponovo pokrenite aplikaciju.</translation></message>
   <message><source>no_version_update_message</source><translation>Čestitamo. Imate najnoviju verziju.</translation></message>
   <message><source>no_version_update_title</source><translation>Ažuriranje verzije</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj verziji</translation></message>
   <message><source>online_tutorials</source><translation>Onlajn uputstva</translation></message>
   <message><source>open</source><translation>Otvori</translation></message>
   <message><source>open_existing_file_tip</source><translation>Otvori postojeću datoteku</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Čuvanje zapremine</translation></message>
   <message><source>select_by_color</source><translation>Izaberi tačke po boji...</translation></message>
   <message><source>settings</source><translation>Podešavanja aplikacije</translation></message>
+  <message><source>triangulate_mesh</source><translation>Trianguliši mrežu iz CAD podataka</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Tačke iz izabranih slojeva biće korišćene kao temena u triangulaciji.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Triangulacija mreže</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Slike bez distorzije bi prepisale fotografije. Izaberite drugu fasciklu ili prefiks.</translation></message>
   <message><source>uom</source><translation>Jedinica</translation></message>
   <message><source>upload_to_cloud</source><translation>Otpremi u oblak ...</translation></message>

@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Izračunaj normale</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Želite li da izračunate normale? Ovo će ukloniti istoriju.</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil</translation></message>
+  <message><source>calculating_profiles</source><translation>Proračun profila</translation></message>
   <message><source>classify</source><translation>Klasifikacija</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Bojenje oblaka tačaka</translation></message>
   <message><source>cloud_xray</source><translation>Rendgen</translation></message>
+  <message><source>cloud_xray_process</source><translation>Proračun rendgena</translation></message>
   <message><source>duplicate</source><translation>Dupliraj</translation></message>
   <message><source>external_view_group_remove</source><translation>Ukloni grupu spoljnih slika</translation></message>
   <message><source>external_view_remove</source><translation>Ukloni spoljnu sliku</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Ručna registracija</translation></message>
   <message><source>measurement</source><translation>Merenje</translation></message>
   <message><source>move</source><translation>Pomeri...</translation></message>
-  <message><source>not_available</source><translation>Nije dostupno u ovoj verziji</translation></message>
   <message><source>point_snapping</source><translation>Privlačenje na tačke</translation></message>
   <message><source>redo</source><translation>Ponovi</translation></message>
   <message><source>select</source><translation>Izaberi</translation></message>

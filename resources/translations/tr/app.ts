@@ -8,6 +8,8 @@
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>generate_report_tip</source><translation>Geçerli projenin PDF raporunu oluştur.</translation></message>
+  <message><source>load_external_images_tip</source><translation>360 derece küresel görüntüler gibi harici görüntüleri yükle</translation></message>
   <message><source>show_images</source><translation>Fotoğraf</translation></message>
   <message><source>show_maps</source><translation>Harita</translation></message>
   <message><source>show_telemetry</source><translation>Telemetri</translation></message>
@@ -77,7 +79,6 @@
   <message><source>no_open_gl</source><translation>OpenGL %1 veya üstü gereklidir. Lütfen grafik kartı sürücülerinizi güncelleyip uygulamayı yeniden başlatın.</translation></message>
   <message><source>no_version_update_message</source><translation>Tebrikler. En son sürüme sahipsiniz.</translation></message>
   <message><source>no_version_update_title</source><translation>Sürüm güncellemesi</translation></message>
-  <message><source>not_available</source><translation>Bu sürümde kullanılamaz</translation></message>
   <message><source>online_tutorials</source><translation>Çevrimiçi eğitimler</translation></message>
   <message><source>open</source><translation>Aç</translation></message>
   <message><source>open_existing_file_tip</source><translation>Mevcut bir dosyayı aç</translation></message>
@@ -114,6 +115,9 @@
   <message><source>saving_volume</source><translation>Hacim kaydediliyor</translation></message>
   <message><source>select_by_color</source><translation>Noktaları renge göre seç...</translation></message>
   <message><source>settings</source><translation>Uygulama ayarları</translation></message>
+  <message><source>triangulate_mesh</source><translation>CAD verilerinden ağ üçgenle</translation></message>
+  <message><source>triangulation_popup_notice</source><translation>Seçili katmanlardaki noktalar üçgenlemede köşe noktası olarak kullanılacak.</translation></message>
+  <message><source>triangulation_popup_title</source><translation>Ağ üçgenleme</translation></message>
   <message><source>undistortion_overwrites_images</source><translation>Bozulmasız görüntüler fotoğrafların üzerine yazılacaktı. Başka bir klasör veya önek seçin.</translation></message>
   <message><source>uom</source><translation>Birim</translation></message>
   <message><source>upload_to_cloud</source><translation>Buluta yükle ...</translation></message>

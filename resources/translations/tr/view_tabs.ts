@@ -22,9 +22,11 @@
   <message><source>calculate_normals</source><translation>Normalleri hesapla</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Normalleri hesaplamak istiyor musunuz? Bu işlem geçmişi siler.</translation></message>
   <message><source>calculate_profile</source><translation>Profil hesapla</translation></message>
+  <message><source>calculating_profiles</source><translation>Profiller hesaplanıyor</translation></message>
   <message><source>classify</source><translation>Sınıflandırma</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Nokta bulutu renklendiriliyor</translation></message>
   <message><source>cloud_xray</source><translation>X-ışını</translation></message>
+  <message><source>cloud_xray_process</source><translation>X-ışını hesaplanıyor</translation></message>
   <message><source>duplicate</source><translation>Çoğalt</translation></message>
   <message><source>external_view_group_remove</source><translation>Harici görüntü grubunu kaldır</translation></message>
   <message><source>external_view_remove</source><translation>Harici görüntüyü kaldır</translation></message>
@@ -95,7 +97,6 @@
   <message><source>manual_registration</source><translation>Elle çakıştırma</translation></message>
   <message><source>measurement</source><translation>Ölçüm</translation></message>
   <message><source>move</source><translation>Taşı...</translation></message>
-  <message><source>not_available</source><translation>Bu sürümde kullanılamaz</translation></message>
   <message><source>point_snapping</source><translation>Noktaya yakalama</translation></message>
   <message><source>redo</source><translation>Yinele</translation></message>
   <message><source>select</source><translation>Seç</translation></message>

@@ -54,6 +54,7 @@ Commands::Commands(QvMorvane& window)
 
 void Commands::follow(const ProjectView& view) {
     if (const QvStartupView* page = view.startupView()) {
+        QObject::connect(page, &QvStartupView::newProject, &imageImport, &ImageImportCommands::loadImages);
         QObject::connect(page, qOverload<>(&QvStartupView::openProject), &project,
                          qOverload<>(&ProjectCommands::loadProjectInternal));
         QObject::connect(page, qOverload<QString>(&QvStartupView::openProject), &project,
@@ -88,6 +89,7 @@ void Commands::refresh() const {
     meshes.refresh();
     orthophotos.refresh();
     orthoplanes.refresh();
+    surfaceReconstruction.refresh();
     batch.refresh();
 }
 
@@ -121,9 +123,11 @@ void Commands::createMenus(QMenuBar& bar) const {
     addMenu(bar, QvMorvane::tr("point_clouds_menu"),
             {{pointClouds.classifyAction, pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
-             pointClouds.unavailableActions});
+             {pointClouds.profileAction, pointClouds.xrayAction, pointClouds.manualRegistrationAction,
+              pointClouds.automaticRegistrationAction}});
     addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
-    addMenu(bar, QvMorvane::tr("mesh"), {{meshes.calculateDsmAction, meshes.calculateMeshAction}});
+    addMenu(bar, QvMorvane::tr("mesh"),
+            {{meshes.calculateDsmAction, meshes.calculateMeshAction, surfaceReconstruction.triangulateMeshAction}});
     addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction, orthoplanes.orthoplaneAction}});
     addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
     addMenu(bar, QvMorvane::tr("help"),

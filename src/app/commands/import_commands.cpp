@@ -75,7 +75,8 @@ ImportCommands::ImportCommands(QvMorvane& window) : CommandGroup(window), m_wind
     loadDofAction = makeAction(tr("load_dof"), [this] { loadDofs(); });
     loadVolumeAction = makeAction(tr("load_volume"), [this] { loadVolume(); });
     loadGeometryDataAction = makeAction(tr("load_geometry_data"), [this] { loadGeometryData(); });
-    loadExternalViewsAction = makeAction(tr("load_external_images"), [this] { loadExternalViews(); });
+    loadExternalViewsAction = makeAction(tr("load_external_images"), [this] { loadExternalViews(); },
+                                         {.statusTip = tr("load_external_images_tip")});
 }
 
 void ImportCommands::showTab(ObjectTab tab) {

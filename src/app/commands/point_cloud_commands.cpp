@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/registration_commands.h"
 
 #include <QAction>
 
@@ -33,11 +34,23 @@ PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup
             m_window.view().pointCloudTab().classifyButtonClicked();
         },
         withClouds);
-    for (const char* key : {"calculate_profile", "cloud_xray", "manual_registration", "automatic_registration"}) {
-        QAction* action = makeAction(tr(key), {}, {.enabledWhen = [] { return false; }});
-        action->setToolTip(tr("not_available"));
-        unavailableActions << action;
-    }
+    profileAction = makeAction(tr("calculate_profile"), [this] { pointCloudTab().profileButtonClicked(); },
+                               {.enabledWhen = [this] { return hasRenderedClouds(); }});
+    xrayAction = makeAction(
+        tr("cloud_xray"), [this] { pointCloudTab().pointCloudXray(); }, withClouds);
+    manualRegistrationAction = makeAction(
+        tr("manual_registration"),
+        [this] { RegistrationCommands::registerByPoints(m_window.view(), nullptr, mainWindow()); }, withClouds);
+    automaticRegistrationAction =
+        makeAction(tr("automatic_registration"), [this] { pointCloudTab().registerAutomatically(); },
+                   {.enabledWhen = [this] { return project()->pointClouds().size() >= 2; }});
+}
+
+QvPointCloudTab& PointCloudMenuCommands::pointCloudTab() const {
+    m_window.view().makeTabCurrent(ObjectTab::PointClouds);
+    QvPointCloudTab& tab = m_window.view().pointCloudTab();
+    tab.closeColorSelectDialog();
+    return tab;
 }
 
 bool PointCloudMenuCommands::hasClouds() const {

@@ -3,9 +3,10 @@
 #include "app/commands/command_group.h"
 
 class QvMorvane;
+class QvPointCloudTab;
 
 /// The commands on point clouds in the window's menu. They are those of the point-cloud tab, run over the view of
-/// the project; the ones whose dialogs this version lacks stay disabled and say so.
+/// the project.
 class PointCloudMenuCommands : public CommandGroup {
 public:
     explicit PointCloudMenuCommands(QvMorvane& window);
@@ -16,10 +17,15 @@ public:
     QAction* mergeAction;
     /// The ground classification wizard of the point-cloud tab.
     QAction* classifyAction;
-    /// Disabled: profile, X-ray, both registrations.
-    QList<QAction*> unavailableActions;
+    /// Profiles of the rendered clouds; the tab asks for the line in the 3D view.
+    QAction* profileAction;
+    QAction* xrayAction;
+    QAction* manualRegistrationAction;
+    QAction* automaticRegistrationAction;
 
 private:
+    /// Made current, without its colour-selection dialog.
+    QvPointCloudTab& pointCloudTab() const;
     bool hasClouds() const;
     bool hasRenderedClouds() const;
 

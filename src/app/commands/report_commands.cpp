@@ -22,7 +22,8 @@ bool askOptions(WindowHost& host, const MorvaneProject& project, Request& reques
 
 ReportCommands::ReportCommands(WindowHost& host)
     : CommandGroup(host),
-      generateReportAction(makeAction(tr("generate_report"), [this] { generateReport(); })),
+      generateReportAction(
+          makeAction(tr("generate_report"), [this] { generateReport(); }, {.statusTip = tr("generate_report_tip")})),
       generateMeasurementsReportAction(
           makeAction(tr("generate_measurements_report"), [this] { generateMeasurementsReport(); })) {}
 

@@ -2,12 +2,27 @@
 
 #include "app/commands/command_group.h"
 
-/// The surface reconstruction alone, over depth maps that a dense step left. No menu reaches it: the dense steps remove
-/// their depth maps, so a run ends with the reconstruction's own error, which the runner shows.
-/// Their texts are in the window's context, "QvMorvane".
+class MorvaneMesh;
+class QvMorvane;
+
+/// Meshes made by other means than from a cloud or the photographs: the surface reconstruction alone, and a mesh
+/// triangulated from the points and lines of CAD layers. Their texts are in the window's context, "QvMorvane".
 class SurfaceReconstructionCommands : public CommandGroup {
 public:
-    explicit SurfaceReconstructionCommands(WindowHost& host) : CommandGroup(host) {}
+    explicit SurfaceReconstructionCommands(QvMorvane& window);
 
+    /// Over depth maps that a dense step left. No menu reaches it: the dense steps remove their depth maps, so a run
+    /// ends with the reconstruction's own error, which the runner shows.
     void reconstructSurface();
+    /// Asks for the layers, triangulates their points and line vertices in plan, and shows the mesh, coloured by
+    /// height and shaded, in the mesh tab. Returns null, adding nothing, when cancelled or when no mesh came out.
+    std::shared_ptr<MorvaneMesh> triangulateMeshFromCAD();
+
+    QAction* triangulateMeshAction;
+
+private:
+    /// Makes the mesh tab current, with the mesh coloured by height and shaded in the 3D view.
+    void showNewMesh(const MorvaneMesh& mesh);
+
+    QvMorvane& m_window;
 };

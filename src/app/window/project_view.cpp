@@ -164,7 +164,13 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     connect(m_pointCloudTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
     connect(m_pointCloudTab, &QvPointCloudTab::pointRenderSize, m_renderArea, &QvRenderArea::setPointRenderSize);
     connect(m_pointCloudTab, &QvPointCloudTab::baseCursorChanged, m_renderArea, &QvRenderArea::setBaseCursor);
+    connect(m_pointCloudTab, &QvPointCloudTab::enableSelectionMode, m_renderArea, &QvRenderArea::setSelectionMode);
+    connect(m_renderArea, &QvRenderArea::lineSelectionConfirmed, m_pointCloudTab,
+            &QvPointCloudTab::lineSelectionConfirmed);
     connect(m_meshTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderMeshes);
+    connect(m_meshTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
+    for (QvTabBase* tab : std::initializer_list<QvTabBase*>{m_pointCloudTab, m_meshTab})
+        connect(m_renderArea, &QvRenderArea::heightmapTypeChanged, tab, &QvTabBase::showHeightmapType);
     connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
     connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);
     connect(m_profilesTab, &QvProfileTab::renderRequested, m_renderArea, [this] { m_renderArea->renderProfiles(); });

@@ -14,12 +14,37 @@ double squaredDistance(const QPoint& point, int x, int y) {
 } // namespace
 
 void DepthBuffer::reset(const QSize& deviceSize, double devicePixelRatio) {
+    defer({});
     m_size = deviceSize.expandedTo({0, 0});
     m_ratio = devicePixelRatio;
     m_depths.assign(std::size_t(m_size.width()) * m_size.height(), kBackground);
 }
 
+float* DepthBuffer::data() {
+    readDeferred(QRect({0, 0}, m_size));
+    return m_depths.data();
+}
+
+void DepthBuffer::defer(Read read) {
+    m_read = std::move(read);
+    m_readRows = {};
+}
+
+void DepthBuffer::readDeferred(const QRect& square) const {
+    const QRect inside = square & QRect({0, 0}, m_size);
+    if (!m_read || inside.isEmpty())
+        return;
+    const QRect rows(inside.left(), m_size.height() - 1 - inside.bottom(), inside.width(), inside.height());
+    if (m_readRows.contains(rows))
+        return;
+    m_read(rows, m_depths.data());
+    m_readRows = rows;
+    if (rows == QRect({0, 0}, m_size))
+        m_read = {};
+}
+
 std::optional<float> DepthBuffer::closestTo(const QPoint& position) const {
+    readDeferred(QRect({0, 0}, m_size));
     const QPoint center = position * m_ratio;
     std::optional<float> depth;
     double closest = std::numeric_limits<double>::infinity();
@@ -39,6 +64,7 @@ std::optional<float> DepthBuffer::smallestWithin(const QPoint& position, float r
     const double reach = radius * m_ratio;
     const QPoint half(qCeil(reach), qCeil(reach));
     const QRect square = QRect(center - half, center + half) & QRect({0, 0}, m_size);
+    readDeferred(square);
     float smallest = kBackground;
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x)

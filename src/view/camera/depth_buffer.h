@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,8 +17,15 @@ public:
     /// Fills it with the background.
     void reset(const QSize& deviceSize, double devicePixelRatio = 1);
     QSize size() const { return m_size; }
-    /// Row by row from the bottom, as OpenGL delivers them.
-    float* data() { return m_depths.data(); }
+    /// Row by row from the bottom, as OpenGL delivers them. Reads what was deferred first.
+    float* data();
+    /// Fills the places of `data()` within `rows`, a rectangle of device pixels counted from the bottom as OpenGL
+    /// counts them.
+    using Read = std::function<void(const QRect& rows, float* values)>;
+    /// Leaves the depths to `read`, which is asked for those around the places that are looked at, when they are; a
+    /// frame that nobody picks in costs no read-back, and a pick only a few pixels. An empty `read` drops a deferred
+    /// one and keeps the depths.
+    void defer(Read read);
 
     /// Of the drawn pixel that is closest to `position`, however far that is.
     std::optional<float> closestTo(const QPoint& position) const;
@@ -24,8 +33,12 @@ public:
 
 private:
     float at(int x, int y) const { return m_depths[std::size_t(m_size.height() - 1 - y) * m_size.width() + x]; }
+    /// `square` is in device pixels, y downwards.
+    void readDeferred(const QRect& square) const;
 
     QSize m_size{0, 0};
     double m_ratio = 1;
-    std::vector<float> m_depths;
+    mutable std::vector<float> m_depths;
+    mutable Read m_read;
+    mutable QRect m_readRows; ///< Of the deferred frame, those in `m_depths` now.
 };

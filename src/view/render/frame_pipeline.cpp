@@ -7,6 +7,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFramebufferObjectFormat>
 #include <QOpenGLWidget>
 
 namespace {
@@ -15,6 +16,8 @@ using GlPass = RenderAreaExtension::GlPass;
 using PainterPass = RenderAreaExtension::PainterPass;
 
 constexpr float kBackground = 25.0f / 255;
+/// All that a frame clears, and what the kept scene restores (its stencil still cleared).
+constexpr GLbitfield kSceneBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 void logCapabilities() {
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(gl().glGetString(name)); };
@@ -39,11 +42,17 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
                              const Navigation& navigation)
     : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {}
 
-FramePipeline::~FramePipeline() = default;
+FramePipeline::~FramePipeline() {
+    m_rig.depthBuffer().defer({});
+}
 
 void FramePipeline::initialize() {
     static std::once_flag logged;
+    m_hasFrame = false;
     m_copy.reset();
+    m_uncopied.reset();
+    m_scene.reset();
+    m_sceneStale = true;
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -59,16 +68,16 @@ void FramePipeline::draw(const Extensions& extensions) {
     if (!m_usable || !m_view.isValid() || deviceSize().isEmpty())
         return;
     m_view.makeCurrent();
-    beginScene();
-    drawScene(extensions);
+    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+    lastingScene(extensions);
+    drawLiveScene(extensions);
     paintOverlays(extensions);
     m_view.makeCurrent();
     copyFrame();
     deleteAbandonedGlObjects();
 }
 
-void FramePipeline::beginScene() const {
-    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+void FramePipeline::beginScene(bool clear) const {
     auto& functions = gl();
     functions.glViewport(0, 0, deviceSize().width(), deviceSize().height());
     // A painter leaves these as it last needed them.
@@ -83,21 +92,65 @@ void FramePipeline::beginScene() const {
     functions.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     functions.glClearColor(kBackground, kBackground, kBackground, 1);
     functions.glClearDepth(DepthBuffer::kBackground);
-    functions.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (clear)
+        functions.glClear(kSceneBuffers);
 }
 
-void FramePipeline::drawScene(const Extensions& extensions) {
-    const ScopedCapability roundPoints(GL_POINT_SPRITE);
-    SphericalImageMode* panorama = m_navigation.panorama();
+void FramePipeline::lastingScene(const Extensions& extensions) {
+    const QSize size = deviceSize();
+    const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
+    // A panorama's stencil mask is drawn after the lasting part, which it would have to leave untouched.
+    const bool keeps = !m_navigation.panorama();
+    const bool kept = keeps && !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix;
+    beginScene(!kept);
+    if (kept) {
+        blit(m_scene->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
+        return;
+    }
+    drawLastingScene(extensions);
+    m_sceneStale = !keeps;
+    if (!keeps)
+        return;
+    if (!m_scene || m_scene->size() != size) {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(m_view.format().samples());
+        m_scene = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    }
+    m_sceneMatrix = matrix;
+    blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
+}
 
+void FramePipeline::blit(GLuint from, GLuint to, GLbitfield buffers) const {
+    const auto [width, height] = std::pair(deviceSize().width(), deviceSize().height());
+    auto& functions = gl();
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    functions.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, buffers, GL_NEAREST);
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
+void FramePipeline::drawLastingScene(const Extensions& extensions) {
+    const ScopedCapability roundPoints(GL_POINT_SPRITE);
     gl().glEnable(GL_DEPTH_TEST);
     render(m_registry.objects());
     render(m_registry.cameraLines());
-    if (!panorama)
+    if (!m_navigation.panorama())
         render({&m_registry.worldCenter()});
     render(extensions, GlPass::Plane);
     gl().glDepthFunc(GL_ALWAYS);
     render(extensions, GlPass::Drawing);
+    gl().glDepthFunc(GL_LESS);
+    gl().glDisable(GL_DEPTH_TEST);
+}
+
+void FramePipeline::drawLiveScene(const Extensions& extensions) {
+    const ScopedCapability roundPoints(GL_POINT_SPRITE);
+    SphericalImageMode* panorama = m_navigation.panorama();
+
+    gl().glEnable(GL_DEPTH_TEST);
+    gl().glDepthFunc(GL_ALWAYS);
+    render(extensions, GlPass::LiveDrawing);
     gl().glDepthFunc(GL_LESS);
     render(m_registry.cameraSets());
     render(extensions, GlPass::Handles);
@@ -154,28 +207,72 @@ void FramePipeline::paintOverlays(const Extensions& extensions) {
 }
 
 void FramePipeline::copyFrame() {
-    const QSize size = deviceSize();
-    const auto [width, height] = std::pair(size.width(), size.height());
+    m_hasFrame = true;
+    m_uncopied = std::pair(m_view.defaultFramebufferObject(), deviceSize());
+    DepthBuffer& depths = m_rig.depthBuffer();
+    if (depths.size() != deviceSize())
+        depths.reset(deviceSize(), m_view.devicePixelRatioF());
+    depths.defer([this, size = deviceSize()](const QRect& rows, float* values) { readDepths(size, rows, values); });
+}
+
+// The view's framebuffer keeps the frame until the next one is drawn.
+void FramePipeline::updateCopy() {
+    const auto uncopied = std::exchange(m_uncopied, std::nullopt);
+    if (!uncopied || uncopied->first != m_view.defaultFramebufferObject() || uncopied->second != deviceSize())
+        return;
+    const QSize size = uncopied->second;
     if (!m_copy || m_copy->size() != size)
         m_copy = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+    GLint bound = 0;
     auto& functions = gl();
-    functions.glDisable(GL_SCISSOR_TEST);
-    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    functions.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const ScopedCapability scissor(GL_SCISSOR_TEST, false);
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, uncopied->first);
     functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copy->handle());
-    functions.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                                GL_NEAREST);
+    functions.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                                GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+}
 
-    DepthBuffer& depths = m_rig.depthBuffer();
-    if (depths.size() != size)
-        depths.reset(size, m_view.devicePixelRatioF());
-    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_copy->handle());
-    functions.glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
-    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+void FramePipeline::readDepths(const QSize& size, const QRect& rows, float* values) {
+    if (!m_view.isValid())
+        return;
+    // Whoever asks may be drawing into another context at the time.
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* surface = previous ? previous->surface() : nullptr;
+    m_view.makeCurrent();
+    auto& functions = gl();
+    GLint bound = 0;
+    functions.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const auto [x, y, width, height] = std::tuple(rows.x(), rows.y(), rows.width(), rows.height());
+    if (m_uncopied && m_uncopied->first == m_view.defaultFramebufferObject() && m_uncopied->second == size) {
+        // Only the depths asked for go from the multisampled frame into the copy; its colours follow if captured.
+        if (!m_copy || m_copy->size() != size)
+            m_copy = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        const ScopedCapability scissor(GL_SCISSOR_TEST, false);
+        functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uncopied->first);
+        functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copy->handle());
+        functions.glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_DEPTH_BUFFER_BIT,
+                                    GL_NEAREST);
+    }
+    if (m_copy && m_copy->size() == size) {
+        functions.glBindFramebuffer(GL_FRAMEBUFFER, m_copy->handle());
+        functions.glPixelStorei(GL_PACK_ROW_LENGTH, size.width());
+        functions.glReadPixels(x, y, width, height, GL_DEPTH_COMPONENT, GL_FLOAT,
+                               values + std::size_t(y) * size.width() + x);
+        functions.glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    }
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    if (previous && previous != m_view.context())
+        previous->makeCurrent(surface);
 }
 
 QImage FramePipeline::lastFrame() {
-    if (!m_copy)
+    if (!m_hasFrame)
         return {};
     m_view.makeCurrent();
+    updateCopy();
+    if (!m_copy)
+        return {};
     return m_copy->toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -386,6 +386,7 @@ void QvRenderArea::addExtension(RenderAreaExtension* extension) {
     std::erase(m_extensions, nullptr);
     m_extensions.insert(m_extensions.begin(), extension);
     connect(extension, &RenderAreaExtension::requestUpdate, this, &QvRenderArea::requestFrame);
+    connect(extension, &RenderAreaExtension::requestLiveUpdate, this, &QvRenderArea::requestLiveFrame);
     connect(extension, &QObject::destroyed, this, &QvRenderArea::requestFrame);
     requestFrame();
 }
@@ -433,6 +434,12 @@ void QvRenderArea::initializeGL() {
 }
 
 void QvRenderArea::requestFrame() {
+    if (m_pipeline)
+        m_pipeline->invalidateScene();
+    requestLiveFrame();
+}
+
+void QvRenderArea::requestLiveFrame() {
     m_framePending = true;
     update();
 }

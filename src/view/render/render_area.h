@@ -118,6 +118,8 @@ public:
 public Q_SLOTS:
     /// Like `update`, but `capture` and picking know of it too.
     void requestFrame();
+    /// The same when only live passes and overlays have changed, so the frame may start from the kept scene.
+    void requestLiveFrame();
 
     void enablePointClouds();
     void enableMeshes();

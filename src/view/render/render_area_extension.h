@@ -22,7 +22,8 @@ public:
     /// In the order of a frame.
     enum class GlPass {
         Plane,       ///< After the project's objects; for what is translucent.
-        Drawing,     ///< Everything passes the depth test, and writes its depth.
+        Drawing,     ///< Everything passes the depth test, and writes its depth. Kept while the camera stays.
+        LiveDrawing, ///< As `Drawing`, drawn again in every frame: for what follows the pointer.
         Handles,     ///< After the cameras.
         OverPanorama ///< Only within a panorama: without depth test, and confined to its pixels.
     };
@@ -55,4 +56,6 @@ public:
 
 Q_SIGNALS:
     void requestUpdate();
+    /// Only what it draws in `GlPass::LiveDrawing` or paints has changed.
+    void requestLiveUpdate();
 };

@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -139,14 +140,9 @@ void QvTabBase::createManipulations() {
     m_manipulatePointsButton->setMenu(m_manipulateMenu);
 }
 
-void QvTabBase::markUnavailable(QWidget* control) {
-    control->setEnabled(false);
-    control->setToolTip(tabText("not_available"));
-}
-
-void QvTabBase::markUnavailable(QAction* action) {
-    action->setEnabled(false);
-    action->setToolTip(tabText("not_available"));
+void QvTabBase::showHeightmapType(HeightmapType type) {
+    const QSignalBlocker quiet(m_heightmapButton);
+    m_heightmapButton->setHeightmapType(type);
 }
 
 void QvTabBase::switchTool(int tool) {

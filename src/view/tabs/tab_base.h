@@ -44,6 +44,8 @@ public:
     void requestRenderFitView() { requestRender(true); }
     /// Emits `renderRequested` when the tab is on show; otherwise remembers that a render waits.
     void requestRender(bool resetCamera);
+    /// Shows the colouring that the 3D view uses now on the colouring button, without sending it back.
+    void showHeightmapType(HeightmapType type);
 
     /// Enables the controls by the state of the project. Subclasses call the base first.
     virtual void refreshButtonState();
@@ -80,10 +82,6 @@ protected:
     virtual void setHeight(double value) = 0;
     virtual void averageHeight() = 0;
     virtual void movePoints(double dx, double dy, double dz) = 0;
-
-    /// Disables a command whose dialog this version lacks, and says so in its tool tip.
-    static void markUnavailable(QWidget* control);
-    static void markUnavailable(QAction* action);
 
     // The controls, for the subclass to lay out.
 

@@ -234,6 +234,34 @@ TEST(DepthBuffer, CountsRowsFromTheBottomAndInDevicePixels) {
     EXPECT_EQ(depths.smallestWithin({1, 1}, 50), 0.25f);
 }
 
+TEST(DepthBuffer, ReadsADeferredFrameOnlyWhereItIsLookedAt) {
+    DepthBuffer depths;
+    depths.reset({20, 10}, 1);
+    std::vector<QRect> reads;
+    depths.defer([&](const QRect& rows, float* values) {
+        reads.push_back(rows);
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                values[y * 20 + x] = x == 18 && y == 1 ? 0.25f : 0.5f;
+    });
+    EXPECT_TRUE(reads.empty());
+    // Rows count from the bottom: the pixel (18, 8) from the top is row 1.
+    EXPECT_EQ(depths.smallestWithin({18, 8}, 1.5), 0.25f);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0], QRect(16, 0, 4, 4));
+    EXPECT_EQ(depths.smallestWithin({18, 8}, 1), 0.25f);
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(depths.closestTo({0, 0}), 0.5f);
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1], QRect(0, 0, 20, 10));
+    EXPECT_EQ(depths.smallestWithin({3, 3}, 2), 0.5f);
+    EXPECT_EQ(reads.size(), 2u);
+    depths.defer([&](const QRect& rows, float*) { reads.push_back(rows); });
+    depths.reset({20, 10}, 1);
+    EXPECT_FALSE(depths.closestTo({1, 1}));
+    EXPECT_EQ(reads.size(), 2u);
+}
+
 TEST(PlanExtent, CoversTheRenderedObjectsAndFitsAWidget) {
     MorvaneProject project;
     EXPECT_TRUE(objectsBoundingRect(project).isNull());

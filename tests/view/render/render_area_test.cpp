@@ -277,8 +277,15 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     view->addExtension(probe.get());
     const Eigen::Vector3d dot(0, 0, -3);
     EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
-    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2p0p1p2");
+    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
+    // A live frame starts from the kept scene, dot and all; any other request draws it again.
+    Q_EMIT probe->requestLiveUpdate();
+    EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
+    EXPECT_EQ(std::exchange(probe->log, {}), "g2g3p0p1p2");
+    Q_EMIT probe->requestUpdate();
+    EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
+    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     EXPECT_DOUBLE_EQ(view->sceneBox(false).max().x(), kSite.x() + 90);
 
     moveMouse(*view, {20, 200});

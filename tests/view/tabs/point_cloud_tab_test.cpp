@@ -2,6 +2,8 @@
 #include "pointcloud/color/color_based_selection.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/classification/classification_wizard.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
+#include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -70,18 +73,19 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
         {"empty project", {}, {"Merge"}},
         {"one hidden cloud",
          {false},
-         {"Merge", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+         {"Merge", "Classification", "Generate CAD points", "Reduce point cloud", "X-ray", "Manual registration"}},
         {"one rendered cloud",
          {true},
-         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+         {"Delete", "Duplicate", "Calculate profile", "Classification", "Generate CAD points", "Reduce point cloud",
+          "X-ray", "Manual registration"}},
         {"two, one rendered",
          {true, false},
-         {"Delete", "Duplicate", "Classification", "Automatic registration", "Generate CAD points",
-          "Reduce point cloud", "Manual registration"}},
+         {"Delete", "Duplicate", "Calculate profile", "Classification", "Automatic registration", "Generate CAD points",
+          "Reduce point cloud", "X-ray", "Manual registration"}},
         {"two rendered",
          {true, true},
-         {"Delete", "Merge", "Classification", "Automatic registration", "Generate CAD points", "Reduce point cloud",
-          "Manual registration"}},
+         {"Delete", "Merge", "Calculate profile", "Classification", "Automatic registration", "Generate CAD points",
+          "Reduce point cloud", "X-ray", "Manual registration"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -346,6 +350,109 @@ TEST_F(PointCloudTab, SelectsByColourInsideTheClipBoxWhileItIsShown) {
     dialog->close();
     processEvents();
     tab.reset();
+}
+
+/// Two open lines along rows of the grid, 2 m and 5 m from its first row, on one layer.
+void drawTwoRows(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
+    drawing::Layer layer;
+    layer.setName("Sections");
+    layer.visible = true;
+    const int key = drawing.addLayer(layer);
+    for (const float row : {2.0f, 5.0f}) {
+        MorvaneGeometryData::Line line;
+        line.layerId = key;
+        line.appendVertex({0, row, 0});
+        line.appendVertex({9, row, 0});
+        drawing.addLine(line, corner);
+    }
+}
+
+TEST_F(PointCloudTab, ProfilesFollowTheCadLinesOrWaitForALineDrawnInTheView) {
+    const auto events = RecordedEvents::install();
+    const auto cloud = gridOfPoints("site", 100);
+    cloud->setRendered(true);
+    project().addPointCloud(cloud);
+    drawTwoRows(*project().geometryData(), cloud->origin());
+    tab = std::make_unique<QvPointCloudTab>(host);
+    show(*tab);
+    ASSERT_TRUE(button("Calculate profile").isEnabled());
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>([](QDialog& dialog) {
+            // Not what another test may have left remembered.
+            setChecked(find<QCheckBox>(dialog), false);
+            typeText(*dialog.findChildren<QDoubleSpinBox*>().first(), "0.1");
+            screenshot(dialog, "cloud_profile_dialog");
+            clickButton(dialog, "From CAD");
+        });
+        const auto layers =
+            expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) { clickButton(dialog, "Calculate"); });
+        clickOn(button("Calculate profile"));
+    }
+    ASSERT_EQ(project().profiles().size(), 2u) << "one longitudinal profile a line";
+    ASSERT_FALSE(events->events.empty());
+    EXPECT_EQ(events->events.back().first, "calculateProfile");
+    const QVariantMap cad = events->events.back().second;
+    EXPECT_EQ(cad["definition"], "cad");
+    EXPECT_FALSE(cad.contains("transverse_distance")) << "no transverse profiles were asked for";
+
+    // Without CAD lines the 3D view is asked for a line, and nothing is computed before it comes.
+    MorViewModel& model = host.viewModel();
+    model.setPointSelection(true);
+    std::vector<QvRenderArea::SelectionMode> modes;
+    QObject::connect(tab.get(), &QvPointCloudTab::enableSelectionMode,
+                     [&](QvRenderArea::SelectionMode mode) { modes.push_back(mode); });
+    QSignalSpy cursors(tab.get(), &QvPointCloudTab::baseCursorChanged);
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>(
+            [](QDialog& dialog) { clickButton(dialog, "Select profile definition line"); });
+        clickOn(button("Calculate profile"));
+    }
+    EXPECT_EQ(modes, std::vector{QvRenderArea::SelectionMode::Line});
+    ASSERT_EQ(cursors.count(), 1);
+    EXPECT_EQ(cursors[0][0].value<QCursor>().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(model.pointSelection.enabled);
+    EXPECT_FALSE(model.pointSelection.value);
+    EXPECT_EQ(project().profiles().size(), 2u);
+
+    // What the 3D view sends when the user has drawn the line.
+    const Eigen::Vector3d& origin = cloud->origin();
+    tab->lineSelectionConfirmed(
+        QPolygonF(QVector<QPointF>{{origin.x(), origin.y() + 7}, {origin.x() + 9, origin.y() + 7}}));
+    EXPECT_EQ(project().profiles().size(), 3u);
+    EXPECT_EQ(events->events.back().second["definition"], "user");
+    EXPECT_EQ(cursors.last()[0].value<QCursor>().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(model.pointSelection.enabled);
+    EXPECT_FALSE(model.pointSelection.value);
+    // A line drawn for another purpose computes nothing.
+    tab->lineSelectionConfirmed(QPolygonF(QVector<QPointF>{{origin.x(), origin.y()}, {origin.x() + 9, origin.y()}}));
+    EXPECT_EQ(project().profiles().size(), 3u);
+}
+
+TEST_F(PointCloudTab, AnXrayAddsTheTopViewOfTheCloudAsAnOrthophotoAndShowsItsTab) {
+    const auto cloud = gridOfPoints("site", 400);
+    project().addPointCloud(cloud);
+    tab = std::make_unique<QvPointCloudTab>(host);
+    show(*tab);
+    ASSERT_TRUE(button("X-ray").isEnabled()) << "a hidden cloud is enough";
+    {
+        const auto cancel = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) { clickButton(dialog, "Cancel"); });
+        clickOn(button("X-ray"));
+    }
+    EXPECT_TRUE(project().dofs().empty());
+    {
+        const auto generate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) {
+            typeText(find<QDoubleSpinBox>(dialog), "5");
+            clickButton(dialog, "Generate");
+        });
+        clickOn(button("X-ray"));
+    }
+    ASSERT_EQ(project().dofs().size(), 1u);
+    const MorvaneDOF& image = *project().dofs().front();
+    EXPECT_EQ(image.name(), "site-X-ray-resolution20_top");
+    // The grid spans 19 m each way; at 5 cm a pixel the image is about 380 pixels a side.
+    EXPECT_NEAR(double(image.width()), 380, 2);
+    ASSERT_FALSE(host.currentTabs.empty());
+    EXPECT_EQ(host.currentTabs.back(), ObjectTab::Orthophotos);
 }
 
 } // namespace

@@ -93,11 +93,11 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         connect(data.get(), &MorvaneGeometryData::geomDataRenderedChanged, this, &QvCadLayer::rebuildProjectCache);
     }
     connect(this, &QvCadLayer::currentItemChanged, this, &QvCadLayer::rebuildCurrentItemCache);
-    connect(this, &QvCadLayer::hoveredItemChanged, this, &RenderAreaExtension::requestUpdate);
-    connect(this, &QvCadLayer::selectAreaChanged, this, &RenderAreaExtension::requestUpdate);
+    connect(this, &QvCadLayer::hoveredItemChanged, this, &RenderAreaExtension::requestLiveUpdate);
+    connect(this, &QvCadLayer::selectAreaChanged, this, &RenderAreaExtension::requestLiveUpdate);
     connect(this, &QvCadLayer::infoDataChanged, this, [this](std::shared_ptr<InfoData::AbstractData> info) {
         m_infoBox.setInfoData(std::move(info));
-        Q_EMIT requestUpdate();
+        Q_EMIT requestLiveUpdate();
     });
     connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
@@ -333,6 +333,11 @@ void QvCadLayer::rebuildProjectCache() {
     Q_EMIT requestUpdate();
 }
 
+QvCadLayer::DrawnElements QvCadLayer::drawnElements(const CadDrawOptions& options) {
+    return {options.skippedLine, options.skippedCircle, options.skippedPoint, options.skippedMeasurement,
+            options.shadedMeasurements};
+}
+
 void QvCadLayer::rebuildCurrentItemCache() {
     RenderUtility::GeometryDataBatch batch;
     if (m_controller) {
@@ -342,42 +347,54 @@ void QvCadLayer::rebuildCurrentItemCache() {
     }
     m_currentDrawing.assign(batch);
     m_currentCache.setBatch(std::move(batch));
-    Q_EMIT requestUpdate();
+    if (m_storedDrawn && *m_storedDrawn == drawnElements(storedDrawOptions()))
+        Q_EMIT requestLiveUpdate();
+    else
+        Q_EMIT requestUpdate();
 }
 
-void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
-    if (pass != GlPass::Drawing || !shows())
-        return;
-    if (!m_widthLimit)
-        m_widthLimit = openGlWidthLimit();
-    Placement placement;
-    placement.origin = camera.worldCenter();
-    placement.clipped = true;
-    const auto data = geometryData();
+CadDrawOptions QvCadLayer::storedDrawOptions() const {
     CadDrawOptions options;
-    if (m_controller) {
-        const auto& current = m_controller->currentItem();
-        if (auto* line = current.itemAs<H::LineItem>())
-            options.skippedLine = line->effectiveIndex();
-        else if (auto* vertex = current.itemAs<H::LineVertexItem>())
-            options.skippedLine = vertex->effectiveIndex();
-        else if (auto* circle = current.itemAs<H::CircleItem>())
-            options.skippedCircle = circle->effectiveIndex();
-        else if (auto* point = current.itemAs<H::PointItem>())
-            options.skippedPoint = point->index;
-        else if (auto* m = current.itemAs<H::MeasurementItem>())
-            options.skippedMeasurement = m->effectiveIndex();
-        else if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
-            options.skippedMeasurement = mv->effectiveIndex();
-        options.shadedMeasurements = m_controller->selectedIndices(cad::MeasurementElement);
-    }
+    const auto data = geometryData();
     options.areaColor = [data](int index) {
         if (!data || index < 0 || index >= data->measurements().size())
             return QColor(Qt::white);
         const drawing::Layer layer = RenderUtility::layerOf(data.get(), data->measurements()[index].layerId);
         return layer.color ? QColor(*layer.color) : QColor(Qt::black);
     };
-    m_projectDrawing.draw(camera, placement, m_projectCache.batch(), options);
+    if (!m_controller)
+        return options;
+    const auto& current = m_controller->currentItem();
+    if (auto* line = current.itemAs<H::LineItem>())
+        options.skippedLine = line->effectiveIndex();
+    else if (auto* vertex = current.itemAs<H::LineVertexItem>())
+        options.skippedLine = vertex->effectiveIndex();
+    else if (auto* circle = current.itemAs<H::CircleItem>())
+        options.skippedCircle = circle->effectiveIndex();
+    else if (auto* point = current.itemAs<H::PointItem>())
+        options.skippedPoint = point->index;
+    else if (auto* m = current.itemAs<H::MeasurementItem>())
+        options.skippedMeasurement = m->effectiveIndex();
+    else if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
+        options.skippedMeasurement = mv->effectiveIndex();
+    options.shadedMeasurements = m_controller->selectedIndices(cad::MeasurementElement);
+    return options;
+}
+
+void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
+    if ((pass != GlPass::Drawing && pass != GlPass::LiveDrawing) || !shows())
+        return;
+    if (!m_widthLimit)
+        m_widthLimit = openGlWidthLimit();
+    Placement placement;
+    placement.origin = camera.worldCenter();
+    placement.clipped = true;
+    const CadDrawOptions options = storedDrawOptions();
+    if (pass == GlPass::Drawing) {
+        m_projectDrawing.draw(camera, placement, m_projectCache.batch(), options);
+        m_storedDrawn = drawnElements(options);
+        return;
+    }
     CadDrawOptions current;
     if (m_controller && m_controller->isMeasureAreaTool())
         current.shadedMeasurements = {-1};
@@ -490,6 +507,13 @@ bool QvCadLayer::StoredLabelsKey::operator==(const StoredLabelsKey& other) const
 void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
     // Measurements and point labels of a large drawing cost many calls; they are painted once into an image and
     // repainted only when the camera, the drawing or what is edited changes.
+    const RenderUtility::GeometryDataBatch& batch = m_projectCache.batch();
+    if (batch.measurements.elementIndices.empty() && batch.points.elementIndices.empty()) {
+        m_storedKey.reset();
+        m_storedImage = {};
+        m_projectCache.setPointLabelRects({});
+        return;
+    }
     QPainter* painter = overlay.painter();
     const QvRenderAreaCamera& camera = overlay.camera();
     const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());

@@ -146,6 +146,13 @@ private:
     QPointer<CADInputWidget> m_input;
     /// The widest line and point that OpenGL draws, read in the first frame.
     std::optional<float> m_widthLimit;
+    /// What the stored drawing leaves out and shades while the current item is what it is.
+    CadDrawOptions storedDrawOptions() const;
+    /// Those of the stored drawing as the view keeps it. While they hold, a change of the current item needs only a
+    /// live frame.
+    using DrawnElements = std::tuple<int, int, int, int, std::set<int>>;
+    std::optional<DrawnElements> m_storedDrawn;
+    static DrawnElements drawnElements(const CadDrawOptions& options);
 
     /// What the stored measurements and point labels were last painted for.
     struct StoredLabelsKey {

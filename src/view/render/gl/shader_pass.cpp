@@ -191,6 +191,19 @@ void PrimitivePass::drawRanges(GLenum mode, VertexBuffer& vertices, const std::v
         gl().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(counts.size()));
 }
 
+void PrimitivePass::drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& indices, std::size_t first,
+                                std::size_t count, const QColor& color) {
+    if (!isUsable() || vertices.size() == 0 || count == 0)
+        return;
+    const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
+    const ScopedCapability restart(GL_PRIMITIVE_RESTART);
+    use(vertices, color);
+    indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+    gl().glPrimitiveRestartIndex(kRestartIndex);
+    gl().glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(first * sizeof(GLuint)));
+}
+
 void PrimitivePass::use(VertexBuffer& vertices, const QColor& color) {
     using RenderUtility::ColoredVertex;
     if (!vertices.m_buffer.exists())

@@ -98,6 +98,12 @@ public:
     /// Many ranges of one buffer in one call, each drawn as `mode`.
     void drawRanges(GLenum mode, VertexBuffer& vertices, const std::vector<GLint>& firsts,
                     const std::vector<GLsizei>& counts, const QColor& color = {});
+    /// The `count` vertex indices of `indices` from `first` on, in one call; `kRestartIndex` among them ends one strip
+    /// and starts the next.
+    void drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& indices, std::size_t first, std::size_t count,
+                     const QColor& color = {});
+
+    static constexpr GLuint kRestartIndex = 0xffffffff;
 
 private:
     void use(VertexBuffer& vertices, const QColor& color);

@@ -5,17 +5,20 @@
 #include "pointcloud/color/cloud_colorizer.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "pointcloud/normals/cloud_normals_calculator.h"
+#include "pointcloud/point_cloud_xray.h"
 #include "pointcloud/sampling/grid_sampling.h"
 #include "pointcloud/sampling/random_sampling.h"
 #include "project/cad/cad_utils.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
+#include "survey/project_calculations.h"
 #include "view/camera/clip_box.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_normals_dialog.h"
 #include "view/popups/clouds/generate_points_dialog.h"
 #include "view/popups/clouds/point_class_dialog.h"
 #include "view/popups/clouds/random_sampling_dialog.h"
+#include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -240,6 +243,67 @@ bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent)
         saveWithFormat(*format, *cloud, path, stream->begin(QCoreApplication::translate("QvMorvane", "save_as")),
                        handler);
     });
+}
+
+QVariantMap profileEventData(const ProfileCalculation::Options& options, bool fromCad) {
+    QVariantMap data{{"definition", fromCad ? "cad" : "user"},
+                     {"points_distance", options.pointsDistance},
+                     {"segment_length", options.segmentLength},
+                     {"transverse", options.transverse}};
+    if (options.transverse) {
+        data["transverse_distance"] = options.transverseDistance;
+        data["transverse_length"] = (options.transverseLeft + options.transverseRight) / 2;
+    }
+    return data;
+}
+
+bool calculateProfiles(TabHost& host, ProfileCalculation::Options& options, const QVector<QPolygonF>& lines,
+                       bool fromCad) {
+    logEvent("calculateProfile", profileEventData(options, fromCad));
+    const auto project = host.project();
+    return host.runTask(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("calculating_profiles"));
+        const auto parts = progress.toMain(lines.size());
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            options.definitionLine = lines[line];
+            calculateProfiles(*project, options, parts->part(line));
+        }
+    });
+}
+
+MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent) {
+    const auto project = host.project();
+    PointCloudXray calculation;
+    calculation.setCalculationParameters({.targetResolution = 0.02, .opacity = 0.3, .transparent = true});
+    PointCloudXrayDialog dialog(nullptr, nullptr, host.csHandler(), *project, calculation, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    const MorvanePointCloud::Ptr cloud = heldCloud(*project, dialog.pointCloud());
+    if (!cloud)
+        return nullptr;
+    const XrayParameters& parameters = calculation.calculationParameters();
+    calculation.setCloud(cloud.get());
+    calculation.setName(QString("%1-X-ray-resolution%2")
+                            .arg(cloud->name(), QString::number(static_cast<int>(1 / parameters.targetResolution))));
+    logEvent("cloudXray", {{"target_resolution", parameters.targetResolution},
+                           {"color_transparency", parameters.opacity},
+                           {"transparent_background", parameters.transparent}});
+    const auto image = host.run<MorvaneDOF::Ptr>(true, [&](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("cloud_xray_process"));
+        calculation.setViewMatrix(xrayViewMatrix(*cloud, MorvaneXrayView::Top));
+        MorvaneDOF::Ptr result = calculation.run(Eigen::Matrix4d::Identity(), &progress);
+        if (result) {
+            result->setName(result->name() + "_top");
+            result->notifyModelChanged();
+            handOverToMainThread(*result);
+        }
+        return result;
+    });
+    if (!image || !*image)
+        return nullptr;
+    project->addDOF(*image);
+    host.makeTabCurrent(ObjectTab::Orthophotos);
+    return *image;
 }
 
 } // namespace PointCloudCommands

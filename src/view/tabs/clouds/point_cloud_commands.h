@@ -8,6 +8,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "survey/profile/profile_calculation.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,16 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
 bool selectByColor(TabHost& host, ColorBasedSelection& options);
 /// Writes the cloud to a file that the user chooses, in the format of its ending.
 bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent);
+
+/// The usage event of a profile calculation along CAD lines (`fromCad`) or a line that the user drew.
+QVariantMap profileEventData(const ProfileCalculation::Options& options, bool fromCad);
+/// Adds the profiles of every rendered cloud along each line in turn, one part of the progress a line, and records
+/// the usage event. `options` holds the last line afterwards; the profiles of the lines done before a stop stay.
+bool calculateProfiles(TabHost& host, ProfileCalculation::Options& options, const QVector<QPolygonF>& lines,
+                       bool fromCad);
+/// Asks for a cloud and its settings, and adds its top view as the orthophoto "<cloud>-X-ray-resolution<N>_top", N
+/// being the pixels a unit. Returns null, adding nothing, when the dialog was rejected or the job gave no image.
+MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent);
 
 /// The usage event of a command.
 void logEvent(const QString& name, const QVariantMap& data = {});

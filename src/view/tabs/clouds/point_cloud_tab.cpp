@@ -5,6 +5,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/popups/clouds/color_based_selection_dialog.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
@@ -12,6 +13,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
+#include "view/widgets/look/cursors.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/mouse_event_handler.h"
 
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -93,22 +96,14 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
 
     m_mergeButton = makeCommandButton(
         "merge", [this] { PointCloudCommands::mergeRenderedClouds(*this->host().project()); }, false);
-    m_profileButton = makeCommandButton("calculate_profile", {});
+    m_profileButton = makeCommandButton("calculate_profile", [this] { profileButtonClicked(); });
     m_classifyButton = makeCommandButton("classify", [this] { classifyButtonClicked(); });
     m_generatePointsButton =
         makeCommandButton("generate_points", [this] { PointCloudCommands::generatePoints(this->host(), this); });
     m_reduceButton = makeCommandButton("reduce_point_cloud",
                                        [this] { PointCloudCommands::reducePoints(this->host(), nullptr, this); });
-    m_xrayButton = makeCommandButton("cloud_xray", {});
-    m_automaticRegistrationButton = makeCommandButton("automatic_registration", [this] {
-        const auto project = this->host().project();
-        const MorvanePointCloud::Vector rendered = project->renderedPointClouds();
-        const MorvanePointCloud::Ptr reference = !rendered.empty() ? rendered.front()
-                                                 : project->pointClouds().empty()
-                                                     ? nullptr
-                                                     : project->pointClouds().objects().front();
-        RegistrationCommands::registerAutomatically(this->host(), reference, this);
-    });
+    m_xrayButton = makeCommandButton("cloud_xray", [this] { pointCloudXray(); });
+    m_automaticRegistrationButton = makeCommandButton("automatic_registration", [this] { registerAutomatically(); });
 
     connect(m_listCheckBox, &QCheckBox::clicked, this, &QvPointCloudTab::selectionChanged);
     m_listCheckBox->setTristate(true);
@@ -147,6 +142,11 @@ void QvPointCloudTab::followProject() {
     connect(&clouds, &ObjectListSignals::modelChanged, this, &QvPointCloudTab::refreshButtonState);
     connect(&clouds, &ObjectListSignals::renderedChanged, this, &QvPointCloudTab::refreshButtonState);
     connect(project.get(), &MorvaneProject::geomDataRenderedChanged, this, &QvPointCloudTab::refreshButtonState);
+    MorViewModel* model = &host().viewModel();
+    connect(model, &MorViewModel::RenderTopDownChanged, this, &QvPointCloudTab::refreshButtonState);
+    connect(model, &MorViewModel::RenderTopDownChanged, this,
+            [this](bool, bool enabled) { noticeCancelledProfileLine(enabled); });
+    connect(model, &MorViewModel::RenderOrthoModeChanged, this, &QvPointCloudTab::refreshButtonState);
     connect(&clouds, &ObjectListSignals::inserted, this, &QvPointCloudTab::requestRenderFitView);
     connect(&clouds, &ObjectListSignals::removed, this, &QvPointCloudTab::requestRenderKeepView);
     connect(project.get(), &MorvaneProject::bundleChanged, this, &QvPointCloudTab::requestRenderKeepView);
@@ -159,14 +159,75 @@ void QvPointCloudTab::classifyButtonClicked() {
     wizard->exec();
 }
 
+void QvPointCloudTab::registerAutomatically() {
+    const auto project = this->host().project();
+    const MorvanePointCloud::Vector rendered = project->renderedPointClouds();
+    const MorvanePointCloud::Ptr reference = !rendered.empty() ? rendered.front()
+                                             : project->pointClouds().empty()
+                                                 ? nullptr
+                                                 : project->pointClouds().objects().front();
+    RegistrationCommands::registerAutomatically(this->host(), reference, this);
+}
+
+void QvPointCloudTab::profileButtonClicked() {
+    m_profileOptions = {};
+    m_awaitsProfileLine = false;
+    QvProfileCalculationDialog dialog(*host().project(), host().csHandler(), m_profileOptions, this);
+    // Its lines are read after it has closed.
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QVector<QPolygonF> lines = dialog.cadDefinitionLines();
+    if (!lines.isEmpty()) {
+        PointCloudCommands::calculateProfiles(host(), m_profileOptions, lines, true);
+        return;
+    }
+    MorViewModel& model = host().viewModel();
+    if (model.pointSelection.enabled || model.pointSelection.value)
+        model.setPointSelectionState(false, false);
+    if (model.pointDeselection.enabled || model.pointDeselection.value)
+        model.setPointDeselectionState(false, false);
+    m_awaitsProfileLine = true;
+    Q_EMIT enableSelectionMode(QvRenderArea::SelectionMode::Line);
+    Q_EMIT baseCursorChanged(crossHugeCursor());
+}
+
+void QvPointCloudTab::lineSelectionConfirmed(const QPolygonF& line) {
+    if (!m_awaitsProfileLine)
+        return;
+    endProfileLine();
+    PointCloudCommands::calculateProfiles(host(), m_profileOptions, {line}, false);
+}
+
+void QvPointCloudTab::endProfileLine() {
+    m_awaitsProfileLine = false;
+    Q_EMIT baseCursorChanged(Qt::ArrowCursor);
+    MorViewModel& model = host().viewModel();
+    if (!model.pointSelection.enabled || model.pointSelection.value)
+        model.setPointSelectionState(false, true);
+    if (!model.pointDeselection.enabled || model.pointDeselection.value)
+        model.setPointDeselectionState(false, true);
+}
+
+void QvPointCloudTab::noticeCancelledProfileLine(bool topDownEnabled) {
+    // The view gives the top-down switch back as the line ends, just before it sends the line. When no line has come
+    // once the events of that moment are handled, the drawing was cancelled, and the selection must come back.
+    if (!topDownEnabled || !m_awaitsProfileLine)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_awaitsProfileLine && host().viewModel().renderTopDown.enabled)
+            endProfileLine();
+    });
+}
+
+void QvPointCloudTab::pointCloudXray() {
+    PointCloudCommands::pointCloudXray(host(), this);
+}
+
 QPushButton* QvPointCloudTab::makeCommandButton(const char* key, std::function<void()> command,
                                                 bool closesColorDialog) {
     auto* button = new QPushButton(tr(key));
     button->setObjectName(key);
-    if (!command) {
-        markUnavailable(button);
-        return button;
-    }
     connect(button, &QPushButton::clicked, this, [this, command = std::move(command), closesColorDialog] {
         if (closesColorDialog)
             closeColorSelectDialog();
@@ -219,6 +280,11 @@ void QvPointCloudTab::refreshButtonState() {
     m_classifyButton->setEnabled(!clouds.empty());
     m_generatePointsButton->setEnabled(!clouds.empty());
     m_reduceButton->setEnabled(!clouds.empty());
+    m_xrayButton->setEnabled(!clouds.empty());
+    // The line of a profile is drawn in an orthographic view from above.
+    const MorViewModel& model = host().viewModel();
+    const auto usable = [](const MorViewModel::Setting<bool>& entry) { return entry.value || entry.enabled; };
+    m_profileButton->setEnabled(rendered > 0 && usable(model.renderTopDown) && usable(model.renderOrthoMode));
     m_automaticRegistrationButton->setEnabled(clouds.size() >= 2);
     refreshHeightmapButtonState();
 }

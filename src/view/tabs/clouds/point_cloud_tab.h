@@ -7,7 +7,9 @@
 #pragma once
 
 #include "project/project.h"
+#include "survey/profile/profile_calculation.h"
 #include "view/popups/clouds/color_based_selection_dialog.h"
+#include "view/render/render_area.h"
 #include "view/tabs/tab.h"
 
 #include <QPointer>
@@ -39,9 +41,20 @@ public:
     void closeColorSelectDialog();
     /// The ground classification, as a modal wizard.
     void classifyButtonClicked();
+    /// Onto the first rendered cloud, or the first cloud, which the dialog may change.
+    void registerAutomatically();
+    /// Profiles of every rendered cloud, along the lines of chosen CAD layers at once, or else along a line that the
+    /// user then draws in the 3D view, which the polygon selection gives way to meanwhile.
+    void profileButtonClicked();
+    /// The line drawn in the 3D view, in world x and y. Computes its profiles when the profile command waits for one.
+    void lineSelectionConfirmed(const QPolygonF& line);
+    /// The top view of a chosen cloud as a new orthophoto, which the orthophoto tab then shows.
+    void pointCloudXray();
 
 Q_SIGNALS:
     void baseCursorChanged(QCursor cursor);
+    /// What a drag in the 3D view draws; the profile command asks for a line.
+    void enableSelectionMode(QvRenderArea::SelectionMode mode);
     void pointRenderSize(int pointSize);
 
 protected:
@@ -69,6 +82,9 @@ private:
     void expandRowsInTreeView();
     void setPointRenderSize(int pointSize);
     void openContextMenu(const QModelIndex& index, const QPoint& position);
+    /// Gives the polygon selection back, with the arrow cursor, when the line of a profile has come or was cancelled.
+    void endProfileLine();
+    void noticeCancelledProfileLine(bool topDownEnabled);
 
     void addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud);
     void addRendererEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud);
@@ -93,5 +109,7 @@ private:
     QPushButton* m_xrayButton;
     QPushButton* m_automaticRegistrationButton;
     QAction* m_byColorAction;
+    ProfileCalculation::Options m_profileOptions;
+    bool m_awaitsProfileLine = false;
     QPointer<ColorBasedSelectionDialog> m_colorDialog;
 };

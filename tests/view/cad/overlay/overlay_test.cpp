@@ -2,6 +2,7 @@
 #include "core/settings/core_settings.h"
 #include "project/project.h"
 #include "support/view/view_fixture.h"
+#include "view/cad/overlay/cad_drawing.h"
 #include "view/cad/overlay/cad_labels.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/overlay/geometry_batches.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QPainter>
+
+#include <numbers>
 
 using namespace RenderUtility;
 
@@ -114,6 +117,22 @@ TEST(GeometryBatches, CirclesHaveBoundedSegmentCounts) {
     }
 }
 
+TEST(CadDrawing, CircleChordsStayWithinTheScreenTolerance) {
+    for (const int segments : {16, 223, 1 << 16})
+        for (const double radius : {0.1, 1.0, 3.0, 10.0, 250.0, 1e4, 1e7, std::numeric_limits<double>::infinity()}) {
+            const int stride = circleStride(segments, radius);
+            const auto strays = [&](int s) { return radius * (1 - std::cos(std::numbers::pi * s / segments)); };
+            EXPECT_GE(stride, 1);
+            EXPECT_GE(segments / stride, 8) << segments << " " << radius;
+            if (stride > 1) {
+                EXPECT_LE(strays(stride), kCircleScreenTolerance) << segments << " " << radius;
+            }
+            if (segments / (stride + 1) >= 8) {
+                EXPECT_GT(strays(stride + 1), kCircleScreenTolerance) << segments << " " << radius;
+            }
+        }
+}
+
 TEST(GeometryBatches, TriangulateClosedMeasurementsOnly) {
     auto data = drawingWithLayers();
     drawing::Measurement square;
@@ -204,6 +223,27 @@ TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
     EXPECT_FALSE(isDrawn(Eigen::Vector3d(-2.5, -2.5, 0))); // inside neither
     EXPECT_TRUE(isDrawn(Eigen::Vector3d(0, 6, 0)));        // on the painted measurement
     support::saveScreenshot(view->capture(), "cad_in_a_view");
+}
+
+TEST_F(CadInAView, CirclesStayRoundFromNearAndFar) {
+    QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
+    drawing::Circle circle;
+    circle.radius = 3;
+    project->geometryData()->addCircle(circle, support::kSite);
+    view->renderCadData(false);
+    for (const double height : {60.0, 12.0, 5.0}) {
+        lookFrom(height);
+        const QRectF inner = QRectF(view->rect()).adjusted(3, 3, -3, -3);
+        for (int k = 0; k < 24; ++k) {
+            const double angle = 2 * std::numbers::pi * (k + 0.5) / 24;
+            const Eigen::Vector3d on(3 * std::cos(angle), 3 * std::sin(angle), 0);
+            if (const auto at = view->camera().project(support::kSite + on, {}, true); at && inner.contains(*at)) {
+                EXPECT_TRUE(isDrawn(on)) << height << " " << k;
+            }
+        }
+        EXPECT_FALSE(isDrawn({0, 0, 0})) << height;
+        EXPECT_FALSE(isDrawn({2.4, 0, 0})) << height;
+    }
 }
 
 /// The line tool on, over a grid of cloud points a metre apart.
