@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>遥测数据导入状态</translation></message>
   <message><source>telemetry_loading</source><translation>正在加载遥测数据</translation></message>
   <message><source>title</source><translation>遥测数据导入器</translation></message>
-  <message><source>priors_misaligned</source><translation>遥测数据与控制点相距很远。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>取消</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>棋盘格</translation></message>
   <message><source>square_parameter</source><translation>尺寸:</translation></message>
   <message><source>type</source><translation>标靶类型</translation></message>
-  <message><source>priors_misaligned</source><translation>控制点与遥测数据中的相机位置覆盖不同的地面范围。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>无法从 %1 读取任何 GCP 像点位置。标记保持不变。</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>导入</translation></message>
   <message><source>reimport</source><translation>重新导入</translation></message>
   <message><source>title</source><translation>选择标靶类型</translation></message>
-  <message><source>priors_misaligned</source><translation>控制点与遥测数据中的相机位置覆盖不同的地面范围。请检查两者的坐标系。</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>定向</translation></message>

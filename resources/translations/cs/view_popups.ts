@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>
   <message><source>telemetry_loading</source><translation>Načítání telemetrie</translation></message>
   <message><source>title</source><translation>Import telemetrie</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetrie leží daleko od vlícovacích bodů. Zkontrolujte souřadnicové systémy obou.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Zrušit</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Šachovnice</translation></message>
   <message><source>square_parameter</source><translation>Velikost:</translation></message>
   <message><source>type</source><translation>Typ terče</translation></message>
-  <message><source>priors_misaligned</source><translation>Vlícovací body a polohy kamer z telemetrie pokrývají jiné území. Zkontrolujte souřadnicové systémy obou.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nelze přečíst žádnou polohu GCP na snímku. Značky zůstávají beze změny.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importovat</translation></message>
   <message><source>reimport</source><translation>Znovu importovat</translation></message>
   <message><source>title</source><translation>Vyberte typ terče</translation></message>
-  <message><source>priors_misaligned</source><translation>Vlícovací body a polohy kamer z telemetrie pokrývají jiné území. Zkontrolujte souřadnicové systémy obou.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientace</translation></message>

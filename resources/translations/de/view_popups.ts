@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Importstatus der Telemetrie</translation></message>
   <message><source>telemetry_loading</source><translation>Telemetrie wird geladen</translation></message>
   <message><source>title</source><translation>Telemetrieimport</translation></message>
-  <message><source>priors_misaligned</source><translation>Die Telemetrie liegt weit entfernt von den Passpunkten. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Schachbrett</translation></message>
   <message><source>square_parameter</source><translation>Größe:</translation></message>
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
-  <message><source>priors_misaligned</source><translation>Die Passpunkte und die Kamerapositionen der Telemetrie decken unterschiedliches Gelände ab. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine GCP-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importieren</translation></message>
   <message><source>reimport</source><translation>Erneut importieren</translation></message>
   <message><source>title</source><translation>Zielmarkentyp wählen</translation></message>
-  <message><source>priors_misaligned</source><translation>Die Passpunkte und die Kamerapositionen der Telemetrie decken unterschiedliches Gelände ab. Prüfen Sie die Koordinatensysteme beider.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientierung</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
   <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
   <message><source>title</source><translation>Telemetry Importer</translation></message>
-  <message><source>priors_misaligned</source><translation>The telemetry lies far from the ground control points. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancel</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Checkerboard</translation></message>
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Import</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>title</source><translation>Select target type</translation></message>
-  <message><source>priors_misaligned</source><translation>The ground control points and the camera positions of the telemetry cover different ground. Check the coordinate systems of both.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientation</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Estado de la importación de telemetría</translation></message>
   <message><source>telemetry_loading</source><translation>Cargando telemetría</translation></message>
   <message><source>title</source><translation>Importador de telemetría</translation></message>
-  <message><source>priors_misaligned</source><translation>La telemetría está lejos de los puntos de control. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancelar</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Tablero de ajedrez</translation></message>
   <message><source>square_parameter</source><translation>Tamaño:</translation></message>
   <message><source>type</source><translation>Tipo de diana</translation></message>
-  <message><source>priors_misaligned</source><translation>Los puntos de control y las posiciones de cámara de la telemetría cubren terrenos distintos. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No se pudo leer ninguna posición de GCP en imagen de %1. Las marcas se quedan como estaban.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importar</translation></message>
   <message><source>reimport</source><translation>Volver a importar</translation></message>
   <message><source>title</source><translation>Seleccionar tipo de diana</translation></message>
-  <message><source>priors_misaligned</source><translation>Los puntos de control y las posiciones de cámara de la telemetría cubren terrenos distintos. Compruebe los sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientación</translation></message>

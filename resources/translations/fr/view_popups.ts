@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>État de l'import de la télémétrie</translation></message>
   <message><source>telemetry_loading</source><translation>Chargement de la télémétrie</translation></message>
   <message><source>title</source><translation>Import de télémétrie</translation></message>
-  <message><source>priors_misaligned</source><translation>La télémétrie est loin des points d'appui. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Annuler</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Damier</translation></message>
   <message><source>square_parameter</source><translation>Taille :</translation></message>
   <message><source>type</source><translation>Type de cible</translation></message>
-  <message><source>priors_misaligned</source><translation>Les points d'appui et les positions de caméra de la télémétrie couvrent des terrains différents. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importer</translation></message>
   <message><source>reimport</source><translation>Réimporter</translation></message>
   <message><source>title</source><translation>Choisir le type de cible</translation></message>
-  <message><source>priors_misaligned</source><translation>Les points d'appui et les positions de caméra de la télémétrie couvrent des terrains différents. Vérifiez les systèmes de coordonnées des deux.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientation</translation></message>

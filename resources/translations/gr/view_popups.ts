@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Κατάσταση εισαγωγής τηλεμετρίας</translation></message>
   <message><source>telemetry_loading</source><translation>Φόρτωση τηλεμετρίας</translation></message>
   <message><source>title</source><translation>Εισαγωγή τηλεμετρίας</translation></message>
-  <message><source>priors_misaligned</source><translation>Η τηλεμετρία βρίσκεται μακριά από τα φωτοσταθερά σημεία. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Σκακιέρα</translation></message>
   <message><source>square_parameter</source><translation>Μέγεθος:</translation></message>
   <message><source>type</source><translation>Τύπος στόχου</translation></message>
-  <message><source>priors_misaligned</source><translation>Τα φωτοσταθερά σημεία και οι θέσεις κάμερας της τηλεμετρίας καλύπτουν διαφορετική περιοχή. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Δεν ήταν δυνατή η ανάγνωση καμίας θέσης GCP σε εικόνα από το %1. Οι σημάνσεις παραμένουν ως είχαν.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Εισαγωγή</translation></message>
   <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
   <message><source>title</source><translation>Επιλογή τύπου στόχου</translation></message>
-  <message><source>priors_misaligned</source><translation>Τα φωτοσταθερά σημεία και οι θέσεις κάμερας της τηλεμετρίας καλύπτουν διαφορετική περιοχή. Ελέγξτε τα συστήματα συντεταγμένων και των δύο.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Προσανατολισμός</translation></message>

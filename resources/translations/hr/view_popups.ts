@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>
   <message><source>telemetry_loading</source><translation>Učitavanje telemetrije</translation></message>
   <message><source>title</source><translation>Uvoz telemetrije</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetrija je daleko od orijentacijskih točaka. Provjerite koordinatne sustave obaju.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Odustani</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Šahovnica</translation></message>
   <message><source>square_parameter</source><translation>Veličina:</translation></message>
   <message><source>type</source><translation>Vrsta markera</translation></message>
-  <message><source>priors_misaligned</source><translation>Orijentacijske točke i položaji kamere iz telemetrije pokrivaju različito područje. Provjerite koordinatne sustave obaju.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije bilo moguće pročitati nijedan položaj GCP-a na slici. Oznake ostaju kakve su bile.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Uvezi</translation></message>
   <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
   <message><source>title</source><translation>Odaberite vrstu markera</translation></message>
-  <message><source>priors_misaligned</source><translation>Orijentacijske točke i položaji kamere iz telemetrije pokrivaju različito područje. Provjerite koordinatne sustave obaju.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orijentacija</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Telemetria importálásának állapota</translation></message>
   <message><source>telemetry_loading</source><translation>Telemetria betöltése</translation></message>
   <message><source>title</source><translation>Telemetria importálása</translation></message>
-  <message><source>priors_misaligned</source><translation>A telemetria messze esik az illesztőpontoktól. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Mégse</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Sakktábla</translation></message>
   <message><source>square_parameter</source><translation>Méret:</translation></message>
   <message><source>type</source><translation>Jeltípus</translation></message>
-  <message><source>priors_misaligned</source><translation>Az illesztőpontok és a telemetria kamerapozíciói eltérő területet fednek le. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>A(z) %1 fájlból egyetlen GCP-képpozíció sem olvasható. A jelölések változatlanok maradnak.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importálás</translation></message>
   <message><source>reimport</source><translation>Újraimportálás</translation></message>
   <message><source>title</source><translation>Jeltípus kiválasztása</translation></message>
-  <message><source>priors_misaligned</source><translation>Az illesztőpontok és a telemetria kamerapozíciói eltérő területet fednek le. Ellenőrizze mindkettő koordináta-rendszerét.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Tájékozás</translation></message>

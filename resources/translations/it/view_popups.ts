@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stato dell'importazione della telemetria</translation></message>
   <message><source>telemetry_loading</source><translation>Caricamento della telemetria</translation></message>
   <message><source>title</source><translation>Importazione della telemetria</translation></message>
-  <message><source>priors_misaligned</source><translation>La telemetria si trova lontano dai punti di controllo a terra. Verificare i sistemi di coordinate di entrambi.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Annulla</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Scacchiera</translation></message>
   <message><source>square_parameter</source><translation>Dimensione:</translation></message>
   <message><source>type</source><translation>Tipo di target</translation></message>
-  <message><source>priors_misaligned</source><translation>I punti di controllo a terra e le posizioni delle camere della telemetria coprono zone diverse. Verificare i sistemi di coordinate di entrambi.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nessuna posizione GCP nelle immagini è stata letta da %1. Le collimazioni restano invariate.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importa</translation></message>
   <message><source>reimport</source><translation>Reimporta</translation></message>
   <message><source>title</source><translation>Seleziona il tipo di target</translation></message>
-  <message><source>priors_misaligned</source><translation>I punti di controllo a terra e le posizioni delle camere della telemetria coprono zone diverse. Verificare i sistemi di coordinate di entrambi.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientamento</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>
   <message><source>telemetry_loading</source><translation>テレメトリを読み込み中</translation></message>
   <message><source>title</source><translation>テレメトリの読み込み</translation></message>
-  <message><source>priors_misaligned</source><translation>テレメトリが標定点から大きく離れています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>キャンセル</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>チェッカーボード</translation></message>
   <message><source>square_parameter</source><translation>サイズ:</translation></message>
   <message><source>type</source><translation>ターゲット種類</translation></message>
-  <message><source>priors_misaligned</source><translation>標定点とテレメトリのカメラ位置が異なる範囲を示しています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>読み込み</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>title</source><translation>ターゲット種類の選択</translation></message>
-  <message><source>priors_misaligned</source><translation>標定点とテレメトリのカメラ位置が異なる範囲を示しています。両方の座標系を確認してください。</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>標定</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>텔레메트리 가져오기 상태</translation></message>
   <message><source>telemetry_loading</source><translation>텔레메트리 불러오는 중</translation></message>
   <message><source>title</source><translation>텔레메트리 가져오기</translation></message>
-  <message><source>priors_misaligned</source><translation>텔레메트리가 지상기준점에서 멀리 떨어져 있습니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>취소</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>체커보드</translation></message>
   <message><source>square_parameter</source><translation>크기:</translation></message>
   <message><source>type</source><translation>타깃 유형</translation></message>
-  <message><source>priors_misaligned</source><translation>지상기준점과 텔레메트리의 카메라 위치가 서로 다른 지역을 포함합니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1에서 GCP 이미지 위치를 읽을 수 없습니다. 표시는 그대로 유지됩니다.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>가져오기</translation></message>
   <message><source>reimport</source><translation>다시 가져오기</translation></message>
   <message><source>title</source><translation>타깃 유형 선택</translation></message>
-  <message><source>priors_misaligned</source><translation>지상기준점과 텔레메트리의 카메라 위치가 서로 다른 지역을 포함합니다. 두 데이터의 좌표계를 확인하십시오.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>표정</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Importstatus van de telemetrie</translation></message>
   <message><source>telemetry_loading</source><translation>Telemetrie wordt geladen</translation></message>
   <message><source>title</source><translation>Importeur van telemetrie</translation></message>
-  <message><source>priors_misaligned</source><translation>De telemetrie ligt ver van de paspunten. Controleer de coördinatenstelsels van beide.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Annuleren</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Dambord</translation></message>
   <message><source>square_parameter</source><translation>Grootte:</translation></message>
   <message><source>type</source><translation>Type doel</translation></message>
-  <message><source>priors_misaligned</source><translation>De paspunten en de cameraposities van de telemetrie bestrijken verschillende terreindelen. Controleer de coördinatenstelsels van beide.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Er kon geen GCP-beeldpositie worden gelezen uit %1. De markeringen blijven zoals ze waren.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importeren</translation></message>
   <message><source>reimport</source><translation>Opnieuw importeren</translation></message>
   <message><source>title</source><translation>Type doel selecteren</translation></message>
-  <message><source>priors_misaligned</source><translation>De paspunten en de cameraposities van de telemetrie bestrijken verschillende terreindelen. Controleer de coördinatenstelsels van beide.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Oriëntatie</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stan importu telemetrii</translation></message>
   <message><source>telemetry_loading</source><translation>Wczytywanie telemetrii</translation></message>
   <message><source>title</source><translation>Import telemetrii</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetria leży daleko od fotopunktów. Sprawdź układy współrzędnych obu.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Anuluj</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Szachownica</translation></message>
   <message><source>square_parameter</source><translation>Rozmiar:</translation></message>
   <message><source>type</source><translation>Typ sygnału</translation></message>
-  <message><source>priors_misaligned</source><translation>Fotopunkty i położenia kamer z telemetrii obejmują różny teren. Sprawdź układy współrzędnych obu.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia GCP na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importuj</translation></message>
   <message><source>reimport</source><translation>Importuj ponownie</translation></message>
   <message><source>title</source><translation>Wybierz typ sygnału</translation></message>
-  <message><source>priors_misaligned</source><translation>Fotopunkty i położenia kamer z telemetrii obejmują różny teren. Sprawdź układy współrzędnych obu.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientacja</translation></message>

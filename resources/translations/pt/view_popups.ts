@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Estado da importação da telemetria</translation></message>
   <message><source>telemetry_loading</source><translation>Carregando a telemetria</translation></message>
   <message><source>title</source><translation>Importador de telemetria</translation></message>
-  <message><source>priors_misaligned</source><translation>A telemetria está longe dos pontos de controle. Verifique os sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Cancelar</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Tabuleiro de xadrez</translation></message>
   <message><source>square_parameter</source><translation>Tamanho:</translation></message>
   <message><source>type</source><translation>Tipo de alvo</translation></message>
-  <message><source>priors_misaligned</source><translation>Os pontos de controle e as posições das câmeras da telemetria cobrem áreas diferentes do terreno. Verifique os sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nenhuma posição de GCP na imagem pôde ser lida de %1. As marcações permanecem como estavam.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importar</translation></message>
   <message><source>reimport</source><translation>Reimportar</translation></message>
   <message><source>title</source><translation>Selecionar tipo de alvo</translation></message>
-  <message><source>priors_misaligned</source><translation>Os pontos de controle e as posições das câmeras da telemetria cobrem áreas diferentes do terreno. Verifique os sistemas de coordenadas de ambos.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientação</translation></message>

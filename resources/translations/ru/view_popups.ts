@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Состояние импорта телеметрии</translation></message>
   <message><source>telemetry_loading</source><translation>Загрузка телеметрии</translation></message>
   <message><source>title</source><translation>Импорт телеметрии</translation></message>
-  <message><source>priors_misaligned</source><translation>Телеметрия находится далеко от опорных точек. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Отмена</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Шахматная доска</translation></message>
   <message><source>square_parameter</source><translation>Размер:</translation></message>
   <message><source>type</source><translation>Тип марки</translation></message>
-  <message><source>priors_misaligned</source><translation>Опорные точки и положения камер по телеметрии охватывают разные участки местности. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Из %1 не удалось прочитать ни одного положения GCP на снимке. Отметки остались прежними.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Импорт</translation></message>
   <message><source>reimport</source><translation>Импортировать заново</translation></message>
   <message><source>title</source><translation>Выберите тип марки</translation></message>
-  <message><source>priors_misaligned</source><translation>Опорные точки и положения камер по телеметрии охватывают разные участки местности. Проверьте системы координат обоих наборов данных.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Ориентирование</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>
   <message><source>telemetry_loading</source><translation>Načítanie telemetrie</translation></message>
   <message><source>title</source><translation>Import telemetrie</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetria leží ďaleko od vlícovacích bodov. Skontrolujte súradnicové systémy oboch.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Šachovnica</translation></message>
   <message><source>square_parameter</source><translation>Veľkosť:</translation></message>
   <message><source>type</source><translation>Typ terča</translation></message>
-  <message><source>priors_misaligned</source><translation>Vlícovacie body a polohy kamier z telemetrie pokrývajú iné územie. Skontrolujte súradnicové systémy oboch.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nemožno prečítať žiadnu polohu GCP na snímke. Značky zostávajú bez zmeny.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Importovať</translation></message>
   <message><source>reimport</source><translation>Znova importovať</translation></message>
   <message><source>title</source><translation>Vyberte typ terča</translation></message>
-  <message><source>priors_misaligned</source><translation>Vlícovacie body a polohy kamier z telemetrie pokrývajú iné územie. Skontrolujte súradnicové systémy oboch.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientácia</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>
   <message><source>telemetry_loading</source><translation>Nalaganje telemetrije</translation></message>
   <message><source>title</source><translation>Uvoz telemetrije</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetrija leži daleč od oslonilnih točk. Preverite koordinatna sistema obeh.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Prekliči</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Šahovnica</translation></message>
   <message><source>square_parameter</source><translation>Velikost:</translation></message>
   <message><source>type</source><translation>Vrsta tarče</translation></message>
-  <message><source>priors_misaligned</source><translation>Oslonilne točke in položaji kamer iz telemetrije pokrivajo različno ozemlje. Preverite koordinatna sistema obeh.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 ni bilo mogoče prebrati nobenega položaja GCP na slikah. Oznake ostanejo nespremenjene.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Uvozi</translation></message>
   <message><source>reimport</source><translation>Ponovno uvozi</translation></message>
   <message><source>title</source><translation>Izberite vrsto tarče</translation></message>
-  <message><source>priors_misaligned</source><translation>Oslonilne točke in položaji kamer iz telemetrije pokrivajo različno ozemlje. Preverite koordinatna sistema obeh.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orientacija</translation></message>

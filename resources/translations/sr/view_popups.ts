@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Status uvoza telemetrije</translation></message>
   <message><source>telemetry_loading</source><translation>Učitavanje telemetrije</translation></message>
   <message><source>title</source><translation>Uvoz telemetrije</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetrija je daleko od orijentacionih tačaka. Proverite koordinatne sisteme i jednih i drugih.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>Otkaži</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Šahovsko polje</translation></message>
   <message><source>square_parameter</source><translation>Veličina:</translation></message>
   <message><source>type</source><translation>Tip markera</translation></message>
-  <message><source>priors_misaligned</source><translation>Orijentacione tačke i položaji kamera iz telemetrije pokrivaju različita područja. Proverite koordinatne sisteme i jednih i drugih.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije moguće pročitati nijedan položaj GCP na slikama. Oznake ostaju nepromenjene.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>Uvezi</translation></message>
   <message><source>reimport</source><translation>Ponovo uvezi</translation></message>
   <message><source>title</source><translation>Izaberite tip markera</translation></message>
-  <message><source>priors_misaligned</source><translation>Orijentacione tačke i položaji kamera iz telemetrije pokrivaju različita područja. Proverite koordinatne sisteme i jednih i drugih.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Orijentacija</translation></message>

@@ -570,7 +570,6 @@
   <message><source>telemetery_import_status</source><translation>Telemetri içe aktarma durumu</translation></message>
   <message><source>telemetry_loading</source><translation>Telemetri yükleniyor</translation></message>
   <message><source>title</source><translation>Telemetri içe aktarıcı</translation></message>
-  <message><source>priors_misaligned</source><translation>Telemetri yer kontrol noktalarından uzakta. Her ikisinin koordinat sistemlerini kontrol edin.</translation></message>
 </context>
 <context><name>QvProjectCrsSelectorDialog</name>
   <message><source>cancel</source><translation>İptal</translation></message>
@@ -703,7 +702,6 @@
   <message><source>square</source><translation>Dama tahtası</translation></message>
   <message><source>square_parameter</source><translation>Boyut:</translation></message>
   <message><source>type</source><translation>Hedef türü</translation></message>
-  <message><source>priors_misaligned</source><translation>Yer kontrol noktaları ile telemetrideki kamera konumları farklı araziyi kapsıyor. Her ikisinin koordinat sistemlerini kontrol edin.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 dosyasından hiçbir GCP görüntü konumu okunamadı. İşaretler olduğu gibi kalır.</translation></message>
@@ -758,7 +756,6 @@
   <message><source>import</source><translation>İçe aktar</translation></message>
   <message><source>reimport</source><translation>Yeniden içe aktar</translation></message>
   <message><source>title</source><translation>Hedef türünü seçin</translation></message>
-  <message><source>priors_misaligned</source><translation>Yer kontrol noktaları ile telemetrideki kamera konumları farklı araziyi kapsıyor. Her ikisinin koordinat sistemlerini kontrol edin.</translation></message>
 </context>
 <context><name>QvOrientationTelemetryOverviewPage</name>
   <message><source>title</source><translation>Yöneltme</translation></message>

@@ -229,10 +229,6 @@ void DocxDocument::addPicture(const QImage& image, double widthCm, const QString
         addParagraph(caption, Style::Caption);
 }
 
-void DocxDocument::addPageBreak() {
-    m_body += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
-}
-
 std::vector<std::pair<QString, QByteArray>> DocxDocument::parts() const {
     QString relationships =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>

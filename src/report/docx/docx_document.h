@@ -32,7 +32,6 @@ public:
     void addTable(const Table& table);
     /// Scaled to `widthCm`, keeping its aspect; no wider than the text column. A null image adds nothing.
     void addPicture(const QImage& image, double widthCm, const QString& caption = {});
-    void addPageBreak();
 
     /// Writes the document aside and renames it over `path`. Throws `FileError` when that fails.
     void save(const QString& path) const;

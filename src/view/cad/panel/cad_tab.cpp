@@ -52,6 +52,45 @@ void followTool(const ActionMap& actions, int tool) {
     }
 }
 
+QPushButton* snapperTypeButton(const char* icon, const char* key) {
+    auto* button = new QPushButton(QIcon(icon), text(key));
+    button->setCheckable(true);
+    button->setIconSize({30, 30});
+    return button;
+}
+
+/// The radius of the interpolating snapper, in pixels, with its value beside it; disabled at first.
+struct SnapRadius {
+    QWidget* box;
+    QSlider* slider;
+};
+
+SnapRadius makeSnapRadius() {
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins({});
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setTickInterval(20);
+    slider->setSingleStep(10);
+    slider->setPageStep(10);
+    slider->setRange(5, 100);
+    slider->setValue(5);
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto pixels = [](int value) { return QString("%1 [px]").arg(value); };
+    label->setText(pixels(slider->maximum()));
+    label->setMinimumSize(label->sizeHint());
+    label->setText(pixels(slider->value()));
+    layout->addWidget(slider);
+    layout->addWidget(label);
+    box->setEnabled(false);
+    QObject::connect(slider, &QSlider::valueChanged, label,
+                     [label, pixels](int value) { label->setText(pixels(value)); });
+    return {box, slider};
+}
+
 } // namespace
 
 QvCadTab::QvCadTab(const CsHandler& csHandler, std::shared_ptr<cad::Controller> controller,
@@ -211,17 +250,40 @@ QWidget* QvCadTab::makeSnapperSettings() {
     layout->setContentsMargins({});
 
     auto* buttons = new QHBoxLayout;
-    auto* pointButton = new QPushButton(QIcon(":/icon_cad_snapper_element"), text("snapper_point"));
-    auto* interpolateButton = new QPushButton(QIcon(":/icon_cad_snapper_average"), text("snapper_interpolate"));
-    for (QPushButton* button : {pointButton, interpolateButton}) {
-        button->setCheckable(true);
-        button->setIconSize({30, 30});
-        buttons->addWidget(button);
-    }
+    QPushButton* pointButton = snapperTypeButton(":/icon_cad_snapper_element", "snapper_point");
+    QPushButton* interpolateButton = snapperTypeButton(":/icon_cad_snapper_average", "snapper_interpolate");
+    buttons->addWidget(pointButton);
+    buttons->addWidget(interpolateButton);
     pointButton->setChecked(true);
     layout->addLayout(buttons);
 
     auto* modes = new QHBoxLayout;
+    modes->addWidget(makeSnapModeBar(), 0);
+    const SnapRadius radius = makeSnapRadius();
+    modes->addWidget(radius.box, 1);
+    layout->addLayout(modes);
+
+    connect(radius.slider, &QSlider::valueChanged, controller,
+            [controller](int value) { Q_EMIT controller->interpolateSnapperRadiusChanged(value); });
+    const auto choose = [controller, radius](QPushButton* chosen, QPushButton* other, int type) {
+        if (!chosen->isChecked()) {
+            chosen->setChecked(true);
+            return;
+        }
+        other->setChecked(false);
+        radius.box->setEnabled(type == 1);
+        controller->setPointSnapperType(type);
+        Q_EMIT controller->interpolateSnapperRadiusChanged(radius.slider->value());
+    };
+    connect(pointButton, &QPushButton::clicked, widget, [=] { choose(pointButton, interpolateButton, 2); });
+    connect(interpolateButton, &QPushButton::clicked, widget, [=] { choose(interpolateButton, pointButton, 1); });
+    enableWhileDrawing(widget);
+    return widget;
+}
+
+/// One check action for each snap mode, following the controller's modes both ways.
+QToolBar* QvCadTab::makeSnapModeBar() {
+    cad::Controller* controller = m_controller.get();
     QToolBar* modeBar = toolBar(QStyle::PM_ToolBarIconSize);
     auto* modeGroup = new QActionGroup(modeBar);
     modeGroup->setExclusive(false);
@@ -245,48 +307,13 @@ QWidget* QvCadTab::makeSnapperSettings() {
         for (const auto& [mode, action] : snaps)
             action->setChecked(controller->hasSnapMode(mode));
     });
-    modes->addWidget(modeBar, 0);
+    return modeBar;
+}
 
-    auto* radius = new QWidget;
-    auto* radiusLayout = new QHBoxLayout(radius);
-    radiusLayout->setContentsMargins({});
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setFocusPolicy(Qt::StrongFocus);
-    slider->setTickPosition(QSlider::TicksBothSides);
-    slider->setTickInterval(20);
-    slider->setSingleStep(10);
-    slider->setPageStep(10);
-    slider->setRange(5, 100);
-    slider->setValue(5);
-    auto* label = new QLabel;
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const auto pixels = [](int value) { return QString("%1 [px]").arg(value); };
-    label->setText(pixels(slider->maximum()));
-    label->setMinimumSize(label->sizeHint());
-    label->setText(pixels(slider->value()));
-    radiusLayout->addWidget(slider);
-    radiusLayout->addWidget(label);
-    radius->setEnabled(false);
-    modes->addWidget(radius, 1);
-    layout->addLayout(modes);
-
-    connect(slider, &QSlider::valueChanged, label, [controller, label, pixels](int value) {
-        label->setText(pixels(value));
-        Q_EMIT controller->interpolateSnapperRadiusChanged(value);
-    });
-    const auto choose = [controller, slider, radius](QPushButton* chosen, QPushButton* other, int type) {
-        if (!chosen->isChecked()) {
-            chosen->setChecked(true);
-            return;
-        }
-        other->setChecked(false);
-        radius->setEnabled(type == 1);
-        controller->setPointSnapperType(type);
-        Q_EMIT controller->interpolateSnapperRadiusChanged(slider->value());
-    };
-    connect(pointButton, &QPushButton::clicked, widget, [=] { choose(pointButton, interpolateButton, 2); });
-    connect(interpolateButton, &QPushButton::clicked, widget, [=] { choose(interpolateButton, pointButton, 1); });
-
+/// The settings apply to drawing: they are enabled while an item or a plane is being made, or another tool than
+/// editing and selecting is on.
+void QvCadTab::enableWhileDrawing(QWidget* widget) {
+    cad::Controller* controller = m_controller.get();
     const auto followTool = [controller, widget] {
         const int tool = controller->currentTool();
         widget->setEnabled(controller->isPlaneChanging() || !controller->isCurrentItemEmpty() ||
@@ -295,7 +322,6 @@ QWidget* QvCadTab::makeSnapperSettings() {
     for (auto signal : {&cad::Controller::currentItemChanged, &cad::Controller::currentToolChanged,
                         &cad::Controller::planeChangingChanged})
         connect(controller, signal, widget, followTool);
-    return widget;
 }
 
 QWidget* QvCadTab::makePlaneOptions() {

@@ -9,6 +9,7 @@
 
 class CsHandler;
 class MorvaneProject;
+class QToolBar;
 class QvCadLayersTreeView;
 class QvCadPropertiesTreeView;
 class QvCadToolPropertiesWidget;
@@ -39,6 +40,8 @@ private:
     QWidget* makeToolsBar();
     QWidget* makeFunctionsBar();
     QWidget* makeSnapperSettings();
+    QToolBar* makeSnapModeBar();
+    void enableWhileDrawing(QWidget* widget);
     QWidget* makePlaneOptions();
     QWidget* makeLayerBar();
 

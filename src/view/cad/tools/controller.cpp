@@ -169,10 +169,6 @@ void Controller::checkCurrentLayer() {
 
 // Items
 
-void Controller::setHoveredItem(std::shared_ptr<HoveredItem::Base> item) {
-    m_hoveredItem = std::move(item);
-}
-
 void Controller::clearHoveredItem() {
     m_lastSnappedPoint.valid = false;
     m_hoveredItem.reset();

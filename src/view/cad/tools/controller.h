@@ -202,8 +202,6 @@ public:
     /// plane and, under the tool UCS, keeps it as a tracking position. Guide lines and their crossings count only
     /// under the tool UCS; any other event that hits nothing clears the hover.
     void updateHoveredItem(const QEvent* event);
-    /// Replaces the hovered item without a signal; the caller announces it.
-    void setHoveredItem(std::shared_ptr<HoveredItem::Base> item);
     void recordCurrentItemElements();
     void clearSelection();
     void resetSelection();

@@ -119,9 +119,27 @@ private:
     void addElementEditTransitions(QState* state, const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
                                    std::function<void()> cancel);
     void buildEditFlow();
+    void createEditStates();
+    void buildCircleEditStates();
+    void buildPointEditStates();
     template <class K>
     void buildPolylineEditStates(const PolylineEditStates& states, const PolylineEditOperations& ops);
     void buildSelectionFlow();
+    /// The states of the selection tool below its initial one.
+    struct SelectionStates {
+        QState* idle;
+        QState* hovering;
+        QState* pressed;
+        QState* areaStarted;
+        QState* areaPressed;
+        QState* areaDragging;
+        QState* moveOrigin;
+        QState* moveTarget;
+    };
+    FilterSelector::Ptr selectionGesture(Predicate::List predicates);
+    void addSelectionPickTransitions(const SelectionStates& states);
+    void addSelectionAreaTransitions(const SelectionStates& states);
+    void addSelectionMoveTransitions(const SelectionStates& states);
     template <class K>
     void buildPolylineDrawingFlow(int tool, const PolylineDrawingOperations& ops);
     void buildLineFlow();

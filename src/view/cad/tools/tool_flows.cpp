@@ -154,6 +154,18 @@ bool isShownCandidate(const Controller& controller, const GeomdataFunctionsBaseE
     return false;
 }
 
+/// The event callback that runs one of the controller's operations.
+auto calling(Controller* controller, void (Controller::*operation)()) {
+    return [controller, operation](const QEvent&) { (controller->*operation)(); };
+}
+
+/// The hover callback that hands the snapped point to one of the controller's operations.
+auto moving(Controller* controller, void (Controller::*operation)(const SimplePoint&, const Origin&, bool)) {
+    return [controller, operation](const SimplePoint& point, const Origin& origin, bool alt) {
+        (controller->*operation)(point, origin, alt);
+    };
+}
+
 } // namespace
 
 void MachineBuilder::buildInnerFlow(int tool) {
@@ -261,30 +273,7 @@ void MachineBuilder::addElementEditTransitions(QState* state, const FilterSelect
 }
 
 void MachineBuilder::buildEditFlow() {
-    Controller* controller = &m_controller;
-    const int edit = Controller::Edit;
-    m_edit.idle = m_tools[edit].initial;
-    m_edit.lineSelected = addChildState(edit, "line selected");
-    m_edit.lineVertexSelected = addChildState(edit, "line vertex selected");
-    m_edit.lineVertexMoving = addChildState(edit, "line vertex moving");
-    m_edit.circleSelected = addChildState(edit, "circle selected");
-    m_edit.circleRadiusMoving = addChildState(edit, "circle radius moving");
-    m_edit.circleCentreMoving = addChildState(edit, "circle centre moving");
-    m_edit.pointSelected = addChildState(edit, "point selected");
-    m_edit.pointMoving = addChildState(edit, "point moving");
-    m_edit.measurementSelected = addChildState(edit, "measurement selected");
-    m_edit.measurementVertexSelected = addChildState(edit, "measurement vertex selected");
-    m_edit.measurementVertexMoving = addChildState(edit, "measurement vertex moving");
-
-    const auto call = [controller](void (Controller::*operation)()) {
-        return [controller, operation](const QEvent&) { (controller->*operation)(); };
-    };
-    const auto move = [controller](void (Controller::*operation)(const SimplePoint&, const Origin&, bool)) {
-        return [controller, operation](const SimplePoint& point, const Origin& origin, bool alt) {
-            (controller->*operation)(point, origin, alt);
-        };
-    };
-
+    createEditStates();
     addElementEditTransitions(m_edit.idle, toolSelector(), m_edit.idle, {});
 
     buildPolylineEditStates<Line>({m_edit.lineSelected, m_edit.lineVertexSelected, m_edit.lineVertexMoving},
@@ -299,7 +288,29 @@ void MachineBuilder::buildEditFlow() {
          &Controller::commitMeasurementVertexEdit, &Controller::moveMeasurementVertex,
          &Controller::insertMeasurementVertex});
 
-    // Circles: a click on the current circle starts a move of its rim or centre instead of routing.
+    buildCircleEditStates();
+    buildPointEditStates();
+}
+
+void MachineBuilder::createEditStates() {
+    const int edit = Controller::Edit;
+    m_edit.idle = m_tools[edit].initial;
+    m_edit.lineSelected = addChildState(edit, "line selected");
+    m_edit.lineVertexSelected = addChildState(edit, "line vertex selected");
+    m_edit.lineVertexMoving = addChildState(edit, "line vertex moving");
+    m_edit.circleSelected = addChildState(edit, "circle selected");
+    m_edit.circleRadiusMoving = addChildState(edit, "circle radius moving");
+    m_edit.circleCentreMoving = addChildState(edit, "circle centre moving");
+    m_edit.pointSelected = addChildState(edit, "point selected");
+    m_edit.pointMoving = addChildState(edit, "point moving");
+    m_edit.measurementSelected = addChildState(edit, "measurement selected");
+    m_edit.measurementVertexSelected = addChildState(edit, "measurement vertex selected");
+    m_edit.measurementVertexMoving = addChildState(edit, "measurement vertex moving");
+}
+
+/// A click on the current circle starts a move of its rim or centre instead of routing.
+void MachineBuilder::buildCircleEditStates() {
+    Controller* controller = &m_controller;
     const auto offCurrentCircle =
         extended(toolSelector(), {whenA<GeomdataCircleEventBase>([controller](const GeomdataCircleEventBase& event) {
                      return !onCurrent<Circle>(*controller, event);
@@ -310,31 +321,38 @@ void MachineBuilder::buildEditFlow() {
     });
     addElementEditTransitions(m_edit.circleSelected, *offCurrentCircle, m_edit.idle,
                               [controller] { controller->clearCurrentAndHoveredItem(); });
-    addDeleteTransition(m_edit.circleSelected, m_edit.idle, call(&Controller::deleteCircle));
+    addDeleteTransition(m_edit.circleSelected, m_edit.idle, calling(controller, &Controller::deleteCircle));
     addEventTransition(m_edit.circleSelected, m_edit.circleRadiusMoving,
                        selectedIn<GeomdataCircleEvent>(toolSelector(), {inGroup<Click>(), onCurrentCircle}));
     addEventTransition(m_edit.circleSelected, m_edit.circleCentreMoving,
                        selectedIn<GeomdataCircleCenterEvent>(toolSelector(), {inGroup<Click>(), onCurrentCircle}));
 
     connectDragSnapping(m_edit.circleRadiusMoving);
-    addCancelTransitions(m_edit.circleRadiusMoving, m_edit.circleSelected, call(&Controller::resetCircleEdit));
-    addDeleteTransition(m_edit.circleRadiusMoving, m_edit.circleSelected, call(&Controller::deleteCircle));
+    addCancelTransitions(m_edit.circleRadiusMoving, m_edit.circleSelected,
+                         calling(controller, &Controller::resetCircleEdit));
+    addDeleteTransition(m_edit.circleRadiusMoving, m_edit.circleSelected,
+                        calling(controller, &Controller::deleteCircle));
     addHoverTransitions(m_edit.circleRadiusMoving, *offCurrentCircle,
                         [controller](const SimplePoint& point, const Origin& origin, bool) {
                             controller->setEditedCircleRadius(point, origin);
                         });
     addEventTransition(m_edit.circleRadiusMoving, m_edit.circleSelected, snappedClick(*offCurrentCircle),
-                       call(&Controller::commitCircleEdit));
+                       calling(controller, &Controller::commitCircleEdit));
 
     connectDragSnapping(m_edit.circleCentreMoving);
-    addCancelTransitions(m_edit.circleCentreMoving, m_edit.circleSelected, call(&Controller::resetCircleEdit));
-    addDeleteTransition(m_edit.circleCentreMoving, m_edit.idle, call(&Controller::deleteCircle));
-    addAltKeyTransitions(m_edit.circleCentreMoving, move(&Controller::moveCircleCenter));
-    addHoverTransitions(m_edit.circleCentreMoving, *offCurrentCircle, move(&Controller::moveCircleCenter));
+    addCancelTransitions(m_edit.circleCentreMoving, m_edit.circleSelected,
+                         calling(controller, &Controller::resetCircleEdit));
+    addDeleteTransition(m_edit.circleCentreMoving, m_edit.idle, calling(controller, &Controller::deleteCircle));
+    addAltKeyTransitions(m_edit.circleCentreMoving, moving(controller, &Controller::moveCircleCenter));
+    addHoverTransitions(m_edit.circleCentreMoving, *offCurrentCircle,
+                        moving(controller, &Controller::moveCircleCenter));
     addEventTransition(m_edit.circleCentreMoving, m_edit.circleSelected, snappedClick(*offCurrentCircle),
-                       call(&Controller::commitCircleEdit));
+                       calling(controller, &Controller::commitCircleEdit));
+}
 
-    // Points
+/// A click on the current point starts its move.
+void MachineBuilder::buildPointEditStates() {
+    Controller* controller = &m_controller;
     const auto offCurrentPoint =
         extended(toolSelector(), {whenA<GeomdataPointEvent>([controller](const GeomdataPointEvent& event) {
                      return !onCurrent<Point>(*controller, event);
@@ -345,17 +363,17 @@ void MachineBuilder::buildEditFlow() {
     });
     addElementEditTransitions(m_edit.pointSelected, *offCurrentPoint, m_edit.idle,
                               [controller] { controller->clearCurrentAndHoveredItem(); });
-    addDeleteTransition(m_edit.pointSelected, m_edit.idle, call(&Controller::deletePoint));
+    addDeleteTransition(m_edit.pointSelected, m_edit.idle, calling(controller, &Controller::deletePoint));
     addEventTransition(m_edit.pointSelected, m_edit.pointMoving,
                        extended(toolSelector(), {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
 
     connectDragSnapping(m_edit.pointMoving);
-    addCancelTransitions(m_edit.pointMoving, m_edit.pointSelected, call(&Controller::resetPointEdit));
-    addDeleteTransition(m_edit.pointMoving, m_edit.idle, call(&Controller::deletePoint));
-    addAltKeyTransitions(m_edit.pointMoving, move(&Controller::movePoint));
-    addHoverTransitions(m_edit.pointMoving, *offCurrentPoint, move(&Controller::movePoint));
+    addCancelTransitions(m_edit.pointMoving, m_edit.pointSelected, calling(controller, &Controller::resetPointEdit));
+    addDeleteTransition(m_edit.pointMoving, m_edit.idle, calling(controller, &Controller::deletePoint));
+    addAltKeyTransitions(m_edit.pointMoving, moving(controller, &Controller::movePoint));
+    addHoverTransitions(m_edit.pointMoving, *offCurrentPoint, moving(controller, &Controller::movePoint));
     addEventTransition(m_edit.pointMoving, m_edit.pointSelected, snappedClick(*offCurrentPoint),
-                       call(&Controller::commitPointEdit));
+                       calling(controller, &Controller::commitPointEdit));
 }
 
 template <class K>
@@ -364,9 +382,6 @@ void MachineBuilder::buildPolylineEditStates(const PolylineEditStates& states, c
     using Segment = typename Events::Segment;
     using Vertex = typename Events::Vertex;
     Controller* controller = &m_controller;
-    const auto call = [controller](void (Controller::*operation)()) {
-        return [controller, operation](const QEvent&) { (controller->*operation)(); };
-    };
     const auto select = [controller, edit = ops.editVertex](int isCurrent, int index, int vertex) {
         (controller->*edit)(isCurrent, index, vertex);
     };
@@ -381,7 +396,7 @@ void MachineBuilder::buildPolylineEditStates(const PolylineEditStates& states, c
     // Element selected
     addElementEditTransitions(states.element, toolSelector(), m_edit.idle,
                               [controller] { controller->clearCurrentItem(); });
-    addDeleteTransition(states.element, m_edit.idle, call(ops.deleteElement));
+    addDeleteTransition(states.element, m_edit.idle, calling(controller, ops.deleteElement));
     addProgrammatic(states.element);
     addEventTransition<Segment>(states.element, nullptr, selectedIn<Segment>(toolSelector(), {inGroup<DoubleClick>()}),
                                 [controller, insert = ops.insertVertex](const Segment& event) {
@@ -405,7 +420,7 @@ void MachineBuilder::buildPolylineEditStates(const PolylineEditStates& states, c
                                });
     addElementEditTransitions(states.vertex, toolSelector(), states.element,
                               [controller, leave = ops.leaveVertex] { (controller->*leave)(); });
-    addDeleteTransition(states.vertex, states.element, call(ops.deleteVertex));
+    addDeleteTransition(states.vertex, states.element, calling(controller, ops.deleteVertex));
     addProgrammatic(states.vertex);
 
     // Vertex moving
@@ -414,32 +429,101 @@ void MachineBuilder::buildPolylineEditStates(const PolylineEditStates& states, c
     };
     const auto offMovingVertex = extended(toolSelector(), nearActiveVertex<K>(controller, false));
     connectDragSnapping(states.moving);
-    addCancelTransitions(states.moving, states.vertex, call(ops.resetVertexEdit));
-    addDeleteTransition(states.moving, states.element, call(ops.deleteVertex));
+    addCancelTransitions(states.moving, states.vertex, calling(controller, ops.resetVertexEdit));
+    addDeleteTransition(states.moving, states.element, calling(controller, ops.deleteVertex));
     addProgrammatic(states.moving);
     addHoverTransitions(states.moving, *offMovingVertex, pointer);
     addAltKeyTransitions(states.moving, pointer);
-    addEventTransition(states.moving, states.element, snappedClick(*offMovingVertex), call(ops.commitVertexEdit));
+    addEventTransition(states.moving, states.element, snappedClick(*offMovingVertex),
+                       calling(controller, ops.commitVertexEdit));
 }
 
 // Selection tool
 
 void MachineBuilder::buildSelectionFlow() {
-    Controller* controller = &m_controller;
     const int tool = Controller::Selection;
-    QState* idle = m_tools[tool].initial;
-    QState* hovering = addChildState(tool, "hovering");
-    QState* pressed = addChildState(tool, "pressed");
-    QState* areaStarted = addChildState(tool, "area started");
-    QState* areaPressed = addChildState(tool, "area pressed");
-    QState* areaDragging = addChildState(tool, "area dragging");
-    QState* moveOrigin = addChildState(tool, "move origin");
-    QState* moveTarget = addChildState(tool, "move target");
+    const SelectionStates states{m_tools[tool].initial,
+                                 addChildState(tool, "hovering"),
+                                 addChildState(tool, "pressed"),
+                                 addChildState(tool, "area started"),
+                                 addChildState(tool, "area pressed"),
+                                 addChildState(tool, "area dragging"),
+                                 addChildState(tool, "move origin"),
+                                 addChildState(tool, "move target")};
+    addSelectionPickTransitions(states);
+    addSelectionAreaTransitions(states);
+    addSelectionMoveTransitions(states);
+}
+
+FilterSelector::Ptr MachineBuilder::selectionGesture(Predicate::List predicates) {
+    return selectingA<SnapperEventBase>(extended(toolSelector(), std::move(predicates)));
+}
+
+/// Hovering and clicking elements, Escape and Delete over the selection, and the way into a move or a copy.
+void MachineBuilder::addSelectionPickTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const EventTypes& types = eventTypes();
-    const auto gesture = [this](Predicate::List predicates) {
-        return selectingA<SnapperEventBase>(extended(toolSelector(), std::move(predicates)));
-    };
+    addEscapeToEditTransition(states.idle, [controller] { return controller->selection().empty(); });
+    addEventTransition(states.idle, states.hovering, selectionGesture({inGroup<Hover>()}),
+                       [controller](const QEvent& event) { controller->updateHoveredItem(&event); });
+    addKeyTransition(states.idle, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
+                     [controller](const QKeyEvent&) { controller->resetSelection(); });
+    addKeyTransition(states.idle, nullptr, QEvent::KeyRelease, Qt::Key_Delete,
+                     [controller](const QKeyEvent&) { controller->deleteSelection(); });
+    addMouseButtonTransition(states.idle, states.pressed, QEvent::MouseButtonPress, Qt::LeftButton);
+    addToolSwitchTransition(states.idle, states.moveOrigin, types.copyStart,
+                            [controller](const ToolSwitchEvent&) { controller->copySelection(); });
+    addToolSwitchTransition(states.idle, states.moveOrigin, types.moveStart);
+
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Leave>()}),
+                       [controller](const QEvent&) { controller->clearHoveredItem(); });
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Click>(), withCtrl(true)}),
+                       [controller](const QEvent& event) {
+                           controller->toggleElementSelection(event);
+                           controller->updateHoveredItem(&event);
+                       });
+    addEventTransition(states.hovering, states.idle, selectionGesture({inGroup<Click>(), withCtrl(false)}),
+                       [controller](const QEvent& event) {
+                           controller->clearSelection();
+                           controller->toggleElementSelection(event);
+                           controller->updateHoveredItem(&event);
+                       });
+}
+
+/// A click on empty ground starts a selection area, a second one confirms it (with Ctrl, added to the selection).
+void MachineBuilder::addSelectionAreaTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const auto cancelArea = [controller](const QEvent&) { controller->cancelSelectArea(); };
+    const auto updateArea = [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); };
+    addMouseButtonTransition(states.pressed, states.areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
+                             [controller](const QMouseEvent& event) { controller->startSelectArea(event.localPos()); });
+    addMouseButtonTransition(states.pressed, states.idle, QEvent::MouseMove, Qt::NoButton);
+
+    addMouseButtonTransition(states.areaStarted, nullptr, QEvent::MouseMove, Qt::NoButton, updateArea);
+    addMouseButtonTransition(states.areaStarted, states.areaPressed, QEvent::MouseButtonPress, Qt::LeftButton);
+    addKeyTransition(states.areaStarted, states.idle, QEvent::KeyRelease, Qt::Key_Escape, cancelArea);
+    addMouseButtonTransition(states.areaStarted, states.idle, QEvent::MouseButtonRelease, Qt::RightButton, cancelArea);
+
+    addMouseButtonTransition(states.areaPressed, states.areaDragging, QEvent::MouseMove, Qt::NoButton);
+    addMouseButtonModifiersTransition(states.areaPressed, states.idle, QEvent::MouseButtonRelease, Qt::LeftButton,
+                                      false, Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
+                                          controller->clearSelection();
+                                          Q_EMIT controller->selectAreaConfirmed(false);
+                                          controller->cancelSelectArea();
+                                      });
+    addMouseButtonModifiersTransition(states.areaPressed, states.idle, QEvent::MouseButtonRelease, Qt::LeftButton, true,
+                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
+                                          Q_EMIT controller->selectAreaConfirmed(true);
+                                          controller->cancelSelectArea();
+                                      });
+
+    addMouseButtonTransition(states.areaDragging, states.areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
+                             updateArea);
+}
+
+/// Moving or copying the selection: a snapped click takes the origin, a second one the target.
+void MachineBuilder::addSelectionMoveTransitions(const SelectionStates& states) {
+    Controller* controller = &m_controller;
     const auto leaveMove = [controller](const QEvent&) {
         controller->clearHoveredItem();
         controller->applyElementSnappersSetupAlt();
@@ -448,84 +532,33 @@ void MachineBuilder::buildSelectionFlow() {
         controller->resetMove();
         Q_EMIT controller->hoveredItemChanged();
     };
-
-    addEscapeToEditTransition(idle, [controller] { return controller->selection().empty(); });
-    addEventTransition(idle, hovering, gesture({inGroup<Hover>()}),
-                       [controller](const QEvent& event) { controller->updateHoveredItem(&event); });
-    addKeyTransition(idle, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
-                     [controller](const QKeyEvent&) { controller->resetSelection(); });
-    addKeyTransition(idle, nullptr, QEvent::KeyRelease, Qt::Key_Delete,
-                     [controller](const QKeyEvent&) { controller->deleteSelection(); });
-    addMouseButtonTransition(idle, pressed, QEvent::MouseButtonPress, Qt::LeftButton);
-    addToolSwitchTransition(idle, moveOrigin, types.copyStart,
-                            [controller](const ToolSwitchEvent&) { controller->copySelection(); });
-    addToolSwitchTransition(idle, moveOrigin, types.moveStart);
-
-    addEventTransition(hovering, idle, gesture({inGroup<Leave>()}),
-                       [controller](const QEvent&) { controller->clearHoveredItem(); });
-    addEventTransition(hovering, idle, gesture({inGroup<Click>(), withCtrl(true)}), [controller](const QEvent& event) {
-        controller->toggleElementSelection(event);
-        controller->updateHoveredItem(&event);
-    });
-    addEventTransition(hovering, idle, gesture({inGroup<Click>(), withCtrl(false)}), [controller](const QEvent& event) {
-        controller->clearSelection();
-        controller->toggleElementSelection(event);
-        controller->updateHoveredItem(&event);
-    });
-
-    addMouseButtonTransition(pressed, areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
-                             [controller](const QMouseEvent& event) { controller->startSelectArea(event.localPos()); });
-    addMouseButtonTransition(pressed, idle, QEvent::MouseMove, Qt::NoButton);
-
-    addMouseButtonTransition(
-        areaStarted, nullptr, QEvent::MouseMove, Qt::NoButton,
-        [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); });
-    addMouseButtonTransition(areaStarted, areaPressed, QEvent::MouseButtonPress, Qt::LeftButton);
-    addKeyTransition(areaStarted, idle, QEvent::KeyRelease, Qt::Key_Escape, cancelArea);
-    addMouseButtonTransition(areaStarted, idle, QEvent::MouseButtonRelease, Qt::RightButton, cancelArea);
-
-    addMouseButtonTransition(areaPressed, areaDragging, QEvent::MouseMove, Qt::NoButton);
-    addMouseButtonModifiersTransition(areaPressed, idle, QEvent::MouseButtonRelease, Qt::LeftButton, false,
-                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
-                                          controller->clearSelection();
-                                          Q_EMIT controller->selectAreaConfirmed(false);
-                                          controller->cancelSelectArea();
-                                      });
-    addMouseButtonModifiersTransition(areaPressed, idle, QEvent::MouseButtonRelease, Qt::LeftButton, true,
-                                      Qt::ControlModifier, {}, [controller](const QMouseEvent&) {
-                                          Q_EMIT controller->selectAreaConfirmed(true);
-                                          controller->cancelSelectArea();
-                                      });
-
-    addMouseButtonTransition(
-        areaDragging, areaStarted, QEvent::MouseButtonRelease, Qt::LeftButton,
-        [controller](const QMouseEvent& event) { controller->updateSelectArea(event.localPos()); });
-
     connectStateCallbacks(
-        moveOrigin, [controller] { controller->applyFunctionSnappersSetup(Snappers::AllForMove); }, [] {});
-    addKeyTransition(moveOrigin, idle, QEvent::KeyRelease, Qt::Key_Escape, leaveMove);
-    addKeyTransition(moveOrigin, idle, QEvent::KeyRelease, Qt::Key_Delete, leaveMove);
-    addHoverTransitions(moveOrigin, toolSelector(), [controller](const SimplePoint& point, const Origin& origin, bool) {
-        controller->showMovePrompt(true, point, origin);
-    });
+        states.moveOrigin, [controller] { controller->applyFunctionSnappersSetup(Snappers::AllForMove); }, [] {});
+    addKeyTransition(states.moveOrigin, states.idle, QEvent::KeyRelease, Qt::Key_Escape, leaveMove);
+    addKeyTransition(states.moveOrigin, states.idle, QEvent::KeyRelease, Qt::Key_Delete, leaveMove);
+    addHoverTransitions(states.moveOrigin, toolSelector(),
+                        [controller](const SimplePoint& point, const Origin& origin, bool) {
+                            controller->showMovePrompt(true, point, origin);
+                        });
     addEventTransition<SnapperEventBase>(
-        moveOrigin, moveTarget, snappedClick(toolSelector()),
+        states.moveOrigin, states.moveTarget, snappedClick(toolSelector()),
         [controller](const SnapperEventBase& event) { controller->setMoveOrigin(event.absolute()); });
 
     connectStateCallbacks(
-        moveTarget, [] {},
+        states.moveTarget, [] {},
         [controller] {
             controller->clearHoveredItem();
             controller->applyElementSnappersSetupAlt();
         });
-    addHoverTransitions(moveTarget, toolSelector(), [controller](const SimplePoint& point, const Origin& origin, bool) {
-        controller->showMovePrompt(false, point, origin);
-        controller->setMoveTarget(point.position.cast<double>() + origin);
-    });
-    addEventTransition(moveTarget, idle, snappedClick(toolSelector()),
+    addHoverTransitions(states.moveTarget, toolSelector(),
+                        [controller](const SimplePoint& point, const Origin& origin, bool) {
+                            controller->showMovePrompt(false, point, origin);
+                            controller->setMoveTarget(point.position.cast<double>() + origin);
+                        });
+    addEventTransition(states.moveTarget, states.idle, snappedClick(toolSelector()),
                        [controller](const QEvent&) { controller->moveSelection(); });
-    addKeyTransition(moveTarget, idle, QEvent::KeyRelease, Qt::Key_Escape, dropMove);
-    addKeyTransition(moveTarget, idle, QEvent::KeyRelease, Qt::Key_Delete, dropMove);
+    addKeyTransition(states.moveTarget, states.idle, QEvent::KeyRelease, Qt::Key_Escape, dropMove);
+    addKeyTransition(states.moveTarget, states.idle, QEvent::KeyRelease, Qt::Key_Delete, dropMove);
 }
 
 // Drawing lines and measurements
@@ -535,9 +568,6 @@ void MachineBuilder::buildPolylineDrawingFlow(int tool, const PolylineDrawingOpe
     Controller* controller = &m_controller;
     QState* idle = m_tools[std::size_t(tool)].initial;
     QState* drawing = addChildState(tool, "drawing");
-    const auto call = [controller](void (Controller::*operation)()) {
-        return [controller, operation](const QEvent&) { (controller->*operation)(); };
-    };
     const auto pointer = [controller, move = ops.moveFloatingVertex](const SimplePoint& point, const Origin& origin,
                                                                      bool alt) {
         (controller->*move)(point, origin, alt);
@@ -562,10 +592,12 @@ void MachineBuilder::buildPolylineDrawingFlow(int tool, const PolylineDrawingOpe
                                              (controller->*start)(event.point, event.origin);
                                          });
 
-    addKeyTransition(drawing, nullptr, QEvent::KeyRelease, Qt::Key_Backspace, call(ops.removeLastVertex), twoFixed);
+    addKeyTransition(drawing, nullptr, QEvent::KeyRelease, Qt::Key_Backspace, calling(controller, ops.removeLastVertex),
+                     twoFixed);
     for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-        addKeyTransition(drawing, idle, QEvent::KeyRelease, key, call(ops.finish), twoFixed);
-    addMouseButtonTransition(drawing, idle, QEvent::MouseButtonRelease, Qt::RightButton, call(ops.finish), twoFixed);
+        addKeyTransition(drawing, idle, QEvent::KeyRelease, key, calling(controller, ops.finish), twoFixed);
+    addMouseButtonTransition(drawing, idle, QEvent::MouseButtonRelease, Qt::RightButton,
+                             calling(controller, ops.finish), twoFixed);
     const auto discard = [controller](const QEvent&) { controller->clearCurrentItem(); };
     addCurrentLayerTransition(drawing, idle, eventTypes().currentItemLayerMissing, discard);
     addCurrentLayerTransition(drawing, idle, eventTypes().currentLayerLocked, discard);
@@ -579,7 +611,7 @@ void MachineBuilder::buildPolylineDrawingFlow(int tool, const PolylineDrawingOpe
                                });
     addHoverTransitions(drawing, *drawingSelector, pointer);
     addEventTransition(drawing, idle, selectedIn<Vertex>(*drawingSelector, {inGroup<Click>(), closable}),
-                       call(ops.close));
+                       calling(controller, ops.close));
     addEventTransition<SnapperEventBase>(
         drawing, drawing, snappedClick(*drawingSelector),
         [controller, add = ops.addVertex, passAlt = ops.clickPassesAlt](const SnapperEventBase& event) {

@@ -222,10 +222,6 @@ void CrsSelectorWidget::manageGridFiles(QWidget* parent, const GenericImporterBa
     apply();
 }
 
-MorvaneCRS CrsSelectorWidget::chosenCrs() const {
-    return m_source->crs();
-}
-
 MorvaneCRS CrsSelectorWidget::targetCrs() const {
     if (m_projectCrs.isValid() || m_mode == SingleCrsMode)
         return m_projectCrs;

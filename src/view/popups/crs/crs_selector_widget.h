@@ -45,9 +45,6 @@ public:
     /// The modal dialog of the grid files that the chosen operation needs, or of `grids` when given. Main thread only.
     void manageGridFiles(QWidget* parent, const GenericImporterBase::Grids& grids = {});
 
-    /// In mode 1, the chosen CRS.
-    MorvaneCRS chosenCrs() const;
-
     CrsComponentSelector& sourceSelector() const { return *m_source; }
     /// Null while the project has a CRS, which is then the target.
     QComboBox* targetCombo() const { return m_target; }

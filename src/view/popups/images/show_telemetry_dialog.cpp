@@ -63,6 +63,50 @@ bool isEditable(int column) {
     return column >= ShowTelemetryDialog::HeightAboveGround && column <= ShowTelemetryDialog::Precision3;
 }
 
+/// Longitude, latitude and altitude: the image's tags where they hold all three, else the prior converted.
+Eigen::Vector3d geographicPosition(const TelemetryRow& row, const CrsUtils::PointConverter& toGeographic) {
+    if (row.tags && row.tags->latitude && row.tags->longitude && row.tags->altitude)
+        return {*row.tags->longitude, *row.tags->latitude, *row.tags->altitude};
+    const Eigen::Vector3d& p = row.prior->position;
+    Eigen::Vector3d geographic = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    toGeographic(p.x(), p.y(), p.z(), geographic.x(), geographic.y(), geographic.z());
+    return geographic;
+}
+
+using RowCells = std::array<QString, ShowTelemetryDialog::ColumnCount>;
+
+/// The texts of one row, in the handler's axes and units; what is not known is `notAvailable`.
+RowCells rowCells(const TelemetryRow& row, const CsHandler& h, const CrsUtils::PointConverter& toGeographic,
+                  const QString& notAvailable) {
+    const auto number = [&notAvailable](double value, int decimals) {
+        return std::isfinite(value) ? QString::number(value, 'f', decimals) : notAvailable;
+    };
+    const BundlePosePrior& prior = *row.prior;
+    const Eigen::Vector3d& p = prior.position;
+    const Eigen::Vector3d geographic = geographicPosition(row, toGeographic);
+    const Eigen::Vector3d& precision = prior.position_precision;
+    const Eigen::Vector3d& velocity = prior.motion.velocity;
+    const double height =
+        prior.hasHeightAboveGround() ? prior.height_above_ground_level : std::numeric_limits<double>::quiet_NaN();
+    return {row.view->image_path,
+            number(geographic.y(), kDegreeDecimals),
+            number(geographic.x(), kDegreeDecimals),
+            number(geographic.z() / h.axis(3).unitFactor, kLengthDecimals),
+            number(h.toAxis1(p.x(), p.y()), kLengthDecimals),
+            number(h.toAxis2(p.x(), p.y()), kLengthDecimals),
+            number(h.toAxis3(p.x(), p.y(), p.z()), kLengthDecimals),
+            number(height / h.axis(3).unitFactor, kLengthDecimals),
+            number(std::abs(h.toAxis1(precision.x(), precision.y())), kLengthDecimals),
+            number(std::abs(h.toAxis2(precision.x(), precision.y())), kLengthDecimals),
+            number(std::abs(h.toAxis3(precision.x(), precision.y(), precision.z())), kLengthDecimals),
+            number(prior.yaw, kLengthDecimals),
+            number(prior.pitch, kLengthDecimals),
+            number(prior.roll, kLengthDecimals),
+            number(h.toAxis1(velocity.x(), velocity.y()), kSpeedDecimals),
+            number(h.toAxis2(velocity.x(), velocity.y()), kSpeedDecimals),
+            number(prior.sensor_readout_time * kMillisecondsPerSecond, 0)};
+}
+
 } // namespace
 
 ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
@@ -147,63 +191,13 @@ void ShowTelemetryDialog::fillTable() {
     m_table->clear();
     m_table->setColumnCount(ColumnCount);
     m_table->setRowCount(int(rows.size()));
-    const CsHandler& h = m_handler;
-    const QString degree = tr("header_degree");
-    const QStringList headers{tr("header_image"),
-                              header(tr("header_lat"), degree),
-                              header(tr("header_lon"), degree),
-                              header(tr("header_alt"), h.axisUnit(3)),
-                              header(h.axisLabel(1), h.axisUnit(1)),
-                              header(h.axisLabel(2), h.axisUnit(2)),
-                              header(h.axisLabel(3), h.axisUnit(3)),
-                              header(tr("header_relative_height"), h.axisUnit(3)),
-                              header(tr("header_precision").arg(h.axisAbbreviation(1)), h.axisUnit(1)),
-                              header(tr("header_precision").arg(h.axisAbbreviation(2)), h.axisUnit(2)),
-                              header(tr("header_precision").arg(h.axisAbbreviation(3)), h.axisUnit(3)),
-                              header(tr("header_yaw"), degree),
-                              header(tr("header_pitch"), degree),
-                              header(tr("header_roll"), degree),
-                              header(tr("header_speed").arg(h.axisAbbreviation(1)), h.axisUnit(1) + "/s"),
-                              header(tr("header_speed").arg(h.axisAbbreviation(2)), h.axisUnit(2) + "/s"),
-                              header(tr("header_sensor_readout_time"), "ms")};
-    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setHorizontalHeaderLabels(headerLabels());
     m_table->horizontalHeaderItem(HeightAboveGround)->setToolTip(tr("header_relative_height_tooltip"));
     m_table->verticalHeader()->hide();
 
-    const auto number = [&notAvailable](double value, int decimals) {
-        return std::isfinite(value) ? QString::number(value, 'f', decimals) : notAvailable;
-    };
     for (int i = 0; i < int(rows.size()); ++i) {
         const TelemetryRow& row = rows[std::size_t(i)];
-        const BundlePosePrior& prior = *row.prior;
-        const Eigen::Vector3d& p = prior.position;
-        Eigen::Vector3d geographic = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
-        if (row.tags && row.tags->latitude && row.tags->longitude && row.tags->altitude)
-            geographic = {*row.tags->longitude, *row.tags->latitude, *row.tags->altitude};
-        else
-            toGeographic(p.x(), p.y(), p.z(), geographic.x(), geographic.y(), geographic.z());
-        const Eigen::Vector3d& precision = prior.position_precision;
-        const Eigen::Vector3d& velocity = prior.motion.velocity;
-        const double height =
-            prior.hasHeightAboveGround() ? prior.height_above_ground_level : std::numeric_limits<double>::quiet_NaN();
-        const QString cells[ColumnCount] = {
-            row.view->image_path,
-            number(geographic.y(), kDegreeDecimals),
-            number(geographic.x(), kDegreeDecimals),
-            number(geographic.z() / h.axis(3).unitFactor, kLengthDecimals),
-            number(h.toAxis1(p.x(), p.y()), kLengthDecimals),
-            number(h.toAxis2(p.x(), p.y()), kLengthDecimals),
-            number(h.toAxis3(p.x(), p.y(), p.z()), kLengthDecimals),
-            number(height / h.axis(3).unitFactor, kLengthDecimals),
-            number(std::abs(h.toAxis1(precision.x(), precision.y())), kLengthDecimals),
-            number(std::abs(h.toAxis2(precision.x(), precision.y())), kLengthDecimals),
-            number(std::abs(h.toAxis3(precision.x(), precision.y(), precision.z())), kLengthDecimals),
-            number(prior.yaw, kLengthDecimals),
-            number(prior.pitch, kLengthDecimals),
-            number(prior.roll, kLengthDecimals),
-            number(h.toAxis1(velocity.x(), velocity.y()), kSpeedDecimals),
-            number(h.toAxis2(velocity.x(), velocity.y()), kSpeedDecimals),
-            number(prior.sensor_readout_time * kMillisecondsPerSecond, 0)};
+        const RowCells cells = rowCells(row, m_handler, toGeographic, notAvailable);
         for (int column = 0; column < ColumnCount; ++column) {
             const bool hidden = !geolocated && column >= Latitude && column <= Altitude;
             auto* item = new QTableWidgetItem(hidden ? notAvailable : cells[column]);
@@ -222,6 +216,28 @@ void ShowTelemetryDialog::fillTable() {
     m_table->resizeColumnsToContents();
     m_table->setUpdatesEnabled(true);
     connect(m_table, &QTableWidget::itemChanged, this, &ShowTelemetryDialog::applyCellEdit);
+}
+
+QStringList ShowTelemetryDialog::headerLabels() const {
+    const CsHandler& h = m_handler;
+    const QString degree = tr("header_degree");
+    return {tr("header_image"),
+            header(tr("header_lat"), degree),
+            header(tr("header_lon"), degree),
+            header(tr("header_alt"), h.axisUnit(3)),
+            header(h.axisLabel(1), h.axisUnit(1)),
+            header(h.axisLabel(2), h.axisUnit(2)),
+            header(h.axisLabel(3), h.axisUnit(3)),
+            header(tr("header_relative_height"), h.axisUnit(3)),
+            header(tr("header_precision").arg(h.axisAbbreviation(1)), h.axisUnit(1)),
+            header(tr("header_precision").arg(h.axisAbbreviation(2)), h.axisUnit(2)),
+            header(tr("header_precision").arg(h.axisAbbreviation(3)), h.axisUnit(3)),
+            header(tr("header_yaw"), degree),
+            header(tr("header_pitch"), degree),
+            header(tr("header_roll"), degree),
+            header(tr("header_speed").arg(h.axisAbbreviation(1)), h.axisUnit(1) + "/s"),
+            header(tr("header_speed").arg(h.axisAbbreviation(2)), h.axisUnit(2) + "/s"),
+            header(tr("header_sensor_readout_time"), "ms")};
 }
 
 void ShowTelemetryDialog::applyCellEdit(QTableWidgetItem* item) {

@@ -55,6 +55,8 @@ public:
     void fillTable();
 
 private:
+    /// In the handler's axis order and units.
+    QStringList headerLabels() const;
     void applyCellEdit(QTableWidgetItem* item);
     void openImport();
     void editPrecision();

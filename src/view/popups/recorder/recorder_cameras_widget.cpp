@@ -78,26 +78,6 @@ QvRenderAreaRecorderCamerasWidget::~QvRenderAreaRecorderCamerasWidget() {
     }
 }
 
-std::vector<KeyFrameMarker> QvRenderAreaRecorderCamerasWidget::keyFrameMarkers() const {
-    std::vector<KeyFrameMarker> markers;
-    if (!m_path || !m_view)
-        return markers;
-    const Eigen::Vector3d& center = m_view->rig().worldCenter();
-    for (std::size_t index = 0; index < m_path->positions().size(); ++index) {
-        const CameraPath::Position& key = m_path->positions()[index];
-        KeyFrameMarker marker;
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                marker.rotation(row, column) = float(key.rotation(row, column));
-        const Eigen::Vector3d local = key.center - center;
-        marker.position = QVector3D(float(local.x()), float(local.y()), float(local.z()));
-        if (const QListWidgetItem* item = m_list->item(int(index)))
-            marker.label = item->text();
-        markers.push_back(marker);
-    }
-    return markers;
-}
-
 void QvRenderAreaRecorderCamerasWidget::showKeyFramesInView() {
     if (!m_view)
         return;

@@ -29,9 +29,6 @@ public:
     void modifyCamera();
     void removeCamera();
 
-    /// One marker for each key frame, labelled as its row.
-    std::vector<KeyFrameMarker> keyFrameMarkers() const;
-
 Q_SIGNALS:
     void camerasChanged();
     void pathAdded(CameraPath::Ptr path);

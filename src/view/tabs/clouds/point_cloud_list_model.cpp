@@ -22,24 +22,6 @@ QString groupName(PointCloudListModel::Group group) {
     return QCoreApplication::translate("PointCloudListModel", "other");
 }
 
-Qt::CheckState checkState(bool checked) {
-    return checked ? Qt::Checked : Qt::Unchecked;
-}
-
-bool isChecked(const QVariant& value) {
-    return value.value<Qt::CheckState>() == Qt::Checked;
-}
-
-/// Shows or hides an object, and lets it tell whom it concerns.
-template <class Object>
-bool setShown(Object& object, bool shown) {
-    if (object.isRendered() != shown) {
-        object.setRendered(shown);
-        object.notifyRenderChanged();
-    }
-    return true;
-}
-
 struct GroupRow {
     PointCloudListModel::Group group;
 };
@@ -89,21 +71,6 @@ bool sameRow(const RowKind& a, const RowKind& b) {
         a);
 }
 
-/// The roles of a row that stands for one object with a name and a check box.
-QVariant objectRowData(int role, const QString& name, Qt::CheckState state, const QVariant& object) {
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return name;
-    case Qt::CheckStateRole:
-        return state;
-    case Qt::UserRole:
-        return object;
-    default:
-        return {};
-    }
-}
-
 Qt::CheckState groupCheckState(const MorvaneExternalViewGroup& group) {
     const auto& views = group.views();
     const auto shown = std::ranges::count_if(views, [](const auto& view) { return view->isRendered(); });
@@ -112,22 +79,26 @@ Qt::CheckState groupCheckState(const MorvaneExternalViewGroup& group) {
     return shown == std::ssize(views) ? Qt::Checked : Qt::PartiallyChecked;
 }
 
+using TabParts::checkState;
+using TabParts::isChecked;
+using TabParts::objectRowData;
+
 } // namespace
 
-struct PointCloudListModel::Row {
+struct PointCloudListRow {
     RowKind kind;
-    Row* parent = nullptr;
-    std::vector<std::unique_ptr<Row>> children;
+    PointCloudListRow* parent = nullptr;
+    std::vector<std::unique_ptr<PointCloudListRow>> children;
     int number = 0; ///< Among its parent's children, or at the top.
 
-    Row* add(RowKind childKind) {
-        auto child = std::make_unique<Row>(Row{std::move(childKind), this});
+    PointCloudListRow* add(RowKind childKind) {
+        auto child = std::make_unique<PointCloudListRow>(PointCloudListRow{std::move(childKind), this});
         child->number = static_cast<int>(children.size());
         children.push_back(std::move(child));
         return children.back().get();
     }
 
-    bool sameShape(const Row& other) const {
+    bool sameShape(const PointCloudListRow& other) const {
         if (!sameRow(kind, other.kind) || children.size() != other.children.size())
             return false;
         for (std::size_t child = 0; child < children.size(); ++child)
@@ -141,7 +112,9 @@ struct PointCloudListModel::Row {
     Qt::ItemFlags flags() const;
 };
 
-QVariant PointCloudListModel::Row::data(int role) const {
+template class TreeRowModel<PointCloudListRow, MovableItemModel>;
+
+QVariant PointCloudListRow::data(int role) const {
     return std::visit(
         [role](const auto& row) -> QVariant {
             using Kind = std::decay_t<decltype(row)>;
@@ -195,7 +168,7 @@ QVariant PointCloudListModel::Row::data(int role) const {
 }
 
 /// Copies what it needs first: the change that it announces may rebuild the rows, this one with them.
-bool PointCloudListModel::Row::setData(int role, const QVariant& value) const {
+bool PointCloudListRow::setData(int role, const QVariant& value) const {
     if (role != Qt::CheckStateRole && role != Qt::EditRole)
         return false;
     const bool check = role == Qt::CheckStateRole;
@@ -204,11 +177,7 @@ bool PointCloudListModel::Row::setData(int role, const QVariant& value) const {
             using Kind = std::decay_t<decltype(row)>;
             if constexpr (std::is_same_v<Kind, CloudRow>) {
                 const MorvanePointCloud::Ptr cloud = row.cloud;
-                if (check)
-                    return setShown(*cloud, isChecked(value));
-                cloud->setName(value.toString());
-                cloud->notifyModelChanged();
-                return true;
+                return TabParts::setObjectRowData(*cloud, role, value);
             } else if constexpr (std::is_same_v<Kind, ClassRow>) {
                 const MorvanePointCloud::Ptr cloud = row.cloud;
                 const std::uint8_t code = row.code;
@@ -230,20 +199,17 @@ bool PointCloudListModel::Row::setData(int role, const QVariant& value) const {
                 }
                 const bool shown = isChecked(value);
                 for (const auto& view : MorvaneExternalView::Vector(group->views()))
-                    setShown(*view, shown);
+                    TabParts::setShown(*view, shown);
                 return true;
             } else if constexpr (std::is_same_v<Kind, ViewRow>) {
                 const MorvaneExternalView::Ptr view = row.view;
-                if (check)
-                    return setShown(*view, isChecked(value));
-                view->setName(value.toString());
-                view->notifyModelChanged();
-                return true;
+                return TabParts::setObjectRowData(*view, role, value);
             } else if constexpr (std::is_same_v<Kind, AuxiliaryRow>) {
                 if (!check)
                     return false;
                 const std::shared_ptr<void> owner = row.owner;
-                return setShown(*row.object, isChecked(value));
+                TabParts::setShown(*row.object, isChecked(value));
+                return true;
             } else {
                 return false;
             }
@@ -251,7 +217,7 @@ bool PointCloudListModel::Row::setData(int role, const QVariant& value) const {
         kind);
 }
 
-Qt::ItemFlags PointCloudListModel::Row::flags() const {
+Qt::ItemFlags PointCloudListRow::flags() const {
     constexpr Qt::ItemFlags checkable = Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
     switch (kind.index()) {
     case 0:
@@ -268,7 +234,7 @@ Qt::ItemFlags PointCloudListModel::Row::flags() const {
 }
 
 PointCloudListModel::PointCloudListModel(std::shared_ptr<MorvaneProject> project, QObject* parent)
-    : MovableItemModel(parent), m_project(std::move(project)) {
+    : TreeRowModel(parent), m_project(std::move(project)) {
     rebuild();
     const auto followList = [this](const ObjectListSignals& list) {
         connect(&list, &ObjectListSignals::modelChanged, this, &PointCloudListModel::rebuild);
@@ -284,17 +250,17 @@ PointCloudListModel::PointCloudListModel(std::shared_ptr<MorvaneProject> project
 
 PointCloudListModel::~PointCloudListModel() = default;
 
-std::vector<std::unique_ptr<PointCloudListModel::Row>> PointCloudListModel::buildRows() const {
-    std::vector<std::unique_ptr<Row>> rows;
+std::vector<std::unique_ptr<PointCloudListRow>> PointCloudListModel::buildRows() const {
+    std::vector<std::unique_ptr<PointCloudListRow>> rows;
     const auto addGroup = [&rows](Group group) {
-        rows.push_back(std::make_unique<Row>(Row{GroupRow{group}}));
+        rows.push_back(std::make_unique<PointCloudListRow>(PointCloudListRow{GroupRow{group}}));
         rows.back()->number = static_cast<int>(rows.size()) - 1;
         return rows.back().get();
     };
     if (const auto& clouds = m_project->pointClouds(); !clouds.empty()) {
-        Row* group = addGroup(Group::PointClouds);
+        PointCloudListRow* group = addGroup(Group::PointClouds);
         for (const auto& cloud : clouds) {
-            Row* row = group->add(CloudRow{cloud});
+            PointCloudListRow* row = group->add(CloudRow{cloud});
             const auto& classes = cloud->pointClasses();
             if (classes.empty() || (classes.size() == 1 && classes.begin()->first == MorvanePointCloud::NA))
                 continue;
@@ -303,9 +269,9 @@ std::vector<std::unique_ptr<PointCloudListModel::Row>> PointCloudListModel::buil
         }
     }
     if (const auto& groups = m_project->externalViewGroups(); !groups.empty()) {
-        Row* group = addGroup(Group::ExternalViews);
+        PointCloudListRow* group = addGroup(Group::ExternalViews);
         for (const auto& views : groups) {
-            Row* row = group->add(ViewGroupRow{views});
+            PointCloudListRow* row = group->add(ViewGroupRow{views});
             for (const auto& view : views->views())
                 row->add(ViewRow{view});
         }
@@ -314,7 +280,7 @@ std::vector<std::unique_ptr<PointCloudListModel::Row>> PointCloudListModel::buil
     const bool hasScene = images->bundle() && images->bundle()->hasOrientedViews();
     const bool hasCad = !m_project->geometryData()->isEmpty();
     if (hasScene || hasCad) {
-        Row* group = addGroup(Group::Other);
+        PointCloudListRow* group = addGroup(Group::Other);
         if (hasScene)
             group->add(AuxiliaryRow{images->bundle().get(), images->bundle(), true});
         if (hasCad)
@@ -370,48 +336,18 @@ Qt::CheckState PointCloudListModel::aggregateCheckState() const {
     return shown == clouds ? Qt::Checked : Qt::PartiallyChecked;
 }
 
-PointCloudListModel::Row* PointCloudListModel::rowOf(const QModelIndex& index) const {
-    return index.isValid() ? static_cast<Row*>(index.internalPointer()) : nullptr;
-}
-
-QModelIndex PointCloudListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (!hasIndex(row, column, parent))
-        return {};
-    const Row* parentRow = rowOf(parent);
-    const auto& siblings = parentRow ? parentRow->children : m_rows;
-    return createIndex(row, column, siblings[row].get());
-}
-
-QModelIndex PointCloudListModel::parent(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
-    if (!row || !row->parent)
-        return {};
-    return createIndex(row->parent->number, 0, row->parent);
-}
-
-int PointCloudListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.column() > 0)
-        return 0;
-    const Row* row = rowOf(parent);
-    return static_cast<int>(row ? row->children.size() : m_rows.size());
-}
-
-int PointCloudListModel::columnCount(const QModelIndex&) const {
-    return 1;
-}
-
 QVariant PointCloudListModel::data(const QModelIndex& index, int role) const {
-    const Row* row = rowOf(index);
+    const PointCloudListRow* row = rowOf(index);
     return row && index.column() == 0 ? row->data(role) : QVariant();
 }
 
 bool PointCloudListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const Row* row = rowOf(index);
+    const PointCloudListRow* row = rowOf(index);
     return row && index.column() == 0 && row->setData(role, value);
 }
 
 Qt::ItemFlags PointCloudListModel::flags(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
+    const PointCloudListRow* row = rowOf(index);
     return row ? row->flags() : Qt::NoItemFlags;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "view/tabs/tree_row_model.h"
 #include "view/widgets/models/movable_item_model.h"
 
 #include <memory>
@@ -17,22 +18,19 @@
 /// An auxiliary row (the SfM scene, the CAD data) carries its object as this.
 Q_DECLARE_METATYPE(std::shared_ptr<MorvaneRenderedObject>)
 
-class PointCloudListModel : public MovableItemModel {
+struct PointCloudListRow;
+extern template class TreeRowModel<PointCloudListRow, MovableItemModel>;
+
+class PointCloudListModel : public TreeRowModel<PointCloudListRow, MovableItemModel> {
     Q_OBJECT
 
 public:
     /// The top-level groups.
     enum class Group { Other = 0, PointClouds = 1, ExternalViews = 2 };
 
-    struct Row;
-
     PointCloudListModel(std::shared_ptr<MorvaneProject> project, QObject* parent = nullptr);
     ~PointCloudListModel() override;
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& index) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -53,11 +51,9 @@ protected:
     bool moveItems(const QModelIndexList& indexes, const QModelIndex& parent, int row) override;
 
 private:
-    std::vector<std::unique_ptr<Row>> buildRows() const;
-    Row* rowOf(const QModelIndex& index) const;
+    std::vector<std::unique_ptr<PointCloudListRow>> buildRows() const;
     void announceAll(const QVector<int>& roles);
 
     std::shared_ptr<MorvaneProject> m_project;
-    std::vector<std::unique_ptr<Row>> m_rows;
     int m_rebuilds = 0;
 };

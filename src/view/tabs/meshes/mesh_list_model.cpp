@@ -2,7 +2,6 @@
 
 #include "image/scene/bundle.h"
 #include "project/mesh/mesh_cloud.h"
-#include "view/tabs/object_list_widget.h"
 
 #include <QCoreApplication>
 
@@ -19,19 +18,19 @@ QString groupName(MeshListModel::Group group) {
 
 } // namespace
 
-struct MeshListModel::Row {
-    Group group = Group::Other;
+struct MeshListRow {
+    MeshListModel::Group group = MeshListModel::Group::Other;
     /// A mesh row holds its mesh; an auxiliary row the scene or the CAD data, kept alive through `owner`.
     MorvaneMesh::Ptr mesh;
     MorvaneRenderedObject* auxiliary = nullptr;
     std::shared_ptr<void> owner;
-    Row* parent = nullptr;
+    MeshListRow* parent = nullptr;
     int number = 0;
-    std::vector<std::unique_ptr<Row>> children;
+    std::vector<std::unique_ptr<MeshListRow>> children;
 
     MorvaneRenderedObject* object() const { return mesh ? mesh.get() : auxiliary; }
 
-    Row& add(std::unique_ptr<Row> child) {
+    MeshListRow& add(std::unique_ptr<MeshListRow> child) {
         child->parent = this;
         child->number = static_cast<int>(children.size());
         children.push_back(std::move(child));
@@ -39,8 +38,10 @@ struct MeshListModel::Row {
     }
 };
 
+template class TreeRowModel<MeshListRow, MovableItemModel>;
+
 MeshListModel::MeshListModel(std::shared_ptr<MorvaneProject> project, QObject* parent)
-    : MovableItemModel(parent), m_project(std::move(project)) {
+    : TreeRowModel(parent), m_project(std::move(project)) {
     rebuild();
     // Queued: a rename from the tree makes the project emit while the view still edits the row.
     connect(m_project.get(), &MorvaneProject::geomDataModelChanged, this, &MeshListModel::rebuild,
@@ -58,21 +59,21 @@ MeshListModel::~MeshListModel() = default;
 void MeshListModel::rebuild() {
     beginResetModel();
     m_rows.clear();
-    const auto addGroup = [this](Group group) -> Row& {
-        auto row = std::make_unique<Row>();
+    const auto addGroup = [this](Group group) -> MeshListRow& {
+        auto row = std::make_unique<MeshListRow>();
         row->group = group;
         row->number = static_cast<int>(m_rows.size());
         m_rows.push_back(std::move(row));
         return *m_rows.back();
     };
     for (const bool grids : {true, false}) {
-        Row* group = nullptr;
+        MeshListRow* group = nullptr;
         for (const auto& mesh : m_project->meshes()) {
             if (isGrid(*mesh) != grids)
                 continue;
             if (!group)
                 group = &addGroup(grids ? Group::RegularGridMeshes : Group::FullMeshes);
-            auto row = std::make_unique<Row>();
+            auto row = std::make_unique<MeshListRow>();
             row->mesh = mesh;
             group->add(std::move(row));
         }
@@ -81,9 +82,9 @@ void MeshListModel::rebuild() {
     const bool hasScene = bundle && bundle->hasOrientedViews();
     const bool hasCad = !m_project->geometryData()->isEmpty();
     if (hasScene || hasCad) {
-        Row& group = addGroup(Group::Other);
+        MeshListRow& group = addGroup(Group::Other);
         const auto addAuxiliary = [&group](MorvaneRenderedObject* object, std::shared_ptr<void> owner) {
-            auto row = std::make_unique<Row>();
+            auto row = std::make_unique<MeshListRow>();
             row->auxiliary = object;
             row->owner = std::move(owner);
             group.add(std::move(row));
@@ -118,76 +119,45 @@ Qt::CheckState MeshListModel::aggregateCheckState() const {
     return meshes == 0 ? Qt::Unchecked : TabParts::aggregateState(shown, meshes);
 }
 
-MeshListModel::Row* MeshListModel::rowOf(const QModelIndex& index) const {
-    return index.isValid() ? static_cast<Row*>(index.internalPointer()) : nullptr;
-}
-
-QModelIndex MeshListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (!hasIndex(row, column, parent))
-        return {};
-    const Row* parentRow = rowOf(parent);
-    const auto& rows = parentRow ? parentRow->children : m_rows;
-    return createIndex(row, column, rows[static_cast<std::size_t>(row)].get());
-}
-
-QModelIndex MeshListModel::parent(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
-    if (!row || !row->parent)
-        return {};
-    return createIndex(row->parent->number, 0, row->parent);
-}
-
-int MeshListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.column() > 0)
-        return 0;
-    const Row* row = rowOf(parent);
-    return static_cast<int>(row ? row->children.size() : m_rows.size());
-}
-
-int MeshListModel::columnCount(const QModelIndex&) const {
-    return 1;
-}
-
 QVariant MeshListModel::data(const QModelIndex& index, int role) const {
-    const Row* row = rowOf(index);
+    const MeshListRow* row = rowOf(index);
     if (!row || index.column() != 0)
         return {};
     const MorvaneRenderedObject* object = row->object();
     if (!object)
         return role == Qt::DisplayRole ? QVariant(groupName(row->group)) : QVariant();
+    if (row->mesh)
+        return TabParts::objectRowData(role, object->name(), TabParts::checkState(object->isRendered()),
+                                       QVariant::fromValue(row->mesh));
     switch (role) {
     case Qt::DisplayRole:
         return object->name();
-    case Qt::EditRole:
-        return row->mesh ? QVariant(object->name()) : QVariant();
     case Qt::CheckStateRole:
-        return object->isRendered() ? Qt::Checked : Qt::Unchecked;
-    case Qt::UserRole:
-        return row->mesh ? QVariant::fromValue(row->mesh) : QVariant();
+        return TabParts::checkState(object->isRendered());
     default:
         return {};
     }
 }
 
 bool MeshListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const Row* row = rowOf(index);
+    const MeshListRow* row = rowOf(index);
     if (!row || index.column() != 0 || !row->object())
         return false;
-    if (role == Qt::CheckStateRole) {
-        TabParts::setShown(*row->object(), value.value<Qt::CheckState>() == Qt::Checked);
+    if (!row->mesh) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        TabParts::setShown(*row->object(), TabParts::isChecked(value));
         return true;
     }
-    if (role == Qt::EditRole && row->mesh && value.canConvert<QString>()) {
-        row->mesh->setName(value.toString());
-        row->mesh->notifyModelChanged();
+    if (!TabParts::setObjectRowData(*row->mesh, role, value))
+        return false;
+    if (role == Qt::EditRole)
         Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-        return true;
-    }
-    return false;
+    return true;
 }
 
 Qt::ItemFlags MeshListModel::flags(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
+    const MeshListRow* row = rowOf(index);
     if (!row)
         return {};
     if (row->mesh)

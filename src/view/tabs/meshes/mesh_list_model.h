@@ -6,27 +6,25 @@
 #pragma once
 
 #include "project/project.h"
+#include "view/tabs/tree_row_model.h"
 #include "view/widgets/models/movable_item_model.h"
 
 #include <memory>
 #include <vector>
 
-class MeshListModel : public MovableItemModel {
+struct MeshListRow;
+extern template class TreeRowModel<MeshListRow, MovableItemModel>;
+
+class MeshListModel : public TreeRowModel<MeshListRow, MovableItemModel> {
     Q_OBJECT
 
 public:
     /// The top-level groups, by their type numbers; the regular-grid group comes first all the same.
     enum class Group { Other = 0, FullMeshes = 1, RegularGridMeshes = 2 };
 
-    struct Row;
-
     MeshListModel(std::shared_ptr<MorvaneProject> project, QObject* parent = nullptr);
     ~MeshListModel() override;
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& index) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -44,8 +42,5 @@ protected:
     bool moveItems(const QModelIndexList& indexes, const QModelIndex& parent, int row) override;
 
 private:
-    Row* rowOf(const QModelIndex& index) const;
-
     std::shared_ptr<MorvaneProject> m_project;
-    std::vector<std::unique_ptr<Row>> m_rows;
 };

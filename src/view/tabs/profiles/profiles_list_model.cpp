@@ -1,18 +1,16 @@
 #include "view/tabs/profiles/profiles_list_model.h"
 
-#include "view/tabs/object_list_widget.h"
-
 #include <QStringList>
 #include <QTreeView>
 
 #include <map>
 #include <set>
 
-struct ProfilesListModel::Row {
+struct ProfilesListRow {
     MorvaneProfile::Ptr profile; ///< Null on a group row.
-    Row* parent = nullptr;
+    ProfilesListRow* parent = nullptr;
     int number = 0;
-    std::vector<std::unique_ptr<Row>> children;
+    std::vector<std::unique_ptr<ProfilesListRow>> children;
 
     Qt::CheckState groupState() const {
         const auto shown =
@@ -21,8 +19,10 @@ struct ProfilesListModel::Row {
     }
 };
 
+template class TreeRowModel<ProfilesListRow>;
+
 ProfilesListModel::ProfilesListModel(std::shared_ptr<MorvaneProject> project, QTreeView* view)
-    : QAbstractItemModel(view), m_project(std::move(project)), m_view(view) {
+    : TreeRowModel(view), m_project(std::move(project)), m_view(view) {
     rebuild();
     // Queued: a rename from the tree makes the project emit while the view still edits the row.
     connect(&m_project->profiles(), &ObjectListSignals::modelChanged, this, &ProfilesListModel::rebuild,
@@ -53,13 +53,13 @@ void ProfilesListModel::rebuild() {
     beginResetModel();
     m_rows.clear();
     for (const auto& [groupId, profiles] : groups) {
-        auto row = std::make_unique<Row>();
+        auto row = std::make_unique<ProfilesListRow>();
         row->number = static_cast<int>(m_rows.size());
         if (profiles.size() == 1) {
             row->profile = profiles.front();
         } else {
             for (const auto& profile : profiles) {
-                auto child = std::make_unique<Row>();
+                auto child = std::make_unique<ProfilesListRow>();
                 child->profile = profile;
                 child->parent = row.get();
                 child->number = static_cast<int>(row->children.size());
@@ -75,51 +75,13 @@ void ProfilesListModel::rebuild() {
                 m_view->expand(index(row, 0));
 }
 
-ProfilesListModel::Row* ProfilesListModel::rowOf(const QModelIndex& index) const {
-    return index.isValid() ? static_cast<Row*>(index.internalPointer()) : nullptr;
-}
-
-QModelIndex ProfilesListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (!hasIndex(row, column, parent))
-        return {};
-    const Row* parentRow = rowOf(parent);
-    const auto& rows = parentRow ? parentRow->children : m_rows;
-    return createIndex(row, column, rows[static_cast<std::size_t>(row)].get());
-}
-
-QModelIndex ProfilesListModel::parent(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
-    if (!row || !row->parent)
-        return {};
-    return createIndex(row->parent->number, 0, row->parent);
-}
-
-int ProfilesListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.column() > 0)
-        return 0;
-    const Row* row = rowOf(parent);
-    return static_cast<int>(row ? row->children.size() : m_rows.size());
-}
-
-int ProfilesListModel::columnCount(const QModelIndex&) const {
-    return 1;
-}
-
 QVariant ProfilesListModel::data(const QModelIndex& index, int role) const {
-    const Row* row = rowOf(index);
+    const ProfilesListRow* row = rowOf(index);
     if (!row)
         return {};
-    if (row->profile) {
-        if (role == Qt::UserRole)
-            return QVariant::fromValue(row->profile);
-        if (index.column() != 0)
-            return {};
-        if (role == Qt::CheckStateRole)
-            return row->profile->isRendered() ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return row->profile->name();
-        return {};
-    }
+    if (row->profile)
+        return TabParts::objectRowData(role, row->profile->name(), TabParts::checkState(row->profile->isRendered()),
+                                       QVariant::fromValue(row->profile));
     if (index.column() != 0)
         return {};
     if (role == Qt::CheckStateRole)
@@ -134,30 +96,21 @@ QVariant ProfilesListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ProfilesListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const Row* row = rowOf(index);
+    const ProfilesListRow* row = rowOf(index);
     if (!row || index.column() != 0)
         return false;
     if (!row->profile) {
         if (role != Qt::CheckStateRole)
             return false;
         for (const auto& child : row->children)
-            TabParts::setShown(*child->profile, value.value<Qt::CheckState>() == Qt::Checked);
+            TabParts::setShown(*child->profile, TabParts::isChecked(value));
         return true;
     }
-    if (role == Qt::CheckStateRole) {
-        TabParts::setShown(*row->profile, value.value<Qt::CheckState>() == Qt::Checked);
-        return true;
-    }
-    if (role == Qt::EditRole && value.canConvert<QString>()) {
-        row->profile->setName(value.toString());
-        row->profile->notifyModelChanged();
-        return true;
-    }
-    return false;
+    return TabParts::setObjectRowData(*row->profile, role, value);
 }
 
 Qt::ItemFlags ProfilesListModel::flags(const QModelIndex& index) const {
-    const Row* row = rowOf(index);
+    const ProfilesListRow* row = rowOf(index);
     if (!row)
         return {};
     if (row->profile)

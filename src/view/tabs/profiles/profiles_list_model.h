@@ -5,28 +5,24 @@
 #pragma once
 
 #include "project/project.h"
-
-#include <QAbstractItemModel>
+#include "view/tabs/tree_row_model.h"
 
 #include <memory>
 #include <vector>
 
 class QTreeView;
 
-class ProfilesListModel : public QAbstractItemModel {
+struct ProfilesListRow;
+extern template class TreeRowModel<ProfilesListRow>;
+
+class ProfilesListModel : public TreeRowModel<ProfilesListRow> {
     Q_OBJECT
 
 public:
-    struct Row;
-
     /// The view is the parent; its expansion is kept across rebuilds.
     ProfilesListModel(std::shared_ptr<MorvaneProject> project, QTreeView* view);
     ~ProfilesListModel() override;
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& index) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -34,9 +30,6 @@ public:
     void rebuild();
 
 private:
-    Row* rowOf(const QModelIndex& index) const;
-
     std::shared_ptr<MorvaneProject> m_project;
     QTreeView* m_view;
-    std::vector<std::unique_ptr<Row>> m_rows;
 };

@@ -1,5 +1,7 @@
 #include "view/tabs/xray/xray_list_model.h"
 
+#include "view/tabs/tree_row_model.h"
+
 #include <QFont>
 #include <QTimer>
 
@@ -10,24 +12,6 @@ const char* const kViewTexts[] = {
     QT_TRANSLATE_NOOP("XrayListModel", "front"),
     QT_TRANSLATE_NOOP("XrayListModel", "right"),
 };
-
-/// Check boxes and names, the same for X-rays and views.
-bool editRow(MorvaneRenderedObject& object, const QVariant& value, int role) {
-    if (role == Qt::CheckStateRole && value.canConvert<int>()) {
-        const bool rendered = value.toInt() != Qt::Unchecked;
-        if (rendered != object.isRendered()) {
-            object.setRendered(rendered);
-            object.notifyRenderChanged();
-        }
-        return true;
-    }
-    if (role == Qt::EditRole && value.canConvert<QString>()) {
-        object.setName(value.toString());
-        object.notifyModelChanged();
-        return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -137,7 +121,7 @@ bool XrayListModel::setData(const QModelIndex& index, const QVariant& value, int
         return QAbstractItemModel::setData(index, value, role);
     MorvaneRenderedObject& object =
         item.view ? static_cast<MorvaneRenderedObject&>(*item.view) : static_cast<MorvaneRenderedObject&>(*item.xray);
-    if (!editRow(object, value, role))
+    if (!TabParts::setObjectRowData(object, role, value))
         return false;
     Q_EMIT dataChanged(index, index, {role});
     return true;
