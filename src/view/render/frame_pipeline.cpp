@@ -10,6 +10,8 @@
 #include <QOpenGLFramebufferObjectFormat>
 #include <QOpenGLWidget>
 
+#include <utility>
+
 namespace {
 
 using GlPass = RenderAreaExtension::GlPass;
@@ -100,8 +102,10 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     const QSize size = deviceSize();
     const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
     // A panorama's stencil mask is drawn after the lasting part, which it would have to leave untouched.
-    const bool keeps = !m_navigation.panorama();
-    const bool kept = keeps && !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix;
+    const bool usable = !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix;
+    // A frame that nothing asked for (the window was shown again, say) may start from the kept scene too.
+    const bool keeps = !m_navigation.panorama() && (std::exchange(m_liveAsked, false) || usable);
+    const bool kept = keeps && usable;
     beginScene(!kept);
     if (kept) {
         blit(m_scene->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
@@ -109,8 +113,10 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     }
     drawLastingScene(extensions);
     m_sceneStale = !keeps;
-    if (!keeps)
+    if (!keeps) {
+        m_scene.reset();
         return;
+    }
     if (!m_scene || m_scene->size() != size) {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);

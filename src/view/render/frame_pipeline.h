@@ -19,8 +19,9 @@ class RendererRegistry;
 /// colours serve captures and whose depth serves picking.
 ///
 /// The part of the scene that does not follow the pointer (the objects, the plane and what extensions draw in
-/// `GlPass::Drawing`) is kept on the card after it was drawn, with its depths. A frame after which nothing but the
-/// live passes and the overlays changed starts from that copy instead of drawing the scene again.
+/// `GlPass::Drawing`) is kept on the card after it was drawn, with its depths, while live frames are asked for. A frame
+/// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
+/// again.
 class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
@@ -33,6 +34,9 @@ public:
     void draw(const Extensions& extensions);
     /// The next frame draws the whole scene again.
     void invalidateScene() { m_sceneStale = true; }
+    /// The next frame keeps its lasting part for the live frames that follow. Frames asked for otherwise keep nothing,
+    /// so that a view that is only looked around in pays neither the copy nor its memory.
+    void keepSceneForLiveFrames() { m_liveAsked = true; }
     bool hasFrame() const { return m_hasFrame; }
     /// In device pixels; null before the first frame.
     QImage lastFrame();
@@ -75,4 +79,5 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
     bool m_sceneStale = true;
+    bool m_liveAsked = false;
 };

@@ -436,10 +436,13 @@ void QvRenderArea::initializeGL() {
 void QvRenderArea::requestFrame() {
     if (m_pipeline)
         m_pipeline->invalidateScene();
-    requestLiveFrame();
+    m_framePending = true;
+    update();
 }
 
 void QvRenderArea::requestLiveFrame() {
+    if (m_pipeline)
+        m_pipeline->keepSceneForLiveFrames();
     m_framePending = true;
     update();
 }

@@ -279,11 +279,17 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
     EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
-    // A live frame starts from the kept scene, dot and all; any other request draws it again.
-    Q_EMIT probe->requestLiveUpdate();
-    EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
-    EXPECT_EQ(std::exchange(probe->log, {}), "g2g3p0p1p2");
+    // Only frames that live frames follow keep the scene: the first live frame draws it and keeps it, the next one
+    // starts from it, dot and all; any other request draws it again.
+    for (const char* passes : {"g0g1g2g3p0p1p2", "g2g3p0p1p2", "g2g3p0p1p2"}) {
+        Q_EMIT probe->requestLiveUpdate();
+        EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
+        EXPECT_EQ(std::exchange(probe->log, {}), passes);
+    }
     Q_EMIT probe->requestUpdate();
+    EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
+    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
+    Q_EMIT probe->requestLiveUpdate();
     EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
     EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     EXPECT_DOUBLE_EQ(view->sceneBox(false).max().x(), kSite.x() + 90);
