@@ -22,6 +22,7 @@
   <message><source>calculate_normals</source><translation>Calculate normals</translation></message>
   <message><source>calculate_normals_confirm</source><translation>Do you want to calculate normals? This will remove history.</translation></message>
   <message><source>calculate_profile</source><translation>Calculate profile</translation></message>
+  <message><source>calculating_profiles</source><translation>Calculating profile(s)</translation></message>
   <message><source>classify</source><translation>Classification</translation></message>
   <message><source>cloud_color_calculation_process</source><translation>Colorizing point cloud</translation></message>
   <message><source>cloud_xray</source><translation>X-ray</translation></message>

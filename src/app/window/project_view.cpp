@@ -163,6 +163,8 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     connect(m_pointCloudTab, &QvTabBase::heightmapTypeChanged, m_renderArea, &QvRenderArea::setHeightmapType);
     connect(m_pointCloudTab, &QvPointCloudTab::pointRenderSize, m_renderArea, &QvRenderArea::setPointRenderSize);
     connect(m_pointCloudTab, &QvPointCloudTab::baseCursorChanged, m_renderArea, &QvRenderArea::setBaseCursor);
+    connect(m_renderArea, &QvRenderArea::lineSelectionConfirmed, m_pointCloudTab,
+            &QvPointCloudTab::lineSelectionConfirmed);
     connect(m_meshTab, &QvTabBase::renderRequested, m_renderArea, &QvRenderArea::renderMeshes);
     connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
     connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);

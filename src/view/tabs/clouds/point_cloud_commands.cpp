@@ -10,6 +10,7 @@
 #include "project/cad/cad_utils.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
+#include "survey/project_calculations.h"
 #include "view/camera/clip_box.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/clouds/cloud_normals_dialog.h"
@@ -223,6 +224,20 @@ bool selectByColor(TabHost& host, ColorBasedSelection& options) {
         for (std::size_t index = 0; index < clouds.size(); ++index) {
             options.cloud = clouds[index].get();
             options.selectPointsByColor(&parts.part(index));
+        }
+    });
+}
+
+bool calculateProfiles(TabHost& host, ProfileCalculation::Options options, const QVector<QPolygonF>& lines) {
+    const auto project = host.project();
+    return host.runTask(true, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamTitle(tr("calculating_profiles"));
+        auto& progress = stream->begin(tr("calculating_profiles"));
+        options.visibleClassesOnly = true;
+        const auto parts = progress.main(std::size_t(lines.size()));
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            options.definitionLine = lines[line];
+            ::calculateProfiles(*project, options, parts->part(std::size_t(line)));
         }
     });
 }

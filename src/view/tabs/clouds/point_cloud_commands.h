@@ -8,6 +8,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "survey/profile/profile_calculation.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +44,9 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
 /// Adds the points of every rendered cloud whose colour is near that of `options` to the selection, inside the 3D
 /// view's clip box while it is shown, and everywhere otherwise.
 bool selectByColor(TabHost& host, ColorBasedSelection& options);
+/// Adds the profiles of every rendered cloud along each of `lines` in turn, with the options' other values, as one
+/// stoppable job.
+bool calculateProfiles(TabHost& host, ProfileCalculation::Options options, const QVector<QPolygonF>& lines);
 /// Writes the cloud to a file that the user chooses, in the format of its ending.
 bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent);
 

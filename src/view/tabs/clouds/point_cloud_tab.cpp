@@ -5,6 +5,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/popups/clouds/color_based_selection_dialog.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
@@ -12,6 +13,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
+#include "view/widgets/look/cursors.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/mouse_event_handler.h"
 
@@ -93,7 +95,7 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
 
     m_mergeButton = makeCommandButton(
         "merge", [this] { PointCloudCommands::mergeRenderedClouds(*this->host().project()); }, false);
-    m_profileButton = makeCommandButton("calculate_profile", {});
+    m_profileButton = makeCommandButton("calculate_profile", [this] { profileButtonClicked(); });
     m_classifyButton = makeCommandButton("classify", [this] { classifyButtonClicked(); });
     m_generatePointsButton =
         makeCommandButton("generate_points", [this] { PointCloudCommands::generatePoints(this->host(), this); });
@@ -157,6 +159,44 @@ void QvPointCloudTab::classifyButtonClicked() {
     SQLITEEventLogger::instance().logEvent("openClassificationWizard", {});
     auto* wizard = new MaximizedDialog<QvClassificationWizard>(host().csHandler(), host().project(), this);
     wizard->exec();
+}
+
+void QvPointCloudTab::profileButtonClicked() {
+    m_profileOptions = {};
+    m_drawingProfileLine = false;
+    QvProfileCalculationDialog dialog(*host().project(), host().csHandler(), m_profileOptions, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QVector<QPolygonF> cadLines = dialog.cadDefinitionLines();
+    if (!cadLines.empty()) {
+        PointCloudCommands::logEvent("calculateProfile", {{"definition", "cad"}});
+        PointCloudCommands::calculateProfiles(host(), m_profileOptions, cadLines);
+        return;
+    }
+    QvRenderArea* view = host().renderArea();
+    if (!view)
+        return;
+    MorViewModel& model = host().viewModel();
+    if (model.pointSelection.enabled || model.pointSelection.value)
+        model.setPointSelectionState(false, false);
+    if (model.pointDeselection.enabled || model.pointDeselection.value)
+        model.setPointDeselectionState(false, false);
+    m_drawingProfileLine = true;
+    view->setSelectionMode(QvRenderArea::SelectionMode::Line);
+    Q_EMIT baseCursorChanged(crossHugeCursor());
+}
+
+void QvPointCloudTab::lineSelectionConfirmed(const QPolygonF& line) {
+    if (!m_drawingProfileLine)
+        return;
+    m_drawingProfileLine = false;
+    Q_EMIT baseCursorChanged(Qt::ArrowCursor);
+    MorViewModel& model = host().viewModel();
+    model.setPointSelectionState(false, true);
+    model.setPointDeselectionState(false, true);
+    m_profileOptions.definitionLine = line;
+    PointCloudCommands::logEvent("calculateProfile", {{"definition", "user"}});
+    PointCloudCommands::calculateProfiles(host(), m_profileOptions, {line});
 }
 
 QPushButton* QvPointCloudTab::makeCommandButton(const char* key, std::function<void()> command,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "survey/profile/profile_calculation.h"
 #include "view/popups/clouds/color_based_selection_dialog.h"
 #include "view/tabs/tab.h"
 
@@ -39,6 +40,11 @@ public:
     void closeColorSelectDialog();
     /// The ground classification, as a modal wizard.
     void classifyButtonClicked();
+    /// Asks for the profile options; profiles the rendered clouds along the chosen CAD layers' lines, or else arms the
+    /// 3D view for drawing the definition line.
+    void profileButtonClicked();
+    /// The definition line drawn in the 3D view, in world x and y: ends the drawing and profiles along it.
+    void lineSelectionConfirmed(const QPolygonF& line);
 
 Q_SIGNALS:
     void baseCursorChanged(QCursor cursor);
@@ -94,4 +100,7 @@ private:
     QPushButton* m_automaticRegistrationButton;
     QAction* m_byColorAction;
     QPointer<ColorBasedSelectionDialog> m_colorDialog;
+    ProfileCalculation::Options m_profileOptions;
+    /// Between the profile button and the end of the drawn definition line.
+    bool m_drawingProfileLine = false;
 };
