@@ -232,6 +232,10 @@ void QvCadLayer::addCloud(PointCloudRender* renderer) {
             return;
     m_clouds.push_back(std::make_unique<RenderedCloudProvider>(renderer));
     m_cloud->point.addProvider(m_clouds.back().get());
+    // The provider of a removed cloud would leave the snapper waiting for trees that can never be built.
+    connect(renderer, &QObject::destroyed, this, [this, provider = m_clouds.back().get()] {
+        std::erase_if(m_clouds, [provider](const auto& held) { return held.get() == provider; });
+    });
 }
 
 void QvCadLayer::addSurface(AbstractRenderedObject* renderer) {

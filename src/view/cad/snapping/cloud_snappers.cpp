@@ -116,7 +116,9 @@ bool CloudPointSnapper::isBuilding() const {
 }
 
 bool CloudPointSnapper::isReady() const {
-    return std::ranges::all_of(m_calculators, [](const auto& entry) { return entry.second->isReady(); });
+    // A disabled provider builds nothing, and takes no part in snapping until it is enabled again.
+    return std::ranges::all_of(m_calculators,
+                               [](const auto& entry) { return !entry.second->isEnabled() || entry.second->isReady(); });
 }
 
 void CloudPointSnapper::setEnabled(bool on) {

@@ -55,7 +55,7 @@ public:
     bool addProvider(AbstractPointProvider* provider);
     bool removeProvider(AbstractPointProvider* provider);
     bool isBuilding() const;
-    /// Every calculator has its trees.
+    /// Every calculator of an enabled provider has its trees.
     bool isReady() const;
 
     /// Switching off forgets the hovered point and emits `pointReset`.

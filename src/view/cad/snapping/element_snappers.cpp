@@ -46,9 +46,7 @@ Eigen::Vector3f centreOf(const RenderUtility::GeometryDataBatch& batch, std::siz
 
 GeomdataPointSnapper::GeomdataPointSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                            const Cache& currentItem)
-    : GeomdataSnapper(camera, {&project, &currentItem}, cad::eventTypes().point),
-      m_project(project),
-      m_currentItem(currentItem) {}
+    : GeomdataSnapper(camera, cad::eventTypes().point), m_project(project), m_currentItem(currentItem) {}
 
 void GeomdataPointSnapper::scan(const QMouseEvent& event, std::vector<SnapCandidate>& found) {
     const auto& current = m_currentItem.batch().points.elementIndices;
@@ -103,9 +101,7 @@ std::set<int> GeomdataPointSnapper::pointsInRect(const QRect& rect) const {
 
 GeomdataCircleSnapper::GeomdataCircleSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                              const Cache& currentItem)
-    : GeomdataSnapper(camera, {&project, &currentItem}, cad::eventTypes().circle),
-      m_project(project),
-      m_currentItem(currentItem) {}
+    : GeomdataSnapper(camera, cad::eventTypes().circle), m_project(project), m_currentItem(currentItem) {}
 
 void GeomdataCircleSnapper::scan(const QMouseEvent& event, std::vector<SnapCandidate>& found) {
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {
@@ -145,9 +141,7 @@ std::set<int> GeomdataCircleSnapper::circlesInRect(const QRect& rect, bool cross
 
 GeomdataCircleCenterSnapper::GeomdataCircleCenterSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                                          const Cache& currentItem)
-    : GeomdataSnapper(camera, {&project, &currentItem}, cad::eventTypes().circleCenter),
-      m_project(project),
-      m_currentItem(currentItem) {}
+    : GeomdataSnapper(camera, cad::eventTypes().circleCenter), m_project(project), m_currentItem(currentItem) {}
 
 void GeomdataCircleCenterSnapper::scan(const QMouseEvent& event, std::vector<SnapCandidate>& found) {
     const auto visit = [&](const ElementPart& part, std::size_t element, bool fromCurrentItem) {

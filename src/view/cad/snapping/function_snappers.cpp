@@ -104,9 +104,7 @@ void forEachSegment(const FunctionScene& scene, Visit&& visit) {
 
 GeomdataExtendSnapper::GeomdataExtendSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                              ControllerHandle controller)
-    : GeomdataSnapper(camera, {&project}, cad::eventTypes().extend),
-      m_project(project),
-      m_controller(std::move(controller)) {}
+    : GeomdataSnapper(camera, cad::eventTypes().extend), m_project(project), m_controller(std::move(controller)) {}
 
 void GeomdataExtendSnapper::scan(const QMouseEvent& event, std::vector<ExtendCandidate>& found) {
     const FunctionScene scene = sceneOf(m_project, camera(), m_controller);
@@ -183,9 +181,7 @@ QEvent* GeomdataExtendSnapper::makeEvent(int type, const ExtendCandidate* candid
 
 GeomdataTrimSnapper::GeomdataTrimSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                          ControllerHandle controller)
-    : GeomdataSnapper(camera, {&project}, cad::eventTypes().trim),
-      m_project(project),
-      m_controller(std::move(controller)) {}
+    : GeomdataSnapper(camera, cad::eventTypes().trim), m_project(project), m_controller(std::move(controller)) {}
 
 void GeomdataTrimSnapper::scan(const QMouseEvent& event, std::vector<TrimCandidate>& found) {
     const FunctionScene scene = sceneOf(m_project, camera(), m_controller);

@@ -1,9 +1,8 @@
-/// The gesture cycle of the snappers over CAD drawings: a move searches and reports its candidates, a click or double
-/// click of the left button reports the candidates of the last move without searching again, or one miss event.
+/// The gesture cycle of the snappers over CAD drawings: a move searches and reports its candidates; a click or double
+/// click of the left button searches again where it is and reports what lies under the pointer now, or one miss event.
 ///
-/// Candidates belong to the caches and the view origin of the move that found them: when a cache has been rebuilt,
-/// the origin has moved or the snapper has been switched off since, a click finds none, so that it never sends an
-/// index that now names another element.
+/// A click may come without a move at its place, or after the drawing, the view origin or the camera changed since the
+/// last move: the candidates of that move could then name another element or a place the pointer has left.
 #pragma once
 
 #include "view/cad/snapping/render_cache.h"
@@ -37,7 +36,6 @@ public:
             events.append(makeEvent(m_types.leave, nullptr, int(event->modifiers())));
         m_candidates.clear();
         scan(*event, m_candidates);
-        m_stamp = currentStamp();
         if (m_candidates.empty())
             return events;
         qDeleteAll(events);
@@ -53,9 +51,8 @@ public:
     }
 
 protected:
-    /// `caches` are those whose rebuilding makes the candidates stale; they must outlive the snapper.
-    GeomdataSnapper(const QvRenderAreaCamera& camera, std::vector<const Cache*> caches, const cad::SnapperTypes& types)
-        : SnapperCommon(camera), m_caches(std::move(caches)), m_types(types) {}
+    GeomdataSnapper(const QvRenderAreaCamera& camera, const cad::SnapperTypes& types)
+        : SnapperCommon(camera), m_types(types) {}
 
     virtual void scan(const QMouseEvent& event, std::vector<Candidate>& found) = 0;
     /// The event of `candidate`, or the empty form of a leave or miss event without one.
@@ -64,20 +61,6 @@ protected:
     virtual bool clicksBlocked() const { return false; }
 
 private:
-    struct Stamp {
-        std::vector<std::uint64_t> revisions;
-        Origin origin = Origin::Zero();
-
-        bool operator==(const Stamp&) const = default;
-    };
-
-    Stamp currentStamp() const {
-        Stamp stamp{{}, origin()};
-        for (const Cache* cache : m_caches)
-            stamp.revisions.push_back(cache->revision());
-        return stamp;
-    }
-
     QList<QEvent*> eventsOf(int type, const QMouseEvent& event) const {
         QList<QEvent*> events;
         for (const Candidate& candidate : m_candidates)
@@ -88,16 +71,15 @@ private:
     QList<QEvent*> answer(const QMouseEvent& event, int type) {
         if (!m_enabled || event.button() != Qt::LeftButton)
             return {};
-        if (!(m_stamp == currentStamp()))
-            m_candidates.clear();
+        m_candidates.clear();
+        if (camera().viewportContains(event.pos()))
+            scan(event, m_candidates);
         if (m_candidates.empty())
             return {makeEvent(m_types.miss, nullptr, int(event.modifiers()))};
         return eventsOf(type, event);
     }
 
-    std::vector<const Cache*> m_caches;
     cad::SnapperTypes m_types;
     bool m_enabled = false;
     std::vector<Candidate> m_candidates;
-    Stamp m_stamp;
 };

@@ -100,7 +100,7 @@ std::optional<double> validFraction(double fraction) {
 template <PolylineKind Kind>
 GeomdataPolylineSnapper<Kind>::GeomdataPolylineSnapper(const QvRenderAreaCamera& camera, const Cache& project,
                                                        const Cache& currentItem, const ControllerHandle* controller)
-    : GeomdataSnapper<SegmentSnapCandidate>(camera, {&project, &currentItem}, Events<Kind>::segment()),
+    : GeomdataSnapper<SegmentSnapCandidate>(camera, Events<Kind>::segment()),
       m_project(project),
       m_currentItem(currentItem),
       m_controller(controller) {}
@@ -158,7 +158,7 @@ std::set<int> GeomdataPolylineSnapper<Kind>::elementsInRect(const QRect& rect, b
 template <PolylineKind Kind>
 GeomdataPolylineMidpointSnapper<Kind>::GeomdataPolylineMidpointSnapper(const QvRenderAreaCamera& camera,
                                                                        const Cache& project, const Cache& currentItem)
-    : GeomdataSnapper<SegmentSnapCandidate>(camera, {&project, &currentItem}, Events<Kind>::midpoint()),
+    : GeomdataSnapper<SegmentSnapCandidate>(camera, Events<Kind>::midpoint()),
       m_project(project),
       m_currentItem(currentItem) {}
 
@@ -215,7 +215,7 @@ QEvent* GeomdataPolylineMidpointSnapper<Kind>::makeEvent(int type, const Segment
 template <PolylineKind Kind>
 GeomdataPolylineVertexSnapper<Kind>::GeomdataPolylineVertexSnapper(const QvRenderAreaCamera& camera,
                                                                    const Cache& project, const Cache& currentItem)
-    : GeomdataSnapper<VertexSnapCandidate>(camera, {&project, &currentItem}, Events<Kind>::vertex()),
+    : GeomdataSnapper<VertexSnapCandidate>(camera, Events<Kind>::vertex()),
       m_project(project),
       m_currentItem(currentItem) {}
 
@@ -283,7 +283,7 @@ GeomdataPolylinePerpendicularSnapper<Kind>::GeomdataPolylinePerpendicularSnapper
                                                                                  const Cache& project,
                                                                                  const Cache& currentItem,
                                                                                  ControllerHandle controller)
-    : GeomdataSnapper<SegmentSnapCandidate>(camera, {&project, &currentItem}, cad::eventTypes().perpendicular),
+    : GeomdataSnapper<SegmentSnapCandidate>(camera, cad::eventTypes().perpendicular),
       m_project(project),
       m_currentItem(currentItem),
       m_controller(std::move(controller)) {}

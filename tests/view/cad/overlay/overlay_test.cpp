@@ -266,4 +266,25 @@ TEST_F(CadInAView, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     EXPECT_LT((fixed - Eigen::Vector3d(6, 8, 0)).norm(), 1e-4) << fixed.transpose();
 }
 
+TEST_F(CadInAView, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRemoved) {
+    using support::waitUntil;
+    project->addPointCloud(support::gridCloud(10));
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    view->setTab(TabMode::Cad);
+    lookFrom(40);
+    ASSERT_TRUE(waitUntil([&] { return controller->isRunning(); }));
+    controller->postToolSwitch(cad::Controller::DrawLine);
+    const auto ready = [&] {
+        return waitUntil([&] {
+            view->requestFrame();
+            return layer.cloudAggregator().point.isReady();
+        });
+    };
+    ASSERT_TRUE(ready());
+    project->removePointClouds(project->pointClouds().objects());
+    project->addPointCloud(support::gridCloud(10));
+    EXPECT_TRUE(ready());
+}
+
 } // namespace

@@ -212,6 +212,24 @@ TEST_P(CloudSnappers, WhileTreesRebuildAMoveForgetsTheHoveredPoint) {
     EXPECT_EQ(Events(snapper.mouseClickEvent(&press)).size(), 0);
 }
 
+TEST_P(CloudSnappers, AHiddenCloudKeepsNoneWaitingAndIsBuiltWhenShownAgain) {
+    TestPointProvider shown(kSite, {cloudPoint({0, 0, 0})});
+    TestPointProvider hidden(kSite, {cloudPoint({5, 0, 0})});
+    hidden.enabled = false;
+    const DrawnPoints drawn(view, {&shown, &hidden});
+    CloudPointSnapper snapper(view.camera, drawn);
+    snapper.addProvider(&shown);
+    snapper.addProvider(&hidden);
+    snapper.setEnabled(true);
+    ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
+    hidden.enabled = true;
+    Q_EMIT hidden.enabledChanged();
+    EXPECT_FALSE(snapper.isReady());
+    ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
+    QMouseEvent event = move(view.placed({5, 0, 0}));
+    EXPECT_EQ(Events(snapper.mouseMoveEvent(&event)).type(0), cad::eventTypes().cloudPoint.hover);
+}
+
 TEST_P(CloudSnappers, ThePickerLandsOnANoisyTiltedPlaneDespiteOutliers) {
     support::Dice dice;
     const Eigen::Vector3d normal = Eigen::Vector3d(0.2, -0.3, 1).normalized();

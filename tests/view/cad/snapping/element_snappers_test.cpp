@@ -153,33 +153,82 @@ TEST_F(ElementSnappers, TheCurrentItemShadowsItsStoredCopy) {
     EXPECT_TRUE(events.at<cad::GeomdataPointEvent>(0).currentItem);
 }
 
-TEST_F(ElementSnappers, AClickAfterTheDrawingOrTheOriginChangedFindsNoStaleCandidate) {
-    GeometryDataBatch batch;
-    addLine(batch, {{-10, 0, 0}, {10, 0, 0}}, {.index = 0});
-    const cad::EventTypes& types = cad::eventTypes();
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"nothing", [] {}},
-        {"rebuilt cache", [&] { view.project.setBatch(batch); }},
-        {"switched off and on", [&] { line.setEnabled(false), line.setEnabled(true); }},
-        {"new origin", [&] { view.rig.setWorldCenter(kSite + Eigen::Vector3d(1, 0, 0)); }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        view.rig.setWorldCenter(kSite);
-        view.lookFrom(lookingDown(30, 20), 100);
-        view.project.setBatch(batch);
-        line.setEnabled(true);
-        QMouseEvent pointer = move(view.placed({2, 0, 0}));
-        ASSERT_EQ(Events(line.mouseMoveEvent(&pointer)).size(), 1);
-        change();
-        QMouseEvent press = click(pointer.localPos());
-        const Events answer(line.mouseClickEvent(&press));
-        ASSERT_EQ(answer.size(), 1);
-        EXPECT_EQ(answer.type(0), std::string(name) == "nothing" ? types.line.click : types.line.miss);
-    }
+/// The element index of a line, circle or point event, -1 for a miss.
+int elementIndex(const QEvent* event) {
+    if (const auto* line = dynamic_cast<const cad::GeomdataLineEvent*>(event))
+        return line->index;
+    if (const auto* circle = dynamic_cast<const cad::GeomdataCircleEvent*>(event))
+        return circle->index;
+    if (const auto* point = dynamic_cast<const cad::GeomdataPointEvent*>(event))
+        return point->index;
+    ADD_FAILURE() << "event of type " << event->type();
+    return -2;
 }
 
-TEST_F(ElementSnappers, ClicksRepeatTheLastMoveAndMissWithoutCandidates) {
+TEST_F(ElementSnappers, AClickSnapsToWhatLiesUnderThePointerNow) {
+    const auto drawing = [](int firstIndex) {
+        GeometryDataBatch batch;
+        addLine(batch, {{-10, 0, 0}, {10, 0, 0}}, {.index = firstIndex});
+        addCircle(batch, {0, 20, 0}, 3, {0, 0, 1}, {.index = firstIndex});
+        addPoint(batch, {0, -15, 0}, {.index = firstIndex});
+        return batch;
+    };
+    const cad::EventTypes& types = cad::eventTypes();
+    struct Snapper {
+        const char* name;
+        MouseEventHandler::Sink* sink;
+        const cad::SnapperTypes& types;
+        Eigen::Vector3f target;
+    };
+    const Snapper snappers[] = {
+        {"line", &line, types.line, {2, 0, 0}},
+        {"circle", &circle, types.circle, {3, 20, 0}},
+        {"point", &point, types.point, {0, -15, 0}},
+    };
+    struct Change {
+        const char* name;
+        bool movesThere; ///< Whether the last move before the click was at the click's place.
+        std::function<void()> apply;
+        int index; ///< Of the element that the click must snap to; -1 for a miss.
+    };
+    const Change changes[] = {
+        {"nothing", true, [] {}, 0},
+        {"no move at the click's place", false, [] {}, 0},
+        {"another element drawn there", true, [&] { view.project.setBatch(drawing(7)); }, 7},
+        {"the element removed", true, [&] { view.project.setBatch(GeometryDataBatch()); }, -1},
+        {"the camera turned", true, [&] { view.lookFrom(lookingDown(30, 110), 100); }, -1},
+        {"switched off and on", true,
+         [&] {
+             point.setEnabled(false);
+             circle.setEnabled(false);
+             line.setEnabled(false);
+             enableAll();
+         },
+         0},
+    };
+    enableAll();
+    for (const Snapper& snapper : snappers)
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(snapper.name) + ", " + change.name);
+            view.lookFrom(lookingDown(30, 20), 100);
+            view.project.setBatch(drawing(0));
+            const QPointF place = view.placed(snapper.target);
+            QMouseEvent pointer = move(change.movesThere ? place : place + QPointF(200, 150));
+            const Events moved(snapper.sink->mouseMoveEvent(&pointer));
+            if (change.movesThere) {
+                ASSERT_EQ(moved.size(), 1);
+                EXPECT_EQ(moved.type(0), snapper.types.hover);
+            }
+            change.apply();
+            QMouseEvent press = click(place);
+            const Events answer(snapper.sink->mouseClickEvent(&press));
+            ASSERT_EQ(answer.size(), 1);
+            EXPECT_EQ(answer.type(0), change.index < 0 ? snapper.types.miss : snapper.types.click);
+            EXPECT_EQ(elementIndex(answer.list.at(0)), change.index);
+        }
+}
+
+TEST_F(ElementSnappers, ClicksOfTheLeftButtonAnswerAndMissWithoutCandidates) {
     GeometryDataBatch batch;
     addPoint(batch, {0, 0, 0}, {.index = 2});
     view.project.setBatch(batch);
