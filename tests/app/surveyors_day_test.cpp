@@ -133,6 +133,20 @@ protected:
     }
     MorvaneProject& project() const { return *MainRoad::window->project(); }
 
+    /// Shows or hides every object of a tab with the check box over its list.
+    void showAllOf(const QString& tabTitle, bool shown) {
+        QWidget& tab = showObjectTab(tabTitle);
+        QCheckBox* all = nullptr;
+        for (QCheckBox* box : tab.findChildren<QCheckBox*>())
+            if (box->isTristate() && box->isVisible())
+                all = box;
+        ASSERT_TRUE(all) << tabTitle.toStdString();
+        const Qt::CheckState wanted = shown ? Qt::Checked : Qt::Unchecked;
+        for (int turn = 0; turn < 3 && all->checkState() != wanted; ++turn)
+            clickOn(*all);
+        ASSERT_EQ(all->checkState(), wanted) << tabTitle.toStdString();
+    }
+
     void orient(const QStringList& photos) {
         loadPhotographs(photos);
         ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
@@ -405,6 +419,9 @@ TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
         EXPECT_LT(std::abs(*height - mark.position.z()), residual + 2 * pixel) << mark.name;
     }
 
+    // The outline is drawn on the cloud alone.
+    showAllOf("Meshes", false);
+    showAllOf("Point clouds", true);
     takeUp(*MainRoad::window);
     const std::vector<Eigen::Vector3d> corners = drawOutline();
     ASSERT_EQ(corners.size(), 6u);

@@ -2,6 +2,7 @@
 #include "pointcloud/color/color_based_selection.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/classification/classification_wizard.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QVector3D>
 
 using namespace support;
 
@@ -66,22 +68,25 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
         std::vector<bool> rendered;
         QStringList enabled;
     };
+    // The profile's definition line is drawn top-down in orthographic mode, which this view model allows.
     const Case cases[] = {
-        {"empty project", {}, {"Merge"}},
+        {"empty project", {}, {"Merge", "Calculate profile"}},
         {"one hidden cloud",
          {false},
-         {"Merge", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+         {"Merge", "Calculate profile", "Classification", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
         {"one rendered cloud",
          {true},
-         {"Delete", "Duplicate", "Classification", "Generate CAD points", "Reduce point cloud", "Manual registration"}},
+         {"Delete", "Duplicate", "Calculate profile", "Classification", "Generate CAD points", "Reduce point cloud",
+          "Manual registration"}},
         {"two, one rendered",
          {true, false},
-         {"Delete", "Duplicate", "Classification", "Automatic registration", "Generate CAD points",
+         {"Delete", "Duplicate", "Calculate profile", "Classification", "Automatic registration", "Generate CAD points",
           "Reduce point cloud", "Manual registration"}},
         {"two rendered",
          {true, true},
-         {"Delete", "Merge", "Classification", "Automatic registration", "Generate CAD points", "Reduce point cloud",
-          "Manual registration"}},
+         {"Delete", "Merge", "Calculate profile", "Classification", "Automatic registration", "Generate CAD points",
+          "Reduce point cloud", "Manual registration"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -110,6 +115,53 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     for (const QLabel* label : tab->findChildren<QLabel*>())
         labels << label->text();
     EXPECT_TRUE(labels.contains("Total: 12,445 points")) << labels.join('|').toStdString();
+}
+
+/// The definition line drawn in the 3D view: the button arms the view and keeps the point selection off until the
+/// line is confirmed; then every rendered cloud gets its profile. Without top-down mode at hand there is no command.
+TEST_F(PointCloudTab, ProfilesTheRenderedCloudsAlongTheLineDrawnInTheView) {
+    const auto cloud = gridOfPoints("slope", 400);
+    project().addPointCloud(cloud);
+    QvRenderArea view(&host.base.handler, host.project(), &host.base.model);
+    view.enablePointClouds();
+    view.resize(300, 300);
+    support::show(view);
+    host.base.view = &view;
+    tab = std::make_unique<QvPointCloudTab>(host);
+    support::show(*tab);
+    QObject::connect(&view, &QvRenderArea::lineSelectionConfirmed, tab.get(), &QvPointCloudTab::lineSelectionConfirmed);
+
+    view.resetView();
+    waitFor(std::chrono::milliseconds(1500));
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>(
+            [](QvProfileCalculationDialog& dialog) { clickButton(dialog, "Select profile definition line"); });
+        clickOn(button("Calculate profile"));
+    }
+    EXPECT_FALSE(host.viewModel().pointSelection.enabled);
+    EXPECT_FALSE(host.viewModel().pointDeselection.enabled);
+    ASSERT_TRUE(waitUntil([&] { return host.viewModel().renderTopDown.value; }));
+    waitFor(std::chrono::milliseconds(300));
+    // Along the tenth row of the grid, whose points lie a metre apart.
+    const auto onScreen = [&](double x, double y) {
+        const Eigen::Vector3d local = cloud->origin() + Eigen::Vector3d(x, y, 0) - view.rig().worldCenter();
+        return view.camera().projectLocal(QVector3D(float(local.x()), float(local.y()), float(local.z())), true);
+    };
+    const auto from = onScreen(2, 9), to = onScreen(17, 9);
+    ASSERT_TRUE(from && to);
+    click(view, *from);
+    click(view, *to);
+    click(view, *to, Qt::RightButton);
+
+    ASSERT_TRUE(waitUntil([&] { return !project().profiles().empty(); }));
+    EXPECT_EQ(project().profiles()[0]->name(), "Profile 1");
+    EXPECT_FALSE(project().profiles()[0]->points2d.isEmpty());
+    EXPECT_TRUE(host.viewModel().pointSelection.enabled);
+    EXPECT_FALSE(host.viewModel().pointSelection.value);
+
+    host.viewModel().setRenderTopDownState(false, false);
+    EXPECT_FALSE(button("Calculate profile").isEnabled());
+    tab.reset();
 }
 
 TEST_F(PointCloudTab, ClassificationOpensTheWizardOnTheProject) {

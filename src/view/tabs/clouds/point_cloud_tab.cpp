@@ -128,6 +128,9 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     layout->addWidget(makeToolsGroup());
     layout->addWidget(listView());
 
+    MorViewModel& model = host.viewModel();
+    connect(&model, &MorViewModel::RenderTopDownChanged, this, &QvPointCloudTab::refreshButtonState);
+    connect(&model, &MorViewModel::RenderOrthoModeChanged, this, &QvPointCloudTab::refreshButtonState);
     refreshButtonState();
     m_listCheckBox->setCheckState(m_model->aggregateCheckState());
     updatePointsText();
@@ -165,6 +168,8 @@ void QvPointCloudTab::profileButtonClicked() {
     m_profileOptions = {};
     m_drawingProfileLine = false;
     QvProfileCalculationDialog dialog(*host().project(), host().csHandler(), m_profileOptions, this);
+    // It deletes itself when closed, unless it is told otherwise; here it lives on the stack.
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QVector<QPolygonF> cadLines = dialog.cadDefinitionLines();
@@ -260,6 +265,10 @@ void QvPointCloudTab::refreshButtonState() {
     m_generatePointsButton->setEnabled(!clouds.empty());
     m_reduceButton->setEnabled(!clouds.empty());
     m_automaticRegistrationButton->setEnabled(clouds.size() >= 2);
+    // A definition line is drawn top-down in orthographic mode.
+    const MorViewModel& model = host().viewModel();
+    m_profileButton->setEnabled((model.renderTopDown.enabled || model.renderTopDown.value) &&
+                                (model.renderOrthoMode.enabled || model.renderOrthoMode.value));
     refreshHeightmapButtonState();
 }
 
