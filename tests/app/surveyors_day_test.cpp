@@ -429,6 +429,7 @@ protected:
         if (project().volumes().empty())
             return nullptr;
         const MorvaneVolume& volume = *project().volumes()[0];
+        std::cout << "volume " << fill.toStdString() << ", fill " << volume.fill << " m3" << std::endl;
         EXPECT_NEAR(leadingNumber(fill), volume.fill, 0.01 * volume.fill) << fill.toStdString();
         const DocxContent report = readWithPythonDocx(writeMeasurementsReport());
         bool reported = false;
