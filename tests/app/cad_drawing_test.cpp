@@ -85,6 +85,8 @@ protected:
 };
 
 TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
+    showCloudsAlone();
+    takeUp(*window);
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw lines tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
@@ -184,6 +186,8 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
 }
 
 TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
+    showCloudsAlone();
+    takeUp(*window);
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw points tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));

@@ -10,6 +10,7 @@
 #include "view/render/renderers/point_cloud_render.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -35,6 +36,33 @@ public:
         support::showTab(support::find<QTabWidget>(mainWindow->view()), "CAD");
         ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
         settle(*view);
+    }
+
+    /// Makes a side tab of the window current, and returns it.
+    static QWidget& showObjectTab(QvMorvane& shown, const QString& title) {
+        auto& tabs = support::find<QTabWidget>(shown.view());
+        support::showTab(tabs, title);
+        return *tabs.currentWidget();
+    }
+
+    /// Shows or hides every object of a tab with the check box over its list.
+    static void showAllOf(QvMorvane& shown, const QString& tabTitle, bool rendered) {
+        QWidget& tab = showObjectTab(shown, tabTitle);
+        QCheckBox* all = nullptr;
+        for (QCheckBox* box : tab.findChildren<QCheckBox*>())
+            if (box->isTristate() && box->isVisible())
+                all = box;
+        ASSERT_TRUE(all) << tabTitle.toStdString();
+        const Qt::CheckState wanted = rendered ? Qt::Checked : Qt::Unchecked;
+        for (int turn = 0; turn < 3 && all->checkState() != wanted; ++turn)
+            support::clickOn(*all);
+        ASSERT_EQ(all->checkState(), wanted) << tabTitle.toStdString();
+    }
+
+    /// Hides the meshes, whose triangles would be snapped to before the cloud's points, and shows the clouds.
+    void showCloudsAlone() const {
+        showAllOf(*mainWindow, "Meshes", false);
+        showAllOf(*mainWindow, "Point clouds", true);
     }
 
     /// Clicks the tool's button in the tab's tool bars, and waits for the cloud snapper that it turns on.

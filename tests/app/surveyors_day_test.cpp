@@ -125,26 +125,7 @@ protected:
     /// Prints how long the step took since the last one.
     void stepDone(const char* step) { std::cout << "step " << step << ": " << m_clock.restart() << " ms" << std::endl; }
 
-    QTabWidget& tabs() const { return find<QTabWidget>(MainRoad::window->view()); }
-    QWidget& showObjectTab(const QString& title) {
-        showTab(tabs(), title);
-        return *tabs().currentWidget();
-    }
     MorvaneProject& project() const { return *MainRoad::window->project(); }
-
-    /// Shows or hides every object of a tab with the check box over its list.
-    void showAllOf(const QString& tabTitle, bool shown) {
-        QWidget& tab = showObjectTab(tabTitle);
-        QCheckBox* all = nullptr;
-        for (QCheckBox* box : tab.findChildren<QCheckBox*>())
-            if (box->isTristate() && box->isVisible())
-                all = box;
-        ASSERT_TRUE(all) << tabTitle.toStdString();
-        const Qt::CheckState wanted = shown ? Qt::Checked : Qt::Unchecked;
-        for (int turn = 0; turn < 3 && all->checkState() != wanted; ++turn)
-            clickOn(*all);
-        ASSERT_EQ(all->checkState(), wanted) << tabTitle.toStdString();
-    }
 
     void orient(const QStringList& photos) {
         loadPhotographs(photos);
@@ -297,7 +278,7 @@ protected:
     /// From the mesh tab: the surface model against the interpolated ground, inside the CAD outline. Returns the fill
     /// that the result dialog shows.
     QString calculateVolume(const QString& surfaceModel) {
-        QWidget& meshTab = showObjectTab("Meshes");
+        QWidget& meshTab = showObjectTab(*MainRoad::window, "Meshes");
         QString fill;
         const auto choice = expectDialog<QvVolumeCalculationDialog>([&](QvVolumeCalculationDialog& dialog) {
             const auto combos = dialog.findChildren<QComboBox*>();
@@ -335,7 +316,7 @@ protected:
 
     /// From the point-cloud tab, along the lines of the CAD layer.
     void calculateProfile() {
-        QWidget& cloudTab = showObjectTab("Point clouds");
+        QWidget& cloudTab = showObjectTab(*MainRoad::window, "Point clouds");
         const auto options = expectDialog<QvProfileCalculationDialog>(
             [](QvProfileCalculationDialog& dialog) { clickButton(dialog, "From CAD"); });
         const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& dialog) {
@@ -347,7 +328,7 @@ protected:
     }
 
     void calculateContours(const QString& surfaceModel, double interval) {
-        QWidget& meshTab = showObjectTab("Meshes");
+        QWidget& meshTab = showObjectTab(*MainRoad::window, "Meshes");
         const auto options = expectDialog<QvContourLinesOptions>([&](QvContourLinesOptions& dialog) {
             chooseEntry(find<QComboBox>(dialog), surfaceModel);
             typeText(find<QDoubleSpinBox>(dialog), QString::number(interval));
@@ -364,7 +345,7 @@ protected:
 
     /// Two key frames, the second after a turn of the wheel, and a recording of `seconds` at 10 frames a second.
     void recordFlight(const QString& path, int seconds) {
-        showObjectTab("Point clouds");
+        showObjectTab(*MainRoad::window, "Point clouds");
         clickButton(*view, "Recorder");
         QvRenderAreaRecorder* recorder = nullptr;
         ASSERT_TRUE(waitUntil([&] {
@@ -465,7 +446,7 @@ protected:
 
         calculateXray();
         ASSERT_EQ(project().xrays().size(), 1u);
-        showObjectTab("X-rays");
+        showObjectTab(*MainRoad::window, "X-rays");
         ASSERT_TRUE(waitUntil([&] { return MainRoad::window->view().xrayViews().isVisible(); }));
         EXPECT_EQ(MainRoad::window->view().xrayViews().renderAreas().size(), 3u);
         waitFor(std::chrono::milliseconds(300));
@@ -480,8 +461,8 @@ protected:
 
     /// The outline is drawn on the cloud alone.
     void showTheCloudAlone() {
-        showAllOf("Meshes", false);
-        showAllOf("Point clouds", true);
+        mainWindow = MainRoad::window.get();
+        showCloudsAlone();
         takeUp(*MainRoad::window);
     }
 
