@@ -1,4 +1,5 @@
 /// Drawing and measuring on a processed survey in the window, with the mouse and the keys only.
+#include "cad_hands.h"
 #include "core/settings/core_settings.h"
 #include "project/cloud/cloud.h"
 #include "project/mesh/mesh.h"
@@ -12,7 +13,6 @@
 #include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
-#include "window_fixture.h"
 
 #include <QDoubleSpinBox>
 #include <QPaintEngine>
@@ -26,7 +26,6 @@ using namespace support;
 namespace {
 
 using Hovered = cad::Controller::HoveredItem;
-using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
 using TriangleHover = Hovered::Item<unsigned long long, Hovered::TrianglePointParams>;
 
 /// The distance from `p` to the triangle, in double.
@@ -74,105 +73,20 @@ private:
     mutable Engine m_engine;
 };
 
-class CadInTheWindow : public WindowFixture {
+class CadInTheWindow : public WindowFixture, public CadHands {
 protected:
     void SetUp() override {
         if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
         window->resize(1400, 900);
         ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
-        view = window->renderArea();
-        layer = window->view().cadLayer();
-        ASSERT_TRUE(layer);
-        controller = layer->controller();
-        ASSERT_TRUE(waitUntil([&] { return !view->renderers().pointClouds().empty(); }));
-        cloud = view->renderers().pointClouds().front()->cloud();
-        tab = window->view().cadTab();
-        ASSERT_TRUE(tab);
-        showTab(find<QTabWidget>(window->view()), "CAD");
-        ASSERT_TRUE(waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
-        settle(*view);
+        takeUp(*window);
     }
-
-    void chooseTool(const QString& text) {
-        for (QToolBar* bar : tab->findChildren<QToolBar*>())
-            for (QAction* action : bar->actions())
-                if (action->text() == text) {
-                    click(*bar->widgetForAction(action));
-                    // The cloud's trees are built once a cloud snapper is on.
-                    ASSERT_TRUE(
-                        waitUntil([&] { return layer->cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
-                    return;
-                }
-        FAIL() << "no tool " << text.toStdString();
-    }
-
-    /// Moves the pointer to `at` or near it until it hovers a cloud point, and returns that point.
-    Eigen::Vector3d hoverCloud(QPointF at) {
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            const QPointF place = at + QPointF(attempt % 7, attempt / 7);
-            const Hovered::Base* before = controller->hoveredItem().get();
-            moveMouse(*view, place);
-            const auto hoversAnew = [&] {
-                const Hovered::Base* now = controller->hoveredItem().get();
-                return now != before && dynamic_cast<const CloudHover*>(now);
-            };
-            if (waitUntil(hoversAnew, std::chrono::milliseconds(500))) {
-                lastPlace = place;
-                return dynamic_cast<CloudHover&>(*controller->hoveredItem()).snappedPoint.absolute();
-            }
-        }
-        const Hovered::Base* hovered = controller->hoveredItem().get();
-        ADD_FAILURE() << "no cloud point near " << at.x() << ", " << at.y() << " but "
-                      << (hovered ? typeid(*hovered).name() : "nothing") << " cloud snapper "
-                      << layer->cloudAggregator().point.isEnabled() << " tool " << controller->currentTool()
-                      << " modes " << controller->snapModes().modes().size() << " by modes "
-                      << controller->isSnapByModes() << " blocked " << layer->isInputBlocked();
-        windowShot("cad_beach_no_hover");
-        return Eigen::Vector3d::Zero();
-    }
-
-    /// Hovers and clicks a cloud point near `at`; returns it.
-    Eigen::Vector3d pick(QPointF at) {
-        const Eigen::Vector3d point = hoverCloud(at);
-        click(*view, lastPlace);
-        return point;
-    }
-
-    /// How far the nearest point of the cloud lies from `absolute`.
-    double distanceToCloud(const Eigen::Vector3d& absolute) const {
-        double nearest = std::numeric_limits<double>::max();
-        for (const PointXYZRGBL& point : *cloud)
-            nearest =
-                std::min(nearest, (Eigen::Vector3d(point.x, point.y, point.z) + cloud->origin() - absolute).norm());
-        return nearest;
-    }
-
-    /// The window with the view's last frame: a grab of the window paints the view without what is painted over it.
-    void windowShot(const QString& name) {
-        const QImage frame = view->capture();
-        QImage image = screenshot(*window, name + "_grab");
-        QPainter painter(&image);
-        painter.drawImage(view->mapTo(window.get(), QPoint(0, 0)), frame);
-        painter.end();
-        saveScreenshot(image, name);
-    }
-
-    Eigen::Vector3d absolute(const Eigen::Vector3f& position) const {
-        return position.cast<double>() + data().origin();
-    }
-
-    MorvaneGeometryData& data() const { return *window->project()->geometryData(); }
-
-    QvRenderArea* view = nullptr;
-    QvCadLayer* layer = nullptr;
-    ControllerHandle controller;
-    QvCadTab* tab = nullptr;
-    std::shared_ptr<MorvaneCloud> cloud;
-    QPointF lastPlace;
 };
 
 TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
+    showCloudsAlone();
+    takeUp(*window);
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw lines tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
@@ -272,6 +186,8 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
 }
 
 TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
+    showCloudsAlone();
+    takeUp(*window);
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw points tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawPoint; }));

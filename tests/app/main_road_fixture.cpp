@@ -3,6 +3,7 @@
 #include "js/engine.h"
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/dof.h"
+#include "support/common/environment.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
@@ -82,6 +83,14 @@ FlightOptions MainRoad::smallFlight() {
 QStringList MainRoad::copyPhotographs(const Flight& flight, const QString& name) const {
     QDir(folder.path()).mkpath(name);
     return flight.copyPhotographsTo(folder.filePath(name));
+}
+
+QStringList MainRoad::copyBeachPhotographs(const QString& name) const {
+    runTool("cp", {"-r", qEnvironmentVariable("TOLLVIK_TEST_DATA") + "/beach/photos", folder.filePath(name)});
+    QStringList paths;
+    for (const QFileInfo& file : QDir(folder.filePath(name)).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+        paths << file.absoluteFilePath();
+    return paths;
 }
 
 void MainRoad::chooseFromMenu(const QString& menuTitle, const QString& item) {

@@ -36,6 +36,10 @@ protected:
     /// Copies the photographs into a folder of their own below the fixture's folder, and returns their paths.
     QStringList copyPhotographs(const support::Flight& flight, const QString& name) const;
 
+    /// Copies the beach's photographs of TOLLVIK_TEST_DATA into a folder of their own below the fixture's folder, and
+    /// returns their paths.
+    QStringList copyBeachPhotographs(const QString& name) const;
+
     /// Opens a menu of the menu bar and clicks one of its items, with the mouse.
     void chooseFromMenu(const QString& menu, const QString& item);
     QvImagesTab& imagesTab() const;

@@ -146,14 +146,7 @@ TEST_F(MainRoad, OnRealPhotographs) {
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
     if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
         GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
-    const auto copy = [&](const QString& name) {
-        runTool("cp", {"-r", data + "/beach/photos", folder.filePath(name)});
-        QStringList paths;
-        for (const QFileInfo& file : QDir(folder.filePath(name)).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
-            paths << file.absoluteFilePath();
-        return paths;
-    };
-    const QStringList photos = copy("window");
-    copy("script");
+    const QStringList photos = copyBeachPhotographs("window");
+    copyBeachPhotographs("script");
     driveAndCompare(photos, folder.filePath("script"), "beach");
 }

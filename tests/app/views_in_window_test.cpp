@@ -21,8 +21,6 @@
 #include <QTreeView>
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 using namespace support;
 
 namespace {
@@ -31,13 +29,6 @@ const QRgb kCadRed = qRgb(255, 0, 0);
 
 class ViewsInTheWindow : public WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowFixture::SetUpTestSuite();
-        // Chromium refuses to start its sandbox as root; the program itself never runs so.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-
     void SetUp() override {
         if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";

@@ -10,6 +10,8 @@
 #include "support/view/view_fixture.h"
 #include "view/render/render_area.h"
 
+#include <unistd.h>
+
 using support::Desktop;
 
 /// How many pixels of a 3D view's picture are not its background.
@@ -21,12 +23,29 @@ inline int drawnPixels(const QImage& picture) {
     return drawn;
 }
 
+/// Until the window's layout has settled and `view` has drawn a frame of its final size: what is placed or hovered
+/// before a late resize is no longer where the test put it.
+inline void settle(QvRenderArea& view) {
+    for (int round = 0; round < 20; ++round) {
+        const QSize size = view.size();
+        ASSERT_TRUE(support::waitUntil([&] { return view.capture().size() == size * view.devicePixelRatioF(); }));
+        support::waitFor(std::chrono::milliseconds(300));
+        if (view.size() == size)
+            return;
+    }
+    FAIL() << "the view keeps changing its size";
+}
+
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
 class WindowFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         registerProjectMetaTypes();
         ASSERT_TRUE(crs::loadEpsgDatabase());
+        // Chromium refuses to start its sandbox as root, which the window's maps need; the program itself never runs
+        // so.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
 
     WindowFixture() { ApplicationSettings::instance() = {}; }
@@ -47,19 +66,6 @@ protected:
         start({folder.filePath("site.qvx")});
         window->resize(1600, 1000);
         return true;
-    }
-
-    /// Until the window's layout has settled and `view` has drawn a frame of its final size: what is placed or hovered
-    /// before a late resize is no longer where the test put it.
-    static void settle(QvRenderArea& view) {
-        for (int round = 0; round < 20; ++round) {
-            const QSize size = view.size();
-            ASSERT_TRUE(support::waitUntil([&] { return view.capture().size() == size * view.devicePixelRatioF(); }));
-            support::waitFor(std::chrono::milliseconds(300));
-            if (view.size() == size)
-                return;
-        }
-        FAIL() << "the view keeps changing its size";
     }
 
     static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {

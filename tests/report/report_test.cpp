@@ -5,12 +5,10 @@
 #include "report/measurements_report.h"
 #include "report/project_report.h"
 #include "sfm/bundle/bundle_operations.h"
+#include "support/common/docx_reader.h"
 #include "support/gui/gui.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -23,44 +21,8 @@ using testing::HasSubstr;
 
 const Eigen::Vector3d kSite(576700.25, 5188170.75, 180.5);
 
-/// What an independent reader finds in a DOCX file: every paragraph's text, every table as rows of cells, and the
-/// number of pictures.
-struct DocxContent {
-    QStringList paragraphs;
-    std::vector<std::vector<QStringList>> tables;
-    int pictures = 0;
-
-    bool hasRow(const QStringList& row) const {
-        return std::ranges::any_of(tables, [&](const auto& table) { return std::ranges::count(table, row) > 0; });
-    }
-};
-
-DocxContent readWithPythonDocx(const QString& path) {
-    const char* script = R"(
-import docx, json, sys
-d = docx.Document(sys.argv[1])
-print(json.dumps({"paragraphs": [p.text for p in d.paragraphs],
-                  "tables": [[[c.text for c in r.cells] for r in t.rows] for t in d.tables],
-                  "pictures": len(d.inline_shapes)}))
-)";
-    const support::ToolResult result = support::runPython(script, {path});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    const QJsonObject json = QJsonDocument::fromJson(result.output.toUtf8()).object();
-    DocxContent content;
-    for (const QJsonValue paragraph : json["paragraphs"].toArray())
-        content.paragraphs << paragraph.toString();
-    for (const QJsonValue table : json["tables"].toArray()) {
-        content.tables.emplace_back();
-        for (const QJsonValue row : table.toArray()) {
-            QStringList cells;
-            for (const QJsonValue cell : row.toArray())
-                cells << cell.toString();
-            content.tables.back().push_back(cells);
-        }
-    }
-    content.pictures = json["pictures"].toInt();
-    return content;
-}
+using support::DocxContent;
+using support::readWithPythonDocx;
 
 /// The folder named by TOLLVIK_SCREENSHOTS, where documents are kept to be looked at, else `temporary`.
 QString outputFolder(const QTemporaryDir& temporary) {

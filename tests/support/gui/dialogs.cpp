@@ -75,10 +75,17 @@ private:
             const bool wantsProgress = &candidate->m_type == &MorProgressDialog::staticMetaObject;
             return candidate->m_type.cast(&dialog) && wantsProgress == isProgressDialog(dialog);
         });
-        if (expected != pending.end())
+        if (expected != pending.end() && (*expected)->m_afterDialogsAbove && hasDialogAbove(dialog))
+            QTimer::singleShot(50, &dialog, [&dialog] { serve(dialog); });
+        else if (expected != pending.end())
             answer(dialog, **expected);
         else if (!isProgressDialog(dialog))
             failAndClose(dialog, "Unexpected dialog");
+    }
+
+    static bool hasDialogAbove(const QDialog& dialog) {
+        const QWidget* above = QApplication::activeModalWidget();
+        return above && above != &dialog;
     }
 
     static void answer(QDialog& dialog, ExpectedDialog& expected) {
@@ -106,8 +113,8 @@ private:
     }
 };
 
-ExpectedDialog::ExpectedDialog(const QMetaObject& type, std::function<void(QDialog&)> answer)
-    : m_type(type), m_answer(std::move(answer)) {
+ExpectedDialog::ExpectedDialog(const QMetaObject& type, std::function<void(QDialog&)> answer, bool afterDialogsAbove)
+    : m_type(type), m_answer(std::move(answer)), m_afterDialogsAbove(afterDialogsAbove) {
     pending.push_back(this);
 }
 

@@ -18,7 +18,8 @@ namespace support {
 /// the order in which they were made.
 class [[nodiscard]] ExpectedDialog {
 public:
-    ExpectedDialog(const QMetaObject& type, std::function<void(QDialog&)> answer);
+    /// With `afterDialogsAbove`, a dialog that has opened another is answered once that one has gone.
+    ExpectedDialog(const QMetaObject& type, std::function<void(QDialog&)> answer, bool afterDialogsAbove = false);
     ~ExpectedDialog();
     Q_DISABLE_COPY_MOVE(ExpectedDialog)
 
@@ -30,6 +31,7 @@ private:
 
     const QMetaObject& m_type;
     std::function<void(QDialog&)> m_answer;
+    bool m_afterDialogsAbove;
     bool m_answered = false;
 };
 
@@ -37,6 +39,13 @@ private:
 template <class Dialog = QDialog, class Answer>
 ExpectedDialog expectDialog(Answer answer) {
     return {Dialog::staticMetaObject, [answer](QDialog& dialog) { answer(static_cast<Dialog&>(dialog)); }};
+}
+
+/// For a dialog that opens another as it is shown, such as its import: `answer` receives it once the other has gone,
+/// as a user would answer them, and so does not run inside the other's event loop, which could not end before it.
+template <class Dialog = QDialog, class Answer>
+ExpectedDialog expectDialogAfterItsOwn(Answer answer) {
+    return {Dialog::staticMetaObject, [answer](QDialog& dialog) { answer(static_cast<Dialog&>(dialog)); }, true};
 }
 
 /// A message box whose text contains `text`.

@@ -73,17 +73,11 @@ protected:
     }
 
     const support::Flight& flight() const { return *s_flight; }
-    QString gcpFile() const { return s_flight->cachedFolder() + "/gcps_circle.txt"; }
 
     /// Answers the GCP import that opens with the wizard.
     support::ExpectedDialog expectGcpImport() {
-        return support::expectDialog<LoadGcpDialog>([this](LoadGcpDialog& dialog) {
-            browse(dialog, gcpFile());
-            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
-            chooseSource(dialog, "EPSG:32633");
-            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
-            support::clickOn(dialog.importPushButton());
-        });
+        return support::expectDialog<LoadGcpDialog>(
+            [this](LoadGcpDialog& dialog) { support::importCircleGcps(dialog, flight()); });
     }
 
     /// The points from the sixth on check the georeferencing.
@@ -92,35 +86,12 @@ protected:
             support::chooseEntry(*qobject_cast<QComboBox*>(configuration.table().cellWidget(row, 0)), "Validation");
     }
 
-    /// Selects the view in the list and the GCP in the combo, and clicks where the photograph shows it.
     void markByMouse(QvOrientationLocatePage& page, std::uint64_t gcpId, std::uint64_t viewId) const {
-        QListWidget& list = page.imageList();
-        for (int row = 0; row < list.count(); ++row)
-            if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
-                list.scrollToItem(list.item(row));
-                support::click(*list.viewport(), list.visualItemRect(list.item(row)).center());
-            }
-        ASSERT_EQ(page.currentViewId(), viewId);
-        support::chooseEntry(page.gcpCombo(),
-                             QString::fromStdString(support::site::marks(MarkKind::Circle)[gcpId].name));
-        const Eigen::Vector2d truth =
-            flight().cameras()[viewId].project(support::site::marks(MarkKind::Circle)[gcpId].position).value();
-        QvOrientationRenderArea& area = page.renderArea();
-        const QPointF onScreen = area.viewportTransform().map(QPointF(truth.x(), truth.y()));
-        support::click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+        support::markByMouse(page, flight(), gcpId, viewId);
     }
 
-    /// A view that sees the mark well inside its picture.
     std::vector<std::uint64_t> viewsSeeing(std::size_t markIndex) const {
-        std::vector<std::uint64_t> views;
-        const Eigen::Vector3d& position = support::site::marks(MarkKind::Circle)[markIndex].position;
-        for (std::size_t index = 0; index < flight().cameras().size(); ++index) {
-            const auto pixel = flight().cameras()[index].project(position);
-            if (pixel && flight().cameras()[index].sees(position) && pixel->x() > 50 && pixel->y() > 50 &&
-                pixel->x() < 750 && pixel->y() < 550)
-                views.push_back(index);
-        }
-        return views;
+        return support::viewsSeeing(flight(), markIndex);
     }
 
     /// Exports through the page, as the gear menu does, and reads the file back into a fresh job.

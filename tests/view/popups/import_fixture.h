@@ -8,6 +8,7 @@
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
 #include "support/gui/gui.h"
+#include "support/view/gcp_marking.h"
 #include "view/popups/crs/crs_component_selector.h"
 #include "view/popups/crs/crs_selector_widget.h"
 #include "view/popups/import/frozen_table.h"
@@ -67,6 +68,10 @@ inline const TruthCase kTruthCases[] = {
      {60.1012, 15.2034, 215.5}},
 };
 
+using support::browse;
+using support::chooseColumns;
+using support::chooseSource;
+
 class ImportDialogTest : public testing::Test {
 protected:
     static constexpr double kMillimetre = 0.001;
@@ -80,31 +85,12 @@ protected:
         return path;
     }
 
-    /// Types the code into the source selector and takes it with Return.
-    static void chooseSource(LoadDsvDialog& dialog, const QString& code) {
-        CrsComponentSelector& source = dialog.crsSelectorWidget().sourceSelector();
-        support::typeText(source.filterEdit(), code);
-        support::hitKey(source.filterEdit(), Qt::Key_Return);
-        ASSERT_EQ(CrsUtils::crsCodeText(source.crs()), code);
-    }
-
     /// Chooses the source CRS and the columns of the case.
     static void describe(LoadDsvDialog& dialog, const TruthCase& truth, const QString& nameColumn) {
         chooseSource(dialog, truth.source);
         if (!truth.vertical.isEmpty())
             support::chooseEntry(dialog.crsSelectorWidget().sourceSelector().verticalCombo(), truth.vertical);
         chooseColumns(dialog, QStringList{nameColumn} + truth.columns);
-    }
-
-    static void chooseColumns(LoadDsvDialog& dialog, const QStringList& labels) {
-        for (int column = 0; column < labels.size(); ++column)
-            support::chooseEntry(*dialog.columnCombo(column), labels[column]);
-    }
-
-    /// Opens the file with "Browse" as a user does; an empty path cancels the chooser.
-    static void browse(LoadDsvDialog& dialog, const QString& path) {
-        const auto chooser = support::expectFileDialog(path.isEmpty() ? QStringList() : QStringList{path});
-        support::clickOn(*dialog.browseFileButton());
     }
 
     std::shared_ptr<MorvaneProject> project = MorvaneProject::create();

@@ -1,0 +1,146 @@
+/// The hands of a user who draws in the window's CAD tab: choosing tools and clicking snapped points of the cloud.
+#pragma once
+
+#include "project/cloud/cloud.h"
+#include "support/gui/gui.h"
+#include "view/cad/overlay/cad_layer.h"
+#include "view/cad/panel/cad_tab.h"
+#include "view/render/render_area.h"
+#include "view/render/renderer_registry.h"
+#include "view/render/renderers/point_cloud_render.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+class CadHands {
+public:
+    using Hovered = cad::Controller::HoveredItem;
+    using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
+
+    /// Shows the CAD tab of the window's 3D view, over its first cloud, and waits for its tools.
+    void takeUp(QvMorvane& shown) {
+        mainWindow = &shown;
+        view = mainWindow->renderArea();
+        ASSERT_TRUE(view);
+        layer = mainWindow->view().cadLayer();
+        ASSERT_TRUE(layer);
+        controller = layer->controller();
+        ASSERT_TRUE(support::waitUntil([&] { return !view->renderers().pointClouds().empty(); }));
+        cloud = view->renderers().pointClouds().front()->cloud();
+        tab = mainWindow->view().cadTab();
+        ASSERT_TRUE(tab);
+        support::showTab(support::find<QTabWidget>(mainWindow->view()), "CAD");
+        ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning() && controller->currentTool() == 1; }));
+        settle(*view);
+    }
+
+    /// Makes a side tab of the window current, and returns it.
+    static QWidget& showObjectTab(QvMorvane& shown, const QString& title) {
+        auto& tabs = support::find<QTabWidget>(shown.view());
+        support::showTab(tabs, title);
+        return *tabs.currentWidget();
+    }
+
+    /// Shows or hides every object of a tab with the check box over its list.
+    static void showAllOf(QvMorvane& shown, const QString& tabTitle, bool rendered) {
+        QWidget& tab = showObjectTab(shown, tabTitle);
+        QCheckBox* all = nullptr;
+        for (QCheckBox* box : tab.findChildren<QCheckBox*>())
+            if (box->isTristate() && box->isVisible())
+                all = box;
+        ASSERT_TRUE(all) << tabTitle.toStdString();
+        const Qt::CheckState wanted = rendered ? Qt::Checked : Qt::Unchecked;
+        for (int turn = 0; turn < 3 && all->checkState() != wanted; ++turn)
+            support::clickOn(*all);
+        ASSERT_EQ(all->checkState(), wanted) << tabTitle.toStdString();
+    }
+
+    /// Hides the meshes, whose triangles would be snapped to before the cloud's points, and shows the clouds.
+    void showCloudsAlone() const {
+        showAllOf(*mainWindow, "Meshes", false);
+        showAllOf(*mainWindow, "Point clouds", true);
+    }
+
+    /// Clicks the tool's button in the tab's tool bars, and waits for the cloud snapper that it turns on.
+    void chooseTool(const QString& text) {
+        for (QToolBar* bar : tab->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->text() == text) {
+                    support::click(*bar->widgetForAction(action));
+                    // The cloud's trees are built once a cloud snapper is on.
+                    ASSERT_TRUE(support::waitUntil([&] { return layer->cloudAggregator().point.isReady(); },
+                                                   std::chrono::seconds(120)));
+                    return;
+                }
+        FAIL() << "no tool " << text.toStdString();
+    }
+
+    /// Moves the pointer to `at` or near it until it hovers a cloud point, and returns that point.
+    Eigen::Vector3d hoverCloud(QPointF at) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const QPointF place = at + QPointF(attempt % 7, attempt / 7);
+            const Hovered::Base* before = controller->hoveredItem().get();
+            support::moveMouse(*view, place);
+            const auto hoversAnew = [&] {
+                const Hovered::Base* now = controller->hoveredItem().get();
+                return now != before && dynamic_cast<const CloudHover*>(now);
+            };
+            if (support::waitUntil(hoversAnew, std::chrono::milliseconds(500))) {
+                lastPlace = place;
+                return dynamic_cast<CloudHover&>(*controller->hoveredItem()).snappedPoint.absolute();
+            }
+        }
+        const Hovered::Base* hovered = controller->hoveredItem().get();
+        ADD_FAILURE() << "no cloud point near " << at.x() << ", " << at.y() << " but "
+                      << (hovered ? typeid(*hovered).name() : "nothing") << " cloud snapper "
+                      << layer->cloudAggregator().point.isEnabled() << " tool " << controller->currentTool()
+                      << " modes " << controller->snapModes().modes().size() << " by modes "
+                      << controller->isSnapByModes() << " blocked " << layer->isInputBlocked();
+        windowShot("cad_no_hover");
+        return Eigen::Vector3d::Zero();
+    }
+
+    /// Hovers and clicks a cloud point near `at`; returns it.
+    Eigen::Vector3d pick(QPointF at) {
+        const Eigen::Vector3d point = hoverCloud(at);
+        support::click(*view, lastPlace);
+        return point;
+    }
+
+    /// How far the nearest point of the cloud lies from `absolute`.
+    double distanceToCloud(const Eigen::Vector3d& absolute) const {
+        double nearest = std::numeric_limits<double>::max();
+        for (const PointXYZRGBL& point : *cloud)
+            nearest =
+                std::min(nearest, (Eigen::Vector3d(point.x, point.y, point.z) + cloud->origin() - absolute).norm());
+        return nearest;
+    }
+
+    /// The window with the view's last frame: a grab of the window paints the view without what is painted over it.
+    void windowShot(const QString& name) const {
+        const QImage frame = view->capture();
+        QImage image = support::screenshot(*mainWindow, name + "_grab");
+        QPainter painter(&image);
+        painter.drawImage(view->mapTo(mainWindow, QPoint(0, 0)), frame);
+        painter.end();
+        support::saveScreenshot(image, name);
+    }
+
+    Eigen::Vector3d absolute(const Eigen::Vector3f& position) const {
+        return position.cast<double>() + data().origin();
+    }
+
+    MorvaneGeometryData& data() const { return *mainWindow->project()->geometryData(); }
+
+    QvMorvane* mainWindow = nullptr;
+    QvRenderArea* view = nullptr;
+    QvCadLayer* layer = nullptr;
+    ControllerHandle controller;
+    QvCadTab* tab = nullptr;
+    std::shared_ptr<MorvaneCloud> cloud;
+    QPointF lastPlace;
+};

@@ -1,0 +1,82 @@
+/// A user's work on ground control points of the rendered flight: importing their file, and marking them in the
+/// photographs with the mouse. For tests that link the window's dialogs.
+#pragma once
+
+#include "crs/display_name.h"
+#include "support/flight/flight.h"
+#include "support/gui/gui.h"
+#include "view/popups/crs/crs_component_selector.h"
+#include "view/popups/crs/crs_selector_widget.h"
+#include "view/popups/georeferencing/orientation_locate_page.h"
+#include "view/popups/import/load_dsv_dialog.h"
+#include "view/render2d/markers/orientation_render_area.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+/// Types the code into the source selector and takes it with Return.
+inline void chooseSource(LoadDsvDialog& dialog, const QString& code) {
+    CrsComponentSelector& source = dialog.crsSelectorWidget().sourceSelector();
+    typeText(source.filterEdit(), code);
+    hitKey(source.filterEdit(), Qt::Key_Return);
+    ASSERT_EQ(CrsUtils::crsCodeText(source.crs()), code);
+}
+
+inline void chooseColumns(LoadDsvDialog& dialog, const QStringList& labels) {
+    for (int column = 0; column < labels.size(); ++column)
+        chooseEntry(*dialog.columnCombo(column), labels[column]);
+}
+
+/// Opens the file with "Browse" as a user does; an empty path cancels the chooser.
+inline void browse(LoadDsvDialog& dialog, const QString& path) {
+    const auto chooser = expectFileDialog(path.isEmpty() ? QStringList() : QStringList{path});
+    clickOn(*dialog.browseFileButton());
+}
+
+/// Imports the flight's file of circles, "name;x;y;z" in EPSG:32633, through the import dialog.
+inline void importCircleGcps(LoadDsvDialog& dialog, const Flight& flight) {
+    browse(dialog, flight.cachedFolder() + "/gcps_circle.txt");
+    chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+    chooseSource(dialog, "EPSG:32633");
+    chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+    clickOn(dialog.importPushButton());
+}
+
+/// The views that see the circle well inside their picture, `margin` pixels from its edges.
+inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
+    std::vector<std::uint64_t> views;
+    const Eigen::Vector3d position = site::marks(site::MarkKind::Circle)[circle].position;
+    for (std::size_t index = 0; index < flight.cameras().size(); ++index) {
+        const TrueCamera& camera = flight.cameras()[index];
+        const auto pixel = camera.project(position);
+        if (pixel && camera.sees(position) && pixel->x() > margin && pixel->y() > margin &&
+            pixel->x() < camera.width - margin && pixel->y() < camera.height - margin)
+            views.push_back(index);
+    }
+    return views;
+}
+
+/// Selects the view in the list and the circle in the combo, and clicks where the photograph shows it.
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,
+                        std::uint64_t viewId) {
+    QListWidget& list = page.imageList();
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
+            list.scrollToItem(list.item(row));
+            click(*list.viewport(), list.visualItemRect(list.item(row)).center());
+        }
+    ASSERT_EQ(page.currentViewId(), viewId);
+    const site::Mark mark = site::marks(site::MarkKind::Circle)[circle];
+    chooseEntry(page.gcpCombo(), QString::fromStdString(mark.name));
+    const Eigen::Vector2d truth = flight.cameras()[viewId].project(mark.position).value();
+    QvOrientationRenderArea& area = page.renderArea();
+    const QPointF onScreen = area.viewportTransform().map(QPointF(truth.x(), truth.y()));
+    click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+}
+
+} // namespace support
