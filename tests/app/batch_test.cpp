@@ -108,8 +108,8 @@ TEST_F(Batch, RunsEveryStepWithoutStallingTheWindow) {
     QElapsedTimer clock;
     clock.start();
     runBatch();
-    std::cout << "batch " << clock.elapsed() << " ms, longest stall " << probe.longestStall().count() << " ms"
-              << std::endl;
+    std::cout << "batch " << clock.elapsed() << " ms, longest stall " << probe.longestStall().count() << " ms ("
+              << probe.longestWallStall().count() << " ms with the waits for a processor)" << std::endl;
     EXPECT_TRUE(hasAllResults());
     EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
 }
