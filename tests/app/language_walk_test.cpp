@@ -125,8 +125,9 @@ protected:
         return path;
     }
 
-    /// Starts the window on `project` in each language, and walks it.
-    void walkInEveryLanguage(const QStringList& project) {
+    /// In each language, the window on an empty project and then on `project`. Entries that were chosen on the empty
+    /// one are not chosen again: the second walk is for what objects enable, the tabs' entries above all.
+    void walkInEveryLanguage(const QString& project) {
         const QSet<QString> unfinished = unfinishedLanguages();
         for (const auto& [path, name] : languageOptions()) {
             const QString folderName = folderOf(path);
@@ -135,11 +136,14 @@ protected:
             SCOPED_TRACE(folderName.toStdString());
             running.load(path);
             const AnyDialogs dialogs(dismiss);
-            start(project);
-            EXPECT_EQ(rawKeysOnShow(*window), QStringList());
-            walkMenus();
-            walkTabs();
-            window.reset();
+            QSet<QString> chosen;
+            for (const QStringList& files : {QStringList(), QStringList{project}}) {
+                start(files);
+                EXPECT_EQ(rawKeysOnShow(*window), QStringList());
+                walkMenus(chosen);
+                walkTabs();
+                window.reset();
+            }
             ++walked;
             dialogsServed += dialogs.served();
         }
@@ -147,7 +151,8 @@ protected:
                   << std::endl;
     }
 
-    void walkMenus() {
+    /// Opens each menu and chooses each of its entries that is not in `chosen`, and adds those to it.
+    void walkMenus(QSet<QString>& chosen) {
         QMenuBar& bar = *window->menuBar();
         for (QAction* menuAction : bar.actions()) {
             QMenu* menu = menuAction->menu();
@@ -158,9 +163,13 @@ protected:
             EXPECT_EQ(rawKeysOnShow(*menu), QStringList()) << menu->title().toStdString();
             hitKey(*menu, Qt::Key_Escape);
             ASSERT_TRUE(waitUntil([menu] { return !menu->isVisible(); }));
-            for (QAction* entry : choosableEntries(*menu))
-                if (entry->shortcut() != QKeySequence::Quit)
+            for (QAction* entry : choosableEntries(*menu)) {
+                const QString name = menu->title() + '/' + entry->text();
+                if (entry->shortcut() != QKeySequence::Quit && !chosen.contains(name)) {
+                    chosen.insert(name);
                     choose(*entry);
+                }
+            }
         }
     }
 
@@ -220,9 +229,8 @@ protected:
             }
         });
         reader.start(5);
+        // The tabs open their menus with `exec`, so the menu has come and gone when this returns.
         requestContextMenu(*list.viewport(), QRectF(place).center());
-        // For a menu that is opened without waiting for it.
-        std::ignore = waitUntil([&] { return shown; }, std::chrono::milliseconds(200));
         contextMenus += shown;
         return shown;
     }
@@ -236,13 +244,8 @@ protected:
     int contextMenus = 0;
 };
 
-TEST_F(LanguageWalk, EmptyProject) {
-    walkInEveryLanguage({});
-    EXPECT_GE(walked, 17);
-}
-
-TEST_F(LanguageWalk, ProjectWithEveryKindOfObject) {
-    walkInEveryLanguage({saveProjectWithEveryKind()});
+TEST_F(LanguageWalk, EveryMenuDialogAndTabShowsTextsInEveryLanguage) {
+    walkInEveryLanguage(saveProjectWithEveryKind());
     EXPECT_GE(walked, 17);
     EXPECT_GT(contextMenus, 0);
 }
