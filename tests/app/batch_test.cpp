@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -25,13 +26,11 @@ namespace {
 /// (without ground control points) and the surface model are over before a user could reach their buttons.
 const QStringList kStepTitles{"Bundle Adjustment", "Reconstruction", "Calculating Orthophoto"};
 
-/// Pauses, resumes and then stops the job of one step, as a user does in its progress dialog.
+/// Pauses, resumes and then stops the job of one step, as a user does in its progress dialog. Each move waits for the
+/// state that the one before it brought, not for a time: the machine may be slow.
 class Interrupter : public QObject {
 public:
-    explicit Interrupter(QString title) : m_title(std::move(title)) {
-        m_timer.start();
-        startTimer(1, Qt::PreciseTimer);
-    }
+    explicit Interrupter(QString title) : m_title(std::move(title)) { startTimer(1, Qt::PreciseTimer); }
 
     bool stopped() const { return m_state == State::Stopped; }
     bool sawPause() const { return m_sawPause; }
@@ -43,7 +42,6 @@ protected:
                 dialog && !m_current && dialog->isVisible() && dialog->windowTitle().startsWith(m_title)) {
                 m_current = dialog;
                 m_state = State::Running;
-                m_timer.restart();
             }
         if (!m_current || m_current->isFinished())
             return;
@@ -51,28 +49,43 @@ protected:
     }
 
 private:
-    enum class State { Waiting, Running, Paused, Stopped };
+    enum class State { Waiting, Running, Paused, Resumed, Stopped };
+
+    QAbstractButton& button(const char* text) const { return findButton(*m_current, text); }
+    int progress() const { return find<QProgressBar>(*m_current).value(); }
 
     void act() {
-        const auto button = [this](const char* text) -> QAbstractButton& { return findButton(*m_current, text); };
-        // Each job is paused as soon as it shows, so that even a short one is still running when it is stopped.
-        if (m_state == State::Running) {
+        switch (m_state) {
+        case State::Running:
+            // At once, so that even a short step is held before it is over.
             clickOn(button("Pause"));
+            m_pausedAt = progress();
             m_state = State::Paused;
-            m_timer.restart();
-        } else if (m_state == State::Paused && m_timer.elapsed() > 200) {
-            m_sawPause = !m_current->isFinished();
+            break;
+        case State::Paused:
+            // The pause came while the step ran, and the dialog offers to go on.
+            m_sawPause = button("Resume").isVisible();
             clickOn(button("Resume"));
-            clickOn(button("Pause"));
-            m_state = State::Stopped;
-            clickOn(button("Stop"));
+            m_state = State::Resumed;
+            break;
+        case State::Resumed:
+            // The step has gone on since the resume: pause it again, and stop it while it is held.
+            if (progress() > m_pausedAt) {
+                clickOn(button("Pause"));
+                m_state = State::Stopped;
+                clickOn(button("Stop"));
+            }
+            break;
+        case State::Waiting:
+        case State::Stopped:
+            break;
         }
     }
 
     QString m_title;
     QPointer<MorProgressDialog> m_current;
     State m_state = State::Waiting;
-    QElapsedTimer m_timer;
+    int m_pausedAt = 0;
     bool m_sawPause = false;
 };
 
@@ -108,8 +121,8 @@ TEST_F(Batch, RunsEveryStepWithoutStallingTheWindow) {
     QElapsedTimer clock;
     clock.start();
     runBatch();
-    std::cout << "batch " << clock.elapsed() << " ms, longest stall " << probe.longestStall().count() << " ms"
-              << std::endl;
+    std::cout << "batch " << clock.elapsed() << " ms, longest stall " << probe.longestStall().count() << " ms ("
+              << probe.longestWallStall().count() << " ms with the waits for a processor)" << std::endl;
     EXPECT_TRUE(hasAllResults());
     EXPECT_LT(probe.longestStall(), std::chrono::milliseconds(100));
 }

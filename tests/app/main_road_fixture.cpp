@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 using namespace support;
@@ -66,14 +68,32 @@ QByteArray digestOf(const MorvaneDOF& orthophoto) {
     return hash.result().toHex();
 }
 
-StallProbe::StallProbe() {
+namespace {
+
+/// How long the calling thread has waited, runnable, for a processor since it began (the scheduler's statistics).
+std::chrono::nanoseconds timeQueuedForProcessor() {
+    std::ifstream statistics("/proc/thread-self/schedstat");
+    long long running = 0;
+    long long queued = 0;
+    statistics >> running >> queued;
+    return std::chrono::nanoseconds(statistics ? queued : 0);
+}
+
+} // namespace
+
+StallProbe::StallProbe() : m_lastQueued(timeQueuedForProcessor()) {
     startTimer(10, Qt::PreciseTimer);
 }
 
 void StallProbe::timerEvent(QTimerEvent* /*event*/) {
-    const auto now = std::chrono::steady_clock::now();
-    m_longest = std::max(m_longest, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_last));
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    const auto now = Clock::now();
+    const auto queued = timeQueuedForProcessor();
+    m_longestWall = std::max(m_longestWall, duration_cast<milliseconds>(now - m_last));
+    m_longest = std::max(m_longest, duration_cast<milliseconds>(now - m_last - (queued - m_lastQueued)));
     m_last = now;
+    m_lastQueued = queued;
 }
 
 FlightOptions MainRoad::smallFlight() {

@@ -14,18 +14,26 @@ QByteArray digestOf(const MorvaneCloud& cloud);
 QByteArray digestOf(const MorvaneMesh& mesh);
 QByteArray digestOf(const MorvaneDOF& orthophoto);
 
-/// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms.
+/// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms, less the time
+/// that the GUI thread waited meanwhile for a processor that other programs held: what the window itself spent
+/// working or blocked, whatever the load of the machine.
 class StallProbe : public QObject {
 public:
     StallProbe();
     std::chrono::milliseconds longestStall() const { return m_longest; }
+    /// The same on the wall clock, load included.
+    std::chrono::milliseconds longestWallStall() const { return m_longestWall; }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_last = Clock::now();
+    std::chrono::nanoseconds m_lastQueued;
     std::chrono::milliseconds m_longest{0};
+    std::chrono::milliseconds m_longestWall{0};
 };
 
 class MainRoad : public WindowFixture {

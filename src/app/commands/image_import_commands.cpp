@@ -76,9 +76,10 @@ ImageImportCommands::ImageImportCommands(QvMorvane& window) : CommandGroup(windo
 }
 
 void ImageImportCommands::openCameraParametersPopup() {
-    CameraParametersDialog dialog(project(), mainWindow());
-    dialog.resize(2 * dialog.sizeHint());
-    dialog.exec();
+    // It deletes itself when closed.
+    auto* dialog = new CameraParametersDialog(project(), mainWindow());
+    dialog->resize(2 * dialog->sizeHint());
+    dialog->exec();
 }
 
 void ImageImportCommands::loadImages() {

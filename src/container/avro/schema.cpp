@@ -7,6 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <map>
 
@@ -217,11 +221,21 @@ private:
     int m_level = 0;
 };
 
+/// Qt 5's parser never frees the earlier value of a repeated key when that value is an object or an array, and a
+/// damaged file may repeat one. LeakSanitizer is told to pass over what the parser allocates, and nothing else: its
+/// frames carry no frame pointers, so no suppression could name them.
+QJsonDocument parseJson(const QByteArray& json, QJsonParseError& error) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler repeatedKeysLeakInQt;
+#endif
+    return QJsonDocument::fromJson(json, &error);
+}
+
 } // namespace
 
 ValidSchema::ValidSchema(const QByteArray& json) : m_nodes(std::make_shared<std::deque<Node>>()) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = parseJson(json, error);
     require(error.error == QJsonParseError::NoError, error.errorString().toStdString());
     m_root = Compiler(*m_nodes).compile(document.isArray() ? QJsonValue(document.array()) : document.object());
     m_json = document.toJson(QJsonDocument::Compact);

@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <numeric>
@@ -187,10 +186,6 @@ void forEachMutatedContainer(const QString& path, int count, const std::function
         forEachMutatedFile(QFileInfo(path).fileName(), stream.mid(start), seal, count, read);
     };
     mutateFrom(startOfDatum(stream));
-#ifdef __SANITIZE_ADDRESS__
-    // Qt 5's JSON parser leaks the value of a repeated key, in frames that no suppression can name.
-    const __lsan::ScopedDisabler ignoreLeaks;
-#endif
     mutateFrom(0);
 }
 

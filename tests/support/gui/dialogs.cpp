@@ -22,6 +22,7 @@ constexpr char kAllowedProperty[] = "allowedByTest";
 constexpr std::chrono::seconds kClosingTime(20);
 
 std::list<ExpectedDialog*> pending;
+AnyDialogs* anyDialogs = nullptr;
 
 bool isProgressDialog(const QDialog& dialog) {
     return qobject_cast<const MorProgressDialog*>(&dialog);
@@ -79,13 +80,27 @@ private:
             QTimer::singleShot(50, &dialog, [&dialog] { serve(dialog); });
         else if (expected != pending.end())
             answer(dialog, **expected);
-        else if (!isProgressDialog(dialog))
+        else if (isProgressDialog(dialog))
+            return;
+        else if (anyDialogs)
+            answerAny(dialog, *anyDialogs);
+        else
             failAndClose(dialog, "Unexpected dialog");
     }
 
     static bool hasDialogAbove(const QDialog& dialog) {
         const QWidget* above = QApplication::activeModalWidget();
         return above && above != &dialog;
+    }
+
+    static void answerAny(QDialog& dialog, AnyDialogs& any) {
+        ++any.m_served;
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_EQ(rawKeysOnShow(dialog), QStringList()) << dialog.metaObject()->className();
+        const QPointer<QDialog> alive = &dialog;
+        any.m_answer(dialog);
+        if (alive && dialog.isVisible())
+            closeWhenOverdue(dialog);
     }
 
     static void answer(QDialog& dialog, ExpectedDialog& expected) {
@@ -121,6 +136,21 @@ ExpectedDialog::ExpectedDialog(const QMetaObject& type, std::function<void(QDial
 ExpectedDialog::~ExpectedDialog() {
     if (pending.remove(this) > 0)
         ADD_FAILURE() << "The expected " << m_type.className() << " did not appear";
+}
+
+AnyDialogs::AnyDialogs(std::function<void(QDialog&)> answer) : m_answer(std::move(answer)) {
+    anyDialogs = this;
+}
+
+AnyDialogs::~AnyDialogs() {
+    anyDialogs = nullptr;
+}
+
+void dismiss(QDialog& dialog) {
+    const QPointer<QDialog> alive = &dialog;
+    hitKey(dialog, Qt::Key_Escape);
+    if (alive && dialog.isVisible())
+        dialog.done(QDialog::Rejected);
 }
 
 ExpectedDialog expectMessage(const QString& text, QMessageBox::StandardButton answer) {

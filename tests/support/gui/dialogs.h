@@ -35,6 +35,27 @@ private:
     bool m_answered = false;
 };
 
+/// While it lives, every modal dialog that no expectation waits for goes to `answer` in place of failing the test, for
+/// a walk through dialogs that are not known beforehand. Its raw keys are checked first, as those of every served one.
+class [[nodiscard]] AnyDialogs {
+public:
+    explicit AnyDialogs(std::function<void(QDialog&)> answer);
+    ~AnyDialogs();
+    Q_DISABLE_COPY_MOVE(AnyDialogs)
+
+    /// How many it has served.
+    int served() const { return m_served; }
+
+private:
+    friend class DialogWatcher;
+
+    std::function<void(QDialog&)> m_answer;
+    int m_served = 0;
+};
+
+/// Closes a dialog as a user who wants none of it does: Escape, and the dialog's rejection where Escape is refused.
+void dismiss(QDialog& dialog);
+
 /// `answer` receives the `Dialog&` once it is on show, and has to close it.
 template <class Dialog = QDialog, class Answer>
 ExpectedDialog expectDialog(Answer answer) {

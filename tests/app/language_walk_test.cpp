@@ -1,0 +1,253 @@
+#include "core/settings/languages.h"
+#include "image/raster/image_container.h"
+#include "main_road_fixture.h"
+#include "project/orthophoto/world_info.h"
+#include "support/common/environment.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/input.h"
+#include "support/web/loopback_service.h"
+#include "support/xray/xray_box.h"
+
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace support;
+
+namespace {
+
+/// The languages whose translation still lacks texts, by their folder names: a check of the translation files says
+/// which, and English fills their gaps in the meantime.
+QSet<QString> unfinishedLanguages() {
+    const ToolResult check =
+        runTool("python3", {sourcePath("tests/translations/check_languages.py"), sourcePath("."), "--complete"});
+    EXPECT_GE(check.exitCode, 0) << check.errors.toStdString();
+    QSet<QString> languages;
+    static const QRegularExpression missing(R"(^(\w+): \S+ has no text$)", QRegularExpression::MultilineOption);
+    for (auto matches = missing.globalMatch(check.output); matches.hasNext();)
+        languages.insert(matches.next().captured(1));
+    return languages;
+}
+
+/// "de" for ":/translations/i18n_de.qm".
+QString folderOf(const QString& translation) {
+    static const QRegularExpression name(R"(i18n_(\w+)\.qm$)");
+    return name.match(translation).captured(1);
+}
+
+/// The entries of a menu and of its submenus that a user can choose.
+QList<QAction*> choosableEntries(const QMenu& menu) {
+    QList<QAction*> entries;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        if (action->menu())
+            entries += choosableEntries(*action->menu());
+        else
+            entries << action;
+    }
+    return entries;
+}
+
+/// Only windows of the application's own; Qt's hidden helper windows have no title.
+QSet<QWidget*> visibleWindows() {
+    QSet<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !qobject_cast<QMenu*>(widget))
+            windows.insert(widget);
+    return windows;
+}
+
+MorvaneDOF::Ptr greyOrthophoto() {
+    QImage image(200, 120, QImage::Format_RGBA8888);
+    image.fill(QColor(90, 90, 90));
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(std::make_unique<UncompressedImageContainer>(image), QPoint());
+    return MorvaneDOF::create(std::move(tiles), makeWorldInfo(0.05, -0.05, QPointF(500000.3, 5094000.7)), "site");
+}
+
+MorvaneProfile::Ptr diagonalProfile() {
+    auto profile = std::make_shared<MorvaneProfile>();
+    profile->setName("P1");
+    profile->groupId = 1;
+    profile->points2d = {{0, 0}, {1, 1}};
+    return profile;
+}
+
+void addSquareOutline(MorvaneGeometryData& data) {
+    drawing::Line line = data.createLine();
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}})
+        line.appendVertex({x, y, 0});
+    line.closed = true;
+    data.addLine(line, Eigen::Vector3d(500000, 5094000, 0));
+}
+
+/// For each language that the program offers, the window started in it as after a restart from the settings: every
+/// menu of the menu bar, every dialog that its entries open, every side tab and the context menus of their lists show
+/// no translation key in place of a text.
+class LanguageWalk : public MainRoad {
+protected:
+    LanguageWalk() {
+        // The tests' own English goes: the window is to show what the language and the program's English beneath it
+        // give, as for a user.
+        QCoreApplication::removeTranslator(&ofTests);
+        service.offer("4.1.0");
+    }
+    ~LanguageWalk() override { QCoreApplication::installTranslator(&ofTests); }
+
+    /// A project with photographs and one object of every kind, saved as `site.qvx`.
+    QString saveProjectWithEveryKind() {
+        const AnyDialogs notices(dismiss);
+        const Flight flight({.width = 320, .height = 240, .strips = 2, .photosPerStrip = 2});
+        start();
+        loadPhotographs(copyPhotographs(flight, "photos"));
+        MorvaneProject& project = *window->project();
+        project.addPointCloud(gridCloud(20));
+        project.addMesh(squareMesh());
+        project.addDOF(greyOrthophoto());
+        project.insertProfile(diagonalProfile());
+        project.addContourLines(std::make_shared<MorvaneContourLines>(
+            MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0, Eigen::Vector3d(500000, 5094000, 0)));
+        project.addVolume(wedgeVolume());
+        auto box = hollowBox();
+        project.addXray(xrayOf(*box));
+        addSquareOutline(*project.geometryData());
+        const QString path = folder.filePath("site.qvx");
+        const auto file = expectFileDialog({path});
+        triggerAction(*window, "Save as...");
+        window.reset();
+        return path;
+    }
+
+    /// In each language, the window on an empty project and then on `project`. Entries that were chosen on the empty
+    /// one are not chosen again: the second walk is for what objects enable, the tabs' entries above all.
+    void walkInEveryLanguage(const QString& project) {
+        const QSet<QString> unfinished = unfinishedLanguages();
+        for (const auto& [path, name] : languageOptions()) {
+            const QString folderName = folderOf(path);
+            if (unfinished.contains(folderName))
+                continue;
+            SCOPED_TRACE(folderName.toStdString());
+            running.load(path);
+            const AnyDialogs dialogs(dismiss);
+            QSet<QString> chosen;
+            for (const QStringList& files : {QStringList(), QStringList{project}}) {
+                start(files);
+                EXPECT_EQ(rawKeysOnShow(*window), QStringList());
+                walkMenus(chosen);
+                walkTabs();
+                window.reset();
+            }
+            ++walked;
+            dialogsServed += dialogs.served();
+        }
+        std::cout << walked << " languages, " << dialogsServed << " dialogs, " << contextMenus << " context menus"
+                  << std::endl;
+    }
+
+    /// Opens each menu and chooses each of its entries that is not in `chosen`, and adds those to it.
+    void walkMenus(QSet<QString>& chosen) {
+        QMenuBar& bar = *window->menuBar();
+        for (QAction* menuAction : bar.actions()) {
+            QMenu* menu = menuAction->menu();
+            if (!menu || !menuAction->isVisible())
+                continue;
+            click(bar, QRectF(bar.actionGeometry(menuAction)).center());
+            ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+            EXPECT_EQ(rawKeysOnShow(*menu), QStringList()) << menu->title().toStdString();
+            hitKey(*menu, Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([menu] { return !menu->isVisible(); }));
+            for (QAction* entry : choosableEntries(*menu)) {
+                const QString name = menu->title() + '/' + entry->text();
+                if (entry->shortcut() != QKeySequence::Quit && !chosen.contains(name)) {
+                    chosen.insert(name);
+                    choose(*entry);
+                }
+            }
+        }
+    }
+
+    /// Chooses a menu entry, and closes the windows and docks that it opens once their texts have been read.
+    void choose(QAction& entry) {
+        SCOPED_TRACE(entry.text().toStdString());
+        const QSet<QWidget*> before = visibleWindows();
+        entry.trigger();
+        processEvents();
+        for (QWidget* opened : visibleWindows() - before) {
+            EXPECT_EQ(rawKeysOnShow(*opened), QStringList()) << opened->metaObject()->className();
+            opened->close();
+        }
+        const QString error = takeJobError();
+        EXPECT_FALSE(error.contains(QRegularExpression(R"(\b[a-z0-9]+_[a-z0-9_]+\b)"))) << error.toStdString();
+    }
+
+    /// Every side tab, and the context menus of the lists that it shows.
+    void walkTabs() {
+        auto& tabs = *window->findChild<QTabWidget*>("tabs");
+        QTabBar& bar = *tabs.tabBar();
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (!tabs.isTabEnabled(tab) || !tabs.isTabVisible(tab))
+                continue;
+            SCOPED_TRACE(tabs.tabText(tab).toStdString());
+            click(bar, QRectF(bar.tabRect(tab)).center());
+            ASSERT_TRUE(waitUntil([&] { return tabs.currentIndex() == tab; }));
+            processEvents();
+            EXPECT_EQ(rawKeysOnShow(*window), QStringList());
+            for (QAbstractItemView* list : tabs.widget(tab)->findChildren<QAbstractItemView*>())
+                if (list->isVisible() && list->model() && list->model()->rowCount() > 0)
+                    openContextMenus(*list);
+        }
+    }
+
+    /// Rows of groups may have none; their members then do.
+    void openContextMenus(QAbstractItemView& list) {
+        const QAbstractItemModel& model = *list.model();
+        for (const QModelIndex& row : {model.index(0, 0), model.index(model.rowCount() - 1, 0)})
+            if (openContextMenu(list, row))
+                return;
+    }
+
+    /// Reads and closes the context menu of a row, if it has one.
+    bool openContextMenu(QAbstractItemView& list, const QModelIndex& row) {
+        const QRect place = list.visualRect(row);
+        if (place.isEmpty())
+            return false;
+        click(*list.viewport(), QRectF(place).center());
+        bool shown = false;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+                EXPECT_EQ(rawKeysOnShow(*menu), QStringList());
+                shown = true;
+                menu->close();
+            }
+        });
+        reader.start(5);
+        // The tabs open their menus with `exec`, so the menu has come and gone when this returns.
+        requestContextMenu(*list.viewport(), QRectF(place).center());
+        contextMenus += shown;
+        return shown;
+    }
+
+    QTranslator& ofTests = *qApp->findChildren<QTranslator*>().last();
+    /// English until a walk chooses a language.
+    RunningLanguage running;
+    LoopbackService service;
+    int walked = 0;
+    int dialogsServed = 0;
+    int contextMenus = 0;
+};
+
+TEST_F(LanguageWalk, EveryMenuDialogAndTabShowsTextsInEveryLanguage) {
+    walkInEveryLanguage(saveProjectWithEveryKind());
+    EXPECT_GE(walked, 17);
+    EXPECT_GT(contextMenus, 0);
+}
+
+} // namespace
