@@ -61,7 +61,7 @@ GridFilesDialog::GridFilesDialog(Grids grids, QWidget* parent)
       m_grids(std::move(grids)),
       m_list(new QTreeWidget),
       m_status(new QLabel),
-      m_download(new QPushButton(tr("download"))) {
+      m_download(new QPushButton(tr("download"), this)) {
     setUpDialog(*this, tr("title"));
     m_list->setHeaderLabels({tr("grid_name"), tr("grid_state"), tr("grid_package")});
     m_list->setRootIsDecorated(false);
