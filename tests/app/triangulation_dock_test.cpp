@@ -138,7 +138,11 @@ protected:
         layer = window->view().cadLayer();
         ASSERT_TRUE(layer);
         ASSERT_TRUE(waitUntil([&] { return !view->renderers().pointClouds().empty(); }));
-        showTab(find<QTabWidget>(window->view()), "CAD");
+        // The project opens on its textured mesh, and the CAD tab keeps what the view showed last: the cloud to pick
+        // from is brought up through its own tab first.
+        auto& tabs = find<QTabWidget>(window->view());
+        showTab(tabs, "Point clouds");
+        showTab(tabs, "CAD");
         ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
     }
 
