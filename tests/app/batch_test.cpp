@@ -26,66 +26,57 @@ namespace {
 /// (without ground control points) and the surface model are over before a user could reach their buttons.
 const QStringList kStepTitles{"Bundle Adjustment", "Reconstruction", "Calculating Orthophoto"};
 
-/// Pauses, resumes and then stops the job of one step, as a user does in its progress dialog. Each move waits for the
-/// state that the one before it brought, not for a time: the machine may be slow.
+/// Pauses, resumes and then stops the job of one step, as a user does in its progress dialog. Every step's job is
+/// paused as its dialog appears, before its worker starts, so that no step can end on its own however fast it is or
+/// however slow the machine; the steps before the chosen one are resumed as soon as their titles show.
 class Interrupter : public QObject {
 public:
-    explicit Interrupter(QString title) : m_title(std::move(title)) { startTimer(1, Qt::PreciseTimer); }
+    explicit Interrupter(QString title) : m_title(std::move(title)) {
+        qApp->installEventFilter(this);
+        startTimer(1, Qt::PreciseTimer);
+    }
 
-    bool stopped() const { return m_state == State::Stopped; }
+    bool stopped() const { return m_stopped; }
     bool sawPause() const { return m_sawPause; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<MorProgressDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && !m_stopped &&
+            std::none_of(m_held.begin(), m_held.end(), [dialog](const auto& held) { return held.first == dialog; })) {
+            clickOn(findButton(*dialog, "Pause"));
+            m_held.append({dialog, dialog->windowTitle()});
+        }
+        return false;
+    }
+
     void timerEvent(QTimerEvent* /*event*/) override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<MorProgressDialog*>(widget);
-                dialog && !m_current && dialog->isVisible() && dialog->windowTitle().startsWith(m_title)) {
-                m_current = dialog;
-                m_state = State::Running;
+        // A job names itself once its worker has begun; until then the dialog has the title it opened with.
+        for (const auto& [dialog, openingTitle] : std::as_const(m_held))
+            if (dialog && !dialog->isFinished() && dialog->windowTitle() != openingTitle &&
+                !m_handled.contains(dialog)) {
+                m_handled.append(dialog);
+                if (dialog->windowTitle().startsWith(m_title) && !m_stopped)
+                    interrupt(*dialog);
+                else
+                    clickOn(findButton(*dialog, "Resume"));
             }
-        if (!m_current || m_current->isFinished())
-            return;
-        act();
     }
 
 private:
-    enum class State { Waiting, Running, Paused, Resumed, Stopped };
-
-    QAbstractButton& button(const char* text) const { return findButton(*m_current, text); }
-    int progress() const { return find<QProgressBar>(*m_current).value(); }
-
-    void act() {
-        switch (m_state) {
-        case State::Running:
-            // At once, so that even a short step is held before it is over.
-            clickOn(button("Pause"));
-            m_pausedAt = progress();
-            m_state = State::Paused;
-            break;
-        case State::Paused:
-            // The pause came while the step ran, and the dialog offers to go on.
-            m_sawPause = button("Resume").isVisible();
-            clickOn(button("Resume"));
-            m_state = State::Resumed;
-            break;
-        case State::Resumed:
-            // The step has gone on since the resume: pause it again, and stop it while it is held.
-            if (progress() > m_pausedAt) {
-                clickOn(button("Pause"));
-                m_state = State::Stopped;
-                clickOn(button("Stop"));
-            }
-            break;
-        case State::Waiting:
-        case State::Stopped:
-            break;
-        }
+    /// The chosen step is held: the dialog offers to go on; it goes on, is paused again and stopped while held.
+    void interrupt(MorProgressDialog& dialog) {
+        m_sawPause = findButton(dialog, "Resume").isVisible();
+        clickOn(findButton(dialog, "Resume"));
+        clickOn(findButton(dialog, "Pause"));
+        m_stopped = true;
+        clickOn(findButton(dialog, "Stop"));
     }
 
     QString m_title;
-    QPointer<MorProgressDialog> m_current;
-    State m_state = State::Waiting;
-    int m_pausedAt = 0;
+    QList<std::pair<QPointer<MorProgressDialog>, QString>> m_held;
+    QList<QPointer<MorProgressDialog>> m_handled;
+    bool m_stopped = false;
     bool m_sawPause = false;
 };
 
