@@ -4,8 +4,10 @@
 #include "view/camera/measurement.h"
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/look/painter_wrapper.h"
+#include "view/widgets/models/display_texts.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -29,9 +31,23 @@ QFont labelFont(const QPainter* painter, std::optional<int> size) {
     return font;
 }
 
+/// Runs `draw` with the painter's pen, or once with each pen of the emphasis.
+template <class Draw>
+void drawEmphasised(QPainter* painter, Emphasis emphasis, const Draw& draw) {
+    if (emphasis == Emphasis::None)
+        return draw();
+    const PainterWrapper guard(painter);
+    painter->setPen(QColor(255, 255, 255, 128));
+    draw();
+    if (emphasis == Emphasis::WhiteThenBlack) {
+        painter->setPen(QColor(0, 0, 0, 128));
+        draw();
+    }
+}
+
 /// Draws `text` along the window image of the segment, its bottom `lift` pixels above it. False when none is seen.
 bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b,
-                const QString& text, double lift) {
+                const QString& text, double lift, Emphasis emphasis) {
     const auto start = camera.projectLocal(a, true);
     const auto end = camera.projectLocal(b, true);
     if (!start || !end || text.isEmpty())
@@ -42,7 +58,9 @@ bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVect
     const PainterWrapper guard(painter);
     painter->translate(*middle);
     painter->rotate(RenderUtility::lineAngle(*start, *end));
-    painter->drawText(QRectF(-50000, -100000 - lift, 100000, 100000), Qt::AlignHCenter | Qt::AlignBottom, text);
+    drawEmphasised(painter, emphasis, [&] {
+        painter->drawText(QRectF(-50000, -100000 - lift, 100000, 100000), Qt::AlignHCenter | Qt::AlignBottom, text);
+    });
     return true;
 }
 
@@ -56,7 +74,7 @@ std::vector<std::pair<QVector3D, QVector3D>> segmentsOf(const std::vector<QVecto
 }
 
 void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                 bool closed, bool total2d, bool total3d, const Units& units) {
+                 bool closed, bool total2d, bool total3d, const Units& units, Emphasis emphasis) {
     if (vertices.empty() || (!total2d && !total3d))
         return;
     double sum2d = 0, sum3d = 0;
@@ -69,10 +87,12 @@ void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std:
     if (!at)
         return;
     const double h = QFontMetricsF(painter->font()).height();
-    if (total2d)
-        painter->drawText(QPointF(at->x() + 0.5 * h, at->y() - 0.25 * h), totalText(sum2d, units));
-    if (total3d)
-        painter->drawText(QPointF(at->x() + 0.5 * h, at->y() + 0.75 * h), totalText(sum3d, units));
+    drawEmphasised(painter, emphasis, [&] {
+        if (total2d)
+            painter->drawText(QPointF(at->x() + 0.5 * h, at->y() - 0.25 * h), totalText(sum2d, units));
+        if (total3d)
+            painter->drawText(QPointF(at->x() + 0.5 * h, at->y() + 0.75 * h), totalText(sum3d, units));
+    });
 }
 
 } // namespace
@@ -83,6 +103,7 @@ Units Units::of(const CsHandler& handler) {
     units.lengthFactor = handler.axis(1).unitFactor;
     units.heightSymbol = handler.axisUnit(3);
     units.heightFactor = handler.axis(3).unitFactor;
+    units.area = convertUnitSymbol({units.lengthSymbol, units.lengthFactor}, MetricUnit::Metre, ImperialUnit::Foot);
     units.decimals = CoreSettings::kDecimalPlacesCad.value();
     return units;
 }
@@ -112,7 +133,8 @@ QString totalText(double total, const Units& units) {
 }
 
 void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                            const drawing::Measurement& measurement, float lineWidth, const Units& units) {
+                            const drawing::Measurement& measurement, float lineWidth, const Units& units,
+                            Emphasis emphasis) {
     if (vertices.empty())
         return;
     const PainterWrapper guard(painter);
@@ -120,9 +142,32 @@ void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera,
     const SegmentSwitches switches{measurement.displayDist2d, measurement.displayDist3d, measurement.displaySlope,
                                    measurement.displayDeltaHeight, measurement.displayAzimuth};
     for (const auto& [a, b] : segmentsOf(vertices, measurement.closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2);
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2, emphasis);
     paintTotals(painter, camera, vertices, measurement.closed, measurement.displayTotalDistance2d,
-                measurement.displayTotalDistance3d, units);
+                measurement.displayTotalDistance3d, units, emphasis);
+}
+
+void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                     const drawing::Measurement& measurement, const Units& units) {
+    if (vertices.empty() || !measurement.closed || !(measurement.displayArea2d || measurement.displayArea3d))
+        return;
+    const PainterWrapper guard(painter);
+    painter->setFont(labelFont(painter, measurement.fontSize));
+    painter->setPen(Qt::white);
+    // Placed whether or not the outline is in view, like the totals.
+    QPointF centre;
+    for (const QVector3D& vertex : vertices)
+        centre += camera.screenMatrix().map(vertex).toPointF();
+    centre /= double(vertices.size());
+    const QFontMetrics metrics(painter->font());
+    const int offset = measurement.displayArea2d && measurement.displayArea3d ? metrics.height() / 2 : 0;
+    const auto paintCentred = [&](const QString& text, int dy) {
+        painter->drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2.0, centre.y() + dy), text);
+    };
+    if (measurement.displayArea2d)
+        paintCentred(areaText2D(measurement, units.area), -offset);
+    if (measurement.displayArea3d)
+        paintCentred(areaText3D(measurement, units.area), offset);
 }
 
 void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
@@ -133,12 +178,13 @@ void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const 
     painter->setFont(labelFont(painter, 10));
     painter->setPen(QColor(255, 255, 255, 255));
     for (const auto& [a, b] : segmentsOf(vertices, closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0);
-    paintTotals(painter, camera, vertices, closed, total2d, total3d, units);
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0, Emphasis::None);
+    paintTotals(painter, camera, vertices, closed, total2d, total3d, units, Emphasis::None);
 }
 
 std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,
-                                    const drawing::Point& point, double displayedHeight, const Units& units) {
+                                    const drawing::Point& point, double displayedHeight, const Units& units,
+                                    Emphasis emphasis) {
     const auto anchor = camera.projectLocal(local);
     if (!anchor || !camera.viewportContains(anchor->toPoint()))
         return {};
@@ -153,7 +199,8 @@ std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera&
         if (!shown || text.isEmpty())
             return;
         const QRectF rect(anchor->x() + 0.5 * h, anchor->y() + top * h, metrics.horizontalAdvance(text), h);
-        painter->drawText(QPointF(rect.left(), rect.bottom() - metrics.descent()), text);
+        drawEmphasised(painter, emphasis,
+                       [&] { painter->drawText(QPointF(rect.left(), rect.bottom() - metrics.descent()), text); });
         drawn.push_back(rect);
     };
     slot(point.displayName, point.name, -1.75);

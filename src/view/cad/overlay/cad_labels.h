@@ -2,6 +2,7 @@
 #pragma once
 
 #include "crs/cs_handler.h"
+#include "crs/units.h"
 #include "project/cad/elements.h"
 
 #include <QStringList>
@@ -26,6 +27,8 @@ struct Units {
     double lengthFactor = 1;
     QString heightSymbol = "m";
     double heightFactor = 1;
+    /// Square metres or square feet, whichever family the length unit is of.
+    UnitSpecification area{"m", 1};
     int decimals = 3;
 
     /// From the first and third axes of `handler`, with the CAD decimal places of the settings.
@@ -37,15 +40,25 @@ QString segmentText(const QVector3D& a, const QVector3D& b, const SegmentSwitche
 /// "∑: " and the total.
 QString totalText(double total, const Units& units);
 
+/// How the labels of an element are painted. Those of selected, edited and hovered elements stand out: each text in
+/// translucent white, and then, unless only white is asked for, again in translucent black at the same place.
+enum class Emphasis { None, White, WhiteThenBlack };
+
 /// Paints, for one measurement whose vertices are local to the view, the segment labels along each segment and the
-/// totals at its end, in `color`.
+/// totals at its end, in the painter's pen unless emphasised.
 void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                            const drawing::Measurement& measurement, float lineWidth, const Units& units);
+                            const drawing::Measurement& measurement, float lineWidth, const Units& units,
+                            Emphasis emphasis = Emphasis::None);
+/// The plan and slope areas of a closed measurement whose vertices are local to the view, in white, centred on its
+/// image, the plan area above the other when both are shown. Nothing for an open one or one that shows no area.
+void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                     const drawing::Measurement& measurement, const Units& units);
 /// The labels of one selected or current line, with the controller's switches.
 void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
                      bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units);
 /// The stacked name, height and code of a point at `local`; returns the rectangles drawn, none when it is not seen.
 std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,
-                                    const drawing::Point& point, double displayedHeight, const Units& units);
+                                    const drawing::Point& point, double displayedHeight, const Units& units,
+                                    Emphasis emphasis = Emphasis::None);
 
 } // namespace cadlabels

@@ -44,6 +44,18 @@ QVector3D localPoint(const Eigen::Vector3f& position, const Eigen::Vector3d& off
     return {float(local.x()), float(local.y()), float(local.z())};
 }
 
+/// The measurement of a hovered measurement, vertex or midpoint.
+const drawing::Measurement* hoveredMeasurement(const Hovered::Base* item) {
+    using M = drawing::Measurement;
+    if (const auto* whole = dynamic_cast<const Hovered::Item<M, Hovered::MeasurementParams>*>(item))
+        return &whole->element;
+    if (const auto* vertex = dynamic_cast<const Hovered::Item<M, Hovered::MeasurementVertexParams>*>(item))
+        return &vertex->element;
+    if (const auto* midpoint = dynamic_cast<const Hovered::Item<M, Hovered::MeasurementMidpointParams>*>(item))
+        return &midpoint->element;
+    return nullptr;
+}
+
 } // namespace
 
 QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
@@ -417,6 +429,7 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
     const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
     paintStoredElements(overlay);
     paintMeasurements(overlay, false);
+    paintCurrentPointLabels(overlay);
     const CadOverlayState state = overlayState();
     paintCadCurrentOverlay(overlay, state);
     paintSelectionLabels(overlay);
@@ -583,25 +596,95 @@ void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
     if (!m_controller || !data)
         return;
     const H& current = m_controller->currentItem();
-    const cadlabels::Units units = cadlabels::Units::of(*m_view->csHandler());
     const Eigen::Vector3d& centre = overlay.camera().worldCenter();
+    // Selected elements follow a move or copy while it is previewed.
+    const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+    const auto selected = [&](cad::ElementKind kind, const auto& list) {
+        std::vector<int> valid;
+        std::ranges::copy_if(m_controller->selectedIndices(kind), std::back_inserter(valid),
+                             [&](int index) { return index >= 0 && index < list.size(); });
+        return valid;
+    };
+    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler()};
+    for (int index : selected(cad::LineElement, data->lines()))
+        paintLineEmphasisLabels(labels, data->lines()[index], moved);
+    for (int index : selected(cad::MeasurementElement, data->measurements()))
+        labels.measurement(data->measurements()[index], moved);
+    for (int index : selected(cad::PointElement, data->points()))
+        labels.point(data->points()[index], moved, cadlabels::Emphasis::WhiteThenBlack, false);
+
+    if (const auto* line = current.itemAs<H::LineItem>())
+        paintLineEmphasisLabels(labels, line->element, line->origin - centre);
+    else if (const auto* line = current.itemAs<H::LineVertexItem>())
+        paintLineEmphasisLabels(labels, line->element, line->origin - centre);
+    else if (const auto [measurement, origin] = currentMeasurement(); measurement)
+        labels.measurement(*measurement, origin - centre);
+    else if (const auto* point = current.itemAs<H::PointItem>())
+        labels.point(point->element, point->origin - centre, cadlabels::Emphasis::WhiteThenBlack, true);
+
+    if (const auto [measurement, origin] = currentMeasurement(); measurement)
+        labels.area(*measurement, origin - centre);
+    for (int index : selected(cad::MeasurementElement, data->measurements()))
+        labels.area(data->measurements()[index], data->origin() - centre);
+
+    const auto& hovered = hoveredItem();
+    if (!hovered || hovered->isCurrent)
+        return;
+    const Eigen::Vector3d hoveredOffset = hovered->origin - centre;
+    if (const drawing::Measurement* measurement = hoveredMeasurement(hovered.get()))
+        labels.measurement(*measurement, hoveredOffset);
+    else if (const auto* point =
+                 dynamic_cast<const Hovered::Item<drawing::Point, Hovered::PointParams>*>(hovered.get()))
+        labels.point(point->element, hoveredOffset, cadlabels::Emphasis::White, false);
+}
+
+QvCadLayer::SelectionLabels::SelectionLabels(const CadOverlayPainter& overlay, const MorvaneGeometryData* data,
+                                             const CsHandler& csHandler)
+    : overlay(overlay), data(data), csHandler(csHandler), units(cadlabels::Units::of(csHandler)) {}
+
+void QvCadLayer::SelectionLabels::measurement(const drawing::Measurement& measurement,
+                                              const Eigen::Vector3d& offset) const {
+    cadlabels::paintMeasurementLabels(overlay.painter(), overlay.camera(), localVertices(measurement, offset),
+                                      measurement, overlay.lineWidth(measurement.lineWeight, measurement.layerId),
+                                      units, cadlabels::Emphasis::WhiteThenBlack);
+}
+
+void QvCadLayer::SelectionLabels::area(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const {
+    if (RenderUtility::layerOf(data, measurement.layerId).visible)
+        cadlabels::paintAreaLabels(overlay.painter(), overlay.camera(), localVertices(measurement, offset), measurement,
+                                   units);
+}
+
+void QvCadLayer::SelectionLabels::point(const drawing::Point& point, const Eigen::Vector3d& offset,
+                                        cadlabels::Emphasis emphasis, bool forced) const {
+    if (!forced && !RenderUtility::layerOf(data, point.layerId).visible)
+        return;
+    const Eigen::Vector3d absolute = point.location.cast<double>() + offset + overlay.camera().worldCenter();
+    cadlabels::paintPointLabel(overlay.painter(), overlay.camera(), localPoint(point.location, offset), point,
+                               csHandler.toAxis3(absolute.x(), absolute.y(), absolute.z()), units, emphasis);
+}
+
+void QvCadLayer::paintLineEmphasisLabels(const SelectionLabels& labels, const drawing::Line& line,
+                                         const Eigen::Vector3d& offset) const {
     const cad::InfoOptions& info = m_controller->infoOptions();
     const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
                                               false};
-    const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+    cadlabels::paintLineLabels(labels.overlay.painter(), labels.overlay.camera(), localVertices(line, offset),
+                               line.closed, switches, info.totalDistance2d, info.totalDistance3d, labels.units);
+}
+
+/// The edited point is left out of the stored labels, and shown as it is edited, whatever its layer.
+void QvCadLayer::paintCurrentPointLabels(const CadOverlayPainter& overlay) const {
+    const auto* point = m_controller ? m_controller->currentItem().itemAs<H::PointItem>() : nullptr;
+    const auto data = geometryData();
+    if (!point || !data)
+        return;
+    const drawing::Layer layer = RenderUtility::layerOf(data.get(), point->element.layerId);
     QPainter* painter = overlay.painter();
-    for (int index : m_controller->selectedIndices(cad::LineElement))
-        if (index < data->lines().size()) {
-            const drawing::Line& line = data->lines()[index];
-            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(line, moved), line.closed, switches,
-                                       info.totalDistance2d, info.totalDistance3d, units);
-        }
-    for (const drawing::Line* line :
-         {current.itemAs<H::LineItem>() ? &current.itemAs<H::LineItem>()->element : nullptr,
-          current.itemAs<H::LineVertexItem>() ? &current.itemAs<H::LineVertexItem>()->element : nullptr})
-        if (line)
-            cadlabels::paintLineLabels(painter, overlay.camera(), localVertices(*line, current.item->origin - centre),
-                                       line->closed, switches, info.totalDistance2d, info.totalDistance3d, units);
+    const PainterWrapper guard(painter);
+    painter->setPen(QColor(RenderUtility::displayColor(point->element.color, layer.color.value_or(0xff000000))));
+    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler()};
+    labels.point(point->element, point->origin - overlay.camera().worldCenter(), cadlabels::Emphasis::None, true);
 }
 
 void QvCadLayer::keyPress(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "view/cad/overlay/cad_drawing.h"
+#include "view/cad/overlay/cad_labels.h"
 #include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/info_box.h"
 #include "view/cad/snapping/cad_event_handler.h"
@@ -115,7 +116,24 @@ private:
     void paintMeasurements(const CadOverlayPainter& overlay, bool stored) const;
     void paintPointLabels(const CadOverlayPainter& overlay);
     void paintStoredElements(const CadOverlayPainter& overlay);
+    /// The labels of selected, edited and hovered elements, over the others, and the areas of closed measurements.
     void paintSelectionLabels(const CadOverlayPainter& overlay) const;
+    struct SelectionLabels {
+        SelectionLabels(const CadOverlayPainter& overlay, const MorvaneGeometryData* data, const CsHandler& csHandler);
+        void measurement(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const;
+        /// Only on a visible layer.
+        void area(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const;
+        void point(const drawing::Point& point, const Eigen::Vector3d& offset, cadlabels::Emphasis emphasis,
+                   bool forced) const;
+
+        const CadOverlayPainter& overlay;
+        const MorvaneGeometryData* data;
+        const CsHandler& csHandler;
+        cadlabels::Units units;
+    };
+    void paintLineEmphasisLabels(const SelectionLabels& labels, const drawing::Line& line,
+                                 const Eigen::Vector3d& offset) const;
+    void paintCurrentPointLabels(const CadOverlayPainter& overlay) const;
 
     QvRenderArea* m_view;
     ControllerHandle m_controller;

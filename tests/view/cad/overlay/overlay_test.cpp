@@ -1,6 +1,7 @@
 /// The render batches of a drawing, the texts of its labels and of the info box, and the drawing in a real view.
 #include "core/settings/core_settings.h"
 #include "project/project.h"
+#include "support/view/recording_device.h"
 #include "support/view/view_fixture.h"
 #include "view/cad/overlay/cad_drawing.h"
 #include "view/cad/overlay/cad_labels.h"
@@ -9,6 +10,7 @@
 #include "view/cad/overlay/info_box.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <numbers>
@@ -244,6 +246,131 @@ TEST_F(CadInAView, CirclesStayRoundFromNearAndFar) {
         EXPECT_FALSE(isDrawn({0, 0, 0})) << height;
         EXPECT_FALSE(isDrawn({2.4, 0, 0})) << height;
     }
+}
+
+/// Records the texts painted on it, where and in which pen, and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF at; ///< Of the baseline's start, in device pixels.
+        QColor pen;
+    };
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Text>& texts() const { return m_engine.texts; }
+    std::vector<Text> find(const QString& text) const {
+        std::vector<Text> found;
+        std::ranges::copy_if(texts(), std::back_inserter(found), [&](const Text& t) { return t.text == text; });
+        return found;
+    }
+    void clear() { m_engine.texts.clear(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        return support::recordingDeviceMetric(metric, QSize(400, 300));
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyPen)
+                pen = state.pen();
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            texts.push_back({item.text(), transform.map(at), pen.color()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+
+        QPen pen;
+        QTransform transform;
+        std::vector<Text> texts;
+    };
+    mutable Engine m_engine;
+};
+
+TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) {
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    MorvaneGeometryData& data = *project->geometryData();
+    // Rises 10 m over 10 m to the north: 100 m² in plan, 141.421 m² on the slope.
+    drawing::Measurement slope;
+    for (const Eigen::Vector3f& vertex :
+         {Eigen::Vector3f(-5, -5, 0), Eigen::Vector3f(5, -5, 0), Eigen::Vector3f(5, 5, 10), Eigen::Vector3f(-5, 5, 10)})
+        slope.appendVertex(vertex);
+    slope.closed = true;
+    slope.displayDist2d = true;
+    slope.displayArea2d = true;
+    slope.displayArea3d = true;
+    data.addMeasurement(slope, support::kSite);
+    drawing::Measurement open = slope;
+    open.closed = false;
+    for (drawing::Vertex& vertex : open.vertices)
+        vertex.position += Eigen::Vector3f(20, 0, 0);
+    data.addMeasurement(open, support::kSite);
+    drawing::Point point;
+    point.location = {-12, 0, 0};
+    point.name = "P1";
+    data.addPoint(point, support::kSite);
+    view->renderCadData(false);
+    lookFrom(80);
+    ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
+
+    TextRecorder device;
+    const auto paint = [&] {
+        device.clear();
+        QPainter painter(&device);
+        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
+    };
+    const QString plan = QString::fromUtf8("100.000m²");
+    const QString onSlope = QString::fromUtf8("141.421m²");
+    paint();
+    EXPECT_TRUE(device.find(plan).empty()) << "areas show only while selected";
+    EXPECT_TRUE(device.find("P1").empty()) << "the stored labels are painted once, into an image";
+
+    controller->applyAreaSelection(false, {}, {}, {0}, {0, 1});
+    paint();
+    const auto plans = device.find(plan);
+    const auto slopes = device.find(onSlope);
+    ASSERT_EQ(plans.size(), 1u) << "the open measurement shows no area";
+    ASSERT_EQ(slopes.size(), 1u);
+    EXPECT_EQ(plans[0].pen, QColor(Qt::white));
+    EXPECT_LT(plans[0].at.y(), slopes[0].at.y()) << "the plan area stands above the other";
+    QPointF centre;
+    for (const drawing::Vertex& vertex : slope.vertices)
+        centre += placeOf(vertex.position.cast<double>());
+    centre /= 4;
+    QFont font = QPainter(&device).font();
+    font.setPointSize(10);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font, &device);
+    EXPECT_NEAR(plans[0].at.x() + metrics.horizontalAdvance(plan) / 2, centre.x(), 2);
+    EXPECT_NEAR((plans[0].at.y() + slopes[0].at.y()) / 2, centre.y(), 2);
+
+    // Every segment label and the point's name come twice at one place, in translucent white and then black.
+    const auto emphasis = [&](const QString& text) {
+        std::vector<QColor> pens;
+        for (const auto& found : device.find(text))
+            pens.push_back(found.pen);
+        return pens;
+    };
+    const std::vector<QColor> whiteThenBlack{QColor(255, 255, 255, 128), QColor(0, 0, 0, 128)};
+    EXPECT_EQ(emphasis("P1"), whiteThenBlack);
+    // The level segments: two of each measurement.
+    std::vector<QColor> levelSegments;
+    for (int segment = 0; segment < 4; ++segment)
+        levelSegments.insert(levelSegments.end(), whiteThenBlack.begin(), whiteThenBlack.end());
+    EXPECT_EQ(emphasis("10.000m, 10.000m"), levelSegments);
+    view->repaint();
+    support::saveScreenshot(view->capture(), "cad_selected_areas");
 }
 
 /// The line tool on, over a grid of cloud points a metre apart.
