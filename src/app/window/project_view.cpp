@@ -258,6 +258,7 @@ QWidget* ProjectView::makeRenderPage() {
     m_renderArea = new QvRenderArea(&m_csHandler, m_project, &m_viewModel);
     m_cadController = std::make_shared<cad::Controller>(m_project);
     m_cadLayer = new QvCadLayer(m_renderArea, m_cadController);
+    m_cadLayer->setStatusBar(m_window.statusBar());
     // A drawing that loses the layer of a tool's element has the controller move it on.
     connect(m_project->geometryData().get(), &MorvaneGeometryData::geomDataModelChanged, m_cadController.get(),
             &cad::Controller::checkCurrentLayer);

@@ -10,10 +10,13 @@
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/widgets/cad/cad_input_widget.h"
 #include "view/widgets/look/painter_wrapper.h"
+#include "view/widgets/models/display_texts.h"
+#include "view/widgets/models/view_model.h"
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStatusBar>
 
 namespace {
 
@@ -80,6 +83,8 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
              m_volume.get(), m_triangle.get(), m_functions.get()})
         aggregator->appendSinks(m_handler.sinks);
     connectController();
+    followPointSnapping();
+    followHoveredPoints();
 
     for (const auto& renderer : view->renderers().pointClouds())
         addCloud(renderer.get());
@@ -135,6 +140,40 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
 
 QvCadLayer::~QvCadLayer() {
     delete m_inputToolbar;
+}
+
+void QvCadLayer::followPointSnapping() {
+    if (!m_controller)
+        return;
+    // On a change of the value only: an owner that greys the switch out leaves the tool alone.
+    connect(&m_view->viewModel(), &MorViewModel::PointSnappingChanged, this,
+            [this, on = m_view->viewModel().pointSnapping.value](bool value) mutable {
+                if (std::exchange(on, value) != value)
+                    m_controller->postToolSwitch(value ? cad::Controller::PointSnapping : cad::Controller::NoTool);
+            });
+}
+
+void QvCadLayer::setStatusBar(QStatusBar* statusBar) {
+    m_statusBar = statusBar;
+}
+
+void QvCadLayer::followHoveredPoints() {
+    connect(m_cloud.get(), &CloudSnapperAggregator::pointHovered, this, &QvCadLayer::showHoveredPoint);
+    connect(m_cloud.get(), &CloudSnapperAggregator::pointReset, this, &QvCadLayer::clearHoveredPoint);
+    connect(m_triangle.get(), &TriangleAreaAggregator::pointHovered, this, &QvCadLayer::showHoveredPoint);
+    connect(m_triangle.get(), &TriangleAreaAggregator::pointReset, this, &QvCadLayer::clearHoveredPoint);
+    // Its text would still be in the old units.
+    connect(m_view->csHandler(), &CsHandler::changed, this, &QvCadLayer::clearHoveredPoint);
+}
+
+void QvCadLayer::showHoveredPoint(const RenderUtility::SimplePoint& point, const Origin& origin) {
+    if (m_statusBar)
+        m_statusBar->showMessage(coordinatesText(*m_view->csHandler(), origin + point.position.cast<double>()));
+}
+
+void QvCadLayer::clearHoveredPoint() {
+    if (m_statusBar)
+        m_statusBar->clearMessage();
 }
 
 void QvCadLayer::makeInputToolbar() {

@@ -29,6 +29,7 @@
 
 class AbstractRenderedObject;
 class PointCloudRender;
+class QStatusBar;
 class QvRenderArea;
 class RenderedCloudProvider;
 
@@ -45,6 +46,9 @@ public:
     CADInputWidget* inputWidget() const { return m_input; }
     const RenderUtility::GeometryDataRenderCache& projectCache() const { return m_projectCache; }
     const RenderUtility::GeometryDataRenderCache& currentItemCache() const { return m_currentCache; }
+
+    /// Shows there the coordinates of the cloud or surface point under the pointer. Not owned; may be null.
+    void setStatusBar(QStatusBar* statusBar);
 
     void setInputBlocked(bool blocked);
     bool isInputBlocked() const { return m_inputBlocked; }
@@ -94,6 +98,11 @@ Q_SIGNALS:
 
 private:
     void connectController();
+    /// The view's point-snapping switch picks the controller's point-snapping tool.
+    void followPointSnapping();
+    void followHoveredPoints();
+    void showHoveredPoint(const RenderUtility::SimplePoint& point, const Origin& origin);
+    void clearHoveredPoint();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
     /// The toolbar of typed lengths, shown while a segment is drawn.
@@ -160,6 +169,7 @@ private:
     InfoBoxRender m_infoBox;
     std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;
+    QPointer<QStatusBar> m_statusBar;
     QPointer<QvViewerToolbar> m_inputToolbar;
     QPointer<CADInputWidget> m_input;
     /// The widest line and point that OpenGL draws, read in the first frame.

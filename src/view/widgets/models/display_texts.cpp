@@ -2,6 +2,7 @@
 
 #include "core/settings/application_settings.h"
 #include "core/text.h"
+#include "crs/cs_handler.h"
 #include "project/cad/cad_utils.h"
 #include "project/views/xray.h"
 
@@ -21,6 +22,18 @@ QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecifica
 
 QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit) {
     return formatArea(CadUtils::triangulatedArea3D(outline), unit);
+}
+
+QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world) {
+    const int decimals = ApplicationSettings::instance().decimalPlacesCad;
+    const auto axis = [&](int id, double value) {
+        const CsHandler::Axis& shown = csHandler.axis(id);
+        return std::tuple(shown.abbreviation, QString::number(value, 'f', decimals), shown.unitSymbol);
+    };
+    const auto [name1, value1, unit1] = axis(1, csHandler.toAxis1(world.x(), world.y()));
+    const auto [name2, value2, unit2] = axis(2, csHandler.toAxis2(world.x(), world.y()));
+    const auto [name3, value3, unit3] = axis(3, csHandler.toAxis3(world.x(), world.y(), world.z()));
+    return QString("%1:%2%3 %4:%5%6 %7:%8%9").arg(name1, value1, unit1, name2, value2, unit2, name3, value3, unit3);
 }
 
 QString xrayViewDirectionName(const MorvaneXrayView& view) {

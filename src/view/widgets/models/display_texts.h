@@ -3,10 +3,12 @@
 
 #include "crs/units.h"
 
+#include <Eigen/Core>
 #include <QString>
 
 #include <optional>
 
+class CsHandler;
 class MorvaneXrayView;
 
 namespace drawing {
@@ -18,6 +20,10 @@ QString formatArea(std::optional<double> area, const UnitSpecification& unit);
 /// The area that the outline encloses, in plan and on its slope.
 QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
 QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
+
+/// A world point on the three display axes, with the decimals set for CAD, as in "E:500000.123m N:5100000.456m
+/// H:300.789m".
+QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world);
 
 /// "Top", "Front" or "Right", or the own name of a layout or section.
 QString xrayViewDirectionName(const MorvaneXrayView& view);

@@ -8,10 +8,13 @@
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/overlay/geometry_batches.h"
 #include "view/cad/overlay/info_box.h"
+#include "view/widgets/models/display_texts.h"
 
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
 
 #include <numbers>
 
@@ -453,6 +456,38 @@ TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRe
     project->removePointClouds(project->pointClouds().objects());
     project->addPointCloud(support::gridCloud(10));
     EXPECT_TRUE(ready());
+}
+
+TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordinates) {
+    QStatusBar statusBar;
+    layer->setStatusBar(&statusBar);
+    QPushButton snapping("Point snapping");
+    model.mirror(&snapping, &MorViewModel::pointSnapping);
+    snapping.show();
+    view->renderPointClouds(false);
+    lookFrom(40);
+    ASSERT_TRUE(support::waitUntil([&] { return controller->isDrawLineTool(); }));
+
+    support::clickOn(snapping);
+    ASSERT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::PointSnapping; }));
+    const QString expected = coordinatesText(csHandler, support::kSite + Eigen::Vector3d(3, 4, 0));
+    EXPECT_THAT(expected.toStdString(), testing::HasSubstr("500003.123m"));
+    int wiggle = 0;
+    EXPECT_TRUE(support::waitUntil([&] {
+        view->requestFrame();
+        support::moveMouse(*view, placeOf({3, 4, 0}) + QPointF(0.2 * (wiggle++ % 2), 0));
+        return statusBar.currentMessage() == expected;
+    })) << statusBar.currentMessage().toStdString();
+
+    support::clickOn(snapping);
+    EXPECT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::NoTool; }));
+
+    // Greying the switch out changes no tool.
+    controller->postToolSwitch(cad::Controller::DrawLine);
+    ASSERT_TRUE(support::waitUntil([&] { return controller->isDrawLineTool(); }));
+    model.setPointSnappingEnabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controller->isDrawLineTool());
 }
 
 } // namespace
