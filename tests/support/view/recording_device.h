@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QSize>
 
 namespace support {
@@ -28,5 +29,17 @@ inline int recordingDeviceMetric(QPaintDevice::PaintDeviceMetric metric, QSize s
         return 1000;
     }
 }
+
+/// An engine that is offered every shape as it was asked for, none emulated by others, and draws nothing. Subclasses
+/// record what they need.
+class RecordingPaintEngine : public QPaintEngine {
+public:
+    RecordingPaintEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return User; }
+};
 
 } // namespace support

@@ -48,12 +48,8 @@ protected:
     }
 
 private:
-    class Engine : public QPaintEngine {
+    class Engine : public support::RecordingPaintEngine {
     public:
-        /// Shapes come as they were asked for, none emulated by others.
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyPen)
                 pen = state.pen();
@@ -77,9 +73,6 @@ private:
             add(Shape::Path, {});
             shapes.back().path = path;
         }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        Type type() const override { return User; }
-
         void add(Shape::Kind kind, const QPolygonF& points) {
             shapes.push_back({kind,
                               points,

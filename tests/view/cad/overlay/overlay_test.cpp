@@ -275,10 +275,7 @@ protected:
     }
 
 private:
-    struct Engine : QPaintEngine {
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
+    struct Engine : support::RecordingPaintEngine {
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyPen)
                 pen = state.pen();
@@ -288,10 +285,8 @@ private:
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             texts.push_back({item.text(), transform.map(at), pen.color()});
         }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
 
         QPen pen;
         QTransform transform;
