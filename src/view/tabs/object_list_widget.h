@@ -48,11 +48,6 @@ Vector confirmDeletion(QWidget* parent, const QString& title, const QString& tex
     return confirmed;
 }
 
-/// "Delete" with the icon of the delete actions.
-QAction* addDeleteAction(QMenu& menu, std::function<void()> remove);
-/// "Zoom to this object", and a separator.
-QAction* addZoomAction(QMenu& menu, std::function<void()> zoom);
-
 } // namespace TabParts
 
 class ObjectListWidgetBase : public QListWidget {
