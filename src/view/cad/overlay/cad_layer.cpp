@@ -403,18 +403,22 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
 }
 
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
-    if (!shows())
-        return;
     if (pass == PainterPass::InfoBox) {
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
         return;
     }
-    if (pass != PainterPass::Drawing)
+    const bool volumes = m_view->tab() == TabMode::Volumes;
+    if (pass != PainterPass::Drawing || !(shows() || volumes))
         return;
     const auto data = geometryData();
     const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
+    // There the tool only points at the surfaces of volumes, and the drawing is not shown.
+    if (volumes) {
+        paintCadHoverOverlay(overlay, overlayState());
+        return;
+    }
     paintStoredElements(overlay);
     paintMeasurements(overlay, false);
     const CadOverlayState state = overlayState();

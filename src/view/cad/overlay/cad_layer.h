@@ -101,6 +101,8 @@ private:
     void applyTypedValue(const QVariant& value);
     /// Meshes and volumes.
     void addSurface(AbstractRenderedObject* renderer);
+    /// Whether the view's tab shows the drawing, and with it all the tools' feedback. The volumes tab shows only
+    /// what is hovered; every tab shows the info box.
     bool shows() const;
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
