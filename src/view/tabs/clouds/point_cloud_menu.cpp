@@ -9,6 +9,7 @@
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/registration_commands.h"
 #include "view/tabs/row_menus.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -10,10 +10,12 @@
 #include "view/render/render_area.h"
 #include "view/render/renderers/contour_lines_render.h"
 #include "view/render2d/composition/scene_painters.h"
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/view_model.h"
 

@@ -15,6 +15,7 @@
 #include "view/popups/processing/dof_recalc_popup.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/tabs/clip_by_layers.h"
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/dialog_parts.h"

@@ -1,5 +1,6 @@
 #include "view/tabs/profiles/profile_tab.h"
 
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/profiles/profiles_list_model.h"
 #include "view/tabs/row_menus.h"

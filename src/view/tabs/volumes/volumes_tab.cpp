@@ -5,6 +5,7 @@
 #include "view/popups/volumes/volume_units.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/volume_render.h"
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/tabs/volumes/volume_heatmap_widget.h"
