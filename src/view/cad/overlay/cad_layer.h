@@ -95,6 +95,10 @@ private:
     void connectController();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
+    /// A cloud under the transform box is shown moved, away from its stored points: it is not snapped to until the
+    /// box closes.
+    void holdBackCloud(AbstractRenderedObject* renderer);
+    void restoreHeldBackCloud();
     /// The toolbar of typed lengths, shown while a segment is drawn.
     void makeInputToolbar();
     void updateTypedEntry();
@@ -139,6 +143,7 @@ private:
     QvCadEventHandler m_handler;
 
     std::vector<std::unique_ptr<RenderedCloudProvider>> m_clouds;
+    RenderedCloudProvider* m_heldBack = nullptr;
     CadDrawing m_projectDrawing;
     CadDrawing m_currentDrawing;
     InfoBoxRender m_infoBox;
