@@ -389,9 +389,17 @@ TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
     EXPECT_FALSE(passes.log.contains("g1")) << passes.log.toStdString();
     EXPECT_TRUE(hovers());
 
+    // Leaving the volume, or leaving the tool, takes the marker and the info box away.
     moveMouse(*view, off);
     ASSERT_TRUE(waitUntil([&] { return !controller->hoveredItem(); }));
-    EXPECT_EQ(changedAround(plain, view->capture(), pixel, 8), 0) << "the hover is gone";
+    EXPECT_TRUE(view->capture() == plain);
+    ASSERT_TRUE(waitUntil([&] {
+        moveMouse(*view, on + QPointF(0.2 * (wiggle++ % 2), 0));
+        return hovers();
+    }));
+    controller->postToolSwitch(cad::Controller::NoTool);
+    ASSERT_TRUE(waitUntil([&] { return !controller->hoveredItem(); }));
+    EXPECT_TRUE(view->capture() == plain);
 }
 
 } // namespace
