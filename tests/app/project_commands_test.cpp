@@ -9,6 +9,8 @@
 
 #include <QDockWidget>
 #include <QMenu>
+#include <malloc.h>
+#include <thread>
 
 using namespace support;
 
@@ -160,6 +162,33 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
         EXPECT_TRUE(opened.expired());
     }
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);
+}
+
+/// What a worker thread frees, as a project's loading threads do, goes back to the system rather than staying at the
+/// end of the thread's arena, also after a large block went back (which would raise what every arena keeps).
+TEST_F(MainWindow, WhatAWorkerFreedIsNotKeptInItsArena) {
+    constexpr std::size_t kLargeBlock = 30 << 20;
+    constexpr std::size_t kSmallBlock = 40 << 10;
+    constexpr int kSmallBlocks = 1200; // 48 MB
+    constexpr long long kLeftOver = 16 << 20;
+    start();
+    // Written to, so that the compiler leaves no allocation out.
+    const auto allocate = [](std::size_t size) {
+        auto* block = static_cast<volatile char*>(std::malloc(size));
+        block[0] = 1;
+        return const_cast<char*>(block);
+    };
+    std::free(allocate(kLargeBlock));
+    const auto freeBytes = [] { return static_cast<long long>(mallinfo2().fordblks); };
+    const long long before = freeBytes();
+    std::thread([&] {
+        std::vector<char*> blocks;
+        for (int block = 0; block < kSmallBlocks; ++block)
+            blocks.push_back(allocate(kSmallBlock));
+        for (char* block : blocks)
+            std::free(block);
+    }).join();
+    EXPECT_LT(freeBytes() - before, kLeftOver);
 }
 
 TEST_F(MainWindow, SearchesForMovedImagesAndDisablesTheRest) {

@@ -18,7 +18,8 @@ class QvMorvane : public QMainWindow, public WindowHost {
     Q_OBJECT
 
 public:
-    /// Starts with a new project. Once the event loop runs, it opens the first project file among `files`.
+    /// Starts with a new project. Once the event loop runs, it opens the first project file among `files`. Fixes how
+    /// much freed memory the allocator keeps, for the whole process.
     explicit QvMorvane(const QStringList& files = {}, QWidget* parent = nullptr);
     ~QvMorvane() override;
 
