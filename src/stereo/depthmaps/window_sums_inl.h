@@ -129,8 +129,9 @@ HWY_INLINE void fetchTaps(const TexelPair* origin, const std::int32_t* texel, In
 #if HWY_TARGET == HWY_AVX2
     // Two samples to each half of a register, ordered so that one shuffle within the halves parts left from right.
     const auto pair = [&](int first, int second) {
-        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + texel[first]));
-        return _mm_insert_epi64(low, *reinterpret_cast<const std::int64_t*>(origin + texel[second]), 1);
+        std::int64_t high;
+        std::memcpy(&high, origin + texel[second], sizeof high);
+        return _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + texel[first])), high, 1);
     };
     const __m256 even = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(0, 1)), pair(4, 5), 1));
     const __m256 odd = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(2, 3)), pair(6, 7), 1));
