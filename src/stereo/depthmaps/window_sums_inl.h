@@ -123,6 +123,28 @@ HWY_INLINE Vector interpolateTaps(const std::int32_t* taps, Vector across, Vecto
 
 constexpr int kHalfOfLanes = WindowLayout::kLanes / 2;
 
+/// The `TexelPair`s left and right of the sample of each lane, whose texels are `texel` after `origin`.
+HWY_INLINE void fetchTaps(const TexelPair* origin, const std::int32_t* texel, IntegerVector& left,
+                          IntegerVector& right) {
+#if HWY_TARGET == HWY_AVX2
+    // Two samples to each half of a register, ordered so that one shuffle within the halves parts left from right.
+    const auto pair = [&](int first, int second) {
+        std::int64_t high;
+        std::memcpy(&high, origin + texel[second], sizeof high);
+        return _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + texel[first])), high, 1);
+    };
+    const __m256 even = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(0, 1)), pair(4, 5), 1));
+    const __m256 odd = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(2, 3)), pair(6, 7), 1));
+    left = IntegerVector{_mm256_castps_si256(_mm256_shuffle_ps(even, odd, 0x88))};
+    right = IntegerVector{_mm256_castps_si256(_mm256_shuffle_ps(even, odd, 0xDD))};
+#else
+    Lanes<std::int32_t, 2 * kVectorLanes> taps;
+    for (int lane = 0; lane < kVectorLanes; ++lane)
+        std::memcpy(&taps[2 * lane], origin + texel[lane], 2 * sizeof(TexelPair));
+    hn::LoadInterleaved2(Integers(), taps.values, left, right);
+#endif
+}
+
 /// Where the pixels of a window land in its source. Each step is a short loop, whose rounds the processor overlaps.
 struct SamplePositions {
     Lanes<std::int32_t, WindowLayout::kLanes> texel; ///< With the bias in its row and its column.
@@ -165,14 +187,13 @@ HWY_INLINE LaneSums sumAnyWindow(const Problem& problem, const ReferenceWindow& 
                                  const WindowCenter& center) {
     const SamplePositions positions(problem, maps, s);
     const TexelPair* origin = problem.srcTextures.layerOrigin(s) - kPositionBias * (problem.srcTextures.rowStride + 1);
-    Lanes<std::int32_t, 2 * WindowLayout::kLanes> taps;
-#pragma GCC unroll 16
-    for (int i = 0; i < WindowLayout::kLanes; ++i)
-        std::memcpy(&taps[2 * i], origin + positions.texel[i], 2 * sizeof(TexelPair));
-
     LaneSums sums;
     for (int i = 0; i < WindowLayout::kLanes; i += kVectorLanes) {
-        const Vector value = interpolateTaps(&taps[2 * i], load(positions.across[i]), load(positions.down[i]));
+        IntegerVector left, right;
+        fetchTaps(origin, &positions.texel[i], left, right);
+        const Vector down = load(positions.down[i]);
+        const Vector value =
+            interpolate(interpolateDown(left, down), interpolateDown(right, down), load(positions.across[i]));
         sums.add(window, i, hn::MulSub(value, all(kWeightSum), all(center.value)));
     }
     return sums;
