@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>确定</translation></message>
   <message><source>title</source><translation>项目坐标系</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>取消</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>X 射线</translation></message>
   <message><source>object_name</source><translation>对象名称:</translation></message>

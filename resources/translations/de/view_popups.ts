@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Koordinatensystem des Projekts</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Abbrechen</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Röntgenansicht</translation></message>
   <message><source>object_name</source><translation>Objektname:</translation></message>

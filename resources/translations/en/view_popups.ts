@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Project Coordinate System</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancel</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>X-ray</translation></message>
   <message><source>object_name</source><translation>Object name:</translation></message>

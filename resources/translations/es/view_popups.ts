@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>Aceptar</translation></message>
   <message><source>title</source><translation>Sistema de coordenadas del proyecto</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancelar</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Rayos X</translation></message>
   <message><source>object_name</source><translation>Nombre del objeto:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>ΟΚ</translation></message>
   <message><source>title</source><translation>Σύστημα συντεταγμένων έργου</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Άκυρο</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Ακτίνες X</translation></message>
   <message><source>object_name</source><translation>Όνομα αντικειμένου:</translation></message>

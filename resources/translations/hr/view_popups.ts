@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>U redu</translation></message>
   <message><source>title</source><translation>Koordinatni sustav projekta</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Odustani</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Rendgen</translation></message>
   <message><source>object_name</source><translation>Naziv objekta:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>プロジェクト座標系</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>キャンセル</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>X 線</translation></message>
   <message><source>object_name</source><translation>オブジェクト名:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>확인</translation></message>
   <message><source>title</source><translation>프로젝트 좌표계</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>취소</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>X-ray</translation></message>
   <message><source>object_name</source><translation>객체 이름:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Układ współrzędnych projektu</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Anuluj</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Prześwietlenie</translation></message>
   <message><source>object_name</source><translation>Nazwa obiektu:</translation></message>

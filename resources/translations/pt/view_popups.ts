@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>title</source><translation>Sistema de coordenadas do projeto</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Cancelar</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Raio X</translation></message>
   <message><source>object_name</source><translation>Nome do objeto:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>ОК</translation></message>
   <message><source>title</source><translation>Система координат проекта</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Отмена</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Рентген-вид</translation></message>
   <message><source>object_name</source><translation>Имя объекта:</translation></message>

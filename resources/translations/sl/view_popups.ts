@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>V redu</translation></message>
   <message><source>title</source><translation>Koordinatni sistem projekta</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>Prekliči</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>Rentgen</translation></message>
   <message><source>object_name</source><translation>Ime objekta:</translation></message>

@@ -579,9 +579,6 @@
   <message><source>ok</source><translation>Tamam</translation></message>
   <message><source>title</source><translation>Proje koordinat sistemi</translation></message>
 </context>
-<context><name>CadLayerSelectionDialog</name>
-  <message><source>cancel</source><translation>İptal</translation></message>
-</context>
 <context><name>PointCloudXrayDialog</name>
   <message><source>title</source><translation>X-ışını</translation></message>
   <message><source>object_name</source><translation>Nesne adı:</translation></message>

@@ -50,7 +50,6 @@ public:
     QComboBox* targetCombo() const { return m_target; }
     /// Null unless in the advanced mode.
     QComboBox* operationCombo() const { return m_operation; }
-    QRadioButton& geolocatedRadio() const { return *m_geolocated; }
     QRadioButton& localRadio() const { return *m_local; }
 
 Q_SIGNALS:

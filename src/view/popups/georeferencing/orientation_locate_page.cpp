@@ -50,16 +50,20 @@ QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::
     m_detectTargets = new QCheckBox;
     registerField("detect_targets", m_detectTargets);
     m_detectTargets->setChecked(true);
-    auto* previous = new QPushButton(tr("previous_image"));
-    auto* next = new QPushButton(tr("next_image"));
-    auto* clearUnknown = new QPushButton(tr("clear_unknown_marks"));
-    auto* confirmUnknown = new QPushButton(tr("confirm_unknown_marks"));
-    auto* clearMark = new QPushButton(tr("clear_mark"));
-    auto* clearAll = new QPushButton(tr("clear_all_marks"));
-
     fillImageList();
     loadSettings();
+    connectViews();
 
+    auto* middle = new QVBoxLayout;
+    middle->addLayout(stepButtons());
+    middle->addWidget(m_renderArea, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_imageList);
+    layout->addLayout(middle, 1);
+    layout->addLayout(sidePanel());
+}
+
+void QvOrientationLocatePage::connectViews() {
     connect(m_imageList, &QListWidget::itemSelectionChanged, this, [this] {
         if (const auto viewId = currentViewId())
             m_renderArea->showView(*viewId);
@@ -67,8 +71,6 @@ QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::
     connect(m_renderArea, &QvOrientationRenderArea::pointClicked, this, &QvOrientationLocatePage::placeMark);
     connect(m_renderArea, &QvOrientationRenderArea::pointAltClicked, this, &QvOrientationLocatePage::identifyTarget);
     new EventTypeInterceptor(m_renderArea, m_imageList, QEvent::KeyPress, this);
-    connect(previous, &QPushButton::clicked, this, [this] { stepImage(-1); });
-    connect(next, &QPushButton::clicked, this, [this] { stepImage(1); });
     connect(m_minimap, &GcpMinimap::selectedChanged, this,
             [this](std::uint64_t gcpId) { m_gcpCombo->setCurrentIndex(m_gcpCombo->findData(qulonglong(gcpId))); });
     connect(m_gcpCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
@@ -78,6 +80,21 @@ QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::
         else
             m_minimap->selectGcp(data.toULongLong());
     });
+}
+
+QLayout* QvOrientationLocatePage::stepButtons() {
+    auto* previous = new QPushButton(tr("previous_image"));
+    auto* next = new QPushButton(tr("next_image"));
+    connect(previous, &QPushButton::clicked, this, [this] { stepImage(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { stepImage(1); });
+    return rowOf({previous, next});
+}
+
+QLayout* QvOrientationLocatePage::sidePanel() {
+    auto* clearUnknown = new QPushButton(tr("clear_unknown_marks"));
+    auto* confirmUnknown = new QPushButton(tr("confirm_unknown_marks"));
+    auto* clearMark = new QPushButton(tr("clear_mark"));
+    auto* clearAll = new QPushButton(tr("clear_all_marks"));
     connect(clearUnknown, &QPushButton::clicked, this, [this] {
         m_orientation->clearUnknownMarks();
         refresh();
@@ -92,28 +109,22 @@ QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::
         refresh();
     });
 
-    auto* middle = new QVBoxLayout;
-    middle->addLayout(rowOf({previous, next}));
-    middle->addWidget(m_renderArea, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_minimap);
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(m_minimap);
     auto* comboRow = new QHBoxLayout;
     comboRow->addWidget(new QLabel(tr("minimap_gcp_list_label")));
     comboRow->addWidget(m_gcpCombo, 1);
-    right->addLayout(comboRow);
-    right->addWidget(sunkenLine());
-    right->addLayout(rowOf({clearUnknown, confirmUnknown}));
-    right->addLayout(rowOf({clearMark, clearAll}));
+    panel->addLayout(comboRow);
+    panel->addWidget(sunkenLine());
+    panel->addLayout(rowOf({clearUnknown, confirmUnknown}));
+    panel->addLayout(rowOf({clearMark, clearAll}));
     auto* form = new QFormLayout;
     form->addRow(tr("detect_targets"), m_detectTargets);
-    right->addLayout(form);
-    right->addStretch();
-    right->addWidget(new QLabel(tr("estimated_errors")));
-    right->addWidget(m_errorTable);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_imageList);
-    layout->addLayout(middle, 1);
-    layout->addLayout(right);
+    panel->addLayout(form);
+    panel->addStretch();
+    panel->addWidget(new QLabel(tr("estimated_errors")));
+    panel->addWidget(m_errorTable);
+    return panel;
 }
 
 void QvOrientationLocatePage::fillImageList() {

@@ -14,6 +14,7 @@ class GcpMinimap;
 class MorOrientation;
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -43,6 +44,11 @@ public:
     QTableWidget& errorTable() const { return *m_errorTable; }
 
 private:
+    void connectViews();
+    /// The previous and next image buttons above the image.
+    QLayout* stepButtons();
+    /// The minimap with its marker list, the mark buttons, the target detection and the error table.
+    QLayout* sidePanel();
     void fillImageList();
     void fillGcpCombo();
     void refresh();

@@ -61,18 +61,25 @@ VideoExtractorDialog::VideoExtractorDialog(ImageExtraction::ImageExtractor& extr
       m_smartParameters(smartParameters()) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const auto fileRow = [this](const char* title, QLineEdit* edit, void (VideoExtractorDialog::*browse)()) {
-        edit->setReadOnly(true);
-        edit->setMinimumWidth(kLineEditWidth);
-        auto* button = new QPushButton(tr("browse"));
-        connect(button, &QPushButton::clicked, this, browse);
-        connect(edit, &QLineEdit::textChanged, this, &VideoExtractorDialog::updateOkButton);
-        auto* group = new QGroupBox(tr(title));
-        auto* row = new QHBoxLayout(group);
-        row->addWidget(edit);
-        row->addWidget(button);
-        return group;
-    };
+    setUpControls();
+
+    QDialogButtonBox* buttons = makeDialogButtons(this, tr("ok"), tr("close"));
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            m_ok = button;
+    m_ok->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fileGroup(QT_TR_NOOP("input_file"), m_input, &VideoExtractorDialog::loadVideo));
+    layout->addWidget(fileGroup(QT_TR_NOOP("output_folder"), m_output, &VideoExtractorDialog::chooseOutputFolder));
+    layout->addWidget(modeGroup());
+    layout->addWidget(buttons);
+
+    connectStepBoxes();
+    onModeChanged(0);
+}
+
+void VideoExtractorDialog::setUpControls() {
     m_input->setObjectName("input");
     m_output->setObjectName("output");
     m_mode->setObjectName("mode");
@@ -90,6 +97,22 @@ VideoExtractorDialog::VideoExtractorDialog(ImageExtraction::ImageExtractor& extr
     m_mode->addItem(tr("n_frame"), NthFrame);
     m_mode->addItem(tr("fps"), Fps);
     m_mode->addItem(tr("telemetry"), Telemetry);
+}
+
+QWidget* VideoExtractorDialog::fileGroup(const char* title, QLineEdit* edit, void (VideoExtractorDialog::*browse)()) {
+    edit->setReadOnly(true);
+    edit->setMinimumWidth(kLineEditWidth);
+    auto* button = new QPushButton(tr("browse"));
+    connect(button, &QPushButton::clicked, this, browse);
+    connect(edit, &QLineEdit::textChanged, this, &VideoExtractorDialog::updateOkButton);
+    auto* group = new QGroupBox(tr(title));
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(edit);
+    row->addWidget(button);
+    return group;
+}
+
+QWidget* VideoExtractorDialog::modeGroup() {
     const auto expectedRow = [this](QFormLayout* form, Mode mode) {
         m_expected[mode] = new QLabel;
         m_expected[mode]->setObjectName(QString("expected_%1").arg(int(mode)));
@@ -108,23 +131,14 @@ VideoExtractorDialog::VideoExtractorDialog(ImageExtraction::ImageExtractor& extr
     expectedRow(telemetry, Telemetry);
     m_pages->addWidget(pageOf(telemetry));
 
-    auto* modeGroup = new QGroupBox(tr("mode_selection"));
-    auto* modeLayout = new QVBoxLayout(modeGroup);
-    modeLayout->addWidget(m_mode);
-    modeLayout->addLayout(m_pages);
+    auto* group = new QGroupBox(tr("mode_selection"));
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_mode);
+    layout->addLayout(m_pages);
+    return group;
+}
 
-    QDialogButtonBox* buttons = makeDialogButtons(this, tr("ok"), tr("close"));
-    for (QAbstractButton* button : buttons->buttons())
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            m_ok = button;
-    m_ok->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fileRow(QT_TR_NOOP("input_file"), m_input, &VideoExtractorDialog::loadVideo));
-    layout->addWidget(fileRow(QT_TR_NOOP("output_folder"), m_output, &VideoExtractorDialog::chooseOutputFolder));
-    layout->addWidget(modeGroup);
-    layout->addWidget(buttons);
-
+void VideoExtractorDialog::connectStepBoxes() {
     connect(m_mode, qOverload<int>(&QComboBox::currentIndexChanged), this, &VideoExtractorDialog::onModeChanged);
     connect(m_nthFrame, qOverload<int>(&QSpinBox::valueChanged), this, [this](int step) {
         if (auto* strategy = dynamic_cast<ImageExtraction::NthFrame*>(m_extractor.strategy().get())) {
@@ -138,7 +152,6 @@ VideoExtractorDialog::VideoExtractorDialog(ImageExtraction::ImageExtractor& extr
             showExpectedFrames();
         }
     });
-    onModeChanged(0);
 }
 
 void VideoExtractorDialog::updateOkButton() {

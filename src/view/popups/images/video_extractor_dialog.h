@@ -39,6 +39,11 @@ public:
     void setVideo(const QString& path);
 
 private:
+    void setUpControls();
+    QWidget* fileGroup(const char* title, QLineEdit* edit, void (VideoExtractorDialog::*browse)());
+    /// The mode's box and, under it, the page of the chosen mode's own controls.
+    QWidget* modeGroup();
+    void connectStepBoxes();
     void onModeChanged(int index);
     void applyVideoDefaults();
     void showExpectedFrames();

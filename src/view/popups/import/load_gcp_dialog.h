@@ -22,7 +22,6 @@ public:
 
     /// False when the points are in local coordinates.
     bool hasTargetCrs() const;
-    GenericGcpImporter& gcpImporter() const { return *m_importer; }
 
 private:
     void chooseInputFile() override;

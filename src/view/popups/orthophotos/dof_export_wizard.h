@@ -51,10 +51,7 @@ public:
 
     QvDofCut& cut() const { return *m_cut; }
     PathField& pathField() const { return *m_path; }
-    QComboBox* paperBox() const { return m_paper; }
     QComboBox* scaleBox() const { return m_scale; }
-    LengthField* pixelSizeField() const { return m_pixelSize; }
-    QCheckBox& overlayBox(int index) const { return *m_overlays.at(static_cast<std::size_t>(index)); }
 
     bool validateCurrentPage() override;
 
