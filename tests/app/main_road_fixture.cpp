@@ -10,7 +10,9 @@
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
 #include "view/tabs/images/images_tab.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -70,18 +72,29 @@ QByteArray digestOf(const MorvaneDOF& orthophoto) {
 
 namespace {
 
-/// How long the calling thread has waited, runnable, for a processor since it began (the scheduler's statistics).
-std::chrono::nanoseconds timeQueuedForProcessor() {
+/// How long the calling thread has run on a processor and how long it has waited, runnable, for one since it began
+/// (the scheduler's statistics).
+struct ThreadTimes {
+    std::chrono::nanoseconds running{0};
+    std::chrono::nanoseconds queued{0};
+};
+
+ThreadTimes threadTimes() {
     std::ifstream statistics("/proc/thread-self/schedstat");
     long long running = 0;
     long long queued = 0;
     statistics >> running >> queued;
-    return std::chrono::nanoseconds(statistics ? queued : 0);
+    if (!statistics)
+        return {};
+    return {std::chrono::nanoseconds(running), std::chrono::nanoseconds(queued)};
 }
 
 } // namespace
 
-StallProbe::StallProbe() : m_lastQueued(timeQueuedForProcessor()) {
+StallProbe::StallProbe() {
+    const ThreadTimes times = threadTimes();
+    m_lastQueued = times.queued;
+    m_lastRunning = times.running;
     startTimer(10, Qt::PreciseTimer);
 }
 
@@ -89,11 +102,25 @@ void StallProbe::timerEvent(QTimerEvent* /*event*/) {
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     const auto now = Clock::now();
-    const auto queued = timeQueuedForProcessor();
+    const ThreadTimes times = threadTimes();
     m_longestWall = std::max(m_longestWall, duration_cast<milliseconds>(now - m_last));
-    m_longest = std::max(m_longest, duration_cast<milliseconds>(now - m_last - (queued - m_lastQueued)));
+    m_longest = std::max(m_longest, duration_cast<milliseconds>(now - m_last - (times.queued - m_lastQueued)));
+    m_longestWork = std::max(m_longestWork, duration_cast<milliseconds>(times.running - m_lastRunning));
     m_last = now;
-    m_lastQueued = queued;
+    m_lastQueued = times.queued;
+    m_lastRunning = times.running;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<MorProgressDialog*>(widget);
+            dialog && dialog->isVisible() && !dialog->isFinished())
+            ++m_turnsByJob[dialog->windowTitle()];
+}
+
+int StallProbe::turnsDuring(const QString& title) const {
+    int turns = 0;
+    for (auto job = m_turnsByJob.begin(); job != m_turnsByJob.end(); ++job)
+        if (job.key().startsWith(title))
+            turns += job.value();
+    return turns;
 }
 
 FlightOptions MainRoad::smallFlight() {

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 class QvImagesTab;
 
@@ -14,15 +15,23 @@ QByteArray digestOf(const MorvaneCloud& cloud);
 QByteArray digestOf(const MorvaneMesh& mesh);
 QByteArray digestOf(const MorvaneDOF& orthophoto);
 
-/// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms, less the time
-/// that the GUI thread waited meanwhile for a processor that other programs held: what the window itself spent
-/// working or blocked, whatever the load of the machine.
+/// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms: on the wall
+/// clock, less the time that the GUI thread waited meanwhile for a processor that other programs held, and the part of
+/// it that the GUI thread itself spent on a processor. Only the last is the window's own work whatever the load of the
+/// machine: on a loaded one the thread also waits for the graphics driver's threads and for workers that are
+/// themselves kept from a processor.
 class StallProbe : public QObject {
 public:
     StallProbe();
+    /// The longest time the GUI thread spent on a processor between two turns of the event loop.
+    std::chrono::milliseconds longestWork() const { return m_longestWork; }
+    /// The longest wall time between two turns less the time the thread waited, runnable, for a processor.
     std::chrono::milliseconds longestStall() const { return m_longest; }
     /// The same on the wall clock, load included.
     std::chrono::milliseconds longestWallStall() const { return m_longestWall; }
+    /// How often the event loop came back while a job whose progress dialog's title begins with `title` ran: never,
+    /// when the job held the GUI thread.
+    int turnsDuring(const QString& title) const;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -32,8 +41,11 @@ private:
 
     Clock::time_point m_last = Clock::now();
     std::chrono::nanoseconds m_lastQueued;
+    std::chrono::nanoseconds m_lastRunning;
+    std::chrono::milliseconds m_longestWork{0};
     std::chrono::milliseconds m_longest{0};
     std::chrono::milliseconds m_longestWall{0};
+    QHash<QString, int> m_turnsByJob;
 };
 
 class MainRoad : public WindowFixture {

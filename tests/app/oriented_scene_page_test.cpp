@@ -52,16 +52,16 @@ protected:
 TEST_F(OrientedScenePage, TheNamesButtonShowsAndHidesTheCameraNames) {
     QAbstractButton& names = button("sparse_cloud_toggle_text");
     ASSERT_TRUE(names.isVisible() && names.isChecked());
-    const QImage named = view().capture();
+    const QImage named = steadyCapture(view());
     screenshot(*window, "oriented_scene_page_named");
     clickOn(names);
     EXPECT_FALSE(names.isChecked());
-    const QImage plain = view().capture();
+    const QImage plain = steadyCapture(view());
     // A name of a few letters covers some tens of pixels, and a few cameras are in sight.
     EXPECT_GT(namePixels(named, plain), 100);
     EXPECT_EQ(namePixels(plain, named), 0);
     clickOn(names);
-    EXPECT_EQ(view().capture(), named);
+    EXPECT_EQ(steadyCapture(view()), named);
 }
 
 TEST_F(OrientedScenePage, ConvertingAddsTheScenePointsWithTheirColoursAsAPointCloud) {

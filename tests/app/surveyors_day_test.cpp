@@ -196,8 +196,9 @@ protected:
         return largest;
     }
 
-    /// The cloud, the textured mesh and the true orthophoto from the images tab, then the surface model.
-    void reconstruct() {
+    /// The cloud, the textured mesh and the true orthophoto from the images tab, then the surface model, with cells of
+    /// `dsmCell` metres when given, else the dialog's.
+    void reconstruct(std::optional<double> dsmCell = {}) {
         {
             const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
                 EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
@@ -211,20 +212,35 @@ protected:
         ASSERT_FALSE(project().pointClouds().empty());
         stepDone("orthophoto and textured mesh");
         {
-            const auto dsm = answerWith<QvDsmCalcOptionsPopup>("Calculate");
+            const auto dsm = expectDialog<QvDsmCalcOptionsPopup>([&](QvDsmCalcOptionsPopup& dialog) {
+                if (dsmCell)
+                    typeText(find<QDoubleSpinBox>(dialog, "cellSizeSpin"), QString::number(*dsmCell));
+                clickButton(dialog, "Calculate");
+            });
             chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+            ASSERT_TRUE(dsm.wasAnswered());
         }
         ASSERT_EQ(project().meshes().size(), 2u);
-        ASSERT_TRUE(std::dynamic_pointer_cast<MorvaneMeshCloud>(project().meshes().back()));
+        const auto surface = std::dynamic_pointer_cast<MorvaneMeshCloud>(project().meshes().back());
+        ASSERT_TRUE(surface);
+        if (dsmCell) {
+            EXPECT_FLOAT_EQ(surface->cellSize(), float(*dsmCell));
+        }
     }
 
-    /// Where the corners of a hexagon around the stockpile, on its flat pad, are seen in the view.
+    /// Where the corners of a 12-gon around the stockpile, on its flat pad, are seen in the view.
+    ///
+    /// The base of the volume is spanned from the surface model along the outline, so the outline keeps off the foot of
+    /// the cone: the cloud rounds the foot off, 2 cm above the pad out to 7 m from the centre, and the cloud snapper
+    /// moves a corner by up to 0.3 m here (5 px, to the point nearest the eye). A hexagon with its corners 7 m out had
+    /// four sides over the foot and raised the base by 6 to 8 cm: 7.8 to 9.3 m³ of the stockpile's 131.9.
     std::vector<QPointF> aroundTheStockpile() const {
+        constexpr int kCorners = 12;
         const site::Stockpile pile = site::stockpile();
-        const double radius = (pile.radius + pile.padRadius) / 2;
+        const double radius = pile.padRadius - 0.4;
         std::vector<QPointF> corners;
-        for (int corner = 0; corner < 6; ++corner) {
-            const double angle = 2 * EIGEN_PI * corner / 6;
+        for (int corner = 0; corner < kCorners; ++corner) {
+            const double angle = 2 * EIGEN_PI * corner / kCorners;
             const Eigen::Vector2d plan = pile.centre + radius * Eigen::Vector2d(std::cos(angle), std::sin(angle));
             const auto onScreen = view->camera().project(Eigen::Vector3d(plan.x(), plan.y(), site::groundHeight(plan)));
             EXPECT_TRUE(onScreen) << "corner " << corner << " is not in the view";
@@ -549,7 +565,9 @@ TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
     std::cout << "largest control residual " << residual << " m" << std::endl;
     stepDone("georeferencing");
 
-    reconstruct();
+    // Cells at about the cloud's point spacing (16 points a square metre). The dialog's 1 m cells and their median over
+    // 3 x 3 cells would round the 12 m wide cone off, to 126.0 m³ of its 131.9 (126.9 from its exact surface).
+    reconstruct(0.25);
     stepDone("surface model");
     screenshot(*MainRoad::window, "day_reconstructed");
     // The orthophoto shows every circle where the file puts it, the checkpoints too, and the mesh has its height: to
@@ -573,9 +591,9 @@ TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
 
     const MorvaneVolume* volume = volumeWithItsReport();
     ASSERT_TRUE(volume);
-    // The cone of the stockpile, whose apex a surface model of these small photographs rounds off: 117.4 m³ of its
-    // 131.9 were measured.
-    EXPECT_NEAR(volume->fill, site::stockpile().volume(), 0.15 * site::stockpile().volume());
+    // The cone of the stockpile, 131.9 m³, of which 132.2 were measured (+0.18 %): the cloud adds 0.29 % and the cells
+    // take 0.11 % (131.8 from the exact surface).
+    EXPECT_NEAR(volume->fill, site::stockpile().volume(), 0.004 * site::stockpile().volume());
     stepDone("volume and report");
 
     profileContoursXrayAndVideo(0.5);

@@ -36,6 +36,22 @@ inline void settle(QvRenderArea& view) {
     FAIL() << "the view keeps changing its size";
 }
 
+/// The frame of `view` once two frames a little apart are alike: what the first frames after a page opens still lack
+/// (labels, a late resize) is then drawn.
+inline QImage steadyCapture(QvRenderArea& view) {
+    settle(view);
+    QImage last = view.capture();
+    for (int round = 0; round < 50; ++round) {
+        support::waitFor(std::chrono::milliseconds(100));
+        QImage now = view.capture();
+        if (!now.isNull() && now == last)
+            return now;
+        last = std::move(now);
+    }
+    ADD_FAILURE() << "the view keeps changing its picture";
+    return last;
+}
+
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
 class WindowFixture : public testing::Test {
 protected:

@@ -2,10 +2,6 @@
 
 #include "view/widgets/event_filters.h"
 
-#include <QCoreApplication>
-#include <QIcon>
-#include <QMenu>
-
 namespace TabParts {
 
 void setShown(MorvaneRenderedObject& object, bool shown) {
@@ -26,21 +22,6 @@ bool takeCheckAllClick(QCheckBox& box) {
         return false;
     box.setCheckState(Qt::Checked);
     return true;
-}
-
-QAction* addDeleteAction(QMenu& menu, std::function<void()> remove) {
-    QIcon icon(":/icon_delete");
-    icon.addFile(":/icon_delete_hover", {}, QIcon::Active);
-    QAction* action = menu.addAction(icon, QCoreApplication::translate("QvTab", "delete"));
-    QObject::connect(action, &QAction::triggered, &menu, std::move(remove));
-    return action;
-}
-
-QAction* addZoomAction(QMenu& menu, std::function<void()> zoom) {
-    QAction* action = menu.addAction(QCoreApplication::translate("QvTab", "zoom_to"));
-    QObject::connect(action, &QAction::triggered, &menu, std::move(zoom));
-    menu.addSeparator();
-    return action;
 }
 
 } // namespace TabParts

@@ -8,7 +8,6 @@
 
 #include "core/rendered_object.h"
 #include "project/object_list.h"
-#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -26,32 +25,6 @@ Qt::CheckState aggregateState(std::size_t shown, std::size_t total);
 /// The rule of the tristate boxes over a list: after Qt advanced the box, any state but unchecked shows all.
 /// Returns whether the objects are to be shown, and puts a partial box to checked.
 bool takeCheckAllClick(QCheckBox& box);
-
-/// Asks for each object whether it is to go: Yes, No and Cancel, and Yes to all when there are several. Cancel ends
-/// the questions; what was confirmed before it goes all the same. `text` holds "%1" for the name.
-template <class Vector>
-Vector confirmDeletion(QWidget* parent, const QString& title, const QString& text, const Vector& candidates) {
-    Vector confirmed;
-    bool all = false;
-    const auto buttons = candidates.size() > 1
-                             ? QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel
-                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    for (const auto& object : candidates) {
-        const auto answer = all ? QMessageBox::Yes
-                                : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel)
-            break;
-        all |= answer == QMessageBox::YesToAll;
-        if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
-            confirmed.push_back(object);
-    }
-    return confirmed;
-}
-
-/// "Delete" with the icon of the delete actions.
-QAction* addDeleteAction(QMenu& menu, std::function<void()> remove);
-/// "Zoom to this object", and a separator.
-QAction* addZoomAction(QMenu& menu, std::function<void()> zoom);
 
 } // namespace TabParts
 

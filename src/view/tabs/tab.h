@@ -5,10 +5,10 @@
 /// GUI thread only. The subclass supplies the list and the project's operations on it.
 #pragma once
 
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/object_list_model.h"
 #include "view/tabs/tab_base.h"
 #include "view/tabs/tab_host.h"
-#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QListView>
 
@@ -38,22 +38,8 @@ public:
     /// Asks for each object whether it is to go: Yes, No and Cancel, and Yes to all when there are several. Cancel
     /// ends the questions; what was confirmed before it goes all the same.
     void removeObjectsWithConfirmation(const Vector& candidates) {
-        Vector confirmed;
-        bool all = false;
-        const auto buttons = candidates.size() > 1
-                                 ? QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel
-                                 : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        for (const Ptr& object : candidates) {
-            const auto answer =
-                all ? QMessageBox::Yes
-                    : QvUtils::warning(this, tabText("deleting_objects"), tabText("confirm_delete").arg(object->name()),
-                                       buttons, QMessageBox::Yes);
-            if (answer == QMessageBox::Cancel)
-                break;
-            all |= answer == QMessageBox::YesToAll;
-            if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
-                confirmed.push_back(object);
-        }
+        const Vector confirmed =
+            TabParts::confirmDeletion(this, tabText("deleting_objects"), tabText("confirm_delete"), candidates);
         if (!confirmed.empty())
             removeObjects(confirmed);
     }

@@ -1,5 +1,7 @@
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/render/render_area.h"
+#include "view/render/renderers/mesh_render.h"
 #include "view/tabs/meshes/mesh_commands.h"
 #include "view/tabs/meshes/mesh_list_model.h"
 #include "view/tabs/meshes/mesh_tab.h"
@@ -75,6 +77,61 @@ TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
             }
     }
     EXPECT_FALSE(tab.makeContextMenu(tab.treeModel().index(0, 0))) << "a group row has no menu";
+}
+
+/// With the mesh shown in a 3D view, the menu starts with its renderer's settings: each submenu's exclusive entries
+/// check the renderer's present choice, a choice reaches the renderer, and a menu leaves nothing behind in the tab.
+TEST_F(Meshes, TheRendererEntriesStartFromTheRendererAndLeaveNothingBehind) {
+    const auto mesh = fullMesh("Full");
+    project().addMesh(mesh);
+    QvRenderArea view(&host.base.handler, host.project(), &host.base.model);
+    view.enableMeshes();
+    view.resize(200, 150);
+    show(view);
+    host.base.view = &view;
+    ASSERT_TRUE(waitUntil([&] { return view.meshRenderer(mesh.get()) != nullptr; }));
+    MeshRender& renderer = *view.meshRenderer(mesh.get());
+    QvMeshTab tab(host);
+    const auto children = tab.findChildren<QObject*>().size();
+    const auto submenu = [](const QMenu& menu, const QString& title) {
+        for (QAction* action : menu.actions())
+            if (action->menu() && action->text() == title)
+                return action->menu();
+        return static_cast<QMenu*>(nullptr);
+    };
+    const auto checkedIn = [&](const QMenu& menu, const QString& title) {
+        const QMenu* choices = submenu(menu, title);
+        if (!choices)
+            return QStringList{"(no submenu)"};
+        QStringList checked;
+        for (const QAction* action : choices->actions())
+            if (action->isChecked())
+                checked << action->text();
+        return checked;
+    };
+    for (const auto& [mode, expected] :
+         {std::pair{WireframeMode::Solid, "Disabled"}, std::pair{WireframeMode::SolidWithGrid, "Show grid"},
+          std::pair{WireframeMode::WireOnly, "Wire only"}}) {
+        renderer.setWireframeMode(mode);
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(entriesOf(*menu).front(), (std::pair{QString("Zoom to this object"), true}));
+        EXPECT_EQ(checkedIn(*menu, "Wireframe"), QStringList{expected});
+        EXPECT_EQ(checkedIn(*menu, "Surface color"), QStringList{"Default"});
+        EXPECT_EQ(checkedIn(*menu, "Texture compression").size(), 1);
+    }
+    {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
+        QMenu* wireframe = submenu(*menu, "Wireframe");
+        ASSERT_TRUE(wireframe);
+        findAction(*wireframe, "Show grid").trigger();
+        EXPECT_EQ(renderer.wireframeMode(), WireframeMode::SolidWithGrid);
+        const bool shaded = renderer.shadingEnabled();
+        findAction(*menu, "Shading").trigger();
+        EXPECT_NE(renderer.shadingEnabled(), shaded);
+    }
+    EXPECT_EQ(tab.findChildren<QObject*>().size(), children);
+    host.base.view = nullptr;
 }
 
 /// The heights come from the mesh under each vertex; the drawing is written once, on the GUI thread, after the job.

@@ -81,6 +81,8 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         else
             addSurface(renderer);
     });
+    connect(view, &QvRenderArea::transformBoxOpened, this, &QvCadLayer::holdBackCloud);
+    connect(view, &QvRenderArea::transformBoxClosed, this, &QvCadLayer::restoreHeldBackCloud);
     connect(view, &QvRenderArea::navigationStarted, this, [this] { setInputBlocked(true); });
     connect(view, &QvRenderArea::navigationEnded, this, [this] { setInputBlocked(false); });
     connect(view, &QvRenderArea::worldCenterChanged, this, [this] {
@@ -234,8 +236,21 @@ void QvCadLayer::addCloud(PointCloudRender* renderer) {
     m_cloud->point.addProvider(m_clouds.back().get());
     // The provider of a removed cloud would leave the snapper waiting for trees that can never be built.
     connect(renderer, &QObject::destroyed, this, [this, provider = m_clouds.back().get()] {
+        if (m_heldBack == provider)
+            m_heldBack = nullptr;
         std::erase_if(m_clouds, [provider](const auto& held) { return held.get() == provider; });
     });
+}
+
+void QvCadLayer::holdBackCloud(AbstractRenderedObject* renderer) {
+    for (const auto& provider : m_clouds)
+        if (provider->renderer() == renderer && m_cloud->point.removeProvider(provider.get()))
+            m_heldBack = provider.get();
+}
+
+void QvCadLayer::restoreHeldBackCloud() {
+    if (RenderedCloudProvider* provider = std::exchange(m_heldBack, nullptr))
+        m_cloud->point.addProvider(provider);
 }
 
 void QvCadLayer::addSurface(AbstractRenderedObject* renderer) {
@@ -403,18 +418,22 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
 }
 
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
-    if (!shows())
-        return;
     if (pass == PainterPass::InfoBox) {
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
         return;
     }
-    if (pass != PainterPass::Drawing)
+    const bool volumes = m_view->tab() == TabMode::Volumes;
+    if (pass != PainterPass::Drawing || !(shows() || volumes))
         return;
     const auto data = geometryData();
     const CadOverlayPainter overlay(camera, painter, data.get(), m_widthLimit.value_or(kUnknownWidthLimit));
+    // There the tool only points at the surfaces of volumes, and the drawing is not shown.
+    if (volumes) {
+        paintCadHoverOverlay(overlay, overlayState());
+        return;
+    }
     paintStoredElements(overlay);
     paintMeasurements(overlay, false);
     const CadOverlayState state = overlayState();

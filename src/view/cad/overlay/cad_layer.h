@@ -95,12 +95,18 @@ private:
     void connectController();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
+    /// A cloud under the transform box is shown moved, away from its stored points: it is not snapped to until the
+    /// box closes.
+    void holdBackCloud(AbstractRenderedObject* renderer);
+    void restoreHeldBackCloud();
     /// The toolbar of typed lengths, shown while a segment is drawn.
     void makeInputToolbar();
     void updateTypedEntry();
     void applyTypedValue(const QVariant& value);
     /// Meshes and volumes.
     void addSurface(AbstractRenderedObject* renderer);
+    /// Whether the view's tab shows the drawing, and with it all the tools' feedback. The volumes tab shows only
+    /// what is hovered; every tab shows the info box.
     bool shows() const;
     /// For Q: what is hovered, else the picker's point.
     std::optional<Eigen::Vector3d> planePointUnderPointer() const;
@@ -137,6 +143,7 @@ private:
     QvCadEventHandler m_handler;
 
     std::vector<std::unique_ptr<RenderedCloudProvider>> m_clouds;
+    RenderedCloudProvider* m_heldBack = nullptr;
     CadDrawing m_projectDrawing;
     CadDrawing m_currentDrawing;
     InfoBoxRender m_infoBox;

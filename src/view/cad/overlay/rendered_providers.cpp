@@ -2,10 +2,30 @@
 
 #include "project/cloud/cloud.h"
 
+#include <algorithm>
+
 RenderedCloudProvider::RenderedCloudProvider(PointCloudRender* renderer) : m_renderer(renderer) {
     connect(renderer, &AbstractRenderedObject::visibleChanged, this, &AbstractPointProvider::enabledChanged);
-    connect(renderer, &AbstractRenderedObject::boundingBoxChanged, this, &AbstractPointProvider::dataChanged);
-    connect(renderer, &QObject::destroyed, this, &AbstractPointProvider::dataChanged);
+    connect(renderer, &AbstractRenderedObject::boundingBoxChanged, this, &RenderedCloudProvider::rebuildIndices);
+    connect(renderer, &QObject::destroyed, this, &RenderedCloudProvider::rebuildIndices);
+}
+
+void RenderedCloudProvider::rebuildIndices() {
+    m_stretches.reset();
+    Q_EMIT dataChanged();
+}
+
+const std::vector<RenderedCloudProvider::Stretch>& RenderedCloudProvider::stretches() const {
+    if (!m_stretches) {
+        m_stretches.emplace();
+        m_size = 0;
+        if (m_renderer)
+            for (const auto& [first, last] : m_renderer->visibleDrawnRanges()) {
+                m_stretches->push_back({m_size, first});
+                m_size += last - first;
+            }
+    }
+    return *m_stretches;
 }
 
 bool RenderedCloudProvider::isEnabled() const {
@@ -13,11 +33,15 @@ bool RenderedCloudProvider::isEnabled() const {
 }
 
 std::size_t RenderedCloudProvider::size() const {
-    return m_renderer ? m_renderer->drawnPointIndices().size() : 0;
+    stretches();
+    return m_renderer ? m_size : 0;
 }
 
 const PointXYZRGBL* RenderedCloudProvider::point(std::size_t index) const {
-    return &m_renderer->cloud()->point(m_renderer->drawnPointIndices()[index]);
+    const std::vector<Stretch>& all = stretches();
+    const auto after = std::ranges::upper_bound(all, index, {}, &Stretch::first);
+    const std::size_t drawn = std::prev(after)->drawn + (index - std::prev(after)->first);
+    return &m_renderer->cloud()->point(m_renderer->drawnPointIndices()[drawn]);
 }
 
 Origin RenderedCloudProvider::origin() const {

@@ -14,6 +14,9 @@
 
 #include <QPointer>
 
+#include <optional>
+
+/// The points that the renderer draws: what its thinning leaves, of the classes that the cloud shows.
 class RenderedCloudProvider : public AbstractPointProvider {
     Q_OBJECT
 
@@ -29,7 +32,19 @@ public:
     bool boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3d& maximum) const override;
 
 private:
+    /// Points `first` on are those of the renderer's draw list from `drawn` on, up to the next stretch.
+    struct Stretch {
+        std::size_t first = 0;
+        std::size_t drawn = 0;
+    };
+
+    /// After the drawn points or the shown classes changed; the stretches are taken again when next asked for.
+    void rebuildIndices();
+    const std::vector<Stretch>& stretches() const;
+
     QPointer<PointCloudRender> m_renderer;
+    mutable std::optional<std::vector<Stretch>> m_stretches;
+    mutable std::size_t m_size = 0;
 };
 
 /// The triangles of a mesh, relative to its origin.

@@ -2,7 +2,6 @@
 
 #include "project/cloud/point_cloud.h"
 #include "view/render/gl/shader_pass.h"
-#include "view/render/renderers/point_cloud_render_data.h"
 
 namespace {
 
@@ -112,6 +111,10 @@ void PointCloudRender::setMaxPoints(std::size_t count) {
 
 const std::vector<std::size_t>& PointCloudRender::drawnPointIndices() const {
     return m_data->drawList();
+}
+
+std::vector<PointCloudRenderData::Range> PointCloudRender::visibleDrawnRanges() const {
+    return m_data->visibleRanges();
 }
 
 int PointCloudRender::lastReturnIndex() const {

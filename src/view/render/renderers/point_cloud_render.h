@@ -2,8 +2,7 @@
 
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderers/abstract_cloud_render.h"
-
-class PointCloudRenderData;
+#include "view/render/renderers/point_cloud_render_data.h"
 
 class PointCloudRender : public AbstractCloudRender {
     Q_OBJECT
@@ -30,6 +29,8 @@ public:
     void setMaxPoints(std::size_t count);
     /// What the thinning leaves, sorted by class; hidden classes are included.
     const std::vector<std::size_t>& drawnPointIndices() const;
+    /// The stretches of `drawnPointIndices()` that the visible classes hold: the points that are drawn and picked.
+    std::vector<PointCloudRenderData::Range> visibleDrawnRanges() const;
 
     /// Marks the points whose colour lies within 100 · tolerance of the reference in CIE Lab. It selects nothing.
     void setColorSelectionEnabled(bool enabled) { change(m_colorSelectionEnabled, enabled); }

@@ -15,6 +15,12 @@ class PointCloudRenderData : public QObject {
 public:
     static constexpr std::size_t kDefaultMaxPoints = 50'000'000;
 
+    /// A stretch of the draw list; `last` is not included.
+    struct Range {
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+
     static std::shared_ptr<PointCloudRenderData> of(const MorvaneCloud::Ptr& cloud);
     ~PointCloudRenderData() override;
 
@@ -24,6 +30,8 @@ public:
 
     /// The cloud's index of each point in the buffers, those of hidden classes included.
     const std::vector<std::size_t>& drawList();
+    /// The stretches of the draw list that the visible classes hold, in order; neighbours are merged.
+    std::vector<Range> visibleRanges();
     /// Of the drawn points of visible classes, relative to the cloud's origin.
     Eigen::AlignedBox3d boundingBox();
 
@@ -40,17 +48,10 @@ Q_SIGNALS:
     void visibleClassesChanged();
 
 private:
-    /// Of the draw list; `last` is not included.
-    struct Range {
-        std::size_t first = 0;
-        std::size_t last = 0;
-    };
-
     explicit PointCloudRenderData(MorvaneCloud::Ptr cloud);
 
     void markChanged(MorvaneCloud::ChangeTypes change);
     void rebuildDrawList();
-    std::vector<Range> visibleRanges();
     void uploadBuffers();
 
     MorvaneCloud::Ptr m_cloud;

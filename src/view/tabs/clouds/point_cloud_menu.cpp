@@ -8,10 +8,10 @@
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/registration_commands.h"
-#include "view/widgets/controls/colorbox_selector.h"
+#include "view/tabs/row_menus.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QActionGroup>
-#include <QColorDialog>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kMaxPointsStep = 1'000'000;
-constexpr int kIconSide = 32;
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
 /// A spin box of the most points that the renderer draws; 0 is "unlimited".
@@ -70,27 +69,17 @@ private:
     PointCloudRender& m_renderer;
 };
 
-QIcon deleteIcon() {
-    QIcon icon(":/icon_delete");
-    icon.addFile(":/icon_delete_hover", {}, QIcon::Active);
-    return icon;
-}
-
 } // namespace
 
 void QvPointCloudTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
-    if (QMenu* menu = makeContextMenu(index)) {
-        menu->exec(position);
-        delete menu;
-    }
+    TabParts::runRowMenu(makeContextMenu(index), position);
 }
 
 QMenu* QvPointCloudTab::makeContextMenu(const QModelIndex& index) {
     if (!index.isValid())
         return nullptr;
     const QVariant data = index.data(Qt::UserRole);
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setToolTipsVisible(true);
+    std::unique_ptr<QMenu> menu(TabParts::newRowMenu(this));
     if (const auto cloud = data.value<MorvanePointCloud::Ptr>()) {
         addCloudEntries(*menu, cloud);
     } else if (data.userType() == qMetaTypeId<MorvanePointCloud::Code>()) {
@@ -99,12 +88,12 @@ QMenu* QvPointCloudTab::makeContextMenu(const QModelIndex& index) {
             return nullptr;
         addClassEntries(*menu, cloud, data.value<MorvanePointCloud::Code>());
     } else if (const auto group = data.value<MorvaneExternalViewGroup::Ptr>()) {
-        menu->addAction(deleteIcon(), tr("external_view_group_remove"), this, [this, group] {
+        TabParts::addDeleteAction(*menu, tr("external_view_group_remove"), [this, group] {
             if (confirm("remove_external_view_group"))
                 host().project()->removeExternalViewGroup(group);
         });
     } else if (const auto view = data.value<MorvaneExternalView::Ptr>()) {
-        menu->addAction(deleteIcon(), tr("external_view_remove"), this, [this, view] {
+        TabParts::addDeleteAction(*menu, tr("external_view_remove"), [this, view] {
             if (!confirm("remove_external_view"))
                 return;
             if (const auto holder = host().project()->externalViewGroupOf(view))
@@ -173,7 +162,7 @@ void QvPointCloudTab::addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr&
         closeColorSelectDialog();
         PointCloudCommands::saveAs(host(), cloud, this);
     });
-    menu.addAction(deleteIcon(), tabText("delete"), this, [this, cloud] {
+    TabParts::addDeleteAction(menu, [this, cloud] {
         closeColorSelectDialog();
         removeObjectsWithConfirmation({cloud});
     });
@@ -184,15 +173,9 @@ void QvPointCloudTab::addRendererEntries(QMenu& menu, const MorvanePointCloud::P
     PointCloudRender* renderer = view ? view->pointCloudRenderer(cloud.get()) : nullptr;
     if (!renderer)
         return;
-    menu.addAction(tabText("zoom_to"), this, [view, renderer] {
-        PointCloudCommands::logEvent("zoomTo", {{"target_object", "point_cloud"}});
-        view->zoomTo(*renderer);
-    });
-    menu.addSeparator();
-    QAction* shading = menu.addAction(tabText("shading"));
-    shading->setCheckable(true);
-    shading->setChecked(renderer->shadingEnabled());
-    connect(shading, &QAction::toggled, this, [renderer](bool on) { renderer->setShadingEnabled(on); });
+    TabParts::addZoomAction(menu, *view, *renderer, "point_cloud");
+    TabParts::addToggle(menu, tabText("shading"), renderer->shadingEnabled(),
+                        [renderer](bool on) { renderer->setShadingEnabled(on); });
 
     const auto setType = [view, renderer](HeightmapType type) {
         renderer->setHeightmapType(type);
@@ -202,12 +185,9 @@ void QvPointCloudTab::addRendererEntries(QMenu& menu, const MorvanePointCloud::P
         QMenu* types = menu.addMenu(tabText("heightmap"));
         auto* group = new QActionGroup(types);
         const auto addType = [&](const char* key, HeightmapType type, bool present) {
-            if (!present)
-                return;
-            QAction* entry = types->addAction(tabText(key), this, [setType, type] { setType(type); });
-            entry->setCheckable(true);
-            entry->setChecked(renderer->heightmapType() == type);
-            group->addAction(entry);
+            if (present)
+                TabParts::addChoice(*types, *group, tabText(key), renderer->heightmapType() == type,
+                                    [setType, type] { setType(type); });
         };
         addType("heightmap_none", HeightmapType::None, true);
         addType("heightmap_height", HeightmapType::Height, true);
@@ -215,35 +195,13 @@ void QvPointCloudTab::addRendererEntries(QMenu& menu, const MorvanePointCloud::P
         addType("heightmap_gps_time", HeightmapType::GpsTime, cloud->hasGpsTimes());
         addType("heightmap_return_data", HeightmapType::ReturnData, cloud->hasReturns());
     } else {
-        QAction* heights = menu.addAction(tabText("heightmap"));
-        heights->setCheckable(true);
-        heights->setChecked(renderer->heightmapType() != HeightmapType::None);
-        connect(heights, &QAction::toggled, this,
-                [setType](bool on) { setType(on ? HeightmapType::Height : HeightmapType::None); });
+        TabParts::addToggle(menu, tabText("heightmap"), renderer->heightmapType() != HeightmapType::None,
+                            [setType](bool on) { setType(on ? HeightmapType::Height : HeightmapType::None); });
     }
     menu.addMenu(tr("max_points"))->addAction(new MaxPointsAction(*renderer, &menu));
     menu.addMenu(tr("point_render_size"))->addAction(new PointSizeAction(*renderer, &menu));
-
-    QMenu* colors = menu.addMenu(tr("render_color_point"));
-    colors->setIcon(renderer->customColorEnabled() ? QIcon(colorSwatch(renderer->customColor().rgb(), kIconSide, 1))
-                                                   : QIcon(defaultColorSwatch(kIconSide)));
-    auto* group = new QActionGroup(colors);
-    QAction* standard =
-        colors->addAction(tr("render_color_default"), this, [renderer] { renderer->setCustomColorEnabled(false); });
-    QAction* custom = colors->addAction(tr("render_color_custom"), this, [this, renderer] {
-        closeColorSelectDialog();
-        const QColor color = QColorDialog::getColor(renderer->customColor(), this, tr("render_color_dialog"),
-                                                    QColorDialog::ShowAlphaChannel);
-        if (!color.isValid())
-            return;
-        renderer->setCustomColorEnabled(true);
-        renderer->setCustomColor(color);
-    });
-    for (QAction* entry : {standard, custom}) {
-        entry->setCheckable(true);
-        group->addAction(entry);
-    }
-    (renderer->customColorEnabled() ? custom : standard)->setChecked(true);
+    TabParts::addColorMenu(menu, tr("render_color_point"), "QvPointCloudTab", *renderer, this,
+                           [this] { closeColorSelectDialog(); });
     menu.addSeparator();
 }
 
@@ -278,7 +236,7 @@ void QvPointCloudTab::addClassEntries(QMenu& menu, const MorvanePointCloud::Ptr&
         PointCloudCommands::assignClassToSelectedPoints(*cloud, code, PointClass{true, {}});
     });
     menu.addSeparator();
-    QAction* remove = menu.addAction(deleteIcon(), tr("point_class_remove"), this, [cloud, code] {
+    QAction* remove = TabParts::addDeleteAction(menu, tr("point_class_remove"), [cloud, code] {
         cloud->removePointClass(code);
         const auto& left = cloud->pointClasses();
         if (left.size() == 1 && left.begin()->first == MorvanePointCloud::NA)

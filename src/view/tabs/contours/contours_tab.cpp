@@ -1,6 +1,5 @@
 #include "view/tabs/contours/contours_tab.h"
 
-#include "core/event_logger.h"
 #include "core/files/file_error.h"
 #include "core/files/folders.h"
 #include "core/platform/system.h"
@@ -11,9 +10,12 @@
 #include "view/render/render_area.h"
 #include "view/render/renderers/contour_lines_render.h"
 #include "view/render2d/composition/scene_painters.h"
+#include "view/tabs/confirm_deletion.h"
+#include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/view_model.h"
 
@@ -52,10 +54,7 @@ QvContoursTab::QvContoursTab(TabHost& host, QWidget* parent)
     const ObjectList<MorvaneContourLines>& sets = host.project()->contourLines();
     connect(&sets, &ObjectListSignals::renderedChanged, this, &QvContoursTab::onRenderedChanged);
     connect(m_list, &ObjectListWidgetBase::openContextMenu, this, [this](const QModelIndex& index, QPoint position) {
-        if (QMenu* menu = makeContextMenu(index)) {
-            menu->exec(position);
-            delete menu;
-        }
+        TabParts::runRowMenu(makeContextMenu(index), position);
     });
 
     MorViewModel& model = host.viewModel();
@@ -108,14 +107,10 @@ QMenu* QvContoursTab::makeContextMenu(const QModelIndex& index) {
     const MorvaneContourLines::Ptr set = m_list->objectAt(index);
     if (!set)
         return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setToolTipsVisible(true);
+    QMenu* menu = TabParts::newRowMenu(this);
     QvRenderArea* view = m_host.renderArea();
     if (auto* renderer = view ? view->contourLinesRenderer(set.get()) : nullptr)
-        TabParts::addZoomAction(*menu, [view, renderer] {
-            SQLITEEventLogger::instance().logEvent("zoomTo", {{"target_object", "contour_lines"}});
-            view->zoomTo(*renderer);
-        });
+        TabParts::addZoomAction(*menu, *view, *renderer, "contour_lines");
     connect(menu->addAction(tr("simplify")), &QAction::triggered, this, [this, set] { simplify(set); });
     menu->addSeparator();
     TabParts::addDeleteAction(*menu, [this, set] { deleteContourLines({set}); });

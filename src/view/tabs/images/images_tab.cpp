@@ -6,6 +6,7 @@
 #include "view/tabs/images/gcps_list_model.h"
 #include "view/tabs/images/images_list_model.h"
 #include "view/tabs/images/images_tab_commands.h"
+#include "view/tabs/row_menus.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 
@@ -234,11 +235,10 @@ void QvImagesTab::checkBoxClicked() {
 void QvImagesTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
     if (!index.isValid())
         return;
-    QMenu menu(this);
-    menu.setToolTipsVisible(true);
-    menu.addAction(tr("enable_selected"), this, [this] { setSelectedImagesChecked(Qt::Checked); });
-    menu.addAction(tr("disable_selected"), this, [this] { setSelectedImagesChecked(Qt::Unchecked); });
-    menu.exec(position);
+    QMenu* menu = TabParts::newRowMenu(this);
+    menu->addAction(tr("enable_selected"), this, [this] { setSelectedImagesChecked(Qt::Checked); });
+    menu->addAction(tr("disable_selected"), this, [this] { setSelectedImagesChecked(Qt::Unchecked); });
+    TabParts::runRowMenu(menu, position);
 }
 
 void QvImagesTab::setSelectedImagesChecked(Qt::CheckState state) {

@@ -26,6 +26,7 @@
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/view_model.h"
 

@@ -8,14 +8,13 @@
 #include "view/tabs/meshes/mesh_list_model.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/registration_commands.h"
-#include "view/widgets/controls/colorbox_selector.h"
+#include "view/tabs/row_menus.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/models/view_model.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,8 +25,6 @@
 
 namespace {
 
-constexpr int kIconSide = 32;
-
 QGroupBox* makeGroup(const QString& title, const QList<QList<QWidget*>>& rows) {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
@@ -35,14 +32,6 @@ QGroupBox* makeGroup(const QString& title, const QList<QList<QWidget*>>& rows) {
         for (int column = 0; column < rows[row].size(); ++column)
             grid->addWidget(rows[row][column], row, column);
     return group;
-}
-
-QAction* addChoice(QMenu& menu, QActionGroup& group, const QString& text, bool checked) {
-    QAction* action = menu.addAction(text);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    group.addAction(action);
-    return action;
 }
 
 } // namespace
@@ -169,18 +158,14 @@ void QvMeshTab::updateTrianglesCount() {
 }
 
 void QvMeshTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
-    if (QMenu* menu = makeContextMenu(index)) {
-        menu->exec(position);
-        delete menu;
-    }
+    TabParts::runRowMenu(makeContextMenu(index), position);
 }
 
 QMenu* QvMeshTab::makeContextMenu(const QModelIndex& index) {
     const auto mesh = index.data(Qt::UserRole).value<MorvaneMesh::Ptr>();
     if (!mesh)
         return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setToolTipsVisible(true);
+    QMenu* menu = TabParts::newRowMenu(this);
     addRendererEntries(*menu, mesh);
     addCommandEntries(*menu, mesh);
     return menu;
@@ -191,84 +176,57 @@ void QvMeshTab::addRendererEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
     MeshRender* renderer = view ? view->meshRenderer(mesh.get()) : nullptr;
     if (!renderer)
         return;
-    TabParts::addZoomAction(menu, [view, renderer] {
-        MeshCommands::logEvent("zoomTo", {{"target_object", "mesh"}});
-        view->zoomTo(*renderer);
-    });
-    QAction* shading = menu.addAction(tabText("shading"));
-    shading->setCheckable(true);
-    shading->setChecked(renderer->shadingEnabled());
-    connect(shading, &QAction::toggled, this, [renderer](bool on) { renderer->setShadingEnabled(on); });
-    QAction* heightmap = menu.addAction(tabText("heightmap"));
-    heightmap->setCheckable(true);
-    heightmap->setChecked(renderer->heightmapEnabled());
-    connect(heightmap, &QAction::toggled, this, [renderer](bool on) { renderer->setHeightmapEnabled(on); });
+    using TabParts::addChoice, TabParts::addToggle;
+    TabParts::addZoomAction(menu, *view, *renderer, "mesh");
+    addToggle(menu, tabText("shading"), renderer->shadingEnabled(),
+              [renderer](bool on) { renderer->setShadingEnabled(on); });
+    addToggle(menu, tabText("heightmap"), renderer->heightmapEnabled(),
+              [renderer](bool on) { renderer->setHeightmapEnabled(on); });
 
     QMenu* wireframe = menu.addMenu(tr("wireframe_render_options"));
-    auto* modes = new QActionGroup(this);
+    auto* modes = new QActionGroup(wireframe);
     for (const auto& [key, mode] :
          {std::pair{"disabled", WireframeMode::Solid}, std::pair{"show_grid", WireframeMode::SolidWithGrid},
           std::pair{"wire_only", WireframeMode::WireOnly}})
-        connect(addChoice(*wireframe, *modes, tr(key), renderer->wireframeMode() == mode), &QAction::triggered, this,
-                [renderer, mode] { renderer->setWireframeMode(mode); });
+        addChoice(*wireframe, *modes, tr(key), renderer->wireframeMode() == mode,
+                  [renderer, mode] { renderer->setWireframeMode(mode); });
 
-    QAction* texture = menu.addAction(tr("texture"));
-    texture->setCheckable(true);
-    texture->setChecked(renderer->textureEnabled());
-    texture->setEnabled(mesh->hasTextures());
-    connect(texture, &QAction::toggled, this, [renderer](bool on) { renderer->setTextureEnabled(on); });
+    addToggle(menu, tr("texture"), renderer->textureEnabled(), [renderer](bool on) {
+        renderer->setTextureEnabled(on);
+    })->setEnabled(mesh->hasTextures());
 
     QMenu* compression = menu.addMenu(tr("texture_compression_options"));
     auto* compressions = new QActionGroup(compression);
     for (const bool on : {true, false})
-        connect(addChoice(*compression, *compressions, tr(on ? "texture_compression_on" : "texture_compression_off"),
-                          renderer->textureCompression() == on),
-                &QAction::triggered, this, [renderer, on] { renderer->setTextureCompression(on); });
+        addChoice(*compression, *compressions, tr(on ? "texture_compression_on" : "texture_compression_off"),
+                  renderer->textureCompression() == on, [renderer, on] { renderer->setTextureCompression(on); });
 
-    QMenu* surface = menu.addMenu(tr("render_color_surface"));
-    surface->setIcon(renderer->customColorEnabled() ? colorSwatch(renderer->customColor().rgba(), kIconSide, 1)
-                                                    : defaultColorSwatch(kIconSide));
-    auto* colors = new QActionGroup(surface);
-    connect(addChoice(*surface, *colors, tr("render_color_default"), !renderer->customColorEnabled()),
-            &QAction::triggered, this, [renderer] { renderer->setCustomColorEnabled(false); });
-    connect(addChoice(*surface, *colors, tr("render_color_custom"), renderer->customColorEnabled()),
-            &QAction::triggered, this, [this, renderer] {
-                const QColor color = QColorDialog::getColor(renderer->customColor(), this, tr("render_color_dialog"),
-                                                            QColorDialog::ShowAlphaChannel);
-                if (!color.isValid())
-                    return;
-                renderer->setCustomColorEnabled(true);
-                renderer->setCustomColor(color);
-            });
+    TabParts::addColorMenu(menu, tr("render_color_surface"), "QvMeshTab", *renderer, this);
     menu.addSeparator();
 }
 
 void QvMeshTab::addCommandEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
-    const auto command = [this, &menu](const QString& text, std::function<void()> run) {
-        QAction* action = menu.addAction(text);
-        connect(action, &QAction::triggered, this, std::move(run));
-        return action;
-    };
     // A surface model made from a grid keeps its grid, so it cannot be moved.
-    command(tr("transform"), [this, mesh] {
-        RegistrationCommands::transform(host(), mesh);
-    })->setEnabled(mesh->isTransformable());
-    command(QCoreApplication::translate("QvMorvane", "clip"),
-            [this, mesh] { MeshCommands::clipByCadLayers(host(), mesh, this); });
-    command(tr("manual_registration"), [this, mesh] {
-        RegistrationCommands::registerByPoints(host(), mesh, this);
-    })->setEnabled(mesh->isTransformable());
+    menu.addAction(tr("transform"), this, [this, mesh] { RegistrationCommands::transform(host(), mesh); })
+        ->setEnabled(mesh->isTransformable());
+    menu.addAction(QCoreApplication::translate("QvMorvane", "clip"), this,
+                   [this, mesh] { MeshCommands::clipByCadLayers(host(), mesh, this); });
+    menu.addAction(tr("manual_registration"), this,
+                   [this, mesh] { RegistrationCommands::registerByPoints(host(), mesh, this); })
+        ->setEnabled(mesh->isTransformable());
     menu.addSeparator();
-    command(tr("simplify"), [this, mesh] { MeshCommands::simplify(host(), mesh, this); });
-    command(tr("convert_point_cloud"), [this, mesh] { MeshCommands::convertToPointCloud(host(), mesh, this); });
-    command(tr("calculate_texture"), [this, mesh] { MeshCommands::calculateTexture(host(), mesh, this); });
-    command(tr("remove_texture"), [mesh] { mesh->removeTextures(); })->setEnabled(mesh->hasTextures());
-    command(tr("calculate_colors"), [this, mesh] { MeshCommands::calculateColors(host(), mesh, this); });
+    menu.addAction(tr("simplify"), this, [this, mesh] { MeshCommands::simplify(host(), mesh, this); });
+    menu.addAction(tr("convert_point_cloud"), this,
+                   [this, mesh] { MeshCommands::convertToPointCloud(host(), mesh, this); });
+    menu.addAction(tr("calculate_texture"), this, [this, mesh] { MeshCommands::calculateTexture(host(), mesh, this); });
+    menu.addAction(tr("remove_texture"), this, [mesh] { mesh->removeTextures(); })->setEnabled(mesh->hasTextures());
+    menu.addAction(tr("calculate_colors"), this, [this, mesh] { MeshCommands::calculateColors(host(), mesh, this); });
     menu.addSeparator();
-    command(tr("project_cad_to_mesh"), [this, mesh] { MeshCommands::projectCadToMesh(host(), mesh, this); });
+    menu.addAction(tr("project_cad_to_mesh"), this,
+                   [this, mesh] { MeshCommands::projectCadToMesh(host(), mesh, this); });
     menu.addSeparator();
-    command(QCoreApplication::translate("QvMorvane", "save_as"),
-            [this, mesh] { MeshCommands::saveAs(host(), mesh, this); });
+    menu.addAction(QCoreApplication::translate("QvMorvane", "save_as"), this,
+                   [this, mesh] { MeshCommands::saveAs(host(), mesh, this); });
     TabParts::addDeleteAction(menu, [this, mesh] { removeObjectsWithConfirmation({mesh}); });
 }
 

@@ -15,6 +15,8 @@
 #include "view/popups/processing/dof_recalc_popup.h"
 #include "view/render2d/orthophoto/dof_render_area.h"
 #include "view/tabs/clip_by_layers.h"
+#include "view/tabs/confirm_deletion.h"
+#include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -63,10 +65,7 @@ QvDofTab::QvDofTab(TabHost& host, QWidget* parent)
     connect(&host.csHandler(), &CsHandler::changed, this, &QvDofTab::requestRenderKeepFit);
     connect(m_list, &QListWidget::itemDoubleClicked, m_list, &QListWidget::editItem);
     connect(m_list, &ObjectListWidgetBase::openContextMenu, this, [this](const QModelIndex& index, QPoint position) {
-        if (QMenu* menu = makeContextMenu(index)) {
-            menu->exec(position);
-            delete menu;
-        }
+        TabParts::runRowMenu(makeContextMenu(index), position);
     });
 
     const auto addButton = [this](const char* key, std::function<void()> run) {
@@ -166,8 +165,7 @@ QMenu* QvDofTab::makeContextMenu(const QModelIndex& index) {
     const MorvaneDOF::Ptr orthophoto = m_list->objectAt(index);
     if (!orthophoto)
         return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setToolTipsVisible(true);
+    QMenu* menu = TabParts::newRowMenu(this);
     connect(menu->addAction(morvaneText("clip")), &QAction::triggered, this,
             [this, orthophoto] { clipByLayers(orthophoto); });
     menu->addSeparator();

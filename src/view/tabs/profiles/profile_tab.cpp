@@ -1,7 +1,9 @@
 #include "view/tabs/profiles/profile_tab.h"
 
+#include "view/tabs/confirm_deletion.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/profiles/profiles_list_model.h"
+#include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/event_filters.h"
 
@@ -41,13 +43,9 @@ QvProfileTab::QvProfileTab(TabHost& host, QWidget* parent)
     m_model = new ProfilesListModel(host.project(), m_tree);
     m_tree->setModel(m_model);
     auto* contextFilter = new ItemViewContextEventFilter(m_tree, this);
-    connect(contextFilter, &ItemViewContextEventFilter::openContextMenu, this,
-            [this](const QModelIndex& index, QPoint position) {
-                if (QMenu* menu = makeContextMenu(index)) {
-                    menu->exec(position);
-                    delete menu;
-                }
-            });
+    connect(
+        contextFilter, &ItemViewContextEventFilter::openContextMenu, this,
+        [this](const QModelIndex& index, QPoint position) { TabParts::runRowMenu(makeContextMenu(index), position); });
 
     m_listCheckBox->setTristate(true);
     connect(m_listCheckBox, &QCheckBox::clicked, this, &QvProfileTab::setAllRendered);
@@ -151,8 +149,7 @@ QMenu* QvProfileTab::makeContextMenu(const QModelIndex& index) {
     const auto profile = index.data(Qt::UserRole).value<MorvaneProfile::Ptr>();
     if (!profile)
         return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setToolTipsVisible(true);
+    QMenu* menu = TabParts::newRowMenu(this);
     TabParts::addDeleteAction(*menu, [this, profile] { deleteProfiles({profile}); });
     return menu;
 }

@@ -1,11 +1,12 @@
 #include "view/tabs/volumes/volumes_tab.h"
 
-#include "core/event_logger.h"
 #include "io/object_files.h"
 #include "view/cad/tools/controller.h"
 #include "view/popups/volumes/volume_units.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/volume_render.h"
+#include "view/tabs/confirm_deletion.h"
+#include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 #include "view/tabs/volumes/volume_io.h"
@@ -52,10 +53,7 @@ QvVolumesTab::QvVolumesTab(TabHost& host, QWidget* parent)
         });
     }
     connect(m_list, &ObjectListWidgetBase::openContextMenu, this, [this](const QModelIndex& index, QPoint position) {
-        if (QMenu* menu = makeContextMenu(index)) {
-            menu->exec(position);
-            delete menu;
-        }
+        TabParts::runRowMenu(makeContextMenu(index), position);
     });
 
     auto* deleteButton = new QPushButton(tr("delete"));
@@ -142,8 +140,7 @@ void QvVolumesTab::deleteVolumes(const MorvaneVolume::Vector& volumes) {
 }
 
 QMenu* QvVolumesTab::makeContextMenu(const QModelIndex& index) {
-    auto* menu = new QMenu(this);
-    menu->setToolTipsVisible(true);
+    QMenu* menu = TabParts::newRowMenu(this);
     const MorvaneVolume::Ptr volume = m_list->objectAt(index);
     if (!volume) {
         connect(menu->addAction(tr("load")), &QAction::triggered, this, [this] { VolumeFiles::load(m_host, this); });
@@ -151,10 +148,7 @@ QMenu* QvVolumesTab::makeContextMenu(const QModelIndex& index) {
     }
     QvRenderArea* view = m_host.renderArea();
     if (auto* renderer = view ? view->volumeRenderer(volume.get()) : nullptr)
-        TabParts::addZoomAction(*menu, [view, renderer] {
-            SQLITEEventLogger::instance().logEvent("zoomTo", {{"target_object", "volume"}});
-            view->zoomTo(*renderer);
-        });
+        TabParts::addZoomAction(*menu, *view, *renderer, "volume");
     connect(menu->addAction(QCoreApplication::translate("QvMorvane", "save_as")), &QAction::triggered, this,
             [this, volume] { VolumeFiles::saveAs(m_host, volume, this); });
     TabParts::addDeleteAction(*menu, [this, volume] { deleteVolumes({volume}); });

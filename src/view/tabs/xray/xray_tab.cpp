@@ -7,6 +7,7 @@
 #include "view/popups/xray/xray_align_dialog.h"
 #include "view/popups/xray/xray_layout_section_dialog.h"
 #include "view/popups/xray/xray_properties_dialog.h"
+#include "view/tabs/row_menus.h"
 #include "view/tabs/xray/xray_commands.h"
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/widgets/event_filters.h"
@@ -385,8 +386,6 @@ QList<QAction*> QvXrayTab::contextActions(const QModelIndex& index, QObject* par
     separate();
     if (view && m_commands.saveImageAs && view->orthophoto())
         add(tr("save_as"), [this, image = view->orthophoto()] { m_commands.saveImageAs(image); });
-    QIcon deleteIcon(QStringLiteral(":/icon_delete"));
-    deleteIcon.addFile(QStringLiteral(":/icon_delete_hover"), {}, QIcon::Active);
     QAction* remove = add(tr("delete"), [this, xray, view] {
         closeObjectDialogs();
         if (m_alignDialog)
@@ -396,7 +395,7 @@ QList<QAction*> QvXrayTab::contextActions(const QModelIndex& index, QObject* par
         else
             m_project->removeXray(xray);
     });
-    remove->setIcon(deleteIcon);
+    remove->setIcon(TabParts::deleteIcon());
     if (view && view->standardView() != MorvaneXrayView::Other) {
         remove->setEnabled(false);
         remove->setToolTip(tr("cannot_delete_standard_view_tooltip"));
@@ -415,11 +414,9 @@ QList<QAction*> QvXrayTab::contextActions(const QModelIndex& index, QObject* par
 }
 
 void QvXrayTab::openContextMenu(const QModelIndex& index, const QPoint& position) {
-    QMenu menu(this);
-    menu.setToolTipsVisible(true);
-    menu.addActions(contextActions(index, &menu));
-    if (!menu.isEmpty())
-        menu.exec(position);
+    QMenu* menu = TabParts::newRowMenu(this);
+    menu->addActions(contextActions(index, menu));
+    TabParts::runRowMenu(menu, position);
 }
 
 // Calculations

@@ -328,4 +328,78 @@ TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRe
     EXPECT_TRUE(ready());
 }
 
+/// Writes down the passes of each frame, as "g1" for `GlPass::Drawing` and "p0" for `PainterPass::Drawing`.
+class PassLog final : public RenderAreaExtension {
+public:
+    void renderPass(GlPass pass, const QvRenderAreaCamera&) override { log += "g" + QString::number(int(pass)); }
+    void paintPass(PainterPass pass, const QvRenderAreaCamera&, QPainter*) override {
+        log += "p" + QString::number(int(pass));
+    }
+
+    QString log;
+};
+
+/// How many pixels of a square around `centre` differ between two frames.
+int changedAround(const QImage& before, const QImage& after, QPoint centre, int reach) {
+    int changed = 0;
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+        for (int x = centre.x() - reach; x <= centre.x() + reach; ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return changed;
+}
+
+// In the volumes tab the volume tool hovers the volume's surfaces; the marker and the info box of the hover are
+// painted there, and a frame that only they change starts from the kept scene.
+TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
+    using support::moveMouse, support::waitUntil;
+    using TrianglePoint = cad::HoveredItems::Item<unsigned long long, cad::HoveredItems::TrianglePointParams>;
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    project->addVolume(support::wedgeVolume(qRgb(90, 90, 90)));
+    view->setTab(TabMode::Volumes);
+    lookFrom(40);
+    ASSERT_TRUE(waitUntil([&] { return controller->isRunning(); }));
+    controller->postToolSwitch(cad::Controller::VolumeSurface);
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::VolumeSurface; }));
+    PassLog passes;
+    view->addExtension(&passes);
+
+    const QPointF off = placeOf({16, 0, 0});
+    const QPointF on = placeOf({4, 3, 0});
+    const QPoint pixel = (on * view->devicePixelRatioF()).toPoint();
+    moveMouse(*view, off);
+    const QImage plain = view->capture();
+    const auto hovers = [&] { return dynamic_cast<const TrianglePoint*>(controller->hoveredItem().get()) != nullptr; };
+    int wiggle = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        moveMouse(*view, on + QPointF(0.2 * (wiggle++ % 2), 0));
+        return hovers();
+    }));
+    ASSERT_TRUE(waitUntil([&] { return changedAround(plain, view->capture(), pixel, 8) > 0; }))
+        << "the marker of the hovered point";
+    support::saveScreenshot(view->capture(), "volume_hover");
+
+    // Another point of the surface: its frame draws none of the lasting scene again.
+    passes.log.clear();
+    moveMouse(*view, on + QPointF(3, 0));
+    ASSERT_TRUE(waitUntil([&] {
+        view->capture();
+        return passes.log.contains("p0");
+    }));
+    EXPECT_FALSE(passes.log.contains("g1")) << passes.log.toStdString();
+    EXPECT_TRUE(hovers());
+
+    // Leaving the volume, or leaving the tool, takes the marker and the info box away.
+    moveMouse(*view, off);
+    ASSERT_TRUE(waitUntil([&] { return !controller->hoveredItem(); }));
+    EXPECT_TRUE(view->capture() == plain);
+    ASSERT_TRUE(waitUntil([&] {
+        moveMouse(*view, on + QPointF(0.2 * (wiggle++ % 2), 0));
+        return hovers();
+    }));
+    controller->postToolSwitch(cad::Controller::NoTool);
+    ASSERT_TRUE(waitUntil([&] { return !controller->hoveredItem(); }));
+    EXPECT_TRUE(view->capture() == plain);
+}
+
 } // namespace

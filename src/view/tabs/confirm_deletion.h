@@ -1,0 +1,29 @@
+/// The question that the tabs ask before they take objects out of the project. GUI thread only.
+#pragma once
+
+#include "view/widgets/dialogs/message_boxes.h"
+
+namespace TabParts {
+
+/// Asks for each object whether it is to go: Yes, No and Cancel, and Yes to all when there are several. Cancel ends
+/// the questions; what was confirmed before it goes all the same. `text` holds "%1" for the name.
+template <class Vector>
+Vector confirmDeletion(QWidget* parent, const QString& title, const QString& text, const Vector& candidates) {
+    Vector confirmed;
+    bool all = false;
+    const auto buttons = candidates.size() > 1
+                             ? QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel
+                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    for (const auto& object : candidates) {
+        const auto answer = all ? QMessageBox::Yes
+                                : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel)
+            break;
+        all |= answer == QMessageBox::YesToAll;
+        if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
+            confirmed.push_back(object);
+    }
+    return confirmed;
+}
+
+} // namespace TabParts
