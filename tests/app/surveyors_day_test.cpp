@@ -4,6 +4,7 @@
 /// read, to check what each step made.
 #include "cad_hands.h"
 #include "io/object_files.h"
+#include "js/engine.h"
 #include "main_road_fixture.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof.h"
@@ -13,6 +14,7 @@
 #include "support/common/docx_reader.h"
 #include "support/video/video_files.h"
 #include "support/view/gcp_marking.h"
+#include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
 #include "view/popups/georeferencing/gcp_configuration_page.h"
@@ -27,6 +29,7 @@
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/previous_step.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/popups/recorder/recorder.h"
@@ -628,6 +631,52 @@ TEST_F(SurveyorsDay, BeachPhotographsBringTheirGps) {
     const auto placed = positions(project());
     EXPECT_EQ(placed.size(), std::size_t(photos.size()));
     EXPECT_EQ(placed, positions(*scripted));
+}
+
+/// On the processed `beach` project of TOLLVIK_BEACH_SITE: the day's surface model and contours, made in the window,
+/// are those of a script, and the contours lie on their absolute heights.
+TEST_F(SurveyorsDay, BeachSurfaceModelAndContoursAreTheScripts) {
+    constexpr double kInterval = 0.5;
+    if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+    ASSERT_TRUE(waitUntil([&] { return project().hasFilePath(); }, std::chrono::seconds(120)));
+    const std::size_t meshes = project().meshes().size();
+    const std::size_t contourSets = project().contourLines().size();
+    {
+        const auto dsm = answerWith<QvDsmCalcOptionsPopup>("Calculate");
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+    }
+    ASSERT_EQ(project().meshes().size(), meshes + 1);
+    const MorvaneMesh::Ptr surface = project().meshes().back();
+    // The surface model has the name of its cloud, as have the saved one and the textured mesh made from that cloud.
+    const auto options = expectDialog<QvContourLinesOptions>([&](QvContourLinesOptions& dialog) {
+        auto& choice = find<QComboBox>(dialog);
+        chooseEntry(choice, rowHolding(choice, surface));
+        typeText(find<QDoubleSpinBox>(dialog), QString::number(kInterval));
+        clickButton(dialog, "Continue");
+    });
+    clickButton(showObjectTab(*MainRoad::window, "Meshes"), "Calculate contour lines");
+    ASSERT_TRUE(options.wasAnswered());
+    ASSERT_EQ(project().contourLines().size(), contourSets + 1);
+    const MorvaneContourLines& contours = *project().contourLines().back();
+
+    const auto scripted = MorvaneProject::load(folder.filePath("site.qvx"));
+    Morvane::js::Engine engine(scripted);
+    ASSERT_TRUE(engine.evaluate(QString("const dsm = project.calculateDigitalSurfaceModel(project.pointClouds[0]);\n"
+                                        "project.calculateContours(dsm, %1);\n")
+                                    .arg(kInterval)));
+    EXPECT_EQ(digestOf(*surface), digestOf(*scripted->meshes().back()));
+    Approximator::Root progress;
+    const auto simplified = MorContourLinesCalculation::simplify({}, scripted->contourLines().back(), progress);
+    EXPECT_EQ(contours.lines, simplified->lines);
+    EXPECT_EQ(contours.origin, simplified->origin);
+
+    // The beach rises from about 157 to 168 m.
+    EXPECT_GE(contours.lines.size(), 20u);
+    for (const auto& [level, polylines] : contours.lines)
+        for (const auto& polyline : polylines)
+            for (const Eigen::Vector3f& vertex : polyline)
+                ASSERT_NEAR(vertex.z() + contours.origin.z(), level * kInterval, 1e-3);
 }
 
 /// The same day on the beach's 18 photographs, which have no ground control points. It prints the time of each step
