@@ -679,8 +679,8 @@ TEST_F(SurveyorsDay, BeachSurfaceModelAndContoursAreTheScripts) {
                 ASSERT_NEAR(vertex.z() + contours.origin.z(), level * kInterval, 1e-3);
 }
 
-/// The same day on the beach's 18 photographs, which have no ground control points. It prints the time of each step
-/// and takes many minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
+/// The same day on the beach's 18 photographs, which have no ground control points and are placed by their GPS. It
+/// prints the time of each step and takes many minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
 TEST_F(SurveyorsDay, OnTheBeach) {
     if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA"))
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
