@@ -4,6 +4,7 @@
 /// read, to check what each step made.
 #include "cad_hands.h"
 #include "io/object_files.h"
+#include "js/engine.h"
 #include "main_road_fixture.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/dof.h"
@@ -13,6 +14,7 @@
 #include "support/common/docx_reader.h"
 #include "support/video/video_files.h"
 #include "support/view/gcp_marking.h"
+#include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
 #include "view/popups/georeferencing/gcp_configuration_page.h"
@@ -20,11 +22,14 @@
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/georeferencing/orientation_locate_page.h"
 #include "view/popups/georeferencing/orientation_summary_page.h"
+#include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/previous_step.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/popups/recorder/recorder.h"
@@ -86,6 +91,13 @@ std::optional<Eigen::Vector2d> discCentre(const MorvaneDOF& orthophoto, const si
     return sum / count;
 }
 
+double lineLength(const QPolygonF& line) {
+    double length = 0;
+    for (qsizetype k = 1; k < line.size(); ++k)
+        length += QLineF(line[k - 1], line[k]).length();
+    return length;
+}
+
 /// The height of the mesh's highest triangle over `plan`; none where no triangle lies over it.
 std::optional<double> meshHeightAt(const MorvaneMesh& mesh, const Eigen::Vector2d& plan) {
     std::optional<double> highest;
@@ -129,6 +141,10 @@ protected:
 
     void orient(const QStringList& photos) {
         loadPhotographs(photos);
+        adjustBundle(photos);
+    }
+
+    void adjustBundle(const QStringList& photos) {
         ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
         const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
         clickOn(findButton(imagesTab(), "Bundle Adjustment"));
@@ -448,6 +464,9 @@ protected:
         calculateProfile();
         ASSERT_FALSE(project().profiles().empty());
         EXPECT_GT(project().profiles()[0]->points2d.size(), 10);
+        const MorvaneProfile& profile = *project().profiles()[0];
+        std::cout << "profile of " << profile.points2d.size() << " points along " << lineLength(profile.definitionLine)
+                  << " m" << std::endl;
         stepDone("profile");
 
         calculateContours(surfaceModel(), interval);
@@ -458,6 +477,10 @@ protected:
             for (const auto& polyline : polylines)
                 for (const Eigen::Vector3f& vertex : polyline)
                     ASSERT_NEAR(vertex.z() + contours.origin.z(), level * interval, 1e-3);
+        if (!contours.lines.empty())
+            std::cout << "contours on " << contours.lines.size() << " levels, "
+                      << contours.lines.begin()->first * interval << " to " << contours.lines.rbegin()->first * interval
+                      << " m" << std::endl;
         stepDone("contours");
 
         calculateXray();
@@ -480,6 +503,50 @@ protected:
         mainWindow = MainRoad::window.get();
         showCloudsAlone();
         takeUp(*MainRoad::window);
+    }
+
+    /// Loads the photographs through the Images menu and takes their GPS from the importer that opens with the
+    /// telemetry table, as it offers: from the photographs' own tags, into the UTM zone that they lie in.
+    void loadPhotographsWithTheirGps(const QStringList& paths) {
+        const auto files = expectFileDialog(paths);
+        const auto importer =
+            expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Import"); });
+        const auto imported = expectMessage("Data was successfully imported");
+        const auto table = expectDialogAfterItsOwn<ShowTelemetryDialog>([&](ShowTelemetryDialog& dialog) {
+            EXPECT_EQ(find<QTableWidget>(dialog).rowCount(), paths.size());
+            clickButton(dialog, "Close");
+        });
+        chooseFromMenu("Images", "Load images");
+        EXPECT_TRUE(imported.wasAnswered());
+        EXPECT_TRUE(table.wasAnswered());
+    }
+
+    /// Every camera of the adjusted scene lies near where its GPS put it.
+    void expectPlacedByTheGps() const {
+        constexpr double kConsumerGpsReach = 5;
+        EXPECT_EQ(CrsUtils::crsCodeText(project().projection()), "EPSG:32615");
+        const Bundle& scene = *project().imageSet()->bundle();
+        ASSERT_FALSE(scene.poses.empty());
+        double farthest = 0;
+        for (const auto& [id, pose] : scene.poses)
+            farthest = std::max(farthest, (pose.center() - scene.poses_prior.at(id).center()).norm());
+        std::cout << "cameras within " << farthest << " m of their GPS" << std::endl;
+        EXPECT_LT(farthest, kConsumerGpsReach);
+    }
+
+    /// Prints the surface model's grid, how much of it has data, and its heights at map coordinates.
+    void describeSurfaceModel() const {
+        const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(project().meshes().back());
+        ASSERT_TRUE(dsm);
+        const Eigen::MatrixXd& grid = dsm->grid();
+        const auto data = (grid.array() != MorvaneMeshCloud::kNoData);
+        const Eigen::Vector3d& origin = dsm->origin();
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        std::cout << std::setprecision(10) << "surface model of '" << dsm->name().toStdString() << "': " << grid.cols()
+                  << " x " << grid.rows() << " nodes of " << dsm->cellSize() << " m from " << origin.x() << ", "
+                  << origin.y() << ", " << 100.0 * data.count() / grid.size() << " % with data, heights "
+                  << data.select(grid, kInfinity).minCoeff() + origin.z() << " to "
+                  << data.select(grid, -kInfinity).maxCoeff() + origin.z() << " m" << std::endl;
     }
 
     QElapsedTimer m_clock;
@@ -537,8 +604,83 @@ TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
     std::cout << "the day took " << whole.elapsed() << " ms" << std::endl;
 }
 
-/// The same day on the beach's 18 photographs, which have no ground control points. It prints the time of each step
-/// and takes many minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
+/// The beach's photographs bring their GPS into the window as into a script: into EPSG:32615, each position to the bit.
+/// Without it the scene has neither scale nor place, and no measurement of the day would mean anything.
+TEST_F(SurveyorsDay, BeachPhotographsBringTheirGps) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA"))
+        GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+    const QStringList photos = copyBeachPhotographs("photos");
+    start();
+    loadPhotographsWithTheirGps(photos);
+    copyBeachPhotographs("scripted");
+    const auto scripted =
+        runScript(QString("project.setCoordinateSystem(32615);\n"
+                          "project.loadImages('%1');\n"
+                          "if (project.loadTelemetry(TelemetryFormat.Exif) !== ImportStatus.Success)\n"
+                          "    throw new Error('no telemetry');\n")
+                      .arg(folder.filePath("scripted")));
+    EXPECT_EQ(CrsUtils::crsCodeText(project().projection()), "EPSG:32615");
+    const auto positions = [](const MorvaneProject& of) {
+        const Bundle& scene = *of.imageSet()->bundle();
+        std::map<QString, Eigen::Vector3d> byName;
+        for (const auto& [id, view] : scene.views)
+            if (const auto prior = scene.poses_prior.find(view.id_pose); prior != scene.poses_prior.end())
+                byName[QFileInfo(view.image_path).fileName()] = prior->second.position;
+        return byName;
+    };
+    const auto placed = positions(project());
+    EXPECT_EQ(placed.size(), std::size_t(photos.size()));
+    EXPECT_EQ(placed, positions(*scripted));
+}
+
+/// On the processed `beach` project of TOLLVIK_BEACH_SITE: the day's surface model and contours, made in the window,
+/// are those of a script, and the contours lie on their absolute heights.
+TEST_F(SurveyorsDay, BeachSurfaceModelAndContoursAreTheScripts) {
+    constexpr double kInterval = 0.5;
+    if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+    ASSERT_TRUE(waitUntil([&] { return project().hasFilePath(); }, std::chrono::seconds(120)));
+    const std::size_t meshes = project().meshes().size();
+    const std::size_t contourSets = project().contourLines().size();
+    {
+        const auto dsm = answerWith<QvDsmCalcOptionsPopup>("Calculate");
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+    }
+    ASSERT_EQ(project().meshes().size(), meshes + 1);
+    const MorvaneMesh::Ptr surface = project().meshes().back();
+    // The surface model has the name of its cloud, as have the saved one and the textured mesh made from that cloud.
+    const auto options = expectDialog<QvContourLinesOptions>([&](QvContourLinesOptions& dialog) {
+        auto& choice = find<QComboBox>(dialog);
+        chooseEntry(choice, rowHolding(choice, surface));
+        typeText(find<QDoubleSpinBox>(dialog), QString::number(kInterval));
+        clickButton(dialog, "Continue");
+    });
+    clickButton(showObjectTab(*MainRoad::window, "Meshes"), "Calculate contour lines");
+    ASSERT_TRUE(options.wasAnswered());
+    ASSERT_EQ(project().contourLines().size(), contourSets + 1);
+    const MorvaneContourLines& contours = *project().contourLines().back();
+
+    const auto scripted = MorvaneProject::load(folder.filePath("site.qvx"));
+    Morvane::js::Engine engine(scripted);
+    ASSERT_TRUE(engine.evaluate(QString("const dsm = project.calculateDigitalSurfaceModel(project.pointClouds[0]);\n"
+                                        "project.calculateContours(dsm, %1);\n")
+                                    .arg(kInterval)));
+    EXPECT_EQ(digestOf(*surface), digestOf(*scripted->meshes().back()));
+    Approximator::Root progress;
+    const auto simplified = MorContourLinesCalculation::simplify({}, scripted->contourLines().back(), progress);
+    EXPECT_EQ(contours.lines, simplified->lines);
+    EXPECT_EQ(contours.origin, simplified->origin);
+
+    // The beach rises from about 157 to 168 m.
+    EXPECT_GE(contours.lines.size(), 20u);
+    for (const auto& [level, polylines] : contours.lines)
+        for (const auto& polyline : polylines)
+            for (const Eigen::Vector3f& vertex : polyline)
+                ASSERT_NEAR(vertex.z() + contours.origin.z(), level * kInterval, 1e-3);
+}
+
+/// The same day on the beach's 18 photographs, which have no ground control points and are placed by their GPS. It
+/// prints the time of each step and takes many minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
 TEST_F(SurveyorsDay, OnTheBeach) {
     if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA"))
         GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
@@ -551,11 +693,14 @@ TEST_F(SurveyorsDay, OnTheBeach) {
     MainRoad::window->resize(1400, 900);
     m_clock.start();
 
-    orient(photos);
+    loadPhotographsWithTheirGps(photos);
+    adjustBundle(photos);
     stepDone("orientation");
+    expectPlacedByTheGps();
     reconstruct();
     stepDone("surface model");
     EXPECT_FALSE(project().meshes()[0]->textures().empty());
+    describeSurfaceModel();
     screenshot(*MainRoad::window, "beach_day_reconstructed");
 
     showTheCloudAlone();

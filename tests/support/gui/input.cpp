@@ -123,6 +123,12 @@ void chooseEntry(QComboBox& combo, const QString& text) {
     const int target = combo.findText(text);
     if (target < 0)
         throw std::runtime_error("No such entry: " + text.toStdString());
+    chooseEntry(combo, target);
+}
+
+void chooseEntry(QComboBox& combo, int target) {
+    if (target < 0 || target >= combo.count())
+        throw std::runtime_error("No entry " + std::to_string(target));
     click(combo);
     QAbstractItemView& list = *combo.view();
     if (!waitUntil([&] { return list.isVisible(); }))

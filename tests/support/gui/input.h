@@ -44,6 +44,8 @@ void typeText(QWidget& widget, const QString& text);
 /// Opens the list of the combo box with a click, walks to the entry with this text with the arrow keys and takes it
 /// with Return. Throws when there is none.
 void chooseEntry(QComboBox& combo, const QString& text);
+/// The same for the entry in `row`, where several entries share a text.
+void chooseEntry(QComboBox& combo, int row);
 /// Clicks the check box or radio button unless it is already so.
 void setChecked(QAbstractButton& button, bool checked);
 
