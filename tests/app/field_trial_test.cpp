@@ -1,0 +1,237 @@
+/// The window on real photographs, as a new user drives it with the mouse and the keys: the building site `ranch` (75
+/// photographs of a compact camera, poor GPS) to a cloud, a mesh, an orthophoto and a surface model, and the object
+/// `banana` (16 hand-held photographs, no GPS, so local coordinates) to a cloud and a mesh, with every command that
+/// needs map coordinates tried on it. Each takes many minutes: run them with TOLLVIK_TEST_DATA and
+/// TOLLVIK_LONG_TESTS=1 set. The project is only read, to check what each step made.
+#include "crs/display_name.h"
+#include "image/camera/pinhole.h"
+#include "main_road_fixture.h"
+#include "support/gui/dialogs.h"
+#include "view/popups/images/show_telemetry_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/reconstruction_options.h"
+#include "view/tabs/images/images_tab.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include <iostream>
+
+using namespace support;
+
+namespace {
+
+class FieldTrial : public MainRoad {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA"))
+            GTEST_SKIP() << "TOLLVIK_TEST_DATA is not set";
+        if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
+            GTEST_SKIP() << "takes many minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
+        m_clock.start();
+    }
+
+    MorvaneProject& project() const { return *window->project(); }
+
+    void stepDone(const char* step) { std::cout << "step " << step << ": " << m_clock.restart() << " ms" << std::endl; }
+
+    QWidget& showObjectTab(const QString& title) const {
+        auto& tabs = find<QTabWidget>(window->view());
+        showTab(tabs, title);
+        return *tabs.currentWidget();
+    }
+
+    /// Loads the photographs through the Images menu and imports their telemetry from their tags, as the importer
+    /// that opens then offers, into the coordinate system it proposes. Returns the texts of the messages it showed.
+    QStringList loadWithTelemetry(const QStringList& paths) {
+        QStringList messages;
+        const auto files = expectFileDialog(paths);
+        const auto importer = expectDialog<LoadTelemetryDialog>([&](LoadTelemetryDialog& dialog) {
+            screenshot(dialog, "trial_telemetry_import");
+            clickButton(dialog, "Import");
+        });
+        const AnyDialogs any([&](QDialog& dialog) {
+            const auto* box = qobject_cast<QMessageBox*>(&dialog);
+            messages << (box ? box->text() : dialog.windowTitle());
+            screenshot(dialog, "trial_telemetry_" + QString::number(messages.size()));
+            if (qobject_cast<ShowTelemetryDialog*>(&dialog))
+                clickButton(dialog, "Close");
+            else
+                dismiss(dialog);
+        });
+        chooseFromMenu("Images", "Load images");
+        EXPECT_TRUE(importer.wasAnswered());
+        std::cout << "telemetry import showed: " << messages.join(" || ").toStdString() << std::endl;
+        return messages;
+    }
+
+    void orient(const QStringList& photos, bool withTelemetry = false) {
+        if (withTelemetry)
+            loadWithTelemetry(photos);
+        else
+            loadPhotographs(photos);
+        ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+        ASSERT_TRUE(project().imageSet()->hasOrientedImages());
+    }
+
+    /// The images tab's reconstruction at `level`, with what the dialog offers left as it is.
+    void reconstruct(const QString& level) {
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            chooseEntry(find<QComboBox>(dialog, "levelCombo"), level);
+            screenshot(dialog, "trial_reconstruction_options");
+            std::cout << "reconstruction offers cloud " << dialog.isPointCloudEnabled() << ", mesh "
+                      << dialog.isMeshEnabled() << ", orthophoto " << dialog.isOrthophotoEnabled() << ", texture "
+                      << dialog.isTextureEnabled() << std::endl;
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        ASSERT_TRUE(reconstruction.wasAnswered());
+    }
+
+    void surfaceModel() {
+        const auto dsm = answerWith<QvDsmCalcOptionsPopup>("Calculate");
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+        ASSERT_TRUE(dsm.wasAnswered());
+    }
+
+    /// Every item of every menu, with whether it can be chosen.
+    void printMenus() const {
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu())
+                printMenu(*top->menu(), top->text());
+    }
+
+    static void printMenu(QMenu& menu, const QString& path) {
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString here = path + " > " + action->text();
+            if (action->menu())
+                printMenu(*action->menu(), here);
+            else
+                std::cout << "menu " << here.toStdString() << (action->isEnabled() ? "" : " (disabled)") << std::endl;
+        }
+    }
+
+    /// Chooses a menu item with the mouse and answers whatever dialogs come by taking their picture and closing them.
+    /// Returns the texts that they showed.
+    QStringList tryMenuItem(const QString& menu, const QString& item, const QString& shot) {
+        QStringList seen;
+        int shown = 0;
+        const AnyDialogs any([&](QDialog& dialog) {
+            QStringList texts{dialog.windowTitle()};
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                texts << box->text() << box->informativeText();
+            seen << texts.join(" | ");
+            screenshot(dialog, QString("%1_%2").arg(shot).arg(shown++));
+            dismiss(dialog);
+        });
+        chooseFromMenu(menu, item);
+        waitFor(std::chrono::milliseconds(500));
+        const QString jobError = takeJobError();
+        if (!jobError.isEmpty())
+            seen << "job error: " + jobError;
+        std::cout << "tried " << menu.toStdString() << " > " << item.toStdString() << ": "
+                  << (seen.isEmpty() ? QString("nothing shown") : seen.join(" || ")).toStdString() << std::endl;
+        return seen;
+    }
+
+    QStringList copySite(const QString& site) const {
+        runTool("cp",
+                {"-r", qEnvironmentVariable("TOLLVIK_TEST_DATA") + "/" + site + "/photos", folder.filePath(site)});
+        QStringList paths;
+        for (const QFileInfo& file : QDir(folder.filePath(site)).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+            paths << file.absoluteFilePath();
+        return paths;
+    }
+
+    QElapsedTimer m_clock;
+};
+
+/// Two photographs oriented in local coordinates, with no positions from telemetry, as of an object photographed by
+/// hand.
+class LocalScene : public MainRoad {
+protected:
+    void SetUp() override {
+        start();
+        MorvaneImageSet& images = *window->project()->imageSet();
+        Bundle& scene = *images.bundle();
+        scene.intrinsics[0].camera = std::make_shared<Pinhole>(1000, 800, 900, 500, 400);
+        for (const std::uint64_t id : {0, 1}) {
+            scene.views[id] =
+                View{.image_path = QString("IMG_%1.jpg").arg(id), .id_view = id, .id_pose = id, .id_intrinsic = 0};
+            scene.poses[id] = multiview::Pose3(Eigen::Matrix3d::Identity(), Eigen::Vector3d(double(id), 0, 0));
+        }
+        images.syncMetadataWithViews();
+        Q_EMIT images.bundleChanged();
+    }
+};
+
+TEST_F(LocalScene, GeoreferencingWithTelemetrySaysThatThePhotographsHaveNoPositions) {
+    const auto notice = expectMessage("have no positions from telemetry");
+    chooseFromMenu("Georeferencing", "Georeference with telemetry");
+    EXPECT_TRUE(notice.wasAnswered());
+    EXPECT_FALSE(window->project()->projection().isValid());
+}
+
+TEST_F(FieldTrial, BananaInLocalCoordinates) {
+    const QStringList photos = copySite("banana");
+    start();
+    window->resize(1600, 1000);
+    orient(photos);
+    stepDone("orientation");
+    screenshot(*window, "banana_oriented");
+    std::cout << "oriented " << project().imageSet()->bundle()->orientedViewCount() << " crs "
+              << CrsUtils::crsCodeText(project().projection()).toStdString() << std::endl;
+    printMenus();
+    reconstruct("Medium");
+    stepDone("reconstruction");
+    screenshot(*window, "banana_reconstructed");
+    std::cout << "clouds " << project().pointClouds().size() << " meshes " << project().meshes().size() << " dofs "
+              << project().dofs().size() << std::endl;
+    for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
+        showObjectTab(tab);
+        waitFor(std::chrono::milliseconds(500));
+        screenshot(*window, "banana_tab_" + QString(tab).replace(' ', '_'));
+    }
+    printMenus();
+    tryMenuItem("Georeferencing", "Georeference with telemetry", "banana_telemetry");
+    tryMenuItem("Mesh", "Calculate new regular grid mesh (DSM)", "banana_dsm");
+    stepDone("walk");
+}
+
+TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
+    const QStringList photos = copySite("ranch");
+    start();
+    window->resize(1600, 1000);
+    orient(photos, true);
+    stepDone("orientation");
+    screenshot(*window, "ranch_oriented");
+    std::cout << "oriented " << project().imageSet()->bundle()->orientedViewCount() << " crs "
+              << CrsUtils::crsCodeText(project().projection()).toStdString() << std::endl;
+    reconstruct("Low");
+    stepDone("reconstruction");
+    screenshot(*window, "ranch_reconstructed");
+    surfaceModel();
+    stepDone("surface model");
+    std::cout << "clouds " << project().pointClouds().size() << " meshes " << project().meshes().size() << " dofs "
+              << project().dofs().size() << std::endl;
+    for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
+        showObjectTab(tab);
+        waitFor(std::chrono::milliseconds(500));
+        screenshot(*window, "ranch_tab_" + QString(tab).replace(' ', '_'));
+    }
+}
+
+} // namespace
