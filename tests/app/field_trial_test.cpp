@@ -6,6 +6,7 @@
 #include "crs/display_name.h"
 #include "image/camera/pinhole.h"
 #include "main_road_fixture.h"
+#include "project/orthophoto/dof.h"
 #include "support/gui/dialogs.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
@@ -26,6 +27,33 @@
 using namespace support;
 
 namespace {
+
+/// The share of an orthophoto's pixels that show something: its opaque ones.
+double opaqueShare(const MorvaneDOF& orthophoto) {
+    std::int64_t opaque = 0;
+    std::int64_t all = 0;
+    for (const MorvaneDOF::Subimage& tile : orthophoto.subimages()) {
+        const QImage pixels = tile.image->toImage();
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                opaque += qAlpha(pixels.pixel(x, y)) == 255;
+        all += std::int64_t(pixels.width()) * pixels.height();
+    }
+    return all == 0 ? 0 : double(opaque) / double(all);
+}
+
+/// What a result tab shows of the project's results, for the trial's log.
+void describeResults(const MorvaneProject& project) {
+    for (const auto& cloud : project.pointClouds())
+        std::cout << "cloud " << cloud->name().toStdString() << ": " << cloud->size() << " points" << std::endl;
+    for (const auto& mesh : project.meshes())
+        std::cout << "mesh " << mesh->name().toStdString() << ": " << mesh->triangleCount() << " triangles, "
+                  << mesh->textures().size() << " textures" << std::endl;
+    for (const auto& orthophoto : project.dofs())
+        std::cout << "orthophoto " << orthophoto->name().toStdString() << ": " << orthophoto->extent().width() << " x "
+                  << orthophoto->extent().height() << " pixels of " << orthophoto->pixelWidth() << " m, "
+                  << orthophoto->subimages().size() << " tiles, opaque " << opaqueShare(*orthophoto) << std::endl;
+}
 
 class FieldTrial : public MainRoad {
 protected:
@@ -138,7 +166,7 @@ protected:
             dismiss(dialog);
         });
         chooseFromMenu(menu, item);
-        waitFor(std::chrono::milliseconds(500));
+        waitFor(std::chrono::seconds(3));
         const QString jobError = takeJobError();
         if (!jobError.isEmpty())
             seen << "job error: " + jobError;
@@ -198,16 +226,50 @@ TEST_F(FieldTrial, BananaInLocalCoordinates) {
     reconstruct("Medium");
     stepDone("reconstruction");
     screenshot(*window, "banana_reconstructed");
-    std::cout << "clouds " << project().pointClouds().size() << " meshes " << project().meshes().size() << " dofs "
-              << project().dofs().size() << std::endl;
+    describeResults(project());
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
-        waitFor(std::chrono::milliseconds(500));
+        waitFor(std::chrono::seconds(3));
         screenshot(*window, "banana_tab_" + QString(tab).replace(' ', '_'));
     }
     printMenus();
-    tryMenuItem("Georeferencing", "Georeference with telemetry", "banana_telemetry");
-    tryMenuItem("Mesh", "Calculate new regular grid mesh (DSM)", "banana_dsm");
+    // Nothing places this scene on a map: the georeferencing that would needs positions, and says so.
+    const QStringList telemetry = tryMenuItem("Georeferencing", "Georeference with telemetry", "banana_telemetry");
+    ASSERT_EQ(telemetry.size(), 1);
+    EXPECT_TRUE(telemetry[0].contains("no positions from telemetry")) << telemetry[0].toStdString();
+    tryMenuItem("Images", "Telemetry", "banana_telemetry_table");
+    tryMenuItem("Project", "Coordinate System...", "banana_crs");
+    EXPECT_FALSE(project().projection().isValid());
+
+    // A surface model and a top-down orthophoto over the local plane, with the dialogs' values.
+    {
+        const AnyDialogs any([&](QDialog& dialog) {
+            std::cout << "surface model dialog " << dialog.metaObject()->className() << std::endl;
+            screenshot(dialog, "banana_dsm_dialog");
+            clickButton(dialog, "Calculate");
+        });
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+        waitFor(std::chrono::seconds(1));
+        std::cout << "job error " << takeJobError().toStdString() << std::endl;
+    }
+    describeResults(project());
+    {
+        const AnyDialogs any([&](QDialog& dialog) {
+            std::cout << "orthophoto dialog " << dialog.metaObject()->className() << std::endl;
+            screenshot(dialog, "banana_dof_dialog");
+            if (qobject_cast<QMessageBox*>(&dialog))
+                dismiss(dialog);
+            else
+                clickButton(dialog, "Calculate");
+        });
+        chooseFromMenu("Orthophoto", "Calculate new (top-down)");
+        waitFor(std::chrono::seconds(1));
+        std::cout << "job error " << takeJobError().toStdString() << std::endl;
+    }
+    describeResults(project());
+    showObjectTab("Orthophotos");
+    waitFor(std::chrono::seconds(3));
+    screenshot(*window, "banana_tab_Orthophotos_top_down");
     stepDone("walk");
 }
 
@@ -225,11 +287,10 @@ TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
     screenshot(*window, "ranch_reconstructed");
     surfaceModel();
     stepDone("surface model");
-    std::cout << "clouds " << project().pointClouds().size() << " meshes " << project().meshes().size() << " dofs "
-              << project().dofs().size() << std::endl;
+    describeResults(project());
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
-        waitFor(std::chrono::milliseconds(500));
+        waitFor(std::chrono::seconds(3));
         screenshot(*window, "ranch_tab_" + QString(tab).replace(' ', '_'));
     }
 }
