@@ -8,8 +8,6 @@
 #include "main_road_fixture.h"
 #include "project/orthophoto/dof.h"
 #include "support/gui/dialogs.h"
-#include "view/popups/images/show_telemetry_dialog.h"
-#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
@@ -75,33 +73,9 @@ protected:
         return *tabs.currentWidget();
     }
 
-    /// Loads the photographs through the Images menu and imports their telemetry from their tags, as the importer
-    /// that opens then offers, into the coordinate system it proposes. Returns the texts of the messages it showed.
-    QStringList loadWithTelemetry(const QStringList& paths) {
-        QStringList messages;
-        const auto files = expectFileDialog(paths);
-        const auto importer = expectDialog<LoadTelemetryDialog>([&](LoadTelemetryDialog& dialog) {
-            screenshot(dialog, "trial_telemetry_import");
-            clickButton(dialog, "Import");
-        });
-        const AnyDialogs any([&](QDialog& dialog) {
-            const auto* box = qobject_cast<QMessageBox*>(&dialog);
-            messages << (box ? box->text() : dialog.windowTitle());
-            screenshot(dialog, "trial_telemetry_" + QString::number(messages.size()));
-            if (qobject_cast<ShowTelemetryDialog*>(&dialog))
-                clickButton(dialog, "Close");
-            else
-                dismiss(dialog);
-        });
-        chooseFromMenu("Images", "Load images");
-        EXPECT_TRUE(importer.wasAnswered());
-        std::cout << "telemetry import showed: " << messages.join(" || ").toStdString() << std::endl;
-        return messages;
-    }
-
     void orient(const QStringList& photos, bool withTelemetry = false) {
         if (withTelemetry)
-            loadWithTelemetry(photos);
+            loadPhotographsWithTelemetry(photos);
         else
             loadPhotographs(photos);
         ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());

@@ -172,6 +172,28 @@ void MainRoad::loadPhotographs(const QStringList& paths) {
     chooseFromMenu("Images", "Load images");
 }
 
+QStringList MainRoad::loadPhotographsWithTelemetry(const QStringList& paths) {
+    QStringList messages;
+    const auto files = expectFileDialog(paths);
+    const auto importer = expectDialog<LoadTelemetryDialog>([&](LoadTelemetryDialog& dialog) {
+        screenshot(dialog, "telemetry_import");
+        clickButton(dialog, "Import");
+    });
+    // The importer's status, then the table of what it imported.
+    const AnyDialogs any([&](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        messages << (box ? box->text() : dialog.windowTitle());
+        screenshot(dialog, "telemetry_" + QString::number(messages.size()));
+        if (qobject_cast<ShowTelemetryDialog*>(&dialog))
+            clickButton(dialog, "Close");
+        else
+            dismiss(dialog);
+    });
+    chooseFromMenu("Images", "Load images");
+    EXPECT_TRUE(importer.wasAnswered());
+    return messages;
+}
+
 std::shared_ptr<MorvaneProject> MainRoad::runScript(const QString& script) const {
     auto project = std::make_shared<MorvaneProject>();
     Morvane::js::Engine engine(project);

@@ -66,6 +66,9 @@ protected:
 
     /// Loads the photographs through the Images menu and its file dialog.
     void loadPhotographs(const QStringList& paths);
+    /// The same, and imports their telemetry from their tags, as the importer that opens then offers, into the
+    /// coordinate system that it proposes. Returns the texts of the messages that it showed.
+    QStringList loadPhotographsWithTelemetry(const QStringList& paths);
     /// Drives the window from the photographs to the dense cloud, the mesh, the surface model and both orthophotos, and
     /// compares each with what a script makes of `scriptPhotos`, a folder of copies.
     void driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name);

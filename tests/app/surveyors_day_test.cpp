@@ -127,8 +127,12 @@ protected:
 
     MorvaneProject& project() const { return *MainRoad::window->project(); }
 
-    void orient(const QStringList& photos) {
-        loadPhotographs(photos);
+    /// With `withTelemetry`, the photographs' positions are imported from their tags as they are loaded.
+    void orient(const QStringList& photos, bool withTelemetry = false) {
+        if (withTelemetry)
+            loadPhotographsWithTelemetry(photos);
+        else
+            loadPhotographs(photos);
         ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
         const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
         clickOn(findButton(imagesTab(), "Bundle Adjustment"));
@@ -551,7 +555,10 @@ TEST_F(SurveyorsDay, OnTheBeach) {
     MainRoad::window->resize(1400, 900);
     m_clock.start();
 
-    orient(photos);
+    // Its photographs carry their positions, which a user imports as the window offers when they are loaded: without
+    // them the scene would stay in local coordinates of no known scale, too small for contours of 0.5 m.
+    orient(photos, true);
+    ASSERT_EQ(CrsUtils::crsCodeText(project().projection()), "EPSG:32615");
     stepDone("orientation");
     reconstruct();
     stepDone("surface model");
