@@ -194,13 +194,18 @@ TEST_F(FieldTrial, BananaInLocalCoordinates) {
     orient(photos);
     stepDone("orientation");
     screenshot(*window, "banana_oriented");
-    std::cout << "oriented " << project().imageSet()->bundle()->orientedViewCount() << " crs "
-              << CrsUtils::crsCodeText(project().projection()).toStdString() << std::endl;
+    // The window's default pairs only photographs whose largest features already match: 10 of the 16 here, where all
+    // pairs orient 15.
+    EXPECT_GE(project().imageSet()->bundle()->orientedViewCount(), 10u);
+    EXPECT_FALSE(project().projection().isValid());
     printMenus();
     reconstruct("Medium");
     stepDone("reconstruction");
     screenshot(*window, "banana_reconstructed");
     describeResults(project());
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    ASSERT_EQ(project().meshes().size(), 1u);
+    EXPECT_FALSE(project().meshes()[0]->textures().empty());
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
         waitFor(std::chrono::seconds(3));
@@ -254,14 +259,20 @@ TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
     orient(photos, true);
     stepDone("orientation");
     screenshot(*window, "ranch_oriented");
-    std::cout << "oriented " << project().imageSet()->bundle()->orientedViewCount() << " crs "
-              << CrsUtils::crsCodeText(project().projection()).toStdString() << std::endl;
+    // All 75 can be oriented; the importer proposes the UTM zone of the positions.
+    EXPECT_EQ(project().imageSet()->bundle()->orientedViewCount(), 75u);
+    ASSERT_EQ(CrsUtils::crsCodeText(project().projection()), "EPSG:32614");
     reconstruct("Low");
     stepDone("reconstruction");
     screenshot(*window, "ranch_reconstructed");
     surfaceModel();
     stepDone("surface model");
     describeResults(project());
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    ASSERT_EQ(project().meshes().size(), 2u);
+    ASSERT_EQ(project().dofs().size(), 1u);
+    EXPECT_FALSE(project().meshes()[0]->textures().empty());
+    EXPECT_GT(opaqueShare(*project().dofs()[0]), 0.5);
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
         waitFor(std::chrono::seconds(3));
