@@ -8,7 +8,6 @@
 #include "main_road_fixture.h"
 #include "project/orthophoto/dof.h"
 #include "support/gui/dialogs.h"
-#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
@@ -71,17 +70,6 @@ protected:
         auto& tabs = find<QTabWidget>(window->view());
         showTab(tabs, title);
         return *tabs.currentWidget();
-    }
-
-    void orient(const QStringList& photos, bool withTelemetry = false) {
-        if (withTelemetry)
-            loadPhotographsWithTelemetry(photos);
-        else
-            loadPhotographs(photos);
-        ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
-        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
-        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
-        ASSERT_TRUE(project().imageSet()->hasOrientedImages());
     }
 
     /// The images tab's reconstruction at `level`, with what the dialog offers left as it is.

@@ -9,6 +9,7 @@
 #include "support/gui/screen.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/tabs/images/images_tab.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
@@ -192,6 +193,17 @@ QStringList MainRoad::loadPhotographsWithTelemetry(const QStringList& paths) {
     chooseFromMenu("Images", "Load images");
     EXPECT_TRUE(importer.wasAnswered());
     return messages;
+}
+
+void MainRoad::orient(const QStringList& photos, bool withTelemetry) {
+    if (withTelemetry)
+        loadPhotographsWithTelemetry(photos);
+    else
+        loadPhotographs(photos);
+    ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
+    const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+    clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
 }
 
 std::shared_ptr<MorvaneProject> MainRoad::runScript(const QString& script) const {

@@ -22,7 +22,6 @@
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
-#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
@@ -126,18 +125,6 @@ protected:
     void stepDone(const char* step) { std::cout << "step " << step << ": " << m_clock.restart() << " ms" << std::endl; }
 
     MorvaneProject& project() const { return *MainRoad::window->project(); }
-
-    /// With `withTelemetry`, the photographs' positions are imported from their tags as they are loaded.
-    void orient(const QStringList& photos, bool withTelemetry = false) {
-        if (withTelemetry)
-            loadPhotographsWithTelemetry(photos);
-        else
-            loadPhotographs(photos);
-        ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
-        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
-        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
-        ASSERT_TRUE(project().imageSet()->hasOrientedImages());
-    }
 
     /// Imports the circles, then marks the first four in two photographs each and keeps the others for checking.
     void georeference(const Flight& flight) {
