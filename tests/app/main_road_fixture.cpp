@@ -9,6 +9,7 @@
 #include "support/gui/screen.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/tabs/images/images_tab.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
@@ -170,6 +171,39 @@ void MainRoad::loadPhotographs(const QStringList& paths) {
     const auto importer =
         expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Skip"); });
     chooseFromMenu("Images", "Load images");
+}
+
+QStringList MainRoad::loadPhotographsWithTelemetry(const QStringList& paths) {
+    QStringList messages;
+    const auto files = expectFileDialog(paths);
+    const auto importer = expectDialog<LoadTelemetryDialog>([&](LoadTelemetryDialog& dialog) {
+        screenshot(dialog, "telemetry_import");
+        clickButton(dialog, "Import");
+    });
+    // The importer's status, then the table of what it imported.
+    const AnyDialogs any([&](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        messages << (box ? box->text() : dialog.windowTitle());
+        screenshot(dialog, "telemetry_" + QString::number(messages.size()));
+        if (qobject_cast<ShowTelemetryDialog*>(&dialog))
+            clickButton(dialog, "Close");
+        else
+            dismiss(dialog);
+    });
+    chooseFromMenu("Images", "Load images");
+    EXPECT_TRUE(importer.wasAnswered());
+    return messages;
+}
+
+void MainRoad::orient(const QStringList& photos, bool withTelemetry) {
+    if (withTelemetry)
+        loadPhotographsWithTelemetry(photos);
+    else
+        loadPhotographs(photos);
+    ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
+    const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+    clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
 }
 
 std::shared_ptr<MorvaneProject> MainRoad::runScript(const QString& script) const {

@@ -66,6 +66,12 @@ protected:
 
     /// Loads the photographs through the Images menu and its file dialog.
     void loadPhotographs(const QStringList& paths);
+    /// The same, and imports their telemetry from their tags, as the importer that opens then offers, into the
+    /// coordinate system that it proposes. Returns the texts of the messages that it showed.
+    QStringList loadPhotographsWithTelemetry(const QStringList& paths);
+    /// Loads the photographs, with their telemetry when `withTelemetry`, and orients them from the images tab with the
+    /// options dialog's values.
+    void orient(const QStringList& photos, bool withTelemetry = false);
     /// Drives the window from the photographs to the dense cloud, the mesh, the surface model and both orthophotos, and
     /// compares each with what a script makes of `scriptPhotos`, a folder of copies.
     void driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name);

@@ -26,7 +26,6 @@
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
-#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/previous_step.h"
@@ -138,18 +137,6 @@ protected:
     void stepDone(const char* step) { std::cout << "step " << step << ": " << m_clock.restart() << " ms" << std::endl; }
 
     MorvaneProject& project() const { return *MainRoad::window->project(); }
-
-    void orient(const QStringList& photos) {
-        loadPhotographs(photos);
-        adjustBundle(photos);
-    }
-
-    void adjustBundle(const QStringList& photos) {
-        ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
-        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
-        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
-        ASSERT_TRUE(project().imageSet()->hasOrientedImages());
-    }
 
     /// Imports the circles, then marks the first four in two photographs each and keeps the others for checking.
     void georeference(const Flight& flight) {
@@ -508,17 +495,8 @@ protected:
     /// Loads the photographs through the Images menu and takes their GPS from the importer that opens with the
     /// telemetry table, as it offers: from the photographs' own tags, into the UTM zone that they lie in.
     void loadPhotographsWithTheirGps(const QStringList& paths) {
-        const auto files = expectFileDialog(paths);
-        const auto importer =
-            expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Import"); });
-        const auto imported = expectMessage("Data was successfully imported");
-        const auto table = expectDialogAfterItsOwn<ShowTelemetryDialog>([&](ShowTelemetryDialog& dialog) {
-            EXPECT_EQ(find<QTableWidget>(dialog).rowCount(), paths.size());
-            clickButton(dialog, "Close");
-        });
-        chooseFromMenu("Images", "Load images");
-        EXPECT_TRUE(imported.wasAnswered());
-        EXPECT_TRUE(table.wasAnswered());
+        const QStringList messages = loadPhotographsWithTelemetry(paths);
+        EXPECT_TRUE(messages.contains("Data was successfully imported")) << messages.join("; ").toStdString();
     }
 
     /// Every camera of the adjusted scene lies near where its GPS put it.
@@ -693,8 +671,10 @@ TEST_F(SurveyorsDay, OnTheBeach) {
     MainRoad::window->resize(1400, 900);
     m_clock.start();
 
-    loadPhotographsWithTheirGps(photos);
-    adjustBundle(photos);
+    // Its photographs carry their positions, which a user imports as the window offers when they are loaded: without
+    // them the scene would stay in local coordinates of no known scale, too small for contours of 0.5 m.
+    orient(photos, true);
+    ASSERT_EQ(CrsUtils::crsCodeText(project().projection()), "EPSG:32615");
     stepDone("orientation");
     expectPlacedByTheGps();
     reconstruct();

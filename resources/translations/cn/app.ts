@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>转换为点云</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>显示相机名称</translation></message>
   <message><source>orientate_with_telemetry</source><translation>使用遥测数据进行地理配准</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>已定向的照片没有遥测位置，因此场景保持在局部坐标中。请通过 影像 &gt; 遥测数据 导入其位置，或使用地面控制点进行地理配准。</translation></message>
   <message><source>georeferencing_menu</source><translation>地理配准</translation></message>
   <message><source>import_gcps</source><translation>导入地面控制点</translation></message>
   <message><source>orientate_with_gcp</source><translation>使用 GCP 进行地理配准</translation></message>

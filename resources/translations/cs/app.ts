@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Převést na mračno bodů</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Zobrazit názvy kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencovat pomocí telemetrie</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Orientované snímky nemají polohy z telemetrie, scéna proto zůstává v lokálních souřadnicích. Importujte jejich polohy přes Snímky &gt; Telemetrie nebo georeferencujte pomocí vlícovacích bodů.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencování</translation></message>
   <message><source>import_gcps</source><translation>Importovat vlícovací body</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferencovat pomocí GCP</translation></message>

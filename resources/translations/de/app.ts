@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>In Punktwolke umwandeln</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kameranamen anzeigen</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Mit Telemetrie georeferenzieren</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Die orientierten Fotos haben keine Positionen aus der Telemetrie, daher bleibt die Szene in lokalen Koordinaten. Importieren Sie ihre Positionen über Bilder &gt; Telemetrie oder georeferenzieren Sie mit Passpunkten.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenzierung</translation></message>
   <message><source>import_gcps</source><translation>Passpunkte importieren</translation></message>
   <message><source>orientate_with_gcp</source><translation>Mit GCPs georeferenzieren</translation></message>

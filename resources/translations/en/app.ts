@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Convert to point cloud</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Show camera names</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeference with telemetry</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>The oriented photographs have no positions from telemetry, so the scene stays in local coordinates. Import their positions with Images &gt; Telemetry, or georeference with ground control points.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencing</translation></message>
   <message><source>import_gcps</source><translation>Import ground control points</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeference with GCPs</translation></message>

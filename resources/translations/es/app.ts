@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Convertir en nube de puntos</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostrar nombres de cámaras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georreferenciar con telemetría</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Las fotografías orientadas no tienen posiciones de telemetría, por lo que la escena queda en coordenadas locales. Importe sus posiciones con Imágenes &gt; Telemetría o georreferencie con puntos de control.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georreferenciación</translation></message>
   <message><source>import_gcps</source><translation>Importar puntos de control terrestre</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georreferenciar con GCP</translation></message>

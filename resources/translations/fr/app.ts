@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Convertir en nuage de points</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Afficher les noms des caméras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Géoréférencer par la télémétrie</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Les photographies orientées n'ont pas de positions de télémétrie : la scène reste en coordonnées locales. Importez leurs positions avec Images &gt; Télémétrie, ou géoréférencez avec des points d'appui.</translation></message>
   <message><source>georeferencing_menu</source><translation>Géoréférencement</translation></message>
   <message><source>import_gcps</source><translation>Importer les points d'appui</translation></message>
   <message><source>orientate_with_gcp</source><translation>Géoréférencer par les GCP</translation></message>

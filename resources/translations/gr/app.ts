@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Μετατροπή σε νέφος σημείων</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Εμφάνιση ονομάτων καμερών</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Γεωαναφορά με τηλεμετρία</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Οι προσανατολισμένες φωτογραφίες δεν έχουν θέσεις από τηλεμετρία, οπότε η σκηνή μένει σε τοπικές συντεταγμένες. Εισαγάγετε τις θέσεις τους από Εικόνες &gt; Τηλεμετρία ή κάντε γεωαναφορά με σημεία ελέγχου.</translation></message>
   <message><source>georeferencing_menu</source><translation>Γεωαναφορά</translation></message>
   <message><source>import_gcps</source><translation>Εισαγωγή φωτοσταθερών σημείων</translation></message>
   <message><source>orientate_with_gcp</source><translation>Γεωαναφορά με GCP</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Pretvori u oblak točaka</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Prikaži nazive kamera</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenciraj telemetrijom</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Orijentirane fotografije nemaju položaje iz telemetrije pa scena ostaje u lokalnim koordinatama. Uvezite njihove položaje putem Slike &gt; Telemetrija ili georeferencirajte pomoću kontrolnih točaka.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenciranje</translation></message>
   <message><source>import_gcps</source><translation>Uvezi orijentacijske točke</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferenciraj GCP-ovima</translation></message>

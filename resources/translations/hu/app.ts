@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Átalakítás pontfelhővé</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kameranevek megjelenítése</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferálás telemetriával</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>A tájolt fényképeknek nincs telemetriai helyzetük, ezért a jelenet helyi koordinátákban marad. Importálja a helyzetüket a Képek &gt; Telemetria menüben, vagy georeferáljon illesztőpontokkal.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferálás</translation></message>
   <message><source>import_gcps</source><translation>Illesztőpontok importálása</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferálás GCP-kkel</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Converti in nuvola di punti</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostra i nomi delle camere</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenzia con la telemetria</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Le fotografie orientate non hanno posizioni dalla telemetria, quindi la scena resta in coordinate locali. Importa le loro posizioni con Immagini &gt; Telemetria, oppure georeferenzia con i punti di controllo.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenziazione</translation></message>
   <message><source>import_gcps</source><translation>Importa punti di controllo a terra</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferenzia con i GCP</translation></message>

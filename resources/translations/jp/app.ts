@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>点群に変換</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>カメラ名を表示</translation></message>
   <message><source>orientate_with_telemetry</source><translation>テレメトリでジオリファレンス</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>向きを求めた写真にはテレメトリの位置がないため、シーンはローカル座標のままです。画像 &gt; テレメトリ で位置をインポートするか、地上基準点でジオリファレンスしてください。</translation></message>
   <message><source>georeferencing_menu</source><translation>ジオリファレンス</translation></message>
   <message><source>import_gcps</source><translation>地上基準点を読み込む</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP でジオリファレンス</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>점군으로 변환</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>카메라 이름 표시</translation></message>
   <message><source>orientate_with_telemetry</source><translation>텔레메트리로 지오레퍼런싱</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>방향이 정해진 사진에 텔레메트리 위치가 없어 장면이 로컬 좌표에 남습니다. 이미지 &gt; 텔레메트리에서 위치를 가져오거나 지상 기준점으로 지오레퍼런싱하십시오.</translation></message>
   <message><source>georeferencing_menu</source><translation>지오레퍼런싱</translation></message>
   <message><source>import_gcps</source><translation>지상기준점 가져오기</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP로 지오레퍼런싱</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Omzetten naar puntenwolk</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Cameranamen tonen</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georefereren met telemetrie</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>De georiënteerde foto's hebben geen posities uit telemetrie, dus de scène blijft in lokale coördinaten. Importeer hun posities via Beelden &gt; Telemetrie, of georefereer met grondcontrolepunten.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferentie</translation></message>
   <message><source>import_gcps</source><translation>Paspunten importeren</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georefereren met GCP</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Konwertuj na chmurę punktów</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Pokaż nazwy kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencja z telemetrii</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Zorientowane zdjęcia nie mają pozycji z telemetrii, więc scena pozostaje w układzie lokalnym. Zaimportuj ich pozycje przez Zdjęcia &gt; Telemetria lub wykonaj georeferencję z fotopunktami.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencja</translation></message>
   <message><source>import_gcps</source><translation>Importuj fotopunkty</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferencja z GCP</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Converter em nuvem de pontos</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Mostrar nomes das câmeras</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georreferenciar com telemetria</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>As fotografias orientadas não têm posições de telemetria, por isso a cena fica em coordenadas locais. Importe as suas posições com Imagens &gt; Telemetria, ou georreferencie com pontos de controlo.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georreferenciamento</translation></message>
   <message><source>import_gcps</source><translation>Importar pontos de controle</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georreferenciar com GCP</translation></message>

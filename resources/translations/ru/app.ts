@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Преобразовать в облако точек</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Показывать имена камер</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Геопривязка по телеметрии</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>У ориентированных снимков нет положений из телеметрии, поэтому сцена остаётся в локальных координатах. Импортируйте их положения через Снимки &gt; Телеметрия или выполните геопривязку по опорным точкам.</translation></message>
   <message><source>georeferencing_menu</source><translation>Геопривязка</translation></message>
   <message><source>import_gcps</source><translation>Импорт опорных точек</translation></message>
   <message><source>orientate_with_gcp</source><translation>Геопривязка по GCP</translation></message>

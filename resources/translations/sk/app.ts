@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Previesť na mračno bodov</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Zobraziť názvy kamier</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferencovať pomocou telemetrie</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Orientované snímky nemajú polohy z telemetrie, scéna preto zostáva v lokálnych súradniciach. Importujte ich polohy cez Snímky &gt; Telemetria alebo georeferencujte pomocou vlícovacích bodov.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencovanie</translation></message>
   <message><source>import_gcps</source><translation>Importovať vlícovacie body</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferencovať pomocou GCP</translation></message>

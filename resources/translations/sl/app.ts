@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Pretvori v oblak točk</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Prikaži imena kamer</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenciraj s telemetrijo</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Orientirane fotografije nimajo položajev iz telemetrije, zato prizor ostane v lokalnih koordinatah. Uvozite njihove položaje z Slike &gt; Telemetrija ali georeferencirajte z oslonilnimi točkami.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenciranje</translation></message>
   <message><source>import_gcps</source><translation>Uvozi oslonilne točke</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferenciraj z GCP</translation></message>

@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Pretvori u oblak tačaka</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Prikaži nazive kamera</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Georeferenciraj pomoću telemetrije</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Orijentisane fotografije nemaju položaje iz telemetrije, pa scena ostaje u lokalnim koordinatama. Uvezite njihove položaje preko Slike &gt; Telemetrija ili georeferencirajte pomoću kontrolnih tačaka.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenciranje</translation></message>
   <message><source>import_gcps</source><translation>Uvezi orijentacione tačke</translation></message>
   <message><source>orientate_with_gcp</source><translation>Georeferenciraj pomoću GCP</translation></message>

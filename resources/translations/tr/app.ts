@@ -22,6 +22,7 @@
   <message><source>sparse_cloud_convert</source><translation>Nokta bulutuna dönüştür</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>Kamera adlarını göster</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Telemetriyle coğrafi referansla</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>Yönlendirilmiş fotoğrafların telemetri konumu yok, bu yüzden sahne yerel koordinatlarda kalıyor. Konumlarını Görüntüler &gt; Telemetri ile içe aktarın veya yer kontrol noktalarıyla coğrafi referanslayın.</translation></message>
   <message><source>georeferencing_menu</source><translation>Coğrafi referanslama</translation></message>
   <message><source>import_gcps</source><translation>Yer kontrol noktalarını içe aktar</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP&apos;lerle coğrafi referansla</translation></message>

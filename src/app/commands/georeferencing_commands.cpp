@@ -6,6 +6,7 @@
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
 #include <QPointer>
@@ -41,7 +42,20 @@ void GeoreferencingCommands::importGroundControlPoints() {
     host().refreshCommands();
 }
 
+bool GeoreferencingCommands::hasOrientedViewsWithTelemetry() const {
+    const Bundle& scene = *project()->imageSet()->bundle();
+    return std::any_of(scene.views.begin(), scene.views.end(), [&](const auto& entry) {
+        return scene.isViewOriented(entry.first) && scene.poses_prior.contains(entry.second.id_pose);
+    });
+}
+
 void GeoreferencingCommands::orientateWithTelemetry() {
+    // Photographs without positions, as of an object photographed by hand, leave the scene in local coordinates: the
+    // wizard would only show empty positions and a summary that cannot be finished.
+    if (!hasOrientedViewsWithTelemetry()) {
+        QvUtils::warning(mainWindow(), tr("orientate_with_telemetry"), tr("no_telemetry_to_georeference"));
+        return;
+    }
     auto* wizard = new MaximizedDialog<QvGeoOrientationTelemetryWizard>(&host().csHandler(), project(), mainWindow());
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     if (wizard->exec() != QDialog::Accepted)

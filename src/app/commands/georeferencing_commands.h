@@ -20,4 +20,5 @@ public:
 
 private:
     bool hasOrientedViews() const;
+    bool hasOrientedViewsWithTelemetry() const;
 };
