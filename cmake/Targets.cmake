@@ -113,6 +113,14 @@ function(tollvik_test_support name)
     configure_target(support_${name} precompiled_for_tests "${arg_LINKS}" "GTest::gmock;${arg_USES}")
 endfunction()
 
+# A test that runs longer than this is taken to hang. Under the sanitizers the whole runs in the window (a
+# reconstruction, a batch) take several times as long as in a release build.
+if(TOLLVIK_SANITIZE)
+    set(test_timeout 3600)
+else()
+    set(test_timeout 900)
+endif()
+
 # tollvik_tests(<library> [LINKS ...] [USES ...] [MAIN <target>]) builds bin/test_<library>, whose tests carry the
 # label <library>. MAIN replaces the usual main function, which has no widgets; tests of widgets give
 # MAIN support_gui_main.
@@ -129,7 +137,7 @@ function(tollvik_tests library)
     add_executable(${target} ${sources})
     configure_target(${target} precompiled_for_tests "${arg_LINKS}" "resources;${arg_MAIN};${arg_USES}")
     gtest_discover_tests(${target} TEST_PREFIX "${library}." NO_PRETTY_VALUES
-        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${library} TIMEOUT 900)
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${library} TIMEOUT ${test_timeout})
 endfunction()
 
 # tollvik_benchmark(<library> [LINKS ...] [USES ...]) builds bin/bench_<library>, on request only.

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QtEndian>
 
 using namespace support;
 
@@ -152,7 +153,7 @@ Found readIndependently(const QString& path, const QString& kind) {
                 points.emplace_back(line[0], line[1], line[2]);
         else {
             const QByteArray file = fileBytes(path);
-            const auto scaled = [&](int at) { return *reinterpret_cast<const double*>(file.constData() + at); };
+            const auto scaled = [&](int at) { return qFromLittleEndian<double>(file.constData() + at); };
             for (const las::Point& point : decodeLazIndependently(path))
                 points.emplace_back(point.position[0] * scaled(131) + scaled(155),
                                     point.position[1] * scaled(139) + scaled(163),
