@@ -224,6 +224,7 @@ TEST_F(CloseDuringCommands, VideoRecording) {
     const QString video = folder.filePath("flight.mp4");
     QPointer<QvRenderAreaRecorder> recorder;
     const auto progressText = [&] { return recorder ? recorder->findChild<QProgressBar*>()->text() : QString(); };
+    const auto progressValue = [&] { return recorder ? recorder->findChild<QProgressBar*>()->value() : -1; };
     closeDuring({.prepare = [&] { recorder = &openRecorderWithAPath(); },
                  .run =
                      [&] {
@@ -235,8 +236,9 @@ TEST_F(CloseDuringCommands, VideoRecording) {
                              clickButton(dialog, "Confirm");
                          });
                          clickButton(*recorder, "Record");
-                         ASSERT_TRUE(waitUntil([&] { return progressText() == "Completed"; }, std::chrono::minutes(2)))
-                             << progressText().toStdString();
+                         ASSERT_TRUE(waitUntilWhileAdvancing([&] { return progressText() == "Completed"; },
+                                                             [&] { return progressValue(); }))
+                             << progressText().toStdString() << " at " << progressValue();
                          EXPECT_EQ(probeVideo(video).frames, 2 * kVideoFrameRate);
                      },
                  .isRunning = [&] { return progressText() == "Recording..."; }});

@@ -123,6 +123,14 @@ void waitFor(std::chrono::milliseconds duration) {
     std::ignore = waitUntil([] { return false; }, duration);
 }
 
+bool waitUntilWhileAdvancing(const std::function<bool()>& condition, const std::function<int()>& progress,
+                             std::chrono::milliseconds stillFor) {
+    for (int last = progress(); !condition(); last = progress())
+        if (!waitUntil([&] { return condition() || progress() != last; }, stillFor))
+            return false;
+    return true;
+}
+
 QAbstractButton& findButton(const QWidget& root, const QString& text) {
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&root) && isCalled(*button, text))

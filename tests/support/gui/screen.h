@@ -20,6 +20,10 @@ void processEvents();
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds timeout = std::chrono::seconds(30));
 void waitFor(std::chrono::milliseconds duration);
+/// Handles events until `condition` holds, for as long as `progress` keeps changing: a job that a loaded machine only
+/// slows is waited for to its end, one whose progress stands still for `stillFor` is not. False when it stood still.
+[[nodiscard]] bool waitUntilWhileAdvancing(const std::function<bool()>& condition, const std::function<int()>& progress,
+                                           std::chrono::milliseconds stillFor = std::chrono::seconds(60));
 
 /// The `index`th descendant of type `T`. Like the next two, it throws when there is none.
 template <class T>

@@ -43,6 +43,7 @@ protected:
     }
 
     QString progressText() const { return find<QProgressBar>(*recorder).text(); }
+    int progressValue() const { return find<QProgressBar>(*recorder).value(); }
     bool runEnabled() const { return findButton(*recorder, "Record").isEnabled(); }
 
     Desktop desktop;
@@ -74,7 +75,8 @@ TEST_F(Recorder, TheFirstKeyFrameMakesAPathAndARecordingHasDurationTimesRateFram
     clickButton(*recorder, "Record");
     EXPECT_EQ(findButton(*recorder, "Stop").text(), "Stop");
     EXPECT_FALSE(findButton(*recorder, "Preview").isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return progressText() == "Completed"; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(waitUntilWhileAdvancing([&] { return progressText() == "Completed"; }, [&] { return progressValue(); }))
+        << progressText().toStdString() << " at " << progressValue();
     EXPECT_EQ(recording.size(), 2);
     EXPECT_EQ(view->camera().pose(), before.pose);
     EXPECT_EQ(probeVideo(folder.filePath("flight.mp4")).frames, 60);
