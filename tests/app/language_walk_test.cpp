@@ -90,8 +90,11 @@ void addSquareOutline(MorvaneGeometryData& data) {
 
 /// For each language that the program offers, the window started in it as after a restart from the settings: every
 /// menu of the menu bar, every dialog that its entries open, every side tab and the context menus of their lists show
-/// no translation key in place of a text.
-class LanguageWalk : public MainRoad {
+/// no translation key in place of a text. The languages are walked in `kGroups` groups, each a test of its own, so
+/// that they run side by side: the whole walk takes minutes.
+constexpr int kGroups = 4;
+
+class LanguageWalk : public MainRoad, public testing::WithParamInterface<int> {
 protected:
     LanguageWalk() {
         // The tests' own English goes: the window is to show what the language and the program's English beneath it
@@ -125,12 +128,16 @@ protected:
         return path;
     }
 
-    /// In each language, the window on an empty project and then on `project`. Entries that were chosen on the empty
-    /// one are not chosen again: the second walk is for what objects enable, the tabs' entries above all.
-    void walkInEveryLanguage(const QString& project) {
+    /// In each language of the group `group` (every `kGroups`-th of the program's list, from the `group`-th on), the
+    /// window on an empty project and then on `project`. Entries that were chosen on the empty one are not chosen
+    /// again: the second walk is for what objects enable, the tabs' entries above all.
+    void walkInEveryLanguage(const QString& project, int group) {
         const QSet<QString> unfinished = unfinishedLanguages();
-        for (const auto& [path, name] : languageOptions()) {
+        const LanguageOptions options = languageOptions();
+        for (std::size_t index = group; index < options.size(); index += kGroups) {
+            const QString& path = options[index].path;
             const QString folderName = folderOf(path);
+            ++inGroup;
             if (unfinished.contains(folderName))
                 continue;
             SCOPED_TRACE(folderName.toStdString());
@@ -239,15 +246,19 @@ protected:
     /// English until a walk chooses a language.
     RunningLanguage running;
     LoopbackService service;
+    int inGroup = 0;
     int walked = 0;
     int dialogsServed = 0;
     int contextMenus = 0;
 };
 
-TEST_F(LanguageWalk, EveryMenuDialogAndTabShowsTextsInEveryLanguage) {
-    walkInEveryLanguage(saveProjectWithEveryKind());
-    EXPECT_GE(walked, 17);
+TEST_P(LanguageWalk, EveryMenuDialogAndTabShowsTextsInEveryLanguage) {
+    walkInEveryLanguage(saveProjectWithEveryKind(), GetParam());
+    ASSERT_GT(inGroup, 0);
+    EXPECT_EQ(walked, inGroup) << "every language is complete";
     EXPECT_GT(contextMenus, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, LanguageWalk, testing::Range(0, kGroups));
 
 } // namespace

@@ -385,8 +385,9 @@ protected:
             clickButton(dialog, "Confirm");
         });
         clickButton(*recorder, "Record");
-        ASSERT_TRUE(
-            waitUntil([&] { return find<QProgressBar>(*recorder).text() == "Completed"; }, std::chrono::seconds(120)));
+        const auto& bar = find<QProgressBar>(*recorder);
+        ASSERT_TRUE(waitUntilWhileAdvancing([&] { return bar.text() == "Completed"; }, [&] { return bar.value(); }))
+            << bar.text().toStdString() << " at " << bar.value();
         screenshot(*recorder, "day_recorder");
         recorder->close();
     }
