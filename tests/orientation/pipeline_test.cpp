@@ -220,6 +220,13 @@ TEST_F(Orientation, ExtractionIsLimitedByMemoryAndReportsAFailedWrite) {
     tbb::task_arena(8).execute([&] { EXPECT_EQ(engine.extractorCount(1ull << 40), 4u); });
     Approximator::Root progress;
     EXPECT_THAT([&] { engine.run(progress); }, ThrowsMessage<std::runtime_error>(HasSubstr("Failed writing")));
+
+    // Photographs of 9 megapixels: however much memory is free, the scale spaces held at once stay within 3.5 GiB,
+    // five of them, so the eight take two rounds of four.
+    engine.setThreadCount(8);
+    for (auto& [id, intrinsic] : bundle().intrinsics_prior)
+        intrinsic.camera = std::make_shared<Pinhole>(4000, 2250, 3000, 2000, 1125);
+    tbb::task_arena(8).execute([&] { EXPECT_EQ(engine.extractorCount(1ull << 40), 4u); });
 }
 
 double medianHeight(const Bundle& bundle) {

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr double kUsableShareOfMemory = 0.75;
+/// The scale spaces held at once. Each photograph's descriptors already run on all threads, so more photographs at
+/// once gain little, while a laptop needs its memory for the rest of the survey.
+constexpr std::uint64_t kMostScaleSpaceBytes = std::uint64_t(7) << 29;
 
 struct Photograph {
     std::uint64_t viewId = 0;
@@ -57,7 +60,8 @@ std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) co
         if (const auto camera = bundle.cameraModel(bundle.views.at(id).id_intrinsic))
             largest = std::max(largest, extractor.workingMemory(camera->width(), camera->height()));
     }
-    const auto fitting = std::uint64_t(kUsableShareOfMemory * double(freeMemory)) / largest;
+    const auto usable = std::min(std::uint64_t(kUsableShareOfMemory * double(freeMemory)), kMostScaleSpaceBytes);
+    const auto fitting = usable / largest;
     // An extractor without a thread of the pool would only hold its memory until one is free.
     const auto threads = std::min<std::uint64_t>(m_threadCount + m_gpuDevices.size(),
                                                  std::uint64_t(tbb::this_task_arena::max_concurrency()));

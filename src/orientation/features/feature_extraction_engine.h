@@ -26,9 +26,9 @@ public:
     /// Throws `StopError`, and `std::runtime_error` when a file cannot be written.
     void run(Approximator::Proxy& progress) const;
 
-    /// How many photographs `run` works on at once with so many bytes of memory free: no more than fit and have a
-    /// thread (of the thread count and of the calling task arena), and no more than it takes to finish in as few
-    /// rounds as those would.
+    /// How many photographs `run` works on at once with so many bytes of memory free: no more than fit (in three
+    /// quarters of it, and in 3.5 GiB) and have a thread (of the thread count and of the calling task arena), and no
+    /// more than it takes to finish in as few rounds as those would.
     std::size_t extractorCount(std::uint64_t freeMemory) const;
 
 private:
