@@ -375,12 +375,12 @@ QString LoadDsvDialog::rejectedLinesText() const {
                     : LoadDsvDialog::tr("rejected_lines").arg(list);
 }
 
-void LoadDsvDialog::showImportStatus(Status status, const QString& title) {
+void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error) {
     QString text;
     if (status == DsvImporter::Success_Partial)
         text = LoadDsvDialog::tr("import_status_success_partial");
     else if (status.testFlag(DsvImporter::Error))
-        text = LoadDsvDialog::tr("import_status_error");
+        text = error;
     if (text.isEmpty())
         return;
     if (importer->rejectedLines().count > 0)

@@ -138,7 +138,8 @@ protected:
     std::optional<Status> runImport(MorvaneProject& project,
                                     const std::function<Status(MorOutStream&, MorvaneCRS&)>& import);
     /// The warning of a partial or failed import, which names the lines that could not be read.
-    void showImportStatus(Status status, const QString& title);
+    /// `error` names what the dialog imports, as in "There was an error while importing telemetry".
+    void showImportStatus(Status status, const QString& title, const QString& error);
 
     FrozenTable* table;
     QSignalMapper* columnMapper;

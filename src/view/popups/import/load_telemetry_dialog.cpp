@@ -209,5 +209,5 @@ void LoadTelemetryDialog::showTelemetryStatus(Status status) {
     else if (status == DsvImporter::Empty)
         QvUtils::warning(this, title, LoadDsvDialog::tr("import_status_empty"));
     else
-        showImportStatus(status, title);
+        showImportStatus(status, title, LoadDsvDialog::tr("import_status_error"));
 }

@@ -5,6 +5,7 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,7 +37,7 @@ QLabel* makeNote(const QString& text) {
 }
 
 QSpinBox* makeSpin(const char* name, int least, int most, int value) {
-    auto* spin = new QSpinBox;
+    auto* spin = new IntegerField;
     spin->setObjectName(name);
     spin->setRange(least, most);
     spin->setGroupSeparatorShown(true);

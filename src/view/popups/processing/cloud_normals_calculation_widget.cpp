@@ -2,6 +2,7 @@
 
 #include "pointcloud/normals/cloud_normals_calculator.h"
 #include "pointcloud/sampling/random_sampling.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -21,8 +22,8 @@ CloudNormalsCalculationWidget::CloudNormalsCalculationWidget(PointCloudRandomSam
     : PopupWidgetBase(nullptr, parent, flags),
       m_sampling(sampling),
       m_normals(normals),
-      m_percentage(new QDoubleSpinBox),
-      m_neighbours(new QSpinBox) {
+      m_percentage(new DecimalField),
+      m_neighbours(new IntegerField) {
     m_percentage->setObjectName("samplePercentageSpin");
     m_percentage->setRange(0, 100);
     m_percentage->setSuffix("%");

@@ -1,4 +1,5 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int ma
       m_form(new QFormLayout(this)),
       m_texture(new QCheckBox),
       m_resolution(new QComboBox),
-      m_maxTriangles(new QSpinBox) {
+      m_maxTriangles(new IntegerField) {
     m_form->setContentsMargins({});
     m_texture->setObjectName("textureCheck");
     m_texture->setChecked(true);
@@ -57,7 +58,7 @@ QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
     slider->setTickPosition(QSlider::TicksBothSides);
     slider->setTickInterval(20);
     slider->setRange(1, 100);
-    m_percentage = new QSpinBox;
+    m_percentage = new IntegerField;
     m_percentage->setObjectName("simplificationSpin");
     m_percentage->setRange(1, 100);
     m_percentage->setSuffix("%");

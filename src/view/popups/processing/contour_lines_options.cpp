@@ -3,6 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/popups/processing/processing_units.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -36,7 +37,7 @@ QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContou
       m_calculation(calculation),
       m_simplify(simplify),
       m_metresPerUnit(handler.axis(3).unitFactor),
-      m_interval(new QDoubleSpinBox),
+      m_interval(new DecimalField),
       m_simplifyBox(new QCheckBox),
       m_mesh(new QComboBox) {
     setAttribute(Qt::WA_DeleteOnClose);

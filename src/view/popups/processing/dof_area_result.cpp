@@ -20,12 +20,12 @@ QvDofAreaResult::QvDofAreaResult(const CsHandler& handler, const DofPolygonMeasu
     const UnitSpecification unit = displayLengthUnit(handler);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     const QString area =
-        measurement.area ? QStringLiteral("%1%2").arg(
-                               QString::number(*measurement.area / (unit.factor * unit.factor), 'f', decimals),
-                               unit.symbol + QvUtils::superscriptNumber(2))
-                         : QCoreApplication::translate("GeomDataPropertyListModel", "parameter_area_2d_incalculable");
+        measurement.area
+            ? QStringLiteral("%1%2").arg(plainNumber(*measurement.area / (unit.factor * unit.factor), decimals),
+                                         unit.symbol + QvUtils::superscriptNumber(2))
+            : QCoreApplication::translate("GeomDataPropertyListModel", "parameter_area_2d_incalculable");
     const QString perimeter =
-        QStringLiteral("%1%2").arg(QString::number(measurement.perimeter / unit.factor, 'f', decimals), unit.symbol);
+        QStringLiteral("%1%2").arg(plainNumber(measurement.perimeter / unit.factor, decimals), unit.symbol);
 
     auto* form = new QFormLayout;
     auto* areaLabel = new QLabel(area);

@@ -4,6 +4,7 @@
 #include "view/popups/processing/previous_step.h"
 #include "view/popups/processing/processing_units.h"
 #include "view/widgets/controls/cloud_selection.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -26,9 +27,9 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
       m_clouds(std::move(clouds)),
       m_placeholder(makePreviousStepCloud()),
       m_source(new QComboBox),
-      m_cellSize(new QDoubleSpinBox),
+      m_cellSize(new DecimalField),
       m_fillMode(new QComboBox),
-      m_smoothing(new QSpinBox) {
+      m_smoothing(new IntegerField) {
     const UnitSpecification unit = displayLengthUnit(handler);
     m_metresPerUnit = unit.factor;
 

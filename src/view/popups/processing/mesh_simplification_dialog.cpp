@@ -2,6 +2,7 @@
 
 #include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -24,7 +25,7 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
     : QDialog(parent, flags),
       m_simplification(simplification),
       m_mesh(makeMeshChooser(meshes, simplification.mesh())),
-      m_maxTriangles(new QSpinBox) {
+      m_maxTriangles(new IntegerField) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
     m_maxTriangles->setObjectName("maxTrianglesSpin");

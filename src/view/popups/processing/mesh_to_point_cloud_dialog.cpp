@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/popups/processing/processing_units.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -26,7 +27,7 @@ MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToP
     : QDialog(parent, flags),
       m_converter(converter),
       m_mesh(makeMeshChooser(meshes, converter.mesh())),
-      m_density(new QSpinBox) {
+      m_density(new IntegerField) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
     const UnitSpecification unit = displayLengthUnit(handler);

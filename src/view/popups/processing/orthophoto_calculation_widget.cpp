@@ -1,10 +1,12 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 
+#include "core/text.h"
 #include "ortho/mosaic/dof_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/previous_step.h"
 #include "view/popups/processing/processing_units.h"
 #include "view/widgets/controls/grouped_combo_box.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -35,7 +37,7 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
       m_placeholder(makePreviousStepMesh()),
       m_resolutionUnit(displayResolutionUnit(handler)),
       m_sizeUnit(displayLengthUnit(handler)),
-      m_resolution(new QDoubleSpinBox),
+      m_resolution(new DecimalField),
       m_size(new QLabel("0")),
       m_source(new GroupedComboBox),
       m_error(new QLabel) {
@@ -82,7 +84,7 @@ void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& mes
     for (const MorvaneMesh::Ptr& mesh : meshes) {
         const MorvaneMeshCloud* dsm = asDsm(mesh);
         const QString text = dsm ? QStringLiteral("%1 [%2%3] - %4")
-                                       .arg(mesh->name(), QString::number(dsm->cellSize() / sizeUnit.factor, 'f', 2),
+                                       .arg(mesh->name(), plainNumber(dsm->cellSize() / sizeUnit.factor, 2),
                                             sizeUnit.symbol, tr("traditional_orthophoto"))
                                  : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
         combo.addItem(text, QVariant::fromValue(mesh));

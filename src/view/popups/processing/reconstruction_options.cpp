@@ -6,6 +6,7 @@
 #include "view/popups/processing/processing_units.h"
 #include "view/popups/processing/surface_reconstruction_widget.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -89,7 +90,7 @@ CollapsibleGroup* ReconstructionOptions::makeSection(const QString& title, QWidg
 QWidget* ReconstructionOptions::makeResolution(const CsHandler& handler) {
     const UnitSpecification unit = displayResolutionUnit(handler);
     m_metresPerUnit = unit.factor;
-    m_resolution = new QDoubleSpinBox;
+    m_resolution = new DecimalField;
     m_resolution->setObjectName("resolutionSpin");
     m_resolution->setSuffix(unit.symbol + "/px");
     m_resolution->setDecimals(kDecimals);

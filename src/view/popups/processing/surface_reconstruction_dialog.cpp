@@ -1,5 +1,6 @@
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -102,7 +103,7 @@ QComboBox* makeChoice(int& field, const QList<QPair<QString, int>>& items, bool 
 }
 
 QSpinBox* makeSpin(const Row& row, int value) {
-    auto* spin = new QSpinBox;
+    auto* spin = new IntegerField;
     spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     spin->setRange(int(row.least), int(row.most));
     spin->setValue(value);
@@ -128,7 +129,7 @@ QWidget* makeControl(const Row& row, std::uint64_t& voxels) {
 }
 
 QWidget* makeControl(const Row& row, float& field) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new DecimalField;
     spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     spin->setDecimals(row.decimals);
     spin->setRange(row.least, row.most);

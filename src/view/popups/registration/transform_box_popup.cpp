@@ -8,6 +8,7 @@
 #include "view/popups/registration/calculate_transformation_parameters_dialog.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ constexpr double kScaleStep = 0.01;
 const Setting<bool> kTransformProject{"transform/transform_project", true};
 
 QDoubleSpinBox* makeBox(int decimals, double minimum, double step, const QString& suffix) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setRange(minimum, kLargest);
     box->setDecimals(decimals);
     box->setSingleStep(step);

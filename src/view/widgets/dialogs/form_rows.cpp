@@ -8,16 +8,14 @@
 #include <QPushButton>
 
 LengthField::LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals, QWidget* parent)
-    : QDoubleSpinBox(parent), m_metresPerUnit(units.axis(3).unitFactor) {
+    : DecimalField(parent), m_metresPerUnit(units.axis(3).unitFactor) {
     setDecimals(decimals);
     setRange(leastMetres / m_metresPerUnit, mostMetres / m_metresPerUnit);
     setSuffix(' ' + units.axisUnit(3));
 }
 
 AngleField::AngleField(double leastDegrees, double mostDegrees, int decimals, QWidget* parent)
-    : QDoubleSpinBox(parent) {
-    setDecimals(decimals);
-    setRange(leastDegrees, mostDegrees);
+    : DecimalField(leastDegrees, mostDegrees, decimals, parent) {
     setSuffix(QString::fromUtf8("°"));
 }
 

@@ -1,12 +1,13 @@
 /// The fields of dialog forms that many dialogs share: a length in the project's unit, an angle, the entries of an
 /// enumeration and a path. Each is one widget for `QFormLayout::addRow`; their values are those of the engine's
-/// records (metres, radians, the enumeration), whatever the user sees.
+/// records (metres, radians, the enumeration), whatever the user sees. The number fields read as number_fields.h
+/// says.
 #pragma once
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QWidget>
 
 #include <initializer_list>
@@ -16,7 +17,7 @@ class QLineEdit;
 
 /// A length in metres, shown and typed in the length unit of the display coordinates: that of their third axis, which
 /// is a length also where the first two are degrees.
-class LengthField : public QDoubleSpinBox {
+class LengthField : public DecimalField {
 public:
     LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals = 3,
                 QWidget* parent = nullptr);
@@ -29,7 +30,7 @@ private:
 };
 
 /// An angle in radians, shown and typed in degrees.
-class AngleField : public QDoubleSpinBox {
+class AngleField : public DecimalField {
 public:
     AngleField(double leastDegrees, double mostDegrees, int decimals = 2, QWidget* parent = nullptr);
 
