@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Vnitřní chyba při vytváření převodníku souřadnicového systému</translation></message>
   <message><source>nothing_read_error</source><translation>ze souboru nelze nic přečíst</translation></message>
   <message><source>unresolved_point_references</source><translation>Řádek %1 končí názvy bodů, které soubor neobsahuje: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>%1 entit papírového prostoru (rozvržení a jejich výřezů) nebylo načteno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Error interno al crear el conversor de sistemas de coordenadas</translation></message>
   <message><source>nothing_read_error</source><translation>no se pudo leer nada del archivo</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extremos de línea nombran puntos que el archivo no tiene: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>No se leyeron %1 entidades del espacio papel (presentaciones y sus ventanas gráficas)</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Erreur interne à la création du convertisseur de coordonnées</translation></message>
   <message><source>nothing_read_error</source><translation>rien n'a pu être lu dans le fichier</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extrémités de ligne désignent des points absents du fichier : %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>%1 entités de l'espace papier (présentations et leurs fenêtres) n'ont pas été lues</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

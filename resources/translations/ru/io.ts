@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Внутренняя ошибка при создании преобразователя координат</translation></message>
   <message><source>nothing_read_error</source><translation>из файла ничего не удалось прочитать</translation></message>
   <message><source>unresolved_point_references</source><translation>Концы линий (%1) ссылаются на точки, которых нет в файле: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Не прочитано объектов пространства листа (листов и их видовых экранов): %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

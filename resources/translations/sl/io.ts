@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Notranja napaka pri ustvarjanju pretvornika koordinatnega sistema</translation></message>
   <message><source>nothing_read_error</source><translation>iz datoteke ni bilo mogoče prebrati ničesar</translation></message>
   <message><source>unresolved_point_references</source><translation>Konci linij (%1) navajajo točke, ki jih datoteka nima: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>%1 entitet papirnega prostora (postavitev in njihovih oken) ni bilo prebranih</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

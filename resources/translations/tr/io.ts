@@ -21,6 +21,7 @@
   <message><source>crs_converter_error</source><translation>Koordinat sistemi dönüştürücüsü oluşturulurken iç hata</translation></message>
   <message><source>nothing_read_error</source><translation>dosyadan hiçbir şey okunamadı</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 satırı, dosyada bulunmayan noktaları adlandırarak bitiyor: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Kâğıt alanındaki %1 varlık (yerleşimler ve görünüm pencereleri) okunmadı</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

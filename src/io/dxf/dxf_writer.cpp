@@ -1,10 +1,13 @@
 #include "io/dxf/dxf_writer.h"
 
+#include "io/dxf/dxf_object_coordinates.h"
 #include "io/dxf/dxf_style.h"
 #include "io/formats/number_text.h"
 
 namespace {
 
+/// The first release whose texts are in UTF-8, which other programs read back unchanged.
+constexpr const char* kRelease = "AC1021";
 constexpr int kDecimals = 9;
 constexpr std::size_t kFlushBytes = 1 << 16;
 constexpr const char* kHandleSeed = "7fffffff";
@@ -13,16 +16,12 @@ constexpr const char* kModelSpace = "*Model_Space";
 constexpr const char* kPaperSpace = "*Paper_Space";
 const DxfWriter::Vector kZero = DxfWriter::Vector::Zero();
 
-void appendEscaped(std::string& bytes, const QString& text) {
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        if (unit == 0)
-            break;
-        if (unit < 0x80)
-            bytes += char(std::max(unit, u' '));
-        else
-            bytes += "\\U+" + QString::number(unit, 16).rightJustified(4, '0').toStdString();
-    }
+/// Cut at a NUL, with a blank for every other control character, in UTF-8.
+void appendText(std::string& bytes, const QString& text) {
+    QString kept = text.left(text.indexOf(QChar(0)));
+    std::replace_if(
+        kept.begin(), kept.end(), [](QChar character) { return character.unicode() < u' '; }, ' ');
+    bytes += kept.toStdString();
 }
 
 void appendGroup(std::string& bytes, int code, const auto& appendValue) {
@@ -43,7 +42,7 @@ void DxfWriter::writeGroup(int code, const char* keyword) {
 }
 
 void DxfWriter::writeGroup(int code, const QString& text) {
-    appendGroup(m_pending, code, [&] { appendEscaped(m_pending, text); });
+    appendGroup(m_pending, code, [&] { appendText(m_pending, text); });
 }
 
 void DxfWriter::writeGroup(int code, int number) {
@@ -104,7 +103,7 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 
 void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers) {
     writeGroups(0, "SECTION", 2, "HEADER");
-    writeGroups(9, "$ACADVER", 1, "AC1015", 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
+    writeGroups(9, "$ACADVER", 1, kRelease, 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");
@@ -265,8 +264,11 @@ void DxfWriter::writeStyledPolyline(const DxfStyle& style, std::span<const Vecto
 void DxfWriter::writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion) {
     if (style.layer.isEmpty())
         return;
+    // The centre goes into the plane's coordinates as a reader finds them from the rounded direction.
+    const double scale = std::pow(10.0, kDecimals);
+    const Vector written = (extrusion * scale).array().round() / scale;
     beginEntity("CIRCLE", style.layer, "AcDbCircle");
-    writeGroups(10, centre, 40, radius, 210, extrusion);
+    writeGroups(10, Dxf::ObjectCoordinates(written).fromWorld(centre), 40, radius, 210, written);
     writeColor(style.color);
     writeLineweight(style.weight);
 }

@@ -1,4 +1,4 @@
-/// Writes drawings as DXF text of release AC1015. Coordinates go to the file as they are given.
+/// Writes drawings as DXF text of release AC1021, in UTF-8. Coordinates go to the file as they are given.
 #pragma once
 
 #include "io/formats/format_kit.h"
@@ -27,8 +27,8 @@ struct DxfStyle {
 };
 
 /// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
-/// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
-/// other control characters become blanks, and all beyond ASCII is escaped.
+/// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL, and
+/// other control characters become blanks.
 class DxfWriter {
 public:
     using Vector = Eigen::Vector3d;
@@ -58,7 +58,8 @@ public:
 
     void writePoint(const DxfStyle& style, const Vector& position);
     void writeLabel(const DxfStyle& style, const Vector& position, const QString& text, float height);
-    /// These three write nothing without a layer name, and neither an empty text nor a polyline of one point.
+    /// These three write nothing without a layer name, and neither an empty text nor a polyline of one point. All
+    /// positions are in the world's coordinates.
     void writeStyledPolyline(const DxfStyle& style, std::span<const Vector> points, bool closed);
     void writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion);
     void writeStyledText(const DxfStyle& style, const Vector& position, const QString& text, float height,
