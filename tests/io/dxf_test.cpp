@@ -352,7 +352,7 @@ assert sum(len(layout) for layout in read.layouts if layout.is_any_paperspace) =
     EXPECT_FALSE(status.failed());
     EXPECT_EQ(data->lines().size(), 2);
     EXPECT_EQ(data->circles().size() + data->texts().size() + data->points().size(), 0);
-    EXPECT_EQ(status.messages, QStringList{"9 entities of paper space (layouts and their viewports) were not read"});
+    EXPECT_EQ(status.messages, QStringList{"Entities of paper space (layouts and their viewports), not read: 9"});
 
     save(*makeDrawing(), "ours.dxf");
     format.load({path("ours.dxf"), &progress, axes}, data);
