@@ -1,5 +1,8 @@
 #include "io/object_files.h"
 
+#include "core/log.h"
+#include "core/progress/approximator.h"
+
 #include "io/dxf/dxf_formats.h"
 #include "io/e57/e57_format.h"
 #include "io/formats/suffix_table.h"
@@ -160,5 +163,10 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
         data = std::make_shared<MorvaneGeometryData>();
         handOverToMainThread(*data);
     }
-    format.load({path, &progress, csHandler.makeShared()}, data).throwIfFailed();
+    const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
+    status.throwIfFailed();
+    for (const QString& message : status.messages) {
+        progress.setStatus(message);
+        logOut() << message.toStdString() << '\n';
+    }
 }

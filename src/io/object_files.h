@@ -39,6 +39,7 @@ MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QStri
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
                               Approximator::Proxy& progress, const CsHandler& csHandler);
 /// Adds to `data`, which keeps its name and is first made when null. A load that fails or is stopped adds nothing.
+/// What the format tells of a load that succeeds, such as what it left out, goes to the progress's status and the log.
 void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
                       const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler);
 

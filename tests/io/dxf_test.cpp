@@ -1,4 +1,5 @@
 #include "cad_fixture.h"
+#include "core/log.h"
 #include "io/dxf/dxf_exports.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/dxf/dxf_records.h"
@@ -353,6 +354,10 @@ assert sum(len(layout) for layout in read.layouts if layout.is_any_paperspace) =
     EXPECT_EQ(data->lines().size(), 2);
     EXPECT_EQ(data->circles().size() + data->texts().size() + data->points().size(), 0);
     EXPECT_EQ(status.messages, QStringList{"Entities of paper space (layouts and their viewports), not read: 9"});
+    const LogCapture log;
+    drawingIn("a.dxf");
+    EXPECT_THAT(log.lines(LogChannel::Out),
+                testing::Contains("Entities of paper space (layouts and their viewports), not read: 9"));
 
     save(*makeDrawing(), "ours.dxf");
     format.load({path("ours.dxf"), &progress, axes}, data);
