@@ -329,6 +329,7 @@ import json
 expected = json.load(open('world.json'))
 near([c.ocs().to_wcs(c.dxf.center).xyz for c in model('ours.dxf').query('CIRCLE')], expected['circles'], 1e-6)
 )py");
+    forEachMutatedFile(path("a.dxf"), 100, [&](const QString& damaged) { drawingIn(damaged); });
 }
 
 TEST_F(DxfFiles, PaperSpaceIsLeftOutAndCounted) {

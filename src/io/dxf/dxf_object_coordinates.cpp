@@ -11,7 +11,7 @@ namespace Dxf {
 
 ObjectCoordinates::ObjectCoordinates(const Vector3d& extrusion) {
     constexpr double kNearWorldZ = 1.0 / 64;
-    const double length = extrusion.norm();
+    const double length = extrusion.stableNorm();
     const Vector3d z = length > 0 && std::isfinite(length) ? Vector3d(extrusion / length) : Vector3d::UnitZ();
     const bool nearWorldZ = std::abs(z.x()) < kNearWorldZ && std::abs(z.y()) < kNearWorldZ;
     const Vector3d x = (nearWorldZ ? Vector3d::UnitY() : Vector3d::UnitZ()).cross(z).normalized();
