@@ -133,7 +133,8 @@ TEST_F(DxfFiles, ColoursWeightsAndEscapes) {
     const std::pair<float, int> weights[] = {{0, 0}, {0.35, 9}, {0.5, 9}, {1, 20}, {5, 106}, {10, 211}, {99, 211}};
     for (const auto& [width, lineweight] : weights)
         EXPECT_EQ(Dxf::lineweightOf(width), lineweight) << width;
-    EXPECT_EQ(Dxf::unescape(R"(\u+e9 \U+00E95 \\U+00e9 \U+)"), R"(é é5 \U+00e9 \U+)");
+    EXPECT_EQ(Dxf::unescape(R"(\u+e9 \U+00E95 \\U+00e9 \U+ \U+0001f600 \U+0000abcd)"),
+              R"(é é5 \U+00e9 \U+ 😀 )" + QString(QChar(0)) + "abcd");
 }
 
 TEST_F(DxfFiles, ByteOrderMarksAndCarriageReturnsAreUnderstood) {
@@ -367,7 +368,7 @@ assert sum(len(layout) for layout in read.layouts if layout.is_any_paperspace) =
 
 TEST_F(DxfFiles, TextOfOlderReleasesIsReadInItsCodePage) {
     const std::tuple<const char*, const char*, QString, QString> pages[] = {
-        {"R2000", "cp1252", "Böschung", "Straße 5 m² Ω"},
+        {"R2000", "cp1252", "Böschung", "Straße 5 m² Ω 😀"},
         {"R12", "cp1252", "Straße", "Höhe ±0,5"},
         {"R2000", "cp1250", "Čas", "Žaga → ok"},
         {"R2004", "cp1251", "Откос", "Улица"},

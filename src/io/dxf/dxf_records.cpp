@@ -98,13 +98,15 @@ const QTextCodec* codecOfCodePage(const QString& codePage) {
 QString unescape(const QString& text) {
     if (!text.contains('\\'))
         return text;
-    static const QRegularExpression escape(R"(\\\\|\\[Uu]\+([0-9A-Fa-f]{1,4}))");
+    // Some writers give a character beyond the first plane as eight digits, "\U+0001f600".
+    static const QRegularExpression escape(R"(\\\\|\\[Uu]\+((?:000[1-9A-Fa-f]|0010)[0-9A-Fa-f]{4}|[0-9A-Fa-f]{1,4}))");
     QString decoded;
     int copied = 0;
     for (auto matches = escape.globalMatch(text); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
         decoded += text.midRef(copied, match.capturedStart() - copied);
-        decoded += match.capturedLength(1) > 0 ? QChar(match.capturedRef(1).toUShort(nullptr, 16)) : QChar('\\');
+        const uint character = match.capturedLength(1) > 0 ? match.capturedRef(1).toUInt(nullptr, 16) : '\\';
+        decoded += QString::fromUcs4(&character, 1);
         copied = match.capturedEnd();
     }
     return decoded + text.mid(copied);

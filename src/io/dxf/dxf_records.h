@@ -11,7 +11,7 @@ class QTextCodec;
 
 namespace Dxf {
 
-/// Decodes "\U+00e9" and the doubled backslash.
+/// Decodes "\U+00e9", "\U+0001f600" and the doubled backslash.
 QString unescape(const QString& text);
 
 /// Where a code occurs several times, its first group counts.
