@@ -54,7 +54,7 @@ TEST_F(CadFormats, LandXmlComesBackInAnyUnit) {
         EXPECT_EQ(data->points()[1].color, qRgb(0, 200, 0));
         ASSERT_EQ(data->circles().size(), 1);
         EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {10, 20, 3}));
-        EXPECT_NEAR(data->circles()[0].radius, 5, 1e-5);
+        EXPECT_NEAR(data->circles()[0].radius, 5, 1e-6);
         EXPECT_EQ(data->layer(data->circles()[0].layerId).name(), "Roads");
         EXPECT_NEAR(std::stod(xpath("a.xml", "//*[local-name()='Curve'][2]/@radius")) * written, 5, 1e-6);
 
@@ -80,6 +80,10 @@ def line(a, b): return '<Line><Start>%s</Start><End>%s</End></Line>' % (text(a),
 def curve(a, c, b): return '<Curve rot="cw" radius="9"><Start>%s</Start><Center>%s</Center><End>%s</End></Curve>' % (
     text(a), text(c), text(b))
 lot = '<CoordGeom>%s%s%s</CoordGeom>' % (line(site[0], site[1]), line(site[1], site[2]), curve(site[2], site[1], site[0]))
+import math
+def around(degrees): return (site[1][0] + 9 * math.cos(math.radians(degrees)),
+                             site[1][1] + 9 * math.sin(math.radians(degrees)), site[1][2])
+tree = ''.join(curve(around(a), site[1], around(a - 120)) for a in (90, -30, 210))
 expected = {}
 for name, epsg in ('USSurveyFoot', 2263), ('foot', 2222), ('meter', 32118), ('millimeter', None):
     unit = metres(epsg) if epsg else 0.001
@@ -91,12 +95,13 @@ for name, epsg in ('USSurveyFoot', 2263), ('foot', 2222), ('meter', 32118), ('mi
 <Parcels><Parcel name="Lot 1">{lot}<Parcels><Parcel name="Lot 1a">{lot}</Parcel></Parcels></Parcel>
 <Parcel name="Lot 2">{lot}</Parcel></Parcels>
 <PlanFeatures><PlanFeature name="kerb"><CoordGeom><IrregularLine><Start>{text(site[0])}</Start><End>{text(site[2])}</End>
-<PntList3D>{text(*site)}</PntList3D></IrregularLine></CoordGeom></PlanFeature></PlanFeatures>
+<PntList3D>{text(*site)}</PntList3D></IrregularLine></CoordGeom></PlanFeature>
+<PlanFeature name="tree"><CoordGeom>{tree}</CoordGeom></PlanFeature></PlanFeatures>
 <Alignments><Alignment name="road"><CoordGeom>{line(site[2], site[0])}{curve(site[0], site[1], site[2])}</CoordGeom>
 </Alignment></Alignments>
 <Roadways><Roadway name="access"><CoordGeom>{line(site[0], site[2])}</CoordGeom></Roadway></Roadways>
 </LandXML>""")
-    expected[name] = [[c * unit for c in point] for point in site]
+    expected[name] = [[c * unit for c in point] for point in site] + [[9 * unit]]
 json.dump(expected, open('metres.json', 'w'))
 )py");
     const QJsonObject expected = QJsonDocument::fromJson(fileBytes(path("metres.json"))).object();
@@ -114,7 +119,7 @@ json.dump(expected, open('metres.json', 'w'))
         const LoadSaveStatus status = format.load({path(unit + ".xml"), &progress, axes}, data);
         EXPECT_EQ(status.messages, QStringList({"Parcels not read: 3",
                                                 "Outside plan features and alignments, not read: 7 lines, 3 curves",
-                                                "Curves of plan features and alignments that are no whole circles, "
+                                                "Curves of plan features and alignments that make no whole circle, "
                                                 "not read: 1"}))
             << unit.toStdString();
         ASSERT_EQ(data->points().size(), 2);
@@ -124,6 +129,9 @@ json.dump(expected, open('metres.json', 'w'))
         for (int i = 0; i < 3; ++i)
             expectAt(*data, data->lines()[0].vertices[i].position, i);
         expectAt(*data, data->lines()[1].vertices[0].position, 2);
+        ASSERT_EQ(data->circles().size(), 1);
+        expectAt(*data, data->circles()[0].center, 1);
+        EXPECT_NEAR(data->circles()[0].radius, expected[unit][3][0].toDouble(), 1e-6);
     }
 }
 
