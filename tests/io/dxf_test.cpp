@@ -347,13 +347,18 @@ document.saveas('a.dxf')
 read = ezdxf.readfile('a.dxf')
 assert len(read.modelspace()) == 2
 assert sum(len(layout) for layout in read.layouts if layout.is_any_paperspace) == 9
+import json; json.dump([[list(e.dxf.start), list(e.dxf.end)] for e in read.modelspace()], open('model.json', 'w'))
 )py");
     const DXFLoadSaveFormat<MorvaneGeometryData> format;
     auto data = std::make_shared<MorvaneGeometryData>();
     Approximator::Root progress;
     const LoadSaveStatus status = format.load({path("a.dxf"), &progress, axes}, data);
     EXPECT_FALSE(status.failed());
-    EXPECT_EQ(data->lines().size(), 2);
+    const QJsonArray model = QJsonDocument::fromJson(fileBytes(path("model.json"))).array();
+    ASSERT_EQ(data->lines().size(), 2);
+    for (int i = 0; i < 2; ++i)
+        for (int end = 0; end < 2; ++end)
+            EXPECT_TRUE(liesAtWorld(*data, data->lines()[i].vertices[end].position, model[i][end]));
     EXPECT_EQ(data->circles().size() + data->texts().size() + data->points().size(), 0);
     EXPECT_EQ(status.messages, QStringList{"Entities of paper space (layouts and their viewports), not read: 9"});
     const LogCapture log;
@@ -381,12 +386,15 @@ document.layers.add('%3')
 document.modelspace().add_text('%4', dxfattribs={'layer': '%3', 'insert': at(1, 2, 3)})
 document.saveas('a.dxf')
 assert ('%2' == 'utf8') == ('%3'.encode('utf8') in open('a.dxf', 'rb').read())
+import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert), open('insert.json', 'w'))
 )py")
                   .arg(QString(release), QString(encoding), layer, text));
         const auto data = drawingIn("a.dxf");
         ASSERT_EQ(data->texts().size(), 1) << encoding;
         EXPECT_EQ(data->texts()[0].text, text) << encoding;
         EXPECT_EQ(data->layer(data->texts()[0].layerId).name(), layer) << encoding;
+        EXPECT_TRUE(liesAtWorld(*data, data->texts()[0].position,
+                                QJsonDocument::fromJson(fileBytes(path("insert.json"))).array()));
     }
 
     const auto drawing = makeDrawing();
