@@ -397,6 +397,12 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
                                 QJsonDocument::fromJson(fileBytes(path("insert.json"))).array()));
     }
 
+    // As some programs write it, in UTF-8 under a code page.
+    put("a.dxf", QByteArray("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|9|$DWGCODEPAGE|3|ANSI_1252|0|ENDSEC|"
+                            "0|SECTION|2|ENTITIES|0|TEXT|1|Straße|0|ENDSEC|0|EOF")
+                     .replace('|', '\n'));
+    EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
+
     const auto drawing = makeDrawing();
     drawing::Layer slope;
     slope.setName("Böschung Čas");

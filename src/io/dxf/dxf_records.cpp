@@ -93,6 +93,16 @@ const QTextCodec* codecOfCodePage(const QString& codePage) {
     return QTextCodec::codecForName("windows-1252");
 }
 
+/// Of a text beyond ASCII. Some programs write UTF-8 whatever their drawing's code page says, and a text in a code page
+/// is seldom also valid UTF-8.
+bool isUtf8(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(text.data(), int(text.size()), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
 } // namespace
 
 QString unescape(const QString& text) {
@@ -116,7 +126,8 @@ std::optional<QString> Record::text(int code) const {
     const std::string* text = firstOf(m_texts, code);
     if (!text)
         return {};
-    return unescape(m_codec ? m_codec->toUnicode(text->data(), int(text->size())) : QString::fromStdString(*text));
+    return unescape(m_codec && !isUtf8(*text) ? m_codec->toUnicode(text->data(), int(text->size()))
+                                              : QString::fromStdString(*text));
 }
 
 std::optional<QString> Record::variable(std::string_view name) const {
