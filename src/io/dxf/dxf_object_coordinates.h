@@ -6,9 +6,9 @@
 
 namespace Dxf {
 
-/// By the arbitrary-axis rule of DXF: the z axis is the entity's extrusion direction, and the x axis is the world's
-/// y axis, or its z axis where the direction lies within 1/64 of the world's z axis, crossed with that direction.
-/// The world's own system is that of the direction (0, 0, 1).
+/// By the arbitrary-axis rule of DXF: the z axis is the entity's extrusion direction, and the x axis is the world's z
+/// axis crossed with that direction, or the world's y axis crossed with it where both of the direction's first two
+/// components are below 1/64. The world's own system is that of the direction (0, 0, 1).
 class ObjectCoordinates {
 public:
     /// `extrusion` need not have unit length; one without a length is taken as (0, 0, 1).
