@@ -403,20 +403,38 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
                      .replace('|', '\n'));
     EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
 
-    const auto drawing = makeDrawing();
-    drawing::Layer slope;
-    slope.setName("Böschung Čas");
-    drawing::Text text = drawing->texts()[0];
-    text.text = "Straße Ω 😀 法面";
-    text.layerId = drawing->addLayer(slope);
-    drawing->addText(text, drawing->origin());
-    save(*drawing, "ours.dxf");
-    judge(R"py(
-texts = model('ours.dxf').query('TEXT')
+    // Each in the code page that holds it, but the last, which no code page holds whole.
+    const std::pair<QString, QString> written[] = {{"Böschung", "Straße ±2 m²"},
+                                                   {"Čas", "Žaga"},
+                                                   {"Откос", "Улица"},
+                                                   {"法面", "道路"},
+                                                   {"Böschung Čas", "Straße Ω 😀 法面"}};
+    for (const auto& [layer, text] : written) {
+        const auto drawing = makeDrawing();
+        drawing::Layer named;
+        named.setName(layer);
+        drawing::Text added = drawing->texts()[0];
+        added.text = text;
+        added.layerId = drawing->addLayer(named);
+        drawing->addText(added, drawing->origin());
+        save(*drawing, "ours.dxf");
+        judge(QString(R"py(
+layer, text, whole = '%1', '%2', %3
+# A name with an escape fails ezdxf's audit, though the format allows it.
+texts = (model('ours.dxf') if whole else ezdxf.readfile('ours.dxf').modelspace()).query('TEXT')
 assert texts[0].dxf.text == 'Straße', texts[0].dxf.text
-assert (texts[1].dxf.text, texts[1].dxf.layer) == ('Straße Ω 😀 法面', 'Böschung Čas'), texts[1].dxf.text
-)py");
-    const auto back = drawingIn("ours.dxf");
-    EXPECT_EQ(back->texts()[1].text, "Straße Ω 😀 法面");
-    EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), "Böschung Čas");
+from osgeo import ogr
+source = ogr.Open('ours.dxf'); read = [(f.GetField('Text'), f.GetField('Layer')) for f in source.GetLayer(0)]
+if whole:
+    assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
+    assert (text, layer) in read, read
+else:
+    # What the code page holds is written as it is; neither reader decodes the escapes of the rest.
+    assert texts[1].dxf.text.startswith('Straße \\U+') and any(t and t.startswith('Straße \\U+') for t, _ in read)
+)py")
+                  .arg(layer, text, &layer == &written[std::size(written) - 1].first ? "False" : "True"));
+        const auto back = drawingIn("ours.dxf");
+        EXPECT_EQ(back->texts()[1].text, text);
+        EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), layer);
+    }
 }

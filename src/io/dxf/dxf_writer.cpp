@@ -4,10 +4,12 @@
 #include "io/dxf/dxf_style.h"
 #include "io/formats/number_text.h"
 
+#include <QTextCodec>
+
+#include <numeric>
+
 namespace {
 
-/// The first release whose texts are in UTF-8, which other programs read back unchanged.
-constexpr const char* kRelease = "AC1021";
 constexpr int kDecimals = 9;
 constexpr std::size_t kFlushBytes = 1 << 16;
 constexpr const char* kHandleSeed = "7fffffff";
@@ -16,12 +18,54 @@ constexpr const char* kModelSpace = "*Model_Space";
 constexpr const char* kPaperSpace = "*Paper_Space";
 const DxfWriter::Vector kZero = DxfWriter::Vector::Zero();
 
-/// Cut at a NUL, with a blank for every other control character, in UTF-8.
-void appendText(std::string& bytes, const QString& text) {
-    QString kept = text.left(text.indexOf(QChar(0)));
-    std::replace_if(
-        kept.begin(), kept.end(), [](QChar character) { return character.unicode() < u' '; }, ' ');
-    bytes += kept.toStdString();
+/// Those of release AC1015 that other programs read, in the order in which they are tried. Characters of the first
+/// are written only where it agrees with ISO 8859-1, which some readers take it for.
+constexpr std::pair<const char*, const char*> kCodePages[] = {
+    {"ANSI_1252", "ISO-8859-1"},   {"ANSI_1250", "windows-1250"}, {"ANSI_1251", "windows-1251"},
+    {"ANSI_1253", "windows-1253"}, {"ANSI_1254", "windows-1254"}, {"ANSI_1257", "windows-1257"},
+    {"ANSI_1255", "windows-1255"}, {"ANSI_1256", "windows-1256"}, {"ANSI_1258", "windows-1258"},
+    {"ANSI_874", "windows-874"},   {"ANSI_932", "Shift_JIS"},     {"ANSI_936", "GBK"},
+    {"ANSI_949", "windows-949"},   {"ANSI_950", "Big5"}};
+
+const QTextCodec& codecOf(std::size_t page) {
+    static const auto codecs = [] {
+        std::vector<const QTextCodec*> codecs;
+        for (const auto& [name, codec] : kCodePages)
+            codecs.push_back(QTextCodec::codecForName(codec));
+        return codecs;
+    }();
+    return *codecs.at(page);
+}
+
+bool holds(const QTextCodec& codec, QChar character) {
+    constexpr char16_t kFirstBeyondControls = 0xa0;
+    return character.unicode() >= kFirstBeyondControls && !character.isSurrogate() && codec.canEncode(character);
+}
+
+/// The first code page that holds every character of `texts`, or else the first.
+std::size_t codePageFor(const std::vector<QString>& texts) {
+    std::vector<std::size_t> candidates(std::size(kCodePages));
+    std::iota(candidates.begin(), candidates.end(), 0);
+    for (const QString& text : texts)
+        for (const QChar character : text)
+            if (character.unicode() >= 0x80)
+                std::erase_if(candidates, [&](std::size_t page) { return !holds(codecOf(page), character); });
+    return candidates.empty() ? 0 : candidates.front();
+}
+
+/// Cut at a NUL, with a blank for every other control character. What the code page does not hold is escaped.
+void appendText(std::string& bytes, const QString& text, const QTextCodec& codec) {
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit == 0)
+            break;
+        if (unit < 0x80)
+            bytes += char(std::max(unit, u' '));
+        else if (holds(codec, character))
+            bytes += codec.fromUnicode(QString(character)).toStdString();
+        else
+            bytes += "\\U+" + QString::number(unit, 16).rightJustified(4, '0').toStdString();
+    }
 }
 
 void appendGroup(std::string& bytes, int code, const auto& appendValue) {
@@ -42,7 +86,7 @@ void DxfWriter::writeGroup(int code, const char* keyword) {
 }
 
 void DxfWriter::writeGroup(int code, const QString& text) {
-    appendGroup(m_pending, code, [&] { appendText(m_pending, text); });
+    appendGroup(m_pending, code, [&] { appendText(m_pending, text, *m_codec); });
 }
 
 void DxfWriter::writeGroup(int code, int number) {
@@ -101,9 +145,15 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 
 // The frame of the file
 
-void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers) {
+void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts) {
+    for (const DxfLayer& layer : layers)
+        texts.push_back(layer.name);
+    const std::size_t page = codePageFor(texts);
+    m_codec = &codecOf(page);
+    const char* codePage = kCodePages[page].first;
     writeGroups(0, "SECTION", 2, "HEADER");
-    writeGroups(9, "$ACADVER", 1, kRelease, 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
+    writeGroups(9, "$ACADVER", 1, "AC1015", 9, "$DWGCODEPAGE", 3, codePage, 9, "$HANDSEED", 5, kHandleSeed, 9,
+                "$INSBASE", 10, kZero);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");
@@ -112,8 +162,9 @@ void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers) {
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "ENTITIES");
 }
 
-void DxfWriter::writeLayers() {
-    writeHeader({{"contours1", 32}, {"contours2", 30}, {"text1", 32}, {"text2", 30}, {"profiles_grid", 252}});
+void DxfWriter::writeLayers(std::vector<QString> texts) {
+    writeHeader({{"contours1", 32}, {"contours2", 30}, {"text1", 32}, {"text2", 30}, {"profiles_grid", 252}},
+                std::move(texts));
 }
 
 void DxfWriter::writeTables(const std::vector<DxfLayer>& layers) {
