@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "format_fixture.h"
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
@@ -71,6 +72,51 @@ TEST_F(CloudFormats, EmptyAndSinglePointCloudsSurvive) {
             expectSamePoints(*cloudIn(name), *makeCloud(count));
         }
     EXPECT_EQ(las::Reader(path("a.las")).header().scale, Vector3d::Constant(0.001));
+}
+
+/// As other programs write them: headers that promise nothing, and files of no bytes where the format allows that.
+TEST_F(CloudFormats, AnEmptyFileIsAnEmptyObjectThatSaysSo) {
+    const auto made = runPython(R"(
+import struct, sys
+def las(name, minor, point_format, record_length, header_size, offset=0.0):
+    head = bytearray(header_size)
+    head[0:4] = b"LASF"
+    head[24:26] = bytes([1, minor])
+    head[58:90] = b"another program".ljust(32, b"\0")
+    struct.pack_into("<HHHIIBHI", head, 90, 1, 2024, header_size, header_size, 0, point_format, record_length, 0)
+    struct.pack_into("<6d", head, 131, 0.01, 0.01, 0.01, offset, offset, offset)
+    open(sys.argv[1] + "/" + name, "wb").write(head)
+las("v12.las", 2, 3, 34, 227)
+las("v14.las", 4, 6, 30, 375)
+# The offset of an empty bounding box, which no point needs.
+las("no-offset.las", 2, 3, 34, 227, float("nan"))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    save(*makeCloud(0), "ours.cl3");
+    save(*makeCloud(0), "ours.e57");
+    save(*makeCloud(0), "ours.laz");
+    put("vertices.ply",
+        "ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\nproperty float z\n"
+        "end_header\n");
+    put("faces.ply", "ply\nformat binary_little_endian 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                     "property float z\nelement face 0\nproperty list uchar int vertex_indices\nend_header\n");
+    put("nothing.obj", "");
+    put("comments.obj", "# written by another program\nmtllib none.mtl\n");
+
+    const auto expectEmpty = [&](const QString& name, const std::function<std::size_t()>& load) {
+        const LogCapture log;
+        EXPECT_EQ(load(), 0u) << name;
+        EXPECT_THAT(log.text(), testing::HasSubstr((name + " is empty").toStdString())) << name;
+    };
+    for (const char* name :
+         {"v12.las", "v14.las", "no-offset.las", "ours.laz", "ours.cl3", "ours.e57", "vertices.ply", "faces.ply"})
+        expectEmpty(name, [&] { return cloudIn(name)->size(); });
+    for (const char* name : {"vertices.ply", "faces.ply", "nothing.obj", "comments.obj"})
+        expectEmpty(name, [&] {
+            const auto mesh = meshIn(name);
+            return mesh->size() + mesh->triangleCount();
+        });
 }
 
 TEST_F(CloudFormats, TextLinesHaveEastingFirstAndSkipDeletedPoints) {
