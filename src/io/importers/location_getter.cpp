@@ -37,13 +37,27 @@ LocationGetter::LocationGetter(const CoordinateColumns& columns, const MorvaneCR
         m_convert = CrsUtils::makeOperationConverterWithHandler(operation, std::move(handler));
 }
 
+namespace {
+
+/// In metres, or in a file's units before conversion: no coordinate system of the Earth reaches a hundred thousand
+/// kilometres from its origin, and clouds keep float offsets from their first point, which lose all beyond that.
+constexpr double kLargestCoordinate = 1e8;
+
+bool isWithinReach(const Eigen::Vector3d& location) {
+    return location.cwiseAbs().maxCoeff() <= kLargestCoordinate;
+}
+
+} // namespace
+
 std::optional<Eigen::Vector3d> LocationGetter::operator()(const DsvRecord& record) const {
     constexpr double kPole = 90;
     const auto numbers = record.numbers(m_columns);
-    if (!numbers || (m_isGeographic && std::abs(numbers->y()) > kPole))
+    if (!numbers || !isWithinReach(*numbers) || (m_isGeographic && std::abs(numbers->y()) > kPole))
         return {};
     Eigen::Vector3d location = numbers->cwiseProduct(m_signs);
     if (m_convert && !m_convert(location.x(), location.y(), location.z()))
+        return {};
+    if (!isWithinReach(location))
         return {};
     return location;
 }
