@@ -207,6 +207,36 @@ TEST_F(CloudFormats, TheColourDepthOfALasFileIsDecidedOnce) {
     EXPECT_FALSE(cloud->hasIntensity() || cloud->hasReturns() || cloud->hasGpsTimes());
 }
 
+/// The LAS specification scales colours to 16 bits; a reader that follows it would show 8-bit values nearly black.
+TEST_F(CloudFormats, LasColoursAreWrittenInSixteenBitsAndReadInEither) {
+    const auto cloud = makeCloud(300);
+    cloud->point(0).setRgb(255, 1, 0);
+    save(*cloud, "a.las");
+    save(*cloud, "a.laz");
+    const auto read = runPython(R"(
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+start, = struct.unpack_from("<I", data, 96)
+point_format, length, count = struct.unpack_from("<BHI", data, 104)
+at = start + {2: 20, 3: 28}[point_format]
+for i in range(count):
+    print(*struct.unpack_from("<3H", data, at + i * length))
+)",
+                                {path("a.las")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    const QStringList lines = read.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 300);
+    for (int i = 0; i < 300; ++i) {
+        const QRgb color = cloud->point(i).color;
+        ASSERT_EQ(lines[i], QString("%1 %2 %3").arg(qRed(color) * 257).arg(qGreen(color) * 257).arg(qBlue(color) * 257))
+            << i;
+    }
+    const std::vector<las::Point> compressed = las::Reader(path("a.laz")).readBlock(0);
+    EXPECT_EQ(compressed[0].color, (std::array<std::uint16_t, 3>{65535, 257, 0}));
+    for (const char* name : {"a.las", "a.laz"})
+        expectSamePoints(*cloudIn(name), *cloud);
+}
+
 TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
     SKIP_WITHOUT_TEST_DATA();
     for (const char* name :
