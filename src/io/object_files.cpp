@@ -39,11 +39,13 @@ constexpr io::SuffixRow<MorvanePointCloud> kPointCloudFormats[] = {
     {".csv", makeFormat<CSVLoadSaveFormat>},
     {".las", makeFormat<LASLoadSaveFormat>},
     {".laz", makeFormat<LASLoadSaveFormat>},
-    {".zlas", makeFormat<LASLoadSaveFormat>},
     {".cl3", makeFormat<CL3LoadSaveFormat>},
     {".pts", makeFormat<PTSLoadSaveFormat>},
     {".e57", makeFormat<E57LoadSaveFormat>},
+    {".zlas", makeFormat<LASLoadSaveFormat>},
 };
+/// zLAS, a closed format, can only be refused with a reason when it is loaded.
+constexpr auto kPointCloudSaveFormats = std::span(kPointCloudFormats).first(std::size(kPointCloudFormats) - 1);
 
 constexpr io::SuffixRow<MorvaneMesh> kMeshFormats[] = {
     {".ascii.ply", makeFormat<PLYLoadSaveFormat<MorvaneMesh>, false>},
@@ -127,6 +129,10 @@ std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path,
 
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path) {
     return io::formatBySuffix<MorvanePointCloud>(kPointCloudFormats, path, "PointCloud");
+}
+
+LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudSaveFormatForExtension(const QString& path) {
+    return io::formatBySuffix<MorvanePointCloud>(kPointCloudSaveFormats, path, "PointCloud");
 }
 
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path) {

@@ -145,7 +145,11 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.abc"); }), "PointCloud - Unsupported format");
     EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), "Error at loading file - unknown format");
     EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }), "Error loading LAS/LAZ point cloud - file error");
-    EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "Error saving ZLAS point cloud - file error");
+    // zLAS is not offered for saving, and the LAS format refuses it when it is asked all the same.
+    EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "PointCloud - Unsupported format");
+    EXPECT_EQ(failureOf([&] { saveAs(LASLoadSaveFormat(), *makeCloud(1), "a.ZLAS"); }),
+              "Error saving ZLAS point cloud - file error");
+    EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }), "Error loading ZLAS point cloud - file error");
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
