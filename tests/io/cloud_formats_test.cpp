@@ -465,7 +465,7 @@ TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecod
             ASSERT_EQ(points[i].classification, cloud->point(i).classCode()) << i;
             ASSERT_EQ(points[i].returnCount, cloud->returns()[i] & 15) << i;
             if (record.colorOffset) {
-                ASSERT_EQ(points[i].color[1], cloud->point(i).green()) << i;
+                ASSERT_EQ(points[i].color[1], cloud->point(i).green() * 257) << i;
             }
             if (record.gpsTimeOffset) {
                 ASSERT_EQ(points[i].gpsTime, cloud->gpsTimes()[i]) << i;
