@@ -39,12 +39,14 @@ LocationGetter::LocationGetter(const CoordinateColumns& columns, const MorvaneCR
 
 namespace {
 
-/// In metres, or in a file's units before conversion: no coordinate system of the Earth reaches a hundred thousand
-/// kilometres from its origin, and clouds keep float offsets from their first point, which lose all beyond that.
-constexpr double kLargestCoordinate = 1e8;
+/// No coordinate system of the Earth reaches a hundred thousand kilometres from its origin, and clouds keep float
+/// offsets from their first point, which lose all beyond that.
+constexpr double kLargestMetres = 1e8;
+/// The same in a file's own unit, which may be as small as a micrometre.
+constexpr double kLargestNumber = 1e15;
 
-bool isWithinReach(const Eigen::Vector3d& location) {
-    return location.cwiseAbs().maxCoeff() <= kLargestCoordinate;
+bool isWithin(const Eigen::Vector3d& location, double largest) {
+    return location.cwiseAbs().maxCoeff() <= largest;
 }
 
 } // namespace
@@ -52,12 +54,12 @@ bool isWithinReach(const Eigen::Vector3d& location) {
 std::optional<Eigen::Vector3d> LocationGetter::operator()(const DsvRecord& record) const {
     constexpr double kPole = 90;
     const auto numbers = record.numbers(m_columns);
-    if (!numbers || !isWithinReach(*numbers) || (m_isGeographic && std::abs(numbers->y()) > kPole))
+    if (!numbers || !isWithin(*numbers, kLargestNumber) || (m_isGeographic && std::abs(numbers->y()) > kPole))
         return {};
     Eigen::Vector3d location = numbers->cwiseProduct(m_signs);
     if (m_convert && !m_convert(location.x(), location.y(), location.z()))
         return {};
-    if (!isWithinReach(location))
+    if (m_convert && !isWithin(location, kLargestMetres))
         return {};
     return location;
 }
