@@ -14,6 +14,8 @@
 #include "project/views/external_view.h"
 
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path);
+/// For saving: the same but for zLAS, which cannot be written.
+LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudSaveFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path);
 /// For loading: DXF, TXT, KOO, PLY or LandXML.

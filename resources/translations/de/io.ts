@@ -25,6 +25,7 @@
   <message><source>landxml_parcels_not_read</source><translation>Nicht gelesene Flurstücke: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Außerhalb von Planelementen und Achsen nicht gelesen: %1 Linien, %2 Bögen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
+  <message><source>empty_file_note</source><translation>%1 ist leer: daraus wurde nichts gelesen</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

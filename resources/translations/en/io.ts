@@ -25,6 +25,7 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
+  <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
   <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
