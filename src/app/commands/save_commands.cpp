@@ -174,7 +174,8 @@ void SaveCommands::saveVolumeAs(const std::shared_ptr<MorvaneVolume>& volume) {
     const QString path =
         askSavePath(mainWindow(), "volume", tr("save_volume_as"), *project(), volume->name(), kVolumeFormats);
     LoadSaveFormat<MorvaneVolume>::Ptr format;
-    if (path.isEmpty() || !reportingErrors(mainWindow(), [&] { format = volumeFormatForExtension(path); }))
+    if (path.isEmpty() || !QvUtils::showingErrors(mainWindow(), QCoreApplication::applicationName(),
+                                                  [&] { format = volumeFormatForExtension(path); }))
         return;
     logEvent("saveAsVolume");
     const CsHandler& csHandler = host().csHandler();

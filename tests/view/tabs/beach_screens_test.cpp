@@ -72,7 +72,7 @@ TEST_F(Beach, EachTabShowsTheSurvey) {
     ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
     wizard->showNormal();
     wizard->resize(1200, 900);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(*wizard));
     screenshot(*wizard, "beach_export_wizard");
     wizard->close();
 }

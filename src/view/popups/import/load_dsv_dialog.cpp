@@ -9,7 +9,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -47,8 +47,8 @@ bool sameDelimiter(const QVariant& a, const QVariant& b) {
 
 } // namespace
 
-LoadDsvDialog::LoadDsvDialog(QWidget* parent)
-    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)) {
+LoadDsvDialog::LoadDsvDialog(WindowHost& host, QWidget* parent)
+    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)), m_host(host) {
     table->setMinimumHeight(kTableMinimumHeight);
 }
 
@@ -343,18 +343,15 @@ void LoadDsvDialog::updateImportButton() {
 std::optional<LoadDsvDialog::Status>
 LoadDsvDialog::runImport(MorvaneProject& project, const std::function<Status(MorOutStream&, MorvaneCRS&)>& import) {
     MorvaneCRS importedCrs;
-    const auto status = runWithProgress<Status>(
-        true,
-        [&](MorOutStream* stream) {
-            try {
-                return import(*stream, importedCrs);
-            } catch (const GenericImporterBase::MissingGridFileException& missing) {
-                const GenericImporterBase::Grids grids = missing.grids();
-                runInMainThread([&] { crsSelector->manageGridFiles(this, grids); });
-                return import(*stream, importedCrs);
-            }
-        },
-        this);
+    const auto status = m_host.run<Status>(true, [&](MorOutStream* stream) {
+        try {
+            return import(*stream, importedCrs);
+        } catch (const GenericImporterBase::MissingGridFileException& missing) {
+            const GenericImporterBase::Grids grids = missing.grids();
+            runInMainThread([&] { crsSelector->manageGridFiles(this, grids); });
+            return import(*stream, importedCrs);
+        }
+    });
     if (status && !project.projection().isValid() && importedCrs.isProjected())
         project.setProjection(importedCrs);
     return status;

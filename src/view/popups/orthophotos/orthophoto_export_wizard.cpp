@@ -200,14 +200,9 @@ bool DOFExportWizard::exportFile() {
         const QPageSize size(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt()));
         const auto orientation = static_cast<QPageLayout::Orientation>(m_orientation->currentData().toInt());
         const double scale = m_scale->currentData().toDouble();
-        try {
-            // A scene belongs to the GUI thread, and a page of vectors and tiles is quickly drawn.
-            writeDofPdf(*project, handler, what, path, size, orientation, scale);
-        } catch (...) {
-            QvUtils::critical(this, windowTitle(), QvUtils::currentExceptionMessage());
-            return false;
-        }
-        return true;
+        // A scene belongs to the GUI thread, and a page of vectors and tiles is quickly drawn.
+        return QvUtils::showingErrors(this, windowTitle(),
+                                      [&] { writeDofPdf(*project, handler, what, path, size, orientation, scale); });
     }
     const auto format = [&]() -> LoadSaveFormat<MorvaneDOF>::Ptr {
         const QString suffix = QFileInfo(path).suffix().toLower();
@@ -220,12 +215,9 @@ bool DOFExportWizard::exportFile() {
         return false;
     }
     MorvaneDOF::Ptr image;
-    try {
-        image = renderDofImage(*project, handler, what, m_pixelSize->metres());
-    } catch (...) {
-        QvUtils::critical(this, windowTitle(), QvUtils::currentExceptionMessage());
+    if (!QvUtils::showingErrors(this, windowTitle(),
+                                [&] { image = renderDofImage(*project, handler, what, m_pixelSize->metres()); }))
         return false;
-    }
     return m_host.runTask(
         false, [&](MorOutStream* stream) { saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler); });
 }

@@ -155,7 +155,7 @@ void QvPointCloudTab::followProject() {
 
 void QvPointCloudTab::classifyButtonClicked() {
     SQLITEEventLogger::instance().logEvent("openClassificationWizard", {});
-    auto* wizard = new MaximizedDialog<QvClassificationWizard>(host().csHandler(), host().project(), this);
+    auto* wizard = new MaximizedDialog<QvClassificationWizard>(host(), this);
     wizard->exec();
 }
 

@@ -101,16 +101,6 @@ void logEvent(const QString& name, const QVariantMap& data) {
     SQLITEEventLogger::instance().logEvent(name, data);
 }
 
-bool showingErrors(QWidget* parent, const QString& title, const std::function<void()>& work) {
-    try {
-        work();
-        return true;
-    } catch (...) {
-        QvUtils::critical(parent, title, QvUtils::currentExceptionMessage());
-        return false;
-    }
-}
-
 bool calculateVolume(TabHost& host, QWidget* parent) {
     const auto project = host.project();
     MorvaneMesh::Vector surfaces;
@@ -194,8 +184,8 @@ bool mergeRenderedMeshes(TabHost& host, QWidget* parent) {
         return false;
     for (const auto& mesh : rendered)
         setShown(*mesh, false);
-    const bool merged = showingErrors(parent, tr(rendered.size() == 1 ? "duplicate" : "merge"),
-                                      [&] { project->addMesh(mergeMeshes(rendered)); });
+    const bool merged = QvUtils::showingErrors(parent, tr(rendered.size() == 1 ? "duplicate" : "merge"),
+                                               [&] { project->addMesh(mergeMeshes(rendered)); });
     if (!merged)
         for (const auto& mesh : rendered)
             setShown(*mesh, true);
@@ -204,7 +194,7 @@ bool mergeRenderedMeshes(TabHost& host, QWidget* parent) {
 
 bool flatten(TabHost& host, QWidget* parent) {
     const auto project = host.project();
-    return showingErrors(parent, tr("flatten"), [&] { project->flattenMeshClouds(); });
+    return QvUtils::showingErrors(parent, tr("flatten"), [&] { project->flattenMeshClouds(); });
 }
 
 bool simplify(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
