@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 

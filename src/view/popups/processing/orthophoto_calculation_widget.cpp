@@ -3,7 +3,7 @@
 #include "ortho/mosaic/dof_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/previous_step.h"
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/controls/grouped_combo_box.h"
 
 #include <QDoubleSpinBox>

@@ -3,7 +3,7 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
 #include "view/popups/processing/dense_reconstruction_widget.h"
 #include "view/popups/processing/option_popup.h"
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/popups/processing/surface_reconstruction_widget.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/dialogs/dialog_parts.h"

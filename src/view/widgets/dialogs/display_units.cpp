@@ -1,4 +1,4 @@
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 
 #include "crs/cs_handler.h"
 
@@ -23,4 +23,9 @@ UnitSpecification displayLengthUnit(const CsHandler& handler, MetricUnit metric,
 
 double leastShownValue(int decimals) {
     return std::pow(10.0, -decimals);
+}
+
+DisplayUnits DisplayUnits::of(const CsHandler& handler) {
+    return {
+        displayLengthUnit(handler), displayResolutionUnit(handler), {handler.axisUnit(3), handler.axis(3).unitFactor}};
 }
