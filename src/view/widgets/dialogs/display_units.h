@@ -15,8 +15,18 @@ inline UnitSpecification displayResolutionUnit(const CsHandler& handler) {
     return displayLengthUnit(handler, MetricUnit::Centimetre, ImperialUnit::Inch);
 }
 
+/// The same unit for a ground resolution: "cm/px".
+inline UnitSpecification perPixel(const UnitSpecification& unit) {
+    return {unit.symbol + QStringLiteral("/px"), unit.factor};
+}
+
 /// The least positive value that a spin box with `decimals` can show: a smaller minimum would be rounded to 0.
 double leastShownValue(int decimals);
+
+/// A length in metres as `unit` shows it, with the unit's symbol: "12.35m".
+QString shownLength(double metres, const UnitSpecification& unit, int decimals);
+/// An area in square metres in the square of `unit`: "12.35m²".
+QString shownArea(double squareMetres, const UnitSpecification& unit, int decimals);
 
 /// The units of the lengths of an option form, each with its symbol as it follows a number. Without a display handler,
 /// metres and centimetres.
