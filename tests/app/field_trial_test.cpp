@@ -6,7 +6,7 @@
 #include "crs/display_name.h"
 #include "image/camera/pinhole.h"
 #include "main_road_fixture.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/gui/dialogs.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"

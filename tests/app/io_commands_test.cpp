@@ -3,7 +3,7 @@
 #include "io/las/las_file.h"
 #include "io/scan_decoders.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/orthophoto/world_info.h"
 #include "support/common/damage.h"
 #include "view/popups/import/load_geometry_data_dialog.h"

@@ -7,7 +7,7 @@
 #include "js/engine.h"
 #include "main_road_fixture.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/contour_lines.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"

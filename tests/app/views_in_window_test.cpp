@@ -10,7 +10,7 @@
 #include "view/render/gl/gl_objects.h"
 #include "view/render/render_area.h"
 #include "view/render2d/items/volume_item.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/tabs/images/images_tab.h"

@@ -3,7 +3,7 @@
 #include "io/orthophoto_files.h"
 #include "io/raster/world_file.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/crs/crs_oracle.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
-#include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/clouds/point_cloud_tab_commands.h"
 #include "view/tabs/registration_commands.h"
 
 #include <QAction>

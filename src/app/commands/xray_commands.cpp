@@ -3,7 +3,7 @@
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
-#include "view/tabs/xray/xray_commands.h"
+#include "view/tabs/xray/xray_tab_commands.h"
 
 #include <QAction>
 

@@ -13,7 +13,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/render2d/profile/profile_viewer.h"
 #include "view/tabs/clouds/point_cloud_tab.h"

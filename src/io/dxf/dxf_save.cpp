@@ -3,7 +3,7 @@
 #include "io/dxf/dxf_writer.h"
 #include "project/cad/geometry_data.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -14,7 +14,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -182,8 +181,6 @@ void LoadDsvDialog::fixInputFile(const QString& path) {
 }
 
 void LoadDsvDialog::importerNumberOfColumnsChanged(int columns) {
-    qDebug() << "LoadDsvDialog::importerNumberOfColumnsChanged"
-             << "cols:" << columns;
     table->setColumnCount(columns);
     const Items items = columnTypeNames();
     for (int column = 0; column < columns; ++column)
@@ -249,7 +246,6 @@ void LoadDsvDialog::importerDelimiterChanged(const QVariant& delimiter) {
     for (int index = 0; index < delimiterCombo->count(); ++index)
         if (sameDelimiter(delimiterCombo->itemData(index), delimiter))
             return selectQuietly(*delimiterCombo, index);
-    qDebug() << Q_FUNC_INFO << "No proper delimiter value in combobox!!" << delimiter;
 }
 
 void LoadDsvDialog::importerConsecutiveDelimitersAsOneChanged(bool asOne) {

@@ -1,6 +1,6 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/previous_step.h"
 #include "view/widgets/controls/grouped_combo_box.h"

@@ -66,8 +66,7 @@ TEST_F(ControllerTest, IgnoresToolIdsOutsideTheTable) {
     EXPECT_EQ(controller->currentTool(), Controller::Edit);
 }
 
-/// What each tool state announces on entry, as Part of the controller's specification lists it. An empty optional
-/// is a switch that is not announced.
+/// What each tool state announces on entry. An empty optional is a switch that is not announced.
 struct ExpectedSetup {
     int tool;
     const char* state;

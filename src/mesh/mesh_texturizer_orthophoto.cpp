@@ -1,9 +1,9 @@
-#include "mesh/mesh_texturizer_dof.h"
+#include "mesh/mesh_texturizer_orthophoto.h"
 
 #include "core/progress/approximator.h"
 #include "geometry/primitives/planar.h"
 #include "mesh/texture_set.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 namespace {
 

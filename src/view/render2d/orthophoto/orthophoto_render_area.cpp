@@ -1,4 +1,4 @@
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 
 #include "core/settings/application_settings.h"
 #include "crs/cs_handler.h"

@@ -1,4 +1,4 @@
-#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 
 #include "project/project.h"
 #include "view/popups/processing/option_popup.h"

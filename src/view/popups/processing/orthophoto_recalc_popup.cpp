@@ -1,4 +1,4 @@
-#include "view/popups/processing/dof_recalc_popup.h"
+#include "view/popups/processing/orthophoto_recalc_popup.h"
 
 #include "project/project.h"
 #include "view/render2d/image_render_area.h"

@@ -1,4 +1,4 @@
-#include "view/popups/processing/mesh_dof_texture_calc_options_popup.h"
+#include "view/popups/processing/mesh_orthophoto_texture_calc_options_popup.h"
 
 #include "view/popups/processing/option_popup.h"
 #include "view/widgets/dialogs/dialog_parts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/project.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 
 #include "core/progress/approximator.h"
 #include "image/raster/image_conversion.h"

@@ -1,4 +1,4 @@
-#include "view/tabs/clouds/point_cloud_commands.h"
+#include "view/tabs/clouds/point_cloud_tab_commands.h"
 
 #include "core/event_logger.h"
 #include "io/object_files.h"

@@ -1,8 +1,8 @@
-#include "view/popups/orthophotos/dof_merge_wizard.h"
+#include "view/popups/orthophotos/orthophoto_merge_wizard.h"
 
 #include "project/project.h"
-#include "view/popups/orthophotos/dof_cut.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/popups/orthophotos/orthophoto_cut.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"

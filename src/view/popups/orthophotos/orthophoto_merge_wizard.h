@@ -4,7 +4,7 @@
 /// Cancel shows the inputs again. GUI thread only; the preparation and the merge run through the host's runner.
 #pragma once
 
-#include "ortho/dof_merge.h"
+#include "ortho/orthophoto_merge.h"
 
 #include <QWizard>
 #include <QWizardPage>

@@ -7,7 +7,7 @@
 #include "core/settings/fields.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QPolygonF>
 

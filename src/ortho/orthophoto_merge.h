@@ -2,7 +2,7 @@
 /// the new tiles are put in place there, all at once, which emits `dofModelChanged`.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QPolygonF>
 #include <QVector>

@@ -4,7 +4,7 @@
 /// throws `std::invalid_argument` before anything is allocated.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QPolygonF>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "view/render2d/cad/geometry_items.h"
+#include "view/render2d/cad/geometry_data_items.h"
 
-#include "view/render2d/cad/geometry_snapper.h"
+#include "view/render2d/cad/geometry_data_snapper.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

@@ -6,7 +6,7 @@
 /// Non-modal; it deletes itself when closed. GUI thread only; the file is written through the host's runner.
 #pragma once
 
-#include "ortho/dof_merge.h"
+#include "ortho/orthophoto_merge.h"
 
 #include <QPageLayout>
 #include <QWizard>

@@ -1,4 +1,4 @@
-#include "view/tabs/xray/xray_commands.h"
+#include "view/tabs/xray/xray_tab_commands.h"
 
 #include "core/event_logger.h"
 #include "project/project.h"

@@ -1,7 +1,7 @@
-#include "view/render2d/cad/geometry_snapper.h"
+#include "view/render2d/cad/geometry_data_snapper.h"
 
 #include "geometry/primitives/planar.h"
-#include "view/render2d/cad/geometry_items.h"
+#include "view/render2d/cad/geometry_data_items.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

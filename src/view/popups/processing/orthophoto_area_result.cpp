@@ -1,4 +1,4 @@
-#include "view/popups/processing/dof_area_result.h"
+#include "view/popups/processing/orthophoto_area_result.h"
 
 #include "core/settings/application_settings.h"
 #include "view/widgets/dialogs/dialog_parts.h"

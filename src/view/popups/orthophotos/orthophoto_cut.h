@@ -5,7 +5,7 @@
 /// The boxes show the handler's first and second displayed axes, in its order, signs and units. GUI thread only.
 #pragma once
 
-#include "ortho/dof_merge.h"
+#include "ortho/orthophoto_merge.h"
 
 #include <QDialog>
 #include <QWizardPage>

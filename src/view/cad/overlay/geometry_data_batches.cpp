@@ -1,4 +1,4 @@
-#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/geometry_data_batches.h"
 
 #include "geometry/triangulation/earclip.h"
 

@@ -1,7 +1,7 @@
 #include "core/progress/approximator.h"
 #include "geometry/primitives/planar.h"
 #include "image/raster/image_conversion.h"
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/mosaic/tile_mosaic.h"
 
 #include <QCoreApplication>

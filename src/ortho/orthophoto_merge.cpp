@@ -1,9 +1,9 @@
-#include "ortho/dof_merge.h"
+#include "ortho/orthophoto_merge.h"
 
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "image/raster/image_conversion.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "project/thread_affinity.h"
 
 #include <QCoreApplication>

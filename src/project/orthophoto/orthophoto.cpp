@@ -1,4 +1,4 @@
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include "core/pipeline.h"
 #include "core/platform/system.h"

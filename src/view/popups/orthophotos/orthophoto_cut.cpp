@@ -1,8 +1,8 @@
-#include "view/popups/orthophotos/dof_cut.h"
+#include "view/popups/orthophotos/orthophoto_cut.h"
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 

@@ -1,4 +1,4 @@
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 
 #include "project/cad/cad_utils.h"
 #include "project/orthophoto/tile_painter.h"

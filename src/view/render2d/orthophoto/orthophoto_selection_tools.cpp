@@ -1,7 +1,7 @@
 // The polygon and rectangle tools of the orthophoto view.
 
 #include "crs/cs_handler.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/widgets/look/cursors.h"
 
 #include <QGraphicsScene>
