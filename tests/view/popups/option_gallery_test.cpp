@@ -9,7 +9,7 @@
 #include "support/host/fake_host.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
-#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/mesh_calc_options_popup.h"
 #include "view/popups/processing/mesh_simplification_dialog.h"

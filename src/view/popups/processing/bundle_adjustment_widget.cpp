@@ -5,6 +5,7 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/dialogs/field_form.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -100,33 +101,30 @@ QWidget* BundleAdjustmentWidget::makeModeGroup() {
 }
 
 QWidget* BundleAdjustmentWidget::makeFeatureGroup(const ProcessingDevices& devices) {
-    const int leastWorkers = devices.anyEnabled() ? 0 : 1;
-    auto* workers = makeSpin("maxCpuWorkersSpin", leastWorkers, QThread::idealThreadCount(),
-                             int(std::min<std::uint64_t>(m_record.maxThreads, INT_MAX)));
-    m_record.maxThreads = std::uint64_t(workers->value());
-    connect(workers, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int value) { m_record.maxThreads = std::uint64_t(value); });
-    auto* features = makeSpin("maxFeaturesSpin", kLeastFeatures, kMostFeatures, m_record.maxFeatures);
-    connect(features, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-        m_record.maxFeatures = value;
-        Q_EMIT optionsChanged();
-    });
-    auto* level = new QComboBox;
-    level->setObjectName("featureLevelCombo");
-    level->addItem(tr("feature_extraction_mode_normal"), 1);
-    level->addItem(tr("feature_extraction_mode_high"), 2);
-    level->addItem(tr("feature_extraction_mode_extreme"), 3);
-    level->setCurrentIndex(level->findData(m_record.featuresLevel));
-    connect(level, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, level] {
-        m_record.featuresLevel = level->currentData().toInt();
-        Q_EMIT optionsChanged();
-    });
-
     auto* group = new QGroupBox(tr("feature_detection"));
     auto* form = new QFormLayout(group);
-    form->addRow(tr("max_cpu_workers"), workers);
-    form->addRow(tr("max_detected_features"), features);
-    form->addRow(tr("feature_extraction_mode"), level);
+    auto* fields = new FieldForm(*form, {}, this);
+    fields->addRows(m_record, {
+                                  {.name = "maxThreads",
+                                   .label = tr("max_cpu_workers"),
+                                   .least = devices.anyEnabled() ? 0.0 : 1.0,
+                                   .most = double(QThread::idealThreadCount()),
+                                   .groupSeparators = true,
+                                   .objectName = "maxCpuWorkersSpin"},
+                                  {.name = "maxFeatures",
+                                   .label = tr("max_detected_features"),
+                                   .least = kLeastFeatures,
+                                   .most = kMostFeatures,
+                                   .groupSeparators = true,
+                                   .objectName = "maxFeaturesSpin"},
+                                  {.name = "featuresLevel",
+                                   .label = tr("feature_extraction_mode"),
+                                   .entries = {{tr("feature_extraction_mode_normal"), int(FeaturesLevel::Normal)},
+                                               {tr("feature_extraction_mode_high"), int(FeaturesLevel::High)},
+                                               {tr("feature_extraction_mode_extreme"), int(FeaturesLevel::Extreme)}},
+                                   .objectName = "featureLevelCombo"},
+                              });
+    connect(fields, &FieldForm::changed, this, &PopupWidgetBase::optionsChanged);
     return group;
 }
 
