@@ -1,5 +1,7 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
 
+#include "view/widgets/dialogs/field_form.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,7 +22,7 @@ CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int ma
       m_form(new QFormLayout(this)),
       m_texture(new QCheckBox),
       m_resolution(new QComboBox),
-      m_maxTriangles(new QSpinBox) {
+      m_maxTriangles(maxTriangles) {
     m_form->setContentsMargins({});
     m_texture->setObjectName("textureCheck");
     m_texture->setChecked(true);
@@ -36,19 +38,20 @@ CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int ma
     connect(m_resolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this] { Q_EMIT downscaleFactorChanged(downscaleFactor()); });
 
-    m_maxTriangles->setObjectName("maxTrianglesSpin");
-    m_maxTriangles->setRange(1, kMostTriangles);
-    m_maxTriangles->setSingleStep(kTriangleStep);
-    m_maxTriangles->setGroupSeparatorShown(true);
-    m_maxTriangles->setValue(maxTriangles);
-    connect(m_maxTriangles, qOverload<int>(&QSpinBox::valueChanged), this,
-            &CommonMeshOptionsWidget::maxTrianglesChanged);
-
     m_form->addRow(tr("calculate_texture"), m_texture);
     m_form->addRow(tr("texture_resolution"), m_resolution);
     if (withSimplification)
         m_form->addRow(tr("simplification_factor"), makeSimplificationRow());
-    m_form->addRow(tr("max_triangles"), m_maxTriangles);
+    auto* fields = new FieldForm(*m_form, {}, this);
+    fields->addRow({.name = "maxTriangles",
+                    .label = tr("max_triangles"),
+                    .least = 1,
+                    .most = kMostTriangles,
+                    .step = kTriangleStep,
+                    .groupSeparators = true,
+                    .objectName = "maxTrianglesSpin"},
+                   m_maxTriangles);
+    connect(fields, &FieldForm::changed, this, [this] { Q_EMIT maxTrianglesChanged(m_maxTriangles); });
 }
 
 QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
@@ -94,5 +97,5 @@ int CommonMeshOptionsWidget::simplificationPercentage() const {
 }
 
 int CommonMeshOptionsWidget::maxTriangles() const {
-    return m_maxTriangles->value();
+    return m_maxTriangles;
 }

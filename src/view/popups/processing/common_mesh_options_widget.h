@@ -41,5 +41,6 @@ private:
     QCheckBox* m_texture;
     QComboBox* m_resolution;
     QSpinBox* m_percentage = nullptr;
-    QSpinBox* m_maxTriangles;
+    /// As shown.
+    int m_maxTriangles;
 };
