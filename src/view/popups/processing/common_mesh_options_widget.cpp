@@ -1,7 +1,5 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
 
-#include "view/widgets/dialogs/field_form.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,6 +13,16 @@ constexpr int kMostTriangles = 100'000'000;
 constexpr int kTriangleStep = 100'000;
 
 } // namespace
+
+FieldRow maxTrianglesRow(QString label) {
+    return {.name = "maxTriangles",
+            .label = std::move(label),
+            .least = 1,
+            .most = kMostTriangles,
+            .step = kTriangleStep,
+            .groupSeparators = true,
+            .objectName = "maxTrianglesSpin"};
+}
 
 CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int maxTriangles, QWidget* parent,
                                                  Qt::WindowFlags flags)
@@ -43,14 +51,7 @@ CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int ma
     if (withSimplification)
         m_form->addRow(tr("simplification_factor"), makeSimplificationRow());
     auto* fields = new FieldForm(*m_form, {}, this);
-    fields->addRow({.name = "maxTriangles",
-                    .label = tr("max_triangles"),
-                    .least = 1,
-                    .most = kMostTriangles,
-                    .step = kTriangleStep,
-                    .groupSeparators = true,
-                    .objectName = "maxTrianglesSpin"},
-                   m_maxTriangles);
+    fields->addRow(maxTrianglesRow(tr("max_triangles")), m_maxTriangles);
     connect(fields, &FieldForm::changed, this, [this] { Q_EMIT maxTrianglesChanged(m_maxTriangles); });
 }
 

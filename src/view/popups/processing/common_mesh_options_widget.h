@@ -1,11 +1,16 @@
 #pragma once
 
+#include "view/widgets/dialogs/field_form.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QSpinBox;
+
+/// The row of the largest number of triangles, as every step that makes or reduces a mesh shows it.
+FieldRow maxTrianglesRow(QString label);
 
 /// The mesh options that every step making a mesh shares: texture on or off, its resolution, optionally the reduction
 /// of the triangles, and their largest number. It reports through its signals; its hosts write their records.

@@ -1,22 +1,15 @@
 #include "view/popups/processing/mesh_simplification_dialog.h"
 
 #include "project/project.h"
+#include "view/popups/processing/common_mesh_options_widget.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/widgets/dialogs/dialog_parts.h"
-#include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-
-namespace {
-
-constexpr int kMostTriangles = 100'000'000;
-constexpr int kTriangleStep = 100'000;
-
-} // namespace
 
 MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplification,
                                                    const MorvaneMesh::Vector& meshes, QWidget* parent,
@@ -32,15 +25,7 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
 
     auto* form = new QFormLayout;
     form->addRow(tr("mesh"), m_mesh);
-    (new FieldForm(*form, {}, this))
-        ->addRow({.name = "maxTriangles",
-                  .label = tr("max_triangles"),
-                  .least = 1,
-                  .most = kMostTriangles,
-                  .step = kTriangleStep,
-                  .groupSeparators = true,
-                  .objectName = "maxTrianglesSpin"},
-                 m_maxTriangles);
+    (new FieldForm(*form, {}, this))->addRow(maxTrianglesRow(tr("max_triangles")), m_maxTriangles);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("simplify"), tr("cancel")));
