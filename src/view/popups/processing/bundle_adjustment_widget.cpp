@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedLayout>
 #include <QThread>
 
@@ -34,15 +33,6 @@ QLabel* makeNote(const QString& text) {
     margins.setLeft(margins.left() + kNoteIndent);
     note->setContentsMargins(margins);
     return note;
-}
-
-QSpinBox* makeSpin(const char* name, int least, int most, int value) {
-    auto* spin = new QSpinBox;
-    spin->setObjectName(name);
-    spin->setRange(least, most);
-    spin->setGroupSeparatorShown(true);
-    spin->setValue(value);
-    return spin;
 }
 
 int pairIndexOf(const AbstractPairSelector* selector) {
@@ -139,19 +129,24 @@ QWidget* BundleAdjustmentWidget::makePairGroup() {
                                .arg(tr("telemetry_pair_tooltip"), tr("generic_pair_tooltip"),
                                     tr("sequential_pair_tooltip"), tr("all_tooltip")));
 
-    m_neighbours = makeSpin("neighboursSpin", 1, kMostNeighbours, int(SequentialPairSelector().neighbours()));
-    m_neighbours->setGroupSeparatorShown(false);
-    m_neighbours->setToolTip(tr("neighbours_tooltip"));
+    m_neighbours = int(SequentialPairSelector().neighbours());
     if (const auto* sequential = dynamic_cast<const SequentialPairSelector*>(m_record.pairSelector.get()))
-        m_neighbours->setValue(int(sequential->neighbours()));
-    connect(m_neighbours, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-        if (auto* sequential = dynamic_cast<SequentialPairSelector*>(m_record.pairSelector.get()))
-            sequential->setNeighbours(std::size_t(value));
-    });
+        m_neighbours = int(sequential->neighbours());
     auto* sequentialPage = new QWidget;
     auto* sequentialForm = new QFormLayout(sequentialPage);
     sequentialForm->setContentsMargins({});
-    sequentialForm->addRow(tr("neighbours"), m_neighbours);
+    auto* neighbours = new FieldForm(*sequentialForm, {}, this);
+    neighbours->addRow({.name = "neighbours",
+                        .label = tr("neighbours"),
+                        .least = 1,
+                        .most = kMostNeighbours,
+                        .objectName = "neighboursSpin",
+                        .toolTip = tr("neighbours_tooltip")},
+                       m_neighbours);
+    connect(neighbours, &FieldForm::changed, this, [this] {
+        if (auto* sequential = dynamic_cast<SequentialPairSelector*>(m_record.pairSelector.get()))
+            sequential->setNeighbours(std::size_t(m_neighbours));
+    });
     m_pairPages = new QStackedLayout;
     m_pairPages->addWidget(new QWidget);
     m_pairPages->addWidget(new QWidget);
@@ -201,7 +196,7 @@ void BundleAdjustmentWidget::choosePairs(int index) {
         break;
     case Sequential: {
         auto sequential = std::make_shared<SequentialPairSelector>();
-        sequential->setNeighbours(std::size_t(m_neighbours->value()));
+        sequential->setNeighbours(std::size_t(m_neighbours));
         m_record.pairSelector = sequential;
         break;
     }
