@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace QvUtils {
 
@@ -55,10 +56,32 @@ QString inCForm(const QString& text, const QLocale& locale, bool takesPoint) {
     return form;
 }
 
+/// For a field that shows groups: `text` without its group separators where every group after the first holds three
+/// digits; nothing where the groups are still being typed ("5.000.0"); else `text` as it is.
+std::optional<QString> withoutGroups(const QString& text, const QLocale& locale) {
+    const QChar group = locale.groupSeparator();
+    QString spaced = text;
+    if (group.isSpace())
+        spaced.replace(' ', group);
+    const QString separator = QRegularExpression::escape(group);
+    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
+    const QRegularExpression whole(QString(R"(^[+-]?\d{1,3}(%1\d{3})+(%2\d*)?$)").arg(separator, decimal));
+    const QRegularExpression begun(QString(R"(^[+-]?\d{1,3}(%1\d{0,3})+$)").arg(separator));
+    if (whole.match(spaced).hasMatch())
+        return spaced.remove(group);
+    if (spaced.contains(group) && begun.match(spaced).hasMatch())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
-TypedNumber readTypedNumber(const QString& text, const QLocale& locale) {
+TypedNumber readTypedNumber(const QString& typed, const QLocale& locale, bool grouped) {
     using State = TypedNumber::State;
+    const std::optional<QString> ungrouped = grouped ? withoutGroups(typed.trimmed(), locale) : typed;
+    if (!ungrouped)
+        return {State::Incomplete};
+    const QString& text = *ungrouped;
     static const QRegularExpression complete(R"(^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$)");
     static const QRegularExpression beginning(R"(^[+-]?\d*\.?\d*(e[+-]?\d*)?$)");
     static const QRegularExpression groupedWithPoints(R"(^[+-]?\d{1,3}(\.\d{3})+$)");

@@ -36,8 +36,9 @@ struct TypedNumber {
 /// the locale writes a comma, an optional sign and exponent ("1e9", "2,5E-3"), spaces around. Group separators are
 /// not taken, so that no typed separator is ever dropped: "0,10" is 0.1 in German and not a number in English. Where
 /// the locale groups with points, a text that reads as grouped thousands ("1.000") is incomplete, as it means 1000 to
-/// some and 1 to others.
-TypedNumber readTypedNumber(const QString& text, const QLocale& locale);
+/// some and 1 to others. With `grouped`, for a field that shows group separators, the locale's groups are taken where
+/// each holds three digits ("5.000.000" in German, "5,000,000" in English).
+TypedNumber readTypedNumber(const QString& text, const QLocale& locale, bool grouped = false);
 /// `value` with `decimals` in `locale`, the interface's by default, without group separators: as fields and coordinates
 /// show numbers, and as `readTypedNumber` reads them back.
 QString plainNumber(double value, int decimals, QLocale locale = QLocale());

@@ -2,9 +2,9 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/render/render_area.h"
 #include "view/widgets/controls/number_fields.h"
+#include "view/widgets/dialogs/display_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>

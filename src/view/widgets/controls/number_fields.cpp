@@ -112,7 +112,8 @@ int NumberField<Box>::decimalsHeld() const {
 
 template <class Box>
 TypedNumber NumberField<Box>::typedNumber(const QString& text) const {
-    return readTypedNumber(numberPart(text, this->prefix(), this->suffix()), this->locale());
+    return readTypedNumber(numberPart(text, this->prefix(), this->suffix()), this->locale(),
+                           this->isGroupSeparatorShown());
 }
 
 template <class Box>
