@@ -1,4 +1,5 @@
 #include "core/settings/languages.h"
+#include "crs/crs.h"
 #include "image/raster/image_container.h"
 #include "main_road_fixture.h"
 #include "project/orthophoto/world_info.h"
@@ -7,12 +8,17 @@
 #include "support/gui/input.h"
 #include "support/web/loopback_service.h"
 #include "support/xray/xray_box.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QAbstractItemView>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -64,6 +70,103 @@ QSet<QWidget*> visibleWindows() {
     return windows;
 }
 
+/// The window's own English texts that a user saw left in other languages. One of Qt's counts where the system's Qt
+/// translation of the language has it.
+struct EnglishText {
+    QRegularExpression pattern;
+    /// Of Qt's own: its context and source text.
+    const char* qtContext = nullptr;
+    const char* qtSource = nullptr;
+    /// Empty for all languages but English.
+    QString onlyIn = {};
+};
+
+const std::vector<EnglishText>& englishTexts() {
+    static const std::vector<EnglishText> texts = {
+        {QRegularExpression(R"(\bNew project\b)")},
+        {QRegularExpression(R"(\b(Easting|Northing|Ellipsoidal height)\b)")},
+        {QRegularExpression(R"(UTM zone group)")},
+        {QRegularExpression(R"(\bCAD data\b)")},
+        {QRegularExpression(R"(\bProfile \d)")},
+        {QRegularExpression(R"(-simplified\b|X-ray-resolution)")},
+        {QRegularExpression(R"(\bTrue Orthofoto\b)")},
+        {QRegularExpression(R"(\bGCPs?\b)"), nullptr, nullptr, "de"},
+        {QRegularExpression("^Look in:$"), "QFileDialog", "Look in:"},
+        {QRegularExpression("^File &?name:$"), "QFileDialog", "File &name:"},
+        {QRegularExpression("^Files of type:$"), "QFileDialog", "Files of type:"},
+        {QRegularExpression("^Detail View$"), "QFileDialog", "Detail View"},
+        {QRegularExpression("^&?Cancel$"), "QPlatformTheme", "Cancel"},
+        {QRegularExpression("^&?Save$"), "QPlatformTheme", "Save"},
+    };
+    return texts;
+}
+
+/// Whether the system's Qt translation of the running language has Qt's text.
+bool systemTranslates(const char* context, const char* source) {
+    static QString loadedFor;
+    static QTranslator qts;
+    if (loadedFor != QLocale().name()) {
+        loadedFor = QLocale().name();
+        std::ignore = qts.load(QLocale(), "qt", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    }
+    return !qts.translate(context, source).isEmpty();
+}
+
+/// The rows of the lists that are on show, and the status bar's message: what a user reads beside the texts of the
+/// widgets themselves.
+QStringList itemTextsOnShow(const QWidget& root) {
+    constexpr int kRowsRead = 50;
+    QStringList texts;
+    for (const QAbstractItemView* view : root.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisibleTo(&root) || !view->model())
+            continue;
+        const QAbstractItemModel& model = *view->model();
+        for (int row = 0; row < std::min(model.rowCount(), kRowsRead); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            texts << index.data().toString();
+            for (int child = 0; child < std::min(model.rowCount(index), kRowsRead); ++child)
+                texts << model.index(child, 0, index).data().toString();
+        }
+    }
+    for (const QStatusBar* bar : root.findChildren<QStatusBar*>())
+        texts << bar->currentMessage();
+    texts.removeAll({});
+    return texts;
+}
+
+/// Those of the texts on show in a language other than English that are English.
+QStringList englishOnShow(const QWidget& root, const QString& language) {
+    if (language == "en")
+        return {};
+    QStringList english;
+    for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
+        for (const EnglishText& known : englishTexts())
+            if ((!known.qtContext || systemTranslates(known.qtContext, known.qtSource)) &&
+                (known.onlyIn.isEmpty() || known.onlyIn == language) && known.pattern.match(text).hasMatch())
+                english << text;
+    return english;
+}
+
+/// Types a tenth as the language writes it into every number field of `root` that can hold one, and finds 0.1 in each.
+/// Every spin box of the window is one of the shared number fields, which read so.
+void expectFieldsReadATenth(QWidget& root) {
+    const QString tenth = QString("0") + QLocale().decimalPoint() + "10";
+    for (QAbstractSpinBox* box : root.findChildren<QAbstractSpinBox*>()) {
+        if (!box->isVisibleTo(&root))
+            continue;
+        auto* field = qobject_cast<DecimalField*>(box);
+        EXPECT_TRUE(field || qobject_cast<IntegerField*>(box) || qobject_cast<QDateTimeEdit*>(box))
+            << box->metaObject()->className() << " " << box->objectName().toStdString() << " in "
+            << root.metaObject()->className();
+        if (!field || !field->isEnabled() || field->isReadOnly() || field->decimals() < 1 || field->minimum() > 0.1 ||
+            field->maximum() < 0.1)
+            continue;
+        typeText(*field, tenth);
+        EXPECT_DOUBLE_EQ(field->value(), 0.1) << field->objectName().toStdString() << " in "
+                                              << root.metaObject()->className() << ": " << field->text().toStdString();
+    }
+}
+
 MorvaneDOF::Ptr greyOrthophoto() {
     QImage image(200, 120, QImage::Format_RGBA8888);
     image.fill(QColor(90, 90, 90));
@@ -90,8 +193,9 @@ void addSquareOutline(MorvaneGeometryData& data) {
 
 /// For each language that the program offers, the window started in it as after a restart from the settings: every
 /// menu of the menu bar, every dialog that its entries open, every side tab and the context menus of their lists show
-/// no translation key in place of a text. The languages are walked in `kGroups` groups, each a test of its own, so
-/// that they run side by side: the whole walk takes minutes.
+/// no translation key in place of a text, and none of the English texts that were seen left in other languages; every
+/// number field of the dialogs reads a tenth as the language writes it. The languages are walked in `kGroups` groups,
+/// each a test of its own, so that they run side by side: the whole walk takes minutes.
 constexpr int kGroups = 4;
 
 class LanguageWalk : public MainRoad, public testing::WithParamInterface<int> {
@@ -111,12 +215,17 @@ protected:
         start();
         loadPhotographs(copyPhotographs(flight, "photos"));
         MorvaneProject& project = *window->project();
+        // Its axes have names of their own in each language.
+        project.setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
         project.addPointCloud(gridCloud(20));
         project.addMesh(squareMesh());
         project.addDOF(greyOrthophoto());
         project.insertProfile(diagonalProfile());
-        project.addContourLines(std::make_shared<MorvaneContourLines>(
-            MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0, Eigen::Vector3d(500000, 5094000, 0)));
+        auto contours = std::make_shared<MorvaneContourLines>(
+            MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0, Eigen::Vector3d(500000, 5094000, 0));
+        // Names made in English stay so in every language; the walk reads only names that the window makes.
+        contours->setName("C1");
+        project.addContourLines(contours);
         project.addVolume(wedgeVolume());
         auto box = hollowBox();
         project.addXray(xrayOf(*box));
@@ -142,11 +251,14 @@ protected:
                 continue;
             SCOPED_TRACE(folderName.toStdString());
             running.load(path);
-            const AnyDialogs dialogs(dismiss);
+            language = folderName;
+            const AnyDialogs dialogs([this](QDialog& dialog) { answer(dialog); });
             QSet<QString> chosen;
             for (const QStringList& files : {QStringList(), QStringList{project}}) {
                 start(files);
-                EXPECT_EQ(rawKeysOnShow(*window), QStringList());
+                expectTranslated(*window);
+                if (language == "de")
+                    screenshot(*window, files.isEmpty() ? "walk_de_window" : "walk_de_window_project");
                 walkMenus(chosen);
                 walkTabs();
                 window.reset();
@@ -158,6 +270,24 @@ protected:
                   << std::endl;
     }
 
+    /// No translation key and none of the listed English texts on show.
+    void expectTranslated(const QWidget& root) const {
+        EXPECT_EQ(rawKeysOnShow(root), QStringList()) << root.metaObject()->className();
+        EXPECT_EQ(englishOnShow(root, language), QStringList()) << root.metaObject()->className();
+    }
+
+    /// A dialog that an entry opened: read, its number fields typed into, and dismissed. The first file dialog in
+    /// German is kept as a screenshot.
+    void answer(QDialog& dialog) {
+        expectTranslated(dialog);
+        expectFieldsReadATenth(dialog);
+        if (language == "de" && qobject_cast<QFileDialog*>(&dialog) && !fileDialogShot) {
+            screenshot(dialog, "walk_de_file_dialog");
+            fileDialogShot = true;
+        }
+        dismiss(dialog);
+    }
+
     /// Opens each menu and chooses each of its entries that is not in `chosen`, and adds those to it.
     void walkMenus(QSet<QString>& chosen) {
         QMenuBar& bar = *window->menuBar();
@@ -167,7 +297,8 @@ protected:
                 continue;
             click(bar, QRectF(bar.actionGeometry(menuAction)).center());
             ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
-            EXPECT_EQ(rawKeysOnShow(*menu), QStringList()) << menu->title().toStdString();
+            SCOPED_TRACE(menu->title().toStdString());
+            expectTranslated(*menu);
             hitKey(*menu, Qt::Key_Escape);
             ASSERT_TRUE(waitUntil([menu] { return !menu->isVisible(); }));
             for (QAction* entry : choosableEntries(*menu)) {
@@ -187,7 +318,8 @@ protected:
         entry.trigger();
         processEvents();
         for (QWidget* opened : visibleWindows() - before) {
-            EXPECT_EQ(rawKeysOnShow(*opened), QStringList()) << opened->metaObject()->className();
+            expectTranslated(*opened);
+            expectFieldsReadATenth(*opened);
             opened->close();
         }
         const QString error = takeJobError();
@@ -205,7 +337,7 @@ protected:
             click(bar, QRectF(bar.tabRect(tab)).center());
             ASSERT_TRUE(waitUntil([&] { return tabs.currentIndex() == tab; }));
             processEvents();
-            EXPECT_EQ(rawKeysOnShow(*window), QStringList());
+            expectTranslated(*window);
             for (QAbstractItemView* list : tabs.widget(tab)->findChildren<QAbstractItemView*>())
                 if (list->isVisible() && list->model() && list->model()->rowCount() > 0)
                     openContextMenus(*list);
@@ -230,7 +362,7 @@ protected:
         QTimer reader;
         QObject::connect(&reader, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
-                EXPECT_EQ(rawKeysOnShow(*menu), QStringList());
+                expectTranslated(*menu);
                 shown = true;
                 menu->close();
             }
@@ -246,6 +378,9 @@ protected:
     /// English until a walk chooses a language.
     RunningLanguage running;
     LoopbackService service;
+    /// The folder name of the language being walked.
+    QString language;
+    bool fileDialogShot = false;
     int inGroup = 0;
     int walked = 0;
     int dialogsServed = 0;

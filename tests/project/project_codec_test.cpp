@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
@@ -90,6 +91,17 @@ TEST_F(ProjectCodec, EveryValueOfEveryKindOfObjectSurvivesLoadAndSave) {
     const QByteArray saved = support::fileBytes(file);
     MorvaneProject::load(file)->saveAs(file);
     EXPECT_TRUE(support::fileBytes(file) == saved);
+}
+
+TEST_F(ProjectCodec, TheCadDataKeepsItsNameUnlessItIsTheInitialOneOfAnotherLanguage) {
+    const MorvaneProject::Ptr english = MorvaneProject::create();
+    english->saveAs(file);
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    EXPECT_EQ(MorvaneProject::load(file)->geometryData()->name(), "CAD-Daten");
+    english->geometryData()->setName("Vermessung 2024");
+    english->saveAs(file);
+    EXPECT_EQ(MorvaneProject::load(file)->geometryData()->name(), "Vermessung 2024");
 }
 
 TEST_F(ProjectCodec, ValuesLandInTheirMembers) {

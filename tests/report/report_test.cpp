@@ -1,3 +1,5 @@
+#include "core/settings/languages.h"
+#include "crs/crs.h"
 #include "crs/cs_handler.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
@@ -199,6 +201,29 @@ TEST(MorMeasurementsReport, TabulatesTheVolumesWithTheirSumsAndDrawsEveryPicture
     EXPECT_TRUE(content.hasRow({"Sum", "479.422 m³", "20.027 m³", "459.395 m³", "1798.818 m²", "1775.282 m²"}));
     EXPECT_THAT(content.paragraphs, Contains("Profile 1"));
     EXPECT_EQ(content.pictures, 4) << "the plan, two heat maps and a chart";
+}
+
+TEST(MorMeasurementsReport, InGermanSaysAbtragAndWritesGermanNumbersAxesAndDate) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    const auto project = MorvaneProject::create();
+    const MorvaneVolume::Ptr pile = wedgeVolume("Halde", {0, 0}, 2);
+    pile->fill = 477.4219741927947;
+    pile->cut = 15.026801526602195;
+    pile->area2D = 1375.281998943438;
+    pile->area3D = 1397.31797589429;
+    QTemporaryDir temporary;
+    const MeasurementsReportRequest request{
+        .projectName = "Strand",
+        .outputFolder = outputFolder(temporary),
+        .display = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric()).makeShared(),
+        .volumes = {pile}};
+    const DocxContent content = readWithPythonDocx(MorMeasurementsReport(*project, request).generate());
+    EXPECT_TRUE(content.hasRow({"Volumen", "Auftrag", "Abtrag", "Gesamt", "3D-Fläche", "2D-Fläche"}));
+    EXPECT_TRUE(content.hasRow({"Halde", "477,422 m³", "15,027 m³", "462,395 m³", "1397,318 m²", "1375,282 m²"}));
+    EXPECT_TRUE(
+        content.hasRow({"Datum", QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::LongFormat)}));
+    EXPECT_TRUE(content.hasRow({"Achsen", "Ostwert E [m], Nordwert N [m], Ellipsoidische Höhe H [m]"}));
 }
 
 TEST(MorMeasurementsReport, ShowsCubicYardsForAFootDisplay) {

@@ -1,13 +1,23 @@
 #include "project/persistence/object_codecs.h"
 
+#include "core/settings/languages.h"
 #include "project/cad/geometry_data.h"
 #include "project/persistence/common_codecs.h"
+
+#include <algorithm>
 
 using namespace MorvaneAvro;
 
 namespace avro {
 
 namespace {
+
+/// As a project saved in another language holds it: it is then shown as the interface's language names the CAD data.
+bool isInitialNameInSomeLanguage(const QString& name) {
+    return std::ranges::any_of(translationFiles(), [&](const QString& language) {
+        return name == textInLanguage(language, "MorvaneGeometryData", "cad_data_name");
+    });
+}
 
 /// One base of an element, so that it can stand in a list of fields.
 template <class Base, class Element>
@@ -103,6 +113,8 @@ void Codec<MorvaneGeometryData>::encode(Encoder& encoder, const MorvaneGeometryD
 
 void Codec<MorvaneGeometryData>::decode(Decoder& decoder, MorvaneGeometryData& data) {
     decodeNameAndRendered(decoder, data);
+    if (isInitialNameInSomeLanguage(data.name()))
+        data.setName(MorvaneGeometryData::tr("cad_data_name"));
     MorvaneGeometryData::Contents contents;
     std::map<int, drawing::Layer> layers;
     avro::decode(decoder, contents.origin, contents.selectedLayer, layers, contents.lines, contents.circles,

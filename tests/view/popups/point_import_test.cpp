@@ -121,7 +121,8 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     ASSERT_EQ(cloud->size(), 2u);
     EXPECT_LT((cloud->worldPosition(1) - wgs84.expected(wgs84.second)).norm(), kMillimetre);
 
-    const auto error = support::expectMessage("There was an error");
+    // Named after what it imports, not telemetry.
+    const auto error = support::expectMessage("There was an error while importing the point cloud");
     const auto empty = runImport(file("junk\nmore junk\n", "junk.txt"), [&](LoadPointCloudDialog& dialog) {
         chooseSource(dialog, "EPSG:32633");
         chooseColumns(dialog, {"Easting", "Northing", "Elevation"});

@@ -54,6 +54,25 @@ TEST(TypedNumbers, AreReadInTheLanguagesLocaleAndNeverLoseASeparator) {
     }
 }
 
+TEST(TypedNumbers, InAFieldThatShowsGroupsAreReadWithThem) {
+    for (const auto& [language, typed, read] : {std::tuple{"de", "5.000.000", 5e6},
+                                                {"en", "5,000,000", 5e6},
+                                                {"fr", "5 000,5", 5000.5},
+                                                {"de", "1.234,5", 1234.5},
+                                                {"de", "0,10", 0.1},
+                                                {"en", "0.10", 0.1},
+                                                {"de", "5.000.0", kRefused}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const TypedNumber number = readTypedNumber(typed, QLocale(), true);
+        EXPECT_EQ(number.state == TypedNumber::State::Complete, !std::isnan(read));
+        if (!std::isnan(read)) {
+            EXPECT_EQ(number.value, read);
+        }
+    }
+}
+
 /// A form of each kind of number field, as dialogs lay them out, in the language of `language`.
 class NumberForm : public testing::Test {
 protected:

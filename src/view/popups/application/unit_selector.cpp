@@ -3,6 +3,7 @@
 #include "crs/epsg/entities.h"
 #include "crs/unit_system.h"
 #include "view/popups/application/application_settings_dialog.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -42,10 +43,8 @@ UnitSelector::UnitSelector(QWidget* parent)
 
     // Where the point separates thousands, "0.305" must not be read as 305.
     m_numberFormat.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    auto* validator = new QDoubleValidator(0, std::numeric_limits<double>::max(), kFactorDecimals, this);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(m_numberFormat);
-    m_factorEdit->setValidator(validator);
+    m_factorValidator = new NumberValidator(0, std::numeric_limits<double>::max(), kFactorDecimals, this);
+    m_factorEdit->setValidator(m_factorValidator);
     m_factorEdit->setMinimumWidth(kFactorDigits * fontMetrics().horizontalAdvance('0'));
 
     auto* row = new QHBoxLayout;
@@ -79,8 +78,8 @@ void UnitSelector::setUnit(const Unit& unit) {
 Unit UnitSelector::unit() const {
     if (!isImperial())
         return {};
-    return {Unit::IMPERIAL,
-            isCustom() ? m_numberFormat.toDouble(m_factorEdit->text()) : m_footUnitCombo->currentData().toDouble()};
+    return {Unit::IMPERIAL, isCustom() ? m_factorValidator->value(m_factorEdit->text()).value_or(0)
+                                       : m_footUnitCombo->currentData().toDouble()};
 }
 
 bool UnitSelector::isImperial() const {

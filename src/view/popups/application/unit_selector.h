@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class NumberValidator;
 class QLineEdit;
 
 /// Chooses the length unit: the metre, one of the two feet, or a foot whose length is typed in the user's number
@@ -34,6 +35,7 @@ private:
     QComboBox* m_metricUnitCombo;
     QComboBox* m_footUnitCombo;
     QLineEdit* m_factorEdit;
+    NumberValidator* m_factorValidator = nullptr;
     QLocale m_numberFormat;
     double m_customFactor = 1;
 };

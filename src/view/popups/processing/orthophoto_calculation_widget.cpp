@@ -170,7 +170,7 @@ void OrthophotoCalculationWidget::showSize() {
     } else {
         return;
     }
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     m_size->setText(QStringLiteral("%1×%2").arg(locale.toString(qlonglong(width)), locale.toString(qlonglong(height))));
 }
 
