@@ -21,8 +21,7 @@ using namespace FileFormats;
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff, kmz, dxf};
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, FileFormats::ply, dxf,    txt, koo, xyz, stl,
                                                      obj,  collada,          landxml};
-const std::vector<QvExtensionFilter> kPointCloudFormats = {
-    FileFormats::ply, las, zlas, koo, txt, xyz, dsv, pts, cl3, e57};
+const std::vector<QvExtensionFilter> kPointCloudFormats = {FileFormats::ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, kml, shapefile, txt, koo};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d, landxml, jsonVolume};
 

@@ -1,9 +1,8 @@
 #include "view/popups/processing/orthophoto_area_result.h"
 
 #include "core/settings/application_settings.h"
-#include "core/text.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
@@ -20,12 +19,9 @@ QvDofAreaResult::QvDofAreaResult(const CsHandler& handler, const DofPolygonMeasu
     const UnitSpecification unit = displayLengthUnit(handler);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     const QString area =
-        measurement.area ? QStringLiteral("%1%2").arg(
-                               QString::number(*measurement.area / (unit.factor * unit.factor), 'f', decimals),
-                               unit.symbol + QvUtils::superscriptNumber(2))
+        measurement.area ? shownArea(*measurement.area, unit, decimals)
                          : QCoreApplication::translate("GeomDataPropertyListModel", "parameter_area_2d_incalculable");
-    const QString perimeter =
-        QStringLiteral("%1%2").arg(QString::number(measurement.perimeter / unit.factor, 'f', decimals), unit.symbol);
+    const QString perimeter = shownLength(measurement.perimeter, unit, decimals);
 
     auto* form = new QFormLayout;
     auto* areaLabel = new QLabel(area);

@@ -1,5 +1,6 @@
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 
 #include <cmath>
@@ -23,4 +24,18 @@ UnitSpecification displayLengthUnit(const CsHandler& handler, MetricUnit metric,
 
 double leastShownValue(int decimals) {
     return std::pow(10.0, -decimals);
+}
+
+DisplayUnits DisplayUnits::of(const CsHandler& handler) {
+    return {
+        displayLengthUnit(handler), displayResolutionUnit(handler), {handler.axisUnit(3), handler.axis(3).unitFactor}};
+}
+
+QString shownLength(double metres, const UnitSpecification& unit, int decimals) {
+    return QString::number(metres / unit.factor, 'f', decimals) + unit.symbol;
+}
+
+QString shownArea(double squareMetres, const UnitSpecification& unit, int decimals) {
+    return QString::number(squareMetres / (unit.factor * unit.factor), 'f', decimals) + unit.symbol +
+           QvUtils::superscriptNumber(2);
 }
