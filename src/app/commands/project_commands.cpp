@@ -101,11 +101,11 @@ void ProjectCommands::populateRecentProjectsMenu() {
 bool ProjectCommands::askSaveChanges() {
     if (!project())
         return true;
-    const QMessageBox::StandardButton answer =
+    const QvUtils::Button answer =
         QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return answer == QMessageBox::No;
+                         QvUtils::Yes | QvUtils::No | QvUtils::Cancel, QvUtils::Yes);
+    if (answer != QvUtils::Yes)
+        return answer == QvUtils::No;
     logEvent("saveProject", {{"source", "exit"}});
     return doSaveProject();
 }
