@@ -30,6 +30,12 @@ protected:
 
     ProjectCommands& commands() { return window->commands().project; }
 
+    /// Ctrl and `key` in the window, which a dialog that has closed may have left inactive.
+    void hitShortcut(Qt::Key key) {
+        show(*window);
+        hitKey(*window, key, Qt::ControlModifier);
+    }
+
     ElidedLabel& labelWith(const QString& text) {
         for (ElidedLabel* label : window->findChildren<ElidedLabel*>())
             if (label->text().contains(text))
@@ -90,13 +96,13 @@ TEST_F(MainWindow, SavesAndOpensAgain) {
     EXPECT_TRUE(window->project()->pointClouds().empty());
 
     const auto open = expectFileDialog({path});
-    const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "Open");
     EXPECT_EQ(window->project()->pointClouds().size(), 2u);
 }
 
 TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
     start();
+    window->project()->addPointCloud(gridCloud(1));
     const QString path = folder.filePath("new.qvx");
     const auto cancel = answerSaveQuestion(QMessageBox::Cancel);
     EXPECT_FALSE(window->close());
@@ -121,9 +127,94 @@ TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     show(*window);
+    window->project()->addPointCloud(gridCloud(1));
     const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "Exit");
     EXPECT_FALSE(window->isVisible());
+}
+
+/// The question comes only for a change since the project was made, opened or saved, and Yes is its default: after
+/// Ctrl+S and then Ctrl+N, after opening a recent project and changing nothing, and for an empty new project there is
+/// none.
+TEST_F(MainWindow, AsksToSaveOnlyAfterAChange) {
+    const QString site = saveSite();
+    QvUtils::addRecentProject(site);
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    {
+        const auto file = expectFileDialog({folder.filePath("saved.qvx")});
+        hitShortcut(Qt::Key_S);
+    }
+    hitShortcut(Qt::Key_N);
+    EXPECT_TRUE(window->project()->pointClouds().empty());
+
+    Q_EMIT commands().recentProjectsMenu->aboutToShow();
+    triggerAction(*window, "2 " + site);
+    ASSERT_EQ(window->project()->filePath(), site);
+    support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
+    QvRenderArea* view = window->view().renderArea();
+    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    hitShortcut(Qt::Key_N);
+    EXPECT_FALSE(window->project()->hasFilePath());
+
+    EXPECT_TRUE(window->close()) << "an empty new project";
+
+    show(*window);
+    window->project()->addPointCloud(gridCloud(1));
+    const auto question = expectDialog<QMessageBox>([](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Do you want to save changes"));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        clickButton(box, "Cancel");
+    });
+    EXPECT_FALSE(window->close());
+}
+
+/// An autosave is a copy for a program that did not end cleanly: once the project is saved, or let go, it goes.
+TEST_F(MainWindow, RemovesTheAutosavesOfAProjectThatWasSavedOrLetGo) {
+    const QString site = saveSite();
+    const QString autosaved = folder.filePath("autosave.qvx");
+    const auto autosave = [&] {
+        window->project()->addPointCloud(gridCloud(1));
+        static_cast<WindowHost&>(window->view()).autosave();
+        return QFile::exists(autosaved);
+    };
+    const auto discard = [] { return answerSaveQuestion(QMessageBox::No); };
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+
+    ASSERT_TRUE(autosave());
+    hitShortcut(Qt::Key_S);
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after Save";
+
+    ASSERT_TRUE(autosave());
+    {
+        const auto file = expectFileDialog({folder.filePath("elsewhere/copy.qvx")});
+        QDir(folder.path()).mkdir("elsewhere");
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after Save as";
+
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    {
+        const auto answer = discard();
+        triggerAction(*window, "New project");
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after New without saving";
+
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    {
+        const auto answer = discard();
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after closing without saving";
+
+    show(*window);
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    window.reset();
+    EXPECT_TRUE(QFile::exists(autosaved)) << "a window that went without closing, as in a crash, leaves it";
 }
 
 TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
@@ -156,7 +247,6 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
         window->addDockWidget(Qt::RightDockWidgetArea, new QDockWidget);
         (new QDialog(window.get()))->show();
 
-        const auto discard = answerSaveQuestion(QMessageBox::No);
         commands().newProject();
         processEvents();
         EXPECT_TRUE(opened.expired());
@@ -274,7 +364,6 @@ TEST_F(MainWindow, ListsRecentProjectsInTheMenuAndOnTheStartPage) {
     ASSERT_EQ(entries.size(), 10);
     EXPECT_FALSE(entries[0]->font().strikeOut());
     EXPECT_TRUE(entries[1]->font().strikeOut());
-    const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "1 " + path);
     EXPECT_EQ(window->project()->filePath(), path);
 }
