@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <malloc.h>
 #include <thread>
 
@@ -215,6 +216,55 @@ TEST_F(MainWindow, RemovesTheAutosavesOfAProjectThatWasSavedOrLetGo) {
     ASSERT_TRUE(autosave());
     window.reset();
     EXPECT_TRUE(QFile::exists(autosaved)) << "a window that went without closing, as in a crash, leaves it";
+}
+
+/// With two meshes, a mesh and a surface model, or two orthophotos shown, Export's entry of the kind stays enabled and
+/// says, when the pointer is on it and when it is clicked, to show only the one to save.
+TEST_F(MainWindow, ExportWithSeveralShownSaysWhatToDo) {
+    start();
+    QMenu* menu = nullptr;
+    for (QMenu* candidate : window->findChildren<QMenu*>())
+        if (candidate->title() == "Export")
+            menu = candidate;
+    ASSERT_TRUE(menu);
+    const auto entry = [&](const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+        throw std::runtime_error("No entry " + text.toStdString());
+    };
+    const struct {
+        std::function<void(MorvaneProject&)> show;
+        const char* entry;
+        const char* advice;
+    } cases[] = {{[](MorvaneProject& project) {
+                      project.addMesh(texturedSquare(fourColorImage())), project.addMesh(siteSquare());
+                  },
+                  "Save mesh as...", "Can not save multiple meshes"},
+                 {[](MorvaneProject& project) {
+                      project.addMesh(texturedSquare(fourColorImage()));
+                      project.addMesh(std::make_shared<MorvaneMeshCloud>());
+                  },
+                  "Save mesh as...", "Can not save multiple meshes"},
+                 {[](MorvaneProject& project) {
+                      for (int copy = 0; copy < 2; ++copy)
+                          project.addDOF(std::make_shared<MorvaneDOF>());
+                  },
+                  "Save Orthophoto as...", "Can not save multiple orthophotos"}};
+    for (const auto& [show, text, advice] : cases) {
+        SCOPED_TRACE(text);
+        window->setProject(MorvaneProject::create());
+        show(*window->project());
+        processEvents();
+        QAction* action = entry(text);
+        EXPECT_TRUE(action->isEnabled());
+        menu->popup(window->mapToGlobal(QPoint(100, 100)));
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+        moveMouse(*menu, QPointF(menu->actionGeometry(action).center()));
+        EXPECT_THAT(window->statusBar()->currentMessage().toStdString(), testing::HasSubstr(advice));
+        const auto told = expectMessage(advice);
+        click(*menu, QPointF(menu->actionGeometry(action).center()));
+    }
 }
 
 TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
