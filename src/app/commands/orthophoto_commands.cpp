@@ -6,7 +6,7 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/project.h"
-#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 
 #include <QAction>
 #include <QScopeGuard>

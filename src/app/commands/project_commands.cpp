@@ -1,7 +1,7 @@
 #include "app/commands/project_commands.h"
 
 #include "app/commands/file_command_parts.h"
-#include "app/window/main_window.h"
+#include "app/window/project_view.h"
 #include "app/window/unsaved_changes.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
@@ -68,7 +68,7 @@ void disableMissingImages(MorvaneProject& project) {
 
 } // namespace
 
-ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+ProjectCommands::ProjectCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
     newProjectAction = makeAction(tr("new_project"), [this] { newProject(); },
                                   {.shortcut = QKeySequence::New, .usageEvent = "newProject"});
     newProjectAction->setToolTip(tr("create_new_project_tip"));
@@ -131,7 +131,7 @@ void ProjectCommands::newProject() {
 
 void ProjectCommands::install(std::shared_ptr<MorvaneProject> project) {
     removeAutosaves();
-    m_window.setProject(project);
+    m_projects.setProject(project);
     m_changes = std::make_unique<UnsavedChanges>(*project);
 }
 

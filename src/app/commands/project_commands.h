@@ -6,7 +6,6 @@
 
 class QMenu;
 class UnsavedChanges;
-class QvMorvane;
 
 namespace Approximator {
 class Proxy;
@@ -16,7 +15,7 @@ class Proxy;
 /// its own error, and leaves the project that was there. They alone replace the window's project.
 class ProjectCommands : public CommandGroup {
 public:
-    explicit ProjectCommands(QvMorvane& window);
+    ProjectCommands(WindowHost& host, ProjectHost& projects);
     ~ProjectCommands() override;
 
     /// Offers to save when the project changed since it was made, opened or saved, or while a job runs. True when it
@@ -66,7 +65,7 @@ private:
     /// A save into the project's own file, after which it has no unsaved changes and no autosaves.
     bool runProjectSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
     std::unique_ptr<UnsavedChanges> m_changes;
     /// Those written for the project on show.
     QStringList m_autosaves;
