@@ -8,6 +8,8 @@
 #include "window_fixture.h"
 
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <malloc.h>
@@ -265,6 +267,28 @@ TEST_F(MainWindow, ExportWithSeveralShownSaysWhatToDo) {
         const auto told = expectMessage(advice);
         click(*menu, QPointF(menu->actionGeometry(action).center()));
     }
+}
+
+/// A typed name with a quote, which the file dialog would read as a list of quoted names, is refused with a message;
+/// the name typed next is saved where it says.
+TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    const QString plain = folder.filePath("<b>&'.qvx");
+    const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& files) {
+        auto& name = find<QLineEdit>(files, "fileNameEdit");
+        {
+            const auto refused = expectMessage("cannot hold the character \"");
+            typeText(name, folder.filePath("<b>&\"'.qvx"));
+            hitKey(name, Qt::Key_Return);
+        }
+        EXPECT_TRUE(files.isVisible());
+        typeText(name, plain);
+        hitKey(name, Qt::Key_Return);
+    });
+    triggerAction(*window, "Save as...");
+    EXPECT_EQ(window->project()->filePath(), plain);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.qvx"}), QStringList("<b>&'.qvx"));
 }
 
 TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
