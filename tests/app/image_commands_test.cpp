@@ -1,9 +1,12 @@
 #include "app/window/startup_view.h"
 #include "core/settings/setting.h"
 #include "support/video/video_files.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
+#include "view/popups/import/load_gcp_dialog.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
 #include "window_fixture.h"
@@ -13,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -56,6 +60,50 @@ TEST_F(ImageCommands, FileDialogsOfANewProjectNeverStartInItsTemporaryFolder) {
     const auto dialog = expectStartFolder(&shown);
     triggerAction(*window, "Open");
     EXPECT_EQ(shown, folder.path());
+}
+
+/// The images tab's Orientate menu holds the georeferencing menu's entries, enabled by its rules, and each of them
+/// runs.
+TEST_F(ImageCommands, EveryEntryOfTheOrientateMenuRuns) {
+    const auto saved = orientedPhotographs();
+    auto firstOrientation = std::make_shared<Bundle>();
+    firstOrientation->copyFrom(*saved->imageSet()->bundle());
+    firstOrientation->poses[0] = {Eigen::Matrix3d::Identity(), kSite};
+    saved->imageSet()->setBundleBackup(firstOrientation);
+    saved->setFilePath(folder.filePath("site.qvx"));
+    start({saved->filePath()});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+
+    QAbstractButton& orientate = findButton(*window, "Orientate");
+    const auto choose = [&](const QString& entry) {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    click(*menu, QPointF(menu->actionGeometry(action).center()));
+                    chosen = true;
+                    return;
+                }
+            menu->close();
+        });
+        click(orientate);
+        EXPECT_TRUE(chosen) << "no enabled entry " << entry.toStdString();
+    };
+    const auto leave = [](QDialog& wizard) { dismiss(wizard); };
+    {
+        // Without ground control points, it first offers to import them.
+        const auto wizard = expectDialogAfterItsOwn<QvGeoOrientationWizard>(leave);
+        const auto import = expectDialog<LoadGcpDialog>(leave);
+        choose("Orientate with GCP data");
+    }
+    {
+        const auto wizard = expectDialog<QvGeoOrientationTelemetryWizard>(leave);
+        choose("Orientate with Telemetry data");
+    }
+    choose("Reset orientation");
+    EXPECT_EQ(window->project()->imageSet()->bundle()->poses.at(0).center(), kSite);
 }
 
 TEST_F(ImageCommands, TheNewProjectTileOfTheStartPageLoadsImages) {
