@@ -49,7 +49,7 @@ Commands::Commands(QvMorvane& window)
       orthophotos(window),
       orthoplanes(window),
       surfaceReconstruction(window),
-      reconstructionCommands(window, imageProcessing, orthophotos),
+      reconstructionCommands(window, imageProcessing),
       batch(window, imageProcessing, meshes, orthophotos) {}
 
 void Commands::follow(const ProjectView& view) {

@@ -1,8 +1,8 @@
 #include "app/commands/orthoplane_commands.h"
 
-#include "app/commands/orthophoto_commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
+#include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/project.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -74,8 +74,7 @@ void OrthoplaneCommands::onOrthoplaneAccepted() {
             throw std::runtime_error("Mesh or Point cloud missing");
         calculation->setFrame(*plane);
         const QString name = mesh ? mesh->name() : cloud->name();
-        if (MorvaneDOF::Ptr orthophoto =
-                OrthophotoCommands::renderTrueOrthophoto(std::move(calculation), resolution, name, progress))
+        if (MorvaneDOF::Ptr orthophoto = renderTrueOrthophoto(std::move(calculation), resolution, name, progress))
             project->addDOF(orthophoto);
     });
     if (!done)
