@@ -69,6 +69,21 @@ MorvaneDOF::Ptr calculateOrthophoto(MorvaneProject& project, const OrthophotoCal
     return traditionalOrthophoto(project, dsm, options.resolution, handler, progress);
 }
 
+MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePointCloud::Ptr& cloud,
+                                  const Eigen::Matrix4d& frame, double resolution, Approximator::Proxy& progress) {
+    std::unique_ptr<TrueOrthophotoCalculation> calculation;
+    if (mesh && !mesh->hasTextures())
+        throw std::runtime_error("Texture missing on mesh");
+    if (mesh)
+        calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*mesh);
+    else if (cloud)
+        calculation = std::make_unique<PointCloudTrueOrthophotoCalculation>(*cloud);
+    else
+        throw std::runtime_error("Mesh or Point cloud missing");
+    calculation->setFrame(frame);
+    return renderTrueOrthophoto(std::move(calculation), resolution, mesh ? mesh->name() : cloud->name(), progress);
+}
+
 int pixelsPerCell(double cellSize, double resolution) {
     const double pixels = std::round(cellSize / resolution);
     return pixels >= 1 && pixels <= INT_MAX ? int(pixels) : 1;

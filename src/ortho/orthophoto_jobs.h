@@ -7,6 +7,8 @@
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/dof.h"
 
+#include <Eigen/Core>
+
 class CsHandler;
 class MorvaneProject;
 class TrueOrthophotoCalculation;
@@ -33,6 +35,12 @@ MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> 
 /// no photograph sees the surface model, and when the copy cannot be written (after the orthophoto was added).
 MorvaneDOF::Ptr calculateOrthophoto(MorvaneProject& project, const OrthophotoCalculationOptions& options,
                                     const CsHandler& handler, Approximator::Proxy& progress);
+
+/// The true orthophoto of the mesh, or else of the cloud, drawn on the plane of `frame` (an orthoplane: the world from
+/// the plane's frame), named after its source. Null when it gave nothing. Throws `std::runtime_error` for an untextured
+/// mesh and without a source.
+MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePointCloud::Ptr& cloud,
+                                  const Eigen::Matrix4d& frame, double resolution, Approximator::Proxy& progress);
 
 /// The pixels along a surface model's cell for a resolution in metres a pixel: at least 1.
 int pixelsPerCell(double cellSize, double resolution);

@@ -126,25 +126,26 @@ TEST_F(ProcessingPipelines, TheOrthophotoAndTheMeshOfACloudAreTheEngines) {
     ASSERT_EQ(project().dofs().size(), 2u);
     EXPECT_EQ(digestOf(*project().dofs()[0]), digestOf(*direct));
 
+    const auto fromTheCloud = [&](QvMeshCalcOptionsPopup& dialog) {
+        auto& source = find<QComboBox>(dialog, "sourceCombo");
+        chooseEntry(source, source.findText(cloud->name(), Qt::MatchContains));
+        ASSERT_FALSE(dialog.isFromImages());
+        clickButton(dialog, "Calculate");
+    };
+    {
+        const auto popup = expectDialog<QvMeshCalcOptionsPopup>(fromTheCloud);
+        chooseFromMenu("Mesh", "Calculate new full 3D mesh");
+    }
+    // The same dialog, at the values that it remembered, fills records of the test's own.
     MeshFromCloud objects(images());
     {
-        const auto popup = expectDialog<QvMeshCalcOptionsPopup>([&](QvMeshCalcOptionsPopup& dialog) {
-            auto& source = find<QComboBox>(dialog, "sourceCombo");
-            chooseEntry(source, source.findText(cloud->name(), Qt::MatchContains));
-            ASSERT_FALSE(dialog.isFromImages());
-            objects.simplification.setMaxTriangles(std::uint64_t(dialog.maxTriangles()));
-            if (dialog.isTextureEnabled())
-                objects.texturizer->setLevel(std::uint64_t(dialog.textureDownscaleFactor()));
-            else
-                objects.texturizer.reset();
-            objects.calculation.setLevel(dialog.level());
-            clickButton(dialog, "Calculate");
-        });
-        chooseFromMenu("Mesh", "Calculate new full 3D mesh");
+        QvMeshCalcOptionsPopup popup(*window, objects.calculation, objects.simplification, objects.texturizer,
+                                     objects.sampling, objects.normals, nullptr);
+        const auto answer = expectDialog<QvMeshCalcOptionsPopup>(fromTheCloud);
+        ASSERT_EQ(popup.exec(), QDialog::Accepted);
     }
     ASSERT_EQ(project().meshes().size(), 2u);
     ASSERT_TRUE(cloud->hasNormals()) << "else the normals' sample is random";
-    objects.calculation.setPointCloud(cloud.get());
     Approximator::Root meshProgress;
     EXPECT_EQ(digestOf(*project().meshes()[1]), digestOf(*meshFromCloud(objects, meshProgress)));
 }
