@@ -4,7 +4,7 @@
 
 #include "dense/surface/mesh_from_images.h"
 #include "project/cloud/point_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "core/progress/approximator.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <Eigen/Core>
 

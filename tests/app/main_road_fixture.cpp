@@ -3,7 +3,7 @@
 #include "image/scene/bundle.h"
 #include "js/engine.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/project.h"
 #include "project/results/volume.h"
 #include "support/common/environment.h"

@@ -12,9 +12,9 @@
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
-#include <QMessageBox>
 
 namespace {
 
@@ -27,9 +27,9 @@ class ReconstructionTexts {
 };
 
 bool confirmRebundle(QWidget* parent) {
-    return QMessageBox::warning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
-                                ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
-                                ImagesTabTexts::tr("cancel"), QString(), 0, 1) == 0;
+    return QvUtils::confirmWarning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
+                                   ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
+                                   ImagesTabTexts::tr("cancel"));
 }
 
 QString levelName(int level) {

@@ -2,7 +2,7 @@
 
 #include "project/mesh/mesh_cloud.h"
 #include "project/project.h"
-#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 
 #include <QAction>
 

@@ -11,6 +11,7 @@
 
 class QTableWidget;
 class TelemetryOrientation;
+class WindowHost;
 
 /// Telemetry minus estimated camera centre, for the views that have a pose, a camera model and telemetry.
 Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene);
@@ -32,8 +33,8 @@ class QvOrientationTelemetrySummaryPage : public QWizardPage {
     Q_OBJECT
 
 public:
-    QvOrientationTelemetrySummaryPage(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                      std::shared_ptr<TelemetryOrientation> orientation, QWidget* parent = nullptr);
+    QvOrientationTelemetrySummaryPage(WindowHost& host, std::shared_ptr<TelemetryOrientation> orientation,
+                                      QWidget* parent = nullptr);
 
     void initializePage() override;
     bool isComplete() const override { return m_oriented; }
@@ -43,6 +44,7 @@ public:
 private:
     void fillTable();
 
+    WindowHost& m_host;
     const CsHandler* m_handler;
     std::shared_ptr<MorvaneProject> m_project;
     std::shared_ptr<TelemetryOrientation> m_orientation;
@@ -54,8 +56,8 @@ class QvGeoOrientationTelemetryWizard : public QWizard {
     Q_OBJECT
 
 public:
-    QvGeoOrientationTelemetryWizard(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                    QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    /// Georeferences the host's project by its telemetry; the orientation runs as the host's job.
+    explicit QvGeoOrientationTelemetryWizard(WindowHost& host, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~QvGeoOrientationTelemetryWizard() override;
 
     void accept() override;
