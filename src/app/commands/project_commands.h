@@ -9,7 +9,8 @@ class Proxy;
 }
 
 /// The commands that replace, load and save the whole project. Each has ended when it returns. A job that fails shows
-/// its own error, and leaves the project that was there. They alone replace the window's project.
+/// its own error, and leaves the project that was there. They alone replace the window's project. Their texts are in
+/// the window's context, "QvMorvane".
 class ProjectCommands : public CommandGroup {
 public:
     ProjectCommands(WindowHost& host, ProjectHost& projects);
