@@ -123,6 +123,8 @@ void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptP
     const auto script = runScript(scriptOf(scriptPhotos, *dsm, choices, window->project()->imageSet()->hasTelemetry()));
     std::cout << name.toStdString() << ": window " << windowTime << " ms (orientation " << orientation
               << " ms), script " << clock.elapsed() << " ms" << std::endl;
+    printDigests(gui, name + " window");
+    printDigests(*script, name + " script");
     ASSERT_EQ(script->pointClouds().size(), 1u);
     ASSERT_EQ(script->meshes().size(), 2u);
     ASSERT_EQ(script->dofs().size(), 2u);

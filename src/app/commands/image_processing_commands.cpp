@@ -2,9 +2,7 @@
 
 #include "compute/device_list.h"
 #include "core/settings/application_settings.h"
-#include "dense/cloud/dense_reconstruction_stereo.h"
-#include "dense/depthmaps/depthmap_calculation_algorithm.h"
-#include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/cloud/dense_cloud.h"
 #include "io/result_copies.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
@@ -17,7 +15,6 @@
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
-#include <QScopeGuard>
 
 namespace {
 
@@ -46,30 +43,7 @@ QVariantMap denseEventData(const DenseReconstructionOptions& options) {
     return {{"level", levelName(options.level)}, {"use_gpu", false}};
 }
 
-/// The depth maps go to a part of `progress`, the fusion to another. The folder of the maps, which can take many
-/// gigabytes, is removed on every path out.
-MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images,
-                                             const DenseReconstructionOptionsStereo::Ptr& options,
-                                             Approximator::Proxy& progress) {
-    const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.7, "Depthmap calculation");
-    parts->setPart(1, 0.3, "Point cloud calculation");
-    DepthmapCalculationAlgorithm depthMaps(images, options);
-    const auto removal = qScopeGuard([&] { QDir(depthMaps.workingDirectory()).removeRecursively(); });
-    depthMaps.run(parts->part(0));
-    DenseReconstructionStereo backEnd(images, options);
-    backEnd.setWorkspace(depthMaps.workspace());
-    return backEnd.run(parts->part(1));
-}
-
 } // namespace
-
-void ImageProcessingCommands::addCloudWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud,
-                                                     const CsHandler& handler) {
-    project.addPointCloud(cloud);
-    if (!savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, handler))
-        throw std::runtime_error(tr("result_copy_failed").arg(cloud->name()).toStdString());
-}
 
 ImageProcessingCommands::ImageProcessingCommands(WindowHost& host) : CommandGroup(host) {
     const auto hasImages = [this] { return project()->imageSet()->enabledImageCount() > 1; };
@@ -149,17 +123,11 @@ MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const Den
     }
     const auto cloud = host().run<MorvanePointCloud::Ptr>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(ImagesTabTexts::tr("running_reconstruction"));
-        MorvanePointCloud::Ptr result;
-        if (const auto stereo = std::dynamic_pointer_cast<DenseReconstructionOptionsStereo>(options)) {
+        if (std::dynamic_pointer_cast<DenseReconstructionOptionsStereo>(options))
             Q_EMIT stream->streamOut(ReconstructionTexts::tr("running_dense_reconstruction"));
-            result = reconstructWithStereo(images, stereo, progress);
-        } else if (const auto mve = std::dynamic_pointer_cast<DenseReconstructionOptionsMVE>(options)) {
-            result = DenseReconstructionMVE(images, mve).run(progress);
-        } else {
-            throw std::invalid_argument("invalid dense reconstruction options");
-        }
+        MorvanePointCloud::Ptr result = reconstructDenseCloud(images, options, progress);
         Approximator::HaltCheck{progress}();
-        addCloudWithResultCopy(*project, result, handler);
+        addPointCloudWithCopy(*project, result, handler);
         return result;
     });
     if (!cloud)

@@ -31,11 +31,6 @@ public:
     /// the cloud is in the project in the last case.
     MorvanePointCloud::Ptr runDenseReconstruction(const DenseReconstructionOptions::Ptr& options);
 
-    /// Adds the cloud, then writes its copy into the results folder: a copy that fails loses no work, and is reported
-    /// by throwing. Runs on a job's worker.
-    static void addCloudWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud,
-                                       const CsHandler& handler);
-
     QAction* bundleAdjustmentAction;
     QAction* denseReconstructionAction;
 };
