@@ -7,6 +7,7 @@
 #include "dense/mve/dense_reconstruction_mve.h"
 #include "io/result_copies.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
+#include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "project/project.h"
@@ -18,6 +19,9 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QScopeGuard>
+
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -38,6 +42,44 @@ bool confirmRebundle(QWidget* parent) {
 QString levelName(int level) {
     static const QStringList names{"full", "extreme", "high", "medium", "low"};
     return level >= 0 && level < names.size() ? names[level] : "unknown";
+}
+
+QString modeName(const MorBundleAdjustmentOptions& options) {
+    if (options.useGlobal && options.useIncremental)
+        return "hybrid";
+    if (options.useGlobal)
+        return "global";
+    return options.useIncremental ? "incremental" : "unknown";
+}
+
+/// Empty for a selector of another kind.
+QString pairSelectorName(const AbstractPairSelector* selector) {
+    if (dynamic_cast<const TelemetryPairSelector*>(selector))
+        return "telemetry";
+    if (dynamic_cast<const PreemptivePairSelector*>(selector))
+        return "preemptive";
+    if (dynamic_cast<const SequentialPairSelector*>(selector))
+        return "sequential";
+    if (dynamic_cast<const PairwisePairSelector*>(selector))
+        return "pairwise";
+    return {};
+}
+
+QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options, const MorvaneImageSet& images) {
+    QVariantMap data{{"mode", modeName(options)},
+                     {"max_cpu_workers", int(std::min<std::uint64_t>(options.maxThreads, INT_MAX))},
+                     {"max_features", options.maxFeatures},
+                     {"orientate_with_telemetry", int(options.orientateWithTelemetry)},
+                     {"images_count", int(images.bundle()->views.size())},
+                     {"images_enabled", int(images.enabledImageCount())}};
+    static const std::map<int, QString> levels{{int(FeaturesLevel::Normal), "normal"},
+                                               {int(FeaturesLevel::High), "high"},
+                                               {int(FeaturesLevel::Extreme), "ultra"}};
+    if (const auto level = levels.find(options.featuresLevel); level != levels.end())
+        data["features_level"] = level->second;
+    if (const QString selector = pairSelectorName(options.pairSelector.get()); !selector.isEmpty())
+        data["pair_selector"] = selector;
+    return data;
 }
 
 QVariantMap denseEventData(const DenseReconstructionOptions& options) {
@@ -96,10 +138,7 @@ void ImageProcessingCommands::bundleAdjustment() {
     MorBundleAdjustmentOptions options = bundleAdjustmentOptions();
     if (QvBundleAdjustmentOptions(host(), options).exec() != QDialog::Accepted)
         return;
-    logEvent("bundleAdjustment", {{"max_cpu_workers", int(options.maxThreads)},
-                                  {"max_features", options.maxFeatures},
-                                  {"images_count", int(project()->imageSet()->bundle()->views.size())},
-                                  {"images_enabled", int(project()->imageSet()->enabledImageCount())}});
+    logEvent("bundleAdjustment", bundleAdjustmentEventData(options, *project()->imageSet()));
     if (runBundleAdjustment(options))
         warnIfOveradjusted();
 }
