@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>正在运行密集重建</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>按 %1 张照片的 GPS 定位；平面偏差 RMS %2（最大 %3），高程偏差 RMS %4（最大 %5）</translation></message>
   <message><source>bundle_adjustment</source><translation>光束法平差</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
   <message><source>continue</source><translation>继续</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Probíhá hustá rekonstrukce</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umístěno podle GPS %1 snímků; odchylka polohová RMS %2 (největší %3), výšková RMS %4 (největší %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Vyrovnání svazku</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>continue</source><translation>Pokračovat</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Dichte Rekonstruktion läuft</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Nach dem GPS von %1 Fotos platziert; Abweichung Lage RMS %2 (größte %3), Höhe RMS %4 (größte %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Bündelblockausgleichung</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>continue</source><translation>Weiter</translation></message>

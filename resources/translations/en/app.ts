@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Placed by the GPS of %1 photographs, which it misses by RMS %2 (largest %3) in plan and RMS %4 (largest %5) in height</translation></message>
   <message><source>bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>continue</source><translation>Continue</translation></message>

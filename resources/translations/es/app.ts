@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Ejecutando la reconstrucción densa</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Situado con el GPS de %1 fotos; desviación en planta RMS %2 (máximo %3), en altura RMS %4 (máximo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Ajuste de haces</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>continue</source><translation>Continuar</translation></message>

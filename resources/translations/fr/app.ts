@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Reconstruction dense en cours</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Placé par le GPS de %1 photos ; écart en planimétrie RMS %2 (maximum %3), en altimétrie RMS %4 (maximum %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Aérotriangulation</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>continue</source><translation>Continuer</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Εκτέλεση πυκνής ανακατασκευής</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Τοποθετήθηκε με το GPS %1 φωτογραφιών· απόκλιση οριζοντιογραφική RMS %2 (μέγιστη %3), υψομετρική RMS %4 (μέγιστη %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Συνόρθωση δέσμης</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>continue</source><translation>Συνέχεια</translation></message>

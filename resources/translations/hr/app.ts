@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Postavljeno prema GPS-u %1 snimaka; odstupanje položajno RMS %2 (najviše %3), visinski RMS %4 (najviše %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izjednačenje snopova</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>
   <message><source>continue</source><translation>Nastavi</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Sűrű rekonstrukció futtatása</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 fénykép GPS-adatai alapján elhelyezve; eltérés vízszintesen RMS %2 (legnagyobb %3), magasságban RMS %4 (legnagyobb %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Kötegkiegyenlítés</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>continue</source><translation>Folytatás</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Ricostruzione densa in corso</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Posizionato con il GPS di %1 foto; scarto planimetrico RMS %2 (massimo %3), altimetrico RMS %4 (massimo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Compensazione a fasci</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>continue</source><translation>Continua</translation></message>

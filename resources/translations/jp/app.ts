@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>高密度再構築を実行中</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 枚の写真の GPS で配置；平面の差 RMS %2（最大 %3）、高さの差 RMS %4（最大 %5）</translation></message>
   <message><source>bundle_adjustment</source><translation>バンドル調整</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>continue</source><translation>続行</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>조밀 재구성 실행 중</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>사진 %1장의 GPS로 배치됨; 평면 편차 RMS %2 (최대 %3), 높이 편차 RMS %4 (최대 %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>번들 조정</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>continue</source><translation>계속</translation></message>

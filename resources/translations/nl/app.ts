@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Dichte reconstructie wordt uitgevoerd</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Geplaatst met de GPS van %1 foto's; afwijking ligging RMS %2 (grootste %3), hoogte RMS %4 (grootste %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Bundelblokvereffening</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>continue</source><translation>Doorgaan</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Wykonywanie gęstej rekonstrukcji</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umieszczono według GPS %1 zdjęć; odchyłka w planie RMS %2 (największa %3), w wysokości RMS %4 (największa %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Wyrównanie wiązki</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>continue</source><translation>Dalej</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Executando a reconstrução densa</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Posicionado pelo GPS de %1 fotografias; desvio em planta RMS %2 (máximo %3), em altura RMS %4 (máximo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Ajustamento em bloco</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>continue</source><translation>Continuar</translation></message>

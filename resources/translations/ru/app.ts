@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Выполняется плотная реконструкция</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Размещено по GPS %1 снимков; отклонение в плане СКО %2 (наибольшее %3), по высоте СКО %4 (наибольшее %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Уравнивание блока</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>continue</source><translation>Продолжить</translation></message>

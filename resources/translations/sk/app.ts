@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Prebieha hustá rekonštrukcia</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umiestnené podľa GPS %1 snímok; odchýlka polohová RMS %2 (najväčšia %3), výšková RMS %4 (najväčšia %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Vyrovnanie zväzku</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>continue</source><translation>Pokračovať</translation></message>

@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvajanje goste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Postavljeno po GPS %1 posnetkov; odstopanje položajno RMS %2 (največ %3), višinsko RMS %4 (največ %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izravnava snopov</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>continue</source><translation>Nadaljuj</translation></message>

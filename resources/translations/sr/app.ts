@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Постављено према GPS-у %1 снимака; одступање положајно RMS %2 (највише %3), висински RMS %4 (највише %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izravnanje snopova</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>continue</source><translation>Nastavi</translation></message>

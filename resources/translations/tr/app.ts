@@ -193,6 +193,7 @@
   <message><source>running_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma çalışıyor</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 fotoğrafın GPS verisine göre yerleştirildi; sapma yatayda RMS %2 (en büyük %3), düşeyde RMS %4 (en büyük %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Demet dengelemesi</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>continue</source><translation>Devam</translation></message>

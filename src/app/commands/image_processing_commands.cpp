@@ -13,12 +13,15 @@
 #include "project/project.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
+#include "view/popups/processing/processing_units.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStatusBar>
 
 #include <climits>
 #include <map>
@@ -32,6 +35,9 @@ class ImagesTabTexts {
 class ReconstructionTexts {
     Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
 };
+
+/// The least that the scene is moved onto its telemetry by.
+constexpr std::size_t kLeastAlignedViews = 3;
 
 bool confirmRebundle(QWidget* parent) {
     return QMessageBox::warning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
@@ -139,8 +145,10 @@ void ImageProcessingCommands::bundleAdjustment() {
     if (QvBundleAdjustmentOptions(host(), options).exec() != QDialog::Accepted)
         return;
     logEvent("bundleAdjustment", bundleAdjustmentEventData(options, *project()->imageSet()));
-    if (runBundleAdjustment(options))
-        warnIfOveradjusted();
+    if (!runBundleAdjustment(options))
+        return;
+    warnIfOveradjusted();
+    reportGeoreferencing();
 }
 
 bool ImageProcessingCommands::runBundleAdjustment(const MorBundleAdjustmentOptions& given) {
@@ -162,6 +170,24 @@ void ImageProcessingCommands::warnIfOveradjusted() {
     if (!isCameraModelOveradjusted(*project()->imageSet()->bundle()))
         return;
     WarningCameraModelOveradjusted(mainWindow()).exec();
+}
+
+void ImageProcessingCommands::reportGeoreferencing() {
+    const Bundle& scene = *project()->imageSet()->bundle();
+    if (scene.local)
+        return;
+    if (const PriorResiduals residuals = priorResiduals(scene); residuals.views >= kLeastAlignedViews) {
+        const UnitSpecification unit = displayLengthUnit(host().csHandler());
+        const auto shown = [&](double metres) {
+            return QLocale().toString(metres / unit.factor, 'f', 2) + ' ' + unit.symbol;
+        };
+        host().statusBar()->showMessage(ImagesTabTexts::tr("telemetry_residuals")
+                                            .arg(QLocale().toString(qulonglong(residuals.views)),
+                                                 shown(residuals.planRms), shown(residuals.planLargest),
+                                                 shown(residuals.heightRms), shown(residuals.heightLargest)));
+    }
+    if (isPriorDataMisaligned(scene))
+        WarningPriorDataMisaligned(mainWindow()).exec();
 }
 
 void ImageProcessingCommands::denseReconstruction() {
