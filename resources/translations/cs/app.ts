@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Spouštění Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Zpráva zapsána do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvořit protokol aktuálního projektu ve formátu PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načíst externí snímky, například sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografie</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik wird gestartet</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Bericht geschrieben nach %1</translation></message>
   <message><source>generate_report_tip</source><translation>Einen PDF-Bericht des aktuellen Projekts erstellen.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe Bilder wie 360-Grad-Kugelbilder laden</translation></message>
   <message><source>show_images</source><translation>Foto</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapport écrit dans %1</translation></message>
   <message><source>generate_report_tip</source><translation>Générer un rapport PDF du projet en cours.</translation></message>
   <message><source>load_external_images_tip</source><translation>Charger des images externes, comme des images sphériques à 360 degrés</translation></message>
   <message><source>show_images</source><translation>Photo</translation></message>

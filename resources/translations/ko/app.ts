@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>보고서를 %1에 저장했습니다</translation></message>
   <message><source>generate_report_tip</source><translation>현재 프로젝트의 PDF 보고서를 생성합니다.</translation></message>
   <message><source>load_external_images_tip</source><translation>360도 구면 이미지 등 외부 이미지 불러오기</translation></message>
   <message><source>show_images</source><translation>사진</translation></message>

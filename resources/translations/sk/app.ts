@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Spúšťanie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Správa zapísaná do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvoriť protokol aktuálneho projektu vo formáte PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načítať externé snímky, napríklad sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapor şuraya yazıldı: %1</translation></message>
   <message><source>generate_report_tip</source><translation>Geçerli projenin PDF raporunu oluştur.</translation></message>
   <message><source>load_external_images_tip</source><translation>360 derece küresel görüntüler gibi harici görüntüleri yükle</translation></message>
   <message><source>show_images</source><translation>Fotoğraf</translation></message>
