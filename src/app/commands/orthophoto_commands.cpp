@@ -2,6 +2,7 @@
 
 #include "core/platform/system.h"
 #include "io/result_copies.h"
+#include "ortho/mosaic/dof_calculation.h"
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
@@ -45,11 +46,6 @@ void OrthophotoCommands::calculateDof() {
     calculateDof(popup.mesh(), popup.resolution(), popup.pointCloud());
 }
 
-int OrthophotoCommands::pixelsPerCell(double cellSize, double resolution) {
-    const double pixels = std::round(cellSize / resolution);
-    return pixels >= 1 && pixels <= INT_MAX ? int(pixels) : 1;
-}
-
 MorvaneDOF::Ptr OrthophotoCommands::calculateDof(const MorvaneMesh::Ptr& mesh, double resolution,
                                                  const MorvanePointCloud::Ptr& cloud) {
     if (!mesh && !cloud)
@@ -75,8 +71,10 @@ MorvaneDOF::Ptr OrthophotoCommands::calculateDof(const MorvaneMesh::Ptr& mesh, d
         const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh);
         if (!dsm)
             throw std::runtime_error(tr("texture_missing_on_mesh").toStdString());
-        const MorDofCalculationOptions options{
-            .dsm = dsm, .imageSet = project->imageSet(), .resolution = pixelsPerCell(dsm->cellSize(), resolution)};
+        const MorDofCalculationOptions options{.dsm = dsm,
+                                               .imageSet = project->imageSet(),
+                                               .resolution =
+                                                   MorDofCalculation::pixelsPerCell(dsm->cellSize(), resolution)};
         MorvaneDOF::Ptr result = calculateDOF(*project, options, progress);
         if (!result)
             throw std::runtime_error(tr("no_image_sees_dsm").toStdString());

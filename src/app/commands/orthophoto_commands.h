@@ -31,8 +31,5 @@ public:
     static MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation,
                                                 double resolution, const QString& name, Approximator::Proxy& progress);
 
-    /// The pixels along a DSM cell for a resolution in metres a pixel: at least 1.
-    static int pixelsPerCell(double cellSize, double resolution);
-
     QAction* calculateDofAction;
 };
