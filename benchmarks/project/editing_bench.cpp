@@ -2,7 +2,7 @@
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "project/results/volume.h"
 #include "support/bench_main/run_once.h"
 

@@ -1,5 +1,7 @@
 #include "io/object_files.h"
 
+#include "core/log.h"
+#include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/e57/e57_format.h"
 #include "io/formats/suffix_table.h"
@@ -37,11 +39,13 @@ constexpr io::SuffixRow<MorvanePointCloud> kPointCloudFormats[] = {
     {".csv", makeFormat<CSVLoadSaveFormat>},
     {".las", makeFormat<LASLoadSaveFormat>},
     {".laz", makeFormat<LASLoadSaveFormat>},
-    {".zlas", makeFormat<LASLoadSaveFormat>},
     {".cl3", makeFormat<CL3LoadSaveFormat>},
     {".pts", makeFormat<PTSLoadSaveFormat>},
     {".e57", makeFormat<E57LoadSaveFormat>},
+    {".zlas", makeFormat<LASLoadSaveFormat>},
 };
+/// zLAS, a closed format, can only be refused with a reason when it is loaded.
+constexpr auto kPointCloudSaveFormats = std::span(kPointCloudFormats).first(std::size(kPointCloudFormats) - 1);
 
 constexpr io::SuffixRow<MorvaneMesh> kMeshFormats[] = {
     {".ascii.ply", makeFormat<PLYLoadSaveFormat<MorvaneMesh>, false>},
@@ -82,6 +86,27 @@ constexpr io::SuffixRow<MorvaneGeometryData> kCadFormats[] = {
 constexpr auto kCadLoadFormats = std::span(kCadFormats).first(std::size(kCadFormats) - 2);
 constexpr auto kCadSaveFormats = std::span(kCadFormats).subspan(1);
 
+constexpr const char* kEmptyFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "empty_file_note");
+
+/// What a load that succeeded tells the user: its format's notes, and that the file held nothing, which no format
+/// takes for a failure.
+void tellNotes(LoadSaveStatus status, bool empty, const QString& path, Approximator::Proxy& progress) {
+    if (empty)
+        status.messages << loadSaveMessage(kEmptyFile).arg(QFileInfo(path).fileName());
+    for (const QString& message : status.messages) {
+        progress.setStatus(message);
+        logOut() << message.toStdString() << '\n';
+    }
+}
+
+template <class T>
+bool isEmpty(const T& object) {
+    if constexpr (std::is_base_of_v<MorvaneCloud, T>)
+        return object.size() == 0;
+    else
+        return false;
+}
+
 template <class T>
 void finishLoading(T& object, const QString& path) {
     object.setName(QFileInfo(path).completeBaseName());
@@ -93,7 +118,9 @@ template <class T>
 std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path, Approximator::Proxy& progress,
                            const CsHandler& csHandler) {
     auto object = std::make_shared<T>();
-    format.load({path, &progress, csHandler.makeShared()}, object).throwIfFailed();
+    const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, object);
+    status.throwIfFailed();
+    tellNotes(status, isEmpty(*object), path, progress);
     finishLoading(*object, path);
     return object;
 }
@@ -102,6 +129,10 @@ std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path,
 
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path) {
     return io::formatBySuffix<MorvanePointCloud>(kPointCloudFormats, path, "PointCloud");
+}
+
+LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudSaveFormatForExtension(const QString& path) {
+    return io::formatBySuffix<MorvanePointCloud>(kPointCloudSaveFormats, path, "PointCloud");
 }
 
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path) {
@@ -133,7 +164,9 @@ PointCloudWithViews loadPointCloudWithViews(const LoadSaveFormat<MorvanePointClo
 
     const auto cloud = std::make_shared<MorvanePointCloud>();
     const auto views = std::make_shared<MorvaneExternalViewGroup>(QFileInfo(path).completeBaseName());
-    e57->loadWithExternalViews({path, &progress, csHandler.makeShared()}, *cloud, *views).throwIfFailed();
+    const LoadSaveStatus status = e57->loadWithExternalViews({path, &progress, csHandler.makeShared()}, *cloud, *views);
+    status.throwIfFailed();
+    tellNotes(status, isEmpty(*cloud) && views->views().empty(), path, progress);
     finishLoading(*cloud, path);
     handOverToMainThread(*views);
     return {cloud, views->views().empty() ? nullptr : views};
@@ -160,5 +193,8 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
         data = std::make_shared<MorvaneGeometryData>();
         handOverToMainThread(*data);
     }
-    format.load({path, &progress, csHandler.makeShared()}, data).throwIfFailed();
+    const bool wasEmpty = data->isEmpty();
+    const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
+    status.throwIfFailed();
+    tellNotes(status, wasEmpty && data->isEmpty(), path, progress);
 }

@@ -14,6 +14,8 @@
 #include "project/views/external_view.h"
 
 LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudFormatForExtension(const QString& path);
+/// For saving: the same but for zLAS, which cannot be written.
+LoadSaveFormat<MorvanePointCloud>::Ptr pointCloudSaveFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneMesh>::Ptr meshFormatForExtension(const QString& path);
 LoadSaveFormat<MorvaneVolume>::Ptr volumeFormatForExtension(const QString& path);
 /// For loading: DXF, TXT, KOO, PLY or LandXML.
@@ -39,6 +41,7 @@ MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QStri
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
                               Approximator::Proxy& progress, const CsHandler& csHandler);
 /// Adds to `data`, which keeps its name and is first made when null. A load that fails or is stopped adds nothing.
+/// What the format tells of a load that succeeds, such as what it left out, goes to the progress's status and the log.
 void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
                       const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "io/formats/load_save_format.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 /// For loading `path`: JPEG, TIFF or PNG, with the place of that file. Also throws what `readWorldInfo` throws.
 LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "core/timing.h"
+#include "core/tr_exception.h"
 #include "geometry/mesh/mesh_simplifier.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,8 @@ PointXYZRGBL toPoint(const SimplifierColorVertex& vertex) {
 MorvaneMesh::Ptr MeshSimplification::run(Approximator::Proxy& progress) const {
     if (!m_mesh)
         throw std::logic_error("Mesh is not set");
+    if (m_maxTriangles == 0)
+        throw tr_exception("MeshSimplification", "no_triangles_wanted");
     progress.checkHalt();
     progress.setStatus(QCoreApplication::translate("MeshSimplification", "simplification"));
     const auto stepper = progress.toStepper(3);

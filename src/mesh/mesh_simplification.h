@@ -18,7 +18,8 @@ public:
     std::uint64_t maxTriangles() const { return m_maxTriangles; }
 
     /// A new mesh with the name and the origin of the source. Its vertices keep their colour and scale, blended; it has
-    /// no normals, classes or textures. Throws `StopError`, and `std::logic_error` without a mesh.
+    /// no normals, classes or textures. Throws `StopError`, `std::logic_error` without a mesh, and `tr_exception` for a
+    /// target of no triangles, which would leave no mesh.
     MorvaneMesh::Ptr run(Approximator::Proxy& progress) const;
 
 private:

@@ -1,7 +1,7 @@
 /// A map of the image overlap: how many oriented cameras see the surface at each place, unobstructed.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 class Bundle;
 class MorvaneMesh;

@@ -2,7 +2,7 @@
 /// events, and throw what `MorDofCalculation` throws.
 #pragma once
 
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 
 class MorvaneProject;
 

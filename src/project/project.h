@@ -8,7 +8,7 @@
 #include "project/images/image_set.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/object_list.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/contour_lines.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"

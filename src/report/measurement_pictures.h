@@ -1,7 +1,7 @@
 /// The pictures of the measurements report, drawn off screen on the report's thread.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"
 

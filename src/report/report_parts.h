@@ -3,7 +3,7 @@
 #pragma once
 
 #include "crs/units.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "report/docx/docx_document.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"
 

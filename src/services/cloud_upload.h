@@ -8,7 +8,7 @@
 /// service answers. They throw `std::runtime_error` with a text that holds neither the token nor the password.
 #pragma once
 
-#include "core/settings/setting.h"
+#include "services/service_settings.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -20,15 +20,6 @@
 
 class QNetworkAccessManager;
 class QNetworkRequest;
-
-namespace CloudSettings {
-
-/// The cloud service's base address. Empty by default: nothing is offered then.
-inline const Setting<QString> kBaseAddress{"services/cloud/address", QString()};
-/// The client id that the login names.
-inline const Setting<QString> kClientId{"services/cloud/client_id", QStringLiteral("tollvik")};
-
-} // namespace CloudSettings
 
 /// How often a failed chunk is tried again, and how long apart.
 struct CloudRetry {

@@ -1,7 +1,7 @@
 #include "main_road_fixture.h"
 
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"

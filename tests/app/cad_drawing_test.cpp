@@ -107,8 +107,7 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawCircle; }));
     const Eigen::Vector3d centrePoint = pick(centre + QPointF(-250, 100));
     // The drawn circle itself lies under the pointer now, and its radius follows it.
-    moveMouse(*view, centre + QPointF(-190, 100));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(hoverAt(centre + QPointF(-190, 100)));
     click(*view, centre + QPointF(-190, 100));
     ASSERT_TRUE(waitUntil([&] { return data().circles().size() == 1; }));
     EXPECT_LT((absolute(data().circles()[0].center) - centrePoint).norm(), 1e-4);
@@ -133,7 +132,8 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
 
     // The label reads the length of the stored segment, to the CAD decimal places.
     moveMouse(*view, centre + QPointF(300, 250));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return view->lastMousePos() == (centre + QPointF(300, 250)).toPoint(); }));
+    ASSERT_TRUE(framesSettle());
     windowShot("cad_on_beach");
     for (const int decimals : {3, 4}) {
         CoreSettings::kDecimalPlacesCad.setValue(decimals);
@@ -167,7 +167,7 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
         moveMouse(*view, *cornerOnScreen + QPointF(wiggle++ % 2, 0));
         return dynamic_cast<const LineVertexHover*>(controller->hoveredItem().get()) != nullptr;
     }));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(framesSettle());
     windowShot("cad_hover_on_beach");
     hitKey(*view, Qt::Key_Escape);
 
@@ -240,7 +240,7 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     const Eigen::Vector3d after = absolute(data().points()[0].location);
     EXPECT_NEAR(handler.toAxis3(after.x(), after.y(), after.z()), typed, 1e-4);
     EXPECT_NEAR((after - before).head<2>().norm(), 0, 1e-9);
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntilSteady(*mainWindow));
     windowShot("cad_panel_on_beach");
 }
 

@@ -104,6 +104,18 @@ public:
         return Eigen::Vector3d::Zero();
     }
 
+    /// Moves the pointer to `at`, and waits until the view has taken the move and something is hovered there.
+    [[nodiscard]] bool hoverAt(QPointF at) {
+        support::moveMouse(*view, at);
+        return support::waitUntil(
+            [&] { return view->lastMousePos() == at.toPoint() && controller->hoveredItem() != nullptr; });
+    }
+
+    /// Until the view's frames stay alike.
+    [[nodiscard]] bool framesSettle() const {
+        return !support::steadyPicture([&] { return view->capture(); }).isNull();
+    }
+
     /// Hovers and clicks a cloud point near `at`; returns it.
     Eigen::Vector3d pick(QPointF at) {
         const Eigen::Vector3d point = hoverCloud(at);

@@ -6,7 +6,7 @@
 #include "crs/display_name.h"
 #include "image/camera/pinhole.h"
 #include "main_road_fixture.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/gui/dialogs.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
@@ -128,7 +128,8 @@ protected:
             dismiss(dialog);
         });
         chooseFromMenu(menu, item);
-        waitFor(std::chrono::seconds(3));
+        EXPECT_TRUE(waitUntilNoJobRuns());
+        EXPECT_TRUE(waitUntilSteady(*window));
         const QString jobError = takeJobError();
         if (!jobError.isEmpty())
             seen << "job error: " + jobError;
@@ -196,7 +197,7 @@ TEST_F(FieldTrial, BananaInLocalCoordinates) {
     EXPECT_FALSE(project().meshes()[0]->textures().empty());
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
-        waitFor(std::chrono::seconds(3));
+        EXPECT_TRUE(waitUntilSteady(*window));
         screenshot(*window, "banana_tab_" + QString(tab).replace(' ', '_'));
     }
     printMenus();
@@ -216,7 +217,7 @@ TEST_F(FieldTrial, BananaInLocalCoordinates) {
             clickButton(dialog, "Calculate");
         });
         chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
-        waitFor(std::chrono::seconds(1));
+        EXPECT_TRUE(waitUntilNoJobRuns());
         std::cout << "job error " << takeJobError().toStdString() << std::endl;
     }
     describeResults(project());
@@ -230,12 +231,12 @@ TEST_F(FieldTrial, BananaInLocalCoordinates) {
                 clickButton(dialog, "Calculate");
         });
         chooseFromMenu("Orthophoto", "Calculate new (top-down)");
-        waitFor(std::chrono::seconds(1));
+        EXPECT_TRUE(waitUntilNoJobRuns());
         std::cout << "job error " << takeJobError().toStdString() << std::endl;
     }
     describeResults(project());
     showObjectTab("Orthophotos");
-    waitFor(std::chrono::seconds(3));
+    EXPECT_TRUE(waitUntilSteady(*window));
     screenshot(*window, "banana_tab_Orthophotos_top_down");
     stepDone("walk");
 }
@@ -263,7 +264,7 @@ TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
     EXPECT_GT(opaqueShare(*project().dofs()[0]), 0.5);
     for (const QString tab : {"Point clouds", "Meshes", "Orthophotos"}) {
         showObjectTab(tab);
-        waitFor(std::chrono::seconds(3));
+        EXPECT_TRUE(waitUntilSteady(*window));
         screenshot(*window, "ranch_tab_" + QString(tab).replace(' ', '_'));
     }
 }

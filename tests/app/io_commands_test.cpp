@@ -3,7 +3,7 @@
 #include "io/las/las_file.h"
 #include "io/scan_decoders.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/orthophoto/world_info.h"
 #include "support/common/damage.h"
 #include "view/popups/import/load_geometry_data_dialog.h"
@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,7 +89,10 @@ def assimpVertices(path):
 
 if suffix == "ply" and kind == "cloud":
     report(ply(path))
-elif suffix in ("ply", "obj", "stl", "dae") and kind == "mesh":
+elif suffix == "dae" and kind == "mesh":
+    # assimp turns the z up that the file declares into its own y up.
+    report([[x, -z, y] for x, y, z in assimpVertices(path)])
+elif suffix in ("ply", "obj", "stl") and kind == "mesh":
     report(assimpVertices(path) if suffix != "ply" else ply(path))
 elif suffix in ("txt", "xyz", "csv", "pts", "koo", "dsv"):
     lines = [line for line in open(path, encoding="utf-8") if line.strip()]
@@ -462,9 +466,25 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_FALSE(takeJobError().isEmpty());
     EXPECT_EQ(cloud->name(), "c");
 
-    save("Save point cloud as...", file("c.zlas"), kAccept);
-    EXPECT_FALSE(takeJobError().isEmpty());
+    {
+        // A closed format that is typed in all the same is refused before any options are shown.
+        const auto refusal = expectMessage("PointCloud - Unsupported format");
+        save("Save point cloud as...", file("c.zlas"));
+    }
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
+}
+
+TEST_F(IoCommands, SavingOffersOnlyWhatCanBeWritten) {
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        triggerAction(*window, "Save point cloud as...");
+    }
+    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz"));
+    EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
 }
 
 TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {

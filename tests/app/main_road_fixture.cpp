@@ -2,7 +2,7 @@
 
 #include "js/engine.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/view/orthophoto_marks.h"
 #include "view/cad/tools/controller.h"
 #include "view/render/boxes/orthoplane_box.h"

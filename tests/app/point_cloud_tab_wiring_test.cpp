@@ -53,7 +53,7 @@ TEST_F(PointCloudTabInTheWindow, ListsTheCloudsAndDrawsThemInTheView) {
     EXPECT_TRUE(waitUntil([&] { return host.renderArea()->pointCloudRenderer(cloud.get()) != nullptr; }));
     EXPECT_EQ(host.renderArea()->tab(), TabMode::PointClouds);
     host.makeTabCurrent(ObjectTab::PointClouds);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(centre));
     screenshot(centre, "window_with_point_cloud_tab");
     EXPECT_TRUE(tab.isVisible());
 
@@ -110,7 +110,7 @@ TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
     EXPECT_FALSE(model.pointSelection.enabled);
     // The view turns to look straight down before the line can be drawn.
     ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
-    waitFor(std::chrono::milliseconds(100));
+    ASSERT_FALSE(steadyPicture([&] { return view->capture(); }).isNull());
     const auto placeOf = [&](double x, double y) {
         return view->camera().project(kSite + Eigen::Vector3d(x, y, 0), {}, true).value();
     };

@@ -6,7 +6,7 @@
 #include "support/host/fake_host.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/profile/profile_viewer.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/widgets/jobs/progress_dialog.h"

@@ -7,7 +7,7 @@
 #include "js/engine.h"
 #include "main_road_fixture.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/contour_lines.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"
@@ -251,8 +251,7 @@ protected:
             picked.push_back(pick(place));
         const QPointF first = *view->camera().project(picked.front());
         moveMouse(*view, first + QPointF(1, 0));
-        moveMouse(*view, first);
-        waitFor(std::chrono::milliseconds(300));
+        EXPECT_TRUE(hoverAt(first));
         click(*view, first);
         EXPECT_TRUE(waitUntil([&] { return data().lines().size() == 1; }));
         return picked;
@@ -373,7 +372,8 @@ protected:
         clickButton(*recorder, "Add");
         for (int notch = 0; notch < 3; ++notch)
             wheel(*view, 1);
-        waitFor(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
+        ASSERT_TRUE(framesSettle());
         clickButton(*recorder, "Add");
         typeText(find<QSpinBox>(*recorder), QString::number(seconds));
         const auto settings = expectDialog<QvRenderAreaRecorderSettings>([&](QvRenderAreaRecorderSettings& dialog) {
@@ -474,7 +474,7 @@ protected:
         showObjectTab(*MainRoad::window, "X-rays");
         ASSERT_TRUE(waitUntil([&] { return MainRoad::window->view().xrayViews().isVisible(); }));
         EXPECT_EQ(MainRoad::window->view().xrayViews().renderAreas().size(), 3u);
-        waitFor(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitUntilSteady(*MainRoad::window));
         screenshot(*MainRoad::window, "day_xray");
         stepDone("X-ray");
 

@@ -219,7 +219,8 @@ TEST_F(TriangulationOnTheBeach, APickedPointShowsInEveryPhotographAndFollowsItsD
     const std::optional<QPointF> onScreen = view->camera().project(picked, {}, true);
     ASSERT_TRUE(onScreen);
     moveMouse(*view, *onScreen);
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil(
+        [&] { return view->lastMousePos() == onScreen->toPoint() && controller().hoveredItem() != nullptr; }));
     click(*view, *onScreen);
     TriangulationDockOpener& opener = *window->view().triangulationDock();
     ASSERT_TRUE(waitUntil([&] { return opener.dock() && opener.dock()->isVisible(); }));
@@ -251,7 +252,7 @@ TEST_F(TriangulationOnTheBeach, APickedPointShowsInEveryPhotographAndFollowsItsD
     RecordProperty("worst_crosshair_offset_px", std::to_string(worst));
     scroll.setValue(0);
     ASSERT_TRUE(waitUntil([&] { return viewsOf(dock).front()->imageItem().hasPicture(); }));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntilSteady(dock));
     windowShot(dock, "triangulation_dock_beach");
 
     // Marks dragged in three photographs to where a point 0.86 m away, mostly below, would show. Two put it there, so
@@ -295,7 +296,7 @@ TEST_F(TriangulationOnTheBeach, APickedPointShowsInEveryPhotographAndFollowsItsD
     RecordProperty("two_marks_vs_linear_m", std::to_string(agreements[0]));
     RecordProperty("three_marks_vs_linear_m", std::to_string(agreements[1]));
     RecordProperty("vs_intended_m", std::to_string((pointPosition() - moved).norm()));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntilSteady(dock));
     windowShot(dock, "triangulation_dock_beach_moved");
 }
 

@@ -3,6 +3,7 @@
 #include "view/popups/application/update_dialog.h"
 #include "window_fixture.h"
 
+#include <QNetworkReply>
 #include <QTextBrowser>
 
 using namespace support;
@@ -13,12 +14,17 @@ class Updates : public WindowFixture {
 protected:
     Updates() { service.offer("4.1.0", "installer", "<a href='https://notes.example'>Faster</a>"); }
 
-    /// Runs the silent check, and gives a notice the time to appear.
+    /// Runs the silent check until its answer has been handled, when a notice would have come.
     void startAndWait() {
         const std::size_t requests = service.requests.size();
         start();
         ASSERT_TRUE(waitUntil([&] { return service.requests.size() > requests; }));
-        waitFor(std::chrono::milliseconds(200));
+        ASSERT_TRUE(waitUntil([] {
+            return std::ranges::all_of(QCoreApplication::instance()->findChildren<QNetworkReply*>(),
+                                       [](const QNetworkReply* reply) { return reply->isFinished(); });
+        }));
+        // What the finished reply queued: the offer, and the notice that it may open.
+        processEvents();
     }
 
     void startAndAnswer(const QString& button) {

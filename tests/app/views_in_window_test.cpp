@@ -10,7 +10,7 @@
 #include "view/render/gl/gl_objects.h"
 #include "view/render/render_area.h"
 #include "view/render2d/items/volume_item.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/tabs/images/images_tab.h"
@@ -91,7 +91,7 @@ TEST_F(ViewsInTheWindow, NewProjectLeavesNothingOfTheClosedViews) {
     ASSERT_TRUE(waitUntil([&] { return VolumeThicknessSource::liveCount() > 0; })) << "the volume's colours are drawn";
     showTab(tabs(), "Point clouds");
     ASSERT_TRUE(waitUntil([&] { return window->renderArea()->isVisible(); }));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_FALSE(steadyPicture([&] { return window->renderArea()->capture(); }).isNull());
 
     const std::weak_ptr<MorvaneProject> closed = window->project();
     const auto question = answerSaveQuestion(QMessageBox::No);
@@ -189,7 +189,7 @@ TEST_F(ViewsInTheWindow, TenXrayViewsOpenFromTheXrayTabAndGoWithTheProject) {
         const auto areas = views.renderAreas();
         return areas.size() == 10 && std::ranges::all_of(areas, [](const QWidget* area) { return area->isVisible(); });
     }));
-    waitFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntilSteady(*window));
     saveScreenshot(window->grab().toImage(), "window_ten_xray_views");
 
     // Five are closed by their docks' buttons, which hide them, the others with the project.

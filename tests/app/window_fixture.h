@@ -29,27 +29,22 @@ inline void settle(QvRenderArea& view) {
     for (int round = 0; round < 20; ++round) {
         const QSize size = view.size();
         ASSERT_TRUE(support::waitUntil([&] { return view.capture().size() == size * view.devicePixelRatioF(); }));
-        support::waitFor(std::chrono::milliseconds(300));
+        ASSERT_TRUE(support::waitUntilSteady(*view.window()));
         if (view.size() == size)
             return;
     }
     FAIL() << "the view keeps changing its size";
 }
 
-/// The frame of `view` once two frames a little apart are alike: what the first frames after a page opens still lack
-/// (labels, a late resize) is then drawn.
+/// The frame of `view` once its frames stay alike: what the first frames after a page opens still lack (labels, a
+/// late resize) is then drawn.
 inline QImage steadyCapture(QvRenderArea& view) {
     settle(view);
-    QImage last = view.capture();
-    for (int round = 0; round < 50; ++round) {
-        support::waitFor(std::chrono::milliseconds(100));
-        QImage now = view.capture();
-        if (!now.isNull() && now == last)
-            return now;
-        last = std::move(now);
-    }
+    const QImage steady = support::steadyPicture([&] { return view.capture(); });
+    if (!steady.isNull())
+        return steady;
     ADD_FAILURE() << "the view keeps changing its picture";
-    return last;
+    return view.capture();
 }
 
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.

@@ -24,7 +24,7 @@ TEST(XrayTabInTheWindow, ShowsTheXrayViewsWhileItIsCurrent) {
     ASSERT_TRUE(waitUntil([&] { return centre.xrayViews().isVisible(); }));
     EXPECT_TRUE(waitUntil([&] { return centre.xrayViews().xray() == xray; }));
     ASSERT_EQ(centre.xrayViews().renderAreas().size(), 3u);
-    waitFor(std::chrono::milliseconds(200));
+    ASSERT_TRUE(waitUntilSteady(centre));
     screenshot(centre, "window_with_xray_tab");
     host.makeTabCurrent(ObjectTab::PointClouds);
     EXPECT_TRUE(waitUntil([&] { return !centre.xrayViews().isVisible(); }));

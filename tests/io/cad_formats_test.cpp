@@ -4,6 +4,10 @@
 #include "io/points/cad_point_formats.h"
 #include "support/crs/crs_oracle.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 using namespace support;
 using testing::HasSubstr;
 using testing::Not;
@@ -48,12 +52,86 @@ TEST_F(CadFormats, LandXmlComesBackInAnyUnit) {
         EXPECT_EQ(data->lines()[1].color, qRgb(0, 200, 0));
         EXPECT_EQ(data->points()[0].name + data->points()[0].code, "P1K");
         EXPECT_EQ(data->points()[1].color, qRgb(0, 200, 0));
+        ASSERT_EQ(data->circles().size(), 1);
+        EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {10, 20, 3}));
+        EXPECT_NEAR(data->circles()[0].radius, 5, 1e-6);
+        EXPECT_EQ(data->layer(data->circles()[0].layerId).name(), "Roads");
+        EXPECT_NEAR(std::stod(xpath("a.xml", "//*[local-name()='Curve'][2]/@radius")) * written, 5, 1e-6);
 
         save(*makeSquare(), "a.xqvx");
         expectSamePoints(*meshIn("a.xqvx"), *makeSquare());
         EXPECT_EQ(meshIn("a.xqvx")->triangles(), makeSquare()->triangles());
         saveAs(*volumeFormatForExtension("v.xml"), volume, "v.xml");
         EXPECT_NEAR(std::stod(xpath("v.xml", "//@volTotal")) * std::pow(written, 3), 10, 1e-6);
+    }
+}
+
+TEST_F(CadFormats, LandXmlIsReadInItsOwnUnitAndSaysWhatItLeavesOut) {
+    // The subdivision's lots are parcels, which are not read, nor are the curves of the road's centre line.
+    judge(R"py(
+import json
+from osgeo import osr
+def metres(epsg):
+    crs = osr.SpatialReference(); crs.ImportFromEPSG(epsg)
+    return crs.GetLinearUnits()
+site = [(1640419.75, 17818733.5, 1024.5), (1640448.25, 17818790.125, 1026.75), (1640401.5, 17818811.0, 1025.0)]
+def text(*points): return ' '.join('%r %r %r' % (y, x, z) for x, y, z in points)
+def line(a, b): return '<Line><Start>%s</Start><End>%s</End></Line>' % (text(a), text(b))
+def curve(a, c, b): return '<Curve rot="cw" radius="9"><Start>%s</Start><Center>%s</Center><End>%s</End></Curve>' % (
+    text(a), text(c), text(b))
+lot = '<CoordGeom>%s%s%s</CoordGeom>' % (line(site[0], site[1]), line(site[1], site[2]), curve(site[2], site[1], site[0]))
+import math
+def around(degrees): return (site[1][0] + 9 * math.cos(math.radians(degrees)),
+                             site[1][1] + 9 * math.sin(math.radians(degrees)), site[1][2])
+tree = ''.join(curve(around(a), site[1], around(a - 120)) for a in (90, -30, 210))
+expected = {}
+for name, epsg in ('USSurveyFoot', 2263), ('foot', 2222), ('meter', 32118), ('millimeter', None):
+    unit = metres(epsg) if epsg else 0.001
+    kind = 'Metric' if name.endswith('meter') else 'Imperial'
+    open(name + '.xml', 'w').write(f"""<?xml version="1.0"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+<Units><{kind} linearUnit="{name}" areaUnit="squareFoot" volumeUnit="cubicFeet" angularUnit="decimal degrees"/></Units>
+<CgPoints><CgPoint name="1">{text(site[0])}</CgPoint><CgPoint name="2">{text(site[1])}</CgPoint></CgPoints>
+<Parcels><Parcel name="Lot 1">{lot}<Parcels><Parcel name="Lot 1a">{lot}</Parcel></Parcels></Parcel>
+<Parcel name="Lot 2">{lot}</Parcel></Parcels>
+<PlanFeatures><PlanFeature name="kerb"><CoordGeom><IrregularLine><Start>{text(site[0])}</Start><End>{text(site[2])}</End>
+<PntList3D>{text(*site)}</PntList3D></IrregularLine></CoordGeom></PlanFeature>
+<PlanFeature name="tree"><CoordGeom>{tree}</CoordGeom></PlanFeature></PlanFeatures>
+<Alignments><Alignment name="road"><CoordGeom>{line(site[2], site[0])}{curve(site[0], site[1], site[2])}</CoordGeom>
+</Alignment></Alignments>
+<Roadways><Roadway name="access"><CoordGeom>{line(site[0], site[2])}</CoordGeom></Roadway></Roadways>
+</LandXML>""")
+    expected[name] = [[c * unit for c in point] for point in site] + [[9 * unit]]
+json.dump(expected, open('metres.json', 'w'))
+)py");
+    const QJsonObject expected = QJsonDocument::fromJson(fileBytes(path("metres.json"))).object();
+    const LandXMLLoadSaveFormat<MorvaneGeometryData> format;
+    for (const QString& unit : expected.keys()) {
+        const auto inMetres = [&](int i) {
+            const QJsonArray xyz = expected[unit][i].toArray();
+            return Vector3d(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble());
+        };
+        const auto expectAt = [&](const MorvaneGeometryData& data, const Eigen::Vector3f& stored, int i) {
+            EXPECT_LT((data.origin() + stored.cast<double>() - inMetres(i)).norm(), 1e-6) << unit.toStdString();
+        };
+        auto data = std::make_shared<MorvaneGeometryData>();
+        Approximator::Root progress;
+        const LoadSaveStatus status = format.load({path(unit + ".xml"), &progress, axes}, data);
+        EXPECT_EQ(status.messages, QStringList({"Parcels not read: 3",
+                                                "Outside plan features and alignments, not read: 7 lines, 3 curves",
+                                                "Curves of plan features and alignments that make no whole circle, "
+                                                "not read: 1"}))
+            << unit.toStdString();
+        ASSERT_EQ(data->points().size(), 2);
+        ASSERT_EQ(data->lines().size(), 2);
+        expectAt(*data, data->points()[0].location, 0);
+        expectAt(*data, data->points()[1].location, 1);
+        for (int i = 0; i < 3; ++i)
+            expectAt(*data, data->lines()[0].vertices[i].position, i);
+        expectAt(*data, data->lines()[1].vertices[0].position, 2);
+        ASSERT_EQ(data->circles().size(), 1);
+        expectAt(*data, data->circles()[0].center, 1);
+        EXPECT_NEAR(data->circles()[0].radius, expected[unit][3][0].toDouble(), 1e-6);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "format_fixture.h"
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
@@ -73,6 +74,51 @@ TEST_F(CloudFormats, EmptyAndSinglePointCloudsSurvive) {
     EXPECT_EQ(las::Reader(path("a.las")).header().scale, Vector3d::Constant(0.001));
 }
 
+/// As other programs write them: headers that promise nothing, and files of no bytes where the format allows that.
+TEST_F(CloudFormats, AnEmptyFileIsAnEmptyObjectThatSaysSo) {
+    const auto made = runPython(R"(
+import struct, sys
+def las(name, minor, point_format, record_length, header_size, offset=0.0):
+    head = bytearray(header_size)
+    head[0:4] = b"LASF"
+    head[24:26] = bytes([1, minor])
+    head[58:90] = b"another program".ljust(32, b"\0")
+    struct.pack_into("<HHHIIBHI", head, 90, 1, 2024, header_size, header_size, 0, point_format, record_length, 0)
+    struct.pack_into("<6d", head, 131, 0.01, 0.01, 0.01, offset, offset, offset)
+    open(sys.argv[1] + "/" + name, "wb").write(head)
+las("v12.las", 2, 3, 34, 227)
+las("v14.las", 4, 6, 30, 375)
+# The offset of an empty bounding box, which no point needs.
+las("no-offset.las", 2, 3, 34, 227, float("nan"))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    save(*makeCloud(0), "ours.cl3");
+    save(*makeCloud(0), "ours.e57");
+    save(*makeCloud(0), "ours.laz");
+    put("vertices.ply",
+        "ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\nproperty float z\n"
+        "end_header\n");
+    put("faces.ply", "ply\nformat binary_little_endian 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                     "property float z\nelement face 0\nproperty list uchar int vertex_indices\nend_header\n");
+    put("nothing.obj", "");
+    put("comments.obj", "# written by another program\nmtllib none.mtl\n");
+
+    const auto expectEmpty = [&](const QString& name, const std::function<std::size_t()>& load) {
+        const LogCapture log;
+        EXPECT_EQ(load(), 0u) << name;
+        EXPECT_THAT(log.text(), testing::HasSubstr((name + " is empty").toStdString())) << name;
+    };
+    for (const char* name :
+         {"v12.las", "v14.las", "no-offset.las", "ours.laz", "ours.cl3", "ours.e57", "vertices.ply", "faces.ply"})
+        expectEmpty(name, [&] { return cloudIn(name)->size(); });
+    for (const char* name : {"vertices.ply", "faces.ply", "nothing.obj", "comments.obj"})
+        expectEmpty(name, [&] {
+            const auto mesh = meshIn(name);
+            return mesh->size() + mesh->triangleCount();
+        });
+}
+
 TEST_F(CloudFormats, TextLinesHaveEastingFirstAndSkipDeletedPoints) {
     MorvanePointCloud cloud;
     cloud.storedPoints() = {{.x = 9}, {.x = 0.5, .y = 0.25, .z = 1, .color = qRgb(255, 128, 0), .nz = 1}};
@@ -99,7 +145,11 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.abc"); }), "PointCloud - Unsupported format");
     EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), "Error at loading file - unknown format");
     EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }), "Error loading LAS/LAZ point cloud - file error");
-    EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "Error saving ZLAS point cloud - file error");
+    // zLAS is not offered for saving, and the LAS format refuses it when it is asked all the same.
+    EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "PointCloud - Unsupported format");
+    EXPECT_EQ(failureOf([&] { saveAs(LASLoadSaveFormat(), *makeCloud(1), "a.ZLAS"); }),
+              "Error saving ZLAS point cloud - file error");
+    EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }), "Error loading ZLAS point cloud - file error");
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
@@ -159,6 +209,36 @@ TEST_F(CloudFormats, TheColourDepthOfALasFileIsDecidedOnce) {
     for (std::size_t i = 0; i < cloud->size(); ++i)
         ASSERT_EQ(cloud->point(i).red(), i == kBright ? 0xab : 0) << i;
     EXPECT_FALSE(cloud->hasIntensity() || cloud->hasReturns() || cloud->hasGpsTimes());
+}
+
+/// The LAS specification scales colours to 16 bits; a reader that follows it would show 8-bit values nearly black.
+TEST_F(CloudFormats, LasColoursAreWrittenInSixteenBitsAndReadInEither) {
+    const auto cloud = makeCloud(300);
+    cloud->point(0).setRgb(255, 1, 0);
+    save(*cloud, "a.las");
+    save(*cloud, "a.laz");
+    const auto read = runPython(R"(
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+start, = struct.unpack_from("<I", data, 96)
+point_format, length, count = struct.unpack_from("<BHI", data, 104)
+at = start + {2: 20, 3: 28}[point_format]
+for i in range(count):
+    print(*struct.unpack_from("<3H", data, at + i * length))
+)",
+                                {path("a.las")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    const QStringList lines = read.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 300);
+    for (int i = 0; i < 300; ++i) {
+        const QRgb color = cloud->point(i).color;
+        ASSERT_EQ(lines[i], QString("%1 %2 %3").arg(qRed(color) * 257).arg(qGreen(color) * 257).arg(qBlue(color) * 257))
+            << i;
+    }
+    const std::vector<las::Point> compressed = las::Reader(path("a.laz")).readBlock(0);
+    EXPECT_EQ(compressed[0].color, (std::array<std::uint16_t, 3>{65535, 257, 0}));
+    for (const char* name : {"a.las", "a.laz"})
+        expectSamePoints(*cloudIn(name), *cloud);
 }
 
 TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
@@ -385,7 +465,7 @@ TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecod
             ASSERT_EQ(points[i].classification, cloud->point(i).classCode()) << i;
             ASSERT_EQ(points[i].returnCount, cloud->returns()[i] & 15) << i;
             if (record.colorOffset) {
-                ASSERT_EQ(points[i].color[1], cloud->point(i).green()) << i;
+                ASSERT_EQ(points[i].color[1], cloud->point(i).green() * 257) << i;
             }
             if (record.gpsTimeOffset) {
                 ASSERT_EQ(points[i].gpsTime, cloud->gpsTimes()[i]) << i;

@@ -1,4 +1,5 @@
 #include "cad_fixture.h"
+#include "core/log.h"
 #include "io/dxf/dxf_exports.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/dxf/dxf_records.h"
@@ -8,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextCodec>
 
 using namespace support;
@@ -38,7 +40,7 @@ assert tuple(measurement.rgb) == (0, 200, 0)
 circle, = m.query('CIRCLE')
 near(circle.dxf.center.xyz + (circle.dxf.radius,), at(10, 20, 3) + (5 / unit,))
 text, name, height, code = list(m.query('TEXT'))[:4]
-assert (text.dxf.text, text.dxf.rotation) == ('Stra\\U+00dfe', 30)
+assert (text.dxf.text, text.dxf.rotation) == ('Straße', 30)
 assert [t.dxf.layer for t in (name, height, code)] == ['POINT_NAMES', 'POINT_HEIGHTS', 'POINT_CODES']
 assert (name.dxf.text, code.dxf.text) == ('P1', 'K') and abs(float(height.dxf.text) - at(1, 2, 3)[2]) < 0.006
 near([t.dxf.insert.xyz for t in (name, height, code)], [at(1.2, 2, 3), at(1.2, 1.6, 3), at(1.2, 1.2, 3)])
@@ -131,7 +133,8 @@ TEST_F(DxfFiles, ColoursWeightsAndEscapes) {
     const std::pair<float, int> weights[] = {{0, 0}, {0.35, 9}, {0.5, 9}, {1, 20}, {5, 106}, {10, 211}, {99, 211}};
     for (const auto& [width, lineweight] : weights)
         EXPECT_EQ(Dxf::lineweightOf(width), lineweight) << width;
-    EXPECT_EQ(Dxf::unescape(R"(\u+e9 \U+00E95 \\U+00e9 \U+)"), R"(é é5 \U+00e9 \U+)");
+    EXPECT_EQ(Dxf::unescape(R"(\u+e9 \U+00E95 \\U+00e9 \U+ \U+0001f600 \U+0000abcd)"),
+              R"(é é5 \U+00e9 \U+ 😀 )" + QString(QChar(0)) + "abcd");
 }
 
 TEST_F(DxfFiles, ByteOrderMarksAndCarriageReturnsAreUnderstood) {
@@ -246,4 +249,192 @@ assert 'nan' not in open('no grid.dxf').read() and not model('no grid.dxf').quer
 )");
     const FullDisk full(100);
     EXPECT_FALSE(exportProfilesDxf(groups, path("a.dxf"), layout, *axes));
+}
+
+namespace {
+
+/// Within a millionth of a unit of `expected`, which is in world coordinates.
+testing::AssertionResult liesAtWorld(const MorvaneGeometryData& data, const Eigen::Vector3f& stored,
+                                     const QJsonValue& expected) {
+    const QJsonArray xyz = expected.toArray();
+    const Eigen::Vector3d world(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble());
+    const Eigen::Vector3d actual = data.origin() + stored.cast<double>();
+    if ((actual - world).norm() < 1e-6)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << std::setprecision(12) << actual.transpose() << " instead of "
+                                       << world.transpose();
+}
+
+} // namespace
+
+TEST_F(DxfFiles, ObjectCoordinatesLandWhereEzdxfPutsThem) {
+    judge(R"py(
+import json, math
+from ezdxf.math import OCS, Vec3
+document = ezdxf.new('R2000'); m = document.modelspace()
+normals = [(0, 0, -1), (0.3, -0.5, 0.8), (1, 0, 0), (0.01, -0.012, -1)]
+expected = {'circles': [], 'texts': [], 'lines': [], 'points': []}
+def world(p): return list(Vec3(p).xyz)
+for n in normals:
+    ocs = OCS(n)
+    m.add_line(at(0, 0, 0), at(1, 2, 3), dxfattribs={'extrusion': n})
+    expected['lines'].append([world(at(0, 0, 0)), world(at(1, 2, 3))])
+    m.add_point(at(-1, 2, 1), dxfattribs={'extrusion': n})
+    expected['points'].append(world(at(-1, 2, 1)))
+    circle = m.add_circle(ocs.from_wcs(at(1, 2, 3)), 1.5, dxfattribs={'extrusion': n})
+    expected['circles'].append(world(ocs.to_wcs(circle.dxf.center)))
+    for rotation, halign in ((30, 0), (-100, 2)):
+        text = m.add_text('T', dxfattribs={'insert': ocs.from_wcs(at(-2, 1, 0.5)), 'rotation': rotation,
+                                           'extrusion': n, 'halign': halign, 'align_point': ocs.from_wcs(at(2, 1, 0.5))})
+        direction = ocs.to_wcs(Vec3.from_deg_angle(rotation))
+        expected['texts'].append([world(ocs.to_wcs(text.dxf.insert)), world(ocs.to_wcs(text.dxf.align_point)),
+                                  math.degrees(math.atan2(direction.y, direction.x))])
+for n in normals:
+    ocs = OCS(n); base = ocs.from_wcs(at(0.5, -1, 2))
+    corners = [(base.x + dx, base.y + dy, 0) for dx, dy in ((0, 0), (2, 0), (2, 1.5), (-0.5, 3))]
+    polyline = m.add_polyline2d(corners, dxfattribs={'extrusion': n, 'elevation': (0, 0, base.z)})
+    expected['lines'].append([world(ocs.to_wcs(Vec3(v.dxf.location.x, v.dxf.location.y, base.z)))
+                              for v in polyline.vertices])
+for n in normals:
+    ocs = OCS(n); base = ocs.from_wcs(at(-1, 0.5, -2))
+    light = m.add_lwpolyline([(base.x + dx, base.y + dy) for dx, dy in ((0, 0), (1, 2), (3, -1))],
+                             dxfattribs={'extrusion': n, 'elevation': base.z})
+    expected['lines'].append([world(v) for v in light.vertices_in_wcs()])
+document.saveas('a.dxf')
+json.dump(expected, open('world.json', 'w'))
+)py");
+    const auto data = drawingIn("a.dxf");
+    const QJsonObject expected = QJsonDocument::fromJson(fileBytes(path("world.json"))).object();
+    const auto expectList = [](const auto& actual, const QJsonValue& expected) {
+        EXPECT_EQ(actual.size(), expected.toArray().size());
+        return std::min<int>(actual.size(), expected.toArray().size());
+    };
+    for (int i = 0, count = expectList(data->circles(), expected["circles"]); i < count; ++i)
+        EXPECT_TRUE(liesAtWorld(*data, data->circles()[i].center, expected["circles"][i])) << "circle " << i;
+    for (int i = 0, count = expectList(data->points(), expected["points"]); i < count; ++i)
+        EXPECT_TRUE(liesAtWorld(*data, data->points()[i].location, expected["points"][i])) << "point " << i;
+    for (int i = 0, count = expectList(data->texts(), expected["texts"]); i < count; ++i) {
+        const drawing::Text& text = data->texts()[i];
+        EXPECT_TRUE(liesAtWorld(*data, text.position, expected["texts"][i][0])) << "text " << i;
+        EXPECT_TRUE(liesAtWorld(*data, text.alignmentPoint, expected["texts"][i][1])) << "text " << i;
+        EXPECT_NEAR(std::remainder(text.rotation - expected["texts"][i][2].toDouble(), 360), 0, 1e-4) << "text " << i;
+    }
+    for (int i = 0, count = expectList(data->lines(), expected["lines"]); i < count; ++i)
+        for (int j = 0, corners = expectList(data->lines()[i].vertices, expected["lines"][i]); j < corners; ++j)
+            EXPECT_TRUE(liesAtWorld(*data, data->lines()[i].vertices[j].position, expected["lines"][i][j]))
+                << "line " << i << " vertex " << j;
+
+    save(*data, "ours.dxf");
+    judge(R"py(
+import json
+expected = json.load(open('world.json'))
+near([c.ocs().to_wcs(c.dxf.center).xyz for c in model('ours.dxf').query('CIRCLE')], expected['circles'], 1e-6)
+)py");
+    forEachMutatedFile(path("a.dxf"), 100, [&](const QString& damaged) { drawingIn(damaged); });
+}
+
+TEST_F(DxfFiles, PaperSpaceIsLeftOutAndCounted) {
+    judge(R"py(
+document = ezdxf.new('R2000'); m = document.modelspace()
+m.add_line(at(0, 0, 0), at(1, 1, 0)); m.add_line(at(1, 1, 0), at(2, 0, 0))
+sheet = document.layout('Layout1')
+sheet.add_line((0, 0), (10, 10)); sheet.add_circle((5, 5), 2); sheet.add_text('Title'); sheet.add_point((1, 1))
+sheet.add_polyline2d([(0, 0), (1, 0), (1, 1)])
+sheet.add_viewport(center=(100, 100), size=(50, 50), view_center_point=(0, 0), view_height=10)
+second = document.layouts.new('Sheet 2')
+second.add_lwpolyline([(0, 0), (5, 0), (5, 5)]); second.add_point((1, 1)); second.add_text('Second')
+document.saveas('a.dxf')
+read = ezdxf.readfile('a.dxf')
+assert len(read.modelspace()) == 2
+assert sum(len(layout) for layout in read.layouts if layout.is_any_paperspace) == 9
+import json; json.dump([[list(e.dxf.start), list(e.dxf.end)] for e in read.modelspace()], open('model.json', 'w'))
+)py");
+    const DXFLoadSaveFormat<MorvaneGeometryData> format;
+    auto data = std::make_shared<MorvaneGeometryData>();
+    Approximator::Root progress;
+    const LoadSaveStatus status = format.load({path("a.dxf"), &progress, axes}, data);
+    EXPECT_FALSE(status.failed());
+    const QJsonArray model = QJsonDocument::fromJson(fileBytes(path("model.json"))).array();
+    ASSERT_EQ(data->lines().size(), 2);
+    for (int i = 0; i < 2; ++i)
+        for (int end = 0; end < 2; ++end)
+            EXPECT_TRUE(liesAtWorld(*data, data->lines()[i].vertices[end].position, model[i][end]));
+    EXPECT_EQ(data->circles().size() + data->texts().size() + data->points().size(), 0);
+    EXPECT_EQ(status.messages, QStringList{"Entities of paper space (layouts and their viewports), not read: 9"});
+    const LogCapture log;
+    drawingIn("a.dxf");
+    EXPECT_THAT(log.lines(LogChannel::Out),
+                testing::Contains("Entities of paper space (layouts and their viewports), not read: 9"));
+
+    save(*makeDrawing(), "ours.dxf");
+    format.load({path("ours.dxf"), &progress, axes}, data);
+    EXPECT_TRUE(format.load({path("ours.dxf"), &progress, axes}, data).messages.isEmpty());
+}
+
+TEST_F(DxfFiles, TextOfOlderReleasesIsReadInItsCodePage) {
+    const std::tuple<const char*, const char*, QString, QString> pages[] = {
+        {"R2000", "cp1252", "Böschung", "Straße 5 m² Ω 😀"},
+        {"R12", "cp1252", "Straße", "Höhe ±0,5"},
+        {"R2000", "cp1250", "Čas", "Žaga → ok"},
+        {"R2004", "cp1251", "Откос", "Улица"},
+        {"R2000", "cp932", "法面", "道路 Ω"},
+        {"R2010", "utf8", "Böschung", "Straße 😀"}};
+    for (const auto& [release, encoding, layer, text] : pages) {
+        judge(QString(R"py(
+document = ezdxf.new('%1'); document.encoding = '%2'
+document.layers.add('%3')
+document.modelspace().add_text('%4', dxfattribs={'layer': '%3', 'insert': at(1, 2, 3)})
+document.saveas('a.dxf')
+assert ('%2' == 'utf8') == ('%3'.encode('utf8') in open('a.dxf', 'rb').read())
+import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert), open('insert.json', 'w'))
+)py")
+                  .arg(QString(release), QString(encoding), layer, text));
+        const auto data = drawingIn("a.dxf");
+        ASSERT_EQ(data->texts().size(), 1) << encoding;
+        EXPECT_EQ(data->texts()[0].text, text) << encoding;
+        EXPECT_EQ(data->layer(data->texts()[0].layerId).name(), layer) << encoding;
+        EXPECT_TRUE(liesAtWorld(*data, data->texts()[0].position,
+                                QJsonDocument::fromJson(fileBytes(path("insert.json"))).array()));
+    }
+
+    // As some programs write it, in UTF-8 under a code page.
+    put("a.dxf", QByteArray("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|9|$DWGCODEPAGE|3|ANSI_1252|0|ENDSEC|"
+                            "0|SECTION|2|ENTITIES|0|TEXT|1|Straße|0|ENDSEC|0|EOF")
+                     .replace('|', '\n'));
+    EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
+
+    // Each in the code page that holds it, but the last, which no code page holds whole.
+    const std::pair<QString, QString> written[] = {{"Böschung", "Straße ±2 m²"},
+                                                   {"Čas", "Žaga"},
+                                                   {"Откос", "Улица"},
+                                                   {"法面", "道路"},
+                                                   {"Böschung Čas", "Straße Ω 😀 法面"}};
+    for (const auto& [layer, text] : written) {
+        const auto drawing = makeDrawing();
+        drawing::Layer named;
+        named.setName(layer);
+        drawing::Text added = drawing->texts()[0];
+        added.text = text;
+        added.layerId = drawing->addLayer(named);
+        drawing->addText(added, drawing->origin());
+        save(*drawing, "ours.dxf");
+        judge(QString(R"py(
+layer, text, whole = '%1', '%2', %3
+# A name with an escape fails ezdxf's audit, though the format allows it.
+texts = (model('ours.dxf') if whole else ezdxf.readfile('ours.dxf').modelspace()).query('TEXT')
+assert texts[0].dxf.text == 'Straße', texts[0].dxf.text
+from osgeo import ogr
+source = ogr.Open('ours.dxf'); read = [(f.GetField('Text'), f.GetField('Layer')) for f in source.GetLayer(0)]
+if whole:
+    assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
+    assert (text, layer) in read, read
+else:
+    # What the code page holds is written as it is; neither reader decodes the escapes of the rest.
+    assert texts[1].dxf.text.startswith('Straße \\U+') and any(t and t.startswith('Straße \\U+') for t, _ in read)
+)py")
+                  .arg(layer, text, &layer == &written[std::size(written) - 1].first ? "False" : "True"));
+        const auto back = drawingIn("ours.dxf");
+        EXPECT_EQ(back->texts()[1].text, text);
+        EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), layer);
+    }
 }

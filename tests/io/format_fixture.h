@@ -67,7 +67,7 @@ struct FormatFixture : testing::Test {
         saveWithFormat(format, object, path(name), progress, *axes);
     }
     void save(const MorvanePointCloud& cloud, const QString& name) const {
-        saveAs(*pointCloudFormatForExtension(name), cloud, name);
+        saveAs(*pointCloudSaveFormatForExtension(name), cloud, name);
     }
     void save(const MorvaneMesh& mesh, const QString& name) const { saveAs(*meshFormatForExtension(name), mesh, name); }
 

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace support;
 using testing::ElementsAre;
@@ -84,10 +85,12 @@ TEST_F(MeshFormats, AssimpReadsEveryExportAndWeReadWhatItWrites) {
             ASSERT_EQ(runTool("assimp", {"export", path(name), path(back), format}).exitCode, 0);
             const auto read = meshIn(back);
             ASSERT_EQ(read->triangleCount(), mesh->triangleCount());
-            const double declaredUnit = name.endsWith("dae") ? 0.01 : 1;
+            // assimp turns a declared z up into its own y up.
+            const Eigen::Matrix3d frame =
+                name.endsWith("dae") ? Eigen::Matrix3d{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}} : Eigen::Matrix3d::Identity();
             for (const std::size_t triangle : {0, 253})
                 for (int corner = 0; corner < 3; ++corner)
-                    EXPECT_LT((read->worldPosition(read->triangle(triangle)[corner]) / declaredUnit -
+                    EXPECT_LT((frame * read->worldPosition(read->triangle(triangle)[corner]) -
                                mesh->worldPosition(triangle + corner))
                                   .norm(),
                               1e-3);
@@ -95,6 +98,29 @@ TEST_F(MeshFormats, AssimpReadsEveryExportAndWeReadWhatItWrites) {
                 EXPECT_GT(qBlue(read->textures().back().image->toImage().pixel(4, 4)), 250);
             }
         }
+}
+
+/// Other readers scale by the declared unit and turn a declared z up into their own frame: assimp's y is our z.
+TEST_F(MeshFormats, ColladaDeclaresMetresAndZUp) {
+    const auto mesh = makeMesh();
+    save(*mesh, "a.dae");
+    const auto info = runTool("assimp", {"info", path("a.dae")});
+    ASSERT_EQ(info.exitCode, 0) << info.errors;
+    const auto corner = [&](const QString& name) {
+        const QRegularExpressionMatch found =
+            QRegularExpression(name + R"( point +\(([-.\d]+) ([-.\d]+) ([-.\d]+)\))").match(info.output);
+        EXPECT_TRUE(found.hasMatch()) << name.toStdString();
+        return Eigen::Vector3d(found.captured(1).toDouble(), found.captured(2).toDouble(),
+                               found.captured(3).toDouble());
+    };
+    Eigen::AlignedBox3d box;
+    for (std::size_t i = 0; i < mesh->size(); ++i)
+        box.extend(mesh->point(i).position().cast<double>());
+    const Eigen::Vector3d least = corner("Minimum"), most = corner("Maximum");
+    // The text has six decimals.
+    constexpr double kPrinted = 1e-6;
+    EXPECT_LT((least - Eigen::Vector3d(box.min().x(), box.min().z(), -box.max().y())).cwiseAbs().maxCoeff(), kPrinted);
+    EXPECT_LT((most - Eigen::Vector3d(box.max().x(), box.max().z(), -box.min().y())).cwiseAbs().maxCoeff(), kPrinted);
 }
 
 TEST_F(MeshFormats, StlNormalsFollowTheWinding) {

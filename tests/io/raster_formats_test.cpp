@@ -3,7 +3,7 @@
 #include "io/orthophoto_files.h"
 #include "io/raster/world_file.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/crs/crs_oracle.h"
 
 #include <QJsonArray>
@@ -292,9 +292,47 @@ TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
     ASSERT_EQ(runTool("gdalwarp", {"-dstnodata", "nan", path("a.tif"), path("nan.tif")}).exitCode, 0);
     EXPECT_EQ(meshIn("nan.tif")->size(), 5u);
 
-    for (const char* options : {"-ot CInt16", "-a_nodata none", "-outsize 3 4", "-b 1 -b 1"}) {
+    for (const char* options : {"-ot CInt16", "-outsize 3 4", "-b 1 -b 1"}) {
         translate("grid.asc", "a.tif", options);
         EXPECT_EQ(failureOf([&] { meshIn("a.tif"); }), "Error loading TIFF mesh - parse error") << options;
+    }
+}
+
+/// GDAL writes no no-data tag unless it is given one: every sample is then a height.
+TEST_F(RasterFormats, ElevationsWithoutNoDataHaveEverySample) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal, osr
+heights = numpy.array([[312.125, -4.75, 0.0], [1.0e-3, 2718.281828, -17.0]])
+for name, kind in (("float.tif", gdal.GDT_Float32), ("int16.tif", gdal.GDT_Int16)):
+    raster = gdal.GetDriverByName("GTiff").Create(sys.argv[1] + "/" + name, 3, 2, 1, kind)
+    raster.SetGeoTransform((500000.5, 2.0, 0, 5094004.25, 0, -2.0))
+    crs = osr.SpatialReference()
+    crs.ImportFromEPSG(32633)
+    raster.SetProjection(crs.ExportToWkt())
+    raster.GetRasterBand(1).WriteArray(heights)
+    assert raster.GetRasterBand(1).GetNoDataValue() is None
+    raster = None
+    read = gdal.Open(sys.argv[1] + "/" + name).ReadAsArray()
+    print(" ".join(repr(float(value)) for value in read.flatten()))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QStringList gdalHeights = made.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(gdalHeights.size(), 2);
+    for (const auto& [name, line] : {std::pair("float.tif", gdalHeights[0]), std::pair("int16.tif", gdalHeights[1])}) {
+        const auto dsm = meshIn(name);
+        ASSERT_EQ(dsm->size(), 6u) << name;
+        const QStringList heights = line.split(' ');
+        for (std::size_t i = 0; i < dsm->size(); ++i) {
+            const Vector3d node = dsm->worldPosition(i);
+            const QPointF pixel((node.x() - 500000.5) / 2, (5094004.25 - node.y()) / 2);
+            ASSERT_LT(QLineF(pixel, QPointF(std::floor(pixel.x()), std::floor(pixel.y())) + QPointF(0.5, 0.5)).length(),
+                      1e-6)
+                << name;
+            EXPECT_NEAR(node.z(), heights[int(pixel.y()) * 3 + int(pixel.x())].toDouble(), 1e-6) << name;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/tr_exception.h"
 #include "fixtures.h"
 #include "mesh/mesh_calculation.h"
 #include "mesh/mesh_simplification.h"
@@ -35,6 +36,17 @@ TEST(MeshSimplification, ReachesTheTargetAndKeepsShapeAndColours) {
     }
     StoppedJob stopped;
     EXPECT_THROW(job.run(stopped), StopError);
+
+    // No triangles would be no mesh.
+    job.setMaxTriangles(0);
+    Approximator::Root progress;
+    try {
+        job.run(progress);
+        ADD_FAILURE() << "simplified to nothing";
+    } catch (const tr_exception& error) {
+        EXPECT_STREQ(error.key(), "no_triangles_wanted");
+        EXPECT_EQ(error.translated(), "A mesh cannot be simplified to no triangles: ask for one at least");
+    }
 }
 
 MorvaneMesh::Ptr withConfidence(MorvaneMesh::Ptr mesh, const std::function<float(const PointXYZRGBL&)>& confidence) {

@@ -1,10 +1,10 @@
 #include "fixtures.h"
 #include "geometry/mesh/mesh_edges.h"
 #include "mesh/mesh_colorizer.h"
-#include "mesh/mesh_texturizer_dof.h"
+#include "mesh/mesh_texturizer_orthophoto.h"
 #include "mesh/photographs.h"
 #include "mesh/texturing/mesh_texturizer.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/common/environment.h"
 
 #include <gmock/gmock.h>

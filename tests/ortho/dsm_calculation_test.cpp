@@ -71,17 +71,39 @@ TEST(DsmCalculation, CombinesTheChosenFinitePointsOfACell) {
     add(0.4, 6, 255);
     add(NAN, 9, 2);
     add(0, INFINITY, 2);
+    // The other corners of one cell.
+    for (const auto& [x, y] : {std::pair(1.f, 0.f), {0.f, 1.f}, {1.f, 1.f}}) {
+        PointXYZRGBL point{.x = x, .y = y};
+        point.setClassCode(2);
+        cloud->addPoint(point, true);
+    }
     const auto height = [&](Dsm::HeightRule rule, std::optional<std::set<std::uint8_t>> classes = {}) {
         const auto dsm = calculate({.heightRule = rule, .cloud = cloud, .selectedClasses = classes});
-        EXPECT_EQ(dsm->grid().size(), 1);
-        EXPECT_EQ(dsm->size(), 0);
+        EXPECT_EQ(dsm->grid().size(), 4);
         return dsm->origin().z() + dsm->grid()(0, 0);
     };
     EXPECT_EQ(height(Dsm::LOWEST), 1);
     EXPECT_EQ(height(Dsm::MEAN), 3);
     EXPECT_EQ(height(Dsm::HIGHEST), 6);
     EXPECT_EQ(height(Dsm::HIGHEST, {{std::uint8_t{2}}}), 2);
-    EXPECT_EQ(height(Dsm::MEAN, {{std::uint8_t{7}}}), kNoData);
+}
+
+TEST(DsmCalculation, AResultWithoutCellsIsAnErrorThatSaysWhy) {
+    const auto plane = planeCloud([](float, float) { return false; });
+    const auto sparse = planeCloud([](float x, float y) { return std::fmod(x, 5) != 0 || std::fmod(y, 5) != 0; });
+    const struct {
+        Dsm::Options options;
+        const char* reason;
+    } cases[] = {
+        {{.cloud = std::make_shared<MorvanePointCloud>()}, "no points of the chosen classes"},
+        {{.cloud = plane, .selectedClasses = {{std::uint8_t{7}}}}, "no points of the chosen classes"},
+        {{.cellSize = 1e9f, .cloud = plane}, "larger than the point cloud"},
+        {{.cellSize = 1, .fillMode = Dsm::NONE, .cloud = sparse}, "too far apart"},
+    };
+    for (const auto& [options, reason] : cases)
+        EXPECT_THAT([&] { calculate(options); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+    EXPECT_GT(calculate({.cellSize = 1, .cloud = sparse})->triangleCount(), 0u);
 }
 
 TEST(DsmCalculation, MedianSkipsTheBorderAndMissingNodes) {

@@ -1,5 +1,5 @@
 #include "core/progress/approximator.h"
-#include "ortho/dof_merge.h"
+#include "ortho/orthophoto_merge.h"
 #include "ortho/overlap_calculation.h"
 #include "scenes.h"
 

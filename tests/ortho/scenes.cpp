@@ -2,7 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "ortho/dsm/dsm_calculation.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 
 namespace site = support::site;
 

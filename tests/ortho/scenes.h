@@ -3,7 +3,7 @@
 
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "support/flight/flight.h"
 #include "support/true_images/true_images.h"
 

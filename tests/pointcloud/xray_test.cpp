@@ -1,5 +1,5 @@
 #include "pointcloud/point_cloud_xray.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/common/environment.h"
 #include "support/terrain/terrain.h"
 

@@ -1,6 +1,6 @@
 #include "crs/cs_handler.h"
 #include "object_fixtures.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 
 #include <atomic>
 

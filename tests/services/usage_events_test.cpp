@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -58,7 +59,12 @@ TEST_F(UsageEvents, NeedBothConsentAndAnAddress) {
     ApplicationSettings::instance().usageReporting = false;
     store->logEvent("without consent");
     const EventSender sender(store, 1ms);
-    QTest::qWait(100);
+    // Ten of the sender's turns have passed once a timer of its interval, started after it, has fired ten times.
+    QTimer turns;
+    int turnsPassed = 0;
+    QObject::connect(&turns, &QTimer::timeout, [&] { ++turnsPassed; });
+    turns.start(1ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turnsPassed >= 10; }, 30'000));
     EXPECT_TRUE(service.requests.empty());
 
     ApplicationSettings::instance().usageReporting = true;

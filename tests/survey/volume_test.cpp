@@ -179,15 +179,25 @@ TEST(Volume, CountsOnlyWhatBothSurfacesCover) {
     after->triangles().push_back({0, 2, static_cast<std::uint32_t>(after->size() - 1)});
 
     MorvaneProject project;
-    Approximator::Root progress;
-    const auto volumes = calculateVolumes(
-        project, before, after, {{circleOnTerrain({5, 5}, 30, 9), "all"}, {circleOnTerrain({50, 5}, 3, 9), "beside"}},
-        progress);
+    const auto measure = [&](const QVector<NamedPolygon>& polygons) {
+        Approximator::Root progress;
+        return calculateVolumes(project, before, after, polygons, progress);
+    };
+    const NamedPolygon all{circleOnTerrain({5, 5}, 30, 9), "all"};
+    // An outline beside the surfaces holds no volume, which is no result.
+    for (const QString& name : {QString("beside"), QString()})
+        EXPECT_THAT(
+            [&] {
+                measure({all, {circleOnTerrain({50, 5}, 3, 9), name}});
+            },
+            testing::ThrowsMessage<std::runtime_error>(
+                testing::HasSubstr(QString("“%1” lies outside").arg(name.isEmpty() ? "2" : name).toStdString())));
+    EXPECT_TRUE(project.volumes().empty());
+
+    const auto volumes = measure({all});
     EXPECT_EQ(project.volumes().objects(), volumes);
     EXPECT_EQ(volumes.at(0)->name(), "all");
     EXPECT_NEAR(volumes[0]->fill, 60, 1e-9);
-    EXPECT_EQ(volumes.at(1)->area2D + volumes[1]->fill + volumes[1]->cut, 0);
-    EXPECT_EQ(volumes[1]->meshDiff->size(), 0);
 }
 
 TEST(Volume, RefusesBadInputAndStops) {

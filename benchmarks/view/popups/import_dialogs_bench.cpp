@@ -7,6 +7,7 @@
 #include "project/cloud/point_cloud.h"
 #include "project/project.h"
 #include "support/common/environment.h"
+#include "support/host/fake_host.h"
 #include "view/popups/crs/crs_selector_widget.h"
 #include "view/popups/import/frozen_table.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
@@ -54,9 +55,10 @@ qint64 bigFileBytes() {
 void PreviewOfABigFile(benchmark::State& state) {
     static const QString path = writePoints(folder(), "big.txt", bigFileBytes(), 0);
     const auto project = MorvaneProject::create();
+    support::FakeHost host;
     for (auto _ : state) {
         std::shared_ptr<MorvanePointCloud> cloud;
-        LoadPointCloudDialog dialog(CsHandler::metric(), &cloud, project, path);
+        LoadPointCloudDialog dialog(host, CsHandler::metric(), &cloud, project, path);
         dialog.show();
         QApplication::processEvents();
         if (dialog.previewTable().rowCount() != 51)
@@ -92,10 +94,11 @@ BENCHMARK(ImportByTheImporter)->Unit(benchmark::kMillisecond)->UseRealTime();
 /// importer alone.
 void ImportThroughTheDialog(benchmark::State& state) {
     const auto project = MorvaneProject::create();
+    support::FakeHost host;
     for (auto _ : state) {
         state.PauseTiming();
         std::shared_ptr<MorvanePointCloud> cloud;
-        LoadPointCloudDialog dialog(CsHandler::metric(), &cloud, project, importedFile());
+        LoadPointCloudDialog dialog(host, CsHandler::metric(), &cloud, project, importedFile());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         dialog.crsSelectorWidget().localRadio().click();

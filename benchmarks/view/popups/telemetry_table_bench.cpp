@@ -4,6 +4,7 @@
 #include "crs/cs_handler.h"
 #include "crs/epsg/registries.h"
 #include "project/project.h"
+#include "support/host/fake_host.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 
 #include <QTableWidget>
@@ -33,7 +34,8 @@ std::shared_ptr<MorvaneProject> flightOf(int images) {
 /// One rebuild of the whole table, as after an edit.
 void TelemetryTableFill(benchmark::State& state) {
     const auto project = flightOf(int(state.range(0)));
-    ShowTelemetryDialog dialog(CsHandler::metric(), project, false);
+    support::FakeHost host;
+    ShowTelemetryDialog dialog(host, CsHandler::metric(), project, false);
     for (auto _ : state)
         dialog.fillTable();
     if (dialog.findChild<QTableWidget*>()->rowCount() != state.range(0))

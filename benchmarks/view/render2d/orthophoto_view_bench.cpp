@@ -3,7 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/common/environment.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

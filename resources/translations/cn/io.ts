@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>创建坐标系转换器时发生内部错误</translation></message>
   <message><source>nothing_read_error</source><translation>无法从文件中读取任何内容</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 条线的端点引用了文件中不存在的点：%2</translation></message>
+  <message><source>paper_space_not_read</source><translation>未读取的图纸空间实体（布局及其视口）：%1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>未读取的宗地：%1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>平面要素和路线之外未读取的内容：%1 条线，%2 条曲线</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

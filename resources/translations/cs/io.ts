@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Vnitřní chyba při vytváření převodníku souřadnicového systému</translation></message>
   <message><source>nothing_read_error</source><translation>ze souboru nelze nic přečíst</translation></message>
   <message><source>unresolved_point_references</source><translation>Řádek %1 končí názvy bodů, které soubor neobsahuje: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Nenačtené entity papírového prostoru (rozvržení a jejich výřezy): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Nenačtené parcely: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Mimo plošné prvky a trasy nenačteno: %1 linií, %2 oblouků</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,11 @@
   <message><source>crs_converter_error</source><translation>Interner Fehler beim Anlegen des Koordinatenumrechners</translation></message>
   <message><source>nothing_read_error</source><translation>aus der Datei konnte nichts gelesen werden</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 Linienenden nennen Punkte, die die Datei nicht enthält: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Nicht gelesene Objekte des Papierbereichs (Layouts und ihre Ansichtsfenster): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Nicht gelesene Flurstücke: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Außerhalb von Planelementen und Achsen nicht gelesen: %1 Linien, %2 Bögen</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
+  <message><source>empty_file_note</source><translation>%1 ist leer: daraus wurde nichts gelesen</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Für das Gebiet der Daten wurde keine Transformation zwischen den beiden Koordinatensystemen gefunden.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Keine UTM-Zone der gewählten Gruppe deckt die Daten ab.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 Bilder haben keine Position in ihren Metadaten und behalten ihre Telemetrie: %2</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Mesh wird vereinfacht</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Ein Mesh kann nicht auf null Dreiecke vereinfacht werden: mindestens eines angeben</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Mesh-Textur wird berechnet</translation></message>

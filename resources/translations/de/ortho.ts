@@ -26,6 +26,9 @@
   <message><source>interpolating_hole</source><translation>Loch wird interpoliert:</translation></message>
   <message><source>labeling_holes</source><translation>Löcher werden markiert</translation></message>
   <message><source>smoothing_surface</source><translation>Oberfläche wird geglättet</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Die Punktwolke hat keine Punkte der gewählten Klassen, aus denen ein Rastermesh entstehen könnte</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>Die Zellengröße ist größer als die Punktwolke: das Rastermesh hätte keine Zellen</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Keine Zelle hat an allen Ecken Höhen: die Punkte liegen für die Zellengröße zu weit auseinander, und ihre Löcher werden nicht gefüllt</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Es kann nicht genug Speicher belegt werden.</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>erzeugt</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Der Umriss „%1“ liegt außerhalb der Fläche, die beide Oberflächen bedecken: er enthält kein Volumen</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Längsprofil wird berechnet</translation></message>

@@ -21,6 +21,11 @@
   <message><source>crs_converter_error</source><translation>Internal error while creating coordinate system converter</translation></message>
   <message><source>nothing_read_error</source><translation>nothing in the file could be read</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 line ends name points that the file does not have: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Entities of paper space (layouts and their viewports), not read: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
+  <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
   <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

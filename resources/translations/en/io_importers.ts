@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>No transformation between the two coordinate systems was found for the area of the data.</translation></message>
   <message><source>utm_zone_not_found</source><translation>No UTM zone of the selected group covers the data.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 images have no position in their metadata and keep their telemetry: %2</translation></message>
+</context>
 </TS>

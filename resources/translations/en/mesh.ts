@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Simplifying mesh</translation></message>
+  <message><source>no_triangles_wanted</source><translation>A mesh cannot be simplified to no triangles: ask for one at least</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Calculating mesh texture</translation></message>

@@ -26,6 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolating hole:</translation></message>
   <message><source>labeling_holes</source><translation>Labeling holes</translation></message>
   <message><source>smoothing_surface</source><translation>Smoothing surface</translation></message>
+  <message><source>error_dsm_no_points</source><translation>The point cloud has no points of the chosen classes to make a regular grid mesh of</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>The cell size is larger than the point cloud: the regular grid mesh would have no cells</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>No cell has heights at all its corners: the points lie too far apart for the cell size, and their holes are not filled</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Unable to allocate enough memory.</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generated</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>The outline “%1” lies outside the area that both surfaces cover: it holds no volume</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Calculating longitudinal profile</translation></message>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Error interno al crear el conversor de sistemas de coordenadas</translation></message>
   <message><source>nothing_read_error</source><translation>no se pudo leer nada del archivo</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extremos de línea nombran puntos que el archivo no tiene: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Entidades del espacio papel (presentaciones y sus ventanas gráficas) no leídas: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Parcelas no leídas: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Erreur interne à la création du convertisseur de coordonnées</translation></message>
   <message><source>nothing_read_error</source><translation>rien n'a pu être lu dans le fichier</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extrémités de ligne désignent des points absents du fichier : %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Entités de l'espace papier (présentations et leurs fenêtres) non lues : %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Parcelles non lues : %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Hors des éléments de plan et des axes, non lus : %1 lignes, %2 courbes</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Εσωτερικό σφάλμα κατά τη δημιουργία του μετατροπέα συστήματος συντεταγμένων</translation></message>
   <message><source>nothing_read_error</source><translation>δεν ήταν δυνατή η ανάγνωση τίποτα από το αρχείο</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 άκρα γραμμών αναφέρουν σημεία που δεν υπάρχουν στο αρχείο: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Οντότητες του χώρου χαρτιού (διατάξεις και παράθυρα προβολής) που δεν διαβάστηκαν: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Γεωτεμάχια που δεν διαβάστηκαν: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Εκτός στοιχείων σχεδίου και χαράξεων, δεν διαβάστηκαν: %1 γραμμές, %2 καμπύλες</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Unutarnja pogreška pri stvaranju pretvarača koordinatnog sustava</translation></message>
   <message><source>nothing_read_error</source><translation>ništa iz datoteke nije bilo moguće pročitati</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 krajeva linija imenuje točke koje datoteka nema: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnatog prostora (rasporedi i njihovi prozori): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Nepročitane čestice: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Izvan planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cijele kružnice, nepročitani: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA uzorke od 8 bita ili jedan sivi kanal od 8 ili 16 bita</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

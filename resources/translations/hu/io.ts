@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Belső hiba a koordináta-rendszer átalakítójának létrehozásakor</translation></message>
   <message><source>nothing_read_error</source><translation>a fájlból semmi sem olvasható</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 vonalvég olyan pontokra hivatkozik, amelyek nincsenek a fájlban: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Be nem olvasott papírtér-elemek (elrendezések és nézetablakaik): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Be nem olvasott telkek: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

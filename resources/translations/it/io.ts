@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Errore interno nella creazione del convertitore del sistema di coordinate</translation></message>
   <message><source>nothing_read_error</source><translation>non è stato possibile leggere nulla dal file</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 estremi di linea indicano punti che il file non contiene: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Entità dello spazio carta (layout e relative finestre) non lette: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Particelle non lette: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Fuori dagli elementi planimetrici e dagli assi, non letti: %1 linee, %2 curve</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

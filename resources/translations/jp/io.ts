@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>座標系変換器の作成中に内部エラーが発生しました</translation></message>
   <message><source>nothing_read_error</source><translation>ファイルから何も読み取れませんでした</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 本の線の端点が、ファイルにない点を参照しています: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>読み込まれなかったペーパー空間の図形（レイアウトとビューポート）: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>読み込まれなかった区画: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

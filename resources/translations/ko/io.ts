@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>좌표계 변환기를 만드는 중 내부 오류가 발생했습니다</translation></message>
   <message><source>nothing_read_error</source><translation>파일에서 아무것도 읽을 수 없습니다</translation></message>
   <message><source>unresolved_point_references</source><translation>선 끝점 %1개가 파일에 없는 점을 가리킵니다: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>읽지 않은 도면 공간 개체(배치와 뷰포트): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>읽지 않은 필지: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>평면 요소와 선형 밖에서 읽지 않은 것: 선 %1개, 곡선 %2개</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>정사영상에는 8비트 RGB 또는 RGBA 샘플, 또는 8비트나 16비트 회색 밴드 하나가 필요합니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

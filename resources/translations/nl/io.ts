@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Interne fout bij het maken van de coördinatenconverter</translation></message>
   <message><source>nothing_read_error</source><translation>niets in het bestand kon worden gelezen</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 lijneinden noemen punten die het bestand niet heeft: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Niet gelezen entiteiten van de papierruimte (lay-outs en hun viewports): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Niet gelezen percelen: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Buiten planelementen en assen niet gelezen: %1 lijnen, %2 bogen</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

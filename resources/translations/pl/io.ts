@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Błąd wewnętrzny podczas tworzenia konwertera układu współrzędnych</translation></message>
   <message><source>nothing_read_error</source><translation>nie udało się odczytać niczego z pliku</translation></message>
   <message><source>unresolved_point_references</source><translation>Końce linii (%1) wskazują punkty, których nie ma w pliku: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Niewczytane obiekty obszaru papieru (arkusze i ich rzutnie): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Niewczytane działki: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

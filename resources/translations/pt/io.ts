@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Erro interno ao criar o conversor de sistemas de coordenadas</translation></message>
   <message><source>nothing_read_error</source><translation>nada no arquivo pôde ser lido</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extremidades de linha indicam pontos que o arquivo não tem: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Entidades do espaço de papel (layouts e suas janelas de visualização) não lidas: %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Lotes não lidos: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>um ortofoto precisa de amostras RGB ou RGBA de 8 bits, ou de uma banda de cinza de 8 ou 16 bits</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Внутренняя ошибка при создании преобразователя координат</translation></message>
   <message><source>nothing_read_error</source><translation>из файла ничего не удалось прочитать</translation></message>
   <message><source>unresolved_point_references</source><translation>Концы линий (%1) ссылаются на точки, которых нет в файле: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Не прочитанные объекты пространства листа (листы и их видовые экраны): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Не прочитанные участки: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Vnútorná chyba pri vytváraní prevodníka súradnicového systému</translation></message>
   <message><source>nothing_read_error</source><translation>zo súboru nemožno nič prečítať</translation></message>
   <message><source>unresolved_point_references</source><translation>Koncové body línií (%1) odkazujú na body, ktoré súbor neobsahuje: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Nenačítané entity papierového priestoru (rozloženia a ich výrezy): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Nenačítané parcely: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Mimo plošných prvkov a trás nenačítané: %1 čiar, %2 oblúkov</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Notranja napaka pri ustvarjanju pretvornika koordinatnega sistema</translation></message>
   <message><source>nothing_read_error</source><translation>iz datoteke ni bilo mogoče prebrati ničesar</translation></message>
   <message><source>unresolved_point_references</source><translation>Konci linij (%1) navajajo točke, ki jih datoteka nima: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Neprebrane entitete papirnega prostora (postavitve in njihova okna): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Neprebrane parcele: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Zunaj elementov načrta in osi ni prebrano: %1 linij, %2 lokov</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Interna greška pri pravljenju konvertora koordinatnog sistema</translation></message>
   <message><source>nothing_read_error</source><translation>ništa iz datoteke nije moguće pročitati</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 krajeva linija imenuje tačke kojih nema u datoteci: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnog prostora (rasporedi i njihovi prozori): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Nepročitane parcele: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Van planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto zahteva RGB ili RGBA uzorke od 8 bita, ili jedan sivi kanal od 8 ili 16 bita</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

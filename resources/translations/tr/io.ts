@@ -21,6 +21,10 @@
   <message><source>crs_converter_error</source><translation>Koordinat sistemi dönüştürücüsü oluşturulurken iç hata</translation></message>
   <message><source>nothing_read_error</source><translation>dosyadan hiçbir şey okunamadı</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 satırı, dosyada bulunmayan noktaları adlandırarak bitiyor: %2</translation></message>
+  <message><source>paper_space_not_read</source><translation>Okunmayan kâğıt alanı varlıkları (yerleşimler ve görünüm pencereleri): %1</translation></message>
+  <message><source>landxml_parcels_not_read</source><translation>Okunmayan parseller: %1</translation></message>
+  <message><source>landxml_outside_features_not_read</source><translation>Plan öğeleri ve güzergâhlar dışında okunmayan: %1 çizgi, %2 eğri</translation></message>
+  <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

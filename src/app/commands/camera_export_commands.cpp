@@ -43,7 +43,7 @@ void CameraExportCommands::exportCameras() {
         QvExtensionFilter::filterString(true, {FileFormats::dsv, FileFormats::sfmScene}));
     if (path.isEmpty())
         return;
-    if (!reportingErrors(mainWindow(), [&] {
+    if (!QvUtils::showingErrors(mainWindow(), QCoreApplication::applicationName(), [&] {
             if (!isCameraExportName(path))
                 throw std::invalid_argument(tr("export_cameras_unknown_suffix").arg(path).toStdString());
         }))

@@ -9,7 +9,21 @@
 #include <functional>
 #include <vector>
 
+class ProjectView;
 class QAction;
+
+/// What some command groups need of the main window beyond `WindowHost`: the view of the current project, with its
+/// tabs, and the change of project. The main window implements it. GUI thread only.
+class ProjectHost {
+public:
+    virtual ~ProjectHost() = default;
+
+    /// The current project's view. It goes with the project, so keep no reference to it.
+    virtual ProjectView& view() const = 0;
+    /// Destroys all that showed the previous project, docks and modeless dialogs included, and shows this one. One that
+    /// has no file gets the start page. Asks nothing.
+    virtual void setProject(std::shared_ptr<MorvaneProject> project) = 0;
+};
 
 /// The base of a group of related commands of the main window. A group makes its actions in its constructor, when there
 /// is no project yet, and lives as long as the window. It reaches the window only through its host.

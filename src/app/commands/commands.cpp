@@ -1,12 +1,16 @@
 #include "app/commands/commands.h"
 
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "app/window/startup_view.h"
 
 #include <QMenuBar>
 
 namespace {
+
+/// The menus' titles are in the window's context, as its commands' texts are.
+class MenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(QvMorvane)
+};
 
 /// A separator goes between two sections.
 void addSections(QMenu& menu, const QList<QList<QAction*>>& sections) {
@@ -30,25 +34,25 @@ QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*
 
 } // namespace
 
-Commands::Commands(QvMorvane& window)
-    : project(window),
-      imports(window),
+Commands::Commands(WindowHost& window, ProjectHost& projects)
+    : project(window, projects),
+      imports(window, projects),
       saves(window),
       cameraExports(window),
-      pointClouds(window),
+      pointClouds(window, projects),
       crs(window),
       georeferencing(window),
       reports(window),
       uploads(window),
       application(window),
       updates(window),
-      xrays(window),
-      imageImport(window),
+      xrays(window, projects),
+      imageImport(window, projects),
       imageProcessing(window),
       meshes(window),
       orthophotos(window),
-      orthoplanes(window),
-      surfaceReconstruction(window),
+      orthoplanes(window, projects),
+      surfaceReconstruction(window, projects),
       reconstructionCommands(window, imageProcessing, orthophotos),
       batch(window, imageProcessing, meshes, orthophotos) {}
 
@@ -95,15 +99,15 @@ void Commands::refresh() const {
 
 void Commands::createMenus(QMenuBar& bar) const {
     QAction* importMenu = subMenu(
-        bar, QvMorvane::tr("import"),
+        bar, MenuTexts::tr("import"),
         {{imports.loadPointCloudAction, imports.loadMeshAction, imports.loadDofAction, imports.loadVolumeAction},
          {imports.loadGeometryDataAction, imports.loadExternalViewsAction}});
     QAction* exportMenu =
-        subMenu(bar, QvMorvane::tr("export"),
+        subMenu(bar, MenuTexts::tr("export"),
                 {{saves.savePointCloudAction, saves.saveMeshAction, saves.saveDofAction, saves.saveVolumeAction},
                  {saves.saveGeometryDataAction},
                  {cameraExports.exportCamerasAction, cameraExports.exportUndistortedImagesAction}});
-    addMenu(bar, QvMorvane::tr("project"),
+    addMenu(bar, MenuTexts::tr("project"),
             {{project.newProjectAction, project.openAction},
              {project.recentProjectsMenu->menuAction()},
              {project.saveAction, project.saveAsAction},
@@ -113,24 +117,24 @@ void Commands::createMenus(QMenuBar& bar) const {
              {uploads.uploadAction},
              {batch.batchProcessingAction},
              {application.exitAction}});
-    addMenu(bar, QvMorvane::tr("images"),
+    addMenu(bar, MenuTexts::tr("images"),
             {{imageImport.loadImagesAction, imageImport.cameraParametersAction},
              {imageImport.extractImagesAction},
              {imageImport.telemetryAction}});
-    addMenu(bar, QvMorvane::tr("georeferencing_menu"),
+    addMenu(bar, MenuTexts::tr("georeferencing_menu"),
             {{georeferencing.importGcpsAction, imageImport.importObservationsAction,
               georeferencing.orientateWithGcpAction, georeferencing.orientateWithTelemetryAction}});
-    addMenu(bar, QvMorvane::tr("point_clouds_menu"),
+    addMenu(bar, MenuTexts::tr("point_clouds_menu"),
             {{pointClouds.classifyAction, pointClouds.reduceAction, pointClouds.generatePointsAction},
              {pointClouds.selectByColorAction, pointClouds.mergeAction},
              {pointClouds.profileAction, pointClouds.xrayAction, pointClouds.manualRegistrationAction,
               pointClouds.automaticRegistrationAction}});
-    addMenu(bar, QvMorvane::tr("processing"), {{xrays.calculateXrayAction}});
-    addMenu(bar, QvMorvane::tr("mesh"),
+    addMenu(bar, MenuTexts::tr("processing"), {{xrays.calculateXrayAction}});
+    addMenu(bar, MenuTexts::tr("mesh"),
             {{meshes.calculateDsmAction, meshes.calculateMeshAction, surfaceReconstruction.triangulateMeshAction}});
-    addMenu(bar, QvMorvane::tr("dof"), {{orthophotos.calculateDofAction, orthoplanes.orthoplaneAction}});
-    addMenu(bar, QvMorvane::tr("options"), {{application.settingsAction}});
-    addMenu(bar, QvMorvane::tr("help"),
+    addMenu(bar, MenuTexts::tr("dof"), {{orthophotos.calculateDofAction, orthoplanes.orthoplaneAction}});
+    addMenu(bar, MenuTexts::tr("options"), {{application.settingsAction}});
+    addMenu(bar, MenuTexts::tr("help"),
             {{application.userManualAction, application.onlineTutorialsAction},
              {updates.checkForUpdatesAction, application.aboutAction}});
 }

@@ -27,7 +27,7 @@ class QMenuBar;
 
 /// All command groups of the main window. The images tab reaches those that it offers through `ImagesTabCommands`.
 struct Commands : ImagesTabCommands {
-    explicit Commands(QvMorvane& window);
+    Commands(WindowHost& window, ProjectHost& projects);
 
     bool offers(Optional /*command*/) const override { return true; }
     void loadImages() override { imageImport.loadImages(); }

@@ -1,7 +1,6 @@
 #include "app/commands/file_command_parts.h"
 
 #include "project/project.h"
-#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
 #include <QCoreApplication>
@@ -13,14 +12,4 @@ QString startFolder(const QString& key, const MorvaneProject& project) {
         return remembered;
     const QString folder = project.projectDirectory();
     return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-bool reportingErrors(QWidget* parent, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        QvUtils::critical(parent, QCoreApplication::applicationName(), QvUtils::currentExceptionMessage());
-        return false;
-    }
 }

@@ -1,10 +1,12 @@
 /// What the import and save commands share: where their file dialogs start, and how they report what went wrong
-/// before a job could report it itself. GUI thread only.
+/// before a job could report it itself (`QvUtils::showingErrors`). GUI thread only.
 #pragma once
 
 #include "view/popups/io/load_save_dialog.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,16 +18,15 @@ class QWidget;
 /// folder. Never the process's working folder, which for a new project is a hidden temporary one.
 QString startFolder(const QString& key, const MorvaneProject& project);
 
-/// Runs `step`, and shows what it throws in an error box over `parent`. False when it threw.
-bool reportingErrors(QWidget* parent, const std::function<void()>& step);
-
 /// Prepares the load/save dialog with `page`, which receives the dialog and the format to fill, and runs it. The format
 /// that the user accepted, or null when he refused it or no format fits, which is shown.
 template <class T, class Page>
 typename LoadSaveFormat<T>::Ptr chooseFormat(WindowHost& host, Page page) {
     typename LoadSaveFormat<T>::Ptr format;
     LoadSaveDialog dialog(host.csHandler(), host.mainWindow());
-    if (!reportingErrors(host.mainWindow(), [&] { page(dialog, format); }) || dialog.exec() != QDialog::Accepted)
+    if (!QvUtils::showingErrors(host.mainWindow(), QCoreApplication::applicationName(),
+                                [&] { page(dialog, format); }) ||
+        dialog.exec() != QDialog::Accepted)
         return nullptr;
     return format;
 }

@@ -1,6 +1,5 @@
 #include "app/commands/georeferencing_commands.h"
 
-#include "app/window/main_window.h"
 #include "project/project.h"
 #include "view/popups/georeferencing/gcp_configuration_popup.h"
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
@@ -11,7 +10,7 @@
 #include <QAction>
 #include <QPointer>
 
-GeoreferencingCommands::GeoreferencingCommands(QvMorvane& window) : CommandGroup(window) {
+GeoreferencingCommands::GeoreferencingCommands(WindowHost& host) : CommandGroup(host) {
     orientateWithGcpAction = makeAction(tr("orientate_with_gcp"), [this] { orientateWithGcp(); },
                                         {.enabledWhen = [this] { return hasOrientedViews(); }});
     orientateWithTelemetryAction = makeAction(tr("orientate_with_telemetry"), [this] { orientateWithTelemetry(); },
@@ -28,8 +27,7 @@ bool GeoreferencingCommands::hasOrientedViews() const {
 
 void GeoreferencingCommands::orientateWithGcp() {
     const auto current = project();
-    auto* wizard =
-        new MaximizedDialog<QvGeoOrientationWizard>(&host().csHandler(), current, current->imageSet(), mainWindow());
+    auto* wizard = new MaximizedDialog<QvGeoOrientationWizard>(host(), current->imageSet(), mainWindow());
     if (wizard->exec() != QDialog::Accepted)
         return;
     logEvent("orientateWithGCP");
@@ -37,7 +35,7 @@ void GeoreferencingCommands::orientateWithGcp() {
 }
 
 void GeoreferencingCommands::importGroundControlPoints() {
-    GcpConfigurationPopup popup(&host().csHandler(), project(), mainWindow());
+    GcpConfigurationPopup popup(host(), mainWindow());
     popup.exec();
     host().refreshCommands();
 }
@@ -56,7 +54,7 @@ void GeoreferencingCommands::orientateWithTelemetry() {
         QvUtils::warning(mainWindow(), tr("orientate_with_telemetry"), tr("no_telemetry_to_georeference"));
         return;
     }
-    auto* wizard = new MaximizedDialog<QvGeoOrientationTelemetryWizard>(&host().csHandler(), project(), mainWindow());
+    auto* wizard = new MaximizedDialog<QvGeoOrientationTelemetryWizard>(host(), mainWindow());
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     if (wizard->exec() != QDialog::Accepted)
         return;

@@ -2,12 +2,10 @@
 
 #include "app/commands/command_group.h"
 
-class QvMorvane;
-
 /// Georeferencing an oriented project by its ground control points, and the GCPs themselves.
 class GeoreferencingCommands : public CommandGroup {
 public:
-    explicit GeoreferencingCommands(QvMorvane& window);
+    explicit GeoreferencingCommands(WindowHost& host);
 
     QAction* orientateWithGcpAction;
     QAction* importGcpsAction;

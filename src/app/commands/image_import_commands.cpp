@@ -1,7 +1,6 @@
 #include "app/commands/image_import_commands.h"
 
 #include "app/commands/file_command_parts.h"
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "image/camera/pinhole.h"
 #include "orientation/exports/gcp_observation_file.h"
@@ -61,7 +60,8 @@ QString strategyName(const ImageExtraction::ImageExtractorStrategy* strategy, QV
 
 } // namespace
 
-ImageImportCommands::ImageImportCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+ImageImportCommands::ImageImportCommands(WindowHost& host, ProjectHost& projects)
+    : CommandGroup(host), m_projects(projects) {
     loadImagesAction = makeAction(tr("load_images"), [this] { loadImages(); });
     loadImagesAction->setStatusTip(tr("load_images_tip"));
     cameraParametersAction =
@@ -77,7 +77,7 @@ ImageImportCommands::ImageImportCommands(QvMorvane& window) : CommandGroup(windo
 
 void ImageImportCommands::openCameraParametersPopup() {
     // It deletes itself when closed.
-    auto* dialog = new CameraParametersDialog(project(), mainWindow());
+    auto* dialog = new CameraParametersDialog(host());
     dialog->resize(2 * dialog->sizeHint());
     dialog->exec();
 }
@@ -105,7 +105,7 @@ void ImageImportCommands::loadImageFiles(const QStringList& files, bool openTele
     if (!guessed || files.isEmpty())
         return;
     replaceImages(*project, *staged, files.first());
-    m_window.view().makeTabCurrent(ObjectTab::Images);
+    m_projects.view().makeTabCurrent(ObjectTab::Images);
     if (askSensorSize)
         askSensorSizes(*project->imageSet()->bundle(), *guessed, mainWindow());
     if (openTelemetry)
@@ -143,7 +143,7 @@ void ImageImportCommands::openExtractImagesPopup() {
 
 void ImageImportCommands::telemetry(bool importFirst) {
     logEvent("showTelemetryDialog");
-    ShowTelemetryDialog dialog(host().csHandler(), project(), importFirst, mainWindow());
+    ShowTelemetryDialog dialog(host(), host().csHandler(), project(), importFirst, mainWindow());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.exec();
     host().refreshCommands();

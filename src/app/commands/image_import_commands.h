@@ -2,8 +2,6 @@
 
 #include "app/commands/command_group.h"
 
-class QvMorvane;
-
 /// What feeds the project's image set: photographs, frames of a video, telemetry, and the image observations of the
 /// ground control points; and the windows of the cameras and of the telemetry. Loading replaces the images that were
 /// there, and only once the new ones have been read: a failed or stopped load leaves the project as it was. The folder
@@ -12,7 +10,7 @@ class QvMorvane;
 /// Their texts are in the window's context, "QvMorvane".
 class ImageImportCommands : public CommandGroup {
 public:
-    explicit ImageImportCommands(QvMorvane& window);
+    ImageImportCommands(WindowHost& host, ProjectHost& projects);
 
     /// Asks for JPEG files and loads them.
     void loadImages();
@@ -43,5 +41,5 @@ public:
     QAction* importObservationsAction;
 
 private:
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
 };

@@ -13,13 +13,13 @@
 #include "project/project.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/widgets/dialogs/display_units.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStatusBar>
 
@@ -40,9 +40,9 @@ class ReconstructionTexts {
 constexpr std::size_t kLeastAlignedViews = 3;
 
 bool confirmRebundle(QWidget* parent) {
-    return QMessageBox::warning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
-                                ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
-                                ImagesTabTexts::tr("cancel"), QString(), 0, 1) == 0;
+    return QvUtils::confirmWarning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
+                                   ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
+                                   ImagesTabTexts::tr("cancel"));
 }
 
 QString levelName(int level) {

@@ -1,7 +1,6 @@
 #include "app/commands/import_commands.h"
 
 #include "app/commands/file_command_parts.h"
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "io/e57/e57_format.h"
 #include "io/object_files.h"
@@ -69,7 +68,7 @@ void eachFile(Approximator::Proxy& progress, const QStringList& files, Load load
 
 } // namespace
 
-ImportCommands::ImportCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+ImportCommands::ImportCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
     loadPointCloudAction = makeAction(tr("load_point_cloud"), [this] { loadPointCloud(); });
     loadMeshAction = makeAction(tr("load_mesh"), [this] { loadMeshes(); });
     loadDofAction = makeAction(tr("load_dof"), [this] { loadDofs(); });
@@ -80,7 +79,7 @@ ImportCommands::ImportCommands(QvMorvane& window) : CommandGroup(window), m_wind
 }
 
 void ImportCommands::showTab(ObjectTab tab) {
-    m_window.view().makeTabCurrent(tab);
+    m_projects.view().makeTabCurrent(tab);
 }
 
 void ImportCommands::loadPointCloud() {
@@ -103,7 +102,7 @@ void ImportCommands::loadDroppedFiles(const QStringList& files) {
 void ImportCommands::loadPointClouds(QStringList files) {
     for (const QString& file : takePlainTextFiles(files)) {
         MorvanePointCloud::Ptr cloud;
-        LoadPointCloudDialog dialog(host().csHandler(), &cloud, project(), file, mainWindow());
+        LoadPointCloudDialog dialog(host(), host().csHandler(), &cloud, project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         if (dialog.exec() == QDialog::Accepted && cloud) {
             project()->addPointCloud(cloud);
@@ -200,7 +199,7 @@ void ImportCommands::loadGeometryData() {
         return;
     logEvent("loadGeometryData");
     for (const QString& file : takePlainTextFiles(files)) {
-        LoadGeometryDataDialog dialog(host().csHandler(), project(), file, mainWindow());
+        LoadGeometryDataDialog dialog(host(), host().csHandler(), project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         if (dialog.exec() == QDialog::Accepted)
             showTab(ObjectTab::Cad);
@@ -240,7 +239,7 @@ void ImportCommands::loadExternalViews() {
     if (!file.endsWith("dsv", Qt::CaseInsensitive) && !file.endsWith("csv", Qt::CaseInsensitive))
         return loadE57Views(file);
     const auto group = std::make_shared<MorvaneExternalViewGroup>(QString());
-    LoadExternalViewsDsv dialog(host().csHandler(), file, group, project(), mainWindow());
+    LoadExternalViewsDsv dialog(host(), host().csHandler(), file, group, project(), mainWindow());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialog.exec() == QDialog::Accepted && !group->views().empty()) {
         project()->addExternalViewGroup(group);

@@ -4,7 +4,6 @@
 #include "view/tabs/tab_host.h"
 
 class QAction;
-class QvMorvane;
 
 /// The commands that bring files into the open project: point clouds, meshes, orthophotos, a volume, CAD data and
 /// external views. Each asks for the files, then for the format's options where it has any, and reads them in a job;
@@ -15,7 +14,7 @@ class QvMorvane;
 /// Its texts are in the context of the window, QvMorvane.
 class ImportCommands : public CommandGroup {
 public:
-    explicit ImportCommands(QvMorvane& window);
+    ImportCommands(WindowHost& host, ProjectHost& projects);
 
     /// Delimited text goes through the importer of delimited text, file by file; the rest in one job for each suffix.
     void loadPointClouds(QStringList files);
@@ -43,5 +42,5 @@ private:
     /// After something was loaded, the tab that lists it.
     void showTab(ObjectTab tab);
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
 };

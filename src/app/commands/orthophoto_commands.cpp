@@ -2,18 +2,15 @@
 
 #include "core/platform/system.h"
 #include "io/result_copies.h"
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/project.h"
-#include "view/popups/processing/dof_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 
 #include <QAction>
 #include <QScopeGuard>
-
-#include <climits>
-#include <cmath>
 
 // The calculation owns an OpenGL context and its surface, which belong to the main thread.
 MorvaneDOF::Ptr OrthophotoCommands::renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation,

@@ -3,7 +3,7 @@
 #include "app/commands/command_group.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 class TrueOrthophotoCalculation;
 namespace Approximator {

@@ -1,7 +1,6 @@
 #include "app/commands/orthoplane_commands.h"
 
 #include "app/commands/orthophoto_commands.h"
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/project.h"
@@ -10,7 +9,8 @@
 #include <QAction>
 #include <QTabWidget>
 
-OrthoplaneCommands::OrthoplaneCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+OrthoplaneCommands::OrthoplaneCommands(WindowHost& host, ProjectHost& projects)
+    : CommandGroup(host), m_projects(projects) {
     orthoplaneAction = makeAction(
         tr("calculate_new_orthoplane"), [this] { openOrthoplaneDialog(); },
         {.enabledWhen = [this] { return !project()->pointClouds().empty() || !project()->meshes().empty(); }});
@@ -19,7 +19,7 @@ OrthoplaneCommands::OrthoplaneCommands(QvMorvane& window) : CommandGroup(window)
 void OrthoplaneCommands::openOrthoplaneDialog() {
     if (m_dialog)
         return;
-    ProjectView& view = m_window.view();
+    ProjectView& view = m_projects.view();
     QTabWidget& tabs = view.sideTabs();
     const auto project = this->project();
     const bool onCloudTab = tabs.currentWidget() == &view.pointCloudTab();
@@ -38,7 +38,7 @@ void OrthoplaneCommands::openOrthoplaneDialog() {
 }
 
 void OrthoplaneCommands::followTabs() {
-    ProjectView& view = m_window.view();
+    ProjectView& view = m_projects.view();
     QTabWidget& tabs = view.sideTabs();
     QObject::connect(&tabs, &QTabWidget::currentChanged, m_dialog, [this, &view, &tabs] {
         const bool meshes = tabs.currentWidget() == view.meshTab();
@@ -80,7 +80,7 @@ void OrthoplaneCommands::onOrthoplaneAccepted() {
     });
     if (!done)
         return;
-    m_window.view().makeTabCurrent(ObjectTab::Orthophotos);
+    m_projects.view().makeTabCurrent(ObjectTab::Orthophotos);
     host().autosave();
     host().refreshCommands();
 }

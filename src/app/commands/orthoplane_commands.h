@@ -5,14 +5,12 @@
 
 #include <QPointer>
 
-class QvMorvane;
-
 /// The orthophoto on a custom plane: a modeless popup shows the orthoplane box in the 3D view and follows the mesh and
 /// point-cloud tabs; when it is accepted, the true orthophoto of its source is computed on the box's plane, added to
 /// the project, shown in the orthophoto tab, and the project is autosaved. Texts in the window's context, "QvMorvane".
 class OrthoplaneCommands : public CommandGroup {
 public:
-    explicit OrthoplaneCommands(QvMorvane& window);
+    OrthoplaneCommands(WindowHost& host, ProjectHost& projects);
 
     /// Does nothing while the popup is open.
     void openOrthoplaneDialog();
@@ -25,6 +23,6 @@ private:
     void followTabs();
     void onOrthoplaneAccepted();
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
     QPointer<QvOrthoplaneCalcOptionsPopup> m_dialog;
 };

@@ -1,27 +1,27 @@
 #include "app/commands/point_cloud_commands.h"
 
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
-#include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/clouds/point_cloud_tab_commands.h"
 #include "view/tabs/registration_commands.h"
 
 #include <QAction>
 
-PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+PointCloudMenuCommands::PointCloudMenuCommands(WindowHost& host, ProjectHost& projects)
+    : CommandGroup(host), m_projects(projects) {
     const auto withClouds = ActionOptions{.enabledWhen = [this] { return hasClouds(); }};
     reduceAction = makeAction(
-        tr("reduce_point_cloud"), [this] { PointCloudCommands::reducePoints(m_window.view(), nullptr, mainWindow()); },
-        withClouds);
+        tr("reduce_point_cloud"),
+        [this] { PointCloudCommands::reducePoints(m_projects.view(), nullptr, mainWindow()); }, withClouds);
     generatePointsAction = makeAction(
-        tr("generate_points"), [this] { PointCloudCommands::generatePoints(m_window.view(), mainWindow()); },
+        tr("generate_points"), [this] { PointCloudCommands::generatePoints(m_projects.view(), mainWindow()); },
         withClouds);
     selectByColorAction = makeAction(
         tr("select_by_color"),
         [this] {
-            m_window.view().makeTabCurrent(ObjectTab::PointClouds);
-            m_window.view().pointCloudTab().openColorSelectDialog();
+            m_projects.view().makeTabCurrent(ObjectTab::PointClouds);
+            m_projects.view().pointCloudTab().openColorSelectDialog();
         },
         withClouds);
     mergeAction = makeAction(tr("merge_point_clouds"), [this] { PointCloudCommands::mergeRenderedClouds(*project()); },
@@ -29,9 +29,9 @@ PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup
     classifyAction = makeAction(
         tr("classify"),
         [this] {
-            m_window.view().makeTabCurrent(ObjectTab::PointClouds);
-            m_window.view().pointCloudTab().closeColorSelectDialog();
-            m_window.view().pointCloudTab().classifyButtonClicked();
+            m_projects.view().makeTabCurrent(ObjectTab::PointClouds);
+            m_projects.view().pointCloudTab().closeColorSelectDialog();
+            m_projects.view().pointCloudTab().classifyButtonClicked();
         },
         withClouds);
     profileAction = makeAction(tr("calculate_profile"), [this] { pointCloudTab().profileButtonClicked(); },
@@ -40,15 +40,15 @@ PointCloudMenuCommands::PointCloudMenuCommands(QvMorvane& window) : CommandGroup
         tr("cloud_xray"), [this] { pointCloudTab().pointCloudXray(); }, withClouds);
     manualRegistrationAction = makeAction(
         tr("manual_registration"),
-        [this] { RegistrationCommands::registerByPoints(m_window.view(), nullptr, mainWindow()); }, withClouds);
+        [this] { RegistrationCommands::registerByPoints(m_projects.view(), nullptr, mainWindow()); }, withClouds);
     automaticRegistrationAction =
         makeAction(tr("automatic_registration"), [this] { pointCloudTab().registerAutomatically(); },
                    {.enabledWhen = [this] { return project()->pointClouds().size() >= 2; }});
 }
 
 QvPointCloudTab& PointCloudMenuCommands::pointCloudTab() const {
-    m_window.view().makeTabCurrent(ObjectTab::PointClouds);
-    QvPointCloudTab& tab = m_window.view().pointCloudTab();
+    m_projects.view().makeTabCurrent(ObjectTab::PointClouds);
+    QvPointCloudTab& tab = m_projects.view().pointCloudTab();
     tab.closeColorSelectDialog();
     return tab;
 }

@@ -2,14 +2,13 @@
 
 #include "app/commands/command_group.h"
 
-class QvMorvane;
 class QvPointCloudTab;
 
 /// The commands on point clouds in the window's menu. They are those of the point-cloud tab, run over the view of
 /// the project.
 class PointCloudMenuCommands : public CommandGroup {
 public:
-    explicit PointCloudMenuCommands(QvMorvane& window);
+    PointCloudMenuCommands(WindowHost& host, ProjectHost& projects);
 
     QAction* reduceAction;
     QAction* generatePointsAction;
@@ -29,5 +28,5 @@ private:
     bool hasClouds() const;
     bool hasRenderedClouds() const;
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
 };

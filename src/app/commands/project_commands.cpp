@@ -1,7 +1,7 @@
 #include "app/commands/project_commands.h"
 
 #include "app/commands/file_command_parts.h"
-#include "app/window/main_window.h"
+#include "app/window/project_view.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
@@ -66,7 +66,7 @@ void disableMissingImages(MorvaneProject& project) {
 
 } // namespace
 
-ProjectCommands::ProjectCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+ProjectCommands::ProjectCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
     newProjectAction = makeAction(tr("new_project"), [this] { newProject(); },
                                   {.shortcut = QKeySequence::New, .usageEvent = "newProject"});
     newProjectAction->setToolTip(tr("create_new_project_tip"));
@@ -114,7 +114,7 @@ void ProjectCommands::newProject() {
     if (!askSaveChanges())
         return;
     enterWorkingDirectory();
-    m_window.setProject(MorvaneProject::create());
+    m_projects.setProject(MorvaneProject::create());
 }
 
 void ProjectCommands::loadProject() {
@@ -146,7 +146,7 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
     if (const auto loaded = host().run(true, load)) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
-        m_window.setProject(*loaded);
+        m_projects.setProject(*loaded);
     } else {
         QDir::setCurrent(previousFolder);
     }

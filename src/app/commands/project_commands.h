@@ -3,7 +3,6 @@
 #include "app/commands/command_group.h"
 
 class QMenu;
-class QvMorvane;
 
 namespace Approximator {
 class Proxy;
@@ -13,7 +12,7 @@ class Proxy;
 /// its own error, and leaves the project that was there. They alone replace the window's project.
 class ProjectCommands : public CommandGroup {
 public:
-    explicit ProjectCommands(QvMorvane& window);
+    ProjectCommands(WindowHost& host, ProjectHost& projects);
 
     /// Offers to save. True when the project may now go: it was saved, or the user does not want that.
     /// There is no record of changes, so the question comes whenever there is a project.
@@ -54,5 +53,5 @@ private:
     bool doSaveProjectAs();
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
 };

@@ -21,8 +21,7 @@ using namespace FileFormats;
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff, kmz, dxf};
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, FileFormats::ply, dxf,    txt, koo, xyz, stl,
                                                      obj,  collada,          landxml};
-const std::vector<QvExtensionFilter> kPointCloudFormats = {
-    FileFormats::ply, las, zlas, koo, txt, xyz, dsv, pts, cl3, e57};
+const std::vector<QvExtensionFilter> kPointCloudFormats = {FileFormats::ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, kml, shapefile, txt, koo};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d, landxml, jsonVolume};
 
@@ -175,7 +174,8 @@ void SaveCommands::saveVolumeAs(const std::shared_ptr<MorvaneVolume>& volume) {
     const QString path =
         askSavePath(mainWindow(), "volume", tr("save_volume_as"), *project(), volume->name(), kVolumeFormats);
     LoadSaveFormat<MorvaneVolume>::Ptr format;
-    if (path.isEmpty() || !reportingErrors(mainWindow(), [&] { format = volumeFormatForExtension(path); }))
+    if (path.isEmpty() || !QvUtils::showingErrors(mainWindow(), QCoreApplication::applicationName(),
+                                                  [&] { format = volumeFormatForExtension(path); }))
         return;
     logEvent("saveAsVolume");
     const CsHandler& csHandler = host().csHandler();

@@ -1,6 +1,5 @@
 #include "app/commands/surface_reconstruction_commands.h"
 
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "compute/device_list.h"
 #include "dense/surface/surface_reconstruction.h"
@@ -10,8 +9,8 @@
 #include "view/render/render_area.h"
 #include "view/render/renderers/mesh_render.h"
 
-SurfaceReconstructionCommands::SurfaceReconstructionCommands(QvMorvane& window)
-    : CommandGroup(window), m_window(window) {
+SurfaceReconstructionCommands::SurfaceReconstructionCommands(WindowHost& host, ProjectHost& projects)
+    : CommandGroup(host), m_projects(projects) {
     triangulateMeshAction =
         makeAction(tr("triangulate_mesh"), [this] { triangulateMeshFromCAD(); },
                    {.enabledWhen = [this] { return !project()->geometryData()->layers().isEmpty(); }});
@@ -54,7 +53,7 @@ MorvaneMesh::Ptr SurfaceReconstructionCommands::triangulateMeshFromCAD() {
 }
 
 void SurfaceReconstructionCommands::showNewMesh(const MorvaneMesh& mesh) {
-    m_window.view().makeTabCurrent(ObjectTab::Meshes);
+    m_projects.view().makeTabCurrent(ObjectTab::Meshes);
     if (QvRenderArea* view = host().renderArea()) {
         if (MeshRender* renderer = view->meshRenderer(&mesh)) {
             renderer->setHeightmapEnabled(true);

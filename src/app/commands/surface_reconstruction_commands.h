@@ -3,13 +3,12 @@
 #include "app/commands/command_group.h"
 
 class MorvaneMesh;
-class QvMorvane;
 
 /// Meshes made by other means than from a cloud or the photographs: the surface reconstruction alone, and a mesh
 /// triangulated from the points and lines of CAD layers. Their texts are in the window's context, "QvMorvane".
 class SurfaceReconstructionCommands : public CommandGroup {
 public:
-    explicit SurfaceReconstructionCommands(QvMorvane& window);
+    SurfaceReconstructionCommands(WindowHost& host, ProjectHost& projects);
 
     /// Over depth maps that a dense step left. No menu reaches it: the dense steps remove their depth maps, so a run
     /// ends with the reconstruction's own error, which the runner shows.
@@ -24,5 +23,5 @@ private:
     /// Makes the mesh tab current, with the mesh coloured by height and shaded in the 3D view.
     void showNewMesh(const MorvaneMesh& mesh);
 
-    QvMorvane& m_window;
+    ProjectHost& m_projects;
 };

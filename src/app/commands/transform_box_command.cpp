@@ -22,7 +22,7 @@ QvTransformBoxPopup* TransformBoxCommand::open(const QString& name, AbstractRend
         model = new TransformModel;
     options.model = model;
 
-    auto* popup = new QvTransformBoxPopup(&m_host.csHandler(), name, &options, geometryData, m_host.mainWindow());
+    auto* popup = new QvTransformBoxPopup(m_host, name, &options, geometryData, m_host.mainWindow());
     m_popup = popup;
     if (!model->parent())
         model->setParent(popup);

@@ -1,23 +1,22 @@
 #include "app/commands/xray_commands.h"
 
-#include "app/window/main_window.h"
 #include "app/window/project_view.h"
 #include "project/project.h"
-#include "view/tabs/xray/xray_commands.h"
+#include "view/tabs/xray/xray_tab_commands.h"
 
 #include <QAction>
 
-XrayCommands::XrayCommands(QvMorvane& window) : CommandGroup(window), m_window(window) {
+XrayCommands::XrayCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
     calculateXrayAction = makeAction(
         tr("calculate_xray"), [this] { calculateNewXray(); },
         {.statusTip = tr("calculate_xray_tip"), .enabledWhen = [this] { return !project()->pointClouds().empty(); }});
 }
 
 void XrayCommands::recalculateStandardView(const MorvaneXray& xray, MorvaneXrayView& view) {
-    recalculateXrayStandardView(m_window.view(), xray, view);
+    recalculateXrayStandardView(m_projects.view(), xray, view);
 }
 
 void XrayCommands::calculateNewXray() {
-    if (calculateXray(m_window.view()))
-        m_window.view().makeTabCurrent(ObjectTab::Xrays);
+    if (calculateXray(m_projects.view()))
+        m_projects.view().makeTabCurrent(ObjectTab::Xrays);
 }

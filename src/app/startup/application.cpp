@@ -18,13 +18,13 @@
 #include "view/popups/crs/crs_component_selector.h"
 #include "view/popups/crs/crs_settings.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/background.h"
 #include "view/widgets/look/theme.h"
 
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QtConcurrentRun>
 
 #include <clocale>
 
@@ -148,7 +148,7 @@ void MorvaneApp::startGui() {
 void MorvaneApp::prepareCrsDialogs() const {
     setAdvancedCrsMode(m_commandLine.advancedCrsMode);
     // The first CRS dialog then opens at once.
-    (void)QtConcurrent::run([] {
+    runInBackground([] {
         try {
             CrsComponentSelector::Model::preloadEntries();
         } catch (const std::exception& error) {

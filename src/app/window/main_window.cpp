@@ -59,7 +59,7 @@ QvMorvane::QvMorvane(const QStringList& files, QWidget* parent) : QMainWindow(pa
     loadCursors(devicePixelRatioF());
     setObjectName("QvMorvane");
     setAcceptDrops(true);
-    m_commands = std::make_unique<Commands>(*this);
+    m_commands = std::make_unique<Commands>(*this, *this);
     m_commands->createMenus(*menuBar());
     statusBar()->showMessage(tr("ready"));
 

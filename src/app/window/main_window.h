@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/command_group.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QMainWindow>
@@ -14,7 +15,7 @@ struct Commands;
 ///
 /// It is the host of the commands and of the dialogs that it opens. What belongs to the project (the handler, the view
 /// model, the 3D view) it takes from the project's view, which is there whenever the event loop runs.
-class QvMorvane : public QMainWindow, public WindowHost {
+class QvMorvane : public QMainWindow, public WindowHost, public ProjectHost {
     Q_OBJECT
 
 public:
@@ -24,12 +25,10 @@ public:
     ~QvMorvane() override;
 
     /// It goes with the project, so keep no pointer into it.
-    ProjectView& view() const { return *m_view; }
+    ProjectView& view() const override { return *m_view; }
     Commands& commands() const { return *m_commands; }
 
-    /// Destroys all that showed the previous project, docks and modeless dialogs included, and shows this one. One that
-    /// has no file gets the start page. Asks nothing.
-    void setProject(std::shared_ptr<MorvaneProject> project);
+    void setProject(std::shared_ptr<MorvaneProject> project) override;
 
     std::shared_ptr<MorvaneProject> project() const override { return m_project; }
     const CsHandler& csHandler() const override;

@@ -13,7 +13,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/render2d/profile/profile_viewer.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -123,7 +123,7 @@ void ProjectView::makeViews(bool withOpenGl) {
     m_viewStack->addWidget(m_orthophotoView);
     m_xrayViews = new QvXrayRenderAreaAggregator(m_project);
     m_viewStack->addWidget(m_xrayViews);
-    m_profileViewer = new ProfileViewer(&m_csHandler, m_project);
+    m_profileViewer = new ProfileViewer(*this);
     m_viewStack->addWidget(m_profileViewer);
 }
 
@@ -149,7 +149,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
     m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
     if (m_cadController) {
-        m_cadTab = new QvCadTab(m_csHandler, m_cadController, m_project);
+        m_cadTab = new QvCadTab(*this, m_cadController);
         m_tabs->addTab(m_cadTab, WindowTexts::tr("cad_tab"));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -290,7 +290,7 @@ void ProjectView::openRecorder() {
     }
     if (!m_renderArea)
         return;
-    m_recorder = new QvRenderAreaRecorder(m_renderArea, m_project, this);
+    m_recorder = new QvRenderAreaRecorder(m_renderArea, *this, this);
     m_recorder->show();
 }
 

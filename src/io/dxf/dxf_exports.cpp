@@ -200,8 +200,12 @@ bool exportContoursDxf(const MorvaneContourLines::Vector& contours, const QStrin
 bool exportProfilesDxf(const ProfileGroups& groups, const QString& path, const ProfileChartLayout& layout,
                        const CsHandler& csHandler) {
     const io::FileUnits units(csHandler);
+    std::vector<QString> names;
+    for (const auto& [id, profiles] : groups)
+        for (const MorvaneProfile::Ptr& profile : profiles)
+            names.push_back(profile->name());
     return writeDxfFile(path, [&](DxfWriter& writer) {
-        writer.writeLayers();
+        writer.writeLayers(names);
         std::size_t drawn = 0;
         for (const auto& [id, profiles] : groups)
             if (!profiles.empty() && profiles.front()->isRendered()) {

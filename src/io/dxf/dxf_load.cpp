@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "paper_space_not_read");
+
 /// Turns the records of a file into elements.
 class Converter {
 public:
@@ -26,8 +28,7 @@ public:
             return;
         drawing::Line& line = append(m_addition.lines, record);
         for (const Eigen::Vector3d& vertex : record.vertices)
-            line.appendVertex(
-                offsetOf({vertex.x(), vertex.y(), record.elevation != 0 ? record.elevation : vertex.z()}));
+            line.appendVertex(offsetOf(vertex));
         line.closed = record.closed;
         io::closeIfRing(line, kSmallestRing);
     }
@@ -87,8 +88,10 @@ private:
 
 LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
                                                             MorvaneGeometryData::Ptr& data) const {
-    return io::attempt(io::kLoadCad, "DXF", [&] {
+    std::int64_t paperSpaceEntities = 0;
+    LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
         const Dxf::Drawing file = Dxf::parse(context.path, *context.progress);
+        paperSpaceEntities = file.paperSpaceEntities;
         io::DrawingAddition addition(*data);
         Converter converter(addition, io::FileUnits(context));
         converter.addAll(file.layers);
@@ -100,4 +103,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
         converter.addAll(file.points);
         addition.commit();
     });
+    if (paperSpaceEntities > 0)
+        status.messages << loadSaveMessage(kPaperSpaceNotRead).arg(paperSpaceEntities);
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "io/dxf/dxf_parser.h"
 
+#include "io/dxf/dxf_object_coordinates.h"
 #include "io/dxf/dxf_records.h"
 #include "io/dxf/dxf_style.h"
 
@@ -42,39 +43,80 @@ Entity readEntity(const Record& record) {
             colorOf(record, record.integer(62, kColorByLayer))};
 }
 
-Circle readCircle(const Record& record) {
-    return {readEntity(record), pointOf(record, 10), record.number(40).value_or(0),
-            pointOf(record, 210, Vector3d::UnitZ())};
+Vector3d extrusionOf(const Record& record) {
+    return pointOf(record, 210, Vector3d::UnitZ());
 }
 
+Circle readCircle(const Record& record) {
+    const Vector3d extrusion = extrusionOf(record);
+    return {readEntity(record), ObjectCoordinates(extrusion).toWorld(pointOf(record, 10)),
+            record.number(40).value_or(0), extrusion};
+}
+
+/// A line and a point lie in the world's coordinates, whatever their extrusion.
 Polyline readLine(const Record& record) {
-    return {readEntity(record), 0, false, {pointOf(record, 10), pointOf(record, 11)}};
+    return {readEntity(record), false, {pointOf(record, 10), pointOf(record, 11)}};
 }
 
 Text readText(const Record& record) {
+    const ObjectCoordinates coordinates(extrusionOf(record));
     return {readEntity(record),
             record.text(1).value_or(QString()),
-            pointOf(record, 10),
-            pointOf(record, 11, Vector3d::Constant(NAN)),
+            coordinates.toWorld(pointOf(record, 10)),
+            coordinates.toWorld(pointOf(record, 11, Vector3d::Constant(NAN))),
             record.number(40).value_or(1),
-            record.number(50).value_or(0)};
+            coordinates.planAngle(record.number(50).value_or(0))};
 }
 
 Point readPoint(const Record& record) {
     return {readEntity(record), record.text(1).value_or(QString()), pointOf(record, 10)};
 }
 
-Polyline readPolylineHead(const Record& record, int elevationCode) {
-    return {readEntity(record), record.number(elevationCode).value_or(0), (record.integer(70) & kPolylineClosed) != 0};
+/// Where the vertices of a polyline lie. Those of a polyline of two dimensions are in its object coordinates.
+class PolylinePlane {
+public:
+    PolylinePlane(const Record& record, bool planar, int elevationCode)
+        : m_coordinates(planar ? extrusionOf(record) : Vector3d::UnitZ()),
+          m_elevation(record.number(elevationCode).value_or(0)) {}
+
+    /// The elevation, unless it is 0, holds over the vertex's own height.
+    Vector3d toWorld(Vector3d vertex) const {
+        if (m_elevation != 0)
+            vertex.z() = m_elevation;
+        return m_coordinates.toWorld(vertex);
+    }
+
+private:
+    ObjectCoordinates m_coordinates;
+    double m_elevation;
+};
+
+Polyline readPolylineHead(const Record& record) {
+    return {readEntity(record), (record.integer(70) & kPolylineClosed) != 0};
+}
+
+bool isPlanar(const Record& polyline) {
+    return (polyline.integer(70) & (kPolyline3d | kPolylineMesh | kPolylinePolyface)) == 0;
 }
 
 Polyline readLwPolyline(const Record& record) {
-    Polyline polyline = readPolylineHead(record, 38);
+    constexpr int kElevation = 38;
+    Polyline polyline = readPolylineHead(record);
+    const PolylinePlane plane(record, true, kElevation);
     const std::vector<double> xs = record.numbers(10);
     const std::vector<double> ys = record.numbers(20);
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
-        polyline.vertices.emplace_back(xs[i], ys[i], 0);
+        polyline.vertices.push_back(plane.toWorld({xs[i], ys[i], 0}));
     return polyline;
+}
+
+bool isInPaperSpace(const Record& entity) {
+    return entity.integer(67) == 1;
+}
+
+/// Vertices and their ends belong to the polyline before them.
+bool isPartOfEntity(const Record& record) {
+    return record.is("VERTEX") || record.is("SEQEND");
 }
 
 /// The faces of a polyface mesh are stored as vertices that have no position.
@@ -87,7 +129,7 @@ public:
     Parser(const QString& path, Approximator::Proxy& progress) : m_records(path, progress) {}
 
     Drawing parse() {
-        readUntil("EOF", [&](const Record& record) { readSection(nameOf(record, "SECTION")); });
+        readUntil("EOF", [&](const Record& record) { readSection(record); });
         m_records.logUnrecognized();
         return std::move(m_drawing);
     }
@@ -110,13 +152,34 @@ private:
         return *name;
     }
 
-    void readSection(const QString& name) {
-        if (name == "TABLES")
-            readUntil("ENDSEC", [&](const Record& record) { readTable(nameOf(record, "TABLE")); });
-        else if (name == "ENTITIES")
-            readUntil("ENDSEC", [&](const Record& record) { addEntity(record); });
-        else
+    /// The header's variables are in the record that opens its section.
+    void readSection(const Record& start) {
+        const QString name = nameOf(start, "SECTION");
+        if (name == "HEADER") {
+            m_records.decodeAs(start.variable("$ACADVER"), start.variable("$DWGCODEPAGE"));
             skipUntil("ENDSEC");
+        } else if (name == "TABLES") {
+            readUntil("ENDSEC", [&](const Record& record) { readTable(nameOf(record, "TABLE")); });
+        } else if (name == "BLOCKS") {
+            countLayouts();
+        } else if (name == "ENTITIES") {
+            readUntil("ENDSEC", [&](const Record& record) { addEntity(record); });
+        } else {
+            skipUntil("ENDSEC");
+        }
+    }
+
+    /// The layouts but the current one keep their entities in blocks of their own.
+    void countLayouts() {
+        bool inLayout = false;
+        readUntil("ENDSEC", [&](const Record& record) {
+            if (record.is("BLOCK"))
+                inLayout = record.text(2).value_or(QString()).startsWith("*Paper_Space", Qt::CaseInsensitive);
+            else if (record.is("ENDBLK"))
+                inLayout = false;
+            else if (inLayout && !isPartOfEntity(record))
+                ++m_drawing.paperSpaceEntities;
+        });
     }
 
     void readTable(const QString& name) {
@@ -130,7 +193,9 @@ private:
     }
 
     void addEntity(const Record& record) {
-        if (record.is("CIRCLE"))
+        if (isInPaperSpace(record))
+            m_drawing.paperSpaceEntities += !isPartOfEntity(record);
+        else if (record.is("CIRCLE"))
             m_drawing.circles.push_back(readCircle(record));
         else if (record.is("LINE"))
             m_drawing.lines.push_back(readLine(record));
@@ -139,15 +204,16 @@ private:
         else if (record.is("POINT"))
             m_drawing.points.push_back(readPoint(record));
         else if (record.is("POLYLINE"))
-            readVertices(m_drawing.polylines.emplace_back(readPolylineHead(record, 30)));
+            readVertices(m_drawing.polylines.emplace_back(readPolylineHead(record)),
+                         PolylinePlane(record, isPlanar(record), 30));
         else if (record.is("LWPOLYLINE"))
             m_drawing.lwPolylines.push_back(readLwPolyline(record));
     }
 
-    void readVertices(Polyline& polyline) {
+    void readVertices(Polyline& polyline, const PolylinePlane& plane) {
         readUntil("SEQEND", [&](const Record& record) {
             if (record.is("VERTEX") && !isFace(record))
-                polyline.vertices.push_back(pointOf(record, 10));
+                polyline.vertices.push_back(plane.toWorld(pointOf(record, 10)));
         });
     }
 

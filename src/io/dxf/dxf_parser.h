@@ -1,5 +1,6 @@
-/// The layers and the plain entities of a DXF drawing, in file order and in the file's own units.
-/// Blocks, bulges and object coordinate systems are ignored, as are all other entities.
+/// The layers and the plain entities of the model space of a DXF drawing, in file order, in world coordinates and in
+/// the file's own units. Entities of paper space are only counted. Blocks and bulges are ignored, as are all other
+/// entities. Texts are decoded by the drawing's code page.
 #pragma once
 
 #include <Eigen/Core>
@@ -32,7 +33,7 @@ struct Entity {
 struct Circle : Entity {
     Eigen::Vector3d center;
     double radius;
-    Eigen::Vector3d extrusion;
+    Eigen::Vector3d extrusion; ///< The normal of its plane.
 };
 
 struct Text : Entity {
@@ -40,7 +41,7 @@ struct Text : Entity {
     Eigen::Vector3d position;
     Eigen::Vector3d alignment; ///< NaN where the file has none.
     double height;
-    double rotation; ///< In degrees.
+    double rotation; ///< In degrees, of its direction as seen from above.
 };
 
 struct Point : Entity {
@@ -49,7 +50,6 @@ struct Point : Entity {
 };
 
 struct Polyline : Entity {
-    double elevation = 0; ///< Unless 0, it holds over the heights of the vertices.
     bool closed = false;
     std::vector<Eigen::Vector3d> vertices = {};
 };
@@ -61,7 +61,9 @@ struct Drawing {
     std::vector<Point> points;
     std::vector<Polyline> lines; ///< Each has two vertices.
     std::vector<Polyline> polylines;
-    std::vector<Polyline> lwPolylines; ///< Their vertices run from the last in the file to the first.
+    std::vector<Polyline> lwPolylines;
+    /// In the entities and in the blocks of layouts; a polyline counts once.
+    std::int64_t paperSpaceEntities = 0;
 };
 
 /// Throws `UnreadableFile` and `DamagedFile`. Reports progress and checks for a halt.

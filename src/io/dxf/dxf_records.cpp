@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QTextCodec>
 
 #include <unordered_set>
 
@@ -72,18 +73,50 @@ const T* firstOf(const std::vector<std::pair<int, T>>& groups, int code) {
     return found == groups.end() ? nullptr : &found->second;
 }
 
+/// The first release whose texts are UTF-8, whatever the code page says.
+constexpr std::string_view kUnicodeRelease = "AC1021";
+const char* const kDefaultCodePage = "ANSI_1252";
+
+/// Of a code page as DXF names it: "ANSI_1250", "DOS850", "ISO8859-2", "MACINTOSH" and the like.
+const QTextCodec* codecOfCodePage(const QString& codePage) {
+    static const QRegularExpression numbered(R"(^(ANSI_|DOS|ISO8859-)(\d+)$)");
+    const QString name = codePage.trimmed().toUpper();
+    const QRegularExpressionMatch match = numbered.match(name);
+    QByteArray qtName = name.toLatin1();
+    if (match.hasMatch()) {
+        const QString prefix = match.captured(1);
+        qtName = (prefix == "ANSI_" ? "windows-" : prefix == "DOS" ? "CP" : "ISO-8859-") + match.captured(2).toLatin1();
+    }
+    if (const QTextCodec* codec = QTextCodec::codecForName(qtName))
+        return codec;
+    qDebug() << "DXF code page not known:" << codePage;
+    return QTextCodec::codecForName("windows-1252");
+}
+
+/// Of a text beyond ASCII. Some programs write UTF-8 whatever their drawing's code page says, and a text in a code page
+/// is seldom also valid UTF-8.
+bool isUtf8(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(text.data(), int(text.size()), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
 } // namespace
 
 QString unescape(const QString& text) {
     if (!text.contains('\\'))
         return text;
-    static const QRegularExpression escape(R"(\\\\|\\[Uu]\+([0-9A-Fa-f]{1,4}))");
+    // Some writers give a character beyond the first plane as eight digits, "\U+0001f600".
+    static const QRegularExpression escape(R"(\\\\|\\[Uu]\+((?:000[1-9A-Fa-f]|0010)[0-9A-Fa-f]{4}|[0-9A-Fa-f]{1,4}))");
     QString decoded;
     int copied = 0;
     for (auto matches = escape.globalMatch(text); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
         decoded += text.midRef(copied, match.capturedStart() - copied);
-        decoded += match.capturedLength(1) > 0 ? QChar(match.capturedRef(1).toUShort(nullptr, 16)) : QChar('\\');
+        const uint character = match.capturedLength(1) > 0 ? match.capturedRef(1).toUInt(nullptr, 16) : '\\';
+        decoded += QString::fromUcs4(&character, 1);
         copied = match.capturedEnd();
     }
     return decoded + text.mid(copied);
@@ -91,7 +124,22 @@ QString unescape(const QString& text) {
 
 std::optional<QString> Record::text(int code) const {
     const std::string* text = firstOf(m_texts, code);
-    return text ? std::optional(unescape(QString::fromStdString(*text))) : std::nullopt;
+    if (!text)
+        return {};
+    return unescape(m_codec && !isUtf8(*text) ? m_codec->toUnicode(text->data(), int(text->size()))
+                                              : QString::fromStdString(*text));
+}
+
+std::optional<QString> Record::variable(std::string_view name) const {
+    constexpr int kVariableName = 9;
+    for (auto group = m_texts.begin(); group != m_texts.end(); ++group)
+        if (group->first == kVariableName && group->second == name) {
+            const auto value = std::next(group);
+            if (value == m_texts.end() || value->first == kVariableName)
+                return {};
+            return QString::fromStdString(value->second).trimmed();
+        }
+    return {};
 }
 
 std::optional<double> Record::number(int code) const {
@@ -125,6 +173,11 @@ const Record& LinearParser::next() {
         while (!m_nextType)
             readGroup();
     return m_record;
+}
+
+void LinearParser::decodeAs(const std::optional<QString>& release, const std::optional<QString>& codePage) {
+    const bool unicode = release ? release->toStdString() >= kUnicodeRelease : !codePage;
+    m_record.m_codec = unicode || m_lines.isMarked() ? nullptr : codecOfCodePage(codePage.value_or(kDefaultCodePage));
 }
 
 void LinearParser::readGroup() {

@@ -5,11 +5,13 @@
 
 #include <QSet>
 
+class QTextCodec;
+
 #include <vector>
 
 namespace Dxf {
 
-/// Decodes "\U+00e9" and the doubled backslash.
+/// Decodes "\U+00e9", "\U+0001f600" and the doubled backslash.
 QString unescape(const QString& text);
 
 /// Where a code occurs several times, its first group counts.
@@ -18,6 +20,8 @@ public:
     bool is(std::string_view type) const { return m_type == type; }
 
     std::optional<QString> text(int code) const;
+    /// The text value of a variable of the header, which the record of the section "HEADER" holds.
+    std::optional<QString> variable(std::string_view name) const;
     std::optional<double> number(int code) const;
     /// For the codes that hold at most 32 bits.
     int integer(int code, int absent = 0) const { return int(number(code).value_or(absent)); }
@@ -28,6 +32,7 @@ private:
     friend class LinearParser;
 
     std::string m_type;
+    const QTextCodec* m_codec = nullptr; ///< Of the texts; UTF-8 when null.
     std::vector<std::pair<int, double>> m_numbers;
     std::vector<std::pair<int, std::string>> m_texts;
 };
@@ -39,6 +44,10 @@ public:
 
     /// Lasts until the next call. Nothing is read past the record "EOF"; asking for more throws.
     const Record& next();
+
+    /// From the next record on, texts are decoded by the code page that the header of a drawing names (such as
+    /// "ANSI_1252"), or as UTF-8 from release 2007 on. A file with a byte-order mark stays in its Unicode encoding.
+    void decodeAs(const std::optional<QString>& release, const std::optional<QString>& codePage);
 
     /// Logs the line that was reached and throws `DamagedFile`.
     [[noreturn]] void reject() const;

@@ -3,7 +3,7 @@
 #include "io/dxf/dxf_writer.h"
 #include "project/cad/geometry_data.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,6 +36,16 @@ std::vector<DxfLayer> layerTable(const MorvaneGeometryData& data, const LayerSel
     addForLabels(kHeightsLayer, 0xff0000, [](const drawing::Point&) { return true; });
     addForLabels(kCodesLayer, 0x0000ff, [](const drawing::Point& point) { return !point.code.isEmpty(); });
     return table;
+}
+
+/// The texts of the drawing and the labels of its points.
+std::vector<QString> textsOf(const MorvaneGeometryData& data) {
+    std::vector<QString> texts;
+    for (const drawing::Text& text : data.texts())
+        texts.push_back(text.text);
+    for (const drawing::Point& point : data.points())
+        texts.insert(texts.end(), {point.name, point.code});
+    return texts;
 }
 
 struct ElementWriter {
@@ -119,7 +129,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
                                                             const MorvaneGeometryData& data) const {
     return io::attempt(io::kSaveCad, "DXF", [&] {
         DxfWriter writer(context.path);
-        writer.writeHeader(layerTable(data, *this));
+        writer.writeHeader(layerTable(data, *this), textsOf(data));
         const ElementWriter elements{writer, data, *this, io::FileUnits(context)};
         elements.writeSelected(data.lines());
         elements.writeSelected(data.measurements());
@@ -138,7 +148,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& conte
         const QString layer = Dxf::layerName(mesh.name());
         const auto stepper = context.progress->toStepper(mesh.triangleCount());
         DxfWriter writer(context.path);
-        writer.writeLayers();
+        writer.writeLayers({layer});
         for (const MorvaneMesh::Triangle& ids : mesh.triangles()) {
             stepper->checkHalt();
             writer.writePolyline(layer, std::array{inFile(ids[0]), inFile(ids[1]), inFile(ids[2])}, true);
@@ -154,7 +164,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneDOF>::save(const LoadSaveContext& contex
         const WorldInfo place = orthophoto.worldInfo().convertedFor(context.csHandler->normalized(), true);
         const auto stepper = context.progress->toStepper(orthophoto.subimages().size() + 1);
         DxfWriter writer(context.path);
-        writer.writeHeader({});
+        writer.writeHeader({}, {QFileInfo(context.path).completeBaseName()});
         for (const MorvaneDOF::Subimage& tile : orthophoto.subimages())
             writer.writeImage("0", imageOf(tile, place, tileName(context.path, orthophoto, tile)));
 

@@ -13,6 +13,8 @@ constexpr int kLayerLocked = 4;
 constexpr int kLayerReferenced = 64;
 constexpr int kPolylineClosed = 1;
 constexpr int kPolyline3d = 8;
+constexpr int kPolylineMesh = 16;
+constexpr int kPolylinePolyface = 64;
 constexpr int kVertexOfMesh = 64;
 constexpr int kVertexOfPolyface = 128;
 

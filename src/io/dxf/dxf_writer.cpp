@@ -1,7 +1,12 @@
 #include "io/dxf/dxf_writer.h"
 
+#include "io/dxf/dxf_object_coordinates.h"
 #include "io/dxf/dxf_style.h"
 #include "io/formats/number_text.h"
+
+#include <QTextCodec>
+
+#include <numeric>
 
 namespace {
 
@@ -13,13 +18,51 @@ constexpr const char* kModelSpace = "*Model_Space";
 constexpr const char* kPaperSpace = "*Paper_Space";
 const DxfWriter::Vector kZero = DxfWriter::Vector::Zero();
 
-void appendEscaped(std::string& bytes, const QString& text) {
+/// Those of release AC1015 that other programs read, in the order in which they are tried. Characters of the first
+/// are written only where it agrees with ISO 8859-1, which some readers take it for.
+constexpr std::pair<const char*, const char*> kCodePages[] = {
+    {"ANSI_1252", "ISO-8859-1"},   {"ANSI_1250", "windows-1250"}, {"ANSI_1251", "windows-1251"},
+    {"ANSI_1253", "windows-1253"}, {"ANSI_1254", "windows-1254"}, {"ANSI_1257", "windows-1257"},
+    {"ANSI_1255", "windows-1255"}, {"ANSI_1256", "windows-1256"}, {"ANSI_1258", "windows-1258"},
+    {"ANSI_874", "windows-874"},   {"ANSI_932", "Shift_JIS"},     {"ANSI_936", "GBK"},
+    {"ANSI_949", "windows-949"},   {"ANSI_950", "Big5"}};
+
+const QTextCodec& codecOf(std::size_t page) {
+    static const auto codecs = [] {
+        std::vector<const QTextCodec*> codecs;
+        for (const auto& [name, codec] : kCodePages)
+            codecs.push_back(QTextCodec::codecForName(codec));
+        return codecs;
+    }();
+    return *codecs.at(page);
+}
+
+bool holds(const QTextCodec& codec, QChar character) {
+    constexpr char16_t kFirstBeyondControls = 0xa0;
+    return character.unicode() >= kFirstBeyondControls && !character.isSurrogate() && codec.canEncode(character);
+}
+
+/// The first code page that holds every character of `texts`, or else the first.
+std::size_t codePageFor(const std::vector<QString>& texts) {
+    std::vector<std::size_t> candidates(std::size(kCodePages));
+    std::iota(candidates.begin(), candidates.end(), 0);
+    for (const QString& text : texts)
+        for (const QChar character : text)
+            if (character.unicode() >= 0x80)
+                std::erase_if(candidates, [&](std::size_t page) { return !holds(codecOf(page), character); });
+    return candidates.empty() ? 0 : candidates.front();
+}
+
+/// Cut at a NUL, with a blank for every other control character. What the code page does not hold is escaped.
+void appendText(std::string& bytes, const QString& text, const QTextCodec& codec) {
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         if (unit == 0)
             break;
         if (unit < 0x80)
             bytes += char(std::max(unit, u' '));
+        else if (holds(codec, character))
+            bytes += codec.fromUnicode(QString(character)).toStdString();
         else
             bytes += "\\U+" + QString::number(unit, 16).rightJustified(4, '0').toStdString();
     }
@@ -43,7 +86,7 @@ void DxfWriter::writeGroup(int code, const char* keyword) {
 }
 
 void DxfWriter::writeGroup(int code, const QString& text) {
-    appendGroup(m_pending, code, [&] { appendEscaped(m_pending, text); });
+    appendGroup(m_pending, code, [&] { appendText(m_pending, text, *m_codec); });
 }
 
 void DxfWriter::writeGroup(int code, int number) {
@@ -102,9 +145,15 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 
 // The frame of the file
 
-void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers) {
+void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts) {
+    for (const DxfLayer& layer : layers)
+        texts.push_back(layer.name);
+    const std::size_t page = codePageFor(texts);
+    m_codec = &codecOf(page);
+    const char* codePage = kCodePages[page].first;
     writeGroups(0, "SECTION", 2, "HEADER");
-    writeGroups(9, "$ACADVER", 1, "AC1015", 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
+    writeGroups(9, "$ACADVER", 1, "AC1015", 9, "$DWGCODEPAGE", 3, codePage, 9, "$HANDSEED", 5, kHandleSeed, 9,
+                "$INSBASE", 10, kZero);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");
@@ -113,8 +162,9 @@ void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers) {
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "ENTITIES");
 }
 
-void DxfWriter::writeLayers() {
-    writeHeader({{"contours1", 32}, {"contours2", 30}, {"text1", 32}, {"text2", 30}, {"profiles_grid", 252}});
+void DxfWriter::writeLayers(std::vector<QString> texts) {
+    writeHeader({{"contours1", 32}, {"contours2", 30}, {"text1", 32}, {"text2", 30}, {"profiles_grid", 252}},
+                std::move(texts));
 }
 
 void DxfWriter::writeTables(const std::vector<DxfLayer>& layers) {
@@ -265,8 +315,11 @@ void DxfWriter::writeStyledPolyline(const DxfStyle& style, std::span<const Vecto
 void DxfWriter::writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion) {
     if (style.layer.isEmpty())
         return;
+    // The centre goes into the plane's coordinates as a reader finds them from the rounded direction.
+    const double scale = std::pow(10.0, kDecimals);
+    const Vector written = (extrusion * scale).array().round() / scale;
     beginEntity("CIRCLE", style.layer, "AcDbCircle");
-    writeGroups(10, centre, 40, radius, 210, extrusion);
+    writeGroups(10, Dxf::ObjectCoordinates(written).fromWorld(centre), 40, radius, 210, written);
     writeColor(style.color);
     writeLineweight(style.weight);
 }

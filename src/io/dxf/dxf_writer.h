@@ -1,4 +1,5 @@
-/// Writes drawings as DXF text of release AC1015. Coordinates go to the file as they are given.
+/// Writes drawings as DXF text of release AC1015. Coordinates go to the file as they are given. Names and texts are
+/// written in the code page that holds all of them, so that readers that do not decode escapes show them too.
 #pragma once
 
 #include "io/formats/format_kit.h"
@@ -9,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+class QTextCodec;
 
 struct DxfLayer {
     QString name; ///< A layer without one is not written.
@@ -28,7 +31,7 @@ struct DxfStyle {
 
 /// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
 /// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
-/// other control characters become blanks, and all beyond ASCII is escaped.
+/// other control characters become blanks, and what the code page does not hold is escaped.
 class DxfWriter {
 public:
     using Vector = Eigen::Vector3d;
@@ -50,15 +53,17 @@ public:
 
     explicit DxfWriter(const QString& path) : m_file(path) {}
 
-    /// The layer "0" is added unless it is listed.
-    void writeHeader(const std::vector<DxfLayer>& layers);
+    /// The layer "0" is added unless it is listed. The code page is chosen for the layers' names and `texts`, which
+    /// should hold the names and texts that follow.
+    void writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts = {});
     /// The header with the layers of contours and profiles.
-    void writeLayers();
+    void writeLayers(std::vector<QString> texts = {});
     void writeObjects();
 
     void writePoint(const DxfStyle& style, const Vector& position);
     void writeLabel(const DxfStyle& style, const Vector& position, const QString& text, float height);
-    /// These three write nothing without a layer name, and neither an empty text nor a polyline of one point.
+    /// These three write nothing without a layer name, and neither an empty text nor a polyline of one point. All
+    /// positions are in the world's coordinates.
     void writeStyledPolyline(const DxfStyle& style, std::span<const Vector> points, bool closed);
     void writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion);
     void writeStyledText(const DxfStyle& style, const Vector& position, const QString& text, float height,
@@ -115,6 +120,7 @@ private:
     void writeImageObjects(Handle dictionary, Handle root);
 
     io::OutputFile m_file;
+    const QTextCodec* m_codec = nullptr;
     std::string m_pending;
     std::uint64_t m_lastHandle = 0;
     std::vector<ImageRecord> m_images;

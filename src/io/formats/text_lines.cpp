@@ -32,10 +32,13 @@ std::string transcodeAll(InputStream& input, const QTextCodec& codec) {
 
 TextLines::TextLines(const QString& path, Approximator::Proxy& progress) : m_input(path, progress) {
     const QByteArray start = firstBytes(path);
-    if (start.startsWith(kUtf8Mark.data()))
+    if (start.startsWith(kUtf8Mark.data())) {
         m_input.take(kUtf8Mark.size());
-    else if (const QTextCodec* codec = QTextCodec::codecForUtfText(start, nullptr))
+        m_marked = true;
+    } else if (const QTextCodec* codec = QTextCodec::codecForUtfText(start, nullptr)) {
         m_transcoded = transcodeAll(m_input, *codec);
+        m_marked = true;
+    }
 }
 
 std::optional<std::string_view> TextLines::next() {

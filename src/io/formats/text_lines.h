@@ -14,6 +14,8 @@ public:
 
     /// Lasts until the next call. Empty at the end of the file.
     std::optional<std::string_view> next();
+    /// Whether a byte-order mark named the encoding.
+    bool isMarked() const { return m_marked; }
 
 private:
     std::optional<std::string_view> nextTranscoded();
@@ -22,6 +24,7 @@ private:
     /// All of a file that is in UTF-16 or UTF-32.
     std::string m_transcoded;
     std::size_t m_position = 0;
+    bool m_marked = false;
 };
 
 /// `text` with a blank for each character that could end a line or that XML forbids.

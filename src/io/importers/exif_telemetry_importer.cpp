@@ -1,9 +1,13 @@
 #include "io/importers/exif_telemetry_importer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "crs/converters.h"
 #include "io/importers/editable_prior.h"
 #include "project/images/image_set.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,7 +24,8 @@ struct LocatedImage {
 
 struct LocatedImages {
     std::vector<LocatedImage> images;
-    bool someLackTags = false;
+    /// The file names of the images without tags or without a complete position.
+    QStringList unlocated;
 
     bool addTo(MorvaneCRS::Area::Builder& area) const {
         for (const auto& [view, tags] : images)
@@ -33,12 +38,23 @@ LocatedImages locatedImages(const MorvaneImageSet& set) {
     LocatedImages located;
     for (const auto& [id, view] : set.bundle()->views) {
         const ImageMetadata::Ptr metadata = set.metadata(view.id_view);
-        if (!metadata || !metadata->tags())
-            located.someLackTags = true;
-        else if (const Tags& tags = *metadata->tags(); tags.latitude && tags.longitude && tags.altitude)
-            located.images.push_back({view, tags});
+        const Tags* tags = metadata && metadata->tags() ? &*metadata->tags() : nullptr;
+        if (tags && tags->latitude && tags->longitude && tags->altitude)
+            located.images.push_back({view, *tags});
+        else
+            located.unlocated << QFileInfo(view.image_path).fileName();
     }
     return located;
+}
+
+/// Names the first few.
+QString unlocatedMessage(const QStringList& names) {
+    constexpr int kNamed = 10;
+    constexpr const char* kUnlocated = QT_TRANSLATE_NOOP("ExifTelemetryImporter", "images_without_position");
+    QString listed = names.mid(0, kNamed).join(", ");
+    if (names.size() > kNamed)
+        listed += ", …";
+    return QCoreApplication::translate("ExifTelemetryImporter", kUnlocated).arg(QString::number(names.size()), listed);
 }
 
 bool isDjiModel(const Tags& tags, const char* model) {
@@ -80,7 +96,12 @@ bool takeTelemetry(const Tags& tags, const CrsUtils::PointConverter& convert, Bu
 } // namespace
 
 DsvImporter::Status ExifTelemetryImporter::import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) {
+    m_messages.clear();
     const LocatedImages located = locatedImages(*m_images);
+    if (!located.unlocated.empty()) {
+        m_messages << unlocatedMessage(located.unlocated);
+        logOut() << m_messages.back().toStdString() << '\n';
+    }
     const ResolvedSettings resolved =
         resolveSettings([&](MorvaneCRS::Area::Builder& area) { return located.addTo(area); });
     if (!resolved.isGeolocated())
@@ -92,7 +113,7 @@ DsvImporter::Status ExifTelemetryImporter::import(Approximator::Proxy* progress,
     const CrsUtils::PointConverter convert = CrsUtils::makeOperationConverter(resolved.operation);
     Approximator::Root unseen;
     const auto stepper = (progress ? *progress : unseen).stepper(located.images.size());
-    DsvImporter::Status status = located.someLackTags ? DsvImporter::Error : DsvImporter::Empty;
+    DsvImporter::Status status = located.unlocated.empty() ? DsvImporter::Empty : DsvImporter::Error;
     Bundle::ById<BundlePosePrior> priors = scene.poses_prior;
     for (const auto& [view, tags] : located.images) {
         stepper->checkHalt();

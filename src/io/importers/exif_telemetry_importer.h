@@ -6,7 +6,8 @@
 class MorvaneImageSet;
 
 /// Writes the pose priors of the images from their own tags: position, angles, precision and height above ground.
-/// An image without a complete position, or whose position cannot be converted, keeps the prior it had.
+/// An image without a complete position keeps the prior it had, and one whose position cannot be converted loses it;
+/// either makes the import partial.
 class ExifTelemetryImporter : public QObject, public GenericImporterBase {
     Q_OBJECT
 
@@ -16,10 +17,14 @@ public:
 
     bool canImport() const { return isSourceGeographic(); }
 
-    /// An image without tags, or one that cannot be converted, adds `Error`; so do local settings. The scene emits
+    /// An image without tags or without a complete position, or one that cannot be converted, adds `Error`, and
+    /// the first kind is named in `messages`, which the log receives as well; so do local settings. The scene emits
     /// `posesPriorChanged` when any prior was written. Throws what `resolveSettings` throws, and `StopError`; the scene
     /// is then unchanged. Both arguments may be null.
     DsvImporter::Status import(Approximator::Proxy* progress, MorvaneCRS* targetCrs);
+
+    /// Translated, of the last import: which images had no position.
+    const QStringList& messages() const { return m_messages; }
 
     MorvaneCRS::Area dataArea(const MorvaneCRS& crs) const override;
     void projectionsChanged() override { Q_EMIT crsOperationChanged(); }
@@ -29,4 +34,5 @@ Q_SIGNALS:
 
 private:
     MorvaneImageSet* m_images;
+    QStringList m_messages;
 };

@@ -37,13 +37,29 @@ LocationGetter::LocationGetter(const CoordinateColumns& columns, const MorvaneCR
         m_convert = CrsUtils::makeOperationConverterWithHandler(operation, std::move(handler));
 }
 
+namespace {
+
+/// No coordinate system of the Earth reaches a hundred thousand kilometres from its origin, and clouds keep float
+/// offsets from their first point, which lose all beyond that.
+constexpr double kLargestMetres = 1e8;
+/// The same in a file's own unit, which may be as small as a micrometre.
+constexpr double kLargestNumber = 1e15;
+
+bool isWithin(const Eigen::Vector3d& location, double largest) {
+    return location.cwiseAbs().maxCoeff() <= largest;
+}
+
+} // namespace
+
 std::optional<Eigen::Vector3d> LocationGetter::operator()(const DsvRecord& record) const {
     constexpr double kPole = 90;
     const auto numbers = record.numbers(m_columns);
-    if (!numbers || (m_isGeographic && std::abs(numbers->y()) > kPole))
+    if (!numbers || !isWithin(*numbers, kLargestNumber) || (m_isGeographic && std::abs(numbers->y()) > kPole))
         return {};
     Eigen::Vector3d location = numbers->cwiseProduct(m_signs);
     if (m_convert && !m_convert(location.x(), location.y(), location.z()))
+        return {};
+    if (m_convert && !isWithin(location, kLargestMetres))
         return {};
     return location;
 }

@@ -45,7 +45,8 @@ public:
     LocationGetter(const CoordinateColumns& columns, const MorvaneCRS::Operation& operation,
                    std::shared_ptr<const CsHandler> handler);
 
-    /// Nothing for a record without three numbers, a latitude beyond a pole, or a point that cannot be converted.
+    /// Nothing for a record without three numbers, with a number beyond any coordinate system (1e15 in the file, 1e8
+    /// metres once converted, NaN included), with a latitude beyond a pole, or for a point that cannot be converted.
     /// Throws what the converters of crs/converters.h throw.
     std::optional<Eigen::Vector3d> operator()(const DsvRecord& record) const;
 

@@ -1,5 +1,7 @@
-/// LandXML 2.0: CAD points and polylines with their layers, a mesh as a surface, a volume as two surfaces and its
-/// figures. A load throws `std::runtime_error` for a file that is not well-formed XML. Volumes are only written.
+/// LandXML 2.0: CAD points, polylines and circles with their layers, a mesh as a surface, a volume as two surfaces and
+/// its figures. A circle is a plan feature of two half-circle curves. Coordinates are read in the linear unit that a
+/// document names, and else in the project's. A load throws `std::runtime_error` for a file that is not well-formed
+/// XML, and its messages count what it left out. Volumes are only written.
 #pragma once
 
 #include "io/formats/cad_options.h"

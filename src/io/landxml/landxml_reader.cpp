@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <numbers>
 #include <unordered_map>
 #include <variant>
 
@@ -17,16 +18,18 @@ namespace {
 
 constexpr const char* kNothingRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "nothing_read_error");
 constexpr const char* kUnresolvedReferences = QT_TRANSLATE_NOOP("LoadSaveMessages", "unresolved_point_references");
+constexpr const char* kParcelsNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_parcels_not_read");
+constexpr const char* kOutsideNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_outside_features_not_read");
+constexpr const char* kCurvesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_curves_not_read");
 constexpr int kNamedReferences = 10;
+/// How far apart, in metres, the ends and centres of the curves of one circle may be.
+constexpr double kSamePosition = 1e-6;
 
 /// Walks the elements of a document. Whatever is not asked for is passed over.
 class Reader {
 public:
     explicit Reader(const LoadSaveContext& context)
-        : m_file(context.path),
-          m_xml(&m_file),
-          m_written(linearUnitFor(io::FileUnits(context))),
-          m_factors(io::FileUnits(context).factors()) {
+        : m_file(context.path), m_xml(&m_file), m_factors(io::FileUnits(context).factors()) {
         if (!m_file.open(QIODevice::ReadOnly))
             throw FileError(FileReason::kFile);
     }
@@ -104,11 +107,11 @@ private:
             throw std::runtime_error(QString("LandXML parse error - %1").arg(m_xml.errorString()).toStdString());
     }
 
-    /// Numbers are taken in the units of the project's axes, but for a document in the unit that the project's own
-    /// exports have: that may differ from the axes', and such a document must come back to where it was.
+    /// Numbers are in the linear unit that the document names, or else in the units of the project's axes.
     void noteUnit() {
-        if ((is("Metric") || is("Imperial")) && attribute({"linearUnit"}) == QString(m_written.name))
-            m_factors.setConstant(m_written.metres);
+        if (is("Metric") || is("Imperial"))
+            if (const auto unit = linearUnitNamed(attribute({"linearUnit"}).value_or(QString())))
+                m_factors.setConstant(unit->metres);
     }
 
     std::vector<Vector3d> positionsOf(const std::vector<double>& values, std::size_t dimensions) const {
@@ -123,9 +126,63 @@ private:
 
     QFile m_file;
     QXmlStreamReader m_xml;
-    LinearUnit m_written;
     Vector3d m_factors;
     int m_depth = 0;
+};
+
+/// One curve of a plan feature, in world coordinates.
+struct Arc {
+    std::optional<Vector3d> start, center, end;
+    bool clockwise = false;
+
+    /// In radians, in (0, 2 pi]: a curve that ends where it starts goes once around.
+    double sweep() const {
+        const auto angleOf = [&](const Vector3d& position) {
+            const Eigen::Vector2d spoke = (position - *center).head<2>();
+            return std::atan2(spoke.y(), spoke.x());
+        };
+        const double turn = (angleOf(*end) - angleOf(*start)) * (clockwise ? -1 : 1);
+        const double sweep = std::fmod(turn + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        return sweep > 0 ? sweep : 2 * std::numbers::pi;
+    }
+};
+
+bool isNear(const Vector3d& a, const Vector3d& b) {
+    return (a - b).head<2>().norm() < kSamePosition;
+}
+
+/// The circle of curves that share their centre, follow one another in one sense and go once around.
+std::optional<drawing::Circle> circleOf(const std::vector<Arc>& arcs) {
+    if (arcs.empty() || !std::ranges::all_of(arcs, [](const Arc& arc) { return arc.start && arc.center && arc.end; }))
+        return {};
+    const Vector3d& center = *arcs.front().center;
+    const double radius = (*arcs.front().start - center).head<2>().norm();
+    const auto isOnCircle = [&](const Vector3d& position) {
+        return std::abs((position - center).head<2>().norm() - radius) < kSamePosition;
+    };
+    double sweep = 0;
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        const Arc& arc = arcs[i];
+        if (!isNear(*arc.center, center) || arc.clockwise != arcs.front().clockwise || !isOnCircle(*arc.start) ||
+            !isOnCircle(*arc.end) || !isNear(*arc.end, *arcs[(i + 1) % arcs.size()].start))
+            return {};
+        sweep += arc.sweep();
+    }
+    if (!(radius > kSamePosition) || std::abs(sweep - 2 * std::numbers::pi) * radius > kSamePosition)
+        return {};
+    drawing::Circle circle;
+    circle.radius = float(radius);
+    return circle;
+}
+
+/// What a document holds that is not read, by kind.
+struct LeftOut {
+    std::int64_t parcels = 0;
+    /// Outside plan features and alignments.
+    std::int64_t lines = 0;
+    std::int64_t curves = 0;
+    /// Curves and spirals of plan features and alignments that make no whole circle.
+    std::int64_t featureCurves = 0;
 };
 
 /// Materials, and the points that lines name as their ends, may follow the elements that use them, so lines and
@@ -137,16 +194,20 @@ public:
 
     /// Throws `FileError` when nothing could be read.
     void read() {
-        m_reader.forEach({"Material", "CgPoints", "PlanFeatures", "Alignments"}, [&] {
+        m_reader.forEach({"Material", "CgPoints", "PlanFeatures", "Alignments", "Parcel", "CoordGeom"}, [&] {
             if (m_reader.is("Material"))
                 readMaterial();
             else if (m_reader.is("CgPoints"))
                 m_reader.forEach({"CgPoint"}, [&] { readCgPoint(); });
+            else if (m_reader.is("Parcel"))
+                ++m_leftOut.parcels;
+            else if (m_reader.is("CoordGeom"))
+                countGeometry();
             else
                 m_reader.forEach({"PlanFeature", "Alignment"}, [&] { readPlanFeature(); });
         });
         completeLines();
-        if (m_addition.points.empty() && m_addition.lines.empty())
+        if (m_addition.points.empty() && m_addition.lines.empty() && m_addition.circles.empty())
             throw FileError(kNothingRead);
         applyMaterials();
         m_addition.commit();
@@ -154,6 +215,7 @@ public:
 
     /// The names of the points that lines refer to and the file does not have, in file order.
     const QStringList& unresolved() const { return m_unresolved; }
+    const LeftOut& leftOut() const { return m_leftOut; }
 
 private:
     /// Given by its coordinates, or by the name of a `CgPoint`.
@@ -203,16 +265,57 @@ private:
         }
     }
 
+    /// Of coordinate geometry that is not read.
+    void countGeometry() {
+        m_reader.forEach({"Line", "IrregularLine", "Chain", "Curve", "Spiral"}, [&] {
+            ++(m_reader.is("Curve") || m_reader.is("Spiral") ? m_leftOut.curves : m_leftOut.lines);
+        });
+    }
+
     void readPlanFeature() {
         const std::optional<int> material = materialIndex();
         const QRgb color = m_reader.color().value_or(qRgb(0, 0, 0));
         if (!m_reader.nextInside(m_reader.depth()) || !m_reader.is("CoordGeom"))
             return;
-        m_reader.forEach({"Line", "IrregularLine"}, [&] {
-            PendingLine pending{.vertices = readVertices(), .material = material > 0 ? material : std::nullopt};
-            pending.line.color = color;
-            m_pendingLines.push_back(std::move(pending));
+        std::vector<Arc> arcs;
+        m_reader.forEach({"Line", "IrregularLine", "Curve", "Spiral"}, [&] {
+            if (m_reader.is("Curve")) {
+                arcs.push_back(readArc());
+            } else if (m_reader.is("Spiral")) {
+                ++m_leftOut.featureCurves;
+            } else {
+                PendingLine pending{.vertices = readVertices(), .material = material > 0 ? material : std::nullopt};
+                pending.line.color = color;
+                m_pendingLines.push_back(std::move(pending));
+            }
         });
+        addCircle(arcs, color, material > 0 ? material : std::nullopt);
+    }
+
+    Arc readArc() {
+        Arc arc{.clockwise = m_reader.attribute({"rot"}) == QString("cw")};
+        const std::array<std::pair<const char*, std::optional<Vector3d>*>, 3> parts{
+            {{"Start", &arc.start}, {"Center", &arc.center}, {"End", &arc.end}}};
+        for (const int curve = m_reader.depth(); m_reader.nextInside(curve);)
+            for (const auto& [name, position] : parts)
+                if (m_reader.is(name)) {
+                    *position = m_reader.position();
+                    break;
+                }
+        return arc;
+    }
+
+    /// The curves of a feature are one circle, or else are not read.
+    void addCircle(const std::vector<Arc>& arcs, QRgb color, std::optional<int> material) {
+        std::optional<drawing::Circle> circle = circleOf(arcs);
+        if (!circle) {
+            m_leftOut.featureCurves += std::ssize(arcs);
+            return;
+        }
+        circle->center = m_addition.offsetOf(*arcs.front().center);
+        circle->color = color;
+        m_addition.circles.push_back(*circle);
+        m_circleMaterials.push_back(material);
     }
 
     /// None when the line is malformed.
@@ -293,11 +396,16 @@ private:
             if (material && !material->layerKey && !point.color)
                 point.color = material->color;
         }
-        for (std::size_t i = 0; drawing::Line & line : m_addition.lines) {
-            const Material* material = materialAt(m_lineMaterials[i++]);
-            line.layerId = material ? material->layerKey.value_or(defaultLayer) : defaultLayer;
+        applyToShapes(m_addition.lines, m_lineMaterials, defaultLayer);
+        applyToShapes(m_addition.circles, m_circleMaterials, defaultLayer);
+    }
+
+    void applyToShapes(auto& shapes, const std::vector<std::optional<int>>& materials, int defaultLayer) const {
+        for (std::size_t i = 0; auto& shape : shapes) {
+            const Material* material = materialAt(materials[i++]);
+            shape.layerId = material ? material->layerKey.value_or(defaultLayer) : defaultLayer;
             if (material)
-                line.color = material->layerKey ? std::nullopt : std::optional(material->color);
+                shape.color = material->layerKey ? std::nullopt : std::optional(material->color);
         }
     }
 
@@ -307,11 +415,25 @@ private:
     std::map<int, Material> m_materials;
     std::vector<std::optional<int>> m_pointMaterials;
     std::vector<std::optional<int>> m_lineMaterials;
+    std::vector<std::optional<int>> m_circleMaterials;
     std::vector<PendingLine> m_pendingLines;
     /// The first point of each name.
     std::map<QString, Vector3d> m_namedPoints;
     QStringList m_unresolved;
+    LeftOut m_leftOut;
 };
+
+QStringList leftOutMessages(const LeftOut& leftOut) {
+    QStringList messages;
+    if (leftOut.parcels > 0)
+        messages << loadSaveMessage(kParcelsNotRead).arg(leftOut.parcels);
+    if (leftOut.lines > 0 || leftOut.curves > 0)
+        messages
+            << loadSaveMessage(kOutsideNotRead).arg(QString::number(leftOut.lines), QString::number(leftOut.curves));
+    if (leftOut.featureCurves > 0)
+        messages << loadSaveMessage(kCurvesNotRead).arg(leftOut.featureCurves);
+    return messages;
+}
 
 /// Names the first few.
 QString unresolvedMessage(const QStringList& names) {
@@ -365,6 +487,8 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveCo
     LoadSaveStatus status = io::attempt(io::kLoadCad, "LandXML", [&] { reader.emplace(context, *data).read(); });
     if (reader && !reader->unresolved().isEmpty())
         status.messages << LandXml::unresolvedMessage(reader->unresolved());
+    if (reader)
+        status.messages << LandXml::leftOutMessages(reader->leftOut());
     return status;
 }
 

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <numbers>
+
 using Eigen::Vector3d;
 
 namespace LandXml {
@@ -66,6 +68,12 @@ public:
         end(2);
     }
 
+    QString lengthText(double metres) const {
+        std::string text;
+        io::appendNumber(text, metres / m_unit.metres, std::chars_format::general, kDigits);
+        return QString::fromStdString(text);
+    }
+
     QString volumeText(double cubicMetres) const {
         return QString::number(cubicMetres / std::pow(m_unit.metres, 3), 'f', 8);
     }
@@ -103,9 +111,10 @@ private:
         end();
     }
 
+    static constexpr int kDigits = 17;
+
     /// Northing first.
     void appendCoordinates(std::string& text, const Vector3d& position) const {
-        constexpr int kDigits = 17;
         for (const double value : {position.y(), position.x(), position.z()}) {
             io::appendNumber(text, value / m_unit.metres, std::chars_format::general, kDigits);
             text += ' ';
@@ -162,7 +171,8 @@ public:
         : m_writer(writer),
           m_data(data),
           m_selection(selection),
-          m_stepper(progress.toStepper(data.points().size() + data.lines().size() + data.measurements().size())) {}
+          m_stepper(progress.toStepper(data.points().size() + data.lines().size() + data.measurements().size() +
+                                       data.circles().size())) {}
 
     void write() {
         m_writer.start("MaterialTable");
@@ -170,10 +180,12 @@ public:
         const auto ofPoints = writeElementMaterials(m_data.points());
         const auto ofLines = writeElementMaterials(m_data.lines());
         const auto ofMeasurements = writeElementMaterials(m_data.measurements());
+        const auto ofCircles = writeElementMaterials(m_data.circles());
         m_writer.end();
         writeElements("CgPoints", m_data.points(), ofPoints);
         writeElements("PlanFeatures", m_data.lines(), ofLines);
         writeElements("PlanFeatures", m_data.measurements(), ofMeasurements);
+        writeElements("PlanFeatures", m_data.circles(), ofCircles);
     }
 
 private:
@@ -238,6 +250,25 @@ private:
         if (outline.size() > 2)
             m_writer.writePositions("PntList3D", outline, polyline.closed ? "" : " ");
         m_writer.end(3);
+    }
+
+    /// Two halves, each a curve counter-clockwise from its start to its end, in the plane of the centre.
+    void writeElement(const drawing::Circle& circle, int, const QString& material) {
+        const Vector3d center = m_data.origin() + circle.center.cast<double>();
+        const Vector3d east = center + Vector3d(circle.radius, 0, 0);
+        const Vector3d west = center - Vector3d(circle.radius, 0, 0);
+        const QString radius = m_writer.lengthText(circle.radius);
+        const QString length = m_writer.lengthText(std::numbers::pi * circle.radius);
+        m_writer.start("PlanFeature", {{"m", material}});
+        m_writer.start("CoordGeom");
+        for (const auto& [start, end] : {std::pair(east, west), std::pair(west, east)}) {
+            m_writer.start("Curve", {{"rot", "ccw"}, {"crvType", "arc"}, {"radius", radius}, {"length", length}});
+            m_writer.writePositions("Start", std::array{start});
+            m_writer.writePositions("Center", std::array{center});
+            m_writer.writePositions("End", std::array{end});
+            m_writer.end();
+        }
+        m_writer.end(2);
     }
 
     Writer& m_writer;

@@ -143,8 +143,10 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
     const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
     constexpr std::uint8_t kOnlyReturn = 1;
     const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[index] : kOnlyReturn;
+    // The specification scales colours to 16 bits: 255 becomes 65535, and the reader's shift gives 255 back.
+    const auto wide = [](int channel) { return std::uint16_t(channel * 257); };
     return {.position = {rounded(steps.x()), rounded(steps.y()), rounded(steps.z())},
-            .color = {std::uint16_t(point.red()), std::uint16_t(point.green()), std::uint16_t(point.blue())},
+            .color = {wide(point.red()), wide(point.green()), wide(point.blue())},
             .intensity = cloud.hasIntensity() ? cloud.intensity()[index] : std::uint16_t(0),
             .returnNumber = std::uint8_t((returns >> 4) + 1),
             .returnCount = std::uint8_t(returns & 15),

@@ -5,7 +5,8 @@
 class MorvanePointCloud;
 
 /// LAS and LAZ. Version 1.2 is written unless `versionMinor` says otherwise, compressed when the name ends in ".laz",
-/// with 8-bit colours unscaled in the 16-bit fields and without a coordinate system. zLAS is a closed format and always
+/// with colours scaled to 16 bits and without a coordinate system. Loading takes the colours of a file as 8-bit ones
+/// when every channel of every point fits 8 bits, and as 16-bit ones otherwise. zLAS is a closed format and always
 /// gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:

@@ -37,7 +37,9 @@ Reader::Reader(const QString& path) : m_file(path) {
             std::max(m_header.pointCount, loadLittle<std::uint64_t>(m_file.read(field::kLongPointCount, 8).data()));
 
     m_recordLength = loadLittle<std::uint16_t>(&head[field::kPointLength]);
-    if (m_recordLength < m_header.format().length || !m_header.scale.allFinite() || !m_header.offset.allFinite())
+    // Writers put what they like into the scale and offset of a file without points, which need none.
+    const bool placed = m_header.scale.allFinite() && m_header.offset.allFinite();
+    if (m_recordLength < m_header.format().length || (m_header.pointCount > 0 && !placed))
         throw DamagedFile("The LAS header is damaged");
 
     if (head[field::kPointFormat] & ~kFormatBits) {

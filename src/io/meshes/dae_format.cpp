@@ -19,8 +19,8 @@ constexpr const char* kOpening = R"(<?xml version="1.0" encoding="UTF-8"?>
         </contributor>
         <created>%3</created>
         <modified>%3</modified>
-        <unit name="centimeter" meter="0.01"/>
-        <up_axis>Y_UP</up_axis>
+        <unit name="meter" meter="1"/>
+        <up_axis>Z_UP</up_axis>
     </asset>
     <library_effects>
         <effect id="DefaultMaterial0-fx" name="DefaultMaterial0">

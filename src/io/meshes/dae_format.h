@@ -4,8 +4,7 @@
 
 class MorvaneMesh;
 
-/// COLLADA 1.4.1, without textures. It gets the offsets from the mesh's origin, and declares centimetres and an upward
-/// y axis whatever the data.
+/// COLLADA 1.4.1, without textures. It gets the offsets from the mesh's origin, in metres with z up, and says so.
 class DAELoadSaveFormat final : public LoadSaveFormat<MorvaneMesh> {
 public:
     bool colors = true;

@@ -80,10 +80,11 @@ SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
     throw DamagedFile("The raster does not hold heights");
 }
 
+/// NaN, which no sample equals, when the file names no value: then every sample is a height.
 double noDataOf(tiff* file) {
     const char* text = nullptr;
     if (!TIFFGetField(file, TIFFTAG_GDAL_NODATA, &text) || !text)
-        throw DamagedFile("The raster has no no-data value");
+        return std::numeric_limits<double>::quiet_NaN();
     return io::Words(text).nextNumber<double>();
 }
 

@@ -8,8 +8,8 @@ template <class T>
 class TIFLoadSaveFormat;
 
 /// A surface model as a GeoTIFF of heights, with one pixel centred on each node. Other meshes cannot be saved.
-/// Loading replaces `mesh` by a new `MorvaneMeshCloud`, grey by height. It needs square pixels and a no-data value, and
-/// takes the unit from the file where that names one.
+/// Loading replaces `mesh` by a new `MorvaneMeshCloud`, grey by height. It needs square pixels, takes every sample as a
+/// height when the file has no no-data value, and takes the unit from the file where that names one.
 template <>
 class TIFLoadSaveFormat<MorvaneMesh> final : public LoadSaveFormat<MorvaneMesh> {
 public:

@@ -4,7 +4,7 @@
 #include "image/raster/codec_handles.h"
 #include "io/dxf/dxf_exports.h"
 #include "io/raster/world_file.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "io/formats/format_kit.h"
 #include "io/raster/orthophoto_formats.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 namespace io {
 

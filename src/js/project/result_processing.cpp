@@ -8,7 +8,7 @@
 #include "pointcloud/color/cloud_colorizer.h"
 #include "pointcloud/normals/cloud_normals_calculator.h"
 #include "pointcloud/sampling/random_sampling.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "survey/clipping/clipping.h"
 
 #include <climits>

@@ -73,7 +73,7 @@ GridLayout layOutGrid(const Options& options, const Approximator::Base& progress
     Eigen::AlignedBox3f bounds;
     forEachChosenPoint(options, progress, [&](const PointXYZRGBL& point) { bounds.extend(point.position()); });
     if (bounds.isEmpty())
-        bounds.extend(Eigen::Vector3f::Zero());
+        throw std::runtime_error(MorDsmCalculation::tr("error_dsm_no_points").toStdString());
 
     const double cellSize = options.cellSize;
     const auto nodeOf = [&](const Eigen::Vector3f& position) -> Eigen::Vector3d {
@@ -176,6 +176,15 @@ void writeVertices(MorvaneMeshCloud& dsm, const ColorGrids& colors) {
     });
 }
 
+/// A surface model without a cell is no result: says why there is none.
+void requireCells(const MorvaneMeshCloud& dsm) {
+    if (dsm.triangleCount() > 0)
+        return;
+    if (dsm.grid().rows() < 2 || dsm.grid().cols() < 2)
+        throw std::runtime_error(MorDsmCalculation::tr("error_dsm_cell_size_too_large").toStdString());
+    throw std::runtime_error(MorDsmCalculation::tr("error_dsm_too_sparse").toStdString());
+}
+
 MorvaneMeshCloud::Ptr calculateDsm(const Options& options, Approximator::Proxy& progress) {
     const GridLayout layout = layOutGrid(options, progress);
     auto dsm = std::make_shared<MorvaneMeshCloud>(layout.rows, layout.columns);
@@ -205,6 +214,7 @@ MorvaneMeshCloud::Ptr calculateDsm(const Options& options, Approximator::Proxy& 
 
     progress.checkHalt();
     dsm->connect(makeIndexTable(dsm->grid()));
+    requireCells(*dsm);
     parts->part(2).toStepper(1)->advance();
     progress.setStatus(MorDsmCalculation::tr("dsm_finished"));
     return dsm;

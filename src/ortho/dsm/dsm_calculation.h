@@ -39,8 +39,9 @@ public:
     explicit MorDsmCalculation(Options::Ptr options) : m_options(std::move(options)) {}
 
     /// Reads the cloud's shown points, which must not change meanwhile. The result has no name, belongs to the calling
-    /// thread, and is empty when no triangle could be made. Throws `std::runtime_error` for a cell size that is not
-    /// positive or needs too much memory, and `StopError`.
+    /// thread, and has at least one cell. Throws `std::runtime_error` for a cell size that is not positive or needs too
+    /// much memory, and for a result without cells: no chosen points, a cell size larger than the cloud, or points too
+    /// far apart for the cell size; and `StopError`.
     MorvaneMeshCloud::Ptr run(Approximator::Proxy& progress) const;
 
 private:

@@ -4,7 +4,7 @@
 /// made where they are needed and never kept: for all images of a tile they would take gigabytes.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 namespace Approximator {
 class Base;

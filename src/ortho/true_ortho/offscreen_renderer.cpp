@@ -2,7 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <optional>
 

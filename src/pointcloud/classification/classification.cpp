@@ -72,10 +72,11 @@ double bilinear(const Eigen::MatrixXd& grid, double column, double row) {
 std::set<int> Classification::classifyFirst(Approximator::Proxy& progress) {
     const auto parts = progress.main({3, 2, 1});
     m_options->dsmOptions->cloud = m_cloud;
-    m_options->dsmOptions->selectedClasses = visibleClasses(*m_cloud);
-    const MorvaneMeshCloud::Ptr dsm = MorDsmCalculation(m_options->dsmOptions).run(parts->part(0));
-    if ((dsm->grid().array() == kNoData).all())
+    const std::set<std::uint8_t> visible = visibleClasses(*m_cloud);
+    if (std::ranges::none_of(*m_cloud, [&](const PointXYZRGBL& point) { return visible.contains(point.classCode()); }))
         throw std::runtime_error(QCoreApplication::translate("MorClassification", "no_visible_points").toStdString());
+    m_options->dsmOptions->selectedClasses = visible;
+    const MorvaneMeshCloud::Ptr dsm = MorDsmCalculation(m_options->dsmOptions).run(parts->part(0));
 
     m_labels = connectComponents(*dsm, createPlanes(*dsm, *m_options, parts->part(1)), *m_options, parts->part(2));
     m_dsm = dsm;

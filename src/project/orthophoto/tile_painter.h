@@ -1,7 +1,7 @@
 /// Draws the tiles of an orthophoto into images that lie on other grids.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 /// An image and its place in the world.
 struct Canvas {

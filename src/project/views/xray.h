@@ -1,7 +1,7 @@
 /// X-rays: orthographic section images of a point cloud.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "core/progress/approximator.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 /// The pixels whose centres lie inside, on the grid of `source` and under its name. All others are transparent.
 MorvaneDOF::Ptr clipOrthophoto(std::span<const QPolygonF> boundary, const MorvaneDOF& source,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/progress/approximator.h"
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QLineF>
 #include <QPolygonF>

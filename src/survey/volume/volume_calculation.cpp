@@ -65,6 +65,12 @@ MorvaneVolume::Ptr volumeInPolygon(const MorvaneMesh& before, const MorvaneMesh&
     return measure({before, nearBefore}, {after, nearAfter}, &boundary, polygon, parts->part(2));
 }
 
+/// For an outline that holds nothing to measure, named, or else counted from 1.
+QString outsideMessage(const QString& name, std::size_t number) {
+    return QCoreApplication::translate("MorVolumeCalculation", "outline_outside_surfaces")
+        .arg(name.isEmpty() ? QString::number(number) : name);
+}
+
 /// Connected selected vertices, and the triangles that touch them.
 struct SelectedRegion {
     MeshVertexTriangles::Component vertices;
@@ -189,6 +195,8 @@ MorvaneVolume::Vector MorVolumeCalculation::calculateInPolygons(MorvaneMesh::Ptr
     const auto each = progress.main(static_cast<std::size_t>(polygons.size()));
     for (const auto& [polygon, name] : polygons) {
         volumes.push_back(volumeInPolygon(*before, *after, polygon, each->part(volumes.size())));
+        if (!(volumes.back()->area2D > 0))
+            throw std::runtime_error(outsideMessage(name, volumes.size()).toStdString());
         if (!name.isEmpty())
             volumes.back()->setName(name);
     }

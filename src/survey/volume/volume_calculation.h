@@ -23,7 +23,8 @@ public:
     static MorvaneVolume::Vector calculate(MorvaneMesh::Ptr before, MorvaneMesh::Ptr after,
                                            Approximator::Proxy& progress);
 
-    /// One volume for each polygon, in their order. Throws `std::invalid_argument` for a degenerate polygon.
+    /// One volume for each polygon, in their order. Throws `std::invalid_argument` for a degenerate polygon, and
+    /// `std::runtime_error` naming a polygon that lies outside what both surfaces cover, which holds no volume.
     static MorvaneVolume::Vector calculateInPolygons(MorvaneMesh::Ptr before, MorvaneMesh::Ptr after,
                                                      const QVector<NamedPolygon>& polygons,
                                                      Approximator::Proxy& progress);

@@ -8,11 +8,11 @@
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/jobs/background.h"
 #include "view/widgets/models/view_model.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QThreadPool>
 
 namespace {
 
@@ -150,7 +150,7 @@ bool QvRenderArea::handleViewKey(const QKeyEvent& event) {
 void QvRenderArea::saveScreenCapture() {
     const QString name = QString("capture_%1").arg(QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
     const QString folder = QDir(m_project->projectDirectory()).absolutePath();
-    QThreadPool::globalInstance()->start([image = screenCapture(), name, folder] {
+    runInBackground([image = screenCapture(), name, folder] {
         const QString path = saveImageToResults(folder, image, name);
         if (path.isNull())
             qWarning("Cannot save the screen capture in %s", qUtf8Printable(folder));

@@ -141,7 +141,7 @@ bool registerAutomatically(TabHost& host, const MorvanePointCloud::Ptr& referenc
 QvTransformBoxPopup* registerByPoints(TabHost& host, const std::shared_ptr<MorvaneCloud>& object, QWidget* parent) {
     const auto project = host.project();
     ManualPairwiseRegistration job;
-    MaximizedDialog<ManualPairwiseRegistrationDialog> dialog(host.csHandler(), project, &job, parent);
+    MaximizedDialog<ManualPairwiseRegistrationDialog> dialog(host, &job, parent);
     if (object)
         dialog.setSourceObject(object.get());
     if (dialog.exec() != QDialog::Accepted)

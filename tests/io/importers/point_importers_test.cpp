@@ -215,6 +215,31 @@ TEST_F(PointImport, CloudKeepsMillimetresAndAttributes) {
     });
 }
 
+TEST_F(PointImport, CoordinatesBeyondAnyCoordinateSystemAreBadLines) {
+    using enum GenericPointCloudImporter::PointCloudColumnType;
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    GenericPointCloudImporter importer(&cloud);
+    importer.setDefaults();
+    importer.setColumnTypes({EASTING, NORTHING, ELEVATION});
+    importer.setFileName(file("500000.5 5000000.25 300\n"
+                              "1e300 5000000 300\n"
+                              "500000 -1e300 300\n"
+                              "500000 5000000 1e300\n"
+                              "500000 5000000 -inf\n"
+                              "infinity 5000000 300\n"
+                              "500000 1e12 300\n"
+                              "500010.5 5000020.25 301.5\n"));
+    for (const GenericImporterBase::Settings& settings :
+         std::initializer_list<GenericImporterBase::Settings>{between(32633, 32633), LocalCsSettings{}}) {
+        cloud = std::make_shared<MorvanePointCloud>();
+        importer.setSettings(settings);
+        Approximator::Root progress;
+        EXPECT_EQ(importer.import(&progress, nullptr), kPartial);
+        ASSERT_EQ(cloud->pointCount(), 2u);
+        EXPECT_EQ(cloud->worldPosition(1), Vector3d(500010.5, 5000020.25, 301.5));
+    }
+}
+
 TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
     MorvaneGeometryData::Ptr drawing;
     GenericGeometryDataImporter importer(drawing);

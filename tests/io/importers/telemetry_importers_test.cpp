@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "import_fixture.h"
 #include "io/importers/exif_telemetry_importer.h"
@@ -180,6 +181,27 @@ TEST_F(TelemetryImport, ExifFailuresLeaveThePriorsAlone) {
     EXPECT_EQ(priors.at(20).position_precision, Vector3d(10, 10, 100));
     EXPECT_EQ(priors.at(30).position, Vector3d(1, 2, 3));
     EXPECT_NEAR(exif.dataArea(epsg(4326)).west(), 15, 1e-6);
+}
+
+TEST_F(TelemetryImport, ExifImagesWithoutAPositionMakeTheImportPartialAndAreNamed) {
+    images.metadata(10)->setTags(locatedTags());
+    Tags withoutHeight = locatedTags();
+    withoutHeight.altitude.reset();
+    images.metadata(20)->setTags(withoutHeight);
+    images.metadata(30)->setTags(Tags{.make = "DJI", .model = "FC6310"});
+    const LogCapture log;
+    EXPECT_EQ(exif.import(nullptr, nullptr), kPartial);
+    EXPECT_TRUE(priors.contains(10));
+    EXPECT_FALSE(priors.contains(20) || priors.contains(30));
+    ASSERT_EQ(exif.messages().size(), 1);
+    EXPECT_THAT(exif.messages().front().toStdString(),
+                testing::AllOf(testing::HasSubstr("2 images"), testing::HasSubstr("IMG_20.JPG, IMG_30.JPG")));
+    EXPECT_THAT(log.text(), testing::HasSubstr("IMG_20.JPG, IMG_30.JPG"));
+
+    images.metadata(20)->setTags(locatedTags());
+    images.metadata(30)->setTags(locatedTags());
+    EXPECT_EQ(exif.import(nullptr, nullptr), kSuccess);
+    EXPECT_TRUE(exif.messages().empty());
 }
 
 TEST_F(TelemetryImport, RealPhotographsAgreeWithExiftoolAndCs2cs) {

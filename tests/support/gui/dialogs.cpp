@@ -177,6 +177,17 @@ QString takeJobError() {
     return {};
 }
 
+bool waitUntilNoJobRuns(std::chrono::milliseconds timeout) {
+    return waitUntil(
+        [] {
+            return std::ranges::none_of(openModalDialogs(), [](const QDialog* dialog) {
+                const auto* progress = qobject_cast<const MorProgressDialog*>(dialog);
+                return progress && !progress->isFinished();
+            });
+        },
+        timeout);
+}
+
 void closeWith(QDialog& dialog, const std::function<void()>& drive, const QString& button) {
     show(dialog);
     drive();

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <chrono>
 #include <functional>
 
 namespace support {
@@ -99,6 +100,9 @@ void closeWith(QDialog& dialog, const std::function<void()>& drive, const QStrin
 
 /// Closes the progress dialog of a failed or stopped job and returns its text, which is empty when there is none.
 QString takeJobError();
+/// Handles events until every job's progress dialog that is open has ended: no job runs then. False when one still ran
+/// at the end of `timeout`.
+[[nodiscard]] bool waitUntilNoJobRuns(std::chrono::milliseconds timeout = std::chrono::minutes(30));
 
 /// Exempts a modal window that the test drives itself. `support::show` does this.
 void allowDialog(QWidget& window);

@@ -123,6 +123,25 @@ void waitFor(std::chrono::milliseconds duration) {
     std::ignore = waitUntil([] { return false; }, duration);
 }
 
+QImage steadyPicture(const std::function<QImage()>& take, std::chrono::milliseconds timeout) {
+    constexpr int kAlikePasses = 3;
+    QImage last;
+    int alike = 0;
+    const bool steady = waitUntil(
+        [&] {
+            QImage now = take();
+            alike = !now.isNull() && now == last ? alike + 1 : 0;
+            last = std::move(now);
+            return alike >= kAlikePasses;
+        },
+        timeout);
+    return steady ? last : QImage();
+}
+
+bool waitUntilSteady(QWidget& widget, std::chrono::milliseconds timeout) {
+    return !steadyPicture([&] { return picture(widget); }, timeout).isNull();
+}
+
 bool waitUntilWhileAdvancing(const std::function<bool()>& condition, const std::function<int()>& progress,
                              std::chrono::milliseconds stillFor) {
     for (int last = progress(); !condition(); last = progress())

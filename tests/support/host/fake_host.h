@@ -17,7 +17,7 @@ namespace support {
 class FakeHost : public WindowHost {
 public:
     std::shared_ptr<MorvaneProject> project() const override { return currentProject; }
-    const CsHandler& csHandler() const override { return handler; }
+    const CsHandler& csHandler() const override { return shownHandler ? *shownHandler : handler; }
     MorViewModel& viewModel() override { return model; }
     QvRenderArea* renderArea() const override { return view; }
 
@@ -29,6 +29,8 @@ public:
 
     std::shared_ptr<MorvaneProject> currentProject = MorvaneProject::create();
     CsHandler handler = CsHandler::metric();
+    /// One of the test's own in place of `handler`, which a handler cannot be assigned to; it must outlive the host.
+    const CsHandler* shownHandler = nullptr;
     MorViewModel model;
     QvRenderArea* view = nullptr;
     QMainWindow window;

@@ -25,7 +25,7 @@ QvTransformBoxPopup* FakeTabHost::openTransformBoxPopup(const QString& name, Abs
     delete transformPopup;
     auto* model = new TransformModel;
     options.model = model;
-    transformPopup = new QvTransformBoxPopup(&csHandler(), name, &options, geometryData, mainWindow());
+    transformPopup = new QvTransformBoxPopup(*this, name, &options, geometryData, mainWindow());
     model->setParent(transformPopup);
     transformPopup->show();
     return transformPopup;

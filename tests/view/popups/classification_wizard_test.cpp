@@ -2,6 +2,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "support/terrain/terrain.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/render/render_area.h"
@@ -89,7 +90,7 @@ protected:
     static void SetUpTestSuite() { registerProjectMetaTypes(); }
 
     void open() {
-        wizard = new QvClassificationWizard(handler, project);
+        wizard = new QvClassificationWizard(host);
         wizard->resize(1000, 640);
         show(*wizard);
     }
@@ -107,8 +108,9 @@ protected:
         return std::ranges::count_if(cloud, [](const PointXYZRGBL& point) { return point.isSelected(); });
     }
 
-    CsHandler handler = CsHandler::metric();
-    MorvaneProject::Ptr project = MorvaneProject::create();
+    support::FakeHost host;
+    CsHandler& handler = host.handler;
+    MorvaneProject::Ptr& project = host.currentProject;
     QPointer<QvClassificationWizard> wizard;
 };
 
@@ -157,7 +159,8 @@ TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndT
         Eigen::Vector3d(roof.center().x(), roof.center().y(), 0.04 * roof.center().x() + 0.03 * roof.center().y() + 5);
     ASSERT_TRUE(waitUntil([&] { return view.camera().project(roofCentre, {}, true).has_value(); }))
         << (roofCentre - view.camera().worldCenter()).transpose();
-    waitFor(std::chrono::milliseconds(300));
+    // Where the roof shows once the view has stopped moving.
+    ASSERT_FALSE(steadyPicture([&] { return view.capture(); }).isNull());
     const QPointF place = *view.camera().project(roofCentre, {}, true);
     click(view, place);
     const std::size_t roofPoints =
@@ -291,16 +294,16 @@ TEST_F(ClassificationWizard, OnTheBeachGivesTheClassesOfTheEngine) {
 
     open();
     wizard->resize(1400, 860);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(*wizard));
     screenshot(*wizard, "classification_beach_cloud_page");
     press(QWizard::NextButton);
     ASSERT_EQ(wizard->currentId(), QvClassificationWizard::FirstStepPage);
     press(QWizard::CustomButton1);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(*wizard));
     screenshot(*wizard, "classification_beach_first_step");
     press(QWizard::NextButton);
     ASSERT_EQ(wizard->currentId(), QvClassificationWizard::SecondStepPage);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(*wizard));
     screenshot(*wizard, "classification_beach_second_step");
     press(QWizard::FinishButton);
     ASSERT_TRUE(waitUntil([&] { return !wizard; }));

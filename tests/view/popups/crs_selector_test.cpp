@@ -7,6 +7,7 @@
 #include "view/popups/crs/grid_files_dialog.h"
 #include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/popup_settings.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -52,12 +53,12 @@ TEST(CrsComponentSelector, FindsACrsByCodeByPartOfItsNameAndByItsArea) {
     support::typeText(selector.filterEdit(), "+proj=utm +zone=33 +ellps=GRS80 +units=m +no_defs +type=crs");
     support::hitKey(selector.filterEdit(), Qt::Key_Return);
     EXPECT_TRUE(selector.crs().isProjected());
-    EXPECT_EQ(CrsSettings::kTypedHistory.value().value(0), selector.filterEdit().text());
+    EXPECT_EQ(PopupSettings::kCrsTypedHistory.value().value(0), selector.filterEdit().text());
 }
 
 TEST_F(ImportDialogTest, AProjectWithoutCrsOffersZonesAndPresets) {
     std::vector<BundleGroundControlPointPrior> gcps;
-    LoadGcpDialog dialog(handler, &gcps, project);
+    LoadGcpDialog dialog(host, handler, &gcps, project);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     support::show(dialog);
     CrsSelectorWidget& selector = dialog.crsSelectorWidget();
@@ -78,7 +79,7 @@ protected:
                        const std::function<void(LoadGcpDialog&)>& chooseOperation) {
         project->setProjection(MorvaneCRS::fromUserInput(projectCrs));
         std::vector<BundleGroundControlPointPrior> gcps;
-        auto* dialog = new LoadGcpDialog(handler, &gcps, project);
+        auto* dialog = new LoadGcpDialog(host, handler, &gcps, project);
         const QPointer guard(dialog);
         support::show(*dialog);
         browse(*dialog, file(records, "points.txt"));

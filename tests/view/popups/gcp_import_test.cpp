@@ -13,7 +13,7 @@ protected:
     std::vector<BundleGroundControlPointPrior>
     runImport(const QString& path, const std::function<void(LoadGcpDialog&)>& drive, const QString& button = "Import") {
         std::vector<BundleGroundControlPointPrior> gcps;
-        support::runDialog([&] { return std::make_unique<LoadGcpDialog>(handler, &gcps, project); },
+        support::runDialog([&] { return std::make_unique<LoadGcpDialog>(host, handler, &gcps, project); },
                            [&](QDialog& shown) {
                                auto& dialog = static_cast<LoadGcpDialog&>(shown);
                                browse(dialog, path);

@@ -131,7 +131,7 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
     const auto before = sceneNumbers(*project->imageSet()->bundle());
     const auto import = expectGcpImport();
     support::runDialog(
-        [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
+        [&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
         [&](QDialog& shown) {
             auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
             wizard.resize(1280, 800); // as the images tab shows it, maximised
@@ -199,24 +199,24 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
     for (int lastPage = 0; lastPage <= 3; ++lastPage) {
         SCOPED_TRACE(lastPage);
         const auto import = expectGcpImport();
-        support::runDialog(
-            [&] { return std::make_unique<QvGeoOrientationWizard>(&handler, project, project->imageSet()); },
-            [&](QDialog& shown) {
-                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
-                auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
-                support::clickButton(configuration, "Import GCP data");
-                ASSERT_TRUE(import.wasAnswered());
-                support::typeText(configuration.generalParameterBox(), "0.80");
-                auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
-                for (int page = 1; page <= lastPage; ++page) {
-                    support::clickButton(wizard, "Next");
-                    if (page == 1)
-                        for (std::size_t gcp = 0; gcp < 4; ++gcp)
-                            markByMouse(locate, gcp, viewsSeeing(gcp).front());
-                }
-                ASSERT_EQ(wizard.currentId(), lastPage);
-            },
-            "Cancel", [] { return 0; });
+        support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
+                           [&](QDialog& shown) {
+                               auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+                               auto& configuration =
+                                   static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+                               support::clickButton(configuration, "Import GCP data");
+                               ASSERT_TRUE(import.wasAnswered());
+                               support::typeText(configuration.generalParameterBox(), "0.80");
+                               auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+                               for (int page = 1; page <= lastPage; ++page) {
+                                   support::clickButton(wizard, "Next");
+                                   if (page == 1)
+                                       for (std::size_t gcp = 0; gcp < 4; ++gcp)
+                                           markByMouse(locate, gcp, viewsSeeing(gcp).front());
+                               }
+                               ASSERT_EQ(wizard.currentId(), lastPage);
+                           },
+                           "Cancel", [] { return 0; });
         EXPECT_EQ(sceneNumbers(scene), before);
         EXPECT_FALSE(scene.local);
         EXPECT_EQ(scene.ground_control_points_prior.at(0).name, "old");
@@ -268,7 +268,7 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
     const QString empty = file("# nothing here\n", "empty.txt");
     {
         // An accepted file without a usable record keeps what there was, and the popup.
-        GcpConfigurationPopup popup(&handler, project);
+        GcpConfigurationPopup popup(host);
         const auto nothing = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
             browse(dialog, empty);
             chooseSource(dialog, "EPSG:32633");
@@ -287,7 +287,7 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
         EXPECT_EQ(scene.ground_control_points.count(7), 1u);
     }
     {
-        GcpConfigurationPopup popup(&handler, project);
+        GcpConfigurationPopup popup(host);
         const auto import = expectGcpImport();
         support::closeWith(
             popup,
@@ -313,7 +313,7 @@ TEST_F(GeoreferencingWizard, GcpsFarFromTheTelemetryAreNamedMisaligned) {
     Bundle& scene = *project->imageSet()->bundle();
     for (auto& [id, prior] : scene.poses_prior)
         prior.position += Eigen::Vector3d(50'000, 0, 0);
-    GcpConfigurationPopup popup(&handler, project);
+    GcpConfigurationPopup popup(host);
     const auto import = expectGcpImport();
     const auto misaligned = support::expectDialog<WarningPriorDataMisaligned>(
         [](WarningPriorDataMisaligned& warning) { support::clickButton(warning, "OK"); });
@@ -334,7 +334,7 @@ TEST_F(GeoreferencingWizard, TheGeneralTypeFollowsTheRowsWithoutRewritingTheirSi
     priors[1] = {
         .position = {500010, 5094000, 300}, .name = "B", .parameters = std::make_shared<CircleGCPParameters>(0.7)};
     settings_store::write("general_target_type", int(AbstractGCPParameters::Kind::AprilTag));
-    GcpConfiguration configuration(&handler, project, &priors);
+    GcpConfiguration configuration(host, &priors);
     support::show(configuration);
     EXPECT_EQ(configuration.generalTypeCombo().currentText(), "Circle");
     EXPECT_EQ(targetSize(priors.at(1).parameters.get()), 0.7);
@@ -360,7 +360,7 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
     const auto before = sceneNumbers(*project->imageSet()->bundle());
     for (const QString button : {"Cancel", "Finish"}) {
         support::runDialog(
-            [&] { return std::make_unique<QvGeoOrientationTelemetryWizard>(&handler, project); },
+            [&] { return std::make_unique<QvGeoOrientationTelemetryWizard>(host); },
             [&](QDialog& shown) {
                 auto& wizard = static_cast<QWizard&>(shown);
                 wizard.resize(1100, 700);
@@ -392,7 +392,7 @@ TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSele
     for (const auto& mark : support::site::marks(MarkKind::Circle))
         points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
     job->setGroundControlPoints(points, false);
-    QvOrientationLocatePage page(&handler, job, project);
+    QvOrientationLocatePage page(host, job);
     page.resize(1200, 700);
     support::show(page);
     page.initializePage();

@@ -8,6 +8,7 @@
 #include "support/common/environment.h"
 #include "support/crs/crs_oracle.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "support/view/gcp_marking.h"
 #include "view/popups/crs/crs_component_selector.h"
 #include "view/popups/crs/crs_selector_widget.h"
@@ -93,7 +94,9 @@ protected:
         chooseColumns(dialog, QStringList{nameColumn} + truth.columns);
     }
 
-    std::shared_ptr<MorvaneProject> project = MorvaneProject::create();
-    CsHandler handler = CsHandler::metric();
+    /// The window's stand-in, whose project and handler the dialogs show.
+    support::FakeHost host;
+    std::shared_ptr<MorvaneProject>& project = host.currentProject;
+    CsHandler& handler = host.handler;
     QTemporaryDir m_folder;
 };

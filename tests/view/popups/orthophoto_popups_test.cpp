@@ -2,10 +2,10 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "support/host/fake_host.h"
-#include "view/popups/processing/dof_area_result.h"
-#include "view/popups/processing/dof_calc_options_popup.h"
-#include "view/popups/processing/dof_recalc_popup.h"
+#include "view/popups/processing/orthophoto_area_result.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/orthophoto_calculation_widget.h"
+#include "view/popups/processing/orthophoto_recalc_popup.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -24,7 +24,7 @@ class CadPointImportDialog : public ImportDialogTest {
 protected:
     void runImport(const QString& path, const std::function<void(LoadGeometryDataDialog&)>& drive,
                    const QString& button = "Import") {
-        support::runDialog([&] { return std::make_unique<LoadGeometryDataDialog>(handler, project, path); },
+        support::runDialog([&] { return std::make_unique<LoadGeometryDataDialog>(host, handler, project, path); },
                            [&](QDialog& shown) { drive(static_cast<LoadGeometryDataDialog&>(shown)); }, button,
                            [] { return 0; });
     }
@@ -99,9 +99,9 @@ protected:
     std::shared_ptr<MorvanePointCloud> runImport(const QString& path,
                                                  const std::function<void(LoadPointCloudDialog&)>& drive) {
         std::shared_ptr<MorvanePointCloud> holder;
-        support::runDialog([&] { return std::make_unique<LoadPointCloudDialog>(handler, &holder, project, path); },
-                           [&](QDialog& shown) { drive(static_cast<LoadPointCloudDialog&>(shown)); }, "Import",
-                           [] { return 0; });
+        support::runDialog(
+            [&] { return std::make_unique<LoadPointCloudDialog>(host, handler, &holder, project, path); },
+            [&](QDialog& shown) { drive(static_cast<LoadPointCloudDialog&>(shown)); }, "Import", [] { return 0; });
         return holder;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
     const QString list = file("pano.JPG,500000,6650000,10,1,0,0,0\nmissing,500001,6650000,10,1,0,0,0\n", "views.csv");
     const auto group = std::make_shared<MorvaneExternalViewGroup>();
     const auto warning = support::expectMessage("Lines 2 could not be read");
-    support::runDialog([&] { return std::make_unique<LoadExternalViewsDsv>(handler, list, group, project); },
+    support::runDialog([&] { return std::make_unique<LoadExternalViewsDsv>(host, handler, list, group, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadExternalViewsDsv&>(shown);
                            EXPECT_EQ(dialog.cameraDirectionCombo().currentText(), "Y Axis");
@@ -150,7 +150,7 @@ TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
 
 TEST_F(ImportDialogTest, TelemetryStartsFromTheImagesAndOffersTheFile) {
     const QString path = file("img_1.jpg 46.1 15.2 300\n", "telemetry.txt");
-    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project, true); },
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project, true); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
                            EXPECT_FALSE(dialog.previewTable().isVisible());
@@ -179,7 +179,7 @@ TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
     const QString path = file(
         "IMG_10.JPG 46.1 15.2 300\nIMG_20.JPG 46.1003 nowhere 301\nIMG_20.JPG 46.1004 15.2006 302\n", "flight.txt");
     const auto warning = support::expectMessage("Lines 2 could not be read");
-    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project); },
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
                            support::triggerAction(dialog, "Metadata from external file");
@@ -206,7 +206,7 @@ TEST_F(ImportDialogTest, TelemetryFarFromTheGroundControlPointsIsNamedMisaligned
     const auto status = support::expectMessage("Data was successfully imported");
     const auto misaligned = support::expectDialog<WarningPriorDataMisaligned>(
         [](WarningPriorDataMisaligned& warning) { support::clickButton(warning, "OK"); });
-    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(handler, project); },
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
                            support::triggerAction(dialog, "Metadata from external file");
@@ -248,7 +248,7 @@ TEST_F(PointCloudImportDialog, AStoppedImportLeavesAnEmptyCloudAndARetryReadsEve
     project->setProjection(epsg(32633));
     const QString path = file(manyRecords(kManyRecords), "many.txt");
     std::shared_ptr<MorvanePointCloud> holder;
-    auto* dialog = new LoadPointCloudDialog(handler, &holder, project, path);
+    auto* dialog = new LoadPointCloudDialog(host, handler, &holder, project, path);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     const auto remove = qScopeGuard([dialog] { delete dialog; });
     support::show(*dialog);
@@ -275,7 +275,7 @@ TEST_F(CadPointImportDialog, AStoppedImportAddsNothingAndARetryAddsOneLayer) {
     project->setProjection(epsg(32633));
     const QString path = file(manyRecords(kManyRecords), "many.txt");
     const int layersBefore = project->geometryData()->layers().size();
-    auto* dialog = new LoadGeometryDataDialog(handler, project, path);
+    auto* dialog = new LoadGeometryDataDialog(host, handler, project, path);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     const auto remove = qScopeGuard([dialog] { delete dialog; });
     support::show(*dialog);

@@ -1,6 +1,7 @@
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
 #include "support/common/environment.h"
+#include "support/host/fake_host.h"
 #include "support/video/video_files.h"
 #include "support/view/desktop.h"
 #include "support/view/view_fixture.h"
@@ -48,7 +49,11 @@ protected:
 
     Desktop desktop;
     QTemporaryDir folder;
-    QPointer<QvRenderAreaRecorder> recorder = new QvRenderAreaRecorder(view.get(), project);
+    /// The window's stand-in, over the fixture's project.
+    struct HostOf : FakeHost {
+        explicit HostOf(MorvaneProject::Ptr shown) { currentProject = std::move(shown); }
+    } host{project};
+    QPointer<QvRenderAreaRecorder> recorder = new QvRenderAreaRecorder(view.get(), host);
 };
 
 } // namespace
@@ -133,7 +138,7 @@ TEST_F(Recorder, ShowsAPathOverTheBeach) {
     }
     rig.place(overview.pose, overview.worldMatrix);
     view->requestFrame();
-    waitFor(std::chrono::milliseconds(200));
+    ASSERT_FALSE(steadyPicture([&] { return view->capture(); }).isNull());
     EXPECT_EQ(find<QListWidget>(*recorder).count(), 4);
     screenshot(*recorder, "recorder_dialog_beach");
     screenshot(*view, "recorder_path_beach");

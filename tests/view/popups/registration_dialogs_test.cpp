@@ -7,6 +7,7 @@
 #include "project/project.h"
 #include "support/common/environment.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/popups/registration/automatic_multiview_registration_dialog.h"
@@ -179,12 +180,13 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::shared_ptr<MorvaneProject> project = MorvaneProject::create();
+    support::FakeHost host;
+    std::shared_ptr<MorvaneProject>& project = host.currentProject;
 };
 
 TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
     ManualPairwiseRegistration job;
-    ManualPairwiseRegistrationDialog dialog(CsHandler::metric(), project, &job);
+    ManualPairwiseRegistrationDialog dialog(host, &job);
     dialog.resize(1400, 900);
     show(dialog);
     EXPECT_EQ(dialog.area(0).currentObject(), project->pointClouds()[0].get());
@@ -236,7 +238,7 @@ TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
 
 TEST_F(PickerAreas, LockTheSourceObjectAndFollowTheOptionsAtOnce) {
     ManualPairwiseRegistration job;
-    ManualPairwiseRegistrationDialog dialog(CsHandler::metric(), project, &job);
+    ManualPairwiseRegistrationDialog dialog(host, &job);
     dialog.setSourceObject(project->pointClouds()[1].get());
     show(dialog);
     EXPECT_EQ(dialog.sourceObject(), project->pointClouds()[1].get());
@@ -268,7 +270,8 @@ TEST(TransformBoxPopup, EditsTheModelAboutItsCentreAndKeepsWhatIsNotTyped) {
     model.setTranslation({0.123456789, 0, 0});
     QvTransformBoxOptions options{false, &model};
     MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
-    auto* popup = new QvTransformBoxPopup(&CsHandler::metric(), "cloud", &options, &drawing);
+    support::FakeHost host;
+    auto* popup = new QvTransformBoxPopup(host, "cloud", &options, &drawing);
     show(*popup);
     EXPECT_TRUE(find<QCheckBox>(*popup).isChecked()) << "the project by default";
     EXPECT_TRUE(options.transformProject);
@@ -299,7 +302,9 @@ TEST(TransformBoxPopup, EditsTheStoredAxisOfADisplayedOne) {
     TransformModel model;
     QvTransformBoxOptions options{false, &model};
     MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
-    QvTransformBoxPopup popup(&northingFirst, "cloud", &options, &drawing);
+    support::FakeHost host;
+    host.shownHandler = &northingFirst;
+    QvTransformBoxPopup popup(host, "cloud", &options, &drawing);
     popup.setAttribute(Qt::WA_DeleteOnClose, false);
     show(popup);
     typeText(find<QDoubleSpinBox>(popup, "offset_1"), "5");
@@ -335,7 +340,8 @@ TEST(CalculateTransformationParametersDialog, MovesACloudOntoTypedSurveyCoordina
 
     TransformModel model;
     QvTransformBoxOptions options{false, &model};
-    auto* popup = new QvTransformBoxPopup(&CsHandler::metric(), "cloud", &options, &drawing);
+    support::FakeHost host;
+    auto* popup = new QvTransformBoxPopup(host, "cloud", &options, &drawing);
     show(*popup);
     const auto importFromCad = [](PointPickerWidget& picker) {
         const auto layers = expectDialog<CADLayerSelectionDialog>(
@@ -458,7 +464,8 @@ TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {
     source.addPoints(1, {Point::at("T1", typed), Point::at("T2", typed + Eigen::Vector3d(10.25, -3.5, 1))});
     source.addPoints(0, {Point::at("F9", kSurvey)});
     auto drawing = std::make_shared<MorvaneGeometryData>();
-    PointPickerWidget picker(1, CsHandler::metric(), source, drawing, nullptr);
+    support::FakeHost host;
+    PointPickerWidget picker(1, host, source, drawing, nullptr);
     show(picker);
     for (const char* suffix : {"txt", "dxf"}) {
         const QString path = folder.filePath(QString("points.") + suffix);

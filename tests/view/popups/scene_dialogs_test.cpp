@@ -1,6 +1,7 @@
 #include "image/camera/calibration_file.h"
 #include "image/camera/pinhole.h"
 #include "option_cases.h"
+#include "support/host/fake_host.h"
 #include "view/popups/processing/camera_parameters_dialog.h"
 #include "view/popups/processing/double_line_edit.h"
 #include "view/popups/processing/orientation_widget.h"
@@ -58,7 +59,8 @@ TEST(OrientationWidget, CountsTheEnabledTelemetryAndBothKindsOfPointsAndFollowsT
 
 /// A project with two cameras: a Brown model that was adjusted, and a radial one that was not.
 struct CameraFixture {
-    MorvaneProject::Ptr project = MorvaneProject::create();
+    mutable support::FakeHost host;
+    MorvaneProject::Ptr project = host.project();
     QTemporaryDir folder;
 
     CameraFixture() {
@@ -82,7 +84,7 @@ struct CameraFixture {
                                       .camera = std::make_shared<PinholeRadialK1>(4000, 3000, 3000, 2000, 1500, -0.1)};
     }
     Bundle& scene() const { return *project->imageSet()->bundle(); }
-    std::unique_ptr<QDialog> open() const { return std::make_unique<CameraParametersDialog>(project); }
+    std::unique_ptr<QDialog> open() const { return std::make_unique<CameraParametersDialog>(host); }
 };
 
 QWidget& initialTab(QDialog& dialog) {
@@ -174,8 +176,8 @@ TEST(CameraParametersDialog, SavesTheShownCalibrationUnderASafeNameAndLoadsOnlyA
 }
 
 TEST(CameraParametersDialog, WithoutCamerasBothGroupsAreDisabled) {
-    auto project = MorvaneProject::create();
-    CameraParametersDialog dialog(project);
+    support::FakeHost host;
+    CameraParametersDialog dialog(host);
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
         EXPECT_FALSE(group->isEnabled());
     EXPECT_EQ(CameraParametersDialog::parameterIds(PinholeFisheye(10, 10, 5, 5, 5, 0, 0, 0, 0)),

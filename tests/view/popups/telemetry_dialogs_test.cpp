@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "support/crs/crs_oracle.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/import/load_telemetry_dialog.h"
@@ -152,10 +153,11 @@ protected:
     }
 
     std::shared_ptr<MorvaneProject> project = MorvaneProject::create();
+    support::FakeHost host;
 };
 
 TEST_F(TelemetryTable, ListsTheTelemetryOfEachImageThroughTheHandler) {
-    auto* dialog = new ShowTelemetryDialog(CsHandler::metric(), project, false);
+    auto* dialog = new ShowTelemetryDialog(host, CsHandler::metric(), project, false);
     show(*dialog);
     auto& table = find<QTableWidget>(*dialog, "telemetry");
     ASSERT_EQ(table.rowCount(), 2) << "the third image has no telemetry";
@@ -181,7 +183,7 @@ TEST_F(TelemetryTable, ListsTheTelemetryOfEachImageThroughTheHandler) {
 TEST_F(TelemetryTable, EditedCellsAreStoredInMetresAndShownAnew) {
     const CsHandler northFirst = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:2193"), CsHandler::metric());
     ASSERT_TRUE(northFirst.isSwapped());
-    auto* dialog = new ShowTelemetryDialog(northFirst, project, false);
+    auto* dialog = new ShowTelemetryDialog(host, northFirst, project, false);
     show(*dialog);
     auto& table = find<QTableWidget>(*dialog, "telemetry");
     edit(table, 0, ShowTelemetryDialog::HeightAboveGround, "0");
@@ -198,7 +200,7 @@ TEST_F(TelemetryTable, EditedCellsAreStoredInMetresAndShownAnew) {
 
 TEST_F(TelemetryTable, WithoutACoordinateSystemTheGeographicColumnsAreNotAvailable) {
     project->setProjection(MorvaneCRS());
-    auto* dialog = new ShowTelemetryDialog(CsHandler::metric(), project, false);
+    auto* dialog = new ShowTelemetryDialog(host, CsHandler::metric(), project, false);
     show(*dialog);
     auto& table = find<QTableWidget>(*dialog, "telemetry");
     EXPECT_THAT(textsOnShow(*dialog), testing::Contains("Projection: N/A"));
@@ -208,7 +210,7 @@ TEST_F(TelemetryTable, WithoutACoordinateSystemTheGeographicColumnsAreNotAvailab
     }
     dialog->close();
 
-    auto* empty = new ShowTelemetryDialog(CsHandler::metric(), MorvaneProject::create(), false);
+    auto* empty = new ShowTelemetryDialog(host, CsHandler::metric(), MorvaneProject::create(), false);
     show(*empty);
     EXPECT_FALSE(find<QPushButton>(*empty, "import").isEnabled());
     EXPECT_EQ(find<QTableWidget>(*empty, "telemetry").rowCount(), 0);
@@ -216,7 +218,7 @@ TEST_F(TelemetryTable, WithoutACoordinateSystemTheGeographicColumnsAreNotAvailab
 }
 
 TEST_F(TelemetryTable, ASkippedImportFirstClosesTheTableToo) {
-    ShowTelemetryDialog dialog(CsHandler::metric(), project, true);
+    ShowTelemetryDialog dialog(host, CsHandler::metric(), project, true);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     allowDialog(dialog);
     const auto skip =
@@ -226,7 +228,7 @@ TEST_F(TelemetryTable, ASkippedImportFirstClosesTheTableToo) {
 }
 
 TEST_F(TelemetryTable, ButtonsChangeAllImagesAndTheTableFollows) {
-    auto* dialog = new ShowTelemetryDialog(CsHandler::metric(), project, false);
+    auto* dialog = new ShowTelemetryDialog(host, CsHandler::metric(), project, false);
     show(*dialog);
     auto& table = find<QTableWidget>(*dialog, "telemetry");
     {

@@ -3,7 +3,7 @@
 #include "support/host/fake_host.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/popups/processing/mesh_calc_options_popup.h"
-#include "view/popups/processing/mesh_dof_texture_calc_options_popup.h"
+#include "view/popups/processing/mesh_orthophoto_texture_calc_options_popup.h"
 #include "view/popups/processing/mesh_simplification_dialog.h"
 #include "view/popups/processing/mesh_texturizer_dialog.h"
 #include "view/popups/processing/mesh_to_point_cloud_dialog.h"

@@ -1,5 +1,5 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
-#include "project/orthophoto/dof_manipulation.h"
+#include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/flight/site.h"
 #include "support/view/orthophoto_marks.h"
 #include "support/view/view_fixture.h"

@@ -155,7 +155,7 @@ TEST_F(RenderArea, ClosingItInAnyStateLeavesTheModelAndTheProjectAlone) {
         view->capture();
         QSignalSpy switched(&model, &MorViewModel::RenderOrbitalAnimationChanged);
         view.reset();
-        waitFor(std::chrono::milliseconds(20));
+        processEvents();
         EXPECT_TRUE(switched.isEmpty());
     }
     EXPECT_EQ(project->meshes()[0].use_count(), 1);

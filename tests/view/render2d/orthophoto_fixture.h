@@ -4,7 +4,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/render2d/settled_picture.h"
 
 #include <QStatusBar>

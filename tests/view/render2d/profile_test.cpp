@@ -1,6 +1,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/render2d/profile/profile_viewer.h"
 
@@ -297,8 +298,11 @@ protected:
     }
 
     CsHandler m_handler = CsHandler::fromUnit("m", 1);
-    MorvaneProject::Ptr m_project = MorvaneProject::create();
-    ProfileViewer viewer{&m_handler, m_project};
+    struct HandlerHost : support::FakeHost {
+        explicit HandlerHost(const CsHandler& shown) { shownHandler = &shown; }
+    } m_host{m_handler};
+    MorvaneProject::Ptr m_project = m_host.project();
+    ProfileViewer viewer{m_host};
 };
 
 TEST_F(ProfileViewerTest, AddingPointsShowsLinesAndAnnotations) {

@@ -1,6 +1,7 @@
 // The orthophoto view of a project that a survey script computed, with CAD data, a measurement and its volume, to be
 // looked at. It runs when TOLLVIK_SURVEY_PROJECT names such a project file.
 #include "orthophoto_fixture.h"
+#include "support/host/fake_host.h"
 
 #include "survey/profile/profile_calculation.h"
 #include "view/render2d/items/volume_item.h"
@@ -90,7 +91,10 @@ TEST(SurveyedProjectOnScreen, ShowsTheOrthophotoWithCadDataMeasurementsAndTheVol
     }));
     support::screenshot(view, "surveyed_project_volume_and_cad");
 
-    ProfileViewer viewer(&csHandler, project);
+    support::FakeHost host;
+    host.currentProject = project;
+    host.shownHandler = &csHandler;
+    ProfileViewer viewer(host);
     viewer.setAttribute(Qt::WA_DeleteOnClose, false);
     viewer.resize(1280, 900);
     viewer.renderArea()->setVerticalExaggeration(3);

@@ -1,7 +1,7 @@
 // The tabs over the results of a real survey, for the eye: run with TOLLVIK_SCREENSHOTS set.
-#include "view/popups/orthophotos/dof_export_wizard.h"
-#include "view/popups/processing/dof_recalc_popup.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/popups/orthophotos/orthophoto_export_wizard.h"
+#include "view/popups/processing/orthophoto_recalc_popup.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/tabs/contours/contours_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
 #include "view/tabs/orthophotos/orthophoto_tab.h"
@@ -72,7 +72,7 @@ TEST_F(Beach, EachTabShowsTheSurvey) {
     ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
     wizard->showNormal();
     wizard->resize(1200, 900);
-    waitFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitUntilSteady(*wizard));
     screenshot(*wizard, "beach_export_wizard");
     wizard->close();
 }

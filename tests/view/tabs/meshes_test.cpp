@@ -2,9 +2,9 @@
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/mesh_render.h"
-#include "view/tabs/meshes/mesh_commands.h"
 #include "view/tabs/meshes/mesh_list_model.h"
 #include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/meshes/mesh_tab_commands.h"
 #include "view/tabs/results_fixture.h"
 
 #include <QAbstractItemModelTester>

@@ -2,9 +2,9 @@
 #include "support/tabs/fake_tab_host.h"
 #include "support/xray/xray_box.h"
 #include "view/popups/xray/point_cloud_xray_dialog.h"
-#include "view/tabs/xray/xray_commands.h"
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/tabs/xray/xray_tab.h"
+#include "view/tabs/xray/xray_tab_commands.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

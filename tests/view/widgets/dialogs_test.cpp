@@ -2,6 +2,7 @@
 #include "image/camera/pinhole.h"
 #include "support/gui/gui.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/form_rows.h"
@@ -9,9 +10,12 @@
 #include "view/widgets/dialogs/sensor_size_dialog.h"
 #include "view/widgets/widget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <gtest/gtest-spi.h>
 
 using namespace support;
@@ -224,6 +228,112 @@ TEST(FormRows, ShowTheUsersUnitsAndGiveTheRecordsOwn) {
     clickButton(form, "Browse...");
     EXPECT_EQ(path->path(), folder.filePath("site.pdf"));
     screenshot(form, "form_rows");
+}
+
+const DisplayUnits kFeet{{"ft", 0.3048}, {"in", 0.0254}, {"ft", 0.3048}};
+
+enum class Surface { Ground = 4, Roofs = 7 };
+
+/// The record's fields through its list, and three values that no list holds.
+struct CellForm {
+    CellOptions record;
+    double slope = std::numbers::pi / 6;
+    std::uint64_t voxels = 3'000'000;
+    Surface surface = Surface::Roofs;
+    QWidget widget;
+    QFormLayout* layout = new QFormLayout(&widget);
+    FieldForm fields{*layout, kFeet};
+
+    CellForm() {
+        fields.addRows(record, {
+                                   {.name = "fill", .label = "Fill:"},
+                                   {.name = "cellSize",
+                                    .label = "Cell size:",
+                                    .unit = FieldUnit::Length,
+                                    .least = 0.01,
+                                    .most = 100,
+                                    .decimals = 2},
+                                   {.name = "smoothing", .label = "Smoothing:", .least = 0, .most = 9},
+                               });
+        fields.addRow({.name = "slope", .label = "Slope:", .unit = FieldUnit::Angle, .most = 90, .decimals = 1}, slope);
+        fields.addRow({.name = "voxels", .label = "Voxels:", .most = 1000, .suffix = "M", .perShown = 1e6}, voxels);
+        fields.addRow({.name = "surface",
+                       .label = "Surface:",
+                       .entries = {{"Ground", 4}, {"Roofs", 7}},
+                       .objectName = "surfaceCombo"},
+                      surface);
+        show(widget);
+    }
+
+    QStringList labels() const {
+        QStringList texts;
+        for (int row = 0; row < layout->rowCount(); ++row)
+            texts << static_cast<QLabel*>(layout->itemAt(row, QFormLayout::LabelRole)->widget())->text();
+        return texts;
+    }
+};
+
+TEST(FieldForm, ShowsTheRowsInTheirOrderInTheUsersUnitsAndWritesTheRecordsOwn) {
+    CellForm form;
+    QSignalSpy changes(&form.fields, &FieldForm::changed);
+    EXPECT_EQ(form.labels(), (QStringList{"Fill:", "Cell size:", "Smoothing:", "Slope:", "Voxels:", "Surface:"}));
+
+    auto& cellSize = find<QDoubleSpinBox>(form.widget, "cellSize");
+    EXPECT_EQ(cellSize.text(), "3.28ft");
+    typeText(cellSize, "10");
+    EXPECT_FLOAT_EQ(form.record.cellSize, float(10 * 0.3048));
+    setChecked(find<QCheckBox>(form.widget, "fill"), false);
+    EXPECT_FALSE(form.record.fill);
+    typeText(find<QSpinBox>(form.widget, "smoothing"), "4");
+    EXPECT_EQ(form.record.smoothing, 4);
+    auto& slope = find<QDoubleSpinBox>(form.widget, "slope");
+    EXPECT_EQ(slope.text(), QString::fromUtf8("30.0°"));
+    typeText(slope, "45");
+    EXPECT_NEAR(form.slope, std::numbers::pi / 4, 1e-12);
+    auto& voxels = find<QSpinBox>(form.widget, "voxels");
+    EXPECT_EQ(voxels.text(), "3M");
+    typeText(voxels, "12");
+    EXPECT_EQ(form.voxels, 12'000'000u);
+    auto& surface = find<QComboBox>(form.widget, "surfaceCombo");
+    EXPECT_EQ(surface.currentText(), "Roofs");
+    chooseEntry(surface, "Ground");
+    EXPECT_EQ(form.surface, Surface::Ground);
+    EXPECT_GE(changes.count(), 6);
+    screenshot(form.widget, "field_form_in_feet");
+}
+
+TEST(FieldForm, ShowsTheRecordAgainAndKeepsWhatItShows) {
+    CellForm form;
+    EXPECT_FLOAT_EQ(form.record.cellSize, float(3.28 * 0.3048)) << "the record holds what is shown";
+    form.record.cellSize = 0.3048f;
+    form.surface = Surface::Ground;
+    form.voxels = 2'500'000;
+    form.fields.showValues();
+    EXPECT_EQ(find<QDoubleSpinBox>(form.widget, "cellSize").text(), "1.00ft");
+    EXPECT_EQ(find<QComboBox>(form.widget, "surfaceCombo").currentText(), "Ground");
+    EXPECT_EQ(form.voxels, 2'000'000u) << "whole millions";
+    EXPECT_EQ(&form.fields.control<QSpinBox>("smoothing"), &find<QSpinBox>(form.widget, "smoothing"));
+    EXPECT_THROW(form.fields.control("depth"), std::out_of_range);
+}
+
+TEST(FieldForm, RefusesARowWhoseFieldTheRecordDoesNotListAndKeepsAPositiveLeastAboveZero) {
+    CellOptions record;
+    QWidget widget;
+    auto* layout = new QFormLayout(&widget);
+    FieldForm fields(*layout, kFeet);
+    EXPECT_THROW(fields.addRows(record, {{.name = "depth", .label = "Depth:"}}), std::logic_error);
+    EXPECT_EQ(layout->rowCount(), 0);
+
+    fields.addRows(record, {{.name = "cellSize",
+                             .unit = FieldUnit::Resolution,
+                             .least = 1e-6,
+                             .most = 1,
+                             .decimals = 2,
+                             .suffix = "/px"}});
+    const auto& cellSize = fields.control<LengthField>("cellSize");
+    EXPECT_EQ(cellSize.minimum(), 0.01);
+    EXPECT_EQ(cellSize.suffix(), "in/px");
+    EXPECT_NEAR(cellSize.maximum(), 1 / 0.0254, 0.005);
 }
 
 TEST(MaximizedDialog, MaximisesItselfUnlessItWasClosedAtOnce) {

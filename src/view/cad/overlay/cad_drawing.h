@@ -7,7 +7,7 @@
 /// uploaded again only when the camera has moved.
 #pragma once
 
-#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/geometry_data_batches.h"
 #include "view/render/gl/shader_pass.h"
 
 #include <QColor>

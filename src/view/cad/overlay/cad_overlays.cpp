@@ -1,7 +1,7 @@
 #include "view/cad/overlay/cad_overlays.h"
 
 #include "geometry/primitives/planar.h"
-#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/geometry_data_batches.h"
 #include "view/cad/snapping/aggregators.h"
 #include "view/camera/clip_box.h"
 #include "view/camera/conversions.h"

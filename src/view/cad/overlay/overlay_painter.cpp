@@ -2,7 +2,7 @@
 
 #include "geometry/primitives/planar.h"
 #include "geometry/primitives/vectors.h"
-#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/geometry_data_batches.h"
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/look/painter_wrapper.h"

@@ -1,5 +1,7 @@
 #include "view/cad/panel/cad_tab.h"
 
+#include "view/widgets/host/window_host.h"
+
 #include "project/project.h"
 #include "view/cad/panel/layers_tree_view.h"
 #include "view/cad/panel/properties/property_value_delegate.h"
@@ -93,12 +95,11 @@ SnapRadius makeSnapRadius() {
 
 } // namespace
 
-QvCadTab::QvCadTab(const CsHandler& csHandler, std::shared_ptr<cad::Controller> controller,
-                   std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QvWidget(parent), m_controller(std::move(controller)), m_project(std::move(project)) {
+QvCadTab::QvCadTab(WindowHost& host, std::shared_ptr<cad::Controller> controller, QWidget* parent)
+    : QvWidget(parent), m_controller(std::move(controller)), m_project(host.project()) {
     m_layers = new QvCadLayersTreeView(m_project);
-    m_toolProperties = new QvCadToolPropertiesWidget(m_controller, m_project);
-    m_properties = new QvCadPropertiesTreeView(&csHandler, m_controller, m_project);
+    m_toolProperties = new QvCadToolPropertiesWidget(host, m_controller, m_project);
+    m_properties = new QvCadPropertiesTreeView(&host.csHandler(), m_controller, m_project);
     connect(m_layers, &QvCadLayersTreeView::selectedChanged, m_properties,
             &QvCadPropertiesTreeView::selectedLayerChanged);
     m_layers->beforeLayerRemoval = [controller = m_controller] {

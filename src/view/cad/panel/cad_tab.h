@@ -13,17 +13,18 @@ class QToolBar;
 class QvCadLayersTreeView;
 class QvCadPropertiesTreeView;
 class QvCadToolPropertiesWidget;
+class WindowHost;
 
 namespace cad {
 class Controller;
-}
+} // namespace cad
 
 class QvCadTab : public QvWidget {
     Q_OBJECT
 
 public:
-    QvCadTab(const CsHandler& csHandler, std::shared_ptr<cad::Controller> controller,
-             std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    /// Over the host's project, shown in its coordinates.
+    QvCadTab(WindowHost& host, std::shared_ptr<cad::Controller> controller, QWidget* parent = nullptr);
     ~QvCadTab() override;
 
     QvCadLayersTreeView* layersView() const { return m_layers; }

@@ -1,11 +1,10 @@
 #include "view/cad/snapping/cloud_intersection.h"
 
 #include "project/cloud/point.h"
-#include "view/cad/snapping/search_pool.h"
+#include "view/cad/snapping/search_threads.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QElapsedTimer>
-#include <QRunnable>
-#include <QThreadPool>
 #include <nanoflann.hpp>
 
 #include <algorithm>
@@ -20,7 +19,7 @@ constexpr std::size_t kPointsPerChunk = 1'000'000;
 constexpr std::size_t kLeastChunks = 2;
 
 std::size_t chunkCount(std::size_t points) {
-    const auto threads = static_cast<std::size_t>(snapping::searchPool().maxThreadCount());
+    const auto threads = static_cast<std::size_t>(snapping::searchThreads());
     return std::clamp(points / kPointsPerChunk, kLeastChunks, std::max(kLeastChunks, threads));
 }
 
@@ -67,33 +66,6 @@ struct CloudIntersectionCalculator::Inbox {
                 Qt::QueuedConnection);
     }
 };
-
-namespace {
-
-class TreeWorker : public QRunnable {
-public:
-    using Tree = CloudIntersectionCalculator::Tree;
-
-    TreeWorker(std::shared_ptr<Tree> tree, std::uint64_t generation, std::function<void(std::shared_ptr<Tree>)> done,
-               const std::atomic<std::uint64_t>& wanted)
-        : m_tree(std::move(tree)), m_generation(generation), m_done(std::move(done)), m_wanted(wanted) {}
-
-    void run() override {
-        // An overtaken build does not start; one that has started runs to its end and is dropped on arrival.
-        if (m_wanted.load() != m_generation)
-            return;
-        m_tree->build();
-        m_done(std::move(m_tree));
-    }
-
-private:
-    std::shared_ptr<Tree> m_tree;
-    std::uint64_t m_generation;
-    std::function<void(std::shared_ptr<Tree>)> m_done;
-    const std::atomic<std::uint64_t>& m_wanted;
-};
-
-} // namespace
 
 CloudIntersectionCalculator::CloudIntersectionCalculator(AbstractPointProvider* provider)
     : m_provider(provider), m_inbox(std::make_shared<Inbox>()) {
@@ -164,12 +136,14 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
             points.emplace_back(point->x, point->y, point->z);
         }
         if (points.size() == chunk.count) {
-            auto* worker = new TreeWorker(
-                std::move(chunk.tree), generation,
-                [inbox = m_inbox, generation](std::shared_ptr<Tree> built) { inbox->deliver(built, generation); },
-                m_inbox->generation);
+            runInBackground([tree = std::move(chunk.tree), inbox = m_inbox, generation] {
+                // An overtaken build does not start; one that has started runs to its end and is dropped on arrival.
+                if (inbox->generation.load() != generation)
+                    return;
+                tree->build();
+                inbox->deliver(tree, generation);
+            });
             m_copying.erase(m_copying.begin());
-            snapping::searchPool().start(worker);
         }
         if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
             QMetaObject::invokeMethod(

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "view/cad/snapping/element_part.h"
-#include "view/cad/snapping/geomdata_snapper.h"
+#include "view/cad/snapping/snapper_common.h"
 
 #include <QObject>
 #include <QRect>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "view/cad/snapping/element_part.h"
-#include "view/cad/snapping/geomdata_snapper.h"
 #include "view/cad/snapping/polyline_snappers.h"
+#include "view/cad/snapping/snapper_common.h"
 
 struct ExtendCandidate {
     int elementKind = 0; ///< 1 line, 2 measurement.

@@ -1,11 +1,10 @@
 #include "view/cad/snapping/surface_snappers.h"
 
-#include "view/cad/snapping/search_pool.h"
+#include "view/cad/snapping/search_threads.h"
 #include "view/camera/conversions.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 #include <tbb/task_arena.h>
 
 #include <QMouseEvent>
@@ -78,7 +77,7 @@ TriangleIntersectionCalculator::~TriangleIntersectionCalculator() = default;
 void TriangleIntersectionCalculator::drop() {
     m_caster.reset();
     m_corners.reset();
-    m_building.reset();
+    m_building.drop();
     ++m_generation;
 }
 
@@ -111,19 +110,19 @@ void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
             return;
         }
     }
-    m_building = std::make_unique<QFutureWatcher<std::shared_ptr<TriangleMeshRayIntersectionCalculator>>>();
-    connect(m_building.get(), &QFutureWatcherBase::finished, this, [this, generation] {
-        if (generation == m_generation && m_building) {
-            m_caster = m_building->result();
-            m_corners.reset();
-        }
-    });
-    m_building->setFuture(QtConcurrent::run(&snapping::searchPool(), [corners = m_corners] {
-        // Half the cores, as the pool has, so that the window keeps some.
-        tbb::task_arena arena(std::max(1, QThread::idealThreadCount() / 2));
-        return arena.execute(
-            [&] { return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners)); });
-    }));
+    m_building.start(
+        [corners = m_corners] {
+            // Half the cores, as the snappers' builds take, so that the window keeps some.
+            tbb::task_arena arena(snapping::searchThreads());
+            return arena.execute(
+                [&] { return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners)); });
+        },
+        [this, generation](std::shared_ptr<TriangleMeshRayIntersectionCalculator> caster) {
+            if (generation == m_generation) {
+                m_caster = std::move(caster);
+                m_corners.reset();
+            }
+        });
 }
 
 bool TriangleIntersectionCalculator::intersect(const Eigen::Vector3d& origin, const Eigen::Vector3d& direction,

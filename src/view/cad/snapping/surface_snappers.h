@@ -9,8 +9,8 @@
 
 #include "geometry/mesh/ray_intersection.h"
 #include "view/cad/snapping/snapper_common.h"
+#include "view/widgets/jobs/background.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 
 #include <map>
@@ -80,7 +80,7 @@ private:
     std::uint64_t m_generation = 0;
     std::shared_ptr<const TriangleMeshRayIntersectionCalculator> m_caster;
     std::shared_ptr<std::vector<Eigen::Vector3f>> m_corners; ///< Three a triangle, while building.
-    std::unique_ptr<QFutureWatcher<std::shared_ptr<TriangleMeshRayIntersectionCalculator>>> m_building;
+    LatestResult<std::shared_ptr<TriangleMeshRayIntersectionCalculator>> m_building;
 };
 
 class VolumeTriangleIntersectionCalculator : public QObject {

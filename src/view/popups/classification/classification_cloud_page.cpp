@@ -2,7 +2,7 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/popups/processing/processing_units.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/render/render_area.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "project/project.h"
 #include "view/camera/conversions.h"
 #include "view/render/render_area.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 #include "view/widgets/mouse_event_handler.h"
 
 #include <QMouseEvent>
@@ -83,14 +83,12 @@ std::optional<std::set<int>>
 QvClassificationWizardStepPage::runStep(const QString& title,
                                         std::set<int> (Classification::*step)(Approximator::Proxy&)) {
     Classification& classification = *m_classification;
-    auto result = runWithProgress<std::set<int>>(
-        true,
-        [&](MorOutStream* stream) {
+    auto result =
+        static_cast<QvClassificationWizard*>(wizard())->host().run<std::set<int>>(true, [&](MorOutStream* stream) {
             Approximator::Proxy& progress = stream->begin(title);
             Q_EMIT stream->streamOut(title);
             return (classification.*step)(progress);
-        },
-        this);
+        });
     if (!result)
         closeWizardLater();
     return result;

@@ -1,5 +1,7 @@
 #include "view/popups/classification/classification_wizard.h"
 
+#include "view/widgets/host/window_host.h"
+
 #include "project/project.h"
 #include "view/popups/classification/classification_cloud_page.h"
 #include "view/popups/classification/classification_step_pages.h"
@@ -46,10 +48,10 @@ void QvClassificationWizardPage::closeWizardLater() {
     QMetaObject::invokeMethod(wizard(), &QWizard::reject, Qt::QueuedConnection);
 }
 
-QvClassificationWizard::QvClassificationWizard(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                                               QWidget* parent)
+QvClassificationWizard::QvClassificationWizard(WindowHost& host, QWidget* parent)
     : QWizard(parent),
-      m_project(std::move(project)),
+      m_host(host),
+      m_project(host.project()),
       m_options(std::make_shared<Classification::Options>(defaultOptions())),
       m_classification(std::make_shared<Classification>()) {
     setWizardStyle(QWizard::ModernStyle);
@@ -70,6 +72,7 @@ QvClassificationWizard::QvClassificationWizard(const CsHandler& handler, std::sh
     setButtonLayout({QWizard::CustomButton1, QWizard::CustomButton2, QWizard::Stretch, QWizard::CustomButton3,
                      QWizard::CancelButton, QWizard::NextButton, QWizard::FinishButton});
 
+    const CsHandler& handler = host.csHandler();
     addPage(new QvClassificationWizardCloudPage(handler, m_project, m_options, this));
     addPage(new QvClassificationWizardClassifyFirstPage(handler, m_project, m_options, m_classification, this));
     addPage(new QvClassificationWizardClassifySecondPage(handler, m_project, m_classification, this));

@@ -7,6 +7,8 @@
 #include "pointcloud/classification/classification.h"
 
 #include <QWizard>
+
+class WindowHost;
 #include <QWizardPage>
 
 #include <memory>
@@ -53,8 +55,10 @@ class QvClassificationWizard : public QWizard {
 public:
     enum PageId { CloudPage = 0, FirstStepPage = 1, SecondStepPage = 2 };
 
-    QvClassificationWizard(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                           QWidget* parent = nullptr);
+    /// Classifies a cloud of the host's project; its steps run as the host's jobs.
+    explicit QvClassificationWizard(WindowHost& host, QWidget* parent = nullptr);
+
+    WindowHost& host() const { return m_host; }
 
     /// The options as the wizard starts them: those of the engine, over a DSM of 0.5 m cells, unsmoothed, filled
     /// within the data.
@@ -75,6 +79,7 @@ private:
     void showCloudsOnlyOnCurrentPage(int id);
     QvClassificationWizardPage* currentClassificationPage() const;
 
+    WindowHost& m_host;
     std::shared_ptr<MorvaneProject> m_project;
     Classification::Options::Ptr m_options;
     std::shared_ptr<Classification> m_classification;

@@ -1,6 +1,7 @@
 #include "view/popups/clouds/color_based_selection_dialog.h"
 
 #include "pointcloud/color/color_based_selection.h"
+#include "view/popups/popup_settings.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/widgets/controls/colorbox_selector.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-/// The dialog keeps the keys of the popup that it first belonged to, which stored files of settings use.
-const QString kKeyPrefix = "view/popups/QvMeshCalcOptionsPopup/point_cloud_by_color_selection/";
-const Setting<int> kTolerance{kKeyPrefix + "tolerance", -1}; ///< Percent; -1 until stored.
-const Setting<QColor> kColor{kKeyPrefix + "color", QColor()};
 constexpr double kPercent = 0.01;
 
 } // namespace
@@ -119,21 +116,21 @@ ColorBasedSelectionDialog::ColorBasedSelectionDialog(ColorBasedSelection* record
 }
 
 void ColorBasedSelectionDialog::loadSettings() {
-    if (const int stored = kTolerance.value(); stored >= 0) {
+    if (const int stored = PopupSettings::kColorSelectionTolerance.value(); stored >= 0) {
         m_record->tolerance = stored * kPercent;
         m_slider->setValue(stored);
     } else {
         m_slider->setValue(static_cast<int>(std::lround(m_record->tolerance / kPercent)));
     }
     m_spinBox->setValue(m_slider->value());
-    const QColor stored = kColor.value();
+    const QColor stored = PopupSettings::kColorSelectionColor.value();
     m_fixedColor = stored.isValid() ? stored : QColor::fromRgb(m_record->color);
     showColor(m_fixedColor);
 }
 
 void ColorBasedSelectionDialog::saveSettings() {
-    kTolerance.setValue(m_slider->value());
-    kColor.setValue(m_fixedColor);
+    PopupSettings::kColorSelectionTolerance.setValue(m_slider->value());
+    PopupSettings::kColorSelectionColor.setValue(m_fixedColor);
 }
 
 void ColorBasedSelectionDialog::showColor(const QColor& color) {

@@ -3,6 +3,7 @@
 #include "crs/database.h"
 #include "crs/display_name.h"
 #include "view/popups/crs/crs_settings.h"
+#include "view/popups/popup_settings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -278,7 +279,7 @@ void CrsComponentSelector::refreshLeadingEntries() {
     QList<std::pair<QString, QString>> leading;
     if (m_sameAsProjectAllowed)
         leading.append({tr("same_as_project"), kSameAsProject});
-    for (const QString& typed : CrsSettings::kTypedHistory.value())
+    for (const QString& typed : PopupSettings::kCrsTypedHistory.value())
         leading.append({typed.simplified().left(80), typed});
     m_model->setLeadingEntries(leading);
 }
@@ -305,10 +306,10 @@ void CrsComponentSelector::takeTypedText() {
     if (!typed.isValid())
         return;
     if (typed.authority().isEmpty()) {
-        QStringList history = CrsSettings::kTypedHistory.value();
+        QStringList history = PopupSettings::kCrsTypedHistory.value();
         history.removeAll(text);
         history.prepend(text);
-        CrsSettings::kTypedHistory.setValue(history.mid(0, kTypedTextsKept));
+        PopupSettings::kCrsTypedHistory.setValue(history.mid(0, kTypedTextsKept));
         refreshLeadingEntries();
     }
     setCrs(typed);

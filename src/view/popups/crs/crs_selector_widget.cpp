@@ -8,6 +8,7 @@
 #include "view/popups/crs/crs_component_selector.h"
 #include "view/popups/crs/crs_settings.h"
 #include "view/popups/crs/grid_files_dialog.h"
+#include "view/popups/popup_settings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -124,7 +125,7 @@ CrsSelectorWidget::CrsSelectorWidget(int mode, std::shared_ptr<MorvaneCRS> input
     connect(m_source, &CrsComponentSelector::crsChanged, this, &CrsSelectorWidget::sourceChanged);
     connect(m_gridButton, &QPushButton::clicked, this, [this] { manageGridFiles(this); });
     if (mode == ImportMode)
-        restore(CrsSettings::kSelectorDefault.value());
+        restore(PopupSettings::kCrsSelectorDefault.value());
     sourceChanged();
 }
 
@@ -210,7 +211,7 @@ QVariantMap CrsSelectorWidget::currentSelection() const {
 }
 
 void CrsSelectorWidget::saveSettings() const {
-    CrsSettings::kSelectorDefault.setValue(currentSelection());
+    PopupSettings::kCrsSelectorDefault.setValue(currentSelection());
 }
 
 void CrsSelectorWidget::manageGridFiles(QWidget* parent, const GenericImporterBase::Grids& grids) {

@@ -4,11 +4,12 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/georeferencing/gear_menu.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/popup_settings.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,8 +23,6 @@
 
 namespace {
 
-/// Stands at the root of the settings, shared by every place that configures targets.
-const Setting<int> kGeneralTargetType{"general_target_type", int(AbstractGCPParameters::Kind::Circle)};
 constexpr double kDefaultSize = CircleGCPParameters::kDefaultDiameter;
 constexpr double kLargestSize = 2;
 
@@ -76,9 +75,8 @@ std::optional<double> targetSize(const AbstractGCPParameters* parameters) {
     return std::nullopt;
 }
 
-GcpConfiguration::GcpConfiguration(const CsHandler* handler, std::shared_ptr<MorvaneProject> project, Priors* priors,
-                                   QWidget* parent)
-    : QWidget(parent), m_handler(handler), m_project(std::move(project)), m_priors(priors) {
+GcpConfiguration::GcpConfiguration(WindowHost& host, Priors* priors, QWidget* parent)
+    : QWidget(parent), m_host(host), m_handler(&host.csHandler()), m_project(host.project()), m_priors(priors) {
     const QString suffix = " " + m_handler->axisUnit(1);
     m_generalParameter = makeSizeBox(unitFactor(), suffix);
     m_generalType = makeTypeCombo();
@@ -154,13 +152,13 @@ std::shared_ptr<const AbstractGCPParameters> GcpConfiguration::parametersOfKind(
 }
 
 void GcpConfiguration::loadSettings() {
-    const int index = m_generalType->findData(kGeneralTargetType.value());
+    const int index = m_generalType->findData(PopupSettings::kGeneralTargetType.value());
     if (index >= 0)
         m_generalType->setCurrentIndex(index);
 }
 
 void GcpConfiguration::saveSettings() {
-    kGeneralTargetType.setValue(m_generalType->currentData().toInt());
+    PopupSettings::kGeneralTargetType.setValue(m_generalType->currentData().toInt());
 }
 
 void GcpConfiguration::applyGeneralTargetType() {
@@ -258,7 +256,7 @@ void GcpConfiguration::fillTable() {
 
 void GcpConfiguration::importGcpData() {
     std::vector<BundleGroundControlPointPrior> imported;
-    auto* dialog = new LoadGcpDialog(*m_handler, &imported, m_project, this);
+    auto* dialog = new LoadGcpDialog(m_host, *m_handler, &imported, m_project, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialog->exec() == QDialog::Accepted && !imported.empty()) {
         setGcps(imported);
@@ -280,11 +278,8 @@ void GcpConfiguration::importGcpImagePositions() {
                                  QvExtensionFilter::filterString(true, {{"dsv_format", {"dsv", "csv"}}}));
     if (path.isEmpty())
         return;
-    runTaskWithProgress(
-        false,
-        [this, path](MorOutStream* stream) {
-            stream->begin(tr("import_gcp_image_positions"));
-            Q_EMIT importGcpImagePositionsS(path);
-        },
-        this);
+    m_host.runTask(false, [this, path](MorOutStream* stream) {
+        stream->begin(tr("import_gcp_image_positions"));
+        Q_EMIT importGcpImagePositionsS(path);
+    });
 }

@@ -15,6 +15,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class WindowHost;
 
 class GcpConfiguration : public QWidget, public MorSettingsClient {
     Q_OBJECT
@@ -23,8 +24,7 @@ public:
     using Priors = Bundle::ById<BundleGroundControlPointPrior>;
     using Kind = AbstractGCPParameters::Kind;
 
-    GcpConfiguration(const CsHandler* handler, std::shared_ptr<MorvaneProject> project, Priors* priors,
-                     QWidget* parent = nullptr);
+    GcpConfiguration(WindowHost& host, Priors* priors, QWidget* parent = nullptr);
 
     void setImportButtonVisible(bool visible);
     /// One copy per prior, by ascending id.
@@ -60,6 +60,7 @@ private:
     void fillRow(int row, std::uint64_t id, BundleGroundControlPointPrior& prior);
     QComboBox* makeTypeCombo() const;
 
+    WindowHost& m_host;
     const CsHandler* m_handler;
     std::shared_ptr<MorvaneProject> m_project;
     Priors* m_priors;

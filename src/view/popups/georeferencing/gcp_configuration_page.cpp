@@ -1,4 +1,5 @@
 #include "view/popups/georeferencing/gcp_configuration_page.h"
+#include "view/widgets/host/window_host.h"
 
 #include "orientation/georeferencing/orientation.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
@@ -6,14 +7,13 @@
 
 #include <QVBoxLayout>
 
-QvGcpConfigurationPage::QvGcpConfigurationPage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
-                                               std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QWizardPage(parent), m_handler(handler), m_orientation(std::move(orientation)), m_project(std::move(project)) {
+QvGcpConfigurationPage::QvGcpConfigurationPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation,
+                                               QWidget* parent)
+    : OrientationWizardPage(host, std::move(orientation), parent) {
     setAutoFillBackground(true);
     setTitle(tr("select_gcp_file"));
     // The widget edits the job's priors in place; the job sees a new set only through `setGroundControlPoints`.
-    m_configuration =
-        new GcpConfiguration(m_handler, m_project, &m_orientation->bundle()->ground_control_points_prior, nullptr);
+    m_configuration = new GcpConfiguration(m_host, &m_orientation->bundle()->ground_control_points_prior, nullptr);
     m_configuration->setImportButtonVisible(true);
     connect(m_configuration, &GcpConfiguration::importGcpImagePositionsS, this,
             &QvGcpConfigurationPage::loadObservations);

@@ -4,18 +4,19 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
+#include "view/popups/georeferencing/orientation_wizard_page.h"
 
 #include <QWizardPage>
 
 class GcpConfiguration;
 class MorOrientation;
+class WindowHost;
 
-class QvGcpConfigurationPage : public QWizardPage {
+class QvGcpConfigurationPage : public OrientationWizardPage {
     Q_OBJECT
 
 public:
-    QvGcpConfigurationPage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
-                           std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    QvGcpConfigurationPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
 
     bool isComplete() const override;
     int nextId() const override { return 1; }
@@ -29,8 +30,5 @@ Q_SIGNALS:
 private:
     void loadObservations(const QString& path);
 
-    const CsHandler* m_handler;
-    std::shared_ptr<MorOrientation> m_orientation;
-    std::shared_ptr<MorvaneProject> m_project;
     GcpConfiguration* m_configuration;
 };

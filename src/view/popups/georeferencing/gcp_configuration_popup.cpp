@@ -1,4 +1,5 @@
 #include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/widgets/host/window_host.h"
 
 #include "orientation/exports/gcp_observation_file.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -10,14 +11,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-GcpConfigurationPopup::GcpConfigurationPopup(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                             QWidget* parent)
-    : QDialog(parent), m_handler(handler), m_project(std::move(project)) {
+GcpConfigurationPopup::GcpConfigurationPopup(WindowHost& host, QWidget* parent)
+    : QDialog(parent), m_host(host), m_handler(&host.csHandler()), m_project(host.project()) {
     setWindowTitle(tr("title"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    m_configuration = new GcpConfiguration(m_handler, m_project, &bundle().ground_control_points_prior);
+    m_configuration = new GcpConfiguration(m_host, &bundle().ground_control_points_prior);
     m_configuration->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_configuration->setImportButtonVisible(false);
     m_configuration->layout()->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +63,7 @@ void GcpConfigurationPopup::onImport() {
 
 bool GcpConfigurationPopup::importGcps() {
     std::vector<BundleGroundControlPointPrior> imported;
-    auto* dialog = new LoadGcpDialog(*m_handler, &imported, m_project, parentWidget());
+    auto* dialog = new LoadGcpDialog(m_host, *m_handler, &imported, m_project, parentWidget());
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     // An import that yields no point keeps the points and marks that there are.
     if (dialog->exec() == QDialog::Accepted && !imported.empty()) {

@@ -9,12 +9,13 @@
 
 class GcpConfiguration;
 class QPushButton;
+class WindowHost;
 
 class GcpConfigurationPopup : public QDialog {
     Q_OBJECT
 
 public:
-    GcpConfigurationPopup(const CsHandler* handler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    explicit GcpConfigurationPopup(WindowHost& host, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     /// Replaces the project's GCPs and their marks by those of a file. True when the project then has GCPs.
@@ -29,6 +30,7 @@ private:
 
     GcpConfiguration* m_configuration;
     QPushButton* m_importButton;
+    WindowHost& m_host;
     const CsHandler* m_handler;
     std::shared_ptr<MorvaneProject> m_project;
 };

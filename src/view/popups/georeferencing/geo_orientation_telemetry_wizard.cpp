@@ -3,7 +3,7 @@
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -71,11 +71,14 @@ QvOrientationTelemetryOverviewPage::QvOrientationTelemetryOverviewPage(const CsH
     layout->addWidget(m_table);
 }
 
-QvOrientationTelemetrySummaryPage::QvOrientationTelemetrySummaryPage(const CsHandler* handler,
-                                                                     std::shared_ptr<MorvaneProject> project,
+QvOrientationTelemetrySummaryPage::QvOrientationTelemetrySummaryPage(WindowHost& host,
                                                                      std::shared_ptr<TelemetryOrientation> orientation,
                                                                      QWidget* parent)
-    : QWizardPage(parent), m_handler(handler), m_project(std::move(project)), m_orientation(std::move(orientation)) {
+    : QWizardPage(parent),
+      m_host(host),
+      m_handler(&host.csHandler()),
+      m_project(host.project()),
+      m_orientation(std::move(orientation)) {
     setAutoFillBackground(true);
     setTitle(tr("title") + " <small>- " + tr("label") + "</small>");
     m_table = makeTable(*m_handler, true);
@@ -85,14 +88,11 @@ QvOrientationTelemetrySummaryPage::QvOrientationTelemetrySummaryPage(const CsHan
 }
 
 void QvOrientationTelemetrySummaryPage::initializePage() {
-    const auto oriented = runWithProgress(
-        false,
-        [this](MorOutStream* stream) {
-            const Approximator::HaltCheck halt(stream->begin(tr("orientation")));
-            stream->streamOut(tr("performing_orientation"));
-            return m_orientation->orientate(halt);
-        },
-        this);
+    const auto oriented = m_host.run(false, [this](MorOutStream* stream) {
+        const Approximator::HaltCheck halt(stream->begin(tr("orientation")));
+        stream->streamOut(tr("performing_orientation"));
+        return m_orientation->orientate(halt);
+    });
     m_oriented = oriented.value_or(false);
     fillTable();
     if (m_orientation->bundle() && isCameraModelOveradjusted(*m_orientation->bundle()))
@@ -129,14 +129,13 @@ void QvOrientationTelemetrySummaryPage::fillTable() {
     m_table->setVerticalHeaderLabels(names);
 }
 
-QvGeoOrientationTelemetryWizard::QvGeoOrientationTelemetryWizard(const CsHandler* handler,
-                                                                 std::shared_ptr<MorvaneProject> project,
-                                                                 QWidget* parent, Qt::WindowFlags flags)
-    : QWizard(parent, flags), m_orientation(std::make_shared<TelemetryOrientation>(project->imageSet())) {
+QvGeoOrientationTelemetryWizard::QvGeoOrientationTelemetryWizard(WindowHost& host, QWidget* parent,
+                                                                 Qt::WindowFlags flags)
+    : QWizard(parent, flags), m_orientation(std::make_shared<TelemetryOrientation>(host.project()->imageSet())) {
     setWizardStyle(ModernStyle);
     setModal(true);
-    addPage(new QvOrientationTelemetryOverviewPage(handler, project, m_orientation));
-    addPage(new QvOrientationTelemetrySummaryPage(handler, project, m_orientation));
+    addPage(new QvOrientationTelemetryOverviewPage(&host.csHandler(), host.project(), m_orientation));
+    addPage(new QvOrientationTelemetrySummaryPage(host, m_orientation));
 }
 
 QvGeoOrientationTelemetryWizard::~QvGeoOrientationTelemetryWizard() = default;

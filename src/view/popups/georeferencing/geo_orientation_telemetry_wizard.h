@@ -11,6 +11,7 @@
 
 class QTableWidget;
 class TelemetryOrientation;
+class WindowHost;
 
 class QvOrientationTelemetryOverviewPage : public QWizardPage {
     Q_OBJECT
@@ -29,8 +30,8 @@ class QvOrientationTelemetrySummaryPage : public QWizardPage {
     Q_OBJECT
 
 public:
-    QvOrientationTelemetrySummaryPage(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                      std::shared_ptr<TelemetryOrientation> orientation, QWidget* parent = nullptr);
+    QvOrientationTelemetrySummaryPage(WindowHost& host, std::shared_ptr<TelemetryOrientation> orientation,
+                                      QWidget* parent = nullptr);
 
     void initializePage() override;
     bool isComplete() const override { return m_oriented; }
@@ -40,6 +41,7 @@ public:
 private:
     void fillTable();
 
+    WindowHost& m_host;
     const CsHandler* m_handler;
     std::shared_ptr<MorvaneProject> m_project;
     std::shared_ptr<TelemetryOrientation> m_orientation;
@@ -51,8 +53,8 @@ class QvGeoOrientationTelemetryWizard : public QWizard {
     Q_OBJECT
 
 public:
-    QvGeoOrientationTelemetryWizard(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                    QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    /// Georeferences the host's project by its telemetry; the orientation runs as the host's job.
+    explicit QvGeoOrientationTelemetryWizard(WindowHost& host, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~QvGeoOrientationTelemetryWizard() override;
 
     void accept() override;

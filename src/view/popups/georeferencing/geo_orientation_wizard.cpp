@@ -5,12 +5,11 @@
 #include "view/popups/georeferencing/orientation_locate_page.h"
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/georeferencing/orientation_verify_page.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
-QvGeoOrientationWizard::QvGeoOrientationWizard(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                                               std::shared_ptr<MorvaneImageSet> imageSet, QWidget* parent,
-                                               Qt::WindowFlags flags)
-    : QWizard(parent, flags), m_project(std::move(project)) {
+QvGeoOrientationWizard::QvGeoOrientationWizard(WindowHost& host, std::shared_ptr<MorvaneImageSet> imageSet,
+                                               QWidget* parent, Qt::WindowFlags flags)
+    : QWizard(parent, flags), m_host(host), m_project(host.project()) {
     setWizardStyle(ModernStyle);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -20,23 +19,20 @@ QvGeoOrientationWizard::QvGeoOrientationWizard(const CsHandler* handler, std::sh
     setButtonText(FinishButton, tr("finish"));
 
     m_orientation = std::make_shared<MorOrientation>(std::move(imageSet));
-    setPage(ConfigurationPage, new QvGcpConfigurationPage(handler, m_orientation, m_project));
-    setPage(LocatePage, new QvOrientationLocatePage(handler, m_orientation, m_project));
-    setPage(VerifyPage, new QvOrientationVerifyPage(m_orientation));
-    setPage(SummaryPage, new QvOrientationSummaryPage(handler, m_orientation, m_project, this));
+    setPage(ConfigurationPage, new QvGcpConfigurationPage(host, m_orientation));
+    setPage(LocatePage, new QvOrientationLocatePage(host, m_orientation));
+    setPage(VerifyPage, new QvOrientationVerifyPage(host, m_orientation));
+    setPage(SummaryPage, new QvOrientationSummaryPage(host, m_orientation, this));
 }
 
 QvGeoOrientationWizard::~QvGeoOrientationWizard() = default;
 
 void QvGeoOrientationWizard::accept() {
-    const bool applied = runTaskWithProgress(
-        false,
-        [this](MorOutStream* stream) {
-            stream->streamTitle(tr("orientation"));
-            stream->streamOut(tr("finalizing"));
-            m_orientation->apply();
-        },
-        this);
+    const bool applied = m_host.runTask(false, [this](MorOutStream* stream) {
+        stream->streamTitle(tr("orientation"));
+        stream->streamOut(tr("finalizing"));
+        m_orientation->apply();
+    });
     if (applied)
         QDialog::accept();
 }

@@ -9,6 +9,7 @@
 #include <QWizard>
 
 class MorOrientation;
+class WindowHost;
 
 class QvGeoOrientationWizard : public QWizard {
     Q_OBJECT
@@ -16,8 +17,8 @@ class QvGeoOrientationWizard : public QWizard {
 public:
     enum PageId { ConfigurationPage = 0, LocatePage = 1, VerifyPage = 2, SummaryPage = 3 };
 
-    QvGeoOrientationWizard(const CsHandler* handler, std::shared_ptr<MorvaneProject> project,
-                           std::shared_ptr<MorvaneImageSet> imageSet, QWidget* parent = nullptr,
+    /// Georeferences `imageSet`, of the host's project; its steps run as the host's jobs.
+    QvGeoOrientationWizard(WindowHost& host, std::shared_ptr<MorvaneImageSet> imageSet, QWidget* parent = nullptr,
                            Qt::WindowFlags flags = {});
     ~QvGeoOrientationWizard() override;
 
@@ -27,6 +28,7 @@ public:
     const std::shared_ptr<MorOrientation>& orientation() const { return m_orientation; }
 
 private:
+    WindowHost& m_host;
     std::shared_ptr<MorvaneProject> m_project;
     std::shared_ptr<MorOrientation> m_orientation;
 };

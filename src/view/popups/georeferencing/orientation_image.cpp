@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 namespace {
 
@@ -70,11 +69,10 @@ QvOrientationImage::QvOrientationImage(const QString& imagePath, const BundleGro
         Q_EMIT selectedChanged(this, checked, true, false);
     });
 
-    connect(&m_crop, &QFutureWatcher<QImage>::resultReadyAt, this, &QvOrientationImage::addPicture,
-            Qt::QueuedConnection);
     const int crop = kCropFactor * size;
     const QPointF centre = pointOf(observation->position);
-    m_crop.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), imageCropAround, imagePath, centre, crop));
+    m_crop.start([imagePath, centre, crop] { return imageCropAround(imagePath, centre, crop); },
+                 [this](const QImage& picture) { addPicture(picture); });
 
     QPen cross(QColor(0, 255, 0));
     cross.setWidth(1);
@@ -92,8 +90,7 @@ QvOrientationImage::QvOrientationImage(const QString& imagePath, const BundleGro
     setTransform(QTransform::fromScale(scale, scale));
 }
 
-void QvOrientationImage::addPicture(int index) {
-    const QImage crop = m_crop.resultAt(index);
+void QvOrientationImage::addPicture(const QImage& crop) {
     m_picture = new QvOrientationPixmapItem(QPixmap::fromImage(crop), m_observation, [this](QPointF position) {
         Q_EMIT observationMoved({position.x(), position.y()});
     });

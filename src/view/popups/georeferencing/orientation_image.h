@@ -4,8 +4,8 @@
 #pragma once
 
 #include "image/scene/ground_control_point.h"
+#include "view/widgets/jobs/background.h"
 
-#include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
@@ -48,13 +48,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void addPicture(int index);
+    void addPicture(const QImage& crop);
     void toggle(bool enabled);
 
     const BundleGroundControlPointObservation* m_observation;
     bool m_selectionMode = false;
     QAbstractSlider* m_zoomSlider;
-    QFutureWatcher<QImage> m_crop;
+    LatestResult<QImage> m_crop;
     QCheckBox* m_checkBox;
     QLabel* m_label;
     QGraphicsPixmapItem* m_picture = nullptr;

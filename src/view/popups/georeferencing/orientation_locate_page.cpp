@@ -5,7 +5,7 @@
 #include "view/popups/georeferencing/gcp_minimap.h"
 #include "view/render2d/markers/orientation_render_area.h"
 #include "view/widgets/event_filters.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +36,9 @@ QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-QvOrientationLocatePage::QvOrientationLocatePage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
-                                                 std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QWizardPage(parent), m_handler(handler), m_orientation(std::move(orientation)), m_project(std::move(project)) {
+QvOrientationLocatePage::QvOrientationLocatePage(WindowHost& host, std::shared_ptr<MorOrientation> orientation,
+                                                 QWidget* parent)
+    : OrientationWizardPage(host, std::move(orientation), parent) {
     setTitle(tr("locate_gcps"));
     setAutoFillBackground(true);
     m_imageList = new QListWidget;
@@ -183,14 +183,11 @@ void QvOrientationLocatePage::identifyTarget(const QPointF& pixel) {
     const auto viewId = currentViewId();
     if (!viewId || !m_orientation->imageSet()->bundle()->isViewOriented(*viewId))
         return;
-    runTaskWithProgress(
-        false,
-        [this, viewId, pixel](MorOutStream* stream) {
-            stream->streamTitle(tr("identifying_targets"));
-            m_orientation->addUnknownMark(*viewId, pixel);
-            runInMainThread([this] { refresh(); });
-        },
-        this);
+    m_host.runTask(false, [this, viewId, pixel](MorOutStream* stream) {
+        stream->streamTitle(tr("identifying_targets"));
+        m_orientation->addUnknownMark(*viewId, pixel);
+        runInMainThread([this] { refresh(); });
+    });
 }
 
 void QvOrientationLocatePage::clearMark() {
@@ -250,13 +247,10 @@ void QvOrientationLocatePage::initializePage() {
     m_minimap->rebuild();
     m_minimap->fitToItems();
     fillGcpCombo();
-    const auto detected = runWithProgress(
-        true,
-        [this](MorOutStream* stream) {
-            m_orientation->detectAutomaticTargets(stream->begin(tr("detecting_targets")));
-            return true;
-        },
-        this);
+    const auto detected = m_host.run(true, [this](MorOutStream* stream) {
+        m_orientation->detectAutomaticTargets(stream->begin(tr("detecting_targets")));
+        return true;
+    });
     if (detected.value_or(false))
         refresh();
 }

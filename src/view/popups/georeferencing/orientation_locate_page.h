@@ -4,6 +4,7 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
+#include "view/popups/georeferencing/orientation_wizard_page.h"
 #include "view/widgets/dialogs/settings_client.h"
 
 #include <QWizardPage>
@@ -19,13 +20,13 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QvOrientationRenderArea;
+class WindowHost;
 
-class QvOrientationLocatePage : public QWizardPage, public MorSettingsClient {
+class QvOrientationLocatePage : public OrientationWizardPage, public MorSettingsClient {
     Q_OBJECT
 
 public:
-    QvOrientationLocatePage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
-                            std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    QvOrientationLocatePage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
 
     void initializePage() override;
     bool isComplete() const override;
@@ -57,9 +58,6 @@ private:
     void stepImage(int step);
     void clearMark();
 
-    const CsHandler* m_handler;
-    std::shared_ptr<MorOrientation> m_orientation;
-    std::shared_ptr<MorvaneProject> m_project;
     QListWidget* m_imageList;
     QvOrientationRenderArea* m_renderArea;
     GcpMinimap* m_minimap;

@@ -3,7 +3,7 @@
 #include "orientation/georeferencing/orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,10 +11,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-QvOrientationSummaryPage::QvOrientationSummaryPage(const CsHandler* handler,
-                                                   std::shared_ptr<MorOrientation> orientation,
-                                                   std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QWizardPage(parent), m_handler(handler), m_orientation(std::move(orientation)), m_project(std::move(project)) {
+QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation,
+                                                   QWidget* parent)
+    : OrientationWizardPage(host, std::move(orientation), parent) {
     setAutoFillBackground(true);
     setTitle(tr("orientation_summary"));
     m_table = new QTableWidget;
@@ -31,12 +30,9 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(const CsHandler* handler,
 
 void QvOrientationSummaryPage::initializePage() {
     m_adjusted = false;
-    const auto adjusted = runWithProgress(
-        false,
-        [this](MorOutStream* stream) {
-            return m_orientation->adjust(Approximator::HaltCheck(stream->begin(tr("progress_title"))));
-        },
-        this);
+    const auto adjusted = m_host.run(false, [this](MorOutStream* stream) {
+        return m_orientation->adjust(Approximator::HaltCheck(stream->begin(tr("progress_title"))));
+    });
     m_adjusted = adjusted.value_or(false);
     if (adjusted && !*adjusted)
         m_error->setText(m_orientation->adjustmentError());

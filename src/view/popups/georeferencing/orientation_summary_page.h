@@ -4,19 +4,20 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
+#include "view/popups/georeferencing/orientation_wizard_page.h"
 
 #include <QWizardPage>
 
 class MorOrientation;
 class QLabel;
 class QTableWidget;
+class WindowHost;
 
-class QvOrientationSummaryPage : public QWizardPage {
+class QvOrientationSummaryPage : public OrientationWizardPage {
     Q_OBJECT
 
 public:
-    QvOrientationSummaryPage(const CsHandler* handler, std::shared_ptr<MorOrientation> orientation,
-                             std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    QvOrientationSummaryPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
 
     void initializePage() override;
     bool isComplete() const override { return m_adjusted; }
@@ -27,9 +28,6 @@ public:
 private:
     void fillTable();
 
-    const CsHandler* m_handler;
-    std::shared_ptr<MorOrientation> m_orientation;
-    std::shared_ptr<MorvaneProject> m_project;
     QTableWidget* m_table;
     QLabel* m_error;
     bool m_adjusted = false;

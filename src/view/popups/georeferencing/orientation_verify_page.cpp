@@ -8,7 +8,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/event_filters.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,8 +26,9 @@ constexpr int kThumbnailSize = 120;
 
 } // namespace
 
-QvOrientationVerifyPage::QvOrientationVerifyPage(std::shared_ptr<MorOrientation> orientation, QWidget* parent)
-    : QWizardPage(parent), m_orientation(std::move(orientation)) {
+QvOrientationVerifyPage::QvOrientationVerifyPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation,
+                                                 QWidget* parent)
+    : OrientationWizardPage(host, std::move(orientation), parent) {
     setTitle(tr("detection_overview"));
     m_zoomSlider = new QSlider(Qt::Horizontal);
     m_zoomSlider->setRange(5, 50);
@@ -78,17 +79,14 @@ QWidget* QvOrientationVerifyPage::makeContent() const {
 }
 
 void QvOrientationVerifyPage::initializePage() {
-    const auto done = runWithProgress(
-        false,
-        [this](MorOutStream* stream) {
-            Approximator::Proxy& progress = stream->begin(tr("detecting_targets"));
-            if (field("detect_targets").toBool())
-                m_orientation->detectAutomaticTargets(progress);
-            m_orientation->detectSemiAutomaticTargets(progress);
-            m_detectionDone = true;
-            return true;
-        },
-        this);
+    const auto done = m_host.run(false, [this](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("detecting_targets"));
+        if (field("detect_targets").toBool())
+            m_orientation->detectAutomaticTargets(progress);
+        m_orientation->detectSemiAutomaticTargets(progress);
+        m_detectionDone = true;
+        return true;
+    });
     if (done.value_or(false))
         buildDetectionOverview();
 }
@@ -233,13 +231,10 @@ void QvOrientationVerifyPage::exportObservations() {
                                  QvExtensionFilter::filterString(true, {{"dsv_format", {"dsv", "csv"}}}));
     if (path.isEmpty())
         return;
-    const auto written = runWithProgress(
-        false,
-        [this, path](MorOutStream* stream) {
-            stream->begin(tr("export_gcp_image_positions"));
-            return m_orientation->exportObservations(path);
-        },
-        this);
+    const auto written = m_host.run(false, [this, path](MorOutStream* stream) {
+        stream->begin(tr("export_gcp_image_positions"));
+        return m_orientation->exportObservations(path);
+    });
     if (written.value_or(false))
         QvUtils::showInExplorer(path);
     else

@@ -3,8 +3,9 @@
 /// observations can be exported for a later run.
 #pragma once
 
+#include "view/popups/georeferencing/orientation_wizard_page.h"
+
 #include <QVector>
-#include <QWizardPage>
 
 #include <memory>
 
@@ -13,12 +14,13 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class QvOrientationImage;
+class WindowHost;
 
-class QvOrientationVerifyPage : public QWizardPage {
+class QvOrientationVerifyPage : public OrientationWizardPage {
     Q_OBJECT
 
 public:
-    explicit QvOrientationVerifyPage(std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
+    QvOrientationVerifyPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent = nullptr);
 
     void initializePage() override;
     /// Drops the thumbnails, which point into the job's observations, before anything rebuilds them.
@@ -43,7 +45,6 @@ private:
     void toggleActive();
     void showSelection(QvOrientationImage* clicked);
 
-    std::shared_ptr<MorOrientation> m_orientation;
     QWidget* m_content;
     QSlider* m_zoomSlider;
     QScrollArea* m_scrollArea;

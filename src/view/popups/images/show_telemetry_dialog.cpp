@@ -109,9 +109,10 @@ RowCells rowCells(const TelemetryRow& row, const CsHandler& h, const CrsUtils::P
 
 } // namespace
 
-ShowTelemetryDialog::ShowTelemetryDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                                         bool importFirst, QWidget* parent)
+ShowTelemetryDialog::ShowTelemetryDialog(WindowHost& host, const CsHandler& handler,
+                                         std::shared_ptr<MorvaneProject> project, bool importFirst, QWidget* parent)
     : QDialog(parent),
+      m_host(host),
       m_handler(handler),
       m_project(std::move(project)),
       m_importFirst(importFirst),
@@ -163,7 +164,7 @@ int ShowTelemetryDialog::exec() {
     setModal(true);
     show();
     if (m_importFirst) {
-        LoadTelemetryDialog import(m_handler, m_project, true, this);
+        LoadTelemetryDialog import(m_host, m_handler, m_project, true, this);
         import.setAttribute(Qt::WA_DeleteOnClose, false);
         if (import.exec() != Accepted) {
             hide();
@@ -268,7 +269,7 @@ void ShowTelemetryDialog::applyCellEdit(QTableWidgetItem* item) {
 }
 
 void ShowTelemetryDialog::openImport() {
-    LoadTelemetryDialog import(m_handler, m_project, m_importFirst, this);
+    LoadTelemetryDialog import(m_host, m_handler, m_project, m_importFirst, this);
     import.setAttribute(Qt::WA_DeleteOnClose, false);
     import.exec();
 }

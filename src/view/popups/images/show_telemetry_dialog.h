@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class WindowHost;
 
 /// Values are shown through the window's `CsHandler`, in its axis order, units and signs, and edits are stored back
 /// through it. The table follows the scene's `bundleChanged` and `posesPriorChanged`, the project's `projectionChanged`
@@ -45,8 +46,8 @@ public:
     };
 
     /// `handler` must outlive the dialog. With `importFirst`, `exec` runs the telemetry import before the table.
-    ShowTelemetryDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project, bool importFirst,
-                        QWidget* parent = nullptr);
+    ShowTelemetryDialog(WindowHost& host, const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
+                        bool importFirst, QWidget* parent = nullptr);
 
     /// Shows the table; with `importFirst`, runs the import over it first, and when that is not accepted hides the
     /// table again and answers Rejected at once.
@@ -63,6 +64,7 @@ private:
     void editCameraOffset();
     void editFlightHeight();
 
+    WindowHost& m_host;
     const CsHandler& m_handler;
     std::shared_ptr<MorvaneProject> m_project;
     bool m_importFirst;

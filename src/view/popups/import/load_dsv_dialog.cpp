@@ -9,12 +9,11 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -48,8 +47,8 @@ bool sameDelimiter(const QVariant& a, const QVariant& b) {
 
 } // namespace
 
-LoadDsvDialog::LoadDsvDialog(QWidget* parent)
-    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)) {
+LoadDsvDialog::LoadDsvDialog(WindowHost& host, QWidget* parent)
+    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)), m_host(host) {
     table->setMinimumHeight(kTableMinimumHeight);
 }
 
@@ -182,8 +181,6 @@ void LoadDsvDialog::fixInputFile(const QString& path) {
 }
 
 void LoadDsvDialog::importerNumberOfColumnsChanged(int columns) {
-    qDebug() << "LoadDsvDialog::importerNumberOfColumnsChanged"
-             << "cols:" << columns;
     table->setColumnCount(columns);
     const Items items = columnTypeNames();
     for (int column = 0; column < columns; ++column)
@@ -249,7 +246,6 @@ void LoadDsvDialog::importerDelimiterChanged(const QVariant& delimiter) {
     for (int index = 0; index < delimiterCombo->count(); ++index)
         if (sameDelimiter(delimiterCombo->itemData(index), delimiter))
             return selectQuietly(*delimiterCombo, index);
-    qDebug() << Q_FUNC_INFO << "No proper delimiter value in combobox!!" << delimiter;
 }
 
 void LoadDsvDialog::importerConsecutiveDelimitersAsOneChanged(bool asOne) {
@@ -347,18 +343,15 @@ void LoadDsvDialog::updateImportButton() {
 std::optional<LoadDsvDialog::Status>
 LoadDsvDialog::runImport(MorvaneProject& project, const std::function<Status(MorOutStream&, MorvaneCRS&)>& import) {
     MorvaneCRS importedCrs;
-    const auto status = runWithProgress<Status>(
-        true,
-        [&](MorOutStream* stream) {
-            try {
-                return import(*stream, importedCrs);
-            } catch (const GenericImporterBase::MissingGridFileException& missing) {
-                const GenericImporterBase::Grids grids = missing.grids();
-                runInMainThread([&] { crsSelector->manageGridFiles(this, grids); });
-                return import(*stream, importedCrs);
-            }
-        },
-        this);
+    const auto status = m_host.run<Status>(true, [&](MorOutStream* stream) {
+        try {
+            return import(*stream, importedCrs);
+        } catch (const GenericImporterBase::MissingGridFileException& missing) {
+            const GenericImporterBase::Grids grids = missing.grids();
+            runInMainThread([&] { crsSelector->manageGridFiles(this, grids); });
+            return import(*stream, importedCrs);
+        }
+    });
     if (status && !project.projection().isValid() && importedCrs.isProjected())
         project.setProjection(importedCrs);
     return status;

@@ -29,6 +29,7 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QSignalMapper;
+class WindowHost;
 
 class LoadDsvDialog : public QDialog {
     Q_OBJECT
@@ -37,7 +38,8 @@ public:
     using Items = QList<QPair<QString, QVariant>>;
     using Status = DsvImporter::Status;
 
-    explicit LoadDsvDialog(QWidget* parent = nullptr);
+    /// The import runs as the host's job.
+    explicit LoadDsvDialog(WindowHost& host, QWidget* parent = nullptr);
 
     /// The entries of every column combo box: "column_none" with a null value first, then the importer's types.
     virtual Items columnTypeNames() const = 0;
@@ -153,6 +155,7 @@ protected:
     QFormLayout* form = nullptr;
 
 private:
+    WindowHost& m_host;
     void setColumnTypeFromCombo(int column);
     QComboBox* makeColumnCombo(int column, const Items& items);
     /// Wide enough for the preview and for the column's combo box.

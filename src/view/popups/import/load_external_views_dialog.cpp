@@ -15,10 +15,10 @@
 
 using Direction = GenericExternalViewImporter::CameraDirection;
 
-LoadExternalViewsDsv::LoadExternalViewsDsv(const CsHandler& handler, const QString& fileName,
+LoadExternalViewsDsv::LoadExternalViewsDsv(WindowHost& host, const CsHandler& handler, const QString& fileName,
                                            std::shared_ptr<MorvaneExternalViewGroup> group,
                                            std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : LoadDsvDialog(parent),
+    : LoadDsvDialog(host, parent),
       m_group(std::move(group)),
       m_project(std::move(project)),
       m_importer(new GenericExternalViewImporter(m_group, this)),

@@ -7,6 +7,7 @@
 class GenericExternalViewImporter;
 class MorvaneExternalViewGroup;
 class QComboBox;
+class WindowHost;
 
 class LoadExternalViewsDsv : public LoadDsvDialog {
     Q_OBJECT
@@ -14,7 +15,7 @@ class LoadExternalViewsDsv : public LoadDsvDialog {
 public:
     /// The views of `fileName` go into `group`, which the caller adds to the project after an accepted `exec` when it
     /// holds any. The camera direction starts along y every time.
-    LoadExternalViewsDsv(const CsHandler& handler, const QString& fileName,
+    LoadExternalViewsDsv(WindowHost& host, const CsHandler& handler, const QString& fileName,
                          std::shared_ptr<MorvaneExternalViewGroup> group, std::shared_ptr<MorvaneProject> project,
                          QWidget* parent = nullptr);
 

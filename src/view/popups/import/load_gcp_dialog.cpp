@@ -9,9 +9,10 @@
 
 #include <QLabel>
 
-LoadGcpDialog::LoadGcpDialog(const CsHandler& handler, std::vector<BundleGroundControlPointPrior>* gcps,
-                             std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : LoadDsvDialog(parent),
+LoadGcpDialog::LoadGcpDialog(WindowHost& host, const CsHandler& handler,
+                             std::vector<BundleGroundControlPointPrior>* gcps, std::shared_ptr<MorvaneProject> project,
+                             QWidget* parent)
+    : LoadDsvDialog(host, parent),
       m_project(std::move(project)),
       m_gcps(gcps),
       m_importer(new GenericGcpImporter(*gcps, this)) {

@@ -6,6 +6,7 @@
 #include "view/popups/import/load_dsv_dialog.h"
 
 class GenericGcpImporter;
+class WindowHost;
 
 class LoadGcpDialog : public LoadDsvDialog {
     Q_OBJECT
@@ -13,7 +14,7 @@ class LoadGcpDialog : public LoadDsvDialog {
 public:
     /// The points are appended to `gcps`, which the caller owns and reads once `exec` has returned Accepted. The
     /// dialog deletes itself when closed, unless the caller clears that mark.
-    LoadGcpDialog(const CsHandler& handler, std::vector<BundleGroundControlPointPrior>* gcps,
+    LoadGcpDialog(WindowHost& host, const CsHandler& handler, std::vector<BundleGroundControlPointPrior>* gcps,
                   std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
 
     Items columnTypeNames() const override;

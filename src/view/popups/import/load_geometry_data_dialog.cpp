@@ -13,9 +13,10 @@
 
 #include <map>
 
-LoadGeometryDataDialog::LoadGeometryDataDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                                               const QString& fileName, QWidget* parent)
-    : LoadDsvDialog(parent),
+LoadGeometryDataDialog::LoadGeometryDataDialog(WindowHost& host, const CsHandler& handler,
+                                               std::shared_ptr<MorvaneProject> project, const QString& fileName,
+                                               QWidget* parent)
+    : LoadDsvDialog(host, parent),
       m_project(std::move(project)),
       m_importer(new GenericGeometryDataImporter(m_imported, this)) {
     if (fileName.endsWith(".koo", Qt::CaseInsensitive))

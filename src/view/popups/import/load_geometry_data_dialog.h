@@ -5,6 +5,7 @@
 
 class GenericGeometryDataImporter;
 class MorvaneGeometryData;
+class WindowHost;
 
 class LoadGeometryDataDialog : public LoadDsvDialog {
     Q_OBJECT
@@ -13,7 +14,7 @@ public:
     /// With a `fileName` the file is fixed; without one the user chooses it. A ".koo" file starts from four columns
     /// (name, x, y, z), any other from eight (name, x, y, z, red, green, blue, code), unless the last import saved
     /// others. The dialog deletes itself when closed, unless the caller clears that mark.
-    LoadGeometryDataDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
+    LoadGeometryDataDialog(WindowHost& host, const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
                            const QString& fileName = {}, QWidget* parent = nullptr);
 
     Items columnTypeNames() const override;

@@ -13,10 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-LoadPointCloudDialog::LoadPointCloudDialog(const CsHandler& handler, std::shared_ptr<MorvanePointCloud>* cloudHolder,
+LoadPointCloudDialog::LoadPointCloudDialog(WindowHost& host, const CsHandler& handler,
+                                           std::shared_ptr<MorvanePointCloud>* cloudHolder,
                                            std::shared_ptr<MorvaneProject> project, const QString& fileName,
                                            QWidget* parent)
-    : LoadDsvDialog(parent),
+    : LoadDsvDialog(host, parent),
       m_project(std::move(project)),
       m_cloudHolder(cloudHolder),
       m_importer(new GenericPointCloudImporter(cloudHolder, this)) {

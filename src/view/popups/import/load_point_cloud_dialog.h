@@ -6,6 +6,7 @@
 
 class GenericPointCloudImporter;
 class MorvanePointCloud;
+class WindowHost;
 
 class LoadPointCloudDialog : public LoadDsvDialog {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
     /// read. A ".koo" file starts from a number and three coordinates, any other from three coordinates and three
     /// colour channels, unless the last import saved other columns. The dialog deletes itself when closed, unless the
     /// caller clears that mark.
-    LoadPointCloudDialog(const CsHandler& handler, std::shared_ptr<MorvanePointCloud>* cloudHolder,
+    LoadPointCloudDialog(WindowHost& host, const CsHandler& handler, std::shared_ptr<MorvanePointCloud>* cloudHolder,
                          std::shared_ptr<MorvaneProject> project, const QString& fileName = {},
                          QWidget* parent = nullptr);
 

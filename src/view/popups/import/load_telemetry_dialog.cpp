@@ -70,9 +70,9 @@ private:
     std::function<void(Source)> m_onSourceChanged;
 };
 
-LoadTelemetryDialog::LoadTelemetryDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                                         bool skipMode, QWidget* parent)
-    : LoadDsvDialog(parent),
+LoadTelemetryDialog::LoadTelemetryDialog(WindowHost& host, const CsHandler& handler,
+                                         std::shared_ptr<MorvaneProject> project, bool skipMode, QWidget* parent)
+    : LoadDsvDialog(host, parent),
       m_project(std::move(project)),
       m_imageSet(m_project->imageSet()),
       m_metadataImporter(std::make_unique<ExifTelemetryImporter>(m_imageSet.get())),

@@ -7,6 +7,7 @@
 class ExifTelemetryImporter;
 class GenericTelemetryImporter;
 class MorvaneImageSet;
+class WindowHost;
 
 class LoadTelemetryDialog : public LoadDsvDialog {
     Q_OBJECT
@@ -16,8 +17,8 @@ public:
 
     /// Starts on the images' metadata. In `skipMode` the reject button reads "Skip". The dialog deletes itself when
     /// closed, unless the caller clears that mark.
-    LoadTelemetryDialog(const CsHandler& handler, std::shared_ptr<MorvaneProject> project, bool skipMode = false,
-                        QWidget* parent = nullptr);
+    LoadTelemetryDialog(WindowHost& host, const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
+                        bool skipMode = false, QWidget* parent = nullptr);
     ~LoadTelemetryDialog() override;
 
     Items columnTypeNames() const override;

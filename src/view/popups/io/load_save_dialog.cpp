@@ -96,7 +96,7 @@ void LoadSaveDialog::saveMesh(LoadSaveFormat<MorvaneMesh>::Ptr& format, const QS
 }
 
 void LoadSaveDialog::savePointCloud(LoadSaveFormat<MorvanePointCloud>::Ptr& format, const QString& path) {
-    prepare<MorvanePointCloud>(QT_TR_NOOP("save_point_cloud"), format, pointCloudFormatForExtension, path,
+    prepare<MorvanePointCloud>(QT_TR_NOOP("save_point_cloud"), format, pointCloudSaveFormatForExtension, path,
                                pointCloudFormatOptions(), {});
 }
 

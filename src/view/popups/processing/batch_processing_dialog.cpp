@@ -8,6 +8,7 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 #include "view/popups/processing/popup_widget_combiner.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -256,9 +256,8 @@ void QvBatchProcessingDialog::askBeforeRebundle(bool checked) {
     if (!checked)
         return;
     const auto text = [](const char* key) { return QCoreApplication::translate("QvImagesTab", key); };
-    const int answer = QMessageBox::warning(this, text("rebundle_warning_title"), text("rebundle_warning_text"),
-                                            text("continue"), text("cancel"), QString(), 0, 1);
-    if (answer != 0)
+    if (!QvUtils::confirmWarning(this, text("rebundle_warning_title"), text("rebundle_warning_text"), text("continue"),
+                                 text("cancel")))
         uncheckRow(BundleAdjustmentRow);
 }
 

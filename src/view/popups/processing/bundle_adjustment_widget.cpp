@@ -5,6 +5,7 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/dialogs/field_form.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedLayout>
 #include <QThread>
 
@@ -33,15 +33,6 @@ QLabel* makeNote(const QString& text) {
     margins.setLeft(margins.left() + kNoteIndent);
     note->setContentsMargins(margins);
     return note;
-}
-
-QSpinBox* makeSpin(const char* name, int least, int most, int value) {
-    auto* spin = new QSpinBox;
-    spin->setObjectName(name);
-    spin->setRange(least, most);
-    spin->setGroupSeparatorShown(true);
-    spin->setValue(value);
-    return spin;
 }
 
 int pairIndexOf(const AbstractPairSelector* selector) {
@@ -100,33 +91,30 @@ QWidget* BundleAdjustmentWidget::makeModeGroup() {
 }
 
 QWidget* BundleAdjustmentWidget::makeFeatureGroup(const ProcessingDevices& devices) {
-    const int leastWorkers = devices.anyEnabled() ? 0 : 1;
-    auto* workers = makeSpin("maxCpuWorkersSpin", leastWorkers, QThread::idealThreadCount(),
-                             int(std::min<std::uint64_t>(m_record.maxThreads, INT_MAX)));
-    m_record.maxThreads = std::uint64_t(workers->value());
-    connect(workers, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int value) { m_record.maxThreads = std::uint64_t(value); });
-    auto* features = makeSpin("maxFeaturesSpin", kLeastFeatures, kMostFeatures, m_record.maxFeatures);
-    connect(features, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-        m_record.maxFeatures = value;
-        Q_EMIT optionsChanged();
-    });
-    auto* level = new QComboBox;
-    level->setObjectName("featureLevelCombo");
-    level->addItem(tr("feature_extraction_mode_normal"), 1);
-    level->addItem(tr("feature_extraction_mode_high"), 2);
-    level->addItem(tr("feature_extraction_mode_extreme"), 3);
-    level->setCurrentIndex(level->findData(m_record.featuresLevel));
-    connect(level, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, level] {
-        m_record.featuresLevel = level->currentData().toInt();
-        Q_EMIT optionsChanged();
-    });
-
     auto* group = new QGroupBox(tr("feature_detection"));
     auto* form = new QFormLayout(group);
-    form->addRow(tr("max_cpu_workers"), workers);
-    form->addRow(tr("max_detected_features"), features);
-    form->addRow(tr("feature_extraction_mode"), level);
+    auto* fields = new FieldForm(*form, {}, this);
+    fields->addRows(m_record, {
+                                  {.name = "maxThreads",
+                                   .label = tr("max_cpu_workers"),
+                                   .least = devices.anyEnabled() ? 0.0 : 1.0,
+                                   .most = double(QThread::idealThreadCount()),
+                                   .groupSeparators = true,
+                                   .objectName = "maxCpuWorkersSpin"},
+                                  {.name = "maxFeatures",
+                                   .label = tr("max_detected_features"),
+                                   .least = kLeastFeatures,
+                                   .most = kMostFeatures,
+                                   .groupSeparators = true,
+                                   .objectName = "maxFeaturesSpin"},
+                                  {.name = "featuresLevel",
+                                   .label = tr("feature_extraction_mode"),
+                                   .entries = {{tr("feature_extraction_mode_normal"), int(FeaturesLevel::Normal)},
+                                               {tr("feature_extraction_mode_high"), int(FeaturesLevel::High)},
+                                               {tr("feature_extraction_mode_extreme"), int(FeaturesLevel::Extreme)}},
+                                   .objectName = "featureLevelCombo"},
+                              });
+    connect(fields, &FieldForm::changed, this, &PopupWidgetBase::optionsChanged);
     return group;
 }
 
@@ -141,19 +129,24 @@ QWidget* BundleAdjustmentWidget::makePairGroup() {
                                .arg(tr("telemetry_pair_tooltip"), tr("generic_pair_tooltip"),
                                     tr("sequential_pair_tooltip"), tr("all_tooltip")));
 
-    m_neighbours = makeSpin("neighboursSpin", 1, kMostNeighbours, int(SequentialPairSelector().neighbours()));
-    m_neighbours->setGroupSeparatorShown(false);
-    m_neighbours->setToolTip(tr("neighbours_tooltip"));
+    m_neighbours = int(SequentialPairSelector().neighbours());
     if (const auto* sequential = dynamic_cast<const SequentialPairSelector*>(m_record.pairSelector.get()))
-        m_neighbours->setValue(int(sequential->neighbours()));
-    connect(m_neighbours, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-        if (auto* sequential = dynamic_cast<SequentialPairSelector*>(m_record.pairSelector.get()))
-            sequential->setNeighbours(std::size_t(value));
-    });
+        m_neighbours = int(sequential->neighbours());
     auto* sequentialPage = new QWidget;
     auto* sequentialForm = new QFormLayout(sequentialPage);
     sequentialForm->setContentsMargins({});
-    sequentialForm->addRow(tr("neighbours"), m_neighbours);
+    auto* neighbours = new FieldForm(*sequentialForm, {}, this);
+    neighbours->addRow({.name = "neighbours",
+                        .label = tr("neighbours"),
+                        .least = 1,
+                        .most = kMostNeighbours,
+                        .objectName = "neighboursSpin",
+                        .toolTip = tr("neighbours_tooltip")},
+                       m_neighbours);
+    connect(neighbours, &FieldForm::changed, this, [this] {
+        if (auto* sequential = dynamic_cast<SequentialPairSelector*>(m_record.pairSelector.get()))
+            sequential->setNeighbours(std::size_t(m_neighbours));
+    });
     m_pairPages = new QStackedLayout;
     m_pairPages->addWidget(new QWidget);
     m_pairPages->addWidget(new QWidget);
@@ -203,7 +196,7 @@ void BundleAdjustmentWidget::choosePairs(int index) {
         break;
     case Sequential: {
         auto sequential = std::make_shared<SequentialPairSelector>();
-        sequential->setNeighbours(std::size_t(m_neighbours->value()));
+        sequential->setNeighbours(std::size_t(m_neighbours));
         m_record.pairSelector = sequential;
         break;
     }

@@ -8,7 +8,6 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QRadioButton;
-class QSpinBox;
 class QStackedLayout;
 
 /// The options of the orientation: the structure-from-motion mode, the limits of feature detection, the choice of
@@ -44,5 +43,6 @@ private:
     std::array<QLabel*, 3> m_notes{};
     QComboBox* m_pairMode = nullptr;
     QStackedLayout* m_pairPages = nullptr;
-    QSpinBox* m_neighbours = nullptr;
+    /// Of the sequential pairs, also while another choice is shown.
+    int m_neighbours = 0;
 };

@@ -11,7 +11,6 @@
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
-#include "view/widgets/jobs/job_runner.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -91,8 +90,12 @@ std::vector<int> CameraParametersDialog::parameterIds(const CameraModel& model) 
     return ids;
 }
 
-CameraParametersDialog::CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_project(std::move(project)), m_cameras(new QListWidget), m_pages(new QStackedLayout) {
+CameraParametersDialog::CameraParametersDialog(WindowHost& host)
+    : QDialog(host.mainWindow()),
+      m_host(host),
+      m_project(host.project()),
+      m_cameras(new QListWidget),
+      m_pages(new QStackedLayout) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
     auto* cameras = new QGroupBox(tr("cameras"));
@@ -128,9 +131,6 @@ CameraParametersDialog::CameraParametersDialog(MorvaneProject::Ptr project, QWid
     if (m_cameras->count() > 0)
         m_cameras->setCurrentRow(0);
 }
-
-CameraParametersDialog::CameraParametersDialog(WindowHost& host)
-    : CameraParametersDialog(host.project(), host.mainWindow()) {}
 
 Bundle& CameraParametersDialog::scene() const {
     return *m_project->imageSet()->bundle();
@@ -284,13 +284,10 @@ void CameraParametersDialog::save(std::uint64_t id) {
     if (path.isEmpty())
         return;
     log("saveCameraParameters");
-    const auto written = runWithProgress<bool>(
-        false,
-        [record, path](MorOutStream*) {
-            saveCameraParameters(record, path);
-            return true;
-        },
-        this);
+    const auto written = m_host.run<bool>(false, [record, path](MorOutStream*) {
+        saveCameraParameters(record, path);
+        return true;
+    });
     if (written && *written)
         QvUtils::showInExplorer(path);
 }

@@ -18,8 +18,7 @@ class CameraParametersDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CameraParametersDialog(MorvaneProject::Ptr project, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
-
+    /// Over the host's window, for the cameras of its project; a calibration file is written as the host's job.
     explicit CameraParametersDialog(WindowHost& host);
 
     void accept() override;
@@ -45,6 +44,7 @@ private:
     void load(std::uint64_t id);
     Bundle& scene() const;
 
+    WindowHost& m_host;
     MorvaneProject::Ptr m_project;
     QListWidget* m_cameras;
     QStackedLayout* m_pages;

@@ -2,10 +2,9 @@
 
 #include "pointcloud/normals/cloud_normals_calculator.h"
 #include "pointcloud/sampling/random_sampling.h"
+#include "view/widgets/dialogs/field_form.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QSpinBox>
 
 namespace {
 
@@ -21,30 +20,33 @@ CloudNormalsCalculationWidget::CloudNormalsCalculationWidget(PointCloudRandomSam
     : PopupWidgetBase(nullptr, parent, flags),
       m_sampling(sampling),
       m_normals(normals),
-      m_percentage(new QDoubleSpinBox),
-      m_neighbours(new QSpinBox) {
-    m_percentage->setObjectName("samplePercentageSpin");
-    m_percentage->setRange(0, 100);
-    m_percentage->setSuffix("%");
-    connect(m_percentage, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            [this](double percentage) { m_sampling.setPercentage(percentage); });
-    m_percentage->setValue(kStartPercentage);
-    m_neighbours->setObjectName("neighboursSpin");
-    m_neighbours->setRange(1, kMostNeighbours);
-    connect(m_neighbours, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int count) { m_normals.setNeighbourhoodSize(count); });
-    m_neighbours->setValue(kStartNeighbours);
-
+      m_percentage(kStartPercentage) {
+    m_normals.setNeighbourhoodSize(kStartNeighbours);
     auto* form = new QFormLayout(this);
-    form->addRow(tr("simp_cloud_size"), m_percentage);
-    form->addRow(tr("number_nearest_neighbours"), m_neighbours);
+    m_fields = new FieldForm(*form, {}, this);
+    m_fields->addRow({.name = "percentage",
+                      .label = tr("simp_cloud_size"),
+                      .least = 0,
+                      .most = 100,
+                      .decimals = 2,
+                      .suffix = "%",
+                      .objectName = "samplePercentageSpin"},
+                     m_percentage);
+    m_fields->addAccessed<int>(
+        {.name = "neighbourhoodSize",
+         .label = tr("number_nearest_neighbours"),
+         .least = 1,
+         .most = kMostNeighbours,
+         .objectName = "neighboursSpin"},
+        [this] { return m_normals.neighbourhoodSize(); }, [this](int count) { m_normals.setNeighbourhoodSize(count); });
+    connect(m_fields, &FieldForm::changed, this, [this] { m_sampling.setPercentage(m_percentage); });
     updateActive();
 }
 
 void CloudNormalsCalculationWidget::updateActive() {
     m_active = m_normals.cloud() && !m_normals.cloud()->hasNormals();
-    m_sampling.setPercentage(m_percentage->value());
-    m_percentage->setEnabled(m_active);
-    m_neighbours->setEnabled(m_active);
+    m_sampling.setPercentage(m_percentage);
+    m_fields->control("percentage").setEnabled(m_active);
+    m_fields->control("neighbourhoodSize").setEnabled(m_active);
     Q_EMIT activeChanged(m_active);
 }

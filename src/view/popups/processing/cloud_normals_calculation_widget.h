@@ -3,9 +3,8 @@
 #include "view/popups/processing/popup_widget_base.h"
 
 class CloudNormalsCalculator;
+class FieldForm;
 class PointCloudRandomSampling;
-class QDoubleSpinBox;
-class QSpinBox;
 
 /// The estimation of normals on a random sample of a cloud: the sample's share of the points and the neighbours per
 /// point, written into the caller's sampling and calculator. It is active, and its controls enabled, only while the
@@ -28,7 +27,8 @@ Q_SIGNALS:
 private:
     PointCloudRandomSampling& m_sampling;
     CloudNormalsCalculator& m_normals;
-    QDoubleSpinBox* m_percentage;
-    QSpinBox* m_neighbours;
+    /// Of the cloud's points in the sample.
+    double m_percentage;
+    FieldForm* m_fields;
     bool m_active = false;
 };

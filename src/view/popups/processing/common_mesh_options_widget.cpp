@@ -14,41 +14,44 @@ constexpr int kTriangleStep = 100'000;
 
 } // namespace
 
+FieldRow maxTrianglesRow(QString label) {
+    return {.name = "maxTriangles",
+            .label = std::move(label),
+            .least = 1,
+            .most = kMostTriangles,
+            .step = kTriangleStep,
+            .groupSeparators = true,
+            .objectName = "maxTrianglesSpin"};
+}
+
+FieldRow textureResolutionRow() {
+    const auto tr = [](const char* key) { return CommonMeshOptionsWidget::tr(key); };
+    return {.name = "textureResolution",
+            .label = tr("texture_resolution"),
+            .entries = {{tr("texture_resolution_full"), 0},
+                        {tr("texture_resolution_half"), 1},
+                        {tr("texture_resolution_quarter"), 2}},
+            .objectName = "textureResolutionCombo"};
+}
+
 CommonMeshOptionsWidget::CommonMeshOptionsWidget(bool withSimplification, int maxTriangles, QWidget* parent,
                                                  Qt::WindowFlags flags)
-    : QWidget(parent, flags),
-      m_form(new QFormLayout(this)),
-      m_texture(new QCheckBox),
-      m_resolution(new QComboBox),
-      m_maxTriangles(new QSpinBox) {
+    : QWidget(parent, flags), m_form(new QFormLayout(this)), m_maxTriangles(maxTriangles) {
     m_form->setContentsMargins({});
-    m_texture->setObjectName("textureCheck");
-    m_texture->setChecked(true);
+    auto* fields = new FieldForm(*m_form, {}, this);
+    m_texture = static_cast<QCheckBox*>(fields->addRow(
+        {.name = "texture", .label = tr("calculate_texture"), .objectName = "textureCheck"}, m_textured));
     connect(m_texture, &QCheckBox::toggled, this, [this](bool enabled) {
         m_resolution->setEnabled(enabled);
         Q_EMIT textureEnabledChanged(enabled);
     });
-
-    m_resolution->setObjectName("textureResolutionCombo");
-    m_resolution->addItem(tr("texture_resolution_full"), 0);
-    m_resolution->addItem(tr("texture_resolution_half"), 1);
-    m_resolution->addItem(tr("texture_resolution_quarter"), 2);
+    m_resolution = static_cast<QComboBox*>(fields->addRow(textureResolutionRow(), m_downscale));
     connect(m_resolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this] { Q_EMIT downscaleFactorChanged(downscaleFactor()); });
-
-    m_maxTriangles->setObjectName("maxTrianglesSpin");
-    m_maxTriangles->setRange(1, kMostTriangles);
-    m_maxTriangles->setSingleStep(kTriangleStep);
-    m_maxTriangles->setGroupSeparatorShown(true);
-    m_maxTriangles->setValue(maxTriangles);
-    connect(m_maxTriangles, qOverload<int>(&QSpinBox::valueChanged), this,
-            &CommonMeshOptionsWidget::maxTrianglesChanged);
-
-    m_form->addRow(tr("calculate_texture"), m_texture);
-    m_form->addRow(tr("texture_resolution"), m_resolution);
     if (withSimplification)
         m_form->addRow(tr("simplification_factor"), makeSimplificationRow());
-    m_form->addRow(tr("max_triangles"), m_maxTriangles);
+    fields->addRow(maxTrianglesRow(tr("max_triangles")), m_maxTriangles);
+    connect(fields, &FieldForm::changed, this, [this] { Q_EMIT maxTrianglesChanged(m_maxTriangles); });
 }
 
 QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
@@ -94,5 +97,5 @@ int CommonMeshOptionsWidget::simplificationPercentage() const {
 }
 
 int CommonMeshOptionsWidget::maxTriangles() const {
-    return m_maxTriangles->value();
+    return m_maxTriangles;
 }

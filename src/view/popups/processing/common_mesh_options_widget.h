@@ -1,11 +1,18 @@
 #pragma once
 
+#include "view/widgets/dialogs/field_form.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QSpinBox;
+
+/// The row of the largest number of triangles, as every step that makes or reduces a mesh shows it.
+FieldRow maxTrianglesRow(QString label);
+/// How often the texture resolution is halved, as every step that textures a mesh shows it.
+FieldRow textureResolutionRow();
 
 /// The mesh options that every step making a mesh shares: texture on or off, its resolution, optionally the reduction
 /// of the triangles, and their largest number. It reports through its signals; its hosts write their records.
@@ -38,8 +45,11 @@ private:
     QWidget* makeSimplificationRow();
 
     QFormLayout* m_form;
+    bool m_textured = true;
+    int m_downscale = 0;
     QCheckBox* m_texture;
     QComboBox* m_resolution;
     QSpinBox* m_percentage = nullptr;
-    QSpinBox* m_maxTriangles;
+    /// As shown.
+    int m_maxTriangles;
 };

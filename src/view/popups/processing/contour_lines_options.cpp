@@ -1,23 +1,24 @@
 #include "view/popups/processing/contour_lines_options.h"
 
-#include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/field_form.h"
+#include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 
 namespace {
 
 constexpr double kDefaultIntervalMetres = 1.0;
-constexpr int kDecimals = 2;
+/// Below what two decimals show, so that the least interval is the least shown.
+constexpr double kLeastIntervalMetres = 0.001;
+/// Of whatever unit the heights are in: the field is first made with room for it in any unit.
 constexpr double kMostShown = 99.99;
+constexpr double kMostMetresPerUnit = 1e4;
 
 } // namespace
 
@@ -32,13 +33,7 @@ Setting<bool> QvContourLinesOptions::rememberedSimplification(bool fallback) {
 QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContourLinesCalculation& calculation,
                                              bool& simplify, MorvaneMesh::Vector meshes, QWidget* parent,
                                              Qt::WindowFlags flags)
-    : QDialog(parent, flags),
-      m_calculation(calculation),
-      m_simplify(simplify),
-      m_metresPerUnit(handler.axis(3).unitFactor),
-      m_interval(new QDoubleSpinBox),
-      m_simplifyBox(new QCheckBox),
-      m_mesh(new QComboBox) {
+    : QDialog(parent, flags), m_calculation(calculation), m_simplify(simplify), m_mesh(new QComboBox) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
     connect(this, &QDialog::rejected, this, [before = calculation, wasSimplified = simplify, &calculation, &simplify] {
@@ -58,20 +53,21 @@ QvContourLinesOptions::QvContourLinesOptions(const CsHandler& handler, MorContou
             break;
         }
 
-    m_interval->setObjectName("intervalSpin");
-    m_interval->setDecimals(kDecimals);
-    m_interval->setRange(leastShownValue(kDecimals), kMostShown);
-    m_interval->setSingleStep(0.1);
-    m_interval->setSuffix(handler.axisUnit(3));
-    connect(m_interval, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            [this](double shown) { m_calculation.setEquidistance(shown * m_metresPerUnit); });
-    m_simplifyBox->setObjectName("simplifyCheck");
-    m_simplifyBox->setChecked(m_simplify);
-    connect(m_simplifyBox, &QCheckBox::toggled, this, [this](bool checked) { m_simplify = checked; });
-
     auto* form = new QFormLayout;
-    form->addRow(tr("interval"), m_interval);
-    form->addRow(tr("simplify"), m_simplifyBox);
+    m_fields = new FieldForm(*form, DisplayUnits::of(handler), this);
+    m_fields->addAccessed<double>(
+        {.name = "equidistance",
+         .label = tr("interval"),
+         .unit = FieldUnit::Height,
+         .least = kLeastIntervalMetres,
+         .most = kMostShown * kMostMetresPerUnit,
+         .decimals = 2,
+         .step = 0.1,
+         .objectName = "intervalSpin"},
+        [this] { return m_calculation.equidistance(); },
+        [this](double metres) { m_calculation.setEquidistance(metres); });
+    m_fields->control<LengthField>("equidistance").setMaximum(kMostShown);
+    m_fields->addRow({.name = "simplification", .label = tr("simplify"), .objectName = "simplifyCheck"}, m_simplify);
     form->addRow(tr("mesh"), m_mesh);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -84,12 +80,12 @@ QvContourLinesOptions::QvContourLinesOptions(WindowHost& host, MorContourLinesCa
                             host.mainWindow()) {}
 
 void QvContourLinesOptions::loadSettings() {
-    m_interval->setValue(rememberedInterval().value() / m_metresPerUnit);
-    m_calculation.setEquidistance(m_interval->value() * m_metresPerUnit);
-    m_simplifyBox->setChecked(rememberedSimplification(m_simplify).value());
+    m_calculation.setEquidistance(rememberedInterval().value());
+    m_simplify = rememberedSimplification(m_simplify).value();
+    m_fields->showValues();
 }
 
 void QvContourLinesOptions::saveSettings() {
-    rememberedInterval().setValue(m_interval->value() * m_metresPerUnit);
-    rememberedSimplification(false).setValue(m_simplifyBox->isChecked());
+    rememberedInterval().setValue(m_calculation.equidistance());
+    rememberedSimplification(false).setValue(m_simplify);
 }

@@ -7,9 +7,8 @@
 #include <QDialog>
 
 class CsHandler;
-class QCheckBox;
+class FieldForm;
 class QComboBox;
-class QDoubleSpinBox;
 class WindowHost;
 
 /// The contour interval, in the height unit, the simplification and the mesh of a contour-lines calculation. The
@@ -34,8 +33,6 @@ public:
 private:
     MorContourLinesCalculation& m_calculation;
     bool& m_simplify;
-    double m_metresPerUnit;
-    QDoubleSpinBox* m_interval;
-    QCheckBox* m_simplifyBox;
     QComboBox* m_mesh;
+    FieldForm* m_fields;
 };

@@ -2,17 +2,15 @@
 
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/previous_step.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/widgets/controls/cloud_selection.h"
+#include "view/widgets/dialogs/field_form.h"
+#include "view/widgets/dialogs/form_rows.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QSpinBox>
 
 namespace {
 
-constexpr int kCellDecimals = 2;
 constexpr double kLeastCellMetres = 0.001;
 constexpr double kMostCellMetres = 100;
 constexpr int kMostSmoothing = 10;
@@ -25,13 +23,7 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
       m_record(record),
       m_clouds(std::move(clouds)),
       m_placeholder(makePreviousStepCloud()),
-      m_source(new QComboBox),
-      m_cellSize(new QDoubleSpinBox),
-      m_fillMode(new QComboBox),
-      m_smoothing(new QSpinBox) {
-    const UnitSpecification unit = displayLengthUnit(handler);
-    m_metresPerUnit = unit.factor;
-
+      m_source(new QComboBox) {
     m_source->setObjectName("sourceCombo");
     connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this, &DsmCalculationWidget::update);
     if (ClassSelectionWidget::hasSeveralClasses(m_clouds)) {
@@ -41,33 +33,34 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
         connect(m_classes, &ClassSelectionWidget::selectionChanged, this, &DsmCalculationWidget::update);
     }
 
-    m_cellSize->setObjectName("cellSizeSpin");
-    m_cellSize->setSuffix(unit.symbol);
-    m_cellSize->setDecimals(kCellDecimals);
-    m_cellSize->setSingleStep(0.1);
-    m_cellSize->setRange(std::max(kLeastCellMetres / m_metresPerUnit, leastShownValue(kCellDecimals)),
-                         kMostCellMetres / m_metresPerUnit);
-    m_cellSize->setValue(m_record.cellSize / m_metresPerUnit);
-    m_fillMode->setObjectName("fillModeCombo");
-    m_fillMode->addItem(tr("none"), int(MorDsmCalculation::NONE));
-    m_fillMode->addItem(tr("optimized"), int(MorDsmCalculation::INNER));
-    m_fillMode->addItem(tr("all"), int(MorDsmCalculation::ALL));
-    m_fillMode->setCurrentIndex(m_fillMode->findData(m_record.fillMode));
-    m_smoothing->setObjectName("smoothingSpin");
-    m_smoothing->setRange(0, kMostSmoothing);
-    m_smoothing->setSuffix(' ' + tr("cells"));
-    m_smoothing->setValue(m_record.smoothing);
-    connect(m_cellSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &DsmCalculationWidget::update);
-    connect(m_fillMode, qOverload<int>(&QComboBox::currentIndexChanged), this, &DsmCalculationWidget::update);
-    connect(m_smoothing, qOverload<int>(&QSpinBox::valueChanged), this, &DsmCalculationWidget::update);
-
     auto* form = new QFormLayout(this);
     form->addRow(tr("point_cloud"), m_source);
     if (m_classes)
         form->addRow(tr("point_cloud_classes"), m_classes);
-    form->addRow(tr("grid_cell_size"), m_cellSize);
-    form->addRow(tr("hole_filling_mode"), m_fillMode);
-    form->addRow(tr("smoothing_size"), m_smoothing);
+    m_fields = new FieldForm(*form, DisplayUnits::of(handler), this);
+    m_fields->addRows(m_record, {
+                                    {.name = "cellSize",
+                                     .label = tr("grid_cell_size"),
+                                     .unit = FieldUnit::Length,
+                                     .least = kLeastCellMetres,
+                                     .most = kMostCellMetres,
+                                     .decimals = 2,
+                                     .step = 0.1,
+                                     .objectName = "cellSizeSpin"},
+                                    {.name = "fill",
+                                     .label = tr("hole_filling_mode"),
+                                     .entries = {{tr("none"), MorDsmCalculation::NONE},
+                                                 {tr("optimized"), MorDsmCalculation::INNER},
+                                                 {tr("all"), MorDsmCalculation::ALL}},
+                                     .objectName = "fillModeCombo"},
+                                    {.name = "smoothing",
+                                     .label = tr("smoothing_size"),
+                                     .least = 0,
+                                     .most = kMostSmoothing,
+                                     .suffix = ' ' + tr("cells"),
+                                     .objectName = "smoothingSpin"},
+                                });
+    connect(m_fields, &FieldForm::changed, this, &DsmCalculationWidget::update);
 
     for (const MorvanePointCloud::Ptr& cloud : m_clouds)
         m_source->addItem(cloud->name(), QVariant::fromValue(cloud));
@@ -77,15 +70,17 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
 }
 
 void DsmCalculationWidget::loadSettings() {
-    m_fillMode->setCurrentIndex(remembered("fill_mode", m_fillMode->findData(m_record.fillMode)).value());
-    m_cellSize->setValue(remembered("cell_size", double(m_record.cellSize)).value() / m_metresPerUnit);
-    m_smoothing->setValue(remembered("smoothing_size", m_record.smoothing).value());
+    auto& fill = m_fields->control<QComboBox>("fill");
+    fill.setCurrentIndex(remembered("fill_mode", fill.findData(m_record.fillMode)).value());
+    m_record.cellSize = float(remembered("cell_size", double(m_record.cellSize)).value());
+    m_record.smoothing = remembered("smoothing_size", m_record.smoothing).value();
+    m_fields->showValues();
 }
 
 void DsmCalculationWidget::saveSettings() {
-    remembered("fill_mode", 0).setValue(m_fillMode->currentIndex());
-    remembered("cell_size", 0.0).setValue(m_cellSize->value() * m_metresPerUnit);
-    remembered("smoothing_size", 0).setValue(m_smoothing->value());
+    remembered("fill_mode", 0).setValue(m_fields->control<QComboBox>("fill").currentIndex());
+    remembered("cell_size", 0.0).setValue(m_fields->control<LengthField>("cellSize").metres());
+    remembered("smoothing_size", 0).setValue(m_record.smoothing);
 }
 
 MorvanePointCloud::Ptr DsmCalculationWidget::currentCloud() const {
@@ -95,9 +90,6 @@ MorvanePointCloud::Ptr DsmCalculationWidget::currentCloud() const {
 void DsmCalculationWidget::update() {
     const MorvanePointCloud::Ptr cloud = currentCloud();
     m_record.cloud = cloud;
-    m_record.cellSize = float(m_cellSize->value() * m_metresPerUnit);
-    m_record.fillMode = m_fillMode->currentIndex() < 0 ? MorDsmCalculation::NONE : m_fillMode->currentData().toInt();
-    m_record.smoothing = m_smoothing->value();
     if (m_classes) {
         if (cloud == m_placeholder)
             m_record.selectedClasses.reset();

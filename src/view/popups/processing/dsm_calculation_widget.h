@@ -6,9 +6,8 @@
 
 class ClassSelectionWidget;
 class CsHandler;
+class FieldForm;
 class QComboBox;
-class QDoubleSpinBox;
-class QSpinBox;
 
 /// The options of a DSM ("regular grid mesh") from a point cloud: the source, its classes, the cell size in the display
 /// unit, the hole filling and the smoothing. Remembers all but the source under `QvDsmCalcOptionsPopup`, starting from
@@ -34,12 +33,9 @@ private:
     MorvanePointCloud::Ptr currentCloud() const;
 
     MorDsmCalculation::Options& m_record;
-    double m_metresPerUnit;
     MorvanePointCloud::Vector m_clouds;
     MorvanePointCloud::Ptr m_placeholder;
     QComboBox* m_source;
     ClassSelectionWidget* m_classes = nullptr;
-    QDoubleSpinBox* m_cellSize;
-    QComboBox* m_fillMode;
-    QSpinBox* m_smoothing;
+    FieldForm* m_fields;
 };

@@ -1,6 +1,7 @@
 #include "view/popups/processing/mesh_simplification_dialog.h"
 
 #include "project/project.h"
+#include "view/popups/processing/common_mesh_options_widget.h"
 #include "view/popups/processing/mesh_chooser.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
@@ -9,14 +10,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QSpinBox>
-
-namespace {
-
-constexpr int kMostTriangles = 100'000'000;
-constexpr int kTriangleStep = 100'000;
-
-} // namespace
 
 MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplification,
                                                    const MorvaneMesh::Vector& meshes, QWidget* parent,
@@ -24,20 +17,15 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
     : QDialog(parent, flags),
       m_simplification(simplification),
       m_mesh(makeMeshChooser(meshes, simplification.mesh())),
-      m_maxTriangles(new QSpinBox) {
+      m_maxTriangles(simplification.maxTriangles()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
-    m_maxTriangles->setObjectName("maxTrianglesSpin");
-    m_maxTriangles->setRange(1, kMostTriangles);
-    m_maxTriangles->setSingleStep(kTriangleStep);
-    m_maxTriangles->setGroupSeparatorShown(true);
-    m_maxTriangles->setValue(int(std::min<std::uint64_t>(simplification.maxTriangles(), kMostTriangles)));
-    if (const MorvaneMesh* mesh = simplification.mesh(); mesh && mesh->triangleCount() < simplification.maxTriangles())
-        m_maxTriangles->setValue(int(std::min<std::size_t>(mesh->triangleCount(), kMostTriangles)));
+    if (const MorvaneMesh* mesh = simplification.mesh(); mesh && mesh->triangleCount() < m_maxTriangles)
+        m_maxTriangles = mesh->triangleCount();
 
     auto* form = new QFormLayout;
     form->addRow(tr("mesh"), m_mesh);
-    form->addRow(tr("max_triangles"), m_maxTriangles);
+    (new FieldForm(*form, {}, this))->addRow(maxTrianglesRow(tr("max_triangles")), m_maxTriangles);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("simplify"), tr("cancel")));
@@ -45,7 +33,7 @@ MeshSimplificationDialog::MeshSimplificationDialog(MeshSimplification& simplific
 }
 
 void MeshSimplificationDialog::accept() {
-    m_simplification.setMaxTriangles(std::uint64_t(m_maxTriangles->value()));
+    m_simplification.setMaxTriangles(m_maxTriangles);
     m_simplification.setMesh(chosenMesh(*m_mesh));
     QDialog::accept();
 }

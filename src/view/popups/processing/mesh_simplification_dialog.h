@@ -6,7 +6,6 @@
 
 class QComboBox;
 class WindowHost;
-class QSpinBox;
 
 /// The mesh and the largest number of triangles of a simplification, written into it when accepted. It deletes itself
 /// when closed; a caller that holds it by value clears that first.
@@ -25,5 +24,6 @@ public:
 private:
     MeshSimplification& m_simplification;
     QComboBox* m_mesh;
-    QSpinBox* m_maxTriangles;
+    /// As shown.
+    std::uint64_t m_maxTriangles;
 };

@@ -12,32 +12,18 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
-namespace {
-
-QString common(const char* key) {
-    return CommonMeshOptionsWidget::tr(key);
-}
-
-} // namespace
-
 MeshTexturizerDialog::MeshTexturizerDialog(const MorvaneMesh::Vector& meshes,
                                            std::shared_ptr<MeshTexturizer>& texturing, QWidget* parent,
                                            Qt::WindowFlags flags)
     : QDialog(parent, flags),
       MorSettingsClient(&QvMeshCalcOptionsPopup::staticMetaObject),
       m_texturing(texturing),
-      m_mesh(makeMeshChooser(meshes, texturing->mesh())),
-      m_resolution(new QComboBox) {
+      m_mesh(makeMeshChooser(meshes, texturing->mesh())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
-    m_resolution->setObjectName("textureResolutionCombo");
-    m_resolution->addItem(common("texture_resolution_full"), 0);
-    m_resolution->addItem(common("texture_resolution_half"), 1);
-    m_resolution->addItem(common("texture_resolution_quarter"), 2);
-
     auto* form = new QFormLayout;
     form->addRow(tr("mesh"), m_mesh);
-    form->addRow(common("texture_resolution"), m_resolution);
+    m_resolution = static_cast<QComboBox*>((new FieldForm(*form, {}, this))->addRow(textureResolutionRow(), m_level));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(makeMeshToolButtons(this, *m_mesh, tr("calculate"), tr("cancel")));
@@ -57,7 +43,7 @@ void MeshTexturizerDialog::saveSettings() {
 
 void MeshTexturizerDialog::accept() {
     m_texturing->setMesh(chosenMesh(*m_mesh));
-    m_texturing->setLevel(std::uint64_t(std::max(m_resolution->currentData().toInt(), 0)));
+    m_texturing->setLevel(std::uint64_t(std::max(m_level, 0)));
     QDialog::accept();
 }
 

@@ -30,5 +30,7 @@ public:
 private:
     std::shared_ptr<MeshTexturizer>& m_texturing;
     QComboBox* m_mesh;
+    /// How often the resolution is halved, as shown.
+    int m_level = 0;
     QComboBox* m_resolution;
 };

@@ -1,17 +1,16 @@
 #include "view/popups/processing/mesh_to_point_cloud_dialog.h"
 
-#include "core/text.h"
 #include "project/project.h"
 #include "view/popups/processing/mesh_chooser.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/display_units.h"
+#include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QSpinBox>
 
 namespace {
 
@@ -26,14 +25,11 @@ MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToP
     : QDialog(parent, flags),
       m_converter(converter),
       m_mesh(makeMeshChooser(meshes, converter.mesh())),
-      m_density(new QSpinBox) {
+      m_density(new DensityField(displayLengthUnit(handler), ' ' + tr("suffix"))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
-    const UnitSpecification unit = displayLengthUnit(handler);
-    m_metresPerUnit = unit.factor;
     m_density->setObjectName("densitySpin");
     m_density->setRange(1, kMostDensity);
-    m_density->setSuffix(' ' + tr("suffix").arg(unit.symbol + QvUtils::superscriptNumber(2)));
 
     auto* form = new QFormLayout;
     form->addRow(tr("mesh"), m_mesh);
@@ -47,7 +43,7 @@ MeshToPointCloudDialog::MeshToPointCloudDialog(const CsHandler& handler, MeshToP
 }
 
 std::uint64_t MeshToPointCloudDialog::pointsPerSquareMetre(int density, double metresPerUnit) {
-    return std::uint64_t(double(density) / (metresPerUnit * metresPerUnit));
+    return DensityField::perSquareMetre(density, metresPerUnit);
 }
 
 void MeshToPointCloudDialog::loadSettings() {
@@ -59,8 +55,7 @@ void MeshToPointCloudDialog::saveSettings() {
 }
 
 void MeshToPointCloudDialog::accept() {
-    m_converter.setDensityStrategy(
-        std::make_unique<PointsPerSquareMeterStrategy>(pointsPerSquareMetre(m_density->value(), m_metresPerUnit)));
+    m_converter.setDensityStrategy(std::make_unique<PointsPerSquareMeterStrategy>(m_density->perSquareMetre()));
     m_converter.setMesh(chosenMesh(*m_mesh));
     QDialog::accept();
 }

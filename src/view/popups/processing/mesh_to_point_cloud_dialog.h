@@ -6,9 +6,9 @@
 #include <QDialog>
 
 class CsHandler;
+class DensityField;
 class QComboBox;
 class WindowHost;
-class QSpinBox;
 
 /// The mesh and the density of points per square unit of a conversion to a point cloud, written into the converter
 /// when accepted as points per square metre. The density is remembered. It deletes itself when closed.
@@ -31,7 +31,6 @@ public:
 
 private:
     MeshToPointCloudConverter& m_converter;
-    double m_metresPerUnit;
     QComboBox* m_mesh;
-    QSpinBox* m_density;
+    DensityField* m_density;
 };

@@ -1,13 +1,13 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/previous_step.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/widgets/controls/grouped_combo_box.h"
+#include "view/widgets/dialogs/display_units.h"
+#include "view/widgets/dialogs/form_rows.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kDecimals = 2;
+/// Below what the decimals show, so that the least resolution is the least shown.
+constexpr double kLeastMetres = 1e-6;
 constexpr double kMostMetres = 100;
 constexpr double kDefaultMetres = 0.02;
 
@@ -35,16 +37,12 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
       m_meshes(std::move(meshes)),
       m_clouds(std::move(clouds)),
       m_placeholder(makePreviousStepMesh()),
-      m_resolutionUnit(displayResolutionUnit(handler)),
       m_sizeUnit(displayLengthUnit(handler)),
-      m_resolution(new QDoubleSpinBox),
+      m_resolution(new LengthField(perPixel(displayResolutionUnit(handler)), kLeastMetres, kMostMetres, kDecimals)),
       m_size(new QLabel("0")),
       m_source(new GroupedComboBox),
       m_error(new QLabel) {
     m_resolution->setObjectName("resolutionSpin");
-    m_resolution->setSuffix(m_resolutionUnit.symbol + "/px");
-    m_resolution->setDecimals(kDecimals);
-    m_resolution->setMinimum(leastShownValue(kDecimals));
     m_resolution->setSingleStep(1);
     m_resolution->stepUp();
     connect(m_resolution, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
@@ -83,10 +81,10 @@ void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& mes
         combo.addGroup(tr("mesh"));
     for (const MorvaneMesh::Ptr& mesh : meshes) {
         const MorvaneMeshCloud* dsm = asDsm(mesh);
-        const QString text = dsm ? QStringLiteral("%1 [%2%3] - %4")
-                                       .arg(mesh->name(), QString::number(dsm->cellSize() / sizeUnit.factor, 'f', 2),
-                                            sizeUnit.symbol, tr("traditional_orthophoto"))
-                                 : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
+        const QString text =
+            dsm ? QStringLiteral("%1 [%2] - %3")
+                      .arg(mesh->name(), shownLength(dsm->cellSize(), sizeUnit, 2), tr("traditional_orthophoto"))
+                : QStringLiteral("%1 - %2").arg(mesh->name(), tr("true_orthophoto"));
         combo.addItem(text, QVariant::fromValue(mesh));
     }
     if (!clouds.empty())
@@ -128,7 +126,7 @@ MorvanePointCloud::Ptr OrthophotoCalculationWidget::pointCloud() const {
 }
 
 double OrthophotoCalculationWidget::resolution() const {
-    return m_resolution->value() * m_resolutionUnit.factor;
+    return m_resolution->metres();
 }
 
 bool OrthophotoCalculationWidget::usesPreviousStep() const {
@@ -137,7 +135,6 @@ bool OrthophotoCalculationWidget::usesPreviousStep() const {
 
 void OrthophotoCalculationWidget::sourceChanged() {
     m_resolution->setEnabled(true);
-    const double unit = m_resolutionUnit.factor;
     double most = kMostMetres, value = kDefaultMetres;
     if (const MorvaneMesh::Ptr mesh = this->mesh(); MorvaneMeshCloud* dsm = asDsm(mesh)) {
         most = dsm->cellSize();
@@ -148,8 +145,8 @@ void OrthophotoCalculationWidget::sourceChanged() {
     }
     if (!hasSource())
         return;
-    m_resolution->setMaximum(most / unit);
-    m_resolution->setValue(value / unit);
+    m_resolution->setMostMetres(most);
+    m_resolution->setMetres(value);
     showSize();
     validate();
 }

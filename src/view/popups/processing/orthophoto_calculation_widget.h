@@ -8,7 +8,7 @@
 
 class CsHandler;
 class GroupedComboBox;
-class QDoubleSpinBox;
+class LengthField;
 class QLabel;
 
 /// Lists the meshes under a "Mesh:" header and the clouds under "Point cloud:", each with the kind of orthophoto that
@@ -48,9 +48,8 @@ private:
     MorvaneMesh::Vector m_meshes;
     MorvanePointCloud::Vector m_clouds;
     MorvaneMesh::Ptr m_placeholder;
-    UnitSpecification m_resolutionUnit;
     UnitSpecification m_sizeUnit;
-    QDoubleSpinBox* m_resolution;
+    LengthField* m_resolution;
     QLabel* m_size;
     GroupedComboBox* m_source;
     QLabel* m_error;

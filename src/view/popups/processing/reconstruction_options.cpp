@@ -3,16 +3,16 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
 #include "view/popups/processing/dense_reconstruction_widget.h"
 #include "view/popups/processing/option_popup.h"
-#include "view/popups/processing/processing_units.h"
 #include "view/popups/processing/surface_reconstruction_widget.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/display_units.h"
+#include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kDecimals = 2;
+/// Below what the decimals show, so that the least resolution is the least shown.
+constexpr double kLeastMetres = 1e-6;
 constexpr double kMostMetres = 100;
 constexpr double kStartMetres = 0.02;
 
@@ -87,15 +89,10 @@ CollapsibleGroup* ReconstructionOptions::makeSection(const QString& title, QWidg
 }
 
 QWidget* ReconstructionOptions::makeResolution(const CsHandler& handler) {
-    const UnitSpecification unit = displayResolutionUnit(handler);
-    m_metresPerUnit = unit.factor;
-    m_resolution = new QDoubleSpinBox;
+    m_resolution = new LengthField(perPixel(displayResolutionUnit(handler)), kLeastMetres, kMostMetres, kDecimals);
     m_resolution->setObjectName("resolutionSpin");
-    m_resolution->setSuffix(unit.symbol + "/px");
-    m_resolution->setDecimals(kDecimals);
-    m_resolution->setRange(leastShownValue(kDecimals), kMostMetres / m_metresPerUnit);
     m_resolution->setSingleStep(1);
-    m_resolution->setValue(kStartMetres / m_metresPerUnit);
+    m_resolution->setMetres(kStartMetres);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     form->addRow(tr("desired_resolution"), m_resolution);
@@ -166,5 +163,5 @@ int ReconstructionOptions::maxTriangles() const {
 }
 
 double ReconstructionOptions::desiredResolution() const {
-    return m_resolution->value() * m_metresPerUnit;
+    return m_resolution->metres();
 }

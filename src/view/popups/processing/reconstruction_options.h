@@ -9,8 +9,8 @@
 
 class CollapsibleGroup;
 class CsHandler;
+class LengthField;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class SurfaceReconstructionWidget;
@@ -50,10 +50,9 @@ private:
 
     DenseReconstructionOptions::Ptr& m_dense;
     ProcessingDevices m_devices;
-    double m_metresPerUnit = 1;
     QComboBox* m_level;
     SurfaceReconstructionWidget* m_surface;
-    QDoubleSpinBox* m_resolution = nullptr;
+    LengthField* m_resolution = nullptr;
     CollapsibleGroup* m_pointCloud;
     CollapsibleGroup* m_mesh;
     CollapsibleGroup* m_orthophoto;

@@ -1,69 +1,16 @@
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QSpinBox>
-
-#include <map>
-#include <string_view>
 
 namespace {
-
-/// How a row shows its field. Check boxes and spin boxes follow from the field's type; the rest are named.
-enum class Shown { AsType, Millions, Balancing, Extraction };
-
-/// One row of the form, bound by `name` to the field of that name.
-struct Row {
-    const char* name;
-    const char* label;
-    const char* help;
-    double least = 0;
-    double most = 0;
-    int decimals = 2;
-    Shown shown = Shown::AsType;
-};
-
-// clang-format off
-const Row kRows[] = {
-    {"filteredSpawning", "Filtered depthmaps (spawning):", "Use filtered depthmaps instead of raw depthmaps for generating voxels."},
-    {"filteredVoting", "Filtered depthmaps (voting):", "Use filtered depthmaps instead of raw depthmaps for providing voxel data votes."},
-    {"iterations", "Iterations:", "Number of optimization iterations. More iterations improve accuracy but increase computation time.", 0, 100000},
-    {"regularization", "Regularization:", "Regularization parameter balancing data fidelity and smoothness. Higher values fit input data more closely, lower values result in smoother surfaces.", 0.0001, 10, 4},
-    {"relaxation", "TV Relaxation:", "Relaxation parameter, numerical entity determining the coupling between equations, should be low.", 0.0001, 10, 4},
-    {"theta", "TGV theta:", "TGV theta parameter.", 0.0001, 1, 4},
-    {"alpha1", "TGV Alpha 1:", "TGV Alpha 1 parameter (first order TGV weight).", 0, 99.99, 4},
-    {"alpha0", "TGV Alpha 0:", "TGV Alpha 0 parameter (second order TGV weight).", 0, 99.99, 4},
-    {"tolerance", "TGV Tolerance:", "Tolerance determining the minimum change in the energy functional to continue optimization. Lower values require more iterations but may converge to a better solution.", 0, 1, 10},
-    {"levelOffset", "Level offset:", "Offset level, positive to make voxels bigger, negative for smaller. 0 is default from depthmaps.", -32, 32},
-    {"emptySpaceWeight", "Empty space weight:", "Weighting factor reducing influence of erroneous depth values behind the true surface.", 0.01, 1, 2},
-    {"maxVoxelsInMemory", "Max voxels in memory:", "Maximum number of voxels (in millions) that can be stored in memory. If exceeded, the algorithm will use disk storage. 0 means auto-detect based on available memory.", 0, 10000, 0, Shown::Millions},
-    {"minSamplesPerVoxel", "Min samples per voxel:", "Remove voxels that contain less than certain number of samples. Some voxels might be spawned from noisy data. Increasing this value will reduce such voxels and speed up calculations.", 0, 1000},
-    {"minVotesPerVoxel", "Min votes per voxel:", "Remove votes for voxels which don't have at least this many votes. 1 will always keep all votes.", 0, 1000},
-    {"balancingMode", "Balancing mode:", "Defines how octree is balanced. Balancing forces that level difference of neighbouring voxels is at most 1. This mode defines which voxels to consider as \"neighbours\"", 0, 0, 0, Shown::Balancing},
-    {"useGpu", "Use GPU:", "Use GPU for computation. Requires CUDA capable GPU."},
-    {"meshExtractionMethod", "Mesh extraction method:", "Dual contouring: Less triangles, nice part borders, but inteporlated\nPrimal contouring: Less triangles\nMarching tetrahedra: Lots of triangles", 0, 0, 0, Shown::Extraction},
-    {"ctfLevels", "N coarser CTF levels:", "How many levels coarser than treetop's to compute during coarse-to-fine. -1 computes all. 0 is final level only.", -1, 32},
-    {"nearSurfaceWidthFactor", "Near surface width factor:", "This*DMapPixelRadius = NearSurfInterval = The length of the above-surface voting interval for values between +1 to 0 in 3d space for each dmap pixel.", 0.1, 50, 2},
-    {"occlusionWidthFactor", "Occlusion width factor:", "This*NearSurfInterval = the length of the voting interval behind the surface (0 - -1 votes, and trailing -1 votes) in 3d space for each dmap pixel", 0, 50, 2},
-    {"unvotedToFull", "Set unvoted to full:", "Whether to add one vote for full space to voxels with no depthmap votes after integration."},
-    {"tgv", "Use TGV:", "Whether to use TGV optimization rather than TV."},
-    {"mipmaps", "Use mipmaps:", "Whether to use mipmap depthmap generation and sampling."},
-    {"simplificationFactor", "Mesh simplification factor:", "By which factor to reduce the number of triangles in the mesh. 1 will result in original unsimplified mesh. Unsimplified will remain on disk always.", 1, 1e10, 2},
-    {"meshCleanup", "Cleanup mesh:", "Cleanup mesh automatically (otherwise it can be cleaned up via right click."},
-    {"cpuNearestNeighbourSampling", "CPU nearest neighbour sampling:", "Nearest neighbour sampling, only works for CPU and WITHOUT MIPMAPS."},
-    {"applyKernelCoverageWeight", "CPU kernel weight factor:", "Weight nr of votes by size of voxel porjected onto depthmap (CPU only)."},
-    {"colorizeMesh", "Colorize mesh:", "Colorize triangles (DOESN'T mean computing the texture)."},
-};
-// clang-format on
 
 constexpr double kVoxelsPerMillion = 1e6;
 
@@ -83,59 +30,40 @@ void visitDialogFields(SurfaceReconstructionOptions& options, Visit&& visit) {
     visit("colorizeMesh", options.colorizeMesh, defaults.colorizeMesh);
 }
 
-QWidget* makeControl(const Row&, bool& field) {
-    auto* box = new QCheckBox;
-    box->setChecked(field);
-    QObject::connect(box, &QCheckBox::toggled, [&field](bool checked) { field = checked; });
-    return box;
-}
-
-QComboBox* makeChoice(int& field, const QList<QPair<QString, int>>& items, bool byData) {
-    auto* combo = new QComboBox;
-    for (const auto& [text, data] : items)
-        combo->addItem(text, data);
-    if (const int index = byData ? combo->findData(field) : field; index >= 0 && index < combo->count())
-        combo->setCurrentIndex(index);
-    QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged),
-                     [&field, combo, byData](int index) { field = byData ? combo->itemData(index).toInt() : index; });
-    return combo;
-}
-
-QSpinBox* makeSpin(const Row& row, int value) {
-    auto* spin = new QSpinBox;
-    spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
-    spin->setRange(int(row.least), int(row.most));
-    spin->setValue(value);
-    return spin;
-}
-
-QWidget* makeControl(const Row& row, int& field) {
-    if (row.shown == Shown::Balancing)
-        return makeChoice(field, {{"Face", 2}, {"Edge", 1}, {"Corner", 0}}, true);
-    if (row.shown == Shown::Extraction)
-        return makeChoice(field, {{"PrimalContouring", 0}, {"DualContouring", 1}, {"MarchingTetrahedra", 2}}, false);
-    QSpinBox* spin = makeSpin(row, field);
-    QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), [&field](int value) { field = value; });
-    return spin;
-}
-
-QWidget* makeControl(const Row& row, std::uint64_t& voxels) {
-    QSpinBox* spin = makeSpin(row, int(double(voxels) / kVoxelsPerMillion));
-    spin->setSuffix("M");
-    QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged),
-                     [&voxels](int millions) { voxels = std::uint64_t(millions) * std::uint64_t(kVoxelsPerMillion); });
-    return spin;
-}
-
-QWidget* makeControl(const Row& row, float& field) {
-    auto* spin = new QDoubleSpinBox;
-    spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
-    spin->setDecimals(row.decimals);
-    spin->setRange(row.least, row.most);
-    spin->setValue(field);
-    QObject::connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged),
-                     [&field](double value) { field = float(value); });
-    return spin;
+/// Each with its label as its name and its help as its tool tip.
+void addRows(FieldForm& fields, SurfaceReconstructionOptions& options) {
+    // clang-format off
+    fields.addRowsOf([&options](auto&& visit) { visitDialogFields(options, visit); }, {
+        {.name = "filteredSpawning", .label = "Filtered depthmaps (spawning):", .objectName = "Filtered depthmaps (spawning):", .toolTip = "Use filtered depthmaps instead of raw depthmaps for generating voxels."},
+        {.name = "filteredVoting", .label = "Filtered depthmaps (voting):", .objectName = "Filtered depthmaps (voting):", .toolTip = "Use filtered depthmaps instead of raw depthmaps for providing voxel data votes."},
+        {.name = "iterations", .label = "Iterations:", .least = 0, .most = 100000, .adaptiveSteps = true, .objectName = "Iterations:", .toolTip = "Number of optimization iterations. More iterations improve accuracy but increase computation time."},
+        {.name = "regularization", .label = "Regularization:", .least = 0.0001, .most = 10, .decimals = 4, .adaptiveSteps = true, .objectName = "Regularization:", .toolTip = "Regularization parameter balancing data fidelity and smoothness. Higher values fit input data more closely, lower values result in smoother surfaces."},
+        {.name = "relaxation", .label = "TV Relaxation:", .least = 0.0001, .most = 10, .decimals = 4, .adaptiveSteps = true, .objectName = "TV Relaxation:", .toolTip = "Relaxation parameter, numerical entity determining the coupling between equations, should be low."},
+        {.name = "theta", .label = "TGV theta:", .least = 0.0001, .most = 1, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV theta:", .toolTip = "TGV theta parameter."},
+        {.name = "alpha1", .label = "TGV Alpha 1:", .least = 0, .most = 99.99, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 1:", .toolTip = "TGV Alpha 1 parameter (first order TGV weight)."},
+        {.name = "alpha0", .label = "TGV Alpha 0:", .least = 0, .most = 99.99, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 0:", .toolTip = "TGV Alpha 0 parameter (second order TGV weight)."},
+        {.name = "tolerance", .label = "TGV Tolerance:", .least = 0, .most = 1, .decimals = 10, .adaptiveSteps = true, .objectName = "TGV Tolerance:", .toolTip = "Tolerance determining the minimum change in the energy functional to continue optimization. Lower values require more iterations but may converge to a better solution."},
+        {.name = "levelOffset", .label = "Level offset:", .least = -32, .most = 32, .adaptiveSteps = true, .objectName = "Level offset:", .toolTip = "Offset level, positive to make voxels bigger, negative for smaller. 0 is default from depthmaps."},
+        {.name = "emptySpaceWeight", .label = "Empty space weight:", .least = 0.01, .most = 1, .decimals = 2, .adaptiveSteps = true, .objectName = "Empty space weight:", .toolTip = "Weighting factor reducing influence of erroneous depth values behind the true surface."},
+        {.name = "maxVoxelsInMemory", .label = "Max voxels in memory:", .least = 0, .most = 10000, .suffix = "M", .perShown = kVoxelsPerMillion, .adaptiveSteps = true, .objectName = "Max voxels in memory:", .toolTip = "Maximum number of voxels (in millions) that can be stored in memory. If exceeded, the algorithm will use disk storage. 0 means auto-detect based on available memory."},
+        {.name = "minSamplesPerVoxel", .label = "Min samples per voxel:", .least = 0, .most = 1000, .adaptiveSteps = true, .objectName = "Min samples per voxel:", .toolTip = "Remove voxels that contain less than certain number of samples. Some voxels might be spawned from noisy data. Increasing this value will reduce such voxels and speed up calculations."},
+        {.name = "minVotesPerVoxel", .label = "Min votes per voxel:", .least = 0, .most = 1000, .adaptiveSteps = true, .objectName = "Min votes per voxel:", .toolTip = "Remove votes for voxels which don't have at least this many votes. 1 will always keep all votes."},
+        {.name = "balancingMode", .label = "Balancing mode:", .entries = {{"Face", 2}, {"Edge", 1}, {"Corner", 0}}, .objectName = "Balancing mode:", .toolTip = "Defines how octree is balanced. Balancing forces that level difference of neighbouring voxels is at most 1. This mode defines which voxels to consider as \"neighbours\""},
+        {.name = "useGpu", .label = "Use GPU:", .objectName = "Use GPU:", .toolTip = "Use GPU for computation. Requires CUDA capable GPU."},
+        {.name = "meshExtractionMethod", .label = "Mesh extraction method:", .entries = {{"PrimalContouring", 0}, {"DualContouring", 1}, {"MarchingTetrahedra", 2}}, .objectName = "Mesh extraction method:", .toolTip = "Dual contouring: Less triangles, nice part borders, but inteporlated\nPrimal contouring: Less triangles\nMarching tetrahedra: Lots of triangles"},
+        {.name = "ctfLevels", .label = "N coarser CTF levels:", .least = -1, .most = 32, .adaptiveSteps = true, .objectName = "N coarser CTF levels:", .toolTip = "How many levels coarser than treetop's to compute during coarse-to-fine. -1 computes all. 0 is final level only."},
+        {.name = "nearSurfaceWidthFactor", .label = "Near surface width factor:", .least = 0.1, .most = 50, .decimals = 2, .adaptiveSteps = true, .objectName = "Near surface width factor:", .toolTip = "This*DMapPixelRadius = NearSurfInterval = The length of the above-surface voting interval for values between +1 to 0 in 3d space for each dmap pixel."},
+        {.name = "occlusionWidthFactor", .label = "Occlusion width factor:", .least = 0, .most = 50, .decimals = 2, .adaptiveSteps = true, .objectName = "Occlusion width factor:", .toolTip = "This*NearSurfInterval = the length of the voting interval behind the surface (0 - -1 votes, and trailing -1 votes) in 3d space for each dmap pixel"},
+        {.name = "unvotedToFull", .label = "Set unvoted to full:", .objectName = "Set unvoted to full:", .toolTip = "Whether to add one vote for full space to voxels with no depthmap votes after integration."},
+        {.name = "tgv", .label = "Use TGV:", .objectName = "Use TGV:", .toolTip = "Whether to use TGV optimization rather than TV."},
+        {.name = "mipmaps", .label = "Use mipmaps:", .objectName = "Use mipmaps:", .toolTip = "Whether to use mipmap depthmap generation and sampling."},
+        {.name = "simplificationFactor", .label = "Mesh simplification factor:", .least = 1, .most = 1e10, .decimals = 2, .adaptiveSteps = true, .objectName = "Mesh simplification factor:", .toolTip = "By which factor to reduce the number of triangles in the mesh. 1 will result in original unsimplified mesh. Unsimplified will remain on disk always."},
+        {.name = "meshCleanup", .label = "Cleanup mesh:", .objectName = "Cleanup mesh:", .toolTip = "Cleanup mesh automatically (otherwise it can be cleaned up via right click."},
+        {.name = "cpuNearestNeighbourSampling", .label = "CPU nearest neighbour sampling:", .objectName = "CPU nearest neighbour sampling:", .toolTip = "Nearest neighbour sampling, only works for CPU and WITHOUT MIPMAPS."},
+        {.name = "applyKernelCoverageWeight", .label = "CPU kernel weight factor:", .objectName = "CPU kernel weight factor:", .toolTip = "Weight nr of votes by size of voxel porjected onto depthmap (CPU only)."},
+        {.name = "colorizeMesh", .label = "Colorize mesh:", .objectName = "Colorize mesh:", .toolTip = "Colorize triangles (DOESN'T mean computing the texture)."},
+    });
+    // clang-format on
 }
 
 QString corner(const Eigen::Vector3d& point) {
@@ -148,21 +76,8 @@ SurfaceReconstructionDialog::SurfaceReconstructionDialog(SurfaceReconstructionOp
                                                          Qt::WindowFlags flags)
     : QDialog(parent, flags), m_options(options), m_before(options) {
     setUpDialog(*this, "Surface Reconstruction");
-    std::map<std::string_view, QWidget*> controls;
-    visitDialogFields(m_options, [&]<class T>(const char* name, T& field, const T&) {
-        for (const Row& row : kRows)
-            if (std::string_view(row.name) == name)
-                controls[row.name] = makeControl(row, field);
-    });
     auto* form = new QFormLayout;
-    for (const Row& row : kRows) {
-        QWidget* control = controls[row.name];
-        if (!control)
-            throw std::logic_error(std::string("No field for the row ") + row.name);
-        control->setObjectName(row.label);
-        control->setToolTip(row.help);
-        form->addRow(row.label, control);
-    }
+    addRows(*new FieldForm(*form, {}, this), m_options);
     addSceneRange(*form);
 
     QDialogButtonBox* buttons = makeDialogButtons(this, "Calculate", "Cancel");

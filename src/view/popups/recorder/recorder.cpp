@@ -1,5 +1,7 @@
 #include "view/popups/recorder/recorder.h"
 
+#include "view/widgets/host/window_host.h"
+
 #include "project/project.h"
 #include "view/popups/recorder/recorder_cameras_widget.h"
 #include "view/popups/recorder/recorder_paths_widget.h"
@@ -21,9 +23,8 @@ constexpr int kCamerasTab = 1;
 
 } // namespace
 
-QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, std::shared_ptr<MorvaneProject> project, QWidget* parent,
-                                           Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_view(view), m_project(std::move(project)) {
+QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, WindowHost& host, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_view(view), m_project(host.project()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("window_title"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -34,7 +35,7 @@ QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, std::shared_ptr<M
     connect(view, &QObject::destroyed, this, &QWidget::close);
 
     m_cameras = new QvRenderAreaRecorderCamerasWidget(view);
-    m_paths = new QvRenderAreaRecorderPathsWidget(m_project);
+    m_paths = new QvRenderAreaRecorderPathsWidget(host);
     connect(m_cameras, &QvRenderAreaRecorderCamerasWidget::camerasChanged, this, &QvRenderAreaRecorder::camerasChanged);
     connect(m_cameras, &QvRenderAreaRecorderCamerasWidget::camerasChanged, this, &QvRenderAreaRecorder::updateControls);
     connect(m_paths, &QvRenderAreaRecorderPathsWidget::pathChanged, m_cameras,

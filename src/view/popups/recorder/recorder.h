@@ -15,14 +15,15 @@ class QTabWidget;
 class QvRenderArea;
 class QvRenderAreaRecorderCamerasWidget;
 class QvRenderAreaRecorderPathsWidget;
+class WindowHost;
 
 /// Deletes itself when closed, and closes when the view goes.
 class QvRenderAreaRecorder : public QDialog {
     Q_OBJECT
 
 public:
-    QvRenderAreaRecorder(QvRenderArea* view, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr,
-                         Qt::WindowFlags flags = {});
+    /// Records `view`, the host's 3D view of its project; paths are loaded and saved as the host's jobs.
+    QvRenderAreaRecorder(QvRenderArea* view, WindowHost& host, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~QvRenderAreaRecorder() override;
 
     void updateControls();

@@ -6,7 +6,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -79,9 +79,9 @@ Qt::ItemFlags RenderAreaRecorderPathsListModel::flags(const QModelIndex& index) 
     return flags;
 }
 
-QvRenderAreaRecorderPathsWidget::QvRenderAreaRecorderPathsWidget(std::shared_ptr<MorvaneProject> project,
-                                                                 QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_project(std::move(project)) {
+QvRenderAreaRecorderPathsWidget::QvRenderAreaRecorderPathsWidget(WindowHost& host, QWidget* parent,
+                                                                 Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_host(host), m_project(host.project()) {
     auto* layout = new QVBoxLayout(this);
     m_model = new RenderAreaRecorderPathsListModel(m_project);
     m_model->setParent(this);
@@ -192,16 +192,16 @@ void QvRenderAreaRecorderPathsWidget::savePath(int row) {
     if (file.isEmpty())
         return;
     const CameraPath::Ptr path = pathAt(row);
-    runTaskWithProgress(
-        true, [&](MorOutStream* stream) { saveCameraPath(*path, file, &stream->begin(text("path_saving"))); }, this);
+    m_host.runTask(true,
+                   [&](MorOutStream* stream) { saveCameraPath(*path, file, &stream->begin(text("path_saving"))); });
 }
 
 void QvRenderAreaRecorderPathsWidget::loadPath() {
     const QString file = QvUtils::getOpenFileName(kFolderKey, this, text("path_load"), {}, pathFilter());
     if (file.isEmpty())
         return;
-    const auto path = runWithProgress(
-        true, [&](MorOutStream* stream) { return loadCameraPath(file, &stream->begin(text("path_loading"))); }, this);
+    const auto path = m_host.run(
+        true, [&](MorOutStream* stream) { return loadCameraPath(file, &stream->begin(text("path_loading"))); });
     if (!path || !*path)
         return;
     m_project->addCameraPath(*path);

@@ -10,6 +10,7 @@ class MorvaneProject;
 class QItemSelection;
 class QPushButton;
 class QTreeView;
+class WindowHost;
 
 /// Column 0 is the name; columns 1 to 3 carry the edit, export and delete buttons.
 class RenderAreaRecorderPathsListModel : public QAbstractListModel {
@@ -38,8 +39,7 @@ class QvRenderAreaRecorderPathsWidget : public QWidget {
     Q_OBJECT
 
 public:
-    QvRenderAreaRecorderPathsWidget(std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr,
-                                    Qt::WindowFlags flags = {});
+    explicit QvRenderAreaRecorderPathsWidget(WindowHost& host, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     /// A path that the cameras widget made on its first key frame.
     void onPathAdded(const CameraPath::Ptr& path);
@@ -63,6 +63,7 @@ private:
     CameraPath::Ptr pathAt(int row) const;
     int lastRow() const;
 
+    WindowHost& m_host;
     std::shared_ptr<MorvaneProject> m_project;
     RenderAreaRecorderPathsListModel* m_model;
     QTreeView* m_tree;

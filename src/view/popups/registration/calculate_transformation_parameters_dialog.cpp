@@ -3,6 +3,7 @@
 #include "pointcloud/registration/manual_pairwise_registration.h"
 #include "view/popups/registration/point_picker_widget.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -12,8 +13,8 @@
 #include <QTreeView>
 
 CalculateTransformationParametersDialog::CalculateTransformationParametersDialog(
-    const CsHandler& csHandler, ManualPairwiseRegistration* job,
-    const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent, Qt::WindowFlags flags)
+    WindowHost& host, ManualPairwiseRegistration* job, const std::shared_ptr<MorvaneGeometryData>* geometryData,
+    QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_job(job) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -22,7 +23,7 @@ CalculateTransformationParametersDialog::CalculateTransformationParametersDialog
     m_source = std::make_unique<PointDataSource>(job);
 
     for (int side : {0, 1})
-        m_pickers[side] = new PointPickerWidget(side, csHandler, *m_source, *geometryData, nullptr);
+        m_pickers[side] = new PointPickerWidget(side, host, *m_source, *geometryData, nullptr);
 
     auto* errorGroup = new QGroupBox(tr("error"));
     auto* errorColumn = new QVBoxLayout(errorGroup);
@@ -32,7 +33,7 @@ CalculateTransformationParametersDialog::CalculateTransformationParametersDialog
     errorColumn->addWidget(new DummyWidget(toolbar));
     auto* errors = new QTreeView;
     errors->setObjectName("errors");
-    errors->setModel(new PointErrorModel(csHandler, *m_source, errors));
+    errors->setModel(new PointErrorModel(host.csHandler(), *m_source, errors));
     errors->setAlternatingRowColors(true);
     errors->setUniformRowHeights(true);
     errors->setRootIsDecorated(false);

@@ -16,13 +16,14 @@ class MorvaneGeometryData;
 class PointDataSource;
 class PointPickerWidget;
 class QPushButton;
+class WindowHost;
 
 class CalculateTransformationParametersDialog : public QDialog {
     Q_OBJECT
 
 public:
     /// The job must outlive the dialog; `geometryData` points to the project's drawing.
-    CalculateTransformationParametersDialog(const CsHandler& csHandler, ManualPairwiseRegistration* job,
+    CalculateTransformationParametersDialog(WindowHost& host, ManualPairwiseRegistration* job,
                                             const std::shared_ptr<MorvaneGeometryData>* geometryData,
                                             QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CalculateTransformationParametersDialog() override;

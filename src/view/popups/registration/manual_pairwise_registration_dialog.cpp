@@ -8,6 +8,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -26,11 +27,11 @@ constexpr int kErrorColumnWidth = 100;
 
 } // namespace
 
-ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandler& csHandler,
-                                                                   const std::shared_ptr<MorvaneProject>& project,
-                                                                   ManualPairwiseRegistration* job, QWidget* parent,
-                                                                   Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_project(project), m_job(job), m_report(tr("browse")) {
+ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(WindowHost& host, ManualPairwiseRegistration* job,
+                                                                   QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_project(host.project()), m_job(job), m_report(tr("browse")) {
+    const CsHandler& csHandler = host.csHandler();
+    const std::shared_ptr<MorvaneProject>& project = m_project;
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_source = std::make_unique<PointDataSource>(job);
@@ -38,7 +39,7 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(const CsHandl
     for (int side : {1, 0}) {
         m_areas[side] = new PointPickerWidgetArea(side, csHandler, project, *m_source);
         m_pickers[side] =
-            new PointPickerWidget(side, csHandler, *m_source, project->geometryData(), m_areas[side]->geometryData());
+            new PointPickerWidget(side, host, *m_source, project->geometryData(), m_areas[side]->geometryData());
         PointPickerWidgetArea* area = m_areas[side];
         connect(m_pickers[side], &PointPickerWidget::pointSelected, area,
                 [area](bool valid, const QString& id) { area->highlightPoint(valid ? id : QString()); });

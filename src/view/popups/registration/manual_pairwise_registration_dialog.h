@@ -24,14 +24,15 @@ class PointPickerWidgetArea;
 class QCheckBox;
 class QPushButton;
 class QTreeView;
+class WindowHost;
 
 class ManualPairwiseRegistrationDialog : public QDialog {
     Q_OBJECT
 
 public:
     /// The job must outlive the dialog.
-    ManualPairwiseRegistrationDialog(const CsHandler& csHandler, const std::shared_ptr<MorvaneProject>& project,
-                                     ManualPairwiseRegistration* job, QWidget* parent = nullptr,
+    /// Between objects of the host's project; point files are read and written as the host's jobs.
+    ManualPairwiseRegistrationDialog(WindowHost& host, ManualPairwiseRegistration* job, QWidget* parent = nullptr,
                                      Qt::WindowFlags flags = {});
     ~ManualPairwiseRegistrationDialog() override;
 
@@ -55,7 +56,7 @@ private:
     void updateRegisterButton();
     void browseReportPath();
 
-    const std::shared_ptr<MorvaneProject>& m_project;
+    std::shared_ptr<MorvaneProject> m_project;
     ManualPairwiseRegistration* m_job;
     std::unique_ptr<PointDataSource> m_source;
     PointPickerWidgetArea* m_areas[2]{};

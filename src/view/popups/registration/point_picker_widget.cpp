@@ -9,7 +9,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QCheckBox>
@@ -104,17 +104,18 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
     setItemDelegate(new CoordinateDelegate(this));
 }
 
-PointPickerWidget::PointPickerWidget(int side, const CsHandler& csHandler, PointDataSource& source,
+PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,
                                      std::shared_ptr<MorvaneGeometryData> projectData,
                                      std::shared_ptr<MorvaneGeometryData> areaData, QWidget* parent)
     : QWidget(parent),
       m_side(side),
-      m_csHandler(csHandler),
+      m_host(host),
+      m_csHandler(host.csHandler()),
       m_source(source),
       m_projectData(std::move(projectData)),
       m_areaData(std::move(areaData)) {
     m_view = new PointPickerView(side, source, m_areaData);
-    m_model = new MatchingPointsModel(side, csHandler, source, m_areaData, m_view);
+    m_model = new MatchingPointsModel(side, m_csHandler, source, m_areaData, m_view);
     m_view->setModel(m_model);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PointPickerWidget::onSelectionChanged);
@@ -224,7 +225,7 @@ void PointPickerWidget::importPointsFromFile() {
 void PointPickerWidget::importDelimitedText(const QStringList& files) {
     const auto project = std::make_shared<MorvaneProject>();
     for (const QString& file : files) {
-        auto* dialog = new LoadGeometryDataDialog(m_csHandler, project, file, this);
+        auto* dialog = new LoadGeometryDataDialog(m_host, m_csHandler, project, file, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->exec();
         dialog->deleteLater();
@@ -244,17 +245,14 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
     if (dialog.exec() != QDialog::Accepted || !format)
         return;
     MorvaneGeometryData::Ptr data;
-    const bool loaded = runTaskWithProgress(
-        true,
-        [&](MorOutStream* stream) {
-            Q_EMIT stream->streamTitle(windowText("importing_geom"));
-            Approximator::Proxy& progress = stream->begin(windowText("importing_geom"));
-            for (const QString& file : files) {
-                progress.checkHalt();
-                ::loadGeometryData(*format, data, file, progress, m_csHandler);
-            }
-        },
-        this);
+    const bool loaded = m_host.runTask(true, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamTitle(windowText("importing_geom"));
+        Approximator::Proxy& progress = stream->begin(windowText("importing_geom"));
+        for (const QString& file : files) {
+            progress.checkHalt();
+            ::loadGeometryData(*format, data, file, progress, m_csHandler);
+        }
+    });
     if (loaded && data)
         addPointsOf(*data);
 }
@@ -287,13 +285,10 @@ void PointPickerWidget::exportPoints() {
     if (dialog.exec() != QDialog::Accepted || !format)
         return;
     const MorvaneGeometryData& data = *project.geometryData();
-    const bool saved = runTaskWithProgress(
-        true,
-        [&](MorOutStream* stream) {
-            Q_EMIT stream->streamTitle(windowText("exporting_geom"));
-            saveWithFormat(*format, data, path, stream->begin(windowText("exporting_geom")), m_csHandler);
-        },
-        this);
+    const bool saved = m_host.runTask(true, [&](MorOutStream* stream) {
+        Q_EMIT stream->streamTitle(windowText("exporting_geom"));
+        saveWithFormat(*format, data, path, stream->begin(windowText("exporting_geom")), m_csHandler);
+    });
     if (saved)
         QvUtils::showInExplorer(path);
 }

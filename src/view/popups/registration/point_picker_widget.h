@@ -15,6 +15,7 @@
 class CsHandler;
 class MorvaneGeometryData;
 class QAction;
+class WindowHost;
 
 /// An empty widget as large as the one it holds and never shows, so that neighbouring columns line up.
 class DummyWidget : public QWidget {
@@ -48,7 +49,7 @@ class PointPickerWidget : public QWidget {
 
 public:
     /// `projectData` is what the import from CAD offers; `areaData` the drawing of the side's 3D view, or null.
-    PointPickerWidget(int side, const CsHandler& csHandler, PointDataSource& source,
+    PointPickerWidget(int side, WindowHost& host, PointDataSource& source,
                       std::shared_ptr<MorvaneGeometryData> projectData, std::shared_ptr<MorvaneGeometryData> areaData,
                       QWidget* parent = nullptr);
 
@@ -74,6 +75,7 @@ private:
     void addPointsOf(const MorvaneGeometryData& data);
 
     int m_side;
+    WindowHost& m_host;
     const CsHandler& m_csHandler;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_projectData;

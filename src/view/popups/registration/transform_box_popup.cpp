@@ -5,10 +5,12 @@
 #include "crs/cs_handler.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
 #include "pointcloud/registration/transform_model.h"
+#include "view/popups/popup_settings.h"
 #include "view/popups/registration/calculate_transformation_parameters_dialog.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -30,9 +32,6 @@ constexpr int kAngleDecimals = 6;
 constexpr int kScaleDecimals = 9;
 constexpr double kScaleStep = 0.01;
 
-/// Not in the dialogs' "view/popups/" scheme: the key is shared with the command that applies the transform.
-const Setting<bool> kTransformProject{"transform/transform_project", true};
-
 QDoubleSpinBox* makeBox(int decimals, double minimum, double step, const QString& suffix) {
     auto* box = new QDoubleSpinBox;
     box->setRange(minimum, kLargest);
@@ -48,12 +47,12 @@ QFormLayout* formOf(QWidget* group) {
 
 } // namespace
 
-QvTransformBoxPopup::QvTransformBoxPopup(const CsHandler* csHandler, const QString& objectName,
-                                         QvTransformBoxOptions* options,
+QvTransformBoxPopup::QvTransformBoxPopup(WindowHost& host, const QString& objectName, QvTransformBoxOptions* options,
                                          const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent,
                                          Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      m_csHandler(csHandler),
+      m_host(host),
+      m_csHandler(&host.csHandler()),
       m_objectName(objectName),
       m_geometryData(geometryData),
       m_options(options),
@@ -63,7 +62,7 @@ QvTransformBoxPopup::QvTransformBoxPopup(const CsHandler* csHandler, const QStri
     TransformModel* model = options->model;
     connect(model, &QObject::destroyed, this, &QDialog::close);
     connect(model, &TransformModel::changed, this, &QvTransformBoxPopup::refreshFromModel);
-    connect(csHandler, &CsHandler::changed, this, &QDialog::close);
+    connect(m_csHandler, &CsHandler::changed, this, &QDialog::close);
 
     auto* nameGroup = new QGroupBox(tr("object_name"));
     (new QVBoxLayout(nameGroup))->addWidget(new QLabel(objectName));
@@ -96,7 +95,7 @@ QvTransformBoxPopup::QvTransformBoxPopup(const CsHandler* csHandler, const QStri
     layout->addLayout(bottom);
 
     refreshFromModel();
-    m_applyToProject->setChecked(kTransformProject.value());
+    m_applyToProject->setChecked(PopupSettings::kTransformProject.value());
     m_options->transformProject = m_applyToProject->isChecked();
 }
 
@@ -226,7 +225,7 @@ void QvTransformBoxPopup::refreshFromModel() {
 
 void QvTransformBoxPopup::calculateParameters() {
     ManualPairwiseRegistration job;
-    CalculateTransformationParametersDialog dialog(*m_csHandler, &job, m_geometryData, this);
+    CalculateTransformationParametersDialog dialog(m_host, &job, m_geometryData, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     TransformModel& model = *m_options->model;
@@ -237,6 +236,6 @@ void QvTransformBoxPopup::calculateParameters() {
 }
 
 void QvTransformBoxPopup::confirm() {
-    kTransformProject.setValue(m_applyToProject->isChecked());
+    PopupSettings::kTransformProject.setValue(m_applyToProject->isChecked());
     accept();
 }

@@ -22,6 +22,7 @@ class MorvaneGeometryData;
 class QCheckBox;
 class QDoubleSpinBox;
 class TransformModel;
+class WindowHost;
 
 struct QvTransformBoxOptions {
     /// Whether the transform goes to the whole project instead of the one object.
@@ -36,7 +37,7 @@ class QvTransformBoxPopup : public QDialog {
 public:
     /// `options` and its model must outlive the popup; `geometryData` is the project's drawing, which the
     /// transformation parameters dialog offers points from.
-    QvTransformBoxPopup(const CsHandler* csHandler, const QString& objectName, QvTransformBoxOptions* options,
+    QvTransformBoxPopup(WindowHost& host, const QString& objectName, QvTransformBoxOptions* options,
                         const std::shared_ptr<MorvaneGeometryData>* geometryData, QWidget* parent = nullptr,
                         Qt::WindowFlags flags = {});
     ~QvTransformBoxPopup() override;
@@ -64,6 +65,7 @@ private:
     void refreshFromModel();
     void confirm();
 
+    WindowHost& m_host;
     const CsHandler* m_csHandler;
     QString m_objectName;
     bool m_updating = false;

@@ -1,9 +1,9 @@
 #include "view/render/renderers/texture_decoder.h"
 
 #include "project/mesh/mesh.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QDebug>
-#include <QThreadPool>
 
 #include <cstring>
 #include <mutex>
@@ -91,7 +91,7 @@ private:
 
 MeshRenderTextureDecoder::MeshRenderTextureDecoder(const MorvaneMesh& mesh, bool compress, int maximumSize)
     : m_job(std::make_shared<Job>(this, mesh)) {
-    QThreadPool::globalInstance()->start([job = m_job, compress, maximumSize] { job->run(compress, maximumSize); });
+    runInBackground([job = m_job, compress, maximumSize] { job->run(compress, maximumSize); });
 }
 
 MeshRenderTextureDecoder::~MeshRenderTextureDecoder() {

@@ -8,7 +8,7 @@
 /// on the thread that owns the scene.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 #include "project/results/contour_lines.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"

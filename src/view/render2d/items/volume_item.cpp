@@ -11,7 +11,6 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <map>
@@ -151,23 +150,18 @@ void VolumeGraphicsItem::startWorker(const QRectF& exposed, double levelOfDetail
                      std::max(1, int(exposed.height() * levelOfDetail)));
     const QRectF worldRect = exposed.translated(m_origin);
     const quint64 generation = m_generation;
-    const QPointer<VolumeGraphicsItem> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, source = m_source, ranges, worldRect, exposed, size, levelOfDetail, generation] {
+    m_worker.start(
+        [source = m_source, ranges, worldRect, size] {
             QImage image;
             try {
                 image = source->render(ranges, worldRect, size);
             } catch (const std::exception& error) {
                 qWarning("Volume heat map: %s", error.what());
             }
-            // The item may go meanwhile: whether it is there is asked on the GUI thread.
-            QMetaObject::invokeMethod(
-                qApp,
-                [=] {
-                    if (self)
-                        self->takeImage(generation, exposed, levelOfDetail, image);
-                },
-                Qt::QueuedConnection);
+            return image;
+        },
+        [this, generation, exposed, levelOfDetail](const QImage& image) {
+            takeImage(generation, exposed, levelOfDetail, image);
         });
 }
 

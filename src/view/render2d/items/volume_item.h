@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/results/volume.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QGraphicsObject>
 #include <QImage>
@@ -48,6 +49,8 @@ private:
     double m_imageLevelOfDetail = 0;
     QRectF m_imageRect;
     QImage m_image;
+    /// One picture at a time: a new one is started only once the last came back.
+    LatestResult<QImage> m_worker;
 };
 
 /// The thickness of a volume at each place in plan, with its ray caster built on first use, on whatever thread asks.

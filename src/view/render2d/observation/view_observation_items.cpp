@@ -13,7 +13,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -110,23 +109,20 @@ void ViewImageItem::load(const QString& imagePath, const QSize& placeholderSize)
     removeChildren();
     m_placeholderSize = placeholderSize;
     addPlaceholder();
-    m_watcher = std::make_unique<QFutureWatcher<QImage>>();
-    connect(m_watcher.get(), &QFutureWatcher<QImage>::resultReadyAt, this, &ViewImageItem::onImageReady,
-            Qt::QueuedConnection);
+    m_loading = true;
     // The stored pixels, without any EXIF rotation, since observations refer to them.
-    m_watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [imagePath] {
-        QImageReader reader(imagePath);
-        reader.setAutoTransform(false);
-        return reader.read();
-    }));
+    m_picture.start(
+        [imagePath] {
+            QImageReader reader(imagePath);
+            reader.setAutoTransform(false);
+            return reader.read();
+        },
+        [this](const QImage& image) { onImageReady(image); });
     Q_EMIT changed();
 }
 
-void ViewImageItem::onImageReady(int index) {
-    if (!m_watcher)
-        return;
+void ViewImageItem::onImageReady(const QImage& image) {
     removeChildren();
-    const QImage image = m_watcher->future().resultAt(index);
     if (image.isNull()) {
         addPlaceholder();
     } else {
@@ -135,12 +131,13 @@ void ViewImageItem::onImageReady(int index) {
         m_pixmap->setPos(-0.5, -0.5);
         m_pixmap->setAcceptedMouseButtons(Qt::NoButton);
     }
-    m_watcher.reset();
+    m_loading = false;
     Q_EMIT changed();
 }
 
 void ViewImageItem::clear() {
-    m_watcher.reset();
+    m_picture.drop();
+    m_loading = false;
     removeChildren();
     Q_EMIT changed();
 }

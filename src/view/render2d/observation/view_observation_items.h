@@ -8,8 +8,8 @@
 
 #include "view/render2d/items/base_graphics_object.h"
 #include "view/render2d/observation/observation_landmark.h"
+#include "view/widgets/jobs/background.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QPointF>
 
@@ -48,15 +48,16 @@ public:
     /// Drops the picture, the placeholder and any load. Emits `changed`.
     void clear();
     /// A load runs, or a picture is shown.
-    bool isActive() const { return m_watcher || m_pixmap; }
+    bool isActive() const { return m_loading || m_pixmap; }
     bool hasPicture() const { return m_pixmap != nullptr; }
 
 private:
-    void onImageReady(int index);
+    void onImageReady(const QImage& image);
     void removeChildren();
     void addPlaceholder();
 
-    std::unique_ptr<QFutureWatcher<QImage>> m_watcher;
+    LatestResult<QImage> m_picture;
+    bool m_loading = false;
     QGraphicsPixmapItem* m_pixmap = nullptr;
     QSize m_placeholderSize;
 };

@@ -1,14 +1,14 @@
 #include "view/render2d/orthophoto/subimage_decoder.h"
 
+#include "view/widgets/jobs/background.h"
+
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
-#include <QThreadPool>
 
 #include <tbb/parallel_for.h>
 
 namespace {
-
-constexpr int kWaitMilliseconds = 10;
 
 std::vector<const MorvaneDOF::Subimage*> tilesOf(const MorvaneDOF::Vector& orthophotos) {
     std::vector<const MorvaneDOF::Subimage*> tiles;
@@ -68,21 +68,17 @@ void decodeSubimages(const MorvaneDOF::Vector& orthophotos,
         return;
     }
     QvDofRenderAreaSubimageDecoder decoder(orthophotos);
-    bool done = false;
+    QEventLoop waiting;
     QObject::connect(&decoder, &QvDofRenderAreaSubimageDecoder::decodedQImage, &decoder, tile, Qt::QueuedConnection);
     QObject::connect(
         &decoder, &QvDofRenderAreaSubimageDecoder::finished, &decoder,
         [&](const QString& error) {
             finished(error);
-            done = true;
+            waiting.quit();
         },
         Qt::QueuedConnection);
-    QThreadPool::globalInstance()->start(&decoder);
-    while (!done) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!done)
-            QThread::msleep(kWaitMilliseconds);
-    }
+    runInBackground([&decoder] { decoder.run(); });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
     // `finished` is emitted from inside `run`; the decoder may go only once that has returned.
     decoder.waitForEnd();
 }

@@ -2,7 +2,7 @@
 /// The orthophoto view decodes through its `TileCache` instead, only what is in view.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QObject>
 #include <QRunnable>

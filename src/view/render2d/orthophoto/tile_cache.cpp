@@ -1,7 +1,8 @@
 #include "view/render2d/orthophoto/tile_cache.h"
 
+#include "view/widgets/jobs/background.h"
+
 #include <QThread>
-#include <QThreadPool>
 
 namespace {
 
@@ -76,7 +77,7 @@ void TileCache::startWorkers() {
     const std::scoped_lock lock(m_mutex);
     while (m_runningWorkers < m_maxWorkers && m_runningWorkers < int(m_queue.size())) {
         ++m_runningWorkers;
-        QThreadPool::globalInstance()->start([this] { work(); });
+        runInBackground([this] { work(); });
     }
 }
 

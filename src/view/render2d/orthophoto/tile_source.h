@@ -2,7 +2,7 @@
 /// or destroyed meanwhile. Copies share the encoded bytes; nothing is decoded until asked.
 #pragma once
 
-#include "project/orthophoto/dof.h"
+#include "project/orthophoto/orthophoto.h"
 
 #include <QByteArray>
 #include <QImage>

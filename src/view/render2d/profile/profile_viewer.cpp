@@ -8,7 +8,7 @@
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -38,11 +38,12 @@ ProfileChartLayout chartLayoutOf(const ProfileRenderUtility::RenderInfo& info) {
 
 } // namespace
 
-ProfileViewer::ProfileViewer(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project, QWidget* parent)
+ProfileViewer::ProfileViewer(WindowHost& host, QWidget* parent)
     : QWidget(parent),
-      m_csHandler(csHandler),
-      m_project(project),
-      m_renderArea(new QvProfileRenderArea(csHandler, std::move(project), this)) {
+      m_host(host),
+      m_csHandler(&host.csHandler()),
+      m_project(host.project()),
+      m_renderArea(new QvProfileRenderArea(m_csHandler, m_project, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -160,27 +161,21 @@ bool ProfileViewer::exportDxf(const QString& path) {
         groups[it.key()] = it.value();
     const ProfileChartLayout layout = chartLayoutOf(m_renderArea->layout());
     bool written = false;
-    runTaskWithProgress(
-        false,
-        [&](MorOutStream* stream) {
-            stream->begin(tr("exporting_profiles"));
-            Q_EMIT stream->streamOut(QFileInfo(path).fileName());
-            written = exportProfilesDxf(groups, path, layout, *m_csHandler);
-        },
-        this);
+    m_host.runTask(false, [&](MorOutStream* stream) {
+        stream->begin(tr("exporting_profiles"));
+        Q_EMIT stream->streamOut(QFileInfo(path).fileName());
+        written = exportProfilesDxf(groups, path, layout, *m_csHandler);
+    });
     return written;
 }
 
 bool ProfileViewer::exportCaddy(const QString& path) {
     const MorvaneProfile::Vector profiles = m_project->renderedProfiles();
-    return runTaskWithProgress(
-        false,
-        [&](MorOutStream* stream) {
-            stream->begin(tr("exporting_profiles"));
-            Q_EMIT stream->streamOut(QFileInfo(path).fileName());
-            ::exportProfiles(path, profiles);
-        },
-        this);
+    return m_host.runTask(false, [&](MorOutStream* stream) {
+        stream->begin(tr("exporting_profiles"));
+        Q_EMIT stream->streamOut(QFileInfo(path).fileName());
+        ::exportProfiles(path, profiles);
+    });
 }
 
 bool ProfileViewer::exportPdf(const QString& path) {

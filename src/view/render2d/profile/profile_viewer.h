@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CsHandler;
+class WindowHost;
 class MorvaneProject;
 class QPushButton;
 class QvProfileRenderArea;
@@ -20,8 +21,8 @@ class ProfileViewer : public QWidget {
 public:
     enum class ExportFormat { Dxf, Pdf, Caddy };
 
-    /// The handler is not owned.
-    ProfileViewer(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
+    /// Shows the host's project in its coordinates; the exports run as the host's jobs.
+    explicit ProfileViewer(WindowHost& host, QWidget* parent = nullptr);
 
     QvProfileRenderArea* renderArea() const { return m_renderArea; }
     /// Asks for the file and writes it; false when cancelled or failed.
@@ -37,6 +38,7 @@ private:
     bool exportDxf(const QString& path);
     bool exportCaddy(const QString& path);
 
+    WindowHost& m_host;
     const CsHandler* m_csHandler;
     std::shared_ptr<MorvaneProject> m_project;
     QvProfileRenderArea* m_renderArea;

@@ -10,10 +10,10 @@
 /// The model, the snap modes and the snapper options are shared by all views and not owned. GUI thread only.
 #pragma once
 
-#include "view/render2d/cad/geometry_items.h"
-#include "view/render2d/cad/geometry_snapper.h"
+#include "view/render2d/cad/geometry_data_items.h"
+#include "view/render2d/cad/geometry_data_snapper.h"
 #include "view/render2d/image_render_area.h"
-#include "view/render2d/orthophoto/dof_render_area.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
 
 #include <map>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "view/popups/clouds/color_based_selection_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render/render_area.h"
-#include "view/tabs/clouds/point_cloud_commands.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
+#include "view/tabs/clouds/point_cloud_tab_commands.h"
 #include "view/tabs/registration_commands.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/event_filters.h"
@@ -155,7 +155,7 @@ void QvPointCloudTab::followProject() {
 
 void QvPointCloudTab::classifyButtonClicked() {
     SQLITEEventLogger::instance().logEvent("openClassificationWizard", {});
-    auto* wizard = new MaximizedDialog<QvClassificationWizard>(host().csHandler(), host().project(), this);
+    auto* wizard = new MaximizedDialog<QvClassificationWizard>(host(), this);
     wizard->exec();
 }
 

@@ -6,7 +6,7 @@
 /// only.
 #pragma once
 
-#include "ortho/mosaic/dof_calculation.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "project/project.h"
 #include "view/tabs/object_list_widget.h"
 

@@ -1,6 +1,7 @@
 #include "view/widgets/dialogs/form_rows.h"
 
-#include "crs/units.h"
+#include "core/text.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 
 #include <QBoxLayout>
@@ -8,10 +9,28 @@
 #include <QPushButton>
 
 LengthField::LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals, QWidget* parent)
-    : QDoubleSpinBox(parent), m_metresPerUnit(units.axis(3).unitFactor) {
+    : LengthField({' ' + units.axisUnit(3), units.axis(3).unitFactor}, leastMetres, mostMetres, decimals, parent) {}
+
+LengthField::LengthField(const UnitSpecification& unit, double leastMetres, double mostMetres, int decimals,
+                         QWidget* parent)
+    : QDoubleSpinBox(parent), m_metresPerUnit(unit.factor) {
     setDecimals(decimals);
-    setRange(leastMetres / m_metresPerUnit, mostMetres / m_metresPerUnit);
-    setSuffix(' ' + units.axisUnit(3));
+    const double least = leastMetres / m_metresPerUnit;
+    setRange(leastMetres > 0 ? std::max(least, leastShownValue(decimals)) : least, mostMetres / m_metresPerUnit);
+    setSuffix(unit.symbol);
+}
+
+void CountField::setCount(double count) {
+    setValue(int(std::clamp(count / m_perShown, double(minimum()), double(maximum()))));
+}
+
+DensityField::DensityField(const UnitSpecification& unit, const QString& suffix, QWidget* parent)
+    : QSpinBox(parent), m_metresPerUnit(unit.factor) {
+    setSuffix(suffix.arg(unit.symbol + QvUtils::superscriptNumber(2)));
+}
+
+std::uint64_t DensityField::perSquareMetre(int shown, double metresPerUnit) {
+    return std::uint64_t(double(shown) / (metresPerUnit * metresPerUnit));
 }
 
 AngleField::AngleField(double leastDegrees, double mostDegrees, int decimals, QWidget* parent)

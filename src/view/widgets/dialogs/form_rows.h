@@ -1,12 +1,15 @@
-/// The fields of dialog forms that many dialogs share: a length in the project's unit, an angle, the entries of an
-/// enumeration and a path. Each is one widget for `QFormLayout::addRow`; their values are those of the engine's
-/// records (metres, radians, the enumeration), whatever the user sees.
+/// The fields of dialog forms that many dialogs share: a length in the project's unit, an angle, a count, a density of
+/// points, the entries of an enumeration and a path. Each is one widget for `QFormLayout::addRow`; their values are
+/// those of the engine's records (metres, radians, points per square metre, the enumeration), whatever the user sees.
+/// They are the one place where a shown unit becomes the record's: a dialog reads and sets only the record's values.
 #pragma once
 
 #include "crs/cs_handler.h"
+#include "crs/units.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <initializer_list>
@@ -20,9 +23,14 @@ class LengthField : public QDoubleSpinBox {
 public:
     LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals = 3,
                 QWidget* parent = nullptr);
+    /// Shown in `unit`, whose symbol is the suffix as it stands. A positive least length is never shown as 0: it is at
+    /// least the smallest value that the decimals show.
+    LengthField(const UnitSpecification& unit, double leastMetres, double mostMetres, int decimals = 3,
+                QWidget* parent = nullptr);
 
     double metres() const { return value() * m_metresPerUnit; }
     void setMetres(double metres) { setValue(metres / m_metresPerUnit); }
+    void setMostMetres(double metres) { setMaximum(metres / m_metresPerUnit); }
 
 private:
     double m_metresPerUnit;
@@ -35,6 +43,31 @@ public:
 
     double radians() const;
     void setRadians(double radians);
+};
+
+/// A whole number, shown in units of `perShown` (1e6 for millions) and kept within the range of an int.
+class CountField : public QSpinBox {
+public:
+    explicit CountField(double perShown = 1, QWidget* parent = nullptr) : QSpinBox(parent), m_perShown(perShown) {}
+
+    double count() const { return value() * m_perShown; }
+    void setCount(double count);
+
+private:
+    double m_perShown;
+};
+
+/// Points per square unit of `unit`, shown with the suffix `suffix` filled with the unit's symbol and its square.
+class DensityField : public QSpinBox {
+public:
+    DensityField(const UnitSpecification& unit, const QString& suffix, QWidget* parent = nullptr);
+
+    /// Points per square metre, rounded down.
+    std::uint64_t perSquareMetre() const { return perSquareMetre(value(), m_metresPerUnit); }
+    static std::uint64_t perSquareMetre(int shown, double metresPerUnit);
+
+private:
+    double m_metresPerUnit;
 };
 
 /// One entry for each value of `Enum`, in the given order; the entry's data is the value as an int.

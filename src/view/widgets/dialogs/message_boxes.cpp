@@ -54,6 +54,31 @@ QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, 
     return answer;
 }
 
+bool showingErrors(QWidget* parent, const QString& title, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        critical(parent, title, currentExceptionMessage());
+        return false;
+    }
+}
+
+bool confirmWarning(QWidget* parent, const QString& title, const QString& text, const QString& proceed,
+                    const QString& cancel) {
+    bool proceeding = false;
+    messageBox(parent, QMessageBox::Warning, title, text, QMessageBox::NoButton, QMessageBox::NoButton,
+               [&](QMessageBox* box) {
+                   QPushButton* proceedButton = box->addButton(proceed, QMessageBox::ActionRole);
+                   box->setEscapeButton(box->addButton(cancel, QMessageBox::ActionRole));
+                   box->setDefaultButton(proceedButton);
+                   QObject::connect(
+                       box, &QMessageBox::buttonClicked, box,
+                       [&proceeding, proceedButton](QAbstractButton* button) { proceeding = button == proceedButton; });
+               });
+    return proceeding;
+}
+
 QMessageBox::StandardButton aboutBox(QWidget* parent, const QString& title, const QString& text) {
     return messageBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton,
                       [](QMessageBox* box) {

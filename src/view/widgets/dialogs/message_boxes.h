@@ -31,6 +31,11 @@ inline constexpr MessageKind information{QMessageBox::Information};
 inline constexpr MessageKind question{QMessageBox::Question};
 inline constexpr MessageKind warning{QMessageBox::Warning};
 
+/// A warning with two buttons of the caller's texts, `proceed` the default and `cancel` the one that Escape and
+/// closing the box choose. Returns whether `proceed` was chosen.
+bool confirmWarning(QWidget* parent, const QString& title, const QString& text, const QString& proceed,
+                    const QString& cancel);
+
 /// Shows the application's icon beside the text.
 QMessageBox::StandardButton aboutBox(QWidget* parent, const QString& title, const QString& text);
 
@@ -41,6 +46,9 @@ void reportException(const QString& message);
 
 /// What to tell the user about the exception that is being handled. Call it only inside a `catch`.
 QString currentExceptionMessage();
+
+/// Runs `work`, and shows what it throws in an error box over `parent`, titled `title`. False when it threw.
+bool showingErrors(QWidget* parent, const QString& title, const std::function<void()>& work);
 
 } // namespace QvUtils
 

@@ -108,11 +108,6 @@ bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStre
     }
 }
 
-void runTaskWithProgressChecked(bool interruptible, const std::function<bool(MorOutStream*)>& job,
-                                const std::function<void(std::optional<bool>)>& handler, QWidget* parent) {
-    runWithProgressThen(interruptible, job, handler, parent);
-}
-
 void runWithBusyDialog(const std::function<Promise*(MorOutStream*)>& request,
                        const std::function<void(std::optional<QVariant>)>& handler, QWidget* parent) {
     std::optional<QVariant> result;

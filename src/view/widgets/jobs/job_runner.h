@@ -1,8 +1,6 @@
-/// Runs a long command behind a `MorProgressDialog`, as if it were an ordinary call.
-///
-///     const auto mesh = runWithProgress(true, [&](MorOutStream* stream) {
-///         return calculator.run(stream->begin(tr("calculating_mesh")));
-///     }, this);
+/// The runner behind `WindowHost::run`, through which the window's commands, tabs and dialogs run their jobs: a long
+/// command behind a `MorProgressDialog`, as if it were an ordinary call. Only a host's `runTask` and the runner's own
+/// tests call it directly.
 ///
 /// Call these on the GUI thread, which keeps handling events until the work has ended. A job runs on a thread of Qt's
 /// global pool, must not wait for that pool and must not touch widgets. Nothing that it throws escapes: the error, or
@@ -35,15 +33,6 @@ template <class T = void, class Job>
 auto runWithProgress(bool interruptible, Job&& job, QWidget* parent) {
     return keepResult<T>(job, [&](const auto& task) { runTaskWithProgress(interruptible, task, parent); });
 }
-
-/// Hands the optional result to `handler`, on the GUI thread.
-template <class Job, class Handler>
-void runWithProgressThen(bool interruptible, Job&& job, Handler&& handler, QWidget* parent) {
-    handler(runWithProgress(interruptible, job, parent));
-}
-
-void runTaskWithProgressChecked(bool interruptible, const std::function<bool(MorOutStream*)>& job,
-                                const std::function<void(std::optional<bool>)>& handler, QWidget* parent);
 
 /// Waits for a request that runs on the GUI thread, then calls `handler` with its data, or with nothing after an error.
 void runWithBusyDialog(const std::function<Promise*(MorOutStream*)>& request,

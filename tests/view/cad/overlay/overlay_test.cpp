@@ -6,7 +6,7 @@
 #include "view/cad/overlay/cad_drawing.h"
 #include "view/cad/overlay/cad_labels.h"
 #include "view/cad/overlay/cad_layer.h"
-#include "view/cad/overlay/geometry_batches.h"
+#include "view/cad/overlay/geometry_data_batches.h"
 #include "view/cad/overlay/info_box.h"
 #include "view/widgets/models/display_texts.h"
 

@@ -2,6 +2,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/layer_list_model.h"
 #include "view/cad/panel/layers_tree_view.h"
@@ -43,10 +44,11 @@ protected:
         data().addLines(lines, data().origin());
     }
 
-    MorvaneProject::Ptr project = MorvaneProject::create();
+    support::FakeHost host;
+    MorvaneProject::Ptr project = host.project();
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(project);
-    CsHandler handler = CsHandler::metric();
-    QvCadTab tab{handler, controller, project};
+    CsHandler& handler = host.handler;
+    QvCadTab tab{host, controller};
 };
 
 TEST_F(CadTab, ListsTheLayersAndWritesTheirSwitchesBack) {

@@ -4,6 +4,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
+#include "support/host/fake_host.h"
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/layer_list_model.h"
 #include "view/cad/panel/layers_tree_view.h"
@@ -115,7 +116,8 @@ protected:
         return PropertyManagerSelection(controller, &handler);
     }
 
-    MorvaneProject::Ptr project = MorvaneProject::create();
+    support::FakeHost host;
+    MorvaneProject::Ptr project = host.project();
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(project);
     CsHandler handler = CsHandler::metric();
 };
@@ -624,7 +626,7 @@ TEST_F(Panel, ImportedCodesAreTheNonEmptyLines) {
 // Tool settings
 
 TEST_F(Panel, ToolSettingsFollowTheActiveTool) {
-    QvCadToolPropertiesWidget widget(controller, project);
+    QvCadToolPropertiesWidget widget(host, controller, project);
     widget.resize(420, 200);
     show(widget);
     QList<bool> shown;
@@ -671,7 +673,7 @@ TEST_F(Panel, ToolSettingsFollowTheActiveTool) {
 TEST_F(Panel, PointCodesAreStoredNewestLast) {
     controller->setCurrentTool(cad::Controller::DrawPoint);
     cad::setPointCodes({"a1"});
-    PointCodeComboBox combo(controller, project);
+    PointCodeComboBox combo(host, controller, project);
     combo.resize(200, 30);
     show(combo);
     typeText(*combo.lineEdit(), "A1");

@@ -4,6 +4,11 @@
 #include <QPixmap>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace cadtest {
 namespace {
 
@@ -22,21 +27,41 @@ TEST_F(ControllerTest, StartsWithTheEditToolStoredAndTheMachineNotRunning) {
     EXPECT_EQ(controller->pointSnapperType(), 2);
 }
 
-TEST_F(ControllerTest, StartRunsTheNoToolSetupThenAnnouncesTheSnapModes) {
+/// What the 3D view has heard once the controller announces its start: the arrow cursor, every snapper off, the
+/// hover and its info box cleared, the idle tool's set-up finished, and the snap modes, each of them once and nothing
+/// else, so that a view which turns its snappers on at the start acts on the final set-up.
+TEST_F(ControllerTest, AtItsStartAViewHasHeardTheIdleSetUpAndTheSnapModesOnce) {
     SignalLog log(*controller);
     RenderUtility::SnapModeOptions announced;
     QObject::connect(controller.get(), &Controller::currentSnapModeChanged,
                      [&](const RenderUtility::SnapModeOptions& modes) { announced = modes; });
+    std::map<std::string, int> valuesAtStart;
+    QCursor cursorAtStart;
+    std::vector<int> modesAtStart;
+    QObject::connect(controller.get(), &Controller::started, [&] {
+        valuesAtStart = log.lastValue;
+        cursorAtStart = log.lastCursor;
+        modesAtStart = announced.modes();
+    });
     start();
-    EXPECT_THAT(log.names,
-                ElementsAre("baseCursorChanged", "snapByModesChanged", "infoDataChanged",
-                            "cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged",
-                            "pointSnapperEnableChanged", "lineSnappersEnableChanged", "circleSnappersEnableChanged",
-                            "measurementSnappersEnableChanged", "volumeSnapperEnableChanged",
-                            "triangleSnapperEnableChanged", "functionSnappersEnableChanged", "toolSwitchFinalized",
-                            "currentSnapModeChanged", "started"));
-    EXPECT_EQ(log.lastCursor.shape(), Qt::ArrowCursor);
-    EXPECT_THAT(announced.modes(), ElementsAre(4, 2, 0, 5));
+
+    const char* const snappers[] = {"cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged",
+                                    "pointSnapperEnableChanged",      "lineSnappersEnableChanged",
+                                    "circleSnappersEnableChanged",    "measurementSnappersEnableChanged",
+                                    "volumeSnapperEnableChanged",     "triangleSnapperEnableChanged",
+                                    "functionSnappersEnableChanged",  "snapByModesChanged"};
+    std::multiset<std::string> expected(std::begin(snappers), std::end(snappers));
+    expected.insert(
+        {"baseCursorChanged", "infoDataChanged", "toolSwitchFinalized", "currentSnapModeChanged", "started"});
+    EXPECT_EQ(std::multiset<std::string>(log.names.begin(), log.names.end()), expected);
+    EXPECT_EQ(log.names.back(), "started");
+    for (const char* snapper : snappers) {
+        ASSERT_TRUE(valuesAtStart.contains(snapper)) << snapper << " came after the start";
+        EXPECT_EQ(valuesAtStart.at(snapper), 0) << snapper;
+    }
+    EXPECT_EQ(cursorAtStart.shape(), Qt::ArrowCursor);
+    EXPECT_THAT(modesAtStart, ElementsAre(4, 2, 0, 5));
+    EXPECT_FALSE(controller->isInfoDisplayed());
     EXPECT_TRUE(inState("NoTool"));
     EXPECT_EQ(controller->currentTool(), Controller::Edit);
 }
@@ -66,8 +91,7 @@ TEST_F(ControllerTest, IgnoresToolIdsOutsideTheTable) {
     EXPECT_EQ(controller->currentTool(), Controller::Edit);
 }
 
-/// What each tool state announces on entry, as Part of the controller's specification lists it. An empty optional
-/// is a switch that is not announced.
+/// What each tool state announces on entry. An empty optional is a switch that is not announced.
 struct ExpectedSetup {
     int tool;
     const char* state;

@@ -9,7 +9,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
-#include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/host/window_host.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -84,9 +84,10 @@ void PointCodeListItemWidget::paintEvent(QPaintEvent* event) {
 
 // Drop-down
 
-PointCodeComboBox::PointCodeComboBox(std::shared_ptr<cad::Controller> controller,
+PointCodeComboBox::PointCodeComboBox(WindowHost& host, std::shared_ptr<cad::Controller> controller,
                                      std::shared_ptr<MorvaneProject> project, QWidget* parent)
     : QComboBox(parent),
+      m_host(host),
       m_controller(std::move(controller)),
       m_project(std::move(project)),
       m_list(new PointCodeListWidget(this)) {
@@ -221,8 +222,7 @@ void PointCodeComboBox::importCodes() {
                                  QvExtensionFilter::filterString(false, {FileFormats::txt}));
     if (path.isEmpty())
         return;
-    const auto codes = runWithProgress(
-        true, [path](MorOutStream* stream) { return loadCodesFromFile(path, stream); }, this);
+    const auto codes = m_host.run(true, [path](MorOutStream* stream) { return loadCodesFromFile(path, stream); });
     if (!codes)
         return;
     if (codes->isEmpty())

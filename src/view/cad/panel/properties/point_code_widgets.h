@@ -15,10 +15,11 @@ class MorOutStream;
 class MorvaneProject;
 class QLabel;
 class QLineEdit;
+class WindowHost;
 
 namespace cad {
 class Controller;
-}
+} // namespace cad
 
 class PointCodeListWidget : public QListWidget {
     Q_OBJECT
@@ -64,8 +65,9 @@ public:
     enum CustomListItem { ClearAll = 1, Import = 2, Separator = 3 };
     Q_ENUM(CustomListItem)
 
-    PointCodeComboBox(std::shared_ptr<cad::Controller> controller, std::shared_ptr<MorvaneProject> project,
-                      QWidget* parent = nullptr);
+    /// Code files are read as the host's jobs.
+    PointCodeComboBox(WindowHost& host, std::shared_ptr<cad::Controller> controller,
+                      std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
     ~PointCodeComboBox() override;
 
     void showPopup() override;
@@ -90,6 +92,7 @@ private:
     void deleteRow(QListWidgetItem* item);
     void setControllerCode(const QString& code);
 
+    WindowHost& m_host;
     std::shared_ptr<cad::Controller> m_controller;
     std::shared_ptr<MorvaneProject> m_project;
     PointCodeListWidget* m_list;

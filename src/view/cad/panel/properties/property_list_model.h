@@ -84,7 +84,7 @@ public:
         QString m_altText;
     };
 
-    /// A row that reads and writes through the manager.
+    /// An item with a manager: a row that reads and writes the selection through its `PropertyManager`.
     class ItemWmngr : public Item {
     public:
         ItemWmngr(Item* parent, std::shared_ptr<PropertyManager> manager)

@@ -44,9 +44,9 @@ QCheckBox* checkBox(const QString& label, bool checked, const std::function<void
 
 } // namespace
 
-QvCadToolPropertiesWidget::QvCadToolPropertiesWidget(std::shared_ptr<cad::Controller> controller,
+QvCadToolPropertiesWidget::QvCadToolPropertiesWidget(WindowHost& host, std::shared_ptr<cad::Controller> controller,
                                                      std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QWidget(parent), m_controller(std::move(controller)), m_project(std::move(project)) {
+    : QWidget(parent), m_host(host), m_controller(std::move(controller)), m_project(std::move(project)) {
     connect(m_controller.get(), &cad::Controller::toolSwitched, this, &QvCadToolPropertiesWidget::rebuild);
     rebuild();
 }
@@ -112,7 +112,7 @@ void QvCadToolPropertiesWidget::buildPointTool(QGridLayout* grid) {
     addInfoBox(grid, 3, 0, 2);
     addFontSize(grid);
     grid->addWidget(new QLabel(text("point_code")), 2, 2);
-    grid->addWidget(new PointCodeComboBox(m_controller, m_project), 2, 3);
+    grid->addWidget(new PointCodeComboBox(m_host, m_controller, m_project), 2, 3);
 }
 
 void QvCadToolPropertiesWidget::buildMeasureTool(QGridLayout* grid) {
@@ -172,7 +172,7 @@ void QvCadToolPropertiesWidget::buildLineTool(QGridLayout* grid) {
         checkBox(text("display_height"), tool.displayHeight(), [&tool](bool on) { tool.setDisplayHeight(on); });
     auto* code = new QCheckBox(text("point_code"));
     code->setChecked(tool.displayCode());
-    auto* codes = new PointCodeComboBox(m_controller, m_project);
+    auto* codes = new PointCodeComboBox(m_host, m_controller, m_project);
     grid->addWidget(name, 1, 2);
     grid->addWidget(code, 1, 3);
     grid->addWidget(height, 2, 2);

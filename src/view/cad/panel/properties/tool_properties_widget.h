@@ -9,17 +9,18 @@
 
 class MorvaneProject;
 class QGridLayout;
+class WindowHost;
 
 namespace cad {
 class Controller;
-}
+} // namespace cad
 
 class QvCadToolPropertiesWidget : public QWidget {
     Q_OBJECT
 
 public:
-    QvCadToolPropertiesWidget(std::shared_ptr<cad::Controller> controller, std::shared_ptr<MorvaneProject> project,
-                              QWidget* parent = nullptr);
+    QvCadToolPropertiesWidget(WindowHost& host, std::shared_ptr<cad::Controller> controller,
+                              std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
 
     void rebuild();
 
@@ -35,6 +36,7 @@ private:
     void buildMeasureTool(QGridLayout* grid);
     void buildLineTool(QGridLayout* grid);
 
+    WindowHost& m_host;
     std::shared_ptr<cad::Controller> m_controller;
     std::shared_ptr<MorvaneProject> m_project;
 };

@@ -1,0 +1,223 @@
+#include "view/popups/orthophotos/orthophoto_export_wizard.h"
+
+#include "crs/cs_handler.h"
+#include "io/orthophoto_files.h"
+#include "project/project.h"
+#include "view/popups/orthophotos/orthophoto_cut.h"
+#include "view/popups/orthophotos/pdf_page.h"
+#include "view/render2d/composition/geometry_data_painter.h"
+#include "view/render2d/composition/scene_painters.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
+#include "view/widgets/dialogs/form_rows.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/host/window_host.h"
+#include "view/widgets/jobs/out_stream.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QWizardPage>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTileSide = 4096;
+constexpr double kPageMarginMm = 10;
+constexpr int kPdfResolution = 600;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kLeastPixelSize = 0.001;
+constexpr double kLargestPixelSize = 100;
+const int kScales[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
+
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+const Paper kPapers[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"A2", QPageSize::A2},
+                         {"A1", QPageSize::A1}, {"A0", QPageSize::A0}, {"Letter", QPageSize::Letter}};
+
+/// The scene of the export: world x to the right and y down from the region's north-west corner, in metres.
+void composeScene(QGraphicsScene& scene, const MorvaneProject& project, const CsHandler& handler,
+                  const DofExportScene& what) {
+    const QPointF corner(what.region.left(), what.region.bottom());
+    drawDofTilesOnScene(scene, what.orthophotos, true, corner);
+    if (what.profiles)
+        drawProfilesOnScene(scene, project.renderedProfiles(), true, true, corner);
+    if (what.contourLines)
+        drawContourLinesOnScene(scene, project.renderedContourLines(), handler, true, true, corner);
+    if (what.volumes)
+        drawVolumesOnScene(scene, project.renderedVolumes(), true, corner);
+    if (what.cad)
+        drawGeometryDataOnScene(scene, *project.geometryData(), handler, true, false,
+                                Eigen::Vector3d(corner.x(), corner.y(), 0), true);
+}
+
+QRectF sceneRegion(const DofExportScene& what) {
+    return {0, 0, what.region.width(), what.region.height()};
+}
+
+} // namespace
+
+void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& what,
+                 const QString& path, const QPageSize& size, QPageLayout::Orientation orientation, double scale) {
+    PdfPage page(path, size, orientation, QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                 kPdfResolution);
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    composeScene(scene, project, handler, what);
+    // One metre of the world is 1000 / scale millimetres on the page.
+    const double pixelsPerMetre = 1000 / scale / kMillimetresPerInch * page.resolution();
+    const QRectF target(0, 0, what.region.width() * pixelsPerMetre, what.region.height() * pixelsPerMetre);
+    page.painter().setClipRect(page.printableRect());
+    scene.render(&page.painter(), target, sceneRegion(what), Qt::IgnoreAspectRatio);
+    page.finish();
+}
+
+MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& what,
+                               double pixelSize) {
+    const auto width = static_cast<std::int64_t>(std::ceil(what.region.width() / pixelSize));
+    const auto height = static_cast<std::int64_t>(std::ceil(what.region.height() / pixelSize));
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
+        height > std::numeric_limits<int>::max())
+        throw std::invalid_argument(DOFExportWizard::tr("empty_region").toStdString());
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    composeScene(scene, project, handler, what);
+    MorvaneDOF::Subimages tiles;
+    for (std::int64_t top = 0; top < height; top += kTileSide)
+        for (std::int64_t left = 0; left < width; left += kTileSide) {
+            const int w = static_cast<int>(std::min<std::int64_t>(kTileSide, width - left));
+            const int h = static_cast<int>(std::min<std::int64_t>(kTileSide, height - top));
+            QImage pixels(w, h, QImage::Format_ARGB32);
+            pixels.fill(Qt::transparent);
+            QPainter painter(&pixels);
+            scene.render(&painter, QRectF(0, 0, w, h),
+                         QRectF(left * pixelSize, top * pixelSize, w * pixelSize, h * pixelSize),
+                         Qt::IgnoreAspectRatio);
+            painter.end();
+            tiles.emplace_back(pixels, QPoint(static_cast<int>(left), static_cast<int>(top)));
+        }
+    WorldInfo world;
+    world.scaleX = pixelSize;
+    world.scaleY = -pixelSize;
+    world.positionX = what.region.left() + pixelSize / 2;
+    world.positionY = what.region.bottom() - pixelSize / 2;
+    return std::make_shared<MorvaneDOF>(std::move(tiles), world, project.name());
+}
+
+DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, QWidget* parent,
+                                 Qt::WindowFlags flags)
+    : QWizard(parent, flags), m_host(host), m_kind(kind), m_options(std::make_shared<DofManipulation::MergeOptions>()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr(kind == Kind::Pdf ? "export_pdf_title" : "export_image_title"));
+    setOptions(QWizard::NoBackButtonOnStartPage);
+    setButtonText(QWizard::FinishButton, tr("export"));
+    setButtonText(QWizard::CancelButton, tr("cancel"));
+    const auto project = host.project();
+    m_options->selected = project->renderedDOFs();
+    m_options->region = rect.normalized();
+
+    auto* page = new QWizardPage;
+    m_cut = new QvDofCut(host.csHandler(), project, m_options, false);
+    m_cut->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* overlays = new QGroupBox(tr("overlays"));
+    auto* overlayLayout = new QHBoxLayout(overlays);
+    const char* keys[] = {"profiles", "contour_lines", "volumes", "cad"};
+    for (std::size_t index = 0; index < m_overlays.size(); ++index) {
+        m_overlays[index] = new QCheckBox(tr(keys[index]));
+        m_overlays[index]->setChecked(true);
+        connect(m_overlays[index], &QCheckBox::toggled, this, &DOFExportWizard::reload);
+        overlayLayout->addWidget(m_overlays[index]);
+    }
+    auto* form = new QFormLayout;
+    if (kind == Kind::Pdf) {
+        m_paper = new QComboBox;
+        for (const Paper& paper : kPapers)
+            m_paper->addItem(paper.name, static_cast<int>(paper.id));
+        m_orientation = new QComboBox;
+        m_orientation->addItem(tr("portrait"), static_cast<int>(QPageLayout::Portrait));
+        m_orientation->addItem(tr("landscape"), static_cast<int>(QPageLayout::Landscape));
+        m_scale = new QComboBox;
+        for (const int scale : kScales)
+            m_scale->addItem(QString("1:%1").arg(scale), scale);
+        m_scale->setCurrentIndex(m_scale->findData(500));
+        form->addRow(tr("paper_size"), m_paper);
+        form->addRow(tr("orientation"), m_orientation);
+        form->addRow(tr("scale"), m_scale);
+        m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("pdf_filter"));
+    } else {
+        m_pixelSize = new LengthField(host.csHandler(), kLeastPixelSize, kLargestPixelSize, 3);
+        const auto finest = std::ranges::min_element(m_options->selected, {}, &MorvaneDOF::pixelWidth);
+        m_pixelSize->setMetres(finest == m_options->selected.end() ? 0.1 : (*finest)->pixelWidth());
+        form->addRow(tr("pixel_size"), m_pixelSize);
+        m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("image_filter"));
+    }
+    form->addRow(tr("file"), m_path);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(m_cut, 1);
+    layout->addWidget(overlays);
+    layout->addLayout(form);
+    addPage(page);
+    reload();
+}
+
+DofExportScene DOFExportWizard::exportScene() const {
+    return {.orthophotos = m_options->selected,
+            .region = m_options->region,
+            .profiles = m_overlays[0]->isChecked(),
+            .contourLines = m_overlays[1]->isChecked(),
+            .volumes = m_overlays[2]->isChecked(),
+            .cad = m_overlays[3]->isChecked()};
+}
+
+void DOFExportWizard::reload() {
+    const DofExportScene what = exportScene();
+    m_cut->reloadOrthophotos({.profiles = what.profiles,
+                              .contourLines = what.contourLines,
+                              .volumes = what.volumes,
+                              .cad = what.cad,
+                              .cadScreenLabels = false,
+                              .groundControlPoints = true});
+}
+
+bool DOFExportWizard::validateCurrentPage() {
+    return exportFile();
+}
+
+bool DOFExportWizard::exportFile() {
+    const QString path = m_path->path();
+    if (path.isEmpty() || m_options->region.isEmpty()) {
+        QvUtils::warning(this, windowTitle(), tr("nothing_to_export"));
+        return false;
+    }
+    const auto project = m_host.project();
+    const CsHandler& handler = m_host.csHandler();
+    const DofExportScene what = exportScene();
+    if (m_kind == Kind::Pdf) {
+        const QPageSize size(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt()));
+        const auto orientation = static_cast<QPageLayout::Orientation>(m_orientation->currentData().toInt());
+        const double scale = m_scale->currentData().toDouble();
+        // A scene belongs to the GUI thread, and a page of vectors and tiles is quickly drawn.
+        return QvUtils::showingErrors(this, windowTitle(),
+                                      [&] { writeDofPdf(*project, handler, what, path, size, orientation, scale); });
+    }
+    const auto format = [&]() -> LoadSaveFormat<MorvaneDOF>::Ptr {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (!QStringList{"jpg", "jpeg", "tif", "tiff", "png"}.contains(suffix))
+            return nullptr;
+        return dofSaveFormatForExtension(path);
+    }();
+    if (!format) {
+        QvUtils::warning(this, tr("unsupported_format_title"), tr("unsupported_format"));
+        return false;
+    }
+    MorvaneDOF::Ptr image;
+    if (!QvUtils::showingErrors(this, windowTitle(),
+                                [&] { image = renderDofImage(*project, handler, what, m_pixelSize->metres()); }))
+        return false;
+    return m_host.runTask(
+        false, [&](MorOutStream* stream) { saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler); });
+}

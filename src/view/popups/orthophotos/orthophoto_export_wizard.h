@@ -1,0 +1,73 @@
+/// The export of the orthophoto view's contents: the rendered orthophotos inside a chosen rectangle, with the
+/// profiles, contour lines, volumes and CAD data drawn over them as the user ticks, either as one PDF page at a map
+/// scale or as a georeferenced image (JPEG, TIFF or PNG with its world file) at a pixel size. It works with overlays
+/// and no orthophoto too.
+///
+/// Non-modal; it deletes itself when closed. GUI thread only; the file is written through the host's runner.
+#pragma once
+
+#include "ortho/orthophoto_merge.h"
+
+#include <QPageLayout>
+#include <QWizard>
+
+class CsHandler;
+class LengthField;
+class MorvaneProject;
+class PathField;
+class QCheckBox;
+class QComboBox;
+class QvDofCut;
+class WindowHost;
+struct DofOverlays;
+
+/// What is exported, in world coordinates.
+struct DofExportScene {
+    MorvaneDOF::Vector orthophotos;
+    QRectF region; ///< North up: top() is the southern edge, as a QRectF of world coordinates has it.
+    bool profiles = true;
+    bool contourLines = true;
+    bool volumes = true;
+    bool cad = true;
+};
+
+/// A page whose printable area shows the region at 1:`scale`, from its top-left corner. Throws `FileError` when the
+/// file cannot be written.
+void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
+                 const QString& path, const QPageSize& size, QPageLayout::Orientation orientation, double scale);
+/// The region at `pixelSize` metres, as an orthophoto named after the project, north up.
+MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
+                               double pixelSize);
+
+class DOFExportWizard : public QWizard {
+    Q_OBJECT
+
+public:
+    enum class Kind { Pdf = 0, Image = 1 };
+
+    /// `rect` is the world rectangle that the orthophoto view shows.
+    DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, QWidget* parent = nullptr,
+                    Qt::WindowFlags flags = {});
+
+    QvDofCut& cut() const { return *m_cut; }
+    PathField& pathField() const { return *m_path; }
+    QComboBox* scaleBox() const { return m_scale; }
+
+    bool validateCurrentPage() override;
+
+private:
+    DofExportScene exportScene() const;
+    void reload();
+    bool exportFile();
+
+    WindowHost& m_host;
+    Kind m_kind;
+    DofManipulation::MergeOptions::Ptr m_options;
+    QvDofCut* m_cut;
+    std::array<QCheckBox*, 4> m_overlays{};
+    PathField* m_path;
+    QComboBox* m_paper = nullptr;
+    QComboBox* m_orientation = nullptr;
+    QComboBox* m_scale = nullptr;
+    LengthField* m_pixelSize = nullptr;
+};

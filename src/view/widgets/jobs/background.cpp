@@ -1,0 +1,7 @@
+#include "view/widgets/jobs/background.h"
+
+#include <QThreadPool>
+
+void runInBackground(std::function<void()> work) {
+    QThreadPool::globalInstance()->start(std::move(work));
+}
