@@ -2,6 +2,7 @@
 
 #include "core/platform/system.h"
 #include "io/result_copies.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
@@ -32,8 +33,9 @@ MorvaneDOF::Ptr trueOrthophoto(MorvaneProject& project, const OrthophotoCalculat
 
 MorvaneDOF::Ptr traditionalOrthophoto(MorvaneProject& project, const MorvaneMeshCloud::Ptr& dsm, double resolution,
                                       const CsHandler& handler, Approximator::Proxy& progress) {
-    const MorDofCalculationOptions options{
-        .dsm = dsm, .imageSet = project.imageSet(), .resolution = pixelsPerCell(dsm->cellSize(), resolution)};
+    const MorDofCalculationOptions options{.dsm = dsm,
+                                           .imageSet = project.imageSet(),
+                                           .resolution = MorDofCalculation::pixelsPerCell(dsm->cellSize(), resolution)};
     MorvaneDOF::Ptr result = calculateDOF(project, options, progress);
     if (!result)
         throw std::runtime_error(QCoreApplication::translate("QvMorvane", "no_image_sees_dsm").toStdString());
@@ -82,9 +84,4 @@ MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePoi
         throw std::runtime_error("Mesh or Point cloud missing");
     calculation->setFrame(frame);
     return renderTrueOrthophoto(std::move(calculation), resolution, mesh ? mesh->name() : cloud->name(), progress);
-}
-
-int pixelsPerCell(double cellSize, double resolution) {
-    const double pixels = std::round(cellSize / resolution);
-    return pixels >= 1 && pixels <= INT_MAX ? int(pixels) : 1;
 }

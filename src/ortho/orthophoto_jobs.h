@@ -41,6 +41,3 @@ MorvaneDOF::Ptr calculateOrthophoto(MorvaneProject& project, const OrthophotoCal
 /// mesh and without a source.
 MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePointCloud::Ptr& cloud,
                                   const Eigen::Matrix4d& frame, double resolution, Approximator::Proxy& progress);
-
-/// The pixels along a surface model's cell for a resolution in metres a pixel: at least 1.
-int pixelsPerCell(double cellSize, double resolution);

@@ -5,6 +5,7 @@
 #include "dense/cloud/dense_cloud.h"
 #include "io/result_copies.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
+#include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "project/project.h"
@@ -12,9 +13,16 @@
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QStatusBar>
+
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -26,6 +34,9 @@ class ReconstructionTexts {
     Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
 };
 
+/// The least that the scene is moved onto its telemetry by.
+constexpr std::size_t kLeastAlignedViews = 3;
+
 bool confirmRebundle(QWidget* parent) {
     return QvUtils::confirmWarning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
                                    ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
@@ -35,6 +46,44 @@ bool confirmRebundle(QWidget* parent) {
 QString levelName(int level) {
     static const QStringList names{"full", "extreme", "high", "medium", "low"};
     return level >= 0 && level < names.size() ? names[level] : "unknown";
+}
+
+QString modeName(const MorBundleAdjustmentOptions& options) {
+    if (options.useGlobal && options.useIncremental)
+        return "hybrid";
+    if (options.useGlobal)
+        return "global";
+    return options.useIncremental ? "incremental" : "unknown";
+}
+
+/// Empty for a selector of another kind.
+QString pairSelectorName(const AbstractPairSelector* selector) {
+    if (dynamic_cast<const TelemetryPairSelector*>(selector))
+        return "telemetry";
+    if (dynamic_cast<const PreemptivePairSelector*>(selector))
+        return "preemptive";
+    if (dynamic_cast<const SequentialPairSelector*>(selector))
+        return "sequential";
+    if (dynamic_cast<const PairwisePairSelector*>(selector))
+        return "pairwise";
+    return {};
+}
+
+QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options, const MorvaneImageSet& images) {
+    QVariantMap data{{"mode", modeName(options)},
+                     {"max_cpu_workers", int(std::min<std::uint64_t>(options.maxThreads, INT_MAX))},
+                     {"max_features", options.maxFeatures},
+                     {"orientate_with_telemetry", int(options.orientateWithTelemetry)},
+                     {"images_count", int(images.bundle()->views.size())},
+                     {"images_enabled", int(images.enabledImageCount())}};
+    static const std::map<int, QString> levels{{int(FeaturesLevel::Normal), "normal"},
+                                               {int(FeaturesLevel::High), "high"},
+                                               {int(FeaturesLevel::Extreme), "ultra"}};
+    if (const auto level = levels.find(options.featuresLevel); level != levels.end())
+        data["features_level"] = level->second;
+    if (const QString selector = pairSelectorName(options.pairSelector.get()); !selector.isEmpty())
+        data["pair_selector"] = selector;
+    return data;
 }
 
 QVariantMap denseEventData(const DenseReconstructionOptions& options) {
@@ -70,12 +119,11 @@ void ImageProcessingCommands::bundleAdjustment() {
     MorBundleAdjustmentOptions options = bundleAdjustmentOptions();
     if (QvBundleAdjustmentOptions(host(), options).exec() != QDialog::Accepted)
         return;
-    logEvent("bundleAdjustment", {{"max_cpu_workers", int(options.maxThreads)},
-                                  {"max_features", options.maxFeatures},
-                                  {"images_count", int(project()->imageSet()->bundle()->views.size())},
-                                  {"images_enabled", int(project()->imageSet()->enabledImageCount())}});
-    if (runBundleAdjustment(options))
-        warnIfOveradjusted();
+    logEvent("bundleAdjustment", bundleAdjustmentEventData(options, *project()->imageSet()));
+    if (!runBundleAdjustment(options))
+        return;
+    warnIfOveradjusted();
+    reportGeoreferencing();
 }
 
 bool ImageProcessingCommands::runBundleAdjustment(const MorBundleAdjustmentOptions& given) {
@@ -97,6 +145,24 @@ void ImageProcessingCommands::warnIfOveradjusted() {
     if (!isCameraModelOveradjusted(*project()->imageSet()->bundle()))
         return;
     WarningCameraModelOveradjusted(mainWindow()).exec();
+}
+
+void ImageProcessingCommands::reportGeoreferencing() {
+    const Bundle& scene = *project()->imageSet()->bundle();
+    if (scene.local)
+        return;
+    if (const PriorResiduals residuals = priorResiduals(scene); residuals.views >= kLeastAlignedViews) {
+        const UnitSpecification unit = displayLengthUnit(host().csHandler());
+        const auto shown = [&](double metres) {
+            return QLocale().toString(metres / unit.factor, 'f', 2) + ' ' + unit.symbol;
+        };
+        host().statusBar()->showMessage(ImagesTabTexts::tr("telemetry_residuals")
+                                            .arg(QLocale().toString(qulonglong(residuals.views)),
+                                                 shown(residuals.planRms), shown(residuals.planLargest),
+                                                 shown(residuals.heightRms), shown(residuals.heightLargest)));
+    }
+    if (isPriorDataMisaligned(scene))
+        WarningPriorDataMisaligned(mainWindow()).exec();
 }
 
 void ImageProcessingCommands::denseReconstruction() {

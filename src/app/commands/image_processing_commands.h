@@ -24,6 +24,9 @@ public:
     bool runBundleAdjustment(const MorBundleAdjustmentOptions& options);
     /// After a bundle adjustment that moved the focal lengths far from what the photographs say.
     void warnIfOveradjusted();
+    /// Says in the status bar how far the scene lies from the telemetry that placed it, and warns when the telemetry
+    /// and the ground control points cover different ground.
+    void reportGeoreferencing();
 
     void denseReconstruction();
     /// Computes, adds and autosaves a dense cloud with `options` (either kind), keeping a copy in the results folder.

@@ -28,7 +28,8 @@ int pixelsPerCell(const Options& given, const MorDofCalculationOptions& options)
     const double cellSize = options.dsm->cellSize();
     const auto resolution = given.positive("resolution");
     if (!resolution)
-        return ::pixelsPerCell(cellSize, MorDofCalculation::suggestPixelSize(*options.imageSet, options));
+        return MorDofCalculation::pixelsPerCell(cellSize,
+                                                MorDofCalculation::suggestPixelSize(*options.imageSet, options));
     const double pixels = std::round(*resolution * cellSize);
     if (pixels < 1 || pixels > INT_MAX)
         throw rangeError(QString("'resolution' gives %1 pixels per cell").arg(pixels));

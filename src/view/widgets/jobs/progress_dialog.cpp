@@ -198,6 +198,11 @@ void MorProgressDialog::onFinished() {
     m_finished = true;
     m_refreshTimer.stop();
     m_bar->setRange(0, kBarSteps);
+    // A job that ended short of its end has nothing left to wait for.
+    if (m_bar->value() < kBarSteps && m_expectedEnd) {
+        m_expectedEnd.reset();
+        refreshTimes();
+    }
     m_minimize->hide();
     m_close->show();
     disableHalting();
