@@ -132,7 +132,10 @@ void turning(benchmark::State& state) {
     const QPointF middle(800, 450);
     Figures moving;
     for (auto _ : state) {
+        // The camera turns only once the pointer has gone the drag distance.
         session.mouse(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+        session.mouse(QEvent::MouseMove, middle + QPointF(QApplication::startDragDistance(), 0), Qt::NoButton,
+                      Qt::LeftButton);
         for (int k = 1; k <= kFrames; ++k)
             moving.milliseconds.push_back(session.frame([&] {
                 session.mouse(QEvent::MouseMove, middle + QPointF(6 * k, 2 * k), Qt::NoButton, Qt::LeftButton);
