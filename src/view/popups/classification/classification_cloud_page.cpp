@@ -2,8 +2,8 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/widgets/dialogs/display_units.h"
 #include "view/render/render_area.h"
+#include "view/widgets/dialogs/display_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>

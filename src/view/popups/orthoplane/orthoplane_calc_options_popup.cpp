@@ -5,11 +5,11 @@
 #include "project/mesh/mesh_cloud.h"
 #include "view/cad/tools/controller.h"
 #include "view/popups/processing/orthophoto_calculation_widget.h"
-#include "view/widgets/dialogs/display_units.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/render/render_area.h"
 #include "view/widgets/controls/grouped_combo_box.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/dialogs/display_units.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
