@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>平面要素和路线之外未读取的内容：%1 条线，%2 条曲线</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
+  <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>

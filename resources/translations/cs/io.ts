@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošné prvky a trasy nenačteno: %1 linií, %2 oblouků</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
+  <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Pro oblast dat nebyla nalezena žádná transformace mezi oběma souřadnicovými systémy.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Data nepokrývá žádné pásmo UTM vybrané skupiny.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 snímků nemá v metadatech polohu a ponechává si svou telemetrii: %2</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Zjednodušování sítě</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Síť nelze zjednodušit na nula trojúhelníků: zadejte alespoň jeden</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Výpočet textury sítě</translation></message>

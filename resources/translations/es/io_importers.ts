@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>No se encontró ninguna transformación entre los dos sistemas de coordenadas para la zona de los datos.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Ningún huso UTM del grupo seleccionado cubre los datos.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 imágenes no tienen posición en sus metadatos y conservan su telemetría: %2</translation></message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generado</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>El contorno «%1» está fuera del área que cubren ambas superficies: no contiene volumen</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Calculando el perfil longitudinal</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Aucune transformation entre les deux systèmes de coordonnées n'a été trouvée pour la zone des données.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Aucun fuseau UTM du groupe choisi ne couvre les données.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 images n'ont pas de position dans leurs métadonnées et gardent leur télémétrie : %2</translation></message>
+</context>
 </TS>

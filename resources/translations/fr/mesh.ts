@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Simplification du maillage</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Un maillage ne peut pas être simplifié à zéro triangle : demandez-en au moins un</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Calcul de la texture du maillage</translation></message>

@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Εκτός στοιχείων σχεδίου και χαράξεων, δεν διαβάστηκαν: %1 γραμμές, %2 καμπύλες</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
+  <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Δεν βρέθηκε μετασχηματισμός μεταξύ των δύο συστημάτων συντεταγμένων για την περιοχή των δεδομένων.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Καμία ζώνη UTM της επιλεγμένης ομάδας δεν καλύπτει τα δεδομένα.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 εικόνες δεν έχουν θέση στα μεταδεδομένα τους και κρατούν την τηλεμετρία τους: %2</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Απλοποίηση πλέγματος</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Ένα πλέγμα δεν μπορεί να απλοποιηθεί σε μηδέν τρίγωνα: ζητήστε τουλάχιστον ένα</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Υπολογισμός υφής πλέγματος</translation></message>

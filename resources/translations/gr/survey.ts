@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>δημιουργήθηκε</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Το περίγραμμα «%1» βρίσκεται έξω από την περιοχή που καλύπτουν και οι δύο επιφάνειες: δεν περιέχει όγκο</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Υπολογισμός μηκοτομής</translation></message>

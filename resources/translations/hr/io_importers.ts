@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Za područje podataka nije pronađena transformacija između dvaju koordinatnih sustava.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Nijedna UTM zona odabrane skupine ne pokriva podatke.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 slika nema položaj u metapodacima i zadržava svoju telemetriju: %2</translation></message>
+</context>
 </TS>

@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
+  <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>

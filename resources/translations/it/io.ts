@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Fuori dagli elementi planimetrici e dagli assi, non letti: %1 linee, %2 curve</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
+  <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Nessuna trasformazione tra i due sistemi di coordinate trovata per l'area dei dati.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Nessuna zona UTM del gruppo selezionato copre i dati.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 immagini non hanno una posizione nei metadati e mantengono la loro telemetria: %2</translation></message>
+</context>
 </TS>

@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
+  <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>データの範囲について、2 つの座標系の間の変換が見つかりませんでした。</translation></message>
   <message><source>utm_zone_not_found</source><translation>選択したグループの UTM ゾーンにデータを含むものがありません。</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 枚の画像はメタデータに位置がないため、テレメトリはそのままです: %2</translation></message>
+</context>
 </TS>

@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Buiten planelementen en assen niet gelezen: %1 lijnen, %2 bogen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
+  <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>

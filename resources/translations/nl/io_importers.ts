@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Er is geen transformatie tussen de twee coördinatenstelsels gevonden voor het gebied van de gegevens.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Geen UTM-zone van de geselecteerde groep dekt de gegevens.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 foto's hebben geen positie in hun metadata en houden hun telemetrie: %2</translation></message>
+</context>
 </TS>

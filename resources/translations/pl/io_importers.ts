@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Nie znaleziono transformacji między tymi dwoma układami współrzędnych dla obszaru danych.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Żadna strefa UTM wybranej grupy nie obejmuje danych.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 zdjęć nie ma pozycji w metadanych i zachowuje swoją telemetrię: %2</translation></message>
+</context>
 </TS>

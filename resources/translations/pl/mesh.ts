@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Upraszczanie siatki</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Siatki nie można uprościć do zera trójkątów: podaj co najmniej jeden</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Obliczanie tekstury siatki</translation></message>

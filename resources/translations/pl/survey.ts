@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>wygenerowano</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obrys „%1” leży poza obszarem pokrytym przez obie powierzchnie: nie zawiera objętości</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Obliczanie profilu podłużnego</translation></message>

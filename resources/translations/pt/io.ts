@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>um ortofoto precisa de amostras RGB ou RGBA de 8 bits, ou de uma banda de cinza de 8 ou 16 bits</translation></message>
+  <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>

@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Для области данных не найдено преобразование между двумя системами координат.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Ни одна зона UTM выбранной группы не покрывает данные.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>У %1 снимков нет координат в метаданных, их телеметрия не изменена: %2</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Упрощение сетки</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Сетку нельзя упростить до нуля треугольников: укажите хотя бы один</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Расчёт текстуры сетки</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>создано</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Контур «%1» лежит вне области, покрытой обеими поверхностями: объёма в нём нет</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Построение продольного профиля</translation></message>

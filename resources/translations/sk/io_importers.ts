@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Pre oblasť údajov sa nenašla žiadna transformácia medzi oboma súradnicovými systémami.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Údaje nepokrýva žiadne pásmo UTM vybranej skupiny.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 snímok nemá v metadátach polohu a ponecháva si svoju telemetriu: %2</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Zjednodušovanie siete</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Sieť nemožno zjednodušiť na nula trojuholníkov: zadajte aspoň jeden</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Výpočet textúry siete</translation></message>

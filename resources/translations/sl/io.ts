@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Zunaj elementov načrta in osi ni prebrano: %1 linij, %2 lokov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
+  <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>

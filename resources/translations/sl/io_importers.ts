@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Za območje podatkov ni bila najdena nobena transformacija med obema koordinatnima sistemoma.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Nobena cona UTM izbrane skupine ne pokriva podatkov.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 slik nima položaja v metapodatkih in obdrži svojo telemetrijo: %2</translation></message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>ustvarjeno</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obris »%1« leži zunaj območja, ki ga pokrivata obe ploskvi: ne vsebuje prostornine</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Izračun vzdolžnega profila</translation></message>

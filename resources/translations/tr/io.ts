@@ -26,6 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Plan öğeleri ve güzergâhlar dışında okunmayan: %1 çizgi, %2 eğri</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
+  <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>

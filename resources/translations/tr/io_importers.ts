@@ -10,4 +10,7 @@
   <message><source>no_operations_found</source><translation>Verinin alanı için iki koordinat sistemi arasında dönüşüm bulunamadı.</translation></message>
   <message><source>utm_zone_not_found</source><translation>Seçili grubun hiçbir UTM dilimi veriyi kapsamıyor.</translation></message>
 </context>
+<context><name>ExifTelemetryImporter</name>
+  <message><source>images_without_position</source><translation>%1 görüntünün meta verisinde konum yok, telemetrileri olduğu gibi kalıyor: %2</translation></message>
+</context>
 </TS>

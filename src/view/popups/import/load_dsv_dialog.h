@@ -139,8 +139,9 @@ protected:
     /// progress dialog then shows. When the project had no CRS and the import's is projected, the project takes it.
     std::optional<Status> runImport(MorvaneProject& project,
                                     const std::function<Status(MorOutStream&, MorvaneCRS&)>& import);
-    /// The warning of a partial or failed import, which names the lines that could not be read.
-    void showImportStatus(Status status, const QString& title);
+    /// The warning of a partial or failed import, which names the lines that could not be read, then `notes`, what the
+    /// importer said of the records that it left out.
+    void showImportStatus(Status status, const QString& title, const QStringList& notes = {});
 
     FrozenTable* table;
     QSignalMapper* columnMapper;
