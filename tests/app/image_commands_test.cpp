@@ -1,5 +1,6 @@
 #include "app/window/startup_view.h"
 #include "core/settings/setting.h"
+#include "support/common/recorded_events.h"
 #include "support/video/video_files.h"
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
@@ -7,6 +8,7 @@
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
 #include "window_fixture.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -223,6 +226,41 @@ TEST_F(ImageCommands, AnUnreadableObservationFileIsReportedAndChangesNothing) {
         triggerAction(*window, "Load ground control points observations");
     }
     EXPECT_EQ(bundle.ground_control_points.at(0).observations.at(0).position, Eigen::Vector2d(100, 200));
+}
+
+TEST_F(ImageCommands, TheBundleAdjustmentEventRecordsEveryChosenOption) {
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    window->project()->imageSet()->setImagesEnabled({2}, false);
+    window->refreshCommands();
+    const auto events = RecordedEvents::install();
+    {
+        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
+        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
+            setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
+            clickButton(popup, "Show more");
+            typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
+            typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
+            chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
+            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
+            chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
+            clickButton(popup, "Ok");
+        });
+        triggerAction(*window, "Bundle Adjustment");
+    }
+    takeJobError();
+    SQLITEEventLogger::instance().install(nullptr);
+    const auto logged =
+        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
+    ASSERT_NE(logged, events->events.end());
+    EXPECT_EQ(logged->second, (QVariantMap{{"mode", "incremental"},
+                                           {"max_cpu_workers", 1},
+                                           {"max_features", 30000},
+                                           {"features_level", "ultra"},
+                                           {"orientate_with_telemetry", 1},
+                                           {"pair_selector", "sequential"},
+                                           {"images_count", 3},
+                                           {"images_enabled", 2}}));
 }
 
 /// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.

@@ -106,11 +106,11 @@ bool ProjectCommands::askSaveChanges() {
     // A job that runs may change the project yet.
     if (!project() || (!m_changes->any() && !isJobRunning()))
         return true;
-    const QMessageBox::StandardButton answer =
+    const QvUtils::Button answer =
         QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return answer == QMessageBox::No;
+                         QvUtils::Yes | QvUtils::No | QvUtils::Cancel, QvUtils::Yes);
+    if (answer != QvUtils::Yes)
+        return answer == QvUtils::No;
     logEvent("saveProject", {{"source", "exit"}});
     return doSaveProject();
 }
