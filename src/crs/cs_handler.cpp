@@ -2,6 +2,8 @@
 
 #include "crs/crs.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace {
@@ -10,13 +12,34 @@ namespace {
     throw std::logic_error("Invalid axis id");
 }
 
+/// The database's English names of the axes that users meet, and their keys in the context "CoordinateAxes".
+constexpr std::pair<const char*, const char*> kAxisNames[] = {
+    {"Easting", QT_TRANSLATE_NOOP("CoordinateAxes", "easting")},
+    {"Northing", QT_TRANSLATE_NOOP("CoordinateAxes", "northing")},
+    {"Westing", QT_TRANSLATE_NOOP("CoordinateAxes", "westing")},
+    {"Southing", QT_TRANSLATE_NOOP("CoordinateAxes", "southing")},
+    {"Ellipsoidal height", QT_TRANSLATE_NOOP("CoordinateAxes", "ellipsoidal_height")},
+    {"Gravity-related height", QT_TRANSLATE_NOOP("CoordinateAxes", "gravity_related_height")},
+    {"Geodetic latitude", QT_TRANSLATE_NOOP("CoordinateAxes", "geodetic_latitude")},
+    {"Geodetic longitude", QT_TRANSLATE_NOOP("CoordinateAxes", "geodetic_longitude")},
+};
+
+/// In the interface's language where it has the name; as the database writes it otherwise.
+QString shownAxisName(const QString& name) {
+    for (const auto& [english, key] : kAxisNames)
+        if (name.compare(QLatin1String(english), Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("CoordinateAxes", key);
+    return name;
+}
+
 CsHandler::Axis displayedAxis(const MorvaneCRS::Axis& axis) {
-    return CsHandler::makeAxis(axis.name(), axis.abbreviation(), axis.unitSymbol(), axis.unitFactor(), axis.sign());
+    return CsHandler::makeAxis(shownAxisName(axis.name()), axis.abbreviation(), axis.unitSymbol(), axis.unitFactor(),
+                               axis.sign());
 }
 
 CsHandler::Axis heightAxisBeside(const MorvaneCRS::Axis& horizontal) {
     const bool inMetres = horizontal.isAngular();
-    return CsHandler::makeAxis("Ellipsoidal height", "H", inMetres ? "m" : horizontal.unitSymbol(),
+    return CsHandler::makeAxis(shownAxisName("Ellipsoidal height"), "H", inMetres ? "m" : horizontal.unitSymbol(),
                                inMetres ? 1 : horizontal.unitFactor(), 1);
 }
 

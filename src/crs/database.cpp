@@ -2,6 +2,7 @@
 
 #include "crs/proj/database_access.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -83,7 +84,7 @@ std::map<QString, Database::UtmZoneGroup> Database::utmZoneGroups() {
 }
 
 QString Database::utmGroupName(const QString& group) {
-    return group.isEmpty() ? QString() : group + " / UTM zone group";
+    return group.isEmpty() ? QString() : QCoreApplication::translate("CoordinateSystems", "utm_zone_group").arg(group);
 }
 
 Database::UtmZoneGroup::UtmZoneGroup(const QString& name, const MorvaneCRS& vertical) {

@@ -219,7 +219,7 @@ private:
     MorvaneProfile::Vector numberProfiles(const MorvaneProfile::Vector& profilesOfCloud, float spacing,
                                           int firstGroupId);
 
-    QString m_name = QStringLiteral("New project");
+    QString m_name = tr("new_project_name");
     QString m_filePath;
     MorvaneCRS m_projection;
     MorvaneImageSet::Ptr m_imageSet = std::make_shared<MorvaneImageSet>();

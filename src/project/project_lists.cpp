@@ -1,6 +1,7 @@
 /// The rules of the project's lists, the one table of what sets their kinds apart, and the profile numbering.
 #include "project/project.h"
 
+#include "core/text.h"
 #include "project/thread_affinity.h"
 
 #include <algorithm>
@@ -152,9 +153,9 @@ MorvaneProfile::Vector MorvaneProject::numberProfiles(const MorvaneProfile::Vect
                                                       int firstGroupId) {
     if (!profilesOfCloud.empty())
         ++m_profileNumber;
-    const QString name = QStringLiteral("Profile %1").arg(m_profileNumber);
+    const QString name = tr("profile_name").arg(m_profileNumber);
     const auto transverseName = [&](int station) {
-        const QString distance = QString::number(static_cast<double>(spacing) * station, 'f', 2);
+        const QString distance = plainNumber(static_cast<double>(spacing) * station, 2);
         return QStringLiteral("%1 (%2 %3)").arg(name, tr("profile_distance"), distance);
     };
 

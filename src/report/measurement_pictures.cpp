@@ -1,5 +1,6 @@
 #include "report/measurement_pictures.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "report/report_parts.h"
 #include "survey/volume/volume_heatmap.h"
@@ -72,7 +73,7 @@ QImage legendStrip(int width, const HeatmapLegend& legend, const CsHandler& disp
         painter.drawRect(rect);
         const QRectF below(rect.left(), rect.bottom(), rect.width(), height - rect.bottom());
         const auto value = [&](double metres) {
-            return QString("%1 %2").arg(QString::number(metres / axis.unitFactor, 'f', 2), axis.unitSymbol);
+            return QString("%1 %2").arg(plainNumber(metres / axis.unitFactor, 2), axis.unitSymbol);
         };
         painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, value(kHeatmapThreshold));
         painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter, value(maximum));

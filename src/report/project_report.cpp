@@ -63,13 +63,12 @@ void writeImages(DocxDocument& document, const MorvaneImageSet& images) {
         const QString name = QString("%1 %2").arg(intrinsic.camera_make, intrinsic.camera_model).simplified();
         const std::shared_ptr<CameraModel> model = bundle.cameraModel(id);
         const QString focal =
-            model && !model->parameters().empty() ? QString::number(model->parameters()[0], 'f', 2) + " px" : tr("n_a");
-        cameras.rows.push_back({name.isEmpty() ? QString::number(id) : name, QString::number(images),
-                                QString("%1 × %2").arg(intrinsic.image_size.width()).arg(intrinsic.image_size.height()),
-                                std::isfinite(intrinsic.focal_length)
-                                    ? QString::number(intrinsic.focal_length, 'f', 2) + " mm"
-                                    : tr("n_a"),
-                                focal});
+            model && !model->parameters().empty() ? plainNumber(model->parameters()[0], 2) + " px" : tr("n_a");
+        cameras.rows.push_back(
+            {name.isEmpty() ? QString::number(id) : name, QString::number(images),
+             QString("%1 × %2").arg(intrinsic.image_size.width()).arg(intrinsic.image_size.height()),
+             std::isfinite(intrinsic.focal_length) ? plainNumber(intrinsic.focal_length, 2) + " mm" : tr("n_a"),
+             focal});
     }
     document.addTable(cameras);
 }
@@ -84,8 +83,8 @@ void writeOrientation(DocxDocument& document, const Bundle& bundle, const CsHand
     const QMap<std::uint64_t, Eigen::Vector3d> deviations = bundle.priorCenterDeviations();
     DocxDocument::Table figures{
         .rows = {{tr("tie_points"), count(bundle.landmarks.size())},
-                 {tr("reprojection_error_mean"), QString::number(errors.mean, 'f', kErrorDecimals) + " px"},
-                 {tr("reprojection_error_rms"), QString::number(errors.rms, 'f', kErrorDecimals) + " px"}},
+                 {tr("reprojection_error_mean"), plainNumber(errors.mean, kErrorDecimals) + " px"},
+                 {tr("reprojection_error_rms"), plainNumber(errors.rms, kErrorDecimals) + " px"}},
         .header = false};
     if (!deviations.isEmpty()) {
         Eigen::Vector3d squares = Eigen::Vector3d::Zero();
@@ -138,9 +137,9 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
             const Eigen::Vector3d& a = estimate->second.position;
             const Eigen::Vector3d& b = prior.position;
             for (int axis = 1; axis <= 3; ++axis)
-                row << QString::number(display.toAxis(axis, a.x(), a.y(), a.z()) -
-                                           display.toAxis(axis, b.x(), b.y(), b.z()),
-                                       'f', kErrorDecimals);
+                row << plainNumber(display.toAxis(axis, a.x(), a.y(), a.z()) -
+                                       display.toAxis(axis, b.x(), b.y(), b.z()),
+                                   kErrorDecimals);
             row << formatLength((a - b).norm(), display, kErrorDecimals);
         }
         table.rows.push_back(row);

@@ -31,7 +31,7 @@ void writeHead(DocxDocument& document, const QString& title, const QString& proj
                const CsHandler& display) {
     document.addParagraph(title, DocxDocument::Style::Title);
     document.addParagraph(projectName, DocxDocument::Style::Subtitle);
-    const QString date = QLocale(QLocale::English).toString(QDate::currentDate(), "d MMMM yyyy");
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     const QString crsName =
         crs.isValid() ? QString("%1 (%2:%3)").arg(crs.name(), crs.authority(), crs.code()) : tr("crs_local");
     QStringList axes;
@@ -46,12 +46,12 @@ QString formatLength(double metres, const CsHandler& display, int decimals) {
     if (!std::isfinite(metres))
         return tr("n_a");
     const CsHandler::Axis& axis = display.axis(1);
-    return QString("%1 %2").arg(QString::number(metres / axis.unitFactor, 'f', decimals), axis.unitSymbol);
+    return QString("%1 %2").arg(plainNumber(metres / axis.unitFactor, decimals), axis.unitSymbol);
 }
 
 QString formatCoordinate(int id, const Eigen::Vector3d& stored, const CsHandler& display, int decimals) {
     const double value = display.toAxis(id, stored.x(), stored.y(), stored.z());
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : tr("n_a");
+    return std::isfinite(value) ? plainNumber(value, decimals) : tr("n_a");
 }
 
 namespace {
@@ -60,7 +60,7 @@ QString formatPower(double value, const CsHandler& display, ImperialUnit imperia
     const CsHandler::Axis& axis = display.axis(1);
     const UnitSpecification unit = convertUnitSymbol({axis.unitSymbol, axis.unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return QString("%1 %2").arg(QString::number(value / std::pow(unit.factor, power), 'f', decimals),
+    return QString("%1 %2").arg(plainNumber(value / std::pow(unit.factor, power), decimals),
                                 unit.symbol + QvUtils::superscriptNumber(power));
 }
 

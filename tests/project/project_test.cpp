@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "object_fixtures.h"
 #include "project/project.h"
 
@@ -141,6 +142,16 @@ TEST_F(Project, ProfilesAreNumberedAfterTheExistingOnes) {
     project.removeProfiles(project.profiles().objects());
     const auto next = project.addProfiles({{profileWithPoints()}}, 1).at(0);
     EXPECT_EQ(std::tuple(next->name(), next->id, next->groupId), std::tuple("Profile 1", 8, 11));
+}
+
+TEST(ProjectNames, AreThoseOfTheInterfacesLanguage) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    MorvaneProject project;
+    EXPECT_EQ(project.name(), "Neues Projekt");
+    EXPECT_EQ(project.geometryData()->name(), "CAD-Daten");
+    const auto added = project.addProfiles({{profileWithPoints(), profileWithPoints()}}, 2.5f);
+    EXPECT_THAT(each(added, &MorvaneProfile::name), ElementsAre("Profil 1", "Profil 1 (Abstand 0,00)"));
 }
 
 TEST_F(Project, OnlyOneXrayIsShownAndItForgetsADeletedCloud) {

@@ -2,7 +2,8 @@
 
 A key is seen where it is a literal: with its context, as in translate("Context", "key"), tr_exception("Context", "key")
 and QT_TRANSLATE_NOOP, or without, as in tr("key") and QT_TR_NOOP("key"). Without a context it must have a text in some
-context that its file or that file's header names, or in the context of a header that the file includes.
+context that its file or that file's header names, or in the context of a header that the file includes, directly or
+through other headers.
 """
 import re
 import sys
@@ -28,8 +29,17 @@ def read_texts(root, problems):
 
 
 def words_in_reach(code, sources):
-    headers = [sources / include for include in INCLUDE.findall(code)]
-    return set(re.findall(r"\w+", code + "".join(header.read_text() for header in headers if header.exists())))
+    """The words of the code and of the headers that it includes, and that those include in turn."""
+    texts, seen, pending = [code], set(), INCLUDE.findall(code)
+    while pending:
+        header = sources / pending.pop()
+        if header in seen or not header.exists():
+            continue
+        seen.add(header)
+        text = header.read_text()
+        texts.append(text)
+        pending += INCLUDE.findall(text)
+    return set(re.findall(r"\w+", "".join(texts)))
 
 
 def missing_keys(code, sources, texts):

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>默认</translation></message>
   <message><source>move_select_origin</source><translation>选择移动基点</translation></message>
   <message><source>move_select_target</source><translation>选择移动目标点</translation></message>
+  <message><source>cad_data_name</source><translation>CAD 数据</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新断面</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>无法写入文件</translation></message>
   <message><source>profile_distance</source><translation>距离</translation></message>
   <message><source>volume_name</source><translation>体积</translation></message>
+  <message><source>new_project_name</source><translation>新建项目</translation></message>
+  <message><source>profile_name</source><translation>断面 %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新体积</translation></message>

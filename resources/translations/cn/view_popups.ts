@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>输入文件:</translation></message>
   <message><source>rejected_lines</source><translation>无法读取第 %1 行。</translation></message>
   <message><source>rejected_lines_more</source><translation>无法读取第 %1 行及另外 %2 行。</translation></message>
+  <message><source>import_error_point_cloud</source><translation>导入点云时出错</translation></message>
+  <message><source>import_error_cad_data</source><translation>导入 CAD 数据时出错</translation></message>
+  <message><source>import_error_gcps</source><translation>导入地面控制点时出错</translation></message>
+  <message><source>import_error_external_images</source><translation>导入外部图像时出错</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>

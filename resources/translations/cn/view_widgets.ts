@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>继续</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>未接受：%1。此字段接受 %2 到 %3 之间的数字，最多 %4 位小数。</translation></message>
+  <message><source>refused_whole</source><translation>未接受：%1。此字段接受 %2 到 %3 之间的整数。</translation></message>
+  <message><source>refused_unbounded</source><translation>未接受：%1。此字段接受最多 %2 位小数的数字。</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-简化</translation></message>
+  <message><source>xray_name</source><translation>%1-X射线-分辨率%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_俯视</translation></message>
+</context>
 </TS>

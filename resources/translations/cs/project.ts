@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Výchozí</translation></message>
   <message><source>move_select_origin</source><translation>Vyberte výchozí bod posunu</translation></message>
   <message><source>move_select_target</source><translation>Vyberte cílový bod posunu</translation></message>
+  <message><source>cad_data_name</source><translation>Data CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nový profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Soubor nelze zapsat</translation></message>
   <message><source>profile_distance</source><translation>vzdálenost</translation></message>
   <message><source>volume_name</source><translation>Objem</translation></message>
+  <message><source>new_project_name</source><translation>Nový projekt</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nový objem</translation></message>

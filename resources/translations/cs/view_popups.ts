@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Vstupní soubor:</translation></message>
   <message><source>rejected_lines</source><translation>Řádky %1 nelze přečíst.</translation></message>
   <message><source>rejected_lines_more</source><translation>Řádky %1 a dalších %2 nelze přečíst.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Při importu mračna bodů došlo k chybě</translation></message>
+  <message><source>import_error_cad_data</source><translation>Při importu dat CAD došlo k chybě</translation></message>
+  <message><source>import_error_gcps</source><translation>Při importu vlícovacích bodů došlo k chybě</translation></message>
+  <message><source>import_error_external_images</source><translation>Při importu externích snímků došlo k chybě</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Pokračovat</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Nepřijato: %1. Toto pole přijímá čísla od %2 do %3 s nejvýše %4 desetinnými místy.</translation></message>
+  <message><source>refused_whole</source><translation>Nepřijato: %1. Toto pole přijímá celá čísla od %2 do %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Nepřijato: %1. Toto pole přijímá čísla s nejvýše %2 desetinnými místy.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-zjednodušené</translation></message>
+  <message><source>xray_name</source><translation>%1-rentgen-rozlišení%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_shora</translation></message>
+</context>
 </TS>

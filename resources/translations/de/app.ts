@@ -26,7 +26,7 @@
   <message><source>no_telemetry_to_georeference</source><translation>Die orientierten Fotos haben keine Positionen aus der Telemetrie, daher bleibt die Szene in lokalen Koordinaten. Importieren Sie ihre Positionen über Bilder &gt; Telemetrie oder georeferenzieren Sie mit Passpunkten.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferenzierung</translation></message>
   <message><source>import_gcps</source><translation>Passpunkte importieren</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Mit GCPs georeferenzieren</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Mit Passpunkten georeferenzieren</translation></message>
   <message><source>about</source><translation>Über</translation></message>
   <message><source>about_app</source><translation>Über %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>
@@ -172,7 +172,7 @@
   <message><source>aprilGCP</source><translation>AprilTag</translation></message>
   <message><source>circleGCP</source><translation>Kreis</translation></message>
   <message><source>error</source><translation>Fehler</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Passpunkt</translation></message>
   <message><source>gcp_projections</source><translation>Projektionen</translation></message>
   <message><source>gcp_text</source><translation>Passpunkt</translation></message>
   <message><source>other</source><translation>Manuell</translation></message>
@@ -209,7 +209,7 @@
   <message><source>n_a</source><translation>k. A.</translation></message>
   <message><source>open_camera_parameters</source><translation>Kameraparameter</translation></message>
   <message><source>orientate</source><translation>Orientieren</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Mit GCP-Daten orientieren</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Mit Passpunktdaten orientieren</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Mit Telemetriedaten orientieren</translation></message>
   <message><source>rebundle_warning_text</source><translation>Möchten Sie die Bündelblockausgleichung wirklich erneut ausführen? Das kann eine Weile dauern.</translation></message>
   <message><source>rebundle_warning_title</source><translation>Bündelblockausgleichung erneut ausführen</translation></message>

@@ -34,6 +34,6 @@
   <message><source>exception_bad_alloc</source><translation>Es kann nicht genug Speicher belegt werden.</translation></message>
 </context>
 <context><name>TrueOrthophotoCalculation</name>
-  <message><source>error_calculating</source><translation>Bei der Berechnung des True Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
+  <message><source>error_calculating</source><translation>Bei der Berechnung des wahren Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
 </context>
 </TS>

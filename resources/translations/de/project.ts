@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Standard</translation></message>
   <message><source>move_select_origin</source><translation>Ausgangspunkt der Verschiebung wählen</translation></message>
   <message><source>move_select_target</source><translation>Zielpunkt der Verschiebung wählen</translation></message>
+  <message><source>cad_data_name</source><translation>CAD-Daten</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Neues Profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Datei konnte nicht geschrieben werden</translation></message>
   <message><source>profile_distance</source><translation>Abstand</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
+  <message><source>new_project_name</source><translation>Neues Projekt</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Neues Volumen</translation></message>

@@ -33,7 +33,7 @@
   <message><source>images_oriented</source><translation>Orientierte Bilder</translation></message>
   <message><source>images_total</source><translation>Bilder</translation></message>
   <message><source>images_with_position</source><translation>Bilder mit Position</translation></message>
-  <message><source>legend_cut</source><translation>Zuschneiden</translation></message>
+  <message><source>legend_cut</source><translation>Abtrag</translation></message>
   <message><source>legend_fill</source><translation>Auftrag</translation></message>
   <message><source>measurements_file_suffix</source><translation>messungen</translation></message>
   <message><source>measurements_report</source><translation>Messbericht</translation></message>
@@ -78,7 +78,7 @@
   <message><source>validation_point</source><translation>Kontrollpunkt</translation></message>
   <message><source>volume_area_2d</source><translation>2D-Fläche</translation></message>
   <message><source>volume_area_3d</source><translation>3D-Fläche</translation></message>
-  <message><source>volume_cut</source><translation>Zuschneiden</translation></message>
+  <message><source>volume_cut</source><translation>Abtrag</translation></message>
   <message><source>volume_fill</source><translation>Auftrag</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
   <message><source>volume_sum</source><translation>Summe</translation></message>

@@ -4,6 +4,6 @@
   <message><source>before</source><translation>Vorher</translation></message>
   <message><source>after</source><translation>Nachher</translation></message>
   <message><source>fill</source><translation>Auftrag</translation></message>
-  <message><source>cut</source><translation>Zuschneiden</translation></message>
+  <message><source>cut</source><translation>Abtrag</translation></message>
 </context>
 </TS>

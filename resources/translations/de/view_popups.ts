@@ -201,7 +201,7 @@
 </context>
 <context><name>OrientationWidget</name>
   <message><source>ground_control_points</source><translation>Passpunkte:</translation></message>
-  <message><source>import_gcp_data</source><translation>GCP-Daten importieren</translation></message>
+  <message><source>import_gcp_data</source><translation>Passpunktdaten importieren</translation></message>
   <message><source>note_ardentis_targets</source><translation>HINWEIS: Die Orientierung mit Passpunkten funktioniert nur mit Tollvik-kompatiblen Zielmarken</translation></message>
   <message><source>orientation_info</source><translation>Orientierungsinfo:</translation></message>
   <message><source>telemetry_images</source><translation>Bilder mit Telemetrie:</translation></message>
@@ -214,14 +214,14 @@
   <message><source>dof_calculation</source><translation>Berechnung des digitalen Orthofotos</translation></message>
   <message><source>dof_size</source><translation>Orthofotogröße:</translation></message>
   <message><source>error_no_mesh_or_point_cloud</source><translation>Fehler: Orthofoto kann nicht berechnet werden. Bitte berechnen Sie ein Mesh oder eine Punktwolke und versuchen Sie es erneut.</translation></message>
-  <message><source>error_no_texture</source><translation>Fehler: True Orthofoto kann nicht berechnet werden. Das Mesh hat keine Textur.</translation></message>
+  <message><source>error_no_texture</source><translation>Fehler: Das wahre Orthofoto kann nicht berechnet werden. Das Mesh hat keine Textur.</translation></message>
   <message><source>error_not_oriented</source><translation>Fehler: Orthofoto kann nicht berechnet werden. Bitte orientieren Sie das Projekt und versuchen Sie es dann erneut.</translation></message>
   <message><source>mesh</source><translation>Mesh:</translation></message>
   <message><source>n_a</source><translation>k. A.</translation></message>
   <message><source>point_cloud</source><translation>Punktwolke:</translation></message>
   <message><source>source</source><translation>Quelle:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klassisches Orthofoto</translation></message>
-  <message><source>true_orthophoto</source><translation>True Orthofoto</translation></message>
+  <message><source>true_orthophoto</source><translation>wahres Orthofoto</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Stufe der Merkmalserkennung:</translation></message>
@@ -275,7 +275,7 @@
   <message><source>no_steps_enabled</source><translation>Keine Verarbeitungsschritte aktiviert</translation></message>
   <message><source>options</source><translation>Schrittoptionen</translation></message>
   <message><source>orientation</source><translation>Orientierung</translation></message>
-  <message><source>orientation_bundle_local</source><translation>Die Orientierung kann nicht ausgeführt werden, wenn die GCP-Daten in einem lokalen Koordinatensystem vorliegen</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Die Orientierung kann nicht ausgeführt werden, wenn die Passpunktdaten in einem lokalen Koordinatensystem vorliegen</translation></message>
   <message><source>orientation_previous_step</source><translation>Die Orientierung kann nicht ausgeführt werden, wenn der Schritt Bündelblockausgleichung nicht aktiviert und das Projekt noch nicht ausgeglichen ist</translation></message>
   <message><source>orthophoto_calculation</source><translation>Orthofotoberechnung</translation></message>
   <message><source>orthophoto_mesh_no_texturizer</source><translation>Das Orthofoto kann nicht aus dem Mesh der Mesh-Berechnung berechnet werden, da dieses Mesh keine Textur haben wird</translation></message>
@@ -355,7 +355,7 @@
   <message><source>no_gpu_notice</source><translation>Hinweis: Ihr Computer hat keine NVIDIA-Grafikkarte. Für eine erfolgreiche Rekonstruktion verwenden Sie bitte einen Computer mit NVIDIA-Grafikkarte.</translation></message>
   <message><source>point_cloud</source><translation>Punktwolke</translation></message>
   <message><source>title</source><translation>Rekonstruktion</translation></message>
-  <message><source>true_orthophoto</source><translation>True Orthofoto</translation></message>
+  <message><source>true_orthophoto</source><translation>Wahres Orthofoto</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Eingabedatei:</translation></message>
   <message><source>rejected_lines</source><translation>Die Zeilen %1 konnten nicht gelesen werden.</translation></message>
   <message><source>rejected_lines_more</source><translation>Die Zeilen %1 und %2 weitere konnten nicht gelesen werden.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Beim Import der Punktwolke ist ein Fehler aufgetreten</translation></message>
+  <message><source>import_error_cad_data</source><translation>Beim Import der CAD-Daten ist ein Fehler aufgetreten</translation></message>
+  <message><source>import_error_gcps</source><translation>Beim Import der Passpunkte ist ein Fehler aufgetreten</translation></message>
+  <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>
@@ -686,13 +690,13 @@
   <message><source>circle</source><translation>Kreis</translation></message>
   <message><source>circle_parameter</source><translation>Durchmesser:</translation></message>
   <message><source>control</source><translation>Kontrolle</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Passpunkt</translation></message>
   <message><source>general_parameter</source><translation>Allgemeiner Parameter:</translation></message>
   <message><source>general_type</source><translation>Allgemeiner Zielmarkentyp:</translation></message>
   <message><source>import</source><translation>Importieren</translation></message>
-  <message><source>import_gcp_data</source><translation>GCP-Daten importieren</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>GCP-Bildpositionen werden importiert</translation></message>
-  <message><source>import_label</source><translation>GCP-Bildpositionen importieren und das manuelle Suchen der GCPs in den Bildern überspringen. Dieser Schritt ist optional.</translation></message>
+  <message><source>import_gcp_data</source><translation>Passpunktdaten importieren</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Passpunkt-Bildpositionen werden importiert</translation></message>
+  <message><source>import_label</source><translation>Passpunkt-Bildpositionen importieren und das manuelle Suchen der Passpunkte in den Bildern überspringen. Dieser Schritt ist optional.</translation></message>
   <message><source>no_value</source><translation>kein Wert</translation></message>
   <message><source>other</source><translation>Manuell</translation></message>
   <message><source>parameter</source><translation>Parameter</translation></message>
@@ -701,9 +705,9 @@
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
-  <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine GCP-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>GCP-Bildpositionen werden importiert</translation></message>
-  <message><source>select_gcp_file</source><translation>GCP-Datei auswählen</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine Passpunkt-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Passpunkt-Bildpositionen werden importiert</translation></message>
+  <message><source>select_gcp_file</source><translation>Passpunktdatei auswählen</translation></message>
 </context>
 <context><name>QvGeoOrientationWizard</name>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
@@ -717,12 +721,12 @@
   <message><source>clear_mark</source><translation>Markierung löschen</translation></message>
   <message><source>clear_unknown_marks</source><translation>Unbekannte Markierungen löschen</translation></message>
   <message><source>confirm_unknown_marks</source><translation>Unbekannte Markierungen bestätigen</translation></message>
-  <message><source>detect_targets</source><translation>GCP-Zielmarken erkennen</translation></message>
+  <message><source>detect_targets</source><translation>Passpunkt-Zielmarken erkennen</translation></message>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>
-  <message><source>estimated_errors</source><translation>Geschätzte GCP-Fehler:</translation></message>
+  <message><source>estimated_errors</source><translation>Geschätzte Passpunktfehler:</translation></message>
   <message><source>identifying_targets</source><translation>Zielmarken werden identifiziert</translation></message>
-  <message><source>locate_gcps</source><translation>GCPs lokalisieren</translation></message>
-  <message><source>minimap_gcp_list_label</source><translation>Gewählter GCP:</translation></message>
+  <message><source>locate_gcps</source><translation>Passpunkte lokalisieren</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Gewählter Passpunkt:</translation></message>
   <message><source>next_image</source><translation>Nächstes Bild</translation></message>
   <message><source>previous_image</source><translation>Vorheriges Bild</translation></message>
 </context>
@@ -739,17 +743,17 @@
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>
   <message><source>detection_overview</source><translation>Erkennungsübersicht</translation></message>
   <message><source>export</source><translation>Exportieren</translation></message>
-  <message><source>export_failed</source><translation>Die GCP-Bildpositionen konnten nicht nach %1 geschrieben werden.</translation></message>
-  <message><source>export_gcp_image_positions</source><translation>GCP-Bildpositionen werden exportiert</translation></message>
-  <message><source>export_label</source><translation>GCP-Bildpositionen exportieren. So können Sie das Suchen der GCPs in den Bildern überspringen, wenn Sie die Orientierung erneut ausführen. Dieser Schritt ist optional.</translation></message>
-  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>export_failed</source><translation>Die Passpunkt-Bildpositionen konnten nicht nach %1 geschrieben werden.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Passpunkt-Bildpositionen werden exportiert</translation></message>
+  <message><source>export_label</source><translation>Passpunkt-Bildpositionen exportieren. So können Sie das Suchen der Passpunkte in den Bildern überspringen, wenn Sie die Orientierung erneut ausführen. Dieser Schritt ist optional.</translation></message>
+  <message><source>gcp</source><translation>Passpunkt: </translation></message>
   <message><source>set_active_button</source><translation>Aktivieren</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktivieren</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Schließen</translation></message>
-  <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine GCP-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine Passpunkt-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
   <message><source>import</source><translation>Importieren</translation></message>
   <message><source>reimport</source><translation>Erneut importieren</translation></message>
   <message><source>title</source><translation>Zielmarkentyp wählen</translation></message>

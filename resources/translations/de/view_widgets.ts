@@ -81,7 +81,7 @@
   <message><source>dsv_format</source><translation>Format mit Trennzeichen (DSV)</translation></message>
   <message><source>dxf_format</source><translation>DXF-Zeichnungsaustauschformat</translation></message>
   <message><source>e57_format</source><translation>ASTM-E57-Format</translation></message>
-  <message><source>gcp_generic_format</source><translation>Allgemeines GCP-Format mit Trennzeichen</translation></message>
+  <message><source>gcp_generic_format</source><translation>Allgemeines Passpunktformat mit Trennzeichen</translation></message>
   <message><source>geotiff_format</source><translation>TIFF-Bildformat mit Georeferenzierung</translation></message>
   <message><source>jpeg_format</source><translation>JPEG-Bildformat</translation></message>
   <message><source>json_volume_format</source><translation>JSON-Volumenformat</translation></message>
@@ -160,5 +160,15 @@
   <message><source>estimate_automatically_checkbox</source><translation>Automatisch schätzen</translation></message>
   <message><source>continue</source><translation>Weiter</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
+</context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Nicht übernommen: %1. Dieses Feld nimmt Zahlen von %2 bis %3 mit höchstens %4 Nachkommastellen.</translation></message>
+  <message><source>refused_whole</source><translation>Nicht übernommen: %1. Dieses Feld nimmt ganze Zahlen von %2 bis %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Nicht übernommen: %1. Dieses Feld nimmt Zahlen mit höchstens %2 Nachkommastellen.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-vereinfacht</translation></message>
+  <message><source>xray_name</source><translation>%1-Röntgen-Auflösung%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_oben</translation></message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Default</translation></message>
   <message><source>move_select_origin</source><translation>Select move origin</translation></message>
   <message><source>move_select_target</source><translation>Select move target</translation></message>
+  <message><source>cad_data_name</source><translation>CAD data</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>New profile</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Could not write file</translation></message>
   <message><source>profile_distance</source><translation>distance</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
+  <message><source>new_project_name</source><translation>New project</translation></message>
+  <message><source>profile_name</source><translation>Profile %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>New volume</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Input file:</translation></message>
   <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
   <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>There was an error while importing the point cloud</translation></message>
+  <message><source>import_error_cad_data</source><translation>There was an error while importing the CAD data</translation></message>
+  <message><source>import_error_gcps</source><translation>There was an error while importing the ground control points</translation></message>
+  <message><source>import_error_external_images</source><translation>There was an error while importing the external images</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Continue</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Not taken: %1. This field takes numbers from %2 to %3 with at most %4 decimals.</translation></message>
+  <message><source>refused_whole</source><translation>Not taken: %1. This field takes whole numbers from %2 to %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Not taken: %1. This field takes numbers with at most %2 decimals.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-simplified</translation></message>
+  <message><source>xray_name</source><translation>%1-X-ray-resolution%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_top</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Predeterminada</translation></message>
   <message><source>move_select_origin</source><translation>Seleccionar el origen del movimiento</translation></message>
   <message><source>move_select_target</source><translation>Seleccionar el destino del movimiento</translation></message>
+  <message><source>cad_data_name</source><translation>Datos CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuevo perfil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>No se pudo escribir el archivo</translation></message>
   <message><source>profile_distance</source><translation>distancia</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
+  <message><source>new_project_name</source><translation>Nuevo proyecto</translation></message>
+  <message><source>profile_name</source><translation>Perfil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuevo volumen</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Archivo de entrada:</translation></message>
   <message><source>rejected_lines</source><translation>No se pudieron leer las líneas %1.</translation></message>
   <message><source>rejected_lines_more</source><translation>No se pudieron leer las líneas %1 y %2 más.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Se produjo un error al importar la nube de puntos</translation></message>
+  <message><source>import_error_cad_data</source><translation>Se produjo un error al importar los datos CAD</translation></message>
+  <message><source>import_error_gcps</source><translation>Se produjo un error al importar los puntos de control</translation></message>
+  <message><source>import_error_external_images</source><translation>Se produjo un error al importar las imágenes externas</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Continuar</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>No aceptado: %1. Este campo admite números de %2 a %3 con %4 decimales como máximo.</translation></message>
+  <message><source>refused_whole</source><translation>No aceptado: %1. Este campo admite números enteros de %2 a %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>No aceptado: %1. Este campo admite números con %2 decimales como máximo.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-simplificado</translation></message>
+  <message><source>xray_name</source><translation>%1-rayos-X-resolución%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_superior</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Par défaut</translation></message>
   <message><source>move_select_origin</source><translation>Choisir l'origine du déplacement</translation></message>
   <message><source>move_select_target</source><translation>Choisir la destination du déplacement</translation></message>
+  <message><source>cad_data_name</source><translation>Données CAO</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nouveau profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Impossible d'écrire le fichier</translation></message>
   <message><source>profile_distance</source><translation>distance</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
+  <message><source>new_project_name</source><translation>Nouveau projet</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nouveau volume</translation></message>

@@ -33,7 +33,7 @@
   <message><source>images_oriented</source><translation>Images orientées</translation></message>
   <message><source>images_total</source><translation>Images</translation></message>
   <message><source>images_with_position</source><translation>Images avec position</translation></message>
-  <message><source>legend_cut</source><translation>Découper</translation></message>
+  <message><source>legend_cut</source><translation>Déblai</translation></message>
   <message><source>legend_fill</source><translation>Remblai</translation></message>
   <message><source>measurements_file_suffix</source><translation>mesures</translation></message>
   <message><source>measurements_report</source><translation>Rapport de mesures</translation></message>
@@ -78,7 +78,7 @@
   <message><source>validation_point</source><translation>Point de contrôle</translation></message>
   <message><source>volume_area_2d</source><translation>Surface 2D</translation></message>
   <message><source>volume_area_3d</source><translation>Surface 3D</translation></message>
-  <message><source>volume_cut</source><translation>Découper</translation></message>
+  <message><source>volume_cut</source><translation>Déblai</translation></message>
   <message><source>volume_fill</source><translation>Remblai</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>volume_sum</source><translation>Somme</translation></message>

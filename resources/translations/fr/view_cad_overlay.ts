@@ -4,6 +4,6 @@
   <message><source>before</source><translation>Avant</translation></message>
   <message><source>after</source><translation>Après</translation></message>
   <message><source>fill</source><translation>Remblai</translation></message>
-  <message><source>cut</source><translation>Découper</translation></message>
+  <message><source>cut</source><translation>Déblai</translation></message>
 </context>
 </TS>

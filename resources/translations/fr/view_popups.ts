@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Fichier d'entrée :</translation></message>
   <message><source>rejected_lines</source><translation>Les lignes %1 n'ont pas pu être lues.</translation></message>
   <message><source>rejected_lines_more</source><translation>Les lignes %1 et %2 autres n'ont pas pu être lues.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Une erreur s'est produite lors de l'importation du nuage de points</translation></message>
+  <message><source>import_error_cad_data</source><translation>Une erreur s'est produite lors de l'importation des données CAO</translation></message>
+  <message><source>import_error_gcps</source><translation>Une erreur s'est produite lors de l'importation des points d'appui</translation></message>
+  <message><source>import_error_external_images</source><translation>Une erreur s'est produite lors de l'importation des images externes</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>

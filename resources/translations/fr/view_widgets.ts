@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Continuer</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Refusé : %1. Ce champ accepte les nombres de %2 à %3 avec au plus %4 décimales.</translation></message>
+  <message><source>refused_whole</source><translation>Refusé : %1. Ce champ accepte les nombres entiers de %2 à %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Refusé : %1. Ce champ accepte les nombres avec au plus %2 décimales.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-simplifié</translation></message>
+  <message><source>xray_name</source><translation>%1-radiographie-résolution%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_dessus</translation></message>
+</context>
 </TS>

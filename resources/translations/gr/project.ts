@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Προεπιλογή</translation></message>
   <message><source>move_select_origin</source><translation>Επιλογή αρχής μετακίνησης</translation></message>
   <message><source>move_select_target</source><translation>Επιλογή προορισμού μετακίνησης</translation></message>
+  <message><source>cad_data_name</source><translation>Δεδομένα CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Νέο προφίλ</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Δεν ήταν δυνατή η εγγραφή του αρχείου</translation></message>
   <message><source>profile_distance</source><translation>απόσταση</translation></message>
   <message><source>volume_name</source><translation>Όγκος</translation></message>
+  <message><source>new_project_name</source><translation>Νέο έργο</translation></message>
+  <message><source>profile_name</source><translation>Προφίλ %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Νέος όγκος</translation></message>

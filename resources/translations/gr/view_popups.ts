@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Αρχείο εισόδου:</translation></message>
   <message><source>rejected_lines</source><translation>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</translation></message>
   <message><source>rejected_lines_more</source><translation>Οι γραμμές %1 και %2 ακόμη δεν ήταν δυνατό να διαβαστούν.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή του νέφους σημείων</translation></message>
+  <message><source>import_error_cad_data</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των δεδομένων CAD</translation></message>
+  <message><source>import_error_gcps</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των σημείων ελέγχου</translation></message>
+  <message><source>import_error_external_images</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των εξωτερικών εικόνων</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>

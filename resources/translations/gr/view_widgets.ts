@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Συνέχεια</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται αριθμούς από %2 έως %3 με έως %4 δεκαδικά ψηφία.</translation></message>
+  <message><source>refused_whole</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται ακέραιους αριθμούς από %2 έως %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται αριθμούς με έως %2 δεκαδικά ψηφία.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-απλοποιημένο</translation></message>
+  <message><source>xray_name</source><translation>%1-ακτίνες-X-ανάλυση%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_κάτοψη</translation></message>
+</context>
 </TS>

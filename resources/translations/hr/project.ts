@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Zadano</translation></message>
   <message><source>move_select_origin</source><translation>Odaberite ishodište pomaka</translation></message>
   <message><source>move_select_target</source><translation>Odaberite cilj pomaka</translation></message>
+  <message><source>cad_data_name</source><translation>CAD podaci</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novi profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Datoteku nije bilo moguće zapisati</translation></message>
   <message><source>profile_distance</source><translation>udaljenost</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
+  <message><source>new_project_name</source><translation>Novi projekt</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Novi volumen</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
   <message><source>rejected_lines</source><translation>Retke %1 nije bilo moguće pročitati.</translation></message>
   <message><source>rejected_lines_more</source><translation>Retke %1 i još %2 nije bilo moguće pročitati.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Došlo je do pogreške pri uvozu oblaka točaka</translation></message>
+  <message><source>import_error_cad_data</source><translation>Došlo je do pogreške pri uvozu CAD podataka</translation></message>
+  <message><source>import_error_gcps</source><translation>Došlo je do pogreške pri uvozu orijentacijskih točaka</translation></message>
+  <message><source>import_error_external_images</source><translation>Došlo je do pogreške pri uvozu vanjskih slika</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Alapértelmezett</translation></message>
   <message><source>move_select_origin</source><translation>Mozgatás kiindulópontjának kijelölése</translation></message>
   <message><source>move_select_target</source><translation>Mozgatás célpontjának kijelölése</translation></message>
+  <message><source>cad_data_name</source><translation>CAD-adatok</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Új szelvény</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>A fájl nem írható</translation></message>
   <message><source>profile_distance</source><translation>távolság</translation></message>
   <message><source>volume_name</source><translation>Térfogat</translation></message>
+  <message><source>new_project_name</source><translation>Új projekt</translation></message>
+  <message><source>profile_name</source><translation>Szelvény %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Új térfogat</translation></message>

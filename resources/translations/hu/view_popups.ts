@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Bemeneti fájl:</translation></message>
   <message><source>rejected_lines</source><translation>A(z) %1. sorok nem olvashatók.</translation></message>
   <message><source>rejected_lines_more</source><translation>A(z) %1. sorok és további %2 sor nem olvasható.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Hiba történt a pontfelhő importálása közben</translation></message>
+  <message><source>import_error_cad_data</source><translation>Hiba történt a CAD-adatok importálása közben</translation></message>
+  <message><source>import_error_gcps</source><translation>Hiba történt az illesztőpontok importálása közben</translation></message>
+  <message><source>import_error_external_images</source><translation>Hiba történt a külső képek importálása közben</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Folytatás</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Nem elfogadva: %1. Ez a mező %2 és %3 közötti számokat fogad el, legfeljebb %4 tizedesjeggyel.</translation></message>
+  <message><source>refused_whole</source><translation>Nem elfogadva: %1. Ez a mező %2 és %3 közötti egész számokat fogad el.</translation></message>
+  <message><source>refused_unbounded</source><translation>Nem elfogadva: %1. Ez a mező legfeljebb %2 tizedesjegyű számokat fogad el.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-egyszerűsített</translation></message>
+  <message><source>xray_name</source><translation>%1-röntgen-felbontás%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_felül</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Predefinito</translation></message>
   <message><source>move_select_origin</source><translation>Seleziona l'origine dello spostamento</translation></message>
   <message><source>move_select_target</source><translation>Seleziona la destinazione dello spostamento</translation></message>
+  <message><source>cad_data_name</source><translation>Dati CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuovo profilo</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Impossibile scrivere il file</translation></message>
   <message><source>profile_distance</source><translation>distanza</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
+  <message><source>new_project_name</source><translation>Nuovo progetto</translation></message>
+  <message><source>profile_name</source><translation>Profilo %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuovo volume</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>File di input:</translation></message>
   <message><source>rejected_lines</source><translation>Impossibile leggere le righe %1.</translation></message>
   <message><source>rejected_lines_more</source><translation>Impossibile leggere le righe %1 e altre %2.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Si è verificato un errore durante l'importazione della nuvola di punti</translation></message>
+  <message><source>import_error_cad_data</source><translation>Si è verificato un errore durante l'importazione dei dati CAD</translation></message>
+  <message><source>import_error_gcps</source><translation>Si è verificato un errore durante l'importazione dei punti di controllo</translation></message>
+  <message><source>import_error_external_images</source><translation>Si è verificato un errore durante l'importazione delle immagini esterne</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>

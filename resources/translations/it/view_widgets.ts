@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Continua</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Non accettato: %1. Questo campo accetta numeri da %2 a %3 con al massimo %4 decimali.</translation></message>
+  <message><source>refused_whole</source><translation>Non accettato: %1. Questo campo accetta numeri interi da %2 a %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Non accettato: %1. Questo campo accetta numeri con al massimo %2 decimali.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-semplificato</translation></message>
+  <message><source>xray_name</source><translation>%1-raggi-X-risoluzione%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_alto</translation></message>
+</context>
 </TS>

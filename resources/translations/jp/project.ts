@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>既定</translation></message>
   <message><source>move_select_origin</source><translation>移動の基点を選択</translation></message>
   <message><source>move_select_target</source><translation>移動先を選択</translation></message>
+  <message><source>cad_data_name</source><translation>CAD データ</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新しい断面</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>ファイルに書き込めませんでした</translation></message>
   <message><source>profile_distance</source><translation>距離</translation></message>
   <message><source>volume_name</source><translation>体積</translation></message>
+  <message><source>new_project_name</source><translation>新規プロジェクト</translation></message>
+  <message><source>profile_name</source><translation>断面 %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新しい体積</translation></message>

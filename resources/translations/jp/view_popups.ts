@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>入力ファイル:</translation></message>
   <message><source>rejected_lines</source><translation>%1 行目を読み取れませんでした。</translation></message>
   <message><source>rejected_lines_more</source><translation>%1 行目ほか %2 行を読み取れませんでした。</translation></message>
+  <message><source>import_error_point_cloud</source><translation>点群のインポート中にエラーが発生しました</translation></message>
+  <message><source>import_error_cad_data</source><translation>CAD データのインポート中にエラーが発生しました</translation></message>
+  <message><source>import_error_gcps</source><translation>標定点のインポート中にエラーが発生しました</translation></message>
+  <message><source>import_error_external_images</source><translation>外部画像のインポート中にエラーが発生しました</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>

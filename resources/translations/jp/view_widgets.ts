@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>続行</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>受け付けられません: %1。この欄には %2 から %3 までの数値 (小数点以下 %4 桁まで) を入力できます。</translation></message>
+  <message><source>refused_whole</source><translation>受け付けられません: %1。この欄には %2 から %3 までの整数を入力できます。</translation></message>
+  <message><source>refused_unbounded</source><translation>受け付けられません: %1。この欄には小数点以下 %2 桁までの数値を入力できます。</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-簡略化</translation></message>
+  <message><source>xray_name</source><translation>%1-X線-解像度%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_上面</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>기본값</translation></message>
   <message><source>move_select_origin</source><translation>이동 기준점 선택</translation></message>
   <message><source>move_select_target</source><translation>이동 목표점 선택</translation></message>
+  <message><source>cad_data_name</source><translation>CAD 데이터</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>새 단면</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>파일을 쓸 수 없습니다</translation></message>
   <message><source>profile_distance</source><translation>거리</translation></message>
   <message><source>volume_name</source><translation>볼륨</translation></message>
+  <message><source>new_project_name</source><translation>새 프로젝트</translation></message>
+  <message><source>profile_name</source><translation>단면 %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>새 볼륨</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>입력 파일:</translation></message>
   <message><source>rejected_lines</source><translation>%1행을 읽을 수 없습니다.</translation></message>
   <message><source>rejected_lines_more</source><translation>%1행 외 %2개 행을 읽을 수 없습니다.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>포인트 클라우드를 가져오는 중 오류가 발생했습니다</translation></message>
+  <message><source>import_error_cad_data</source><translation>CAD 데이터를 가져오는 중 오류가 발생했습니다</translation></message>
+  <message><source>import_error_gcps</source><translation>지상 기준점을 가져오는 중 오류가 발생했습니다</translation></message>
+  <message><source>import_error_external_images</source><translation>외부 이미지를 가져오는 중 오류가 발생했습니다</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>

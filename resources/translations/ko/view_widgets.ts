@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>계속</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>허용되지 않음: %1. 이 필드는 %2에서 %3 사이의 숫자를 소수점 이하 최대 %4자리까지 받습니다.</translation></message>
+  <message><source>refused_whole</source><translation>허용되지 않음: %1. 이 필드는 %2에서 %3 사이의 정수를 받습니다.</translation></message>
+  <message><source>refused_unbounded</source><translation>허용되지 않음: %1. 이 필드는 소수점 이하 최대 %2자리의 숫자를 받습니다.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-단순화</translation></message>
+  <message><source>xray_name</source><translation>%1-X-ray-해상도%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_위</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Standaard</translation></message>
   <message><source>move_select_origin</source><translation>Oorsprong van de verplaatsing selecteren</translation></message>
   <message><source>move_select_target</source><translation>Doel van de verplaatsing selecteren</translation></message>
+  <message><source>cad_data_name</source><translation>CAD-gegevens</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nieuw profiel</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Kan het bestand niet schrijven</translation></message>
   <message><source>profile_distance</source><translation>afstand</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
+  <message><source>new_project_name</source><translation>Nieuw project</translation></message>
+  <message><source>profile_name</source><translation>Profiel %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nieuw volume</translation></message>

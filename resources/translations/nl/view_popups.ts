@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Invoerbestand:</translation></message>
   <message><source>rejected_lines</source><translation>Regels %1 konden niet worden gelezen.</translation></message>
   <message><source>rejected_lines_more</source><translation>Regels %1 en nog %2 konden niet worden gelezen.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Er is een fout opgetreden bij het importeren van de puntenwolk</translation></message>
+  <message><source>import_error_cad_data</source><translation>Er is een fout opgetreden bij het importeren van de CAD-gegevens</translation></message>
+  <message><source>import_error_gcps</source><translation>Er is een fout opgetreden bij het importeren van de paspunten</translation></message>
+  <message><source>import_error_external_images</source><translation>Er is een fout opgetreden bij het importeren van de externe afbeeldingen</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Doorgaan</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Niet overgenomen: %1. Dit veld neemt getallen van %2 tot %3 met ten hoogste %4 decimalen.</translation></message>
+  <message><source>refused_whole</source><translation>Niet overgenomen: %1. Dit veld neemt gehele getallen van %2 tot %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Niet overgenomen: %1. Dit veld neemt getallen met ten hoogste %2 decimalen.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-vereenvoudigd</translation></message>
+  <message><source>xray_name</source><translation>%1-röntgen-resolutie%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_boven</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Domyślna</translation></message>
   <message><source>move_select_origin</source><translation>Wybierz punkt początkowy przesunięcia</translation></message>
   <message><source>move_select_target</source><translation>Wybierz punkt docelowy przesunięcia</translation></message>
+  <message><source>cad_data_name</source><translation>Dane CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nowy profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Nie można zapisać pliku</translation></message>
   <message><source>profile_distance</source><translation>odległość</translation></message>
   <message><source>volume_name</source><translation>Objętość</translation></message>
+  <message><source>new_project_name</source><translation>Nowy projekt</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nowa objętość</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Plik wejściowy:</translation></message>
   <message><source>rejected_lines</source><translation>Nie można odczytać wierszy %1.</translation></message>
   <message><source>rejected_lines_more</source><translation>Nie można odczytać wierszy %1 i %2 kolejnych.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Wystąpił błąd podczas importu chmury punktów</translation></message>
+  <message><source>import_error_cad_data</source><translation>Wystąpił błąd podczas importu danych CAD</translation></message>
+  <message><source>import_error_gcps</source><translation>Wystąpił błąd podczas importu fotopunktów</translation></message>
+  <message><source>import_error_external_images</source><translation>Wystąpił błąd podczas importu obrazów zewnętrznych</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Dalej</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby od %2 do %3 z co najwyżej %4 miejscami po przecinku.</translation></message>
+  <message><source>refused_whole</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby całkowite od %2 do %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby z co najwyżej %2 miejscami po przecinku.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-uproszczone</translation></message>
+  <message><source>xray_name</source><translation>%1-prześwietlenie-rozdzielczość%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_góra</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Padrão</translation></message>
   <message><source>move_select_origin</source><translation>Selecionar origem do deslocamento</translation></message>
   <message><source>move_select_target</source><translation>Selecionar destino do deslocamento</translation></message>
+  <message><source>cad_data_name</source><translation>Dados CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novo perfil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Não foi possível gravar o arquivo</translation></message>
   <message><source>profile_distance</source><translation>distância</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
+  <message><source>new_project_name</source><translation>Novo projeto</translation></message>
+  <message><source>profile_name</source><translation>Perfil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Novo volume</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Arquivo de entrada:</translation></message>
   <message><source>rejected_lines</source><translation>Não foi possível ler as linhas %1.</translation></message>
   <message><source>rejected_lines_more</source><translation>Não foi possível ler as linhas %1 e mais %2.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Ocorreu um erro ao importar a nuvem de pontos</translation></message>
+  <message><source>import_error_cad_data</source><translation>Ocorreu um erro ao importar os dados CAD</translation></message>
+  <message><source>import_error_gcps</source><translation>Ocorreu um erro ao importar os pontos de controlo</translation></message>
+  <message><source>import_error_external_images</source><translation>Ocorreu um erro ao importar as imagens externas</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>

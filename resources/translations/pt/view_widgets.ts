@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Continuar</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Não aceite: %1. Este campo aceita números de %2 a %3 com no máximo %4 casas decimais.</translation></message>
+  <message><source>refused_whole</source><translation>Não aceite: %1. Este campo aceita números inteiros de %2 a %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Não aceite: %1. Este campo aceita números com no máximo %2 casas decimais.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-simplificado</translation></message>
+  <message><source>xray_name</source><translation>%1-raios-X-resolução%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_superior</translation></message>
+</context>
 </TS>

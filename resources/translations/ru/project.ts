@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>По умолчанию</translation></message>
   <message><source>move_select_origin</source><translation>Выберите начальную точку перемещения</translation></message>
   <message><source>move_select_target</source><translation>Выберите конечную точку перемещения</translation></message>
+  <message><source>cad_data_name</source><translation>Данные САПР</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Новый профиль</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Не удалось записать файл</translation></message>
   <message><source>profile_distance</source><translation>расстояние</translation></message>
   <message><source>volume_name</source><translation>Объём</translation></message>
+  <message><source>new_project_name</source><translation>Новый проект</translation></message>
+  <message><source>profile_name</source><translation>Профиль %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Новый объём</translation></message>

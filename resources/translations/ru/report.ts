@@ -33,7 +33,7 @@
   <message><source>images_oriented</source><translation>Ориентированные снимки</translation></message>
   <message><source>images_total</source><translation>Снимки</translation></message>
   <message><source>images_with_position</source><translation>Снимки с положением</translation></message>
-  <message><source>legend_cut</source><translation>Обрезать</translation></message>
+  <message><source>legend_cut</source><translation>Выемка</translation></message>
   <message><source>legend_fill</source><translation>Насыпь</translation></message>
   <message><source>measurements_file_suffix</source><translation>измерения</translation></message>
   <message><source>measurements_report</source><translation>Отчёт об измерениях</translation></message>
@@ -78,7 +78,7 @@
   <message><source>validation_point</source><translation>Контрольная точка</translation></message>
   <message><source>volume_area_2d</source><translation>Площадь 2D</translation></message>
   <message><source>volume_area_3d</source><translation>Площадь 3D</translation></message>
-  <message><source>volume_cut</source><translation>Обрезать</translation></message>
+  <message><source>volume_cut</source><translation>Выемка</translation></message>
   <message><source>volume_fill</source><translation>Насыпь</translation></message>
   <message><source>volume_name</source><translation>Объём</translation></message>
   <message><source>volume_sum</source><translation>Сумма</translation></message>

@@ -4,6 +4,6 @@
   <message><source>before</source><translation>До</translation></message>
   <message><source>after</source><translation>После</translation></message>
   <message><source>fill</source><translation>Насыпь</translation></message>
-  <message><source>cut</source><translation>Обрезать</translation></message>
+  <message><source>cut</source><translation>Выемка</translation></message>
 </context>
 </TS>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Исходный файл:</translation></message>
   <message><source>rejected_lines</source><translation>Не удалось прочитать строки %1.</translation></message>
   <message><source>rejected_lines_more</source><translation>Не удалось прочитать строки %1 и ещё %2.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>При импорте облака точек произошла ошибка</translation></message>
+  <message><source>import_error_cad_data</source><translation>При импорте данных САПР произошла ошибка</translation></message>
+  <message><source>import_error_gcps</source><translation>При импорте опорных точек произошла ошибка</translation></message>
+  <message><source>import_error_external_images</source><translation>При импорте внешних изображений произошла ошибка</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Продолжить</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Не принято: %1. Это поле принимает числа от %2 до %3 не более чем с %4 знаками после запятой.</translation></message>
+  <message><source>refused_whole</source><translation>Не принято: %1. Это поле принимает целые числа от %2 до %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Не принято: %1. Это поле принимает числа не более чем с %2 знаками после запятой.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-упрощённые</translation></message>
+  <message><source>xray_name</source><translation>%1-рентген-разрешение%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_сверху</translation></message>
+</context>
 </TS>

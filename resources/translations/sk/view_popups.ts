@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Vstupný súbor:</translation></message>
   <message><source>rejected_lines</source><translation>Riadky %1 nemožno prečítať.</translation></message>
   <message><source>rejected_lines_more</source><translation>Riadky %1 a ďalších %2 nemožno prečítať.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Pri importe mračna bodov nastala chyba</translation></message>
+  <message><source>import_error_cad_data</source><translation>Pri importe údajov CAD nastala chyba</translation></message>
+  <message><source>import_error_gcps</source><translation>Pri importe vlícovacích bodov nastala chyba</translation></message>
+  <message><source>import_error_external_images</source><translation>Pri importe externých snímok nastala chyba</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>

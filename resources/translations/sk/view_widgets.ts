@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Pokračovať</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Neprijaté: %1. Toto pole prijíma čísla od %2 do %3 s najviac %4 desatinnými miestami.</translation></message>
+  <message><source>refused_whole</source><translation>Neprijaté: %1. Toto pole prijíma celé čísla od %2 do %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Neprijaté: %1. Toto pole prijíma čísla s najviac %2 desatinnými miestami.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-zjednodušené</translation></message>
+  <message><source>xray_name</source><translation>%1-röntgen-rozlíšenie%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_zhora</translation></message>
+</context>
 </TS>

@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Privzeto</translation></message>
   <message><source>move_select_origin</source><translation>Izberite izhodišče premika</translation></message>
   <message><source>move_select_target</source><translation>Izberite cilj premika</translation></message>
+  <message><source>cad_data_name</source><translation>Podatki CAD</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nov profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Datoteke ni bilo mogoče zapisati</translation></message>
   <message><source>profile_distance</source><translation>razdalja</translation></message>
   <message><source>volume_name</source><translation>Prostornina</translation></message>
+  <message><source>new_project_name</source><translation>Nov projekt</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova prostornina</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Vhodna datoteka:</translation></message>
   <message><source>rejected_lines</source><translation>Vrstic %1 ni bilo mogoče prebrati.</translation></message>
   <message><source>rejected_lines_more</source><translation>Vrstic %1 in še %2 drugih ni bilo mogoče prebrati.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Pri uvozu oblaka točk je prišlo do napake</translation></message>
+  <message><source>import_error_cad_data</source><translation>Pri uvozu podatkov CAD je prišlo do napake</translation></message>
+  <message><source>import_error_gcps</source><translation>Pri uvozu oslonilnih točk je prišlo do napake</translation></message>
+  <message><source>import_error_external_images</source><translation>Pri uvozu zunanjih slik je prišlo do napake</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Nadaljuj</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Ni sprejeto: %1. To polje sprejme števila od %2 do %3 z največ %4 decimalnimi mesti.</translation></message>
+  <message><source>refused_whole</source><translation>Ni sprejeto: %1. To polje sprejme cela števila od %2 do %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Ni sprejeto: %1. To polje sprejme števila z največ %2 decimalnimi mesti.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-poenostavljeno</translation></message>
+  <message><source>xray_name</source><translation>%1-rentgen-ločljivost%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_zgoraj</translation></message>
+</context>
 </TS>

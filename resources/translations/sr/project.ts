@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Podrazumevani</translation></message>
   <message><source>move_select_origin</source><translation>Izaberite polaznu tačku pomeranja</translation></message>
   <message><source>move_select_target</source><translation>Izaberite ciljnu tačku pomeranja</translation></message>
+  <message><source>cad_data_name</source><translation>CAD podaci</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novi profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Datoteku nije moguće zapisati</translation></message>
   <message><source>profile_distance</source><translation>rastojanje</translation></message>
   <message><source>volume_name</source><translation>Zapremina</translation></message>
+  <message><source>new_project_name</source><translation>Novi projekat</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova zapremina</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
   <message><source>rejected_lines</source><translation>Redove %1 nije moguće pročitati.</translation></message>
   <message><source>rejected_lines_more</source><translation>Redove %1 i još %2 nije moguće pročitati.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Došlo je do greške pri uvozu oblaka tačaka</translation></message>
+  <message><source>import_error_cad_data</source><translation>Došlo je do greške pri uvozu CAD podataka</translation></message>
+  <message><source>import_error_gcps</source><translation>Došlo je do greške pri uvozu orijentacionih tačaka</translation></message>
+  <message><source>import_error_external_images</source><translation>Došlo je do greške pri uvozu spoljnih slika</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>

@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Nastavi</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve od %2 do %3 sa najviše %4 decimala.</translation></message>
+  <message><source>refused_whole</source><translation>Nije prihvaćeno: %1. Ovo polje prima cele brojeve od %2 do %3.</translation></message>
+  <message><source>refused_unbounded</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve sa najviše %2 decimala.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-pojednostavljeno</translation></message>
+  <message><source>xray_name</source><translation>%1-rendgen-rezolucija%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_odozgo</translation></message>
+</context>
 </TS>

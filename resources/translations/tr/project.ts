@@ -31,6 +31,7 @@
   <message><source>default_layer_name</source><translation>Varsayılan</translation></message>
   <message><source>move_select_origin</source><translation>Taşıma başlangıcını seçin</translation></message>
   <message><source>move_select_target</source><translation>Taşıma hedefini seçin</translation></message>
+  <message><source>cad_data_name</source><translation>CAD verileri</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Yeni profil</translation></message>
@@ -40,6 +41,8 @@
   <message><source>save_error_write</source><translation>Dosya yazılamadı</translation></message>
   <message><source>profile_distance</source><translation>uzaklık</translation></message>
   <message><source>volume_name</source><translation>Hacim</translation></message>
+  <message><source>new_project_name</source><translation>Yeni proje</translation></message>
+  <message><source>profile_name</source><translation>Profil %1</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Yeni hacim</translation></message>

@@ -463,6 +463,10 @@
   <message><source>input_file</source><translation>Girdi dosyası:</translation></message>
   <message><source>rejected_lines</source><translation>%1 satırları okunamadı.</translation></message>
   <message><source>rejected_lines_more</source><translation>%1 satırları ve %2 satır daha okunamadı.</translation></message>
+  <message><source>import_error_point_cloud</source><translation>Nokta bulutu içe aktarılırken bir hata oluştu</translation></message>
+  <message><source>import_error_cad_data</source><translation>CAD verileri içe aktarılırken bir hata oluştu</translation></message>
+  <message><source>import_error_gcps</source><translation>Yer kontrol noktaları içe aktarılırken bir hata oluştu</translation></message>
+  <message><source>import_error_external_images</source><translation>Harici görüntüler içe aktarılırken bir hata oluştu</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>

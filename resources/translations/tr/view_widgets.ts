@@ -161,4 +161,14 @@
   <message><source>continue</source><translation>Devam</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
 </context>
+<context><name>NumberFields</name>
+  <message><source>refused_decimal</source><translation>Kabul edilmedi: %1. Bu alan %2 ile %3 arasındaki sayıları en fazla %4 ondalık basamakla kabul eder.</translation></message>
+  <message><source>refused_whole</source><translation>Kabul edilmedi: %1. Bu alan %2 ile %3 arasındaki tam sayıları kabul eder.</translation></message>
+  <message><source>refused_unbounded</source><translation>Kabul edilmedi: %1. Bu alan en fazla %2 ondalık basamaklı sayıları kabul eder.</translation></message>
+</context>
+<context><name>GeneratedNames</name>
+  <message><source>simplified_name</source><translation>%1-basitleştirilmiş</translation></message>
+  <message><source>xray_name</source><translation>%1-X-ışını-çözünürlük%2</translation></message>
+  <message><source>top_view_name</source><translation>%1_üst</translation></message>
+</context>
 </TS>

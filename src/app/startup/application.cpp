@@ -17,6 +17,7 @@
 #include "view/popups/application/start_up_dialog.h"
 #include "view/popups/crs/crs_component_selector.h"
 #include "view/popups/crs/crs_settings.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/background.h"
 #include "view/widgets/look/theme.h"
@@ -171,6 +172,7 @@ void MorvaneApp::startUsageReporting() {
 
 void MorvaneApp::showMainWindow() {
     applyDarkTheme();
+    installNumberEditors();
     m_mainWindow = std::make_unique<QvMorvane>(m_commandLine.files);
     // The size to return to, and the only one where no window manager maximises.
     m_mainWindow->resize(primaryScreen()->availableSize() * kRestoredScreenShare);

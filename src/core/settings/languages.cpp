@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 
 QStringList translationFiles() {
     QStringList paths;
@@ -26,13 +27,32 @@ QString textInLanguage(const QString& path, const char* context, const char* key
     return translator.load(path) ? translator.translate(context, key) : QString();
 }
 
+QLocale localeOfTranslation(const QTranslator& translator) {
+    const QString language = translator.language();
+    return language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language);
+}
+
 RunningLanguage::RunningLanguage() {
     m_english.load(CoreSettings::kEnglishTranslation);
     QCoreApplication::installTranslator(&m_english);
+    QLocale::setDefault(localeOfTranslation(m_english));
+}
+
+RunningLanguage::~RunningLanguage() {
+    QLocale::setDefault(m_previousLocale);
 }
 
 void RunningLanguage::load(const QString& path) {
     QCoreApplication::removeTranslator(&m_chosen);
-    if (m_chosen.load(path))
+    QCoreApplication::removeTranslator(&m_qts);
+    const bool loaded = m_chosen.load(path);
+    const QLocale locale = localeOfTranslation(loaded ? m_chosen : m_english);
+    QLocale::setDefault(locale);
+    // Installed before ours, so that our own texts win where both have one. A language of which the system has no Qt
+    // translation shows Qt's English.
+    if (locale.language() != QLocale::English &&
+        m_qts.load(locale, "qt", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qts);
+    if (loaded)
         QCoreApplication::installTranslator(&m_chosen);
 }

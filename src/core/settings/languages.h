@@ -3,6 +3,7 @@
 
 #include "core/settings/core_settings.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -25,15 +26,25 @@ QString storedLanguage();
 /// One text of a language that need not be the running one. Empty when it has none.
 QString textInLanguage(const QString& path, const char* context, const char* key);
 
-/// The application's language while it lives. English lies beneath it and supplies every text that it lacks.
+/// The application's language while it lives. English lies beneath it and supplies every text that it lacks. Qt's
+/// own texts (those of its file dialogs, for one) come from the system's Qt translations in the same language, and
+/// numbers are written and read in its locale (`QLocale()`), which widgets made afterwards take.
 class RunningLanguage {
 public:
     RunningLanguage();
+    ~RunningLanguage();
+    RunningLanguage(const RunningLanguage&) = delete;
+    RunningLanguage& operator=(const RunningLanguage&) = delete;
 
     /// A file that cannot be loaded leaves English.
     void load(const QString& path);
 
 private:
+    QLocale m_previousLocale;
     QTranslator m_english;
+    QTranslator m_qts;
     QTranslator m_chosen;
 };
+
+/// The locale of the language of a translation file, as its file records it; English for one that records none.
+QLocale localeOfTranslation(const QTranslator& translator);

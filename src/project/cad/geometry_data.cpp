@@ -7,8 +7,6 @@ using namespace drawing;
 
 namespace {
 
-const char* const kInitialName = "CAD data";
-
 template <class Visit>
 void forEachPosition(AbstractPolyline& polyline, Visit visit) {
     for (Vertex& vertex : polyline.vertices)
@@ -106,7 +104,7 @@ void MorvaneGeometryData::update(ElementList<T>& list, int index, const T& eleme
 }
 
 MorvaneGeometryData::MorvaneGeometryData() {
-    setName(kInitialName);
+    setName(tr("cad_data_name"));
     setRendered(true);
     ensureDefaultLayer();
 }
@@ -361,7 +359,7 @@ void MorvaneGeometryData::clear() {
     m_layers.clear();
     ensureDefaultLayer();
     m_selectedLayer = kDefaultLayer;
-    setName(kInitialName);
+    setName(tr("cad_data_name"));
     setRendered(true);
     notifyRenderChanged();
     announce();

@@ -1,5 +1,6 @@
 #include "support/common/environment.h"
 #include "support/gui/gui.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/look/cursors.h"
 #include "view/widgets/look/theme.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     support::prepareApplication();
     support::watchDialogs();
     applyDarkTheme();
+    installNumberEditors();
     loadCursors(1);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     const int failed = RUN_ALL_TESTS();

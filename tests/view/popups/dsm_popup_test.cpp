@@ -1,7 +1,9 @@
+#include "core/settings/languages.h"
 #include "option_cases.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/dsm_calculation_widget.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -105,6 +107,30 @@ TEST(DsmPopup, CalculateWaitsForASourceAndTheCellSizeNeverReachesZero) {
     EXPECT_GT(record.cellSize, 0);
     EXPECT_EQ(cellSize.minimum(), 0.01);
     screenshot(popup, "dsm_popup_without_cloud");
+}
+
+TEST(DsmPopup, ACellSizeBeyondItsLimitsIsRefusedAndAGermanDecimalCommaIsRead) {
+    DsmFixture fixture;
+    const float before = fixture.record.cellSize;
+    {
+        const auto popup = fixture.open();
+        show(*popup);
+        auto& cellSize = find<DecimalField>(*popup, "cellSizeSpin");
+        cellSize.setFocus();
+        typeText(cellSize, "1e9");
+        hitKey(cellSize, Qt::Key_Return);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_THAT(cellSize.refusal().toStdString(), testing::HasSubstr("0.01m to 100.00m"));
+        hitKey(cellSize, Qt::Key_Tab);
+        EXPECT_EQ(fixture.record.cellSize, before);
+        hitKey(*popup, Qt::Key_Escape);
+    }
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    runDialog([&] { return fixture.open(); },
+              [](QDialog& popup) { typeText(find<QDoubleSpinBox>(popup, "cellSizeSpin"), "0,10"); }, "Berechnen",
+              [] {});
+    EXPECT_FLOAT_EQ(fixture.record.cellSize, 0.1f);
 }
 
 TEST(DsmPopup, ShowsFeetAndKeepsMetres) {

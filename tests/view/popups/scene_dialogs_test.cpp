@@ -3,8 +3,8 @@
 #include "option_cases.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/camera_parameters_dialog.h"
-#include "view/popups/processing/double_line_edit.h"
 #include "view/popups/processing/orientation_widget.h"
+#include "view/widgets/controls/double_line_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,7 +100,7 @@ TEST(CameraParametersDialog, ShowsBothCalibrationsAndAcceptingWithoutChangesRepl
                   EXPECT_TRUE(texts.contains("<i>(no data)</i>")) << "lens and focal length of the second camera";
                   EXPECT_TRUE(texts.contains("8.8mm"));
                   EXPECT_TRUE(texts.contains(QString("5472×3648 px")));
-                  EXPECT_EQ(find<DoubleLineEdit>(initialTab(dialog), "f").text(), "3,648.000");
+                  EXPECT_EQ(find<DoubleLineEdit>(initialTab(dialog), "f").text(), "3648.000");
                   EXPECT_EQ(find<DoubleLineEdit>(initialTab(dialog), "t2").text(), "0.002000000");
                   screenshot(dialog, "camera_parameters");
               },

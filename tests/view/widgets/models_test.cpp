@@ -1,3 +1,6 @@
+#include "core/settings/languages.h"
+#include "crs/crs.h"
+#include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "view/widgets/cad/element_style.h"
@@ -132,6 +135,17 @@ TEST(AreaTexts, ShowPlanAndSlopeAreasInTheGivenUnit) {
     ramp.appendVertex({0, 1, 0});
     EXPECT_EQ(areaText2D(ramp, {"ft", 0.3048}), "43.056ft²");
     EXPECT_EQ(areaText3D(ramp, {"m", 1}), "5.000m²");
+}
+
+TEST(DisplayTexts, AreInTheInterfacesLanguageWithItsNumbers) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    EXPECT_EQ(simplifiedName("Höhenlinien_1"), "Höhenlinien_1-vereinfacht");
+    EXPECT_EQ(topViewName(xrayName("Wolke", 50)), "Wolke-Röntgen-Auflösung50_oben");
+    const CsHandler utm = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric());
+    EXPECT_EQ(QStringList({utm.axisLabel(1), utm.axisLabel(2), utm.axisLabel(3)}),
+              QStringList({"Ostwert E", "Nordwert N", "Ellipsoidische Höhe H"}));
+    EXPECT_EQ(coordinatesText(utm, {500000.25, 5094000.5, 12.125}), "E:500000,250m N:5094000,500m H:12,125m");
 }
 
 TEST(CadElementStyle, FallsBackOnTheLayerAndThenOnBlack) {

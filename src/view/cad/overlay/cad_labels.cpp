@@ -1,6 +1,7 @@
 #include "view/cad/overlay/cad_labels.h"
 
 #include "core/settings/core_settings.h"
+#include "core/text.h"
 #include "view/camera/measurement.h"
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/look/painter_wrapper.h"
@@ -17,7 +18,7 @@ namespace cadlabels {
 namespace {
 
 QString number(double value, const Units& units) {
-    return QString::number(value, 'f', units.decimals);
+    return plainNumber(value, units.decimals);
 }
 
 QString length(double metres, const Units& units) {

@@ -1,6 +1,7 @@
 #include "view/cad/overlay/info_box.h"
 
 #include "core/settings/core_settings.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/look/painter_wrapper.h"
 
@@ -22,7 +23,7 @@ int decimals() {
 }
 
 QString axisValue(double value, const QString& unit) {
-    return QString("%1%2").arg(QString::number(value, 'f', decimals()), unit);
+    return QString("%1%2").arg(plainNumber(value, decimals()), unit);
 }
 
 QStringList coordinateLines(const InfoData::AbstractData& data, const CsHandler& handler) {

@@ -1,7 +1,9 @@
 #include "view/cad/panel/layer_list_model.h"
 
 #include "core/files/names.h"
+#include "core/text.h"
 #include "project/project.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -16,7 +18,7 @@ QString text(const char* key) {
 
 QSize lineWeightSize() {
     static const QSize size = [] {
-        QDoubleSpinBox box;
+        DecimalField box;
         box.setDecimals(2);
         box.setRange(0, 10);
         box.setValue(10);
@@ -144,7 +146,7 @@ QVariant GeomDataLayerListModel::data(const QModelIndex& index, int role) const 
         return {};
     case LineWeight:
         if (role == Qt::DisplayRole)
-            return QString::number(layer.lineWeight.value_or(1.0f), 'f', 2);
+            return plainNumber(layer.lineWeight.value_or(1.0f), 2);
         if (role == Qt::EditRole)
             return layer.lineWeight.value_or(1.0f);
         if (role == Qt::ToolTipRole)
@@ -226,7 +228,7 @@ QWidget* GeomDataLayerListNameDelegate::createEditor(QWidget* parent, const QSty
 
 QWidget* GeomDataLayerListLineWeightDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                            const QModelIndex&) const {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new DecimalField(parent);
     box->setDecimals(2);
     box->setSingleStep(1.0);
     box->setRange(0.0, 10.0);

@@ -5,6 +5,7 @@
 #include "view/popups/application/gpu_list.h"
 #include "view/popups/application/unit_selector.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,7 @@
 namespace {
 
 QSpinBox* makeSpinBox(int least, int most) {
-    auto* box = new QSpinBox;
+    auto* box = new IntegerField;
     box->setRange(least, most);
     box->setGroupSeparatorShown(true);
     return box;

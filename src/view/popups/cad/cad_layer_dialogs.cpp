@@ -4,6 +4,7 @@
 #include "project/cad/geometry_data.h"
 #include "survey/line_detection/automatic_line_detection.h"
 #include "view/widgets/cad/cad_layer_selection_widget.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -47,7 +48,7 @@ AutomaticLineDetectionDialog::AutomaticLineDetectionDialog(AutomaticLineDetectio
         m_layers->addItem(layer->name(), layer.key());
     selectData(*m_layers, data.selectedLayer());
 
-    auto* spin = new QSpinBox;
+    auto* spin = new IntegerField;
     auto* slider = new QSlider(Qt::Horizontal);
     spin->setRange(0, kMostThreshold);
     slider->setRange(0, kMostThreshold);

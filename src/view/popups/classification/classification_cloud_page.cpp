@@ -3,6 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/render/render_area.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/display_units.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ QvClassificationWizardCloudPage::QvClassificationWizardCloudPage(const CsHandler
       m_horizontal(displayLengthUnit(handler)),
       m_clouds(new QComboBox),
       m_smoothing(new QCheckBox),
-      m_smoothingFactor(new QSpinBox),
+      m_smoothingFactor(new IntegerField),
       m_lidar(new QCheckBox(tr("point_cloud_from_lidar"))) {
     MorDsmCalculation::Options& dsm = *m_options->dsmOptions;
     dsm.cellSize = kCellSize;
@@ -66,7 +67,7 @@ QvClassificationWizardCloudPage::QvClassificationWizardCloudPage(const CsHandler
 
 QDoubleSpinBox* QvClassificationWizardCloudPage::makeDistanceBox(double least, double most, double step,
                                                                  const UnitSpecification& unit) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setRange(least / unit.factor, most / unit.factor);
     box->setSingleStep(step);
     box->setSuffix(unit.symbol);
@@ -76,7 +77,7 @@ QDoubleSpinBox* QvClassificationWizardCloudPage::makeDistanceBox(double least, d
 QLayout* QvClassificationWizardCloudPage::makeForm() {
     // The lower bounds are single-precision constants, as the options have always had them.
     m_pointPlaneDistance = makeDistanceBox(double(0.01f), 10, 0.01, m_vertical);
-    m_normalAngle = new QDoubleSpinBox;
+    m_normalAngle = new DecimalField;
     m_normalAngle->setRange(0.01, 90);
     m_normalAngle->setSingleStep(1);
     m_normalAngle->setSuffix(QString(QChar(0x00BA)));

@@ -1,6 +1,7 @@
 #include "view/popups/clouds/cloud_offset_dialog.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDoubleSpinBox>
@@ -19,7 +20,7 @@ CloudOffsetDialog::CloudOffsetDialog(const CsHandler& csHandler, bool verticalOn
     setUpDialog(*this, tr("title"));
     auto* form = new QFormLayout;
     for (int id = 1; id <= 3; ++id) {
-        auto* field = new QDoubleSpinBox;
+        auto* field = new DecimalField;
         field->setObjectName(QString("axis%1").arg(id));
         field->setSuffix(' ' + csHandler.axis(id).unitSymbol);
         const double low = csHandler.toAxis(id, -kLargestOffset, -kLargestOffset, -kLargestOffset);

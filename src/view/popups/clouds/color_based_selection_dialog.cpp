@@ -5,6 +5,7 @@
 #include "view/render/render_area.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/widgets/controls/colorbox_selector.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCloseEvent>
@@ -61,7 +62,7 @@ ColorBasedSelectionDialog::ColorBasedSelectionDialog(ColorBasedSelection* record
     : QDialog(parent),
       m_record(record),
       m_slider(new QSlider(Qt::Horizontal)),
-      m_spinBox(new QSpinBox),
+      m_spinBox(new IntegerField),
       m_livePreview(new QPushButton(tr("live_preview"))),
       m_swatch(new QvColorboxSelector) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "pointcloud/sampling/grid_sampling.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/widgets/controls/cloud_selection.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCheckBox>
@@ -87,7 +88,7 @@ GeneratePointsDialog::GeneratePointsDialog(const CsHandler& csHandler, std::shar
 }
 
 QDoubleSpinBox* GeneratePointsDialog::makeLengthBox() const {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setDecimals(kDecimals);
     box->setSingleStep(kStep);
     box->setRange(std::pow(10.0, -kDecimals), kLargest / m_unitFactor);

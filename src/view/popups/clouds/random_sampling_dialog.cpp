@@ -2,6 +2,7 @@
 
 #include "pointcloud/sampling/random_sampling.h"
 #include "view/widgets/controls/cloud_selection.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ RandomSamplingDialog::RandomSamplingDialog(std::shared_ptr<MorvaneProject> proje
     : QDialog(parent),
       m_sampling(sampling),
       m_project(std::move(project)),
-      m_count(new QSpinBox),
+      m_count(new IntegerField),
       m_clouds(new QComboBox) {
     setUpDialog(*this, tr("title"));
     m_count->setGroupSeparatorShown(true);

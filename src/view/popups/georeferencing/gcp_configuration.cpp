@@ -6,6 +6,7 @@
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/popup_settings.h"
 #include "view/popups/processing/processing_warnings.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -51,7 +52,7 @@ std::shared_ptr<const AbstractGCPParameters> withSize(AbstractGCPParameters::Kin
 }
 
 QDoubleSpinBox* makeSizeBox(double unitFactor, const QString& suffix) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setRange(0, kLargestSize / unitFactor);
     box->setSingleStep(0.01);
     box->setDecimals(2);

@@ -1,5 +1,6 @@
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 
+#include "core/text.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -59,7 +60,7 @@ QvOrientationTelemetryOverviewPage::QvOrientationTelemetryOverviewPage(const CsH
         const auto values = prior == scene.poses_prior.end() ? std::optional<std::array<double, 3>>()
                                                              : displayed(*handler, prior->second.center());
         for (int column = 0; column < 3; ++column) {
-            QTableWidgetItem* item = centred(values ? QString::number((*values)[column], 'f', 2) : QString());
+            QTableWidgetItem* item = centred(values ? plainNumber((*values)[column], 2) : QString());
             if (!scene.isPoseAndIntrinsicDefined(view))
                 item->setFlags(Qt::NoItemFlags);
             m_table->setItem(row, column, item);
@@ -115,8 +116,8 @@ void QvOrientationTelemetrySummaryPage::fillTable() {
         if (const auto error = errors.find(viewId); error != errors.end()) {
             const auto values = displayed(*m_handler, error->second);
             for (int column = 0; column < 3; ++column)
-                texts[column] = QString::number(values[column], 'f', 2);
-            texts[3] = QString::number(error->second.norm() / m_handler->axis(1).unitFactor, 'f', 2);
+                texts[column] = plainNumber(values[column], 2);
+            texts[3] = plainNumber(error->second.norm() / m_handler->axis(1).unitFactor, 2);
         }
         for (int column = 0; column < 4; ++column) {
             QTableWidgetItem* item = centred(texts[column]);

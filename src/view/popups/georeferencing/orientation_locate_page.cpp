@@ -1,6 +1,7 @@
 #include "view/popups/georeferencing/orientation_locate_page.h"
 
 #include "core/platform/system.h"
+#include "core/text.h"
 #include "orientation/georeferencing/orientation.h"
 #include "view/popups/georeferencing/gcp_minimap.h"
 #include "view/render2d/markers/orientation_render_area.h"
@@ -223,7 +224,7 @@ void QvOrientationLocatePage::updateErrorTable() {
         const double values[] = {m_handler->toAxis1(error.x(), error.y()), m_handler->toAxis2(error.x(), error.y()),
                                  m_handler->toAxis3(error.x(), error.y(), error.z())};
         for (int column = 0; column < 3; ++column)
-            m_errorTable->setItem(row, column, new QTableWidgetItem(QString::number(values[column], 'f', 2)));
+            m_errorTable->setItem(row, column, new QTableWidgetItem(plainNumber(values[column], 2)));
         ++row;
     }
     m_errorTable->setVerticalHeaderLabels(names);

@@ -1,5 +1,6 @@
 #include "view/popups/georeferencing/orientation_summary_page.h"
 
+#include "core/text.h"
 #include "orientation/georeferencing/orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -66,7 +67,7 @@ void QvOrientationSummaryPage::fillTable() {
             const double values[] = {m_handler->toAxis1(d.x(), d.y()), m_handler->toAxis2(d.x(), d.y()),
                                      m_handler->toAxis3(d.x(), d.y(), d.z()), d.norm() / m_handler->axis(1).unitFactor};
             for (int column = 0; column < 4; ++column)
-                texts[column] = QString::number(values[column], 'f', 3);
+                texts[column] = plainNumber(values[column], 3);
         }
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);

@@ -1,6 +1,7 @@
 #include "view/popups/images/flight_height_dialog.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@ std::optional<double> commonHeight(const Bundle& bundle) {
 
 FlightHeightDialog::FlightHeightDialog(const CsHandler& handler, Bundle::Ptr bundle, QWidget* parent,
                                        Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_handler(handler), m_bundle(std::move(bundle)), m_height(new QDoubleSpinBox) {
+    : QDialog(parent, flags), m_handler(handler), m_bundle(std::move(bundle)), m_height(new DecimalField) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_height->setObjectName("height");

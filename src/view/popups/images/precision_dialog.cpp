@@ -1,6 +1,7 @@
 #include "view/popups/images/precision_dialog.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@ PrecisionDialog::PrecisionDialog(const CsHandler& handler, Eigen::Vector3d* prec
                                       handler.toAxis3(p.x(), p.y(), p.z())};
     auto* form = new QFormLayout;
     for (int axis = 0; axis < 3; ++axis) {
-        auto* box = new QDoubleSpinBox;
+        auto* box = new DecimalField;
         box->setObjectName(QString("axis%1").arg(axis + 1));
         box->setSuffix(handler.axisUnit(axis + 1));
         box->setRange(kLeast, kMost);

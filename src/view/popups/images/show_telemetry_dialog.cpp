@@ -1,5 +1,6 @@
 #include "view/popups/images/show_telemetry_dialog.h"
 
+#include "core/text.h"
 #include "crs/converters.h"
 #include "crs/cs_handler.h"
 #include "crs/display_name.h"
@@ -79,7 +80,7 @@ using RowCells = std::array<QString, ShowTelemetryDialog::ColumnCount>;
 RowCells rowCells(const TelemetryRow& row, const CsHandler& h, const CrsUtils::PointConverter& toGeographic,
                   const QString& notAvailable) {
     const auto number = [&notAvailable](double value, int decimals) {
-        return std::isfinite(value) ? QString::number(value, 'f', decimals) : notAvailable;
+        return std::isfinite(value) ? plainNumber(value, decimals) : notAvailable;
     };
     const BundlePosePrior& prior = *row.prior;
     const Eigen::Vector3d& p = prior.position;
@@ -246,9 +247,10 @@ void ShowTelemetryDialog::applyCellEdit(QTableWidgetItem* item) {
     if (!isEditable(column))
         return;
     bool keyRead = false;
-    bool numberRead = false;
     const std::uint64_t key = item->data(Qt::UserRole).toULongLong(&keyRead);
-    const double value = item->text().toDouble(&numberRead);
+    const TypedNumber typed = readTypedNumber(item->text(), QLocale());
+    const bool numberRead = typed.state == TypedNumber::State::Complete;
+    const double value = typed.value;
     const Bundle::Ptr& bundle = m_project->imageSet()->bundle();
     const auto prior = bundle->poses_prior.find(key);
     if (!keyRead || !numberRead || prior == bundle->poses_prior.end())

@@ -1,6 +1,7 @@
 #include "view/popups/images/telemetry_offset_dialog.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDialogButtonBox>
@@ -54,7 +55,7 @@ std::optional<double> commonValue(Bundle& bundle, double& (*value)(BundlePosePri
 }
 
 QDoubleSpinBox* makeBox(const QString& suffix, bool angle) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setSuffix(suffix);
     if (angle) {

@@ -1,6 +1,7 @@
 #include "view/popups/images/video_extractor_dialog.h"
 
 #include "video/image_extractor.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -56,8 +57,8 @@ VideoExtractorDialog::VideoExtractorDialog(ImageExtraction::ImageExtractor& extr
       m_output(new QLineEdit),
       m_mode(new QComboBox),
       m_pages(new QStackedLayout),
-      m_nthFrame(new QSpinBox),
-      m_fps(new QDoubleSpinBox),
+      m_nthFrame(new IntegerField),
+      m_fps(new DecimalField),
       m_smartParameters(smartParameters()) {
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -368,12 +368,13 @@ QString LoadDsvDialog::rejectedLinesText() const {
                     : LoadDsvDialog::tr("rejected_lines").arg(list);
 }
 
-void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QStringList& notes) {
+void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error,
+                                     const QStringList& notes) {
     QString text;
     if (status == DsvImporter::Success_Partial)
         text = LoadDsvDialog::tr("import_status_success_partial");
     else if (status.testFlag(DsvImporter::Error))
-        text = LoadDsvDialog::tr("import_status_error");
+        text = error;
     if (text.isEmpty())
         return;
     if (importer->rejectedLines().count > 0)

@@ -140,8 +140,9 @@ protected:
     std::optional<Status> runImport(MorvaneProject& project,
                                     const std::function<Status(MorOutStream&, MorvaneCRS&)>& import);
     /// The warning of a partial or failed import, which names the lines that could not be read, then `notes`, what the
-    /// importer said of the records that it left out.
-    void showImportStatus(Status status, const QString& title, const QStringList& notes = {});
+    /// importer said of the records that it left out. `error` names what the dialog imports, as in "There was an error
+    /// while importing telemetry".
+    void showImportStatus(Status status, const QString& title, const QString& error, const QStringList& notes = {});
 
     FrozenTable* table;
     QSignalMapper* columnMapper;

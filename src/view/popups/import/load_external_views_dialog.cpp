@@ -80,6 +80,6 @@ void LoadExternalViewsDsv::accept() {
         m_group->removeExternalViews(m_group->views());
         return updateImportButton();
     }
-    showImportStatus(*status, tr("external_images_import_status"));
+    showImportStatus(*status, tr("external_images_import_status"), LoadDsvDialog::tr("import_error_external_images"));
     QDialog::accept();
 }

@@ -59,6 +59,6 @@ void LoadGcpDialog::accept() {
         m_gcps->resize(before);
         return updateImportButton();
     }
-    showImportStatus(*status, tr("gcp_import_status"));
+    showImportStatus(*status, tr("gcp_import_status"), LoadDsvDialog::tr("import_error_gcps"));
     QDialog::accept();
 }

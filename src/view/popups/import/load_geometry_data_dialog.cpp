@@ -66,7 +66,7 @@ void LoadGeometryDataDialog::accept() {
     if (!status)
         return updateImportButton();
     addImportedPoints();
-    showImportStatus(*status, tr("loading_geometry_data"));
+    showImportStatus(*status, tr("loading_geometry_data"), LoadDsvDialog::tr("import_error_cad_data"));
     QDialog::accept();
 }
 

@@ -82,7 +82,7 @@ void LoadPointCloudDialog::accept() {
         replaceByEmptyCloud();
         return updateImportButton();
     }
-    showImportStatus(*status, tr("loading_point_cloud"));
+    showImportStatus(*status, tr("loading_point_cloud"), LoadDsvDialog::tr("import_error_point_cloud"));
     MorvanePointCloud& cloud = **m_cloudHolder;
     cloud.resetHistory();
     cloud.moveToThread(QApplication::instance()->thread());

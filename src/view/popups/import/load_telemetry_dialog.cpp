@@ -209,7 +209,7 @@ void LoadTelemetryDialog::showTelemetryStatus(Status status) {
     else if (status == DsvImporter::Empty)
         QvUtils::warning(this, title, LoadDsvDialog::tr("import_status_empty"));
     else if (m_source == Source::Metadata)
-        showImportStatus(status, title, m_metadataImporter->messages());
+        showImportStatus(status, title, LoadDsvDialog::tr("import_status_error"), m_metadataImporter->messages());
     else
-        showImportStatus(status, title);
+        showImportStatus(status, title, LoadDsvDialog::tr("import_status_error"));
 }

@@ -16,6 +16,7 @@
 #include "io/raster/orthophoto_formats.h"
 #include "io/shapefile/shapefile_format.h"
 #include "project/project.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCheckBox>
@@ -304,7 +305,7 @@ void FormatOptionsForm::addCheck(const char* key, bool& value) {
 }
 
 void FormatOptionsForm::addNumber(const char* key, int& value, int minimum, int maximum) {
-    auto* box = new QSpinBox;
+    auto* box = new IntegerField;
     box->setRange(minimum, maximum);
     box->setValue(std::clamp(value, minimum, maximum));
     value = box->value();
@@ -332,7 +333,7 @@ void FormatOptionsForm::addSeparator(const char* key, QChar& value) {
 
 void FormatOptionsForm::addLength(const char* key, double& value, double minimum) {
     constexpr int kDecimals = 3;
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setDecimals(kDecimals);
     box->setRange(minimum, std::numeric_limits<double>::max());
     box->setSuffix(" m");

@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDialogButtonBox>
@@ -36,7 +37,7 @@ QvDofCut::QvDofCut(const CsHandler& handler, std::shared_ptr<MorvaneProject> pro
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("dof_cut"));
     for (int index = 0; index < 6; ++index) {
-        auto* box = new QDoubleSpinBox;
+        auto* box = new DecimalField;
         // Decimals before range and value, which the box rounds to them.
         box->setDecimals(2);
         box->setRange(-kLargest, kLargest);

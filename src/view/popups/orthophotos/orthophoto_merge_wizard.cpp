@@ -3,6 +3,7 @@
 #include "project/project.h"
 #include "view/popups/orthophotos/orthophoto_cut.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
@@ -36,7 +37,7 @@ QvDofMergePage::QvDofMergePage(WindowHost& host, DofManipulation::MergeOptions::
       m_selectArea(new QPushButton(tr("select_merge_area"))),
       m_merge(new QPushButton(tr("merge_selection"))),
       m_paste(new QPushButton(tr("paste_selected_dof"))),
-      m_blending(new QSpinBox),
+      m_blending(new IntegerField),
       m_alpha(new QSlider(Qt::Horizontal)) {
     setAutoFillBackground(true);
     setTitle(tr("merge_selection"));

@@ -9,6 +9,7 @@
 #include "view/render/render_area.h"
 #include "view/widgets/controls/grouped_combo_box.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/display_units.h"
 
 #include <QDialogButtonBox>
@@ -34,7 +35,7 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kToolOff = 0;
 
 QDoubleSpinBox* makeBoxField(double minimum, double maximum, const QString& suffix = {}) {
-    auto* field = new QDoubleSpinBox;
+    auto* field = new DecimalField;
     field->setRange(minimum, maximum);
     field->setDecimals(kBoxDecimals);
     field->setSingleStep(1);
@@ -77,7 +78,7 @@ QvOrthoplaneCalcOptionsPopup::QvOrthoplaneCalcOptionsPopup(const CsHandler& hand
       m_controller(controller),
       m_sizeUnit(displayLengthUnit(handler)),
       m_resolutionUnit(displayResolutionUnit(handler)),
-      m_resolution(new QDoubleSpinBox),
+      m_resolution(new DecimalField),
       m_size(new QLabel("0")),
       m_source(new GroupedComboBox),
       m_definitionLine(new QPushButton(tr("definition_line"))),

@@ -4,7 +4,7 @@
 #include "core/files/names.h"
 #include "image/camera/calibration_file.h"
 #include "image/camera/pinhole.h"
-#include "view/popups/processing/double_line_edit.h"
+#include "view/widgets/controls/double_line_edit.h"
 #include "view/widgets/controls/labels.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -225,7 +225,7 @@ QWidget* CameraParametersDialog::makeEditor(int parameter, const CameraModel& mo
     auto* edit = new DoubleLineEdit(parameter <= 3 ? kPixelDecimals : kCoefficientDecimals);
     edit->setObjectName(cameraParameterNames[std::size_t(parameter)]);
     if (parameter == kFocal)
-        edit->validator().setRange(DBL_EPSILON, DBL_MAX, kPixelDecimals);
+        edit->validator().setRange(DBL_EPSILON, DBL_MAX);
     edit->setValue(valuesOf(model).at(parameter));
     edit->setReadOnly(!editable);
     return edit;

@@ -1,4 +1,5 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
     slider->setTickPosition(QSlider::TicksBothSides);
     slider->setTickInterval(20);
     slider->setRange(1, 100);
-    m_percentage = new QSpinBox;
+    m_percentage = new IntegerField;
     m_percentage->setObjectName("simplificationSpin");
     m_percentage->setRange(1, 100);
     m_percentage->setSuffix("%");

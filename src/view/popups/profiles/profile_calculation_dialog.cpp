@@ -3,6 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -29,11 +30,11 @@ QvProfileCalculationDialog::QvProfileCalculationDialog(MorvaneProject& project, 
       m_project(project),
       m_options(options),
       m_factor(handler.axis(1).unitFactor),
-      m_pointsDistance(new QDoubleSpinBox),
-      m_segmentLength(new QDoubleSpinBox),
+      m_pointsDistance(new DecimalField),
+      m_segmentLength(new DecimalField),
       m_transverse(new QCheckBox),
-      m_transverseDistance(new QDoubleSpinBox),
-      m_transverseLength(new QDoubleSpinBox),
+      m_transverseDistance(new DecimalField),
+      m_transverseLength(new DecimalField),
       m_transverseDistanceLabel(new QLabel(tr("distance_between_transverse_profiles"))),
       m_transverseLengthLabel(new QLabel(tr("length_transverse_profile"))) {
     setUpDialog(*this, tr("profile_calculation"));

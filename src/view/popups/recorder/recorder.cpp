@@ -7,6 +7,7 @@
 #include "view/popups/recorder/recorder_paths_widget.h"
 #include "view/popups/recorder/recorder_settings.h"
 #include "view/render/render_area.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 
 #include <QGroupBox>
@@ -52,7 +53,7 @@ QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, WindowHost& host,
     m_tabs->addTab(m_paths, tr("path_list_name"));
     m_tabs->addTab(m_cameras, tr("camera_list_name"));
 
-    m_duration = new QSpinBox;
+    m_duration = new IntegerField;
     m_duration->setSuffix(" s");
     m_duration->setRange(1, kLongestFlightSeconds);
     m_duration->setValue(10);

@@ -1,5 +1,6 @@
 #include "view/popups/registration/matching_points_model.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/cad/geometry_data.h"
 #include "view/widgets/controls/icon_buttons.h"
@@ -64,7 +65,7 @@ QVariant PointRowItem::data(int column, int role) const {
     if (column >= 1 && column <= 3) {
         const double value = displayed(m_csHandler, column, m_point.x, m_point.y, m_point.z);
         if (role == Qt::DisplayRole)
-            return QString::number(value, 'f', kCoordinateDecimals);
+            return plainNumber(value, kCoordinateDecimals);
         if (role == Qt::EditRole)
             return value;
     }
@@ -107,7 +108,7 @@ QVariant NewPointRowItem::data(int column, int role) const {
         return m_areaData->nextPointName();
     if (column >= 1 && column <= 3) {
         if (role == Qt::DisplayRole)
-            return QString::number(0.0, 'f', kCoordinateDecimals);
+            return plainNumber(0.0, kCoordinateDecimals);
         if (role == Qt::EditRole)
             return 0.0;
     }
@@ -278,14 +279,13 @@ QVariant PointErrorModel::data(const QModelIndex& index, int role) const {
     const double error = std::sqrt(e1 * e1 + e2 * e2 + e3 * e3);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::number(error, 'f', kErrorDecimals);
+        return plainNumber(error, kErrorDecimals);
     case Qt::ForegroundRole:
         return error > kLargeError ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::ToolTipRole:
         return QString("%1: %2, %3: %4, %5: %6")
-            .arg(m_csHandler.axisLabel(1), QString::number(e1, 'f', kErrorDecimals), m_csHandler.axisLabel(2),
-                 QString::number(e2, 'f', kErrorDecimals), m_csHandler.axisLabel(3),
-                 QString::number(e3, 'f', kErrorDecimals));
+            .arg(m_csHandler.axisLabel(1), plainNumber(e1, kErrorDecimals), m_csHandler.axisLabel(2),
+                 plainNumber(e2, kErrorDecimals), m_csHandler.axisLabel(3), plainNumber(e3, kErrorDecimals));
     default:
         return {};
     }

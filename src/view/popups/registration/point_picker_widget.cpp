@@ -6,6 +6,7 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/widgets/controls/icon_buttons.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -63,7 +64,7 @@ public:
                           const QModelIndex& index) const override {
         if (index.column() < 1 || index.column() > 3)
             return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* box = new QDoubleSpinBox(parent);
+        auto* box = new DecimalField(parent);
         box->setFrame(false);
         box->setDecimals(kTypedDecimals);
         box->setRange(-kLargestCoordinate, kLargestCoordinate);

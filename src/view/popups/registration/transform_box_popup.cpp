@@ -9,6 +9,7 @@
 #include "view/popups/registration/calculate_transformation_parameters_dialog.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/host/window_host.h"
 
@@ -33,7 +34,7 @@ constexpr int kScaleDecimals = 9;
 constexpr double kScaleStep = 0.01;
 
 QDoubleSpinBox* makeBox(int decimals, double minimum, double step, const QString& suffix) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setRange(minimum, kLargest);
     box->setDecimals(decimals);
     box->setSingleStep(step);

@@ -15,7 +15,7 @@ QString text(const CsHandler& handler, double value, ImperialUnit imperial, int 
     const UnitSpecification unit =
         convertUnitSymbol({handler.axisUnit(1), handler.axis(1).unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return QString::number(value / std::pow(unit.factor, exponent), 'f', decimals) + separator + unit.symbol +
+    return plainNumber(value / std::pow(unit.factor, exponent), decimals) + separator + unit.symbol +
            QvUtils::superscriptNumber(exponent);
 }
 

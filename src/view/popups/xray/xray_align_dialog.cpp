@@ -1,4 +1,5 @@
 #include "view/popups/xray/xray_align_dialog.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -22,7 +23,7 @@ QWidget* alignmentEditors(AlignmentModel& model) {
     auto* form = new QFormLayout(editors);
     form->addRow(QvXrayAlignDialog::tr("view"),
                  new QLabel(QvXrayAlignDialog::tr(kViewNames[std::clamp(model.view(), 0, 2)])));
-    auto* angle = new QDoubleSpinBox;
+    auto* angle = new DecimalField;
     angle->setSuffix(QStringLiteral("\u00b0"));
     angle->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     angle->setDecimals(2);

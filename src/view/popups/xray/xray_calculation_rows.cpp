@@ -1,6 +1,8 @@
 #include "view/popups/xray/xray_calculation_rows.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,14 +34,13 @@ int xrayTransparencyPercent(const XrayParameters& parameters) {
 
 QString xrayResolutionText(const CsHandler& csHandler, const XrayParameters& parameters) {
     const UnitSpecification unit = xrayResolutionUnit(csHandler);
-    return QStringLiteral("%1%2/px").arg(QString::number(parameters.targetResolution / unit.factor, 'f', 2),
-                                         unit.symbol);
+    return QStringLiteral("%1%2/px").arg(plainNumber(parameters.targetResolution / unit.factor, 2), unit.symbol);
 }
 
 void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayParameters& parameters,
                             const std::function<void()>& changed) {
     const UnitSpecification unit = xrayResolutionUnit(csHandler);
-    auto* resolution = new QDoubleSpinBox;
+    auto* resolution = new DecimalField;
     resolution->setDecimals(2);
     resolution->setRange(kLowestResolution, kHighestResolution);
     resolution->setSingleStep(1);
@@ -52,7 +53,7 @@ void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayP
                      });
     form.addRow(tr("target_resolution"), resolution);
 
-    auto* transparency = new QSpinBox;
+    auto* transparency = new IntegerField;
     transparency->setRange(1, 100);
     transparency->setSingleStep(1);
     transparency->setSuffix(QStringLiteral("%"));

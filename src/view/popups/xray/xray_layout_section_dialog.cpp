@@ -2,6 +2,7 @@
 
 #include "view/popups/xray/xray_calculation_rows.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -22,7 +23,7 @@ struct BoxField {
 };
 
 QDoubleSpinBox* boxSpinBox() {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     box->setSingleStep(0.1);
     box->setDecimals(2);

@@ -1,5 +1,6 @@
 #include "view/popups/xray/xray_properties_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/cloud/point_cloud.h"
 #include "project/views/xray.h"
@@ -26,7 +27,7 @@ QString calculationText(const char* key) {
 }
 
 QString length(double metres, const CsHandler::Axis& axis) {
-    return QStringLiteral("%1%2").arg(QString::number(metres / axis.unitFactor, 'f', 2), axis.unitSymbol);
+    return QStringLiteral("%1%2").arg(plainNumber(metres / axis.unitFactor, 2), axis.unitSymbol);
 }
 
 /// Label and value pairs, two or four columns wide.

@@ -1,5 +1,6 @@
 #include "view/render/renderers/contour_lines_render.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
@@ -57,7 +58,7 @@ void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* paint
         for (const QVector3D& anchor : levels.labelAnchors) {
             const double height = (origin.z() + anchor.z()) / m_csHandler->axis(3).unitFactor;
             if (const auto place = camera.project(origin, anchor))
-                paintLabel(painter, *place, QString::number(height, 'f', 2));
+                paintLabel(painter, *place, plainNumber(height, 2));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "view/render2d/composition/geometry_data_painter.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "geometry/polygon/label_point.h"
 #include "geometry/primitives/circle.h"
 #include "view/render2d/composition/scene_painters.h"
@@ -112,8 +113,7 @@ struct Painting {
         };
         const double height = csHandler.toAxis3(0, 0, point.location.z() + heightShift);
         add(point.displayName, point.name, 1.75 * h);
-        add(point.displayHeight, QString::number(height, 'f', ApplicationSettings::instance().decimalPlacesCad),
-            0.75 * h);
+        add(point.displayHeight, plainNumber(height, ApplicationSettings::instance().decimalPlacesCad), 0.75 * h);
         add(point.displayCode, point.code, -0.25 * h);
     }
 

@@ -1,6 +1,7 @@
 #include "view/render2d/items/measurement_item.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "geometry/polygon/label_point.h"
 #include "view/camera/measurement.h"
 #include "view/render2d/items/arrow_item.h"
@@ -36,7 +37,7 @@ QVector3D vertexAt(const drawing::Measurement& measurement, int index) {
 }
 
 QString fixed(double value) {
-    return QString::number(value, 'f', ApplicationSettings::instance().decimalPlacesCad);
+    return plainNumber(value, ApplicationSettings::instance().decimalPlacesCad);
 }
 
 QString notAvailable() {

@@ -1,6 +1,7 @@
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/camera/plan_extent.h"
@@ -263,8 +264,8 @@ void QvDofRenderArea::showCoordinates(const QPoint& viewPosition) {
     const CsHandler::Axis& second = m_csHandler.axis(2);
     m_statusBar->showMessage(
         QString("%1:%2%3 %4:%5%6")
-            .arg(first.abbreviation, QString::number(m_csHandler.toAxis1(world.x(), world.y()), 'f', decimals),
-                 first.unitSymbol, second.abbreviation,
-                 QString::number(m_csHandler.toAxis2(world.x(), world.y()), 'f', decimals), second.unitSymbol),
+            .arg(first.abbreviation, plainNumber(m_csHandler.toAxis1(world.x(), world.y()), decimals), first.unitSymbol,
+                 second.abbreviation, plainNumber(m_csHandler.toAxis2(world.x(), world.y()), decimals),
+                 second.unitSymbol),
         0);
 }

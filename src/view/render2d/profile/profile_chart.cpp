@@ -1,6 +1,7 @@
 #include "view/render2d/profile/profile_chart.h"
 
 #include "core/color/rgb_color.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 
 #include <QGraphicsLineItem>
@@ -197,7 +198,7 @@ QRectF drawHeightGrid(bool outlined, QGraphicsScene& scene, const QPen& gridPen,
         for (int i = 0; bottom + i * step < top - step * 1e-9; ++i) {
             const double y = bottom + i * step;
             addLine(scene, transform, {left, y}, {right, y}, gridPen);
-            auto* label = new AlignedTextItem(QString::number(csHandler.toAxis3(0, 0, y + referenceHeight), 'f', 2),
+            auto* label = new AlignedTextItem(plainNumber(csHandler.toAxis3(0, 0, y + referenceHeight), 2),
                                               Qt::AlignRight | Qt::AlignVCenter);
             label->setPos(transform.map(QPointF(right, y)) + QPointF(kLabelOffset * offsetFactor, 0));
             styleLabel(label, outlined, textBrush, textFactor * textSize);
@@ -230,14 +231,14 @@ QRectF drawStationGrid(bool outlined, QGraphicsScene& scene, const QPen& gridPen
             if (!centreDrawn && x - centreOffset >= 0 && centreOffset > 0) {
                 centreDrawn = true;
                 addLine(scene, transform, {centreOffset + start, bottom}, {centreOffset + start, top}, centrePen);
-                addLabel(QString::number(0.0, 'f', 2), centreOffset + start);
+                addLabel(plainNumber(0.0, 2), centreOffset + start);
             }
-            united |= addLabel(QString::number((x - centreOffset) / unit, 'f', 2), x)->sceneBoundingRect();
+            united |= addLabel(plainNumber((x - centreOffset) / unit, 2), x)->sceneBoundingRect();
         }
     addLine(scene, transform, {length, bottom}, {length, top}, gridPen);
     // The end of a transverse chart lies (length - centre offset) from the crossing, whatever the two sides measure.
     if (centreOffset > 0)
-        addLabel(QString::number((length - centreOffset) / unit, 'f', 2), length);
+        addLabel(plainNumber((length - centreOffset) / unit, 2), length);
     return united;
 }
 

@@ -9,6 +9,7 @@
 #include "view/tabs/clouds/point_cloud_tab_commands.h"
 #include "view/tabs/registration_commands.h"
 #include "view/tabs/row_menus.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QActionGroup>
@@ -30,7 +31,7 @@ public:
     MaxPointsAction(PointCloudRender& renderer, QObject* parent) : QWidgetAction(parent), m_renderer(renderer) {}
 
     QWidget* createWidget(QWidget* parent) override {
-        auto* box = new QSpinBox(parent);
+        auto* box = new IntegerField(parent);
         const std::size_t points = m_renderer.cloud()->size();
         box->setRange(0, static_cast<int>(std::min<std::size_t>(points, std::numeric_limits<int>::max())));
         box->setSingleStep(kMaxPointsStep);

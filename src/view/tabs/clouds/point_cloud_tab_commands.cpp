@@ -21,10 +21,12 @@
 #include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/tab_host.h"
+#include "view/tabs/xray/xray_jobs.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/display_texts.h"
 
 namespace PointCloudCommands {
 
@@ -285,8 +287,7 @@ MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent) {
         return nullptr;
     const XrayParameters& parameters = calculation.calculationParameters();
     calculation.setCloud(cloud.get());
-    calculation.setName(QString("%1-X-ray-resolution%2")
-                            .arg(cloud->name(), QString::number(static_cast<int>(1 / parameters.targetResolution))));
+    calculation.setName(newXrayName(*cloud, parameters));
     logEvent("cloudXray", {{"target_resolution", parameters.targetResolution},
                            {"color_transparency", parameters.opacity},
                            {"transparent_background", parameters.transparent}});
@@ -295,7 +296,7 @@ MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent) {
         calculation.setViewMatrix(xrayViewMatrix(*cloud, MorvaneXrayView::Top));
         MorvaneDOF::Ptr result = calculation.run(Eigen::Matrix4d::Identity(), &progress);
         if (result) {
-            result->setName(result->name() + "_top");
+            result->setName(topViewName(result->name()));
             result->notifyModelChanged();
             handOverToMainThread(*result);
         }

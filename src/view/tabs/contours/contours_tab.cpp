@@ -17,6 +17,7 @@
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/display_texts.h"
 #include "view/widgets/models/view_model.h"
 
 #include <QFileInfo>
@@ -130,7 +131,7 @@ bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
     const auto simplified = m_host.run(true, [&](MorOutStream* stream) {
         const QString text = QCoreApplication::translate("QvMeshTab", "simplifying_contour_lines");
         auto result = MorContourLinesCalculation::simplify({}, set, stream->begin(text));
-        result->setName(QString("%1-simplified").arg(set->name()));
+        result->setName(simplifiedName(set->name()));
         result->notifyModelChanged();
         handOverToMainThread(*result);
         return result;

@@ -1,5 +1,6 @@
 #include "view/tabs/images/gcps_list_model.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/sfm_data.h"
@@ -56,7 +57,7 @@ protected:
             if (role != Qt::DisplayRole)
                 return {};
             const Eigen::Vector3d& p = prior.position;
-            return QString::number(m_handler.toAxis(column - 1, p.x(), p.y(), p.z()), 'f', 2);
+            return plainNumber(m_handler.toAxis(column - 1, p.x(), p.y(), p.z()), 2);
         }
         case 5:
             return errorCell(prior, role);
@@ -72,10 +73,9 @@ private:
             return {};
         const Eigen::Vector3d e = (prior.position - estimated->second.position) / m_handler.axis(1).unitFactor;
         if (role == Qt::DisplayRole)
-            return QString("%1%2").arg(QString::number(e.norm(), 'f', 3), m_handler.axisUnit(1));
+            return QString("%1%2").arg(plainNumber(e.norm(), 3), m_handler.axisUnit(1));
         if (role == Qt::ToolTipRole)
-            return QString("x:%1 y:%2 z:%3")
-                .arg(QString::number(e.x(), 'f', 3), QString::number(e.y(), 'f', 3), QString::number(e.z(), 'f', 3));
+            return QString("x:%1 y:%2 z:%3").arg(plainNumber(e.x(), 3), plainNumber(e.y(), 3), plainNumber(e.z(), 3));
         return {};
     }
 
@@ -102,7 +102,7 @@ protected:
         if (column == 0)
             return m_imagePath;
         if (column == 5 && m_error)
-            return QString("%1%2").arg(QString::number(*m_error, 'f', 2), tr("px"));
+            return QString("%1%2").arg(plainNumber(*m_error, 2), tr("px"));
         return {};
     }
 

@@ -1,5 +1,6 @@
 #include "view/tabs/images/images_list_model.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "image/camera/pinhole.h"
 #include "sfm/bundle/scene_conversion.h"
@@ -16,7 +17,7 @@
 namespace {
 
 QString fixed(double value, int decimals) {
-    return QString::number(value, 'f', decimals);
+    return plainNumber(value, decimals);
 }
 
 /// Make, model, lens, focal length and image size, as far as they are known.

@@ -1,6 +1,7 @@
 #include "view/tabs/images/images_tab.h"
 
 #include "core/event_logger.h"
+#include "core/text.h"
 #include "project/project.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/tabs/images/gcps_list_model.h"
@@ -220,8 +221,8 @@ void QvImagesTab::updateReprojectionError() {
         m_reprojectionErrorLabel->setToolTip({});
         return;
     }
-    m_reprojectionErrorLabel->setText(tr("reprojection_error_field").arg(stats.mean, 0, 'f', 2));
-    m_reprojectionErrorLabel->setToolTip(tr("reprojection_error_tooltip").arg(stats.rms, 0, 'f', 2));
+    m_reprojectionErrorLabel->setText(tr("reprojection_error_field").arg(plainNumber(stats.mean, 2)));
+    m_reprojectionErrorLabel->setToolTip(tr("reprojection_error_tooltip").arg(plainNumber(stats.rms, 2)));
 }
 
 void QvImagesTab::refreshButtonState() {

@@ -28,6 +28,7 @@
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/display_texts.h"
 #include "view/widgets/models/view_model.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ bool calculateContourLines(TabHost& host, QWidget* parent) {
         if (result && simplify) {
             Q_EMIT stream->streamOut(tr("simplifying_contour_lines"));
             result = MorContourLinesCalculation::simplify({}, result, parts.part(1));
-            result->setName(QString("%1-simplified").arg(result->name()));
+            result->setName(simplifiedName(result->name()));
             result->notifyModelChanged();
         }
         if (result)

@@ -5,6 +5,7 @@
 #include "view/tabs/profiles/profiles_list_model.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/event_filters.h"
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ QvProfileTab::QvProfileTab(TabHost& host, QWidget* parent)
       m_tree(new QTreeView),
       m_listCheckBox(new QCheckBox(tr("list_of_profiles"))),
       m_slider(new QSlider(Qt::Horizontal)),
-      m_exaggeration(new QDoubleSpinBox),
+      m_exaggeration(new DecimalField),
       m_deleteButton(new QPushButton(tr("delete"))) {
     const ObjectList<MorvaneProfile>& profiles = host.project()->profiles();
     for (auto signal : {&ObjectListSignals::modelChanged, &ObjectListSignals::renderedChanged}) {
@@ -77,7 +78,7 @@ QvProfileTab::QvProfileTab(TabHost& host, QWidget* parent)
     const SizeSignal sizeSignals[] = {&QvProfileTab::xSizeChanged, &QvProfileTab::ySizeChanged,
                                       &QvProfileTab::titleSizeChanged, &QvProfileTab::annotationSizeChanged};
     for (std::size_t index = 0; index < m_textSizes.size(); ++index) {
-        auto* box = new QSpinBox;
+        auto* box = new IntegerField;
         box->setKeyboardTracking(false);
         box->setRange(1, 1000);
         box->setSingleStep(10);

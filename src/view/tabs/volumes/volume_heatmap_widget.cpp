@@ -1,6 +1,7 @@
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>
@@ -171,7 +172,7 @@ void VolumeHeatmapScaleWidget::paintEvent(QPaintEvent* event) {
 VolumeHeatmapSpinboxWidget::VolumeHeatmapSpinboxWidget(const QString& label, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       m_colorBox(new VolumeHeatmapColorboxSelector(VolumeHeatmapColorboxSelector::Mode::Editable)),
-      m_spinBox(new QDoubleSpinBox) {
+      m_spinBox(new DecimalField) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->addSpacing(kMargin);

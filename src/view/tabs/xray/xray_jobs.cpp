@@ -2,6 +2,7 @@
 
 #include "project/thread_affinity.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/display_texts.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,7 @@ QString tabText(const char* key) {
 } // namespace
 
 QString newXrayName(const MorvanePointCloud& cloud, const XrayParameters& parameters) {
-    return QStringLiteral("%1-X-ray-resolution%2").arg(cloud.name()).arg(int(1.0 / parameters.targetResolution));
+    return xrayName(cloud.name(), int(1.0 / parameters.targetResolution));
 }
 
 std::unique_ptr<MorvaneXrayView> computeXrayView(PointCloudXray calculation, const Eigen::Matrix4d& transform,

@@ -26,8 +26,9 @@ void TextDoubleSpinBox::startWith(const QString& text) {
 }
 
 void TextDoubleSpinBox::keyPressEvent(QKeyEvent* event) {
-    QDoubleSpinBox::keyPressEvent(event);
-    if (isEnter(*event))
+    const bool confirmed = isEnter(*event) && hasAcceptableInput();
+    DecimalField::keyPressEvent(event);
+    if (confirmed)
         Q_EMIT valueSet(value());
 }
 
@@ -66,7 +67,7 @@ TextDoubleSpinBox* CADInputWidget::makeLengthInput() {
     input->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
     input->setMaximum(std::numeric_limits<double>::max());
     input->setSuffix(m_csHandler->axisUnit(1));
-    const QString sample = QString::number(100.0, 'f', input->decimals()) + input->suffix();
+    const QString sample = input->textFromValue(100.0) + input->suffix();
     input->setFixedWidth(input->fontMetrics().horizontalAdvance(sample) + kInputPadding);
     connect(input, &TextDoubleSpinBox::valueSet, this, [this](double value) { Q_EMIT inputValueSet(value); });
     return input;

@@ -1,17 +1,17 @@
 /// Typing a value while a CAD tool waits for one.
 #pragma once
 
-#include <QDoubleSpinBox>
+#include "view/widgets/controls/number_fields.h"
 
 class CsHandler;
 class QLabel;
 
-/// Reports its value only on Enter.
-class TextDoubleSpinBox : public QDoubleSpinBox {
+/// Reports its value only on Enter, and only a value that it takes.
+class TextDoubleSpinBox : public DecimalField {
     Q_OBJECT
 
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    using DecimalField::DecimalField;
 
     /// Replaces the number by `text`, after which typing goes on.
     void startWith(const QString& text);

@@ -32,10 +32,10 @@ DisplayUnits DisplayUnits::of(const CsHandler& handler) {
 }
 
 QString shownLength(double metres, const UnitSpecification& unit, int decimals) {
-    return QString::number(metres / unit.factor, 'f', decimals) + unit.symbol;
+    return plainNumber(metres / unit.factor, decimals) + unit.symbol;
 }
 
 QString shownArea(double squareMetres, const UnitSpecification& unit, int decimals) {
-    return QString::number(squareMetres / (unit.factor * unit.factor), 'f', decimals) + unit.symbol +
+    return plainNumber(squareMetres / (unit.factor * unit.factor), decimals) + unit.symbol +
            QvUtils::superscriptNumber(2);
 }

@@ -62,7 +62,7 @@ QWidget* FieldForm::makeNumber(const FieldRow& row, bool whole, Reader& shown, W
         show = [field](double count) { field->setCount(count); };
         return finish(field, row, this, changedBy);
     }
-    auto* field = new QDoubleSpinBox;
+    auto* field = new DecimalField;
     field->setDecimals(row.decimals);
     field->setRange(row.least, row.most);
     field->setSuffix(row.suffix);

@@ -13,7 +13,7 @@ LengthField::LengthField(const CsHandler& units, double leastMetres, double most
 
 LengthField::LengthField(const UnitSpecification& unit, double leastMetres, double mostMetres, int decimals,
                          QWidget* parent)
-    : QDoubleSpinBox(parent), m_metresPerUnit(unit.factor) {
+    : DecimalField(parent), m_metresPerUnit(unit.factor) {
     setDecimals(decimals);
     const double least = leastMetres / m_metresPerUnit;
     setRange(leastMetres > 0 ? std::max(least, leastShownValue(decimals)) : least, mostMetres / m_metresPerUnit);
@@ -25,7 +25,7 @@ void CountField::setCount(double count) {
 }
 
 DensityField::DensityField(const UnitSpecification& unit, const QString& suffix, QWidget* parent)
-    : QSpinBox(parent), m_metresPerUnit(unit.factor) {
+    : IntegerField(parent), m_metresPerUnit(unit.factor) {
     setSuffix(suffix.arg(unit.symbol + QvUtils::superscriptNumber(2)));
 }
 
@@ -34,9 +34,7 @@ std::uint64_t DensityField::perSquareMetre(int shown, double metresPerUnit) {
 }
 
 AngleField::AngleField(double leastDegrees, double mostDegrees, int decimals, QWidget* parent)
-    : QDoubleSpinBox(parent) {
-    setDecimals(decimals);
-    setRange(leastDegrees, mostDegrees);
+    : DecimalField(leastDegrees, mostDegrees, decimals, parent) {
     setSuffix(QString::fromUtf8("°"));
 }
 

@@ -2,14 +2,14 @@
 /// points, the entries of an enumeration and a path. Each is one widget for `QFormLayout::addRow`; their values are
 /// those of the engine's records (metres, radians, points per square metre, the enumeration), whatever the user sees.
 /// They are the one place where a shown unit becomes the record's: a dialog reads and sets only the record's values.
+/// The number fields read what is typed as number_fields.h says.
 #pragma once
 
 #include "crs/cs_handler.h"
 #include "crs/units.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QSpinBox>
 #include <QWidget>
 
 #include <initializer_list>
@@ -19,7 +19,7 @@ class QLineEdit;
 
 /// A length in metres, shown and typed in the length unit of the display coordinates: that of their third axis, which
 /// is a length also where the first two are degrees.
-class LengthField : public QDoubleSpinBox {
+class LengthField : public DecimalField {
 public:
     LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals = 3,
                 QWidget* parent = nullptr);
@@ -37,7 +37,7 @@ private:
 };
 
 /// An angle in radians, shown and typed in degrees.
-class AngleField : public QDoubleSpinBox {
+class AngleField : public DecimalField {
 public:
     AngleField(double leastDegrees, double mostDegrees, int decimals = 2, QWidget* parent = nullptr);
 
@@ -46,9 +46,9 @@ public:
 };
 
 /// A whole number, shown in units of `perShown` (1e6 for millions) and kept within the range of an int.
-class CountField : public QSpinBox {
+class CountField : public IntegerField {
 public:
-    explicit CountField(double perShown = 1, QWidget* parent = nullptr) : QSpinBox(parent), m_perShown(perShown) {}
+    explicit CountField(double perShown = 1, QWidget* parent = nullptr) : IntegerField(parent), m_perShown(perShown) {}
 
     double count() const { return value() * m_perShown; }
     void setCount(double count);
@@ -58,7 +58,7 @@ private:
 };
 
 /// Points per square unit of `unit`, shown with the suffix `suffix` filled with the unit's symbol and its square.
-class DensityField : public QSpinBox {
+class DensityField : public IntegerField {
 public:
     DensityField(const UnitSpecification& unit, const QString& suffix, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "image/camera/camera_database.h"
 #include "image/camera/camera_intrinsic_parameters.h"
 #include "image/camera/pinhole.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/widget_settings.h"
 
@@ -53,7 +54,7 @@ SensorSizeDialog::SensorSizeDialog(CameraIntrinsicParameters* camera, QWidget* p
 }
 
 QWidget* SensorSizeDialog::makeField(Field& field, const QString& title, const QStringList& units) {
-    field = {new QDoubleSpinBox, new QComboBox};
+    field = {new DecimalField, new QComboBox};
     field.unit->addItems(units);
     auto* group = new QGroupBox(title);
     auto* row = new QHBoxLayout(group);

@@ -1,6 +1,7 @@
 #include "view/widgets/heightmap/heightmap_range_dialog.h"
 
 #include "crs/cs_handler.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QDialogButtonBox>
@@ -46,7 +47,7 @@ Start startValues(const HeightmapModel& heights, const HeightmapRenderModel& lim
 }
 
 QDoubleSpinBox* makeBox(const Scale& scale, double least, double greatest, double value) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new DecimalField;
     box->setSuffix(scale.suffix);
     box->setDecimals(scale.decimals);
     box->setSingleStep(scale.step);

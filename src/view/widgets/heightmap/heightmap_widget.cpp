@@ -1,6 +1,7 @@
 #include "view/widgets/heightmap/heightmap_widget.h"
 
 #include "core/color/scale.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/heightmap/heightmap_range_dialog.h"
 #include "view/widgets/widget_settings.h"
@@ -149,7 +150,7 @@ std::vector<HeightmapWidget::Tick> HeightmapWidget::heightTicks(Span heights) co
     // Counted, because adding a tiny step to a large height may get nowhere.
     for (int index = 0; std::isfinite(steps) && index <= steps; ++index) {
         const double value = (first + index) * step;
-        ticks.push_back({QString::number(value, 'f', 2), (value - low) / (high - low)});
+        ticks.push_back({plainNumber(value, 2), (value - low) / (high - low)});
     }
     return ticks;
 }

@@ -12,8 +12,7 @@ QString formatArea(std::optional<double> area, const UnitSpecification& unit) {
     if (!area)
         return QCoreApplication::translate("QvRenderArea", "n_a");
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return QString::number(*area / (unit.factor * unit.factor), 'f', decimals) + unit.symbol +
-           QvUtils::superscriptNumber(2);
+    return plainNumber(*area / (unit.factor * unit.factor), decimals) + unit.symbol + QvUtils::superscriptNumber(2);
 }
 
 QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit) {
@@ -28,12 +27,24 @@ QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     const auto axis = [&](int id, double value) {
         const CsHandler::Axis& shown = csHandler.axis(id);
-        return std::tuple(shown.abbreviation, QString::number(value, 'f', decimals), shown.unitSymbol);
+        return std::tuple(shown.abbreviation, plainNumber(value, decimals), shown.unitSymbol);
     };
     const auto [name1, value1, unit1] = axis(1, csHandler.toAxis1(world.x(), world.y()));
     const auto [name2, value2, unit2] = axis(2, csHandler.toAxis2(world.x(), world.y()));
     const auto [name3, value3, unit3] = axis(3, csHandler.toAxis3(world.x(), world.y(), world.z()));
     return QString("%1:%2%3 %4:%5%6 %7:%8%9").arg(name1, value1, unit1, name2, value2, unit2, name3, value3, unit3);
+}
+
+QString simplifiedName(const QString& source) {
+    return QCoreApplication::translate("GeneratedNames", "simplified_name").arg(source);
+}
+
+QString xrayName(const QString& cloud, int pixelsPerMetre) {
+    return QCoreApplication::translate("GeneratedNames", "xray_name").arg(cloud, QString::number(pixelsPerMetre));
+}
+
+QString topViewName(const QString& xray) {
+    return QCoreApplication::translate("GeneratedNames", "top_view_name").arg(xray);
 }
 
 QString xrayViewDirectionName(const MorvaneXrayView& view) {

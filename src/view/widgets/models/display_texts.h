@@ -25,5 +25,11 @@ QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecifica
 /// H:300.789m".
 QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world);
 
+/// The names that the window gives to what it makes from an object, in the interface's language: "<name>-simplified",
+/// "<cloud>-X-ray-resolution<pixels per metre>" and "<X-ray>_top" in English.
+QString simplifiedName(const QString& source);
+QString xrayName(const QString& cloud, int pixelsPerMetre);
+QString topViewName(const QString& xray);
+
 /// "Top", "Front" or "Right", or the own name of a layout or section.
 QString xrayViewDirectionName(const MorvaneXrayView& view);

@@ -1,5 +1,6 @@
 /// The property panel of the CAD tab: its managers over a drawing at map coordinates, its rows in every situation,
 /// and edits made through its editors with real events.
+#include "core/settings/languages.h"
 #include "crs/crs.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
@@ -18,6 +19,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
 #include "view/widgets/controls/icon_buttons.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAbstractItemModelTester>
@@ -440,6 +442,37 @@ TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
     EXPECT_EQ(valueOf(view, "Total Area (3D)").data().toString(), inFeet(100, 2));
     EXPECT_EQ(valueOf(view, "Total Area (2D)").data().toString(), inFeet(50 * std::sqrt(3.0), 2));
     screenshot(view, "panel_measurement_feet");
+}
+
+TEST_F(PanelView, InGermanADecimalCommaIsReadAndEnterConfirms) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_de.qm");
+    controller->editPoint(false, 0);
+    QvCadPropertiesTreeView view(&handler, controller, project);
+    open(view);
+    const auto stored = [&] { return data().points()[0].location.cast<double>() + data().origin(); };
+    auto& height = openEditor<QDoubleSpinBox>(view, "Punkt Z");
+    EXPECT_EQ(height.text(), "100,000m");
+    typeText(height, "359,5");
+    hitKey(height, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stored().z() != kOrigin.z(); }));
+    EXPECT_NEAR(stored().z(), 359.5, 1e-4);
+    EXPECT_EQ(valueOf(view, "Punkt Z").data().toString(), "359,500m");
+
+    // A point serves as well; a number that no reading gives stays in the editor, refused.
+    auto& easting = openEditor<QDoubleSpinBox>(view, "Punkt X");
+    typeText(easting, "762010.5");
+    hitKey(easting, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stored().x() != kOrigin.x() + 1; }));
+    EXPECT_NEAR(stored().x(), 762010.5, 1e-6);
+    auto& northing = openEditor<QDoubleSpinBox>(view, "Punkt Y");
+    typeText(northing, "228.601");
+    hitKey(northing, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(view.indexWidget(valueOf(view, "Punkt Y")), &northing);
+    EXPECT_FALSE(static_cast<DecimalField&>(northing).refusal().isEmpty());
+    EXPECT_NEAR(stored().y(), kOrigin.y() + 1, 1e-6);
+    screenshot(view, "panel_point_german");
 }
 
 TEST_F(PanelView, LeavingMixedEditorsUntouchedChangesNothing) {

@@ -1,6 +1,7 @@
 #include "view/cad/panel/properties/line_weight_widget.h"
 
 #include "view/cad/panel/properties/property_manager.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,7 @@ QvLineWeightWidget::QvLineWeightWidget(std::optional<float> value, float layerWe
                                        Qt::WindowFlags flags)
     : QWidget(parent, flags),
       m_checkBox(new QCheckBox(this)),
-      m_spinBox(new QDoubleSpinBox(this)),
+      m_spinBox(new DecimalField(this)),
       m_customValue(value.value_or(1.0f)),
       m_layerValue(layerWeight) {
     if (value && mode == PropertyManager::ByLayerValue) {

@@ -1,6 +1,7 @@
 #include "view/cad/panel/properties/property_list_model.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/cad/panel/properties/property_texts.h"
@@ -34,7 +35,7 @@ UnitSpecification lengthUnit(const CsHandler& handler) {
 }
 
 QString withUnit(double value, const QString& unit) {
-    return QStringLiteral("%1%2").arg(QString::number(value, 'f', decimals()), unit);
+    return QStringLiteral("%1%2").arg(plainNumber(value, decimals()), unit);
 }
 
 } // namespace property_texts
@@ -307,7 +308,7 @@ QVariant Model::LineWeightItem::value(int role) const {
     if (role == Qt::DisplayRole) {
         if (weight < 0 || mode == PropertyManager::MixedValue)
             return QStringLiteral("(%1)").arg(modeText(mode));
-        return QStringLiteral("%1 (%2)").arg(QString::number(weight, 'f', 2), modeText(mode));
+        return QStringLiteral("%1 (%2)").arg(plainNumber(weight, 2), modeText(mode));
     }
     if (role == Qt::EditRole) {
         EditType edit;

@@ -6,12 +6,14 @@
 #include "view/cad/panel/properties/point_code_widgets.h"
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/tools/element_properties.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -141,7 +143,7 @@ QWidget* GeomDataPropertyListValueDelegate::createEditor(QWidget* parent, const 
         const auto edit = value.canConvert<Model::DistanceItemBase::EditType>()
                               ? value.value<Model::DistanceItemBase::EditType>()
                               : Model::DistanceItemBase::EditType{};
-        auto* spin = new QDoubleSpinBox(parent);
+        auto* spin = new DecimalField(parent);
         spin->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
         spin->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
         spin->setValue(edit.value);
@@ -162,7 +164,7 @@ QWidget* GeomDataPropertyListValueDelegate::createEditor(QWidget* parent, const 
         return editor;
     }
     if (is<Model::FontSizeItem>(item)) {
-        auto* spin = new QSpinBox(parent);
+        auto* spin = new IntegerField(parent);
         const int size = index.data(Qt::EditRole).toInt();
         if (size == -1) {
             spin->setRange(5, 20);
@@ -279,6 +281,15 @@ void GeomDataPropertyListValueDelegate::setModelData(QWidget* editor, QAbstractI
     } else {
         QStyledItemDelegate::setModelData(editor, model, index);
     }
+}
+
+bool GeomDataPropertyListValueDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* field = qobject_cast<DecimalField*>(watched); field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !field->hasAcceptableInput())
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 // The tree view

@@ -41,6 +41,8 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    /// Enter on a number that its field refuses leaves the editor open, for the user to mend the number.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void commitAndCloseEditor();
 

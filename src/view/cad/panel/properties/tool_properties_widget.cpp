@@ -2,6 +2,7 @@
 
 #include "view/cad/panel/properties/point_code_widgets.h"
 #include "view/cad/tools/controller.h"
+#include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ void QvCadToolPropertiesWidget::addInfoBox(QGridLayout* grid, int row, int colum
 void QvCadToolPropertiesWidget::addFontSize(QGridLayout* grid) {
     cad::ToolProperties& tool = m_controller->toolProperties();
     grid->addWidget(new QLabel(text("font_size")), 1, 2);
-    auto* size = new QSpinBox;
+    auto* size = new IntegerField;
     size->setRange(6, 20);
     size->setValue(tool.fontSize());
     connect(size, qOverload<int>(&QSpinBox::valueChanged), this, [&tool](int value) { tool.setFontSize(value); });

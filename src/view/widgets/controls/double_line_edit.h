@@ -1,11 +1,11 @@
 #pragma once
 
+#include "view/widgets/controls/number_fields.h"
+
 #include <QLineEdit>
 
-class QDoubleValidator;
-
-/// A number typed with a fixed number of decimals in the user's locale. Text that the validator does not accept
-/// leaves the value as it was.
+/// A number typed with at most a fixed number of decimals, read as number_fields.h says. Text that the validator does
+/// not accept leaves the value as it was.
 class DoubleLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
     bool isChanged() const { return m_changed; }
-    QDoubleValidator& validator() const { return *m_validator; }
+    NumberValidator& validator() const { return *m_validator; }
 
 Q_SIGNALS:
     void doubleValueChanged(double value);
@@ -27,5 +27,5 @@ private:
     int m_decimals;
     double m_value;
     bool m_changed = false;
-    QDoubleValidator* m_validator;
+    NumberValidator* m_validator;
 };

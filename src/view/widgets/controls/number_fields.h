@@ -1,0 +1,103 @@
+/// The fields in which users type numbers. They read and show numbers in the locale of the interface's language
+/// (`readTypedNumber`: its decimal separator, a point too where that is unambiguous, no group separators) and never
+/// turn what was typed into another number: a number that a field cannot take (beyond its limits, with more decimals
+/// than it holds, or not a number) is refused when the user confirms it with Enter or leaves the field, with a tool tip
+/// that shows the field's limits. Enter then goes no further (no dialog is accepted with the old value), and leaving
+/// puts back the value that the field held before the user began to type: not one that a part of the refused number
+/// gave on the way ("9" of "999"). A field whose correction mode is `CorrectToNearestValue` takes the nearest limit in
+/// place of a number beyond it, and shows its limits all the same. GUI thread only.
+#pragma once
+
+#include "core/text.h"
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QValidator>
+
+#include <optional>
+#include <utility>
+
+/// What the two spin boxes below share: `Box` is `QDoubleSpinBox` or `QSpinBox`, of which a whole number field holds
+/// no decimals.
+template <class Box>
+class NumberField : public Box {
+public:
+    using Value = decltype(std::declval<Box>().value());
+
+    explicit NumberField(QWidget* parent = nullptr) : Box(parent) {}
+
+    QValidator::State validate(QString& text, int& position) const override;
+    Value valueFromText(const QString& text) const override;
+    /// Nothing typed is mended into another number.
+    void fixup(QString&) const override {}
+
+    /// What the field said when it last refused a number; empty while it refused none.
+    const QString& refusal() const { return m_refusal; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int decimalsHeld() const;
+    TypedNumber typedNumber(const QString& text) const;
+    /// Says why, when the text is not a number that the field takes.
+    bool refuseUnacceptable();
+
+    /// The value that a refusal returns to: the one before the user began to type.
+    Value m_taken{};
+    QString m_refusal;
+};
+
+/// A decimal number between the spin box's minimum and maximum, with at most its `decimals`.
+class DecimalField : public NumberField<QDoubleSpinBox> {
+    Q_OBJECT
+
+public:
+    explicit DecimalField(QWidget* parent = nullptr);
+    DecimalField(double least, double most, int decimals, QWidget* parent = nullptr);
+};
+
+/// A whole number between the spin box's minimum and maximum.
+class IntegerField : public NumberField<QSpinBox> {
+    Q_OBJECT
+
+public:
+    explicit IntegerField(QWidget* parent = nullptr);
+    IntegerField(int least, int most, QWidget* parent = nullptr);
+};
+
+extern template class NumberField<QDoubleSpinBox>;
+extern template class NumberField<QSpinBox>;
+
+/// The same reading for a line edit of a number: between `least` and `most` with at most `decimals`. A line edit with
+/// it has acceptable input only when the number is one of those.
+class NumberValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    NumberValidator(double least, double most, int decimals, QObject* parent = nullptr);
+
+    State validate(QString& text, int& position) const override;
+    /// The number of an acceptable text; none for any other.
+    std::optional<double> value(const QString& text) const;
+
+    double least() const { return m_least; }
+    double most() const { return m_most; }
+    int decimals() const { return m_decimals; }
+    void setRange(double least, double most);
+
+private:
+    double m_least;
+    double m_most;
+    int m_decimals;
+};
+
+/// The text of a refusal of `typed` by a field between `least` and `most`, written as the field writes them (empty
+/// for a field without limits worth showing), with at most `decimals`; a `whole` field has none.
+QString refusalText(const QString& typed, const QString& least, const QString& most, int decimals, bool whole);
+
+/// Makes number fields the editors that item views open on numbers (doubles and ints, through their delegates' default
+/// factory), so that a table cell reads as a field does; other types keep Qt's editors. Called once at start-up.
+void installNumberEditors();
