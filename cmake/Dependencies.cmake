@@ -12,6 +12,8 @@ find_package(PkgConfig REQUIRED)
 
 # Leaflet, which the web map's page takes from the program's resources.
 find_path(TOLLVIK_LEAFLET_DIR leaflet.js PATHS /usr/share/javascript/leaflet NO_DEFAULT_PATH REQUIRED)
+# JSXGraph, which the orientation reports carry inside themselves.
+find_path(TOLLVIK_JSXGRAPH_DIR jsxgraphcore.js PATHS /usr/share/javascript/jsxgraph/distrib NO_DEFAULT_PATH REQUIRED)
 
 # Debian's own Python, which has the modules of packages.txt.
 find_program(TOLLVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

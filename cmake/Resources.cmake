@@ -38,6 +38,10 @@ add_resource_files(loose_files ${resource_root} ${loose_files})
 # ":/leaflet/leaflet.js" and ":/leaflet/leaflet.css", from Debian's package.
 cmake_path(GET TOLLVIK_LEAFLET_DIR PARENT_PATH leaflet_root)
 add_resource_files(leaflet ${leaflet_root} ${TOLLVIK_LEAFLET_DIR}/leaflet.js ${TOLLVIK_LEAFLET_DIR}/leaflet.css)
+# ":/jsxgraph/distrib/jsxgraphcore.js" and ":/jsxgraph/distrib/jsxgraph.css", from Debian's package.
+cmake_path(GET TOLLVIK_JSXGRAPH_DIR PARENT_PATH jsxgraph_root)
+cmake_path(GET jsxgraph_root PARENT_PATH jsxgraph_root)
+add_resource_files(jsxgraph ${jsxgraph_root} ${TOLLVIK_JSXGRAPH_DIR}/jsxgraphcore.js ${TOLLVIK_JSXGRAPH_DIR}/jsxgraph.css)
 
 file(MAKE_DIRECTORY ${resource_output}/translations)
 file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${resource_root}/translations ${resource_root}/translations/*)

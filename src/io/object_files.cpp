@@ -90,13 +90,16 @@ constexpr const char* kEmptyFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "empty_
 
 /// What a load that succeeded tells the user: its format's notes, and that the file held nothing, which no format
 /// takes for a failure.
-void tellNotes(LoadSaveStatus status, bool empty, const QString& path, Approximator::Proxy& progress) {
+void tellNotes(LoadSaveStatus status, bool empty, const QString& path, Approximator::Proxy& progress,
+               QStringList* notes) {
     if (empty)
         status.messages << loadSaveMessage(kEmptyFile).arg(QFileInfo(path).fileName());
     for (const QString& message : status.messages) {
         progress.setStatus(message);
         logOut() << message.toStdString() << '\n';
     }
+    if (notes)
+        *notes << status.messages;
 }
 
 template <class T>
@@ -116,11 +119,11 @@ void finishLoading(T& object, const QString& path) {
 
 template <class T>
 std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path, Approximator::Proxy& progress,
-                           const CsHandler& csHandler) {
+                           const CsHandler& csHandler, QStringList* notes) {
     auto object = std::make_shared<T>();
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, object);
     status.throwIfFailed();
-    tellNotes(status, isEmpty(*object), path, progress);
+    tellNotes(status, isEmpty(*object), path, progress, notes);
     finishLoading(*object, path);
     return object;
 }
@@ -157,38 +160,40 @@ bool isPlainTextPointFormat(const QString& path) {
 }
 
 PointCloudWithViews loadPointCloudWithViews(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
-                                            Approximator::Proxy& progress, const CsHandler& csHandler) {
+                                            Approximator::Proxy& progress, const CsHandler& csHandler,
+                                            QStringList* notes) {
     const auto* e57 = dynamic_cast<const E57LoadSaveFormat*>(&format);
     if (!e57)
-        return {loadPointCloud(format, path, progress, csHandler), nullptr};
+        return {loadPointCloud(format, path, progress, csHandler, notes), nullptr};
 
     const auto cloud = std::make_shared<MorvanePointCloud>();
     const auto views = std::make_shared<MorvaneExternalViewGroup>(QFileInfo(path).completeBaseName());
     const LoadSaveStatus status = e57->loadWithExternalViews({path, &progress, csHandler.makeShared()}, *cloud, *views);
     status.throwIfFailed();
-    tellNotes(status, isEmpty(*cloud) && views->views().empty(), path, progress);
+    tellNotes(status, isEmpty(*cloud) && views->views().empty(), path, progress, notes);
     finishLoading(*cloud, path);
     handOverToMainThread(*views);
     return {cloud, views->views().empty() ? nullptr : views};
 }
 
 MorvanePointCloud::Ptr loadPointCloud(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
-                                      Approximator::Proxy& progress, const CsHandler& csHandler) {
-    return loadNew(format, path, progress, csHandler);
+                                      Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes) {
+    return loadNew(format, path, progress, csHandler, notes);
 }
 
 MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QString& path, Approximator::Proxy& progress,
-                          const CsHandler& csHandler) {
-    return loadNew(format, path, progress, csHandler);
+                          const CsHandler& csHandler, QStringList* notes) {
+    return loadNew(format, path, progress, csHandler, notes);
 }
 
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
-                              Approximator::Proxy& progress, const CsHandler& csHandler) {
-    return loadNew(format, path, progress, csHandler);
+                              Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes) {
+    return loadNew(format, path, progress, csHandler, notes);
 }
 
 void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
-                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler) {
+                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler,
+                      QStringList* notes) {
     if (!data) {
         data = std::make_shared<MorvaneGeometryData>();
         handOverToMainThread(*data);
@@ -196,5 +201,5 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
     const bool wasEmpty = data->isEmpty();
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
     status.throwIfFailed();
-    tellNotes(status, wasEmpty && data->isEmpty(), path, progress);
+    tellNotes(status, wasEmpty && data->isEmpty(), path, progress, notes);
 }

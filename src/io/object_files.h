@@ -32,18 +32,22 @@ struct PointCloudWithViews {
     MorvaneExternalViewGroup::Ptr views;
 };
 
+/// What the format tells of a load that succeeds, such as what it left out or that the file held nothing, goes to the
+/// progress's status and the log, and is appended, translated, to `notes` when that is given, for the window to show.
 PointCloudWithViews loadPointCloudWithViews(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
-                                            Approximator::Proxy& progress, const CsHandler& csHandler);
+                                            Approximator::Proxy& progress, const CsHandler& csHandler,
+                                            QStringList* notes = nullptr);
 MorvanePointCloud::Ptr loadPointCloud(const LoadSaveFormat<MorvanePointCloud>& format, const QString& path,
-                                      Approximator::Proxy& progress, const CsHandler& csHandler);
+                                      Approximator::Proxy& progress, const CsHandler& csHandler,
+                                      QStringList* notes = nullptr);
 MorvaneMesh::Ptr loadMesh(const LoadSaveFormat<MorvaneMesh>& format, const QString& path, Approximator::Proxy& progress,
-                          const CsHandler& csHandler);
+                          const CsHandler& csHandler, QStringList* notes = nullptr);
 MorvaneVolume::Ptr loadVolume(const LoadSaveFormat<MorvaneVolume>& format, const QString& path,
-                              Approximator::Proxy& progress, const CsHandler& csHandler);
+                              Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr);
 /// Adds to `data`, which keeps its name and is first made when null. A load that fails or is stopped adds nothing.
-/// What the format tells of a load that succeeds, such as what it left out, goes to the progress's status and the log.
 void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, MorvaneGeometryData::Ptr& data,
-                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler);
+                      const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler,
+                      QStringList* notes = nullptr);
 
 template <class T>
 void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,

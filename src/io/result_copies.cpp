@@ -9,6 +9,9 @@
 #include "io/orthophoto_files.h"
 #include "io/ply/ply_format.h"
 #include "io/raster/orthophoto_formats.h"
+#include "project/project.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,6 +19,13 @@ namespace {
 QString resultPath(const QDir& projectFolder, const QString& name) {
     const bool usable = !name.isEmpty() && name != "." && name != "..";
     return resultsDirectory(projectFolder).filePath(usable ? QvUtils::sanitizeFileName(name, '_') : "_");
+}
+
+/// Throws, after the object was added, when its copy could not be written.
+void requireCopy(bool written, const QString& name) {
+    if (!written)
+        throw std::runtime_error(
+            QCoreApplication::translate("QvMorvane", "result_copy_failed").arg(name).toStdString());
 }
 
 } // namespace
@@ -51,4 +61,15 @@ QString saveImageToResults(const QDir& projectFolder, const QImage& image, const
     Approximator::Root unobserved;
     const QString path = resultPath(projectFolder, baseName) + ".png";
     return ensureResultsDirectory(projectFolder) && writeImageFile(path, image, unobserved) ? path : QString();
+}
+
+void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<MorvanePointCloud>& cloud,
+                           const CsHandler& csHandler) {
+    project.addPointCloud(cloud);
+    requireCopy(savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, csHandler), cloud->name());
+}
+
+void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler) {
+    project.addMesh(mesh);
+    requireCopy(saveMeshResult(project.imageSet()->baseDirectory(), *mesh, csHandler), mesh->name());
 }

@@ -4,10 +4,13 @@
 
 #include <QDir>
 
+#include <memory>
+
 class CsHandler;
 class MorvaneDOF;
 class MorvaneMesh;
 class MorvanePointCloud;
+class MorvaneProject;
 class QImage;
 
 /// As PLY.
@@ -16,6 +19,12 @@ bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cl
 bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler);
 /// As JPEG with a world file.
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler);
+
+/// Add the result to the project, then write its copy into the results folder below the image set's folder: a copy
+/// that fails loses no work, and throws `std::runtime_error` with the text to show (or what the save throws).
+void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<MorvanePointCloud>& cloud,
+                           const CsHandler& csHandler);
+void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler);
 
 /// As PNG. Returns the file's path, or a null string for any failure.
 QString saveImageToResults(const QDir& projectFolder, const QImage& image, const QString& baseName);

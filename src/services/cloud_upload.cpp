@@ -40,11 +40,21 @@ Answer await(QNetworkReply* reply) {
     return answer;
 }
 
+QString reasonOf(const Answer& answer) {
+    return answer.status == 401 || answer.status == 403 ? QStringLiteral("not authorised")
+           : answer.failure.isEmpty()                   ? QString("status %1").arg(answer.status)
+                                                        : answer.failure;
+}
+
 [[noreturn]] void fail(const char* what, const Answer& answer) {
-    const QString reason = answer.status == 401 || answer.status == 403 ? QStringLiteral("not authorised")
-                           : answer.failure.isEmpty()                   ? QString("status %1").arg(answer.status)
-                                                                        : answer.failure;
-    throw std::runtime_error(std::string(what) + ": " + reason.toStdString());
+    throw std::runtime_error(std::string(what) + ": " + reasonOf(answer).toStdString());
+}
+
+/// Says how much of the file the service acknowledged, which is all that it holds.
+[[noreturn]] void failUpload(const Answer& answer, qint64 acknowledged, qint64 size) {
+    throw std::runtime_error(QString("Upload: %1; the service acknowledged %2 of %3 bytes")
+                                 .arg(reasonOf(answer), QString::number(acknowledged), QString::number(size))
+                                 .toStdString());
 }
 
 QJsonObject jsonOf(const char* what, const Answer& answer) {
@@ -159,7 +169,7 @@ void CloudUploadClient::uploadFile(const QUrl& tusAddress, const QString& path, 
     int failures = 0;
     const auto pause = [&](const Answer& answer) {
         if (!isTransient(answer) || ++failures > retry.attempts)
-            fail("Upload", answer);
+            failUpload(answer, offset, size);
         QThread::msleep(static_cast<unsigned long>(retry.pause.count()));
     };
     bool offsetKnown = true;

@@ -48,7 +48,8 @@ public:
     QUrl addSurveyFile(const QString& uploadId, const QString& fileName, qint64 size);
 
     /// Sends the file to the tus address, in chunks, and resumes from the offset that the server reports after a
-    /// failed chunk, a lost connection or a restart of the server. Returns once the server holds all bytes.
+    /// failed chunk, a lost connection or a restart of the server. Returns once the server holds all bytes. `progress`
+    /// hears only of bytes that the server acknowledged, and a failure says how many those were.
     void uploadFile(const QUrl& tusAddress, const QString& path, const Progress& progress = {}, CloudRetry retry = {});
 
 private:

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <span>
+
 using namespace support;
 
 namespace {
@@ -43,6 +45,9 @@ struct Command {
     std::function<void()> prepare = [] {};
     std::function<void()> run;
     std::function<bool()> isRunning = {};
+    /// A command that changes nothing in the project and runs no job of the window, which then closes without a
+    /// question.
+    bool asksNothing = false;
 };
 
 class CloseDuringCommands : public MainRoad {
@@ -69,7 +74,7 @@ protected:
     }
 
     /// Closes the window, as its title bar's button does, once the command runs, and answers the save question with
-    /// `answer`.
+    /// `answer`, or expects none for `QMessageBox::NoButton`.
     void closeWhileRunning(QMessageBox::StandardButton answer, const std::function<bool()>& isRunning) {
         auto* timer = new QTimer(window.get());
         timer->setInterval(5);
@@ -78,8 +83,12 @@ protected:
                 return;
             timer->stop();
             timer->deleteLater();
-            const auto question = answerSaveQuestion(answer);
-            closed = window->close();
+            if (answer == QMessageBox::NoButton) {
+                closed = window->close();
+            } else {
+                const auto question = answerSaveQuestion(answer);
+                closed = window->close();
+            }
             ++closings;
         });
         timer->start();
@@ -98,7 +107,8 @@ protected:
 void CloseDuringCommands::closeDuring(const Command& command) {
     const Flight flight(smallFlight());
     const QStringList photographs = copyPhotographs(flight, "photos");
-    for (const Answer& answer : kAnswers) {
+    const Answer noQuestion[] = {{QMessageBox::NoButton, false}};
+    for (const Answer& answer : command.asksNothing ? std::span<const Answer>(noQuestion) : std::span(kAnswers)) {
         SCOPED_TRACE("answered " + std::to_string(answer.button));
         startOnSavedPhotographs(photographs);
         command.prepare();
@@ -241,7 +251,8 @@ TEST_F(CloseDuringCommands, VideoRecording) {
                              << progressText().toStdString() << " at " << progressValue();
                          EXPECT_EQ(probeVideo(video).frames, 2 * kVideoFrameRate);
                      },
-                 .isRunning = [&] { return progressText() == "Recording..."; }});
+                 .isRunning = [&] { return progressText() == "Recording..."; },
+                 .asksNothing = true});
 }
 
 } // namespace

@@ -31,13 +31,13 @@ protected:
     }
 
     /// Opens `damaged` through the window's File menu, as a user does, and checks that the open project survives a
-    /// refusal. A copy that loads is replaced by the sound project again. Counts both kinds.
+    /// refusal. A copy that loads is replaced by the sound project again. Counts both kinds. Nothing is changed, so
+    /// nothing asks to be saved.
     void open(const QString& damaged) {
         const MorvaneProject::Ptr before = window->project();
         const QString folderBefore = QDir::currentPath();
         {
             const auto choose = expectFileDialog({damaged});
-            const auto discard = answerSaveQuestion(QMessageBox::No);
             triggerAction(*window, "Open");
         }
         const QString error = takeJobError();

@@ -1,9 +1,14 @@
 #include "app/window/startup_view.h"
 #include "core/settings/setting.h"
+#include "support/common/recorded_events.h"
 #include "support/video/video_files.h"
+#include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
+#include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
 #include "window_fixture.h"
@@ -13,7 +18,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -56,6 +63,50 @@ TEST_F(ImageCommands, FileDialogsOfANewProjectNeverStartInItsTemporaryFolder) {
     const auto dialog = expectStartFolder(&shown);
     triggerAction(*window, "Open");
     EXPECT_EQ(shown, folder.path());
+}
+
+/// The images tab's Orientate menu holds the georeferencing menu's entries, enabled by its rules, and each of them
+/// runs.
+TEST_F(ImageCommands, EveryEntryOfTheOrientateMenuRuns) {
+    const auto saved = orientedPhotographs();
+    auto firstOrientation = std::make_shared<Bundle>();
+    firstOrientation->copyFrom(*saved->imageSet()->bundle());
+    firstOrientation->poses[0] = {Eigen::Matrix3d::Identity(), kSite};
+    saved->imageSet()->setBundleBackup(firstOrientation);
+    saved->setFilePath(folder.filePath("site.qvx"));
+    start({saved->filePath()});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+
+    QAbstractButton& orientate = findButton(*window, "Orientate");
+    const auto choose = [&](const QString& entry) {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    click(*menu, QPointF(menu->actionGeometry(action).center()));
+                    chosen = true;
+                    return;
+                }
+            menu->close();
+        });
+        click(orientate);
+        EXPECT_TRUE(chosen) << "no enabled entry " << entry.toStdString();
+    };
+    const auto leave = [](QDialog& wizard) { dismiss(wizard); };
+    {
+        // Without ground control points, it first offers to import them.
+        const auto wizard = expectDialogAfterItsOwn<QvGeoOrientationWizard>(leave);
+        const auto import = expectDialog<LoadGcpDialog>(leave);
+        choose("Orientate with GCP data");
+    }
+    {
+        const auto wizard = expectDialog<QvGeoOrientationTelemetryWizard>(leave);
+        choose("Orientate with Telemetry data");
+    }
+    choose("Reset orientation");
+    EXPECT_EQ(window->project()->imageSet()->bundle()->poses.at(0).center(), kSite);
 }
 
 TEST_F(ImageCommands, TheNewProjectTileOfTheStartPageLoadsImages) {
@@ -175,6 +226,41 @@ TEST_F(ImageCommands, AnUnreadableObservationFileIsReportedAndChangesNothing) {
         triggerAction(*window, "Load ground control points observations");
     }
     EXPECT_EQ(bundle.ground_control_points.at(0).observations.at(0).position, Eigen::Vector2d(100, 200));
+}
+
+TEST_F(ImageCommands, TheBundleAdjustmentEventRecordsEveryChosenOption) {
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    window->project()->imageSet()->setImagesEnabled({2}, false);
+    window->refreshCommands();
+    const auto events = RecordedEvents::install();
+    {
+        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
+        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
+            setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
+            clickButton(popup, "Show more");
+            typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
+            typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
+            chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
+            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
+            chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
+            clickButton(popup, "Ok");
+        });
+        triggerAction(*window, "Bundle Adjustment");
+    }
+    takeJobError();
+    SQLITEEventLogger::instance().install(nullptr);
+    const auto logged =
+        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
+    ASSERT_NE(logged, events->events.end());
+    EXPECT_EQ(logged->second, (QVariantMap{{"mode", "incremental"},
+                                           {"max_cpu_workers", 1},
+                                           {"max_features", 30000},
+                                           {"features_level", "ultra"},
+                                           {"orientate_with_telemetry", 1},
+                                           {"pair_selector", "sequential"},
+                                           {"images_count", 3},
+                                           {"images_enabled", 2}}));
 }
 
 /// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.

@@ -69,6 +69,7 @@ struct NoCommands : ImagesTabCommands {
     void importGroundControlPointObservations() override {}
     void bundleAdjustment() override { ++adjustments; }
     void reconstruction() override {}
+    QList<QAction*> georeferencingActions() const override { return {}; }
     int adjustments = 0;
 };
 

@@ -449,6 +449,39 @@ TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
     EXPECT_EQ(fresh->geometryData()->points().size(), 2u);
 }
 
+TEST_F(IoCommands, WhatALoadLeftOutIsShownAfterIt) {
+    const ToolResult made = runPython(R"(
+import sys, ezdxf
+document = ezdxf.new('R2000'); m = document.modelspace()
+m.add_line((500000, 5094000), (500001, 5094001))
+sheet = document.layout('Layout1')
+sheet.add_line((0, 0), (10, 10)); sheet.add_text('Title')
+document.saveas(sys.argv[1])
+)",
+                                      {file("sheets.dxf")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const auto fresh = MorvaneProject::create();
+    window->setProject(fresh);
+    {
+        const auto note = expectMessage("Entities of paper space (layouts and their viewports), not read: 2");
+        load("Load CAD", {file("sheets.dxf")});
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    EXPECT_EQ(fresh->geometryData()->lines().size(), 1);
+
+    auto empty = FormatFixture::makeCloud(0);
+    Approximator::Root progress;
+    saveWithFormat(*pointCloudSaveFormatForExtension("e.las"), *empty, file("nothing.las"), progress,
+                   CsHandler::metric());
+    {
+        const auto note = expectMessage("nothing.las is empty: nothing was read from it");
+        load("Load Point Cloud", {file("nothing.las")});
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    ASSERT_EQ(fresh->pointClouds().size(), 1u);
+    EXPECT_EQ(fresh->pointClouds()[0]->size(), 0u);
+}
+
 TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     save("Save point cloud as...", file("c.las"), kAccept);
     const QByteArray before = checksum(file("c.las"));

@@ -1,8 +1,11 @@
 #include "main_road_fixture.h"
 
+#include "image/scene/bundle.h"
 #include "js/engine.h"
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/orthophoto.h"
+#include "project/project.h"
+#include "project/results/volume.h"
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
@@ -18,6 +21,7 @@
 #include <QMenuBar>
 
 #include <fstream>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,36 @@ QByteArray digestOf(const MorvaneDOF& orthophoto) {
         addImage(hash, tile.image->toImage());
     }
     return hash.result().toHex();
+}
+
+QByteArray digestOf(const Bundle& scene) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [id, pose] : scene.poses) {
+        addBytes(hash, std::span<const std::uint64_t>(&id, 1));
+        addBytes(hash, std::span<const double>(pose.rotation().data(), 9));
+        addBytes(hash, std::span<const double>(pose.center().data(), 3));
+    }
+    for (const auto& [id, intrinsic] : scene.intrinsics)
+        if (intrinsic.camera)
+            addBytes(hash, intrinsic.camera->parameters());
+    return hash.result().toHex();
+}
+
+void printDigests(const MorvaneProject& project, const QString& name) {
+    const auto print = [&](const QString& what, const QByteArray& digest) {
+        std::cout << "digest " << name.toStdString() << " " << what.toStdString() << " " << digest.toStdString()
+                  << std::endl;
+    };
+    print("cameras", digestOf(*project.imageSet()->bundle()));
+    for (const auto& cloud : project.pointClouds())
+        print("cloud " + cloud->name(), digestOf(*cloud));
+    for (const auto& mesh : project.meshes())
+        print("mesh " + mesh->name(), digestOf(*mesh));
+    for (const auto& orthophoto : project.dofs())
+        print("orthophoto " + orthophoto->name(), digestOf(*orthophoto));
+    for (const auto& volume : project.volumes())
+        print("volume " + volume->name(),
+              QByteArray::number(volume->fill, 'g', 17) + " " + QByteArray::number(volume->cut, 'g', 17));
 }
 
 namespace {

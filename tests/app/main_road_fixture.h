@@ -8,12 +8,19 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+class Bundle;
 class QvImagesTab;
 
 /// A digest of everything that a result holds: points, colours, triangles, texture coordinates and pixels.
 QByteArray digestOf(const MorvaneCloud& cloud);
 QByteArray digestOf(const MorvaneMesh& mesh);
 QByteArray digestOf(const MorvaneDOF& orthophoto);
+/// Of the adjusted cameras: each pose and each camera model's parameters.
+QByteArray digestOf(const Bundle& scene);
+
+/// Prints a line for each result of `project` (cameras, clouds, meshes, orthophotos, volumes) with its digest, each
+/// beginning with `name`, so that two builds can be compared on the same photographs.
+void printDigests(const MorvaneProject& project, const QString& name);
 
 /// Measures the longest time that the event loop took to come back to a timer that asks every 10 ms: on the wall
 /// clock, less the time that the GUI thread waited meanwhile for a processor that other programs held, and the part of

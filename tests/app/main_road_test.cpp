@@ -2,6 +2,7 @@
 
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
+#include "sfm/bundle/bundle_operations.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
@@ -17,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTreeView>
 
 using namespace support;
@@ -123,6 +125,8 @@ void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptP
     const auto script = runScript(scriptOf(scriptPhotos, *dsm, choices, window->project()->imageSet()->hasTelemetry()));
     std::cout << name.toStdString() << ": window " << windowTime << " ms (orientation " << orientation
               << " ms), script " << clock.elapsed() << " ms" << std::endl;
+    printDigests(gui, name + " window");
+    printDigests(*script, name + " script");
     ASSERT_EQ(script->pointClouds().size(), 1u);
     ASSERT_EQ(script->meshes().size(), 2u);
     ASSERT_EQ(script->dofs().size(), 2u);
@@ -137,6 +141,24 @@ TEST_F(MainRoad, FromPhotographsToOrthophotoAsAScriptDoes) {
     const Flight flight(smallFlight());
     driveAndCompare(copyPhotographs(flight, "window"), QFileInfo(copyPhotographs(flight, "script").front()).path(),
                     "flight");
+}
+
+TEST_F(MainRoad, AnOrientationPlacedByTheGpsSaysHowFarItLiesFromIt) {
+    FlightOptions options = smallFlight();
+    options.gpsNoise = 1.5;
+    const Flight flight(options);
+    start();
+    orient(copyPhotographs(flight, "photos"), true);
+    const Bundle& scene = *window->project()->imageSet()->bundle();
+    const PriorResiduals residuals = priorResiduals(scene);
+    ASSERT_EQ(residuals.views, 12u);
+    EXPECT_GT(residuals.planRms, 0.1);
+    EXPECT_GE(residuals.planLargest, residuals.planRms);
+    const auto metres = [](double value) { return QString::number(value, 'f', 2).toStdString() + " m"; };
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              "Placed by the GPS of 12 photographs, which it misses by RMS " + metres(residuals.planRms) +
+                  " (largest " + metres(residuals.planLargest) + ") in plan and RMS " + metres(residuals.heightRms) +
+                  " (largest " + metres(residuals.heightLargest) + ") in height");
 }
 
 /// Takes some minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.

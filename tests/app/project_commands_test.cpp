@@ -8,7 +8,10 @@
 #include "window_fixture.h"
 
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <malloc.h>
 #include <thread>
 
@@ -29,6 +32,12 @@ protected:
     }
 
     ProjectCommands& commands() { return window->commands().project; }
+
+    /// Ctrl and `key` in the window, which a dialog that has closed may have left inactive.
+    void hitShortcut(Qt::Key key) {
+        show(*window);
+        hitKey(*window, key, Qt::ControlModifier);
+    }
 
     ElidedLabel& labelWith(const QString& text) {
         for (ElidedLabel* label : window->findChildren<ElidedLabel*>())
@@ -90,13 +99,13 @@ TEST_F(MainWindow, SavesAndOpensAgain) {
     EXPECT_TRUE(window->project()->pointClouds().empty());
 
     const auto open = expectFileDialog({path});
-    const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "Open");
     EXPECT_EQ(window->project()->pointClouds().size(), 2u);
 }
 
 TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
     start();
+    window->project()->addPointCloud(gridCloud(1));
     const QString path = folder.filePath("new.qvx");
     const auto cancel = answerSaveQuestion(QMessageBox::Cancel);
     EXPECT_FALSE(window->close());
@@ -121,9 +130,165 @@ TEST_F(MainWindow, ClosesOnlyAfterNoOrASaveThatSucceeded) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     show(*window);
+    window->project()->addPointCloud(gridCloud(1));
     const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "Exit");
     EXPECT_FALSE(window->isVisible());
+}
+
+/// The question comes only for a change since the project was made, opened or saved, and Yes is its default: after
+/// Ctrl+S and then Ctrl+N, after opening a recent project and changing nothing, and for an empty new project there is
+/// none.
+TEST_F(MainWindow, AsksToSaveOnlyAfterAChange) {
+    const QString site = saveSite();
+    QvUtils::addRecentProject(site);
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    {
+        const auto file = expectFileDialog({folder.filePath("saved.qvx")});
+        hitShortcut(Qt::Key_S);
+    }
+    hitShortcut(Qt::Key_N);
+    EXPECT_TRUE(window->project()->pointClouds().empty());
+
+    Q_EMIT commands().recentProjectsMenu->aboutToShow();
+    triggerAction(*window, "2 " + site);
+    ASSERT_EQ(window->project()->filePath(), site);
+    support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
+    QvRenderArea* view = window->view().renderArea();
+    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    hitShortcut(Qt::Key_N);
+    EXPECT_FALSE(window->project()->hasFilePath());
+
+    EXPECT_TRUE(window->close()) << "an empty new project";
+
+    show(*window);
+    window->project()->addPointCloud(gridCloud(1));
+    const auto question = expectDialog<QMessageBox>([](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Do you want to save changes"));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        clickButton(box, "Cancel");
+    });
+    EXPECT_FALSE(window->close());
+}
+
+/// An autosave is a copy for a program that did not end cleanly: once the project is saved, or let go, it goes.
+TEST_F(MainWindow, RemovesTheAutosavesOfAProjectThatWasSavedOrLetGo) {
+    const QString site = saveSite();
+    const QString autosaved = folder.filePath("autosave.qvx");
+    const auto autosave = [&] {
+        window->project()->addPointCloud(gridCloud(1));
+        static_cast<WindowHost&>(window->view()).autosave();
+        return QFile::exists(autosaved);
+    };
+    const auto discard = [] { return answerSaveQuestion(QMessageBox::No); };
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+
+    ASSERT_TRUE(autosave());
+    hitShortcut(Qt::Key_S);
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after Save";
+
+    ASSERT_TRUE(autosave());
+    {
+        const auto file = expectFileDialog({folder.filePath("elsewhere/copy.qvx")});
+        QDir(folder.path()).mkdir("elsewhere");
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after Save as";
+
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    {
+        const auto answer = discard();
+        triggerAction(*window, "New project");
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after New without saving";
+
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    {
+        const auto answer = discard();
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(QFile::exists(autosaved)) << "after closing without saving";
+
+    show(*window);
+    commands().loadProjectInternal(site);
+    ASSERT_TRUE(autosave());
+    window.reset();
+    EXPECT_TRUE(QFile::exists(autosaved)) << "a window that went without closing, as in a crash, leaves it";
+}
+
+/// With two meshes, a mesh and a surface model, or two orthophotos shown, Export's entry of the kind stays enabled and
+/// says, when the pointer is on it and when it is clicked, to show only the one to save.
+TEST_F(MainWindow, ExportWithSeveralShownSaysWhatToDo) {
+    start();
+    QMenu* menu = nullptr;
+    for (QMenu* candidate : window->findChildren<QMenu*>())
+        if (candidate->title() == "Export")
+            menu = candidate;
+    ASSERT_TRUE(menu);
+    const auto entry = [&](const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+        throw std::runtime_error("No entry " + text.toStdString());
+    };
+    const struct {
+        std::function<void(MorvaneProject&)> show;
+        const char* entry;
+        const char* advice;
+    } cases[] = {{[](MorvaneProject& project) {
+                      project.addMesh(texturedSquare(fourColorImage())), project.addMesh(siteSquare());
+                  },
+                  "Save mesh as...", "Can not save multiple meshes"},
+                 {[](MorvaneProject& project) {
+                      project.addMesh(texturedSquare(fourColorImage()));
+                      project.addMesh(std::make_shared<MorvaneMeshCloud>());
+                  },
+                  "Save mesh as...", "Can not save multiple meshes"},
+                 {[](MorvaneProject& project) {
+                      for (int copy = 0; copy < 2; ++copy)
+                          project.addDOF(std::make_shared<MorvaneDOF>());
+                  },
+                  "Save Orthophoto as...", "Can not save multiple orthophotos"}};
+    for (const auto& [show, text, advice] : cases) {
+        SCOPED_TRACE(text);
+        window->setProject(MorvaneProject::create());
+        show(*window->project());
+        processEvents();
+        QAction* action = entry(text);
+        EXPECT_TRUE(action->isEnabled());
+        menu->popup(window->mapToGlobal(QPoint(100, 100)));
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+        moveMouse(*menu, QPointF(menu->actionGeometry(action).center()));
+        EXPECT_THAT(window->statusBar()->currentMessage().toStdString(), testing::HasSubstr(advice));
+        const auto told = expectMessage(advice);
+        click(*menu, QPointF(menu->actionGeometry(action).center()));
+    }
+}
+
+/// A typed name with a quote, which the file dialog would read as a list of quoted names, is refused with a message;
+/// the name typed next is saved where it says.
+TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    const QString plain = folder.filePath("<b>&'.qvx");
+    const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& files) {
+        auto& name = find<QLineEdit>(files, "fileNameEdit");
+        {
+            const auto refused = expectMessage("cannot hold the character \"");
+            typeText(name, folder.filePath("<b>&\"'.qvx"));
+            hitKey(name, Qt::Key_Return);
+        }
+        EXPECT_TRUE(files.isVisible());
+        typeText(name, plain);
+        hitKey(name, Qt::Key_Return);
+    });
+    triggerAction(*window, "Save as...");
+    EXPECT_EQ(window->project()->filePath(), plain);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.qvx"}), QStringList("<b>&'.qvx"));
 }
 
 TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
@@ -156,7 +321,6 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
         window->addDockWidget(Qt::RightDockWidgetArea, new QDockWidget);
         (new QDialog(window.get()))->show();
 
-        const auto discard = answerSaveQuestion(QMessageBox::No);
         commands().newProject();
         processEvents();
         EXPECT_TRUE(opened.expired());
@@ -274,7 +438,6 @@ TEST_F(MainWindow, ListsRecentProjectsInTheMenuAndOnTheStartPage) {
     ASSERT_EQ(entries.size(), 10);
     EXPECT_FALSE(entries[0]->font().strikeOut());
     EXPECT_TRUE(entries[1]->font().strikeOut());
-    const auto discard = answerSaveQuestion(QMessageBox::No);
     triggerAction(*window, "1 " + path);
     EXPECT_EQ(window->project()->filePath(), path);
 }

@@ -3,7 +3,9 @@
 #include "view/popups/report/report_options_dialog.h"
 #include "window_fixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace support;
 
@@ -27,6 +29,22 @@ TEST_F(ReportCommandsTest, TheMeasurementsReportIsWrittenIntoTheChosenFolderAndS
     const QString path = folder.filePath(window->project()->name() + " measurements.docx");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_THAT(desktop.opened, testing::Contains(QUrl::fromLocalFile(folder.path())));
+}
+
+TEST_F(ReportCommandsTest, TheReportGoesIntoATypedFolderAndTheStatusBarSaysWhere) {
+    start();
+    window->project()->addVolume(wedgeVolume());
+    const QString typed = folder.filePath("typed");
+    ASSERT_TRUE(QDir().mkpath(typed));
+    const auto options = expectDialog<QvMeasurementsReportOptions>([&](QvMeasurementsReportOptions& dialog) {
+        typeText(find<QLineEdit>(dialog, "folderEdit"), typed);
+        clickButton(dialog, "Create");
+    });
+    triggerAction(*window, "Generate measurements report ...");
+
+    const QString path = QDir(typed).filePath(window->project()->name() + " measurements.docx");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Report written to " + QDir::toNativeSeparators(path));
 }
 
 TEST_F(ReportCommandsTest, TheProjectReportOfAProjectWithoutImagesCannotBeCreated) {

@@ -578,6 +578,7 @@ TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
 
     profileContoursXrayAndVideo(0.5);
     EXPECT_GE(project().contourLines()[0]->lines.size(), std::size_t(site::stockpile().height / 0.5));
+    printDigests(project(), "day");
     std::cout << "the day took " << whole.elapsed() << " ms" << std::endl;
 }
 
@@ -696,6 +697,7 @@ TEST_F(SurveyorsDay, OnTheBeach) {
     ASSERT_TRUE(volumeWithItsReport());
     stepDone("volume and report");
     profileContoursXrayAndVideo(0.5);
+    printDigests(project(), "day");
     std::cout << "the day took " << whole.elapsed() << " ms" << std::endl;
 }
 

@@ -86,6 +86,8 @@ TEST_F(Updates, TheInstallerStartsOnlyWhenItIsGenuineAndTheWindowHasClosed) {
     service.offer("4.0.0", "tampered");
     startAndWait();
     EXPECT_TRUE(install().contains("checksum"));
+    // A change, which closing asks about.
+    window->project()->addPointCloud(support::gridCloud(1));
 
     service.offer("4.0.0", "installer");
     const auto ready = expectMessage("ready for installation", QMessageBox::Yes);

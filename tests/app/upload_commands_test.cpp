@@ -3,10 +3,13 @@
 #include "services/web_request.h"
 #include "support/web/loopback_service.h"
 #include "view/popups/upload/cloud_upload_wizard.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTcpServer>
 
 using namespace support;
@@ -16,13 +19,15 @@ namespace {
 /// The cloud service of tests/services/cloud_server.py on a free port of 127.0.0.1.
 class CloudUploadCommand : public WindowFixture {
 protected:
-    CloudUploadCommand() {
+    explicit CloudUploadCommand(const QStringList& options = {}) {
         WebPolicy::instance().allowLoopbackHttp = true;
         QTcpServer probe;
         EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
         probe.close();
-        server.start("python3", {sourcePath("tests/services/cloud_server.py"), QString::number(port), storage.path()});
+        server.start("python3",
+                     QStringList{sourcePath("tests/services/cloud_server.py"), QString::number(port), storage.path()} +
+                         options);
         EXPECT_TRUE(server.waitForReadyRead(10000));
         CloudSettings::kBaseAddress.setValue(QString("http://127.0.0.1:%1").arg(port));
     }
@@ -33,8 +38,23 @@ protected:
         WebPolicy::instance().allowLoopbackHttp = false;
     }
 
+    /// Logs in, names the target and uploads.
+    static void answerTheWizard(CloudUploadWizard& wizard) {
+        typeText(find<QLineEdit>(wizard, 0), "surveyor");
+        typeText(find<QLineEdit>(wizard, 1), "s3cret&more");
+        clickButton(wizard, "Next >");
+        typeText(find<QLineEdit>(wizard, 2), "p7");
+        clickButton(wizard, "Upload");
+    }
+
     QTemporaryDir storage;
     QProcess server;
+};
+
+/// A service that takes the login and the calls, and answers every chunk with 401.
+class RefusingCloud : public CloudUploadCommand {
+protected:
+    RefusingCloud() : CloudUploadCommand({"--refuse-chunks=401"}) {}
 };
 
 TEST_F(CloudUploadCommand, UploadsTheSavedProjectFileThroughTheWizard) {
@@ -42,15 +62,26 @@ TEST_F(CloudUploadCommand, UploadsTheSavedProjectFileThroughTheWizard) {
     const QString path = folder.filePath("site.qvx");
     window->project()->setFilePath(path);
     window->refreshCommands();
-    const auto wizard = expectDialog<CloudUploadWizard>([](CloudUploadWizard& dialog) {
-        typeText(find<QLineEdit>(dialog, 0), "surveyor");
-        typeText(find<QLineEdit>(dialog, 1), "s3cret&more");
-        clickButton(dialog, "Next >");
-        typeText(find<QLineEdit>(dialog, 2), "p7");
-        clickButton(dialog, "Upload");
-    });
+    const auto wizard = expectDialog<CloudUploadWizard>(answerTheWizard);
     triggerAction(*window, "Upload to the cloud ...");
     EXPECT_EQ(fileBytes(storage.filePath("file0")), fileBytes(path));
+}
+
+TEST_F(RefusingCloud, TheBarOfARefusedUploadStaysAtWhatTheServerAcknowledged) {
+    start();
+    const QString path = folder.filePath("site.qvx");
+    window->project()->setFilePath(path);
+    window->refreshCommands();
+    {
+        const auto wizard = expectDialog<CloudUploadWizard>(answerTheWizard);
+        triggerAction(*window, "Upload to the cloud ...");
+    }
+    auto* progress = qobject_cast<MorProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(progress, nullptr) << "the failure is left on show";
+    EXPECT_LE(find<QProgressBar>(*progress).value(), 0) << "the server holds nothing: an empty bar";
+    EXPECT_THAT(textsOnShow(*progress).join('\n').toStdString(), testing::Not(testing::HasSubstr("Remaining: 0s")));
+    EXPECT_THAT(takeJobError().toStdString(),
+                testing::AllOf(testing::HasSubstr("not authorised"), testing::HasSubstr("acknowledged 0 of")));
 }
 
 TEST_F(CloudUploadCommand, IsOfferedOnlyForASavedProjectAndAnAddress) {

@@ -93,8 +93,8 @@ TEST_F(ViewsInTheWindow, NewProjectLeavesNothingOfTheClosedViews) {
     ASSERT_TRUE(waitUntil([&] { return window->renderArea()->isVisible(); }));
     ASSERT_FALSE(steadyPicture([&] { return window->renderArea()->capture(); }).isNull());
 
+    // Looking changed nothing, so nothing asks to be saved.
     const std::weak_ptr<MorvaneProject> closed = window->project();
-    const auto question = answerSaveQuestion(QMessageBox::No);
     window->commands().project.newProject();
     EXPECT_TRUE(closed.expired());
     EXPECT_EQ(VolumeThicknessSource::liveCount(), 0u) << "the closed project's ray casters are kept";

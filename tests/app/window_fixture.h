@@ -53,10 +53,6 @@ protected:
     static void SetUpTestSuite() {
         registerProjectMetaTypes();
         ASSERT_TRUE(crs::loadEpsgDatabase());
-        // Chromium refuses to start its sandbox as root, which the window's maps need; the program itself never runs
-        // so.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
 
     WindowFixture() { ApplicationSettings::instance() = {}; }
@@ -77,6 +73,17 @@ protected:
         start({folder.filePath("site.qvx")});
         window->resize(1600, 1000);
         return true;
+    }
+
+    /// Three oriented photographs in `folder`, with telemetry, in a project that is yet to be saved.
+    std::shared_ptr<MorvaneProject> orientedPhotographs() {
+        auto project = MorvaneProject::create();
+        project->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+        project->imageSet()->setBaseDirectory(folder.path());
+        support::addCameras(*project->imageSet(), {{0, 0, 90}, {20, 0, 90}, {40, 0, 90}});
+        for (int photo = 0; photo < 3; ++photo)
+            EXPECT_TRUE(support::fourColorImage().save(folder.filePath(QString("photo%1.jpg").arg(photo))));
+        return project;
     }
 
     static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {

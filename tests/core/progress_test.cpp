@@ -74,6 +74,17 @@ TEST_F(Progress, AReleasedStepperCompletesUnlessTheJobWasStopped) {
     EXPECT_EQ(reports.back().progress, 0.5);
 }
 
+TEST_F(Progress, AStepperThatAnExceptionEndsStaysWhereTheWorkGotTo) {
+    try {
+        const auto stepper = root.stepper(4);
+        stepper->advance();
+        stepper->report();
+        throw std::runtime_error("the server refused the rest");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(reports.back().progress, 0.25);
+}
+
 TEST_F(Progress, AProxyIsCastOnce) {
     EXPECT_EQ(root.toStepper(5)->total(), 5u);
     root.finish();

@@ -2,11 +2,18 @@
 #include "compute/device_list.h"
 #include "core/settings/application_settings.h"
 #include "core/tr_exception.h"
+#include "dense/cloud/dense_cloud.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 #include "dense/depthmaps/depthmap_use.h"
+#include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/reconstruction.h"
+#include "dense/surface/mesh_from_images.h"
 #include "dense/surface/surface_reconstruction.h"
+#include "mesh/mesh_colorizer.h"
+#include "mesh/mesh_finishing.h"
+#include "mesh/mesh_simplification.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/dense/oriented_flight.h"
@@ -22,6 +29,11 @@ using Level = DenseReconstructionOptions::Level;
 
 auto failsWith(const std::string& text) {
     return ThrowsMessage<std::exception>(HasSubstr(text));
+}
+
+bool sameMesh(const MorvaneMesh& one, const MorvaneMesh& other) {
+    return one.origin() == other.origin() && one.storedPoints() == other.storedPoints() &&
+           one.triangles() == other.triangles();
 }
 
 class Reconstruction : public testing::Test {
@@ -64,6 +76,25 @@ protected:
         EXPECT_TRUE(QDir(temporary("pc")).isEmpty());
     }
 
+    /// The depth maps' files and when each was written.
+    std::map<QString, QDateTime> depthMapFiles() const {
+        std::map<QString, QDateTime> files;
+        for (QDirIterator entry(temporary("depthmaps"), QDir::Files, QDirIterator::Subdirectories); entry.hasNext();)
+            files[entry.next()] = entry.fileInfo().lastModified();
+        return files;
+    }
+
+    /// The fusion at the medium level within the site, on the devices of the depth maps, as a script's surface
+    /// reconstruction makes it.
+    static MeshFromImagesOptions siteMesh() {
+        MeshFromImagesOptions options{.depthMaps = std::make_shared<DenseReconstructionOptionsStereo>(Level::Medium)};
+        options.surface.deviceIds = options.depthMaps->deviceIds;
+        options.surface.maxVoxelsInMemory = 10'000'000'000;
+        const Eigen::Vector3d reach(8, 8, 10);
+        options.surface.sceneRange.emplace(support::site::origin() - reach, support::site::origin() + reach);
+        return options;
+    }
+
     /// Halving this size leaves odd rows and columns.
     const support::Flight flight{{.width = 662,
                                   .height = 502,
@@ -87,6 +118,98 @@ TEST_F(Reconstruction, SecondBackEndFindsTheSiteAndTouchesNothingElse) {
     const auto before = usersFiles();
     expectOnSite(*runSecondBackEnd(Level::Extreme), 4, 1);
     EXPECT_TRUE(usersFiles() == before);
+}
+
+TEST_F(Reconstruction, ADenseCloudIsTheFusionOfFreshDepthMapsWhichGoAfterwards) {
+    Approximator::Root progress;
+    const auto cloud =
+        reconstructDenseCloud(images, std::make_shared<DenseReconstructionOptionsStereo>(Level::Low), progress);
+    EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+    EXPECT_TRUE(cloud->storedPoints() == support::reconstructWithStereo(images, Level::Low)->storedPoints());
+    EXPECT_THROW(reconstructDenseCloud(images, nullptr, progress), std::invalid_argument);
+}
+
+TEST_F(Reconstruction, AMeshFromThePhotographsIsTheFusionOfFreshDepthMapsFinishedAsAsked) {
+    SurfaceReconstruction surface(images);
+    static_cast<SurfaceReconstructionOptions&>(surface) = siteMesh().surface;
+    surface.workspace = runDepthMaps(Level::Medium);
+    const MorvaneMesh::Ptr fused = surface.run();
+    QDir(temporary("depthmaps")).removeRecursively();
+
+    MeshFromImagesOptions options = siteMesh();
+    Approximator::Root plain;
+    EXPECT_TRUE(sameMesh(*meshFromImages(images, options, plain), *fused)) << "a script's surface reconstruction";
+    EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+
+    options.maxTriangles = fused->triangleCount() / 4;
+    options.colours = true;
+    Approximator::Root finishing;
+    const MorvaneMesh::Ptr finished = meshFromImages(images, options, finishing);
+    EXPECT_LE(finished->triangleCount(), options.maxTriangles);
+    EXPECT_TRUE(finished->name().startsWith("Mesh_"));
+    MeshSimplification simplification;
+    simplification.setMaxTriangles(options.maxTriangles);
+    MeshColorizer colorizer(nullptr, images.get());
+    MorvaneMesh::Ptr byHand = fused;
+    Approximator::Root progress;
+    finishMesh(byHand, simplification, &colorizer, nullptr, progress);
+    EXPECT_TRUE(sameMesh(*finished, *byHand));
+    EXPECT_FALSE(sameMesh(*finished, *fused));
+}
+
+/// The cloud's fusion filters the maps in place, and the mesh is made of what it left.
+TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheSameDepthMaps) {
+    const MeshFromImagesOptions mesh = siteMesh();
+    const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
+    std::map<QString, QDateTime> mapsOfTheCloud;
+    std::vector<QString> handed;
+    MorvanePointCloud::Ptr cloud;
+    MorvaneMesh::Ptr surface;
+    const ReconstructionResults results{.cloud =
+                                            [&](const MorvanePointCloud::Ptr& made) {
+                                                cloud = made;
+                                                handed.push_back("cloud");
+                                                mapsOfTheCloud = depthMapFiles();
+                                            },
+                                        .mesh =
+                                            [&](const MorvaneMesh::Ptr& made) {
+                                                surface = made;
+                                                handed.push_back("mesh");
+                                                // Computing them again would have emptied the folder first.
+                                                const auto maps = depthMapFiles();
+                                                EXPECT_TRUE(std::ranges::any_of(mapsOfTheCloud, [&](const auto& file) {
+                                                    return maps.contains(file.first) &&
+                                                           maps.at(file.first) == file.second;
+                                                }));
+                                            },
+                                        .orthophoto = [&](const MorvaneDOF::Ptr&) { handed.push_back("orthophoto"); }};
+    Approximator::Root progress;
+    reconstructFromImages(images, plan, results, progress);
+    EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
+    EXPECT_FALSE(mapsOfTheCloud.empty());
+    EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+
+    MorvanePointCloud::Ptr alone;
+    MorvaneMesh::Ptr after;
+    {
+        SharedDepthMaps depthMaps(images, mesh.depthMaps);
+        Approximator::Root first, second;
+        alone = reconstructDenseCloud(images, mesh.depthMaps, depthMaps, first);
+        after = meshFromImages(images, mesh, depthMaps, second);
+    }
+    EXPECT_TRUE(cloud->storedPoints() == alone->storedPoints());
+    EXPECT_TRUE(sameMesh(*surface, *after));
+    EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+}
+
+TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
+    const ReconstructionPlan plan{.dense = siteMesh().depthMaps, .mesh = siteMesh()};
+    const ReconstructionResults results{
+        .cloud = [](const MorvanePointCloud::Ptr&) { throw std::runtime_error("no room for the cloud"); },
+        .mesh = [](const MorvaneMesh::Ptr&) { ADD_FAILURE() << "a mesh after the failure"; }};
+    Approximator::Root progress;
+    EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("no room for the cloud"));
+    EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 }
 
 TEST(ReconstructionOptions, TheWindowTakesTheThreadLimitOfTheSettingsDialog) {

@@ -4,6 +4,7 @@
 #include "io/result_copies.h"
 #include "io/results/caddy_profiles.h"
 #include "io/results/json_formats.h"
+#include "project/project.h"
 #include "support/container/container_oracle.h"
 
 #include <QCryptographicHash>
@@ -277,6 +278,23 @@ TEST_F(MeshFormats, ResultCopiesStayInTheResultsFolder) {
     EXPECT_TRUE(QFile::exists(path("Qvproject/results/.._.._x.ply")));
     EXPECT_EQ(saveImageToResults(folder.path(), mesh->texture(0).image->toImage(), "a/b"),
               path("Qvproject/results/a_b.png"));
+}
+
+TEST_F(MeshFormats, AResultIsInTheProjectBeforeItsCopyIsWritten) {
+    MorvaneProject project;
+    project.imageSet()->setBaseDirectory(folder.path());
+    const auto cloud = makeCloud(3);
+    cloud->setName("cloud");
+    addPointCloudWithCopy(project, cloud, *axes);
+    EXPECT_EQ(project.pointClouds().size(), 1u);
+    EXPECT_TRUE(QFile::exists(path("Qvproject/results/cloud.ply")));
+
+    ASSERT_TRUE(QDir(path("Qvproject/results")).removeRecursively());
+    put("Qvproject/results", "in the way");
+    EXPECT_THROW(addMeshWithCopy(project, makeMesh(), *axes), std::runtime_error);
+    EXPECT_THROW(addPointCloudWithCopy(project, makeCloud(1), *axes), std::runtime_error);
+    EXPECT_EQ(project.meshes().size(), 1u);
+    EXPECT_EQ(project.pointClouds().size(), 2u);
 }
 
 TEST_F(MeshFormats, PlyFilesKeepTheirBytes) {

@@ -107,6 +107,7 @@ TEST_F(Results, OrthophotosAreCutSavedAndLoaded) {
 TEST_F(Results, BadCallsAreCaughtAndChangeNothing) {
     expectErrors({
         {"cloud.save('a.abc')", "Error: PointCloud - Unsupported format"},
+        {"cloud.save('a.zlas')", "Error: PointCloud - Unsupported format"},
         {"cloud.save('no/such/folder.las')", "Error: "},
         {"dsm.save('a.abc')", "Error: Mesh - Unsupported format"},
         {"photo.save('a.kmz')", "Error: DOF save - Unsupported format"},

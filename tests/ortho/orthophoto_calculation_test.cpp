@@ -1,4 +1,7 @@
+#include "core/files/folders.h"
 #include "core/progress/approximator.h"
+#include "crs/cs_handler.h"
+#include "ortho/orthophoto_jobs.h"
 #include "ortho/project_calculations.h"
 #include "project/project.h"
 #include "scenes.h"
@@ -49,6 +52,34 @@ protected:
     MorDofCalculationOptions options;
     MorvaneProject project;
 };
+
+/// The orthophoto command's choice, on the project's own photographs: a surface model is mosaicked as by hand, and a
+/// copy is kept in the results folder; a mesh without texture that is no surface model is refused.
+TEST_F(DofCalculation, TheOrthophotoOfASurfaceModelIsTheMosaicAndKeepsACopy) {
+    static_cast<BundleData&>(*project.imageSet()->bundle()) = *options.imageSet->bundle();
+    project.imageSet()->setBaseDirectory(options.imageSet->baseDirectory());
+    project.imageSet()->syncMetadataWithViews();
+    const MorvaneDOF::Ptr byHand = run();
+    const CsHandler handler = CsHandler::metric();
+    const OrthophotoCalculationOptions source{.mesh = options.dsm,
+                                              .resolution = options.dsm->cellSize() / options.resolution};
+    Approximator::Root progress;
+    const MorvaneDOF::Ptr chosen = calculateOrthophoto(project, source, handler, progress);
+    ASSERT_EQ(project.dofs().size(), 2u);
+    EXPECT_EQ(project.dofs()[1], chosen);
+    ASSERT_EQ(chosen->subimages().size(), byHand->subimages().size());
+    for (std::size_t tile = 0; tile < chosen->subimages().size(); ++tile) {
+        EXPECT_EQ(chosen->subimages()[tile].offset, byHand->subimages()[tile].offset);
+        EXPECT_TRUE(chosen->subimages()[tile].image->toImage() == byHand->subimages()[tile].image->toImage());
+    }
+    EXPECT_EQ(resultsDirectory(folder.path()).entryList({"*.jpg"}, QDir::Files).size(), 1);
+
+    Approximator::Root refused;
+    EXPECT_THROW(
+        calculateOrthophoto(project, {.mesh = std::make_shared<MorvaneMesh>(), .resolution = 0.1}, handler, refused),
+        std::runtime_error);
+    EXPECT_EQ(project.dofs().size(), 2u);
+}
 
 TEST(DofTiling, SharesBoundaryNodesAndRefusesAbsurdJobs) {
     EXPECT_THAT(splitIntoTiles({1002, 3}, 50), testing::ElementsAre(QRect(0, 0, 252, 3), QRect(251, 0, 251, 3),

@@ -1,10 +1,10 @@
 """A cloud service on 127.0.0.1 for the upload tests: the password-grant login, the three REST calls and tus 1.0.0.
 
-    cloud_server.py PORT FOLDER [DIE_AFTER]
+    cloud_server.py PORT FOLDER [DIE_AFTER] [--refuse-chunks=STATUS]
 
 Uploads are kept as files in FOLDER, so a server started again on the same folder resumes them. With DIE_AFTER the
-server ends itself, in the middle of a chunk, once it holds that many bytes of an upload. It prints "ready" when it
-listens.
+server ends itself, in the middle of a chunk, once it holds that many bytes of an upload. With --refuse-chunks it
+answers every chunk with STATUS and keeps none of it. It prints "ready" when it listens.
 """
 import http.server
 import json
@@ -12,8 +12,11 @@ import os
 import sys
 import urllib.parse
 
-PORT, FOLDER = int(sys.argv[1]), sys.argv[2]
-DIE_AFTER = int(sys.argv[3]) if len(sys.argv) > 3 else None
+OPTIONS = dict(argument[2:].split("=", 1) for argument in sys.argv[1:] if argument.startswith("--"))
+POSITIONAL = [argument for argument in sys.argv[1:] if not argument.startswith("--")]
+PORT, FOLDER = int(POSITIONAL[0]), POSITIONAL[1]
+DIE_AFTER = int(POSITIONAL[2]) if len(POSITIONAL) > 2 else None
+REFUSED_CHUNKS = int(OPTIONS["refuse-chunks"]) if "refuse-chunks" in OPTIONS else None
 TOKEN = "token-of-surveyor"
 BASE = f"http://127.0.0.1:{PORT}"
 
@@ -92,6 +95,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_PATCH(self):
         if not self.authorised():
             return
+        if REFUSED_CHUNKS is not None:
+            self.body()
+            return self.answer(REFUSED_CHUNKS)
         offset = int(self.headers["Upload-Offset"])
         if offset != os.path.getsize(path_of(self.path)):
             return self.answer(409)

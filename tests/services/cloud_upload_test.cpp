@@ -54,12 +54,13 @@ protected:
         WebPolicy::instance().allowLoopbackHttp = false;
     }
 
-    void startServer(std::optional<qint64> dieAfter = {}) {
+    void startServer(std::optional<qint64> dieAfter = {}, const QStringList& options = {}) {
         server = std::make_unique<QProcess>();
         QStringList arguments{support::sourcePath("tests/services/cloud_server.py"), QString::number(port),
                               storage.path()};
         if (dieAfter)
             arguments << QString::number(*dieAfter);
+        arguments << options;
         server->start("python3", arguments);
         ASSERT_TRUE(server->waitForReadyRead(10000));
         ASSERT_THAT(server->readAllStandardOutput().toStdString(), HasSubstr("ready"));
@@ -108,6 +109,35 @@ TEST_F(CloudService, ResumesAnUploadAfterTheServerWasKilledAndEndsWithTheSameByt
                 std::ranges::any_of(offsets, [&](qint64 offset) { return offset % (8 << 20) != 0; }))
         << "the upload went on from the offset that the server kept, not from the next chunk";
     EXPECT_EQ(sha256OfFile(storage.filePath("file0")), sha256OfFile(source));
+}
+
+TEST_F(CloudService, AnUploadWhoseChunksAreRefusedFailsWithWhatTheServerAcknowledged) {
+    const QString source = files.filePath("site.qvx");
+    writeRandomFile(source, 3 << 20);
+    for (const auto& [status, reason] : {std::pair{401, "not authorised"}, std::pair{500, "status 500"}}) {
+        SCOPED_TRACE(status);
+        startServer({}, {QString("--refuse-chunks=%1").arg(status)});
+        CloudUploadClient client(base());
+        client.login("surveyor", "s3cret&more");
+        const QUrl tus = client.addSurveyFile(client.createSurveyUpload("p7", "Site"), "site.qvx", 3 << 20);
+        std::vector<qint64> reported;
+        try {
+            client.uploadFile(
+                tus, source,
+                [&](qint64 sent, qint64) {
+                    reported.push_back(sent);
+                    return true;
+                },
+                CloudRetry{.attempts = 2, .pause = std::chrono::milliseconds(1)});
+            ADD_FAILURE() << "a refused upload was reported as done";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(reason));
+            EXPECT_THAT(error.what(), HasSubstr("acknowledged 0 of 3145728 bytes"));
+        }
+        EXPECT_FALSE(reported.empty());
+        EXPECT_TRUE(std::ranges::all_of(reported, [](qint64 sent) { return sent == 0; }));
+        stopServer();
+    }
 }
 
 TEST_F(CloudService, RefusesAWrongPasswordAndCallsWithoutAValidToken) {

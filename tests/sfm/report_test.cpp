@@ -3,6 +3,7 @@
 #include "sfm/report/html_document.h"
 #include "sfm/report/progress.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 #include <tbb/parallel_for.h>
 
@@ -43,11 +44,38 @@ var data1= [10.00000,0.00000,];
 board.createElement('chart', [ data0,data1], {chartStyle:'line',labels:[ data0,data1]});
 var p2 = board.create('point',[1.00000,0.00000], {fixed:true});
 var p3 = board.create('point',[1.00000,2.00000], {fixed:true});
-var li = board.create('line',[p2,p3], {strokeColor:'00ff00',strokeWidth:2});
+var li = board.create('line',[p2,p3], {strokeColor:'#00ff00',strokeWidth:2});
 board.unsuspendUpdate();
 board.setBoundingBox([-0.20000,12.00000,1.20000,-2.00000]);
 </script>
 )"));
+}
+
+/// Saved into TOLLVIK_SCREENSHOTS, when it names a folder, to be opened in a browser without a network.
+TEST(Report, CarriesItsChartLibraryAndLinksNothing) {
+    htmlDocument::htmlDocumentStream report("Orientation");
+    const std::vector<double> xs = {0.25, 0.75, 1.25, 1.75, 2.25};
+    const std::vector<std::uint64_t> ys = {120, 80, 30, 9, 2};
+    htmlDocument::JSXGraphWrapper chart("residuals", 600, 300);
+    chart.addXYChart(xs, ys, "line,point");
+    chart.addLine(1.5, 0, 1.5, 120, "00ff00");
+    report.pushInfo(htmlDocument::htmlMarkup("h2", "Histogram of reprojection-residuals"),
+                    chart.finish(htmlDocument::autoViewport(xs, ys)));
+    const std::string document = report.getDoc();
+    if (const QString folder = qEnvironmentVariable("TOLLVIK_SCREENSHOTS"); !folder.isEmpty()) {
+        QFile file(folder + "/orientation_report.html");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(document.data(), qint64(document.size()));
+    }
+    for (const char* resource : {":/jsxgraph/distrib/jsxgraphcore.js", ":/jsxgraph/distrib/jsxgraph.css"}) {
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << resource;
+        EXPECT_NE(document.find(file.readAll().toStdString()), std::string::npos) << resource;
+    }
+    EXPECT_THAT(document, testing::Not(testing::HasSubstr("<link")));
+    EXPECT_THAT(document, testing::Not(testing::ContainsRegex("<script[^>]*src=")));
+    EXPECT_THAT(document, testing::HasSubstr("<title>Orientation</title>"));
+    EXPECT_THAT(document, testing::StartsWith("<html><head>\n<meta charset=\"utf-8\">"));
 }
 
 TEST(Report, GraphNamesNodesByTheirIds) {

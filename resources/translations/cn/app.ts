@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>正在启动 Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>报告已写入 %1</translation></message>
   <message><source>generate_report_tip</source><translation>为当前项目生成 PDF 报告。</translation></message>
   <message><source>load_external_images_tip</source><translation>加载外部影像，例如 360 度球形影像</translation></message>
   <message><source>show_images</source><translation>照片</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>正在运行密集重建</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>按 %1 张照片的 GPS 定位；平面偏差 RMS %2（最大 %3），高程偏差 RMS %4（最大 %5）</translation></message>
   <message><source>bundle_adjustment</source><translation>光束法平差</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
   <message><source>continue</source><translation>继续</translation></message>

@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>所选分组中没有覆盖该数据的 UTM 带。</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 张图像的元数据中没有位置，保留其遥测数据：%2</translation></message>
+  <message><source>images_without_position</source><translation>%1 张影像的元数据中没有位置，保留其原有遥测数据：%2</translation></message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>正在简化网格</translation></message>
-  <message><source>no_triangles_wanted</source><translation>网格不能简化为零个三角形：请至少要求一个</translation></message>
+  <message><source>no_triangles_wanted</source><translation>网格不能简化为零个三角形：请至少指定一个</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>正在计算网格纹理</translation></message>

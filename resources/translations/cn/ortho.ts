@@ -27,8 +27,8 @@
   <message><source>labeling_holes</source><translation>正在标记空洞</translation></message>
   <message><source>smoothing_surface</source><translation>正在平滑表面</translation></message>
   <message><source>error_dsm_no_points</source><translation>点云中没有所选类别的点，无法生成规则格网</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>单元大小大于点云：规则格网将没有单元</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>没有任何单元的所有角点都有高程：对该单元大小而言点间距过大，且空洞未被填充</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>格网间距大于点云范围：规则格网将没有格网单元</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>没有任何格网单元的所有角点都有高程：点间距相对格网间距过大，且未填补空洞</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>无法分配足够的内存。</translation></message>

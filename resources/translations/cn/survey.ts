@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>已生成</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>轮廓“%1”位于两个曲面共同覆盖的区域之外：其中没有体积</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>边界“%1”位于两个表面共同覆盖的范围之外：其中没有体积</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>正在计算纵断面</translation></message>

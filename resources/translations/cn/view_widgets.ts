@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>发生错误：%1</translation></message>
   <message><source>exception_unknown</source><translation>发生未知错误</translation></message>
   <message><source>Busy, please wait...</source><translation>正忙，请稍候...</translation></message>
+  <message><source>file_name_with_quote</source><translation>文件名不能包含字符 "。请输入不含该字符的名称。</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>错误</translation></message>

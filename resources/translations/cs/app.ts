@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Spouštění Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Zpráva zapsána do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvořit protokol aktuálního projektu ve formátu PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načíst externí snímky, například sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografie</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Probíhá hustá rekonstrukce</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umístěno podle GPS %1 snímků; odchylka polohová RMS %2 (největší %3), výšková RMS %4 (největší %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Vyrovnání svazku</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>continue</source><translation>Pokračovat</translation></message>

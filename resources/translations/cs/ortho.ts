@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolace díry:</translation></message>
   <message><source>labeling_holes</source><translation>Označování děr</translation></message>
   <message><source>smoothing_surface</source><translation>Vyhlazování povrchu</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Mračno bodů nemá žádné body zvolených tříd, z nichž by vznikla pravidelná mřížová síť</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Mračno bodů nemá žádné body zvolených tříd, ze kterých by šla vytvořit pravidelná mřížová síť</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>Velikost buňky je větší než mračno bodů: pravidelná mřížová síť by neměla žádné buňky</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Žádná buňka nemá výšky ve všech rozích: body leží pro velikost buňky příliš daleko od sebe a jejich díry se nevyplňují</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Žádná buňka nemá výšky ve všech rozích: body leží pro tuto velikost buňky příliš daleko od sebe a díry se nevyplňují</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nelze alokovat dostatek paměti.</translation></message>

@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>vygenerováno</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Obrys „%1“ leží mimo oblast, kterou pokrývají obě plochy: neobsahuje žádný objem</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obrys „%1“ leží mimo oblast, kterou pokrývají oba povrchy: neobsahuje žádný objem</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Výpočet podélného profilu</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Došlo k chybě: %1</translation></message>
   <message><source>exception_unknown</source><translation>Došlo k neznámé chybě</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdněno, čekejte prosím...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Název souboru nesmí obsahovat znak ". Zadejte název bez něj.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Chyba</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik wird gestartet</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Bericht geschrieben nach %1</translation></message>
   <message><source>generate_report_tip</source><translation>Einen PDF-Bericht des aktuellen Projekts erstellen.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe Bilder wie 360-Grad-Kugelbilder laden</translation></message>
   <message><source>show_images</source><translation>Foto</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Dichte Rekonstruktion läuft</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Nach dem GPS von %1 Fotos platziert; Abweichung Lage RMS %2 (größte %3), Höhe RMS %4 (größte %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Bündelblockausgleichung</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>continue</source><translation>Weiter</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Ein Fehler ist aufgetreten: %1</translation></message>
   <message><source>exception_unknown</source><translation>Ein unbekannter Fehler ist aufgetreten</translation></message>
   <message><source>Busy, please wait...</source><translation>Beschäftigt, bitte warten...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Ein Dateiname darf das Zeichen " nicht enthalten. Geben Sie den Namen ohne es ein.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Fehler</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Report written to %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generate a pdf report of your current project.</translation></message>
   <message><source>load_external_images_tip</source><translation>Load external images such as 360-degree spherical images</translation></message>
   <message><source>show_images</source><translation>Photograph</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Placed by the GPS of %1 photographs, which it misses by RMS %2 (largest %3) in plan and RMS %4 (largest %5) in height</translation></message>
   <message><source>bundle_adjustment</source><translation>Bundle Adjustment</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>continue</source><translation>Continue</translation></message>

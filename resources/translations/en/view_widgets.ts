@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>An error has occurred: %1</translation></message>
   <message><source>exception_unknown</source><translation>Unknown error has occurred</translation></message>
   <message><source>Busy, please wait...</source><translation>Busy, please wait...</translation></message>
+  <message><source>file_name_with_quote</source><translation>A file name cannot hold the character ". Type the name without it.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Error</translation></message>

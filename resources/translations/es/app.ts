@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Iniciando Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Informe escrito en %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generar un informe PDF del proyecto actual.</translation></message>
   <message><source>load_external_images_tip</source><translation>Cargar imágenes externas, como imágenes esféricas de 360 grados</translation></message>
   <message><source>show_images</source><translation>Fotografía</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Ejecutando la reconstrucción densa</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Situado con el GPS de %1 fotos; desviación en planta RMS %2 (máximo %3), en altura RMS %4 (máximo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Ajuste de haces</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>continue</source><translation>Continuar</translation></message>

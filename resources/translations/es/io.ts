@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
-  <message><source>empty_file_note</source><translation>%1 está vacío: no se leyó nada de él</translation></message>
+  <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>

@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Simplificando la malla</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Una malla no se puede simplificar a cero triángulos: pida al menos uno</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Una malla no se puede simplificar a cero triángulos: indique al menos uno</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Calculando la textura de la malla</translation></message>

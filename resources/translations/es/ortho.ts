@@ -26,7 +26,7 @@
   <message><source>interpolating_hole</source><translation>Interpolando hueco:</translation></message>
   <message><source>labeling_holes</source><translation>Etiquetando huecos</translation></message>
   <message><source>smoothing_surface</source><translation>Suavizando la superficie</translation></message>
-  <message><source>error_dsm_no_points</source><translation>La nube de puntos no tiene puntos de las clases elegidas con los que hacer una malla de cuadrícula regular</translation></message>
+  <message><source>error_dsm_no_points</source><translation>La nube de puntos no tiene puntos de las clases elegidas con los que crear una malla de cuadrícula regular</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>El tamaño de celda es mayor que la nube de puntos: la malla de cuadrícula regular no tendría celdas</translation></message>
   <message><source>error_dsm_too_sparse</source><translation>Ninguna celda tiene alturas en todas sus esquinas: los puntos están demasiado separados para el tamaño de celda y sus huecos no se rellenan</translation></message>
 </context>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Se ha producido un error: %1</translation></message>
   <message><source>exception_unknown</source><translation>Se ha producido un error desconocido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, espere...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Un nombre de archivo no puede contener el carácter ". Escriba el nombre sin él.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Error</translation></message>

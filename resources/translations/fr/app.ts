@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapport écrit dans %1</translation></message>
   <message><source>generate_report_tip</source><translation>Générer un rapport PDF du projet en cours.</translation></message>
   <message><source>load_external_images_tip</source><translation>Charger des images externes, comme des images sphériques à 360 degrés</translation></message>
   <message><source>show_images</source><translation>Photo</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Reconstruction dense en cours</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Placé par le GPS de %1 photos ; écart en planimétrie RMS %2 (maximum %3), en altimétrie RMS %4 (maximum %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Aérotriangulation</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>continue</source><translation>Continuer</translation></message>

@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Hors des éléments de plan et des axes, non lus : %1 lignes, %2 courbes</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
-  <message><source>empty_file_note</source><translation>%1 est vide : rien n'en a été lu</translation></message>
+  <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>

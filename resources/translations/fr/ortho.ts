@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolation du trou :</translation></message>
   <message><source>labeling_holes</source><translation>Repérage des trous</translation></message>
   <message><source>smoothing_surface</source><translation>Lissage de la surface</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Le nuage de points n'a aucun point des classes choisies pour en faire un maillage en grille régulière</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>La taille de cellule dépasse le nuage de points : le maillage en grille régulière n'aurait aucune cellule</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Aucune cellule n'a de hauteur à tous ses coins : les points sont trop espacés pour la taille de cellule, et leurs trous ne sont pas comblés</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Le nuage de points n'a aucun point des classes choisies pour calculer un maillage en grille régulière</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>La taille de cellule est plus grande que le nuage de points : le maillage en grille régulière n'aurait aucune cellule</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Aucune cellule n'a d'altitude à tous ses coins : les points sont trop espacés pour la taille de cellule, et les trous ne sont pas comblés</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Impossible d'allouer assez de mémoire.</translation></message>

@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>généré</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Le contour « %1 » se trouve hors de la zone que couvrent les deux surfaces : il ne contient aucun volume</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Le contour « %1 » se trouve hors de la zone couverte par les deux surfaces : il ne contient aucun volume</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Calcul du profil en long</translation></message>

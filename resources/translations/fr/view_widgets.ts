@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Une erreur est survenue : %1</translation></message>
   <message><source>exception_unknown</source><translation>Une erreur inconnue est survenue</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupé, veuillez patienter...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Un nom de fichier ne peut pas contenir le caractère ". Saisissez le nom sans lui.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Erreur</translation></message>

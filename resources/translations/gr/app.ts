@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Εκκίνηση του Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Η αναφορά γράφτηκε στο %1</translation></message>
   <message><source>generate_report_tip</source><translation>Δημιουργία αναφοράς PDF του τρέχοντος έργου.</translation></message>
   <message><source>load_external_images_tip</source><translation>Φόρτωση εξωτερικών εικόνων, όπως σφαιρικών εικόνων 360 μοιρών</translation></message>
   <message><source>show_images</source><translation>Φωτογραφία</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Εκτέλεση πυκνής ανακατασκευής</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Τοποθετήθηκε με το GPS %1 φωτογραφιών· απόκλιση οριζοντιογραφική RMS %2 (μέγιστη %3), υψομετρική RMS %4 (μέγιστη %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Συνόρθωση δέσμης</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>continue</source><translation>Συνέχεια</translation></message>

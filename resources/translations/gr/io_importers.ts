@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Καμία ζώνη UTM της επιλεγμένης ομάδας δεν καλύπτει τα δεδομένα.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 εικόνες δεν έχουν θέση στα μεταδεδομένα τους και διατηρούν την τηλεμετρία τους: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 εικόνες δεν έχουν θέση στα μεταδεδομένα τους και κρατούν την τηλεμετρία τους: %2</translation></message>
 </context>
 </TS>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Παρεμβολή κενού:</translation></message>
   <message><source>labeling_holes</source><translation>Σήμανση κενών</translation></message>
   <message><source>smoothing_surface</source><translation>Εξομάλυνση επιφάνειας</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Το νέφος σημείων δεν έχει σημεία των επιλεγμένων κλάσεων για κανονικό πλέγμα καννάβου</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>Το μέγεθος κελιού είναι μεγαλύτερο από το νέφος σημείων: το κανονικό πλέγμα δεν θα είχε κελιά</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Κανένα κελί δεν έχει υψόμετρα σε όλες τις γωνίες του: τα σημεία απέχουν πολύ για το μέγεθος κελιού και τα κενά τους δεν γεμίζονται</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Το νέφος σημείων δεν έχει σημεία των επιλεγμένων κλάσεων για πλέγμα κανονικού καννάβου</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>Το μέγεθος κελιού είναι μεγαλύτερο από το νέφος σημείων: το πλέγμα κανονικού καννάβου δεν θα είχε κελιά</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Κανένα κελί δεν έχει υψόμετρα σε όλες τις γωνίες του: τα σημεία απέχουν πολύ για το μέγεθος κελιού και τα κενά τους δεν συμπληρώνονται</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Δεν είναι δυνατή η δέσμευση αρκετής μνήμης.</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Παρουσιάστηκε σφάλμα: %1</translation></message>
   <message><source>exception_unknown</source><translation>Παρουσιάστηκε άγνωστο σφάλμα</translation></message>
   <message><source>Busy, please wait...</source><translation>Απασχολημένο, περιμένετε...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει τον χαρακτήρα ". Πληκτρολογήστε το όνομα χωρίς αυτόν.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Σφάλμα</translation></message>

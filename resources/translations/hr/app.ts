@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Pokretanje Tollvika</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Izvješće zapisano u %1</translation></message>
   <message><source>generate_report_tip</source><translation>Izradi PDF izvješće trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj vanjske slike, npr. sferne slike od 360 stupnjeva</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Postavljeno prema GPS-u %1 snimaka; odstupanje položajno RMS %2 (najviše %3), visinski RMS %4 (najviše %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izjednačenje snopova</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>
   <message><source>continue</source><translation>Nastavi</translation></message>

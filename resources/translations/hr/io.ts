@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Izvan planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cijele kružnice, nepročitani: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA uzorke od 8 bita ili jedan sivi kanal od 8 ili 16 bita</translation></message>
-  <message><source>empty_file_note</source><translation>%1 je prazna: iz nje nije ništa pročitano</translation></message>
+  <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

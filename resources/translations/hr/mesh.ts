@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Pojednostavljivanje mreže</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Mreža se ne može pojednostaviti na nula trokuta: zatražite barem jedan</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Mreža se ne može pojednostaviti na nula trokuta: zadajte barem jedan</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Izračun teksture mreže</translation></message>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolacija rupe:</translation></message>
   <message><source>labeling_holes</source><translation>Označavanje rupa</translation></message>
   <message><source>smoothing_surface</source><translation>Zaglađivanje plohe</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Oblak točaka nema točaka odabranih klasa od kojih bi nastala pravilna mrežna mreža</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>Veličina ćelije veća je od oblaka točaka: pravilna mreža ne bi imala ćelija</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Nijedna ćelija nema visine u svim kutovima: točke su predaleko jedna od druge za veličinu ćelije, a njihove rupe se ne popunjavaju</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Oblak točaka nema točaka odabranih klasa od kojih bi nastala mreža pravilnog rastera</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>Veličina ćelije veća je od oblaka točaka: mreža pravilnog rastera ne bi imala ćelija</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Nijedna ćelija nema visine u svim kutovima: točke su za tu veličinu ćelije predaleko jedna od druge, a rupe se ne popunjavaju</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nije moguće zauzeti dovoljno memorije.</translation></message>

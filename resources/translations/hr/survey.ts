@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generirano</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Obris „%1” nalazi se izvan područja koje pokrivaju obje plohe: ne sadrži volumen</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obris „%1” leži izvan područja koje pokrivaju obje plohe: ne sadrži volumen</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Izračun uzdužnog profila</translation></message>

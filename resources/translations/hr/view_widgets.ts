@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Došlo je do pogreške: %1</translation></message>
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate pogreške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, pričekajte...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Naziv datoteke ne smije sadržavati znak ". Upišite naziv bez njega.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Pogreška</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>A Tollvik indítása</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>A jelentés ide került: %1</translation></message>
   <message><source>generate_report_tip</source><translation>PDF-jelentés készítése az aktuális projektről.</translation></message>
   <message><source>load_external_images_tip</source><translation>Külső képek, például 360 fokos gömbképek betöltése</translation></message>
   <message><source>show_images</source><translation>Fénykép</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Sűrű rekonstrukció futtatása</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 fénykép GPS-adatai alapján elhelyezve; eltérés vízszintesen RMS %2 (legnagyobb %3), magasságban RMS %4 (legnagyobb %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Kötegkiegyenlítés</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>continue</source><translation>Folytatás</translation></message>

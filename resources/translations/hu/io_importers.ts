@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>A kiválasztott csoport egyik UTM-zónája sem fedi le az adatokat.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 kép metaadataiban nincs pozíció, ezek megtartják a telemetriájukat: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 kép metaadataiban nincs pozíció, ezek megtartják telemetriájukat: %2</translation></message>
 </context>
 </TS>

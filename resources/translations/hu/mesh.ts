@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Háló egyszerűsítése</translation></message>
-  <message><source>no_triangles_wanted</source><translation>A háló nem egyszerűsíthető nulla háromszögre: legalább egyet adjon meg</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Egy háló nem egyszerűsíthető nulla háromszögre: legalább egyet adjon meg</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Hálótextúra számítása</translation></message>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Lyuk interpolálása:</translation></message>
   <message><source>labeling_holes</source><translation>Lyukak megjelölése</translation></message>
   <message><source>smoothing_surface</source><translation>Felület simítása</translation></message>
-  <message><source>error_dsm_no_points</source><translation>A pontfelhőben nincs a kiválasztott osztályokba tartozó pont, amelyből szabályos rácsháló készülhetne</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>A cellaméret nagyobb a pontfelhőnél: a szabályos rácshálónak nem lenne cellája</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Egyik cellának sincs magassága minden sarkában: a pontok túl messze vannak egymástól a cellamérethez, és a lyukak nincsenek kitöltve</translation></message>
+  <message><source>error_dsm_no_points</source><translation>A pontfelhőben nincs a választott osztályokba tartozó pont, amelyből szabályos rácsú háló készülhetne</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>A cellaméret nagyobb a pontfelhőnél: a szabályos rácsú hálónak nem lenne cellája</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Egyik cellának sincs magassága minden sarkában: a pontok a cellamérethez képest túl messze vannak egymástól, és a lyukak nincsenek kitöltve</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nem foglalható le elég memória.</translation></message>

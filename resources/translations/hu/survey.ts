@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>létrehozva</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>A(z) „%1” körvonal kívül esik a két felület által lefedett területen: nincs benne térfogat</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>A(z) „%1” körvonal a két felület által közösen lefedett területen kívül esik: nincs benne térfogat</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Hossz-szelvény számítása</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Hiba történt: %1</translation></message>
   <message><source>exception_unknown</source><translation>Ismeretlen hiba történt</translation></message>
   <message><source>Busy, please wait...</source><translation>Foglalt, kérjük, várjon...</translation></message>
+  <message><source>file_name_with_quote</source><translation>A fájlnév nem tartalmazhatja a " karaktert. Írja be a nevet nélküle.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Hiba</translation></message>

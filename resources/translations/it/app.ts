@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Avvio di Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapporto scritto in %1</translation></message>
   <message><source>generate_report_tip</source><translation>Genera un report PDF del progetto corrente.</translation></message>
   <message><source>load_external_images_tip</source><translation>Carica immagini esterne, come immagini sferiche a 360 gradi</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Ricostruzione densa in corso</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Posizionato con il GPS di %1 foto; scarto planimetrico RMS %2 (massimo %3), altimetrico RMS %4 (massimo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Compensazione a fasci</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>continue</source><translation>Continua</translation></message>

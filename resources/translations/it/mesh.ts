@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Semplificazione della mesh</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Una mesh non può essere semplificata a zero triangoli: chiederne almeno uno</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Una mesh non può essere semplificata a zero triangoli: indicarne almeno uno</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Calcolo della texture della mesh</translation></message>

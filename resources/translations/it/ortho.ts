@@ -28,7 +28,7 @@
   <message><source>smoothing_surface</source><translation>Levigatura della superficie</translation></message>
   <message><source>error_dsm_no_points</source><translation>La nuvola di punti non ha punti delle classi scelte con cui creare una mesh a griglia regolare</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>La dimensione della cella è maggiore della nuvola di punti: la mesh a griglia regolare non avrebbe celle</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Nessuna cella ha quote in tutti i suoi angoli: i punti sono troppo distanti per la dimensione della cella e i buchi non vengono riempiti</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Nessuna cella ha quote in tutti i suoi vertici: i punti sono troppo distanti per la dimensione della cella e i buchi non vengono riempiti</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Impossibile allocare memoria sufficiente.</translation></message>

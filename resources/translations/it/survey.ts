@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generato</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Il contorno «%1» è fuori dall'area coperta da entrambe le superfici: non contiene volume</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Il contorno «%1» si trova fuori dall'area coperta da entrambe le superfici: non contiene volume</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Calcolo del profilo longitudinale</translation></message>

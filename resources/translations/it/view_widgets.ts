@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Si è verificato un errore: %1</translation></message>
   <message><source>exception_unknown</source><translation>Si è verificato un errore sconosciuto</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupato, attendere...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Un nome di file non può contenere il carattere ". Digitare il nome senza di esso.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Errore</translation></message>

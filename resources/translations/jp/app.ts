@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik を起動中</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>レポートを %1 に書き出しました</translation></message>
   <message><source>generate_report_tip</source><translation>現在のプロジェクトの PDF レポートを作成します。</translation></message>
   <message><source>load_external_images_tip</source><translation>360 度全天球画像などの外部画像を読み込む</translation></message>
   <message><source>show_images</source><translation>写真</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>高密度再構築を実行中</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 枚の写真の GPS で配置；平面の差 RMS %2（最大 %3）、高さの差 RMS %4（最大 %5）</translation></message>
   <message><source>bundle_adjustment</source><translation>バンドル調整</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>continue</source><translation>続行</translation></message>

@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>選択したグループの UTM ゾーンにデータを含むものがありません。</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 枚の画像はメタデータに位置がなく、テレメトリをそのまま保持します: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 枚の画像はメタデータに位置がないため、テレメトリはそのままです: %2</translation></message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>メッシュを簡略化中</translation></message>
-  <message><source>no_triangles_wanted</source><translation>メッシュを三角形ゼロに簡略化することはできません: 少なくとも 1 つを指定してください</translation></message>
+  <message><source>no_triangles_wanted</source><translation>メッシュを三角形ゼロに単純化することはできません: 1 以上を指定してください</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>メッシュテクスチャを計算中</translation></message>

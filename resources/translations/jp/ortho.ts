@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>穴を補間中:</translation></message>
   <message><source>labeling_holes</source><translation>穴にラベルを付けています</translation></message>
   <message><source>smoothing_surface</source><translation>サーフェスを平滑化中</translation></message>
-  <message><source>error_dsm_no_points</source><translation>点群に選択したクラスの点がなく、規則格子メッシュを作成できません</translation></message>
+  <message><source>error_dsm_no_points</source><translation>点群に選択したクラスの点がないため、規則格子メッシュを作成できません</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>セルサイズが点群より大きいため、規則格子メッシュにセルができません</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>すべての角に高さを持つセルがありません: セルサイズに対して点の間隔が広すぎ、穴は埋められません</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>すべての角に標高を持つセルがありません: セルサイズに対して点の間隔が広すぎ、穴は埋められません</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>十分なメモリを確保できません。</translation></message>

@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>生成</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>輪郭「%1」は両方のサーフェスが覆う範囲の外にあるため、体積はありません</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>境界「%1」は両方のサーフェスが覆う範囲の外にあるため、体積がありません</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>縦断面を計算中</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>エラーが発生しました: %1</translation></message>
   <message><source>exception_unknown</source><translation>不明なエラーが発生しました</translation></message>
   <message><source>Busy, please wait...</source><translation>処理中です。お待ちください...</translation></message>
+  <message><source>file_name_with_quote</source><translation>ファイル名に文字 " は使えません。この文字を除いた名前を入力してください。</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>エラー</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>보고서를 %1에 저장했습니다</translation></message>
   <message><source>generate_report_tip</source><translation>현재 프로젝트의 PDF 보고서를 생성합니다.</translation></message>
   <message><source>load_external_images_tip</source><translation>360도 구면 이미지 등 외부 이미지 불러오기</translation></message>
   <message><source>show_images</source><translation>사진</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>조밀 재구성 실행 중</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>사진 %1장의 GPS로 배치됨; 평면 편차 RMS %2 (최대 %3), 높이 편차 RMS %4 (최대 %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>번들 조정</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>continue</source><translation>계속</translation></message>

@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>평면 요소와 선형 밖에서 읽지 않은 것: 선 %1개, 곡선 %2개</translation></message>
   <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>정사영상에는 8비트 RGB 또는 RGBA 샘플, 또는 8비트나 16비트 회색 밴드 하나가 필요합니다</translation></message>
-  <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 아무것도 읽지 않았습니다</translation></message>
+  <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>

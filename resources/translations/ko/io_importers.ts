@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>선택한 그룹의 UTM 구역 중 데이터를 포함하는 구역이 없습니다.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1개의 이미지는 메타데이터에 위치가 없어 텔레메트리를 유지합니다: %2</translation></message>
+  <message><source>images_without_position</source><translation>이미지 %1개는 메타데이터에 위치가 없어 기존 텔레메트리를 유지합니다: %2</translation></message>
 </context>
 </TS>

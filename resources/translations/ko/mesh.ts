@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>메시 단순화 중</translation></message>
-  <message><source>no_triangles_wanted</source><translation>메시를 삼각형 0개로 단순화할 수 없습니다: 최소 1개를 지정하십시오</translation></message>
+  <message><source>no_triangles_wanted</source><translation>메시를 삼각형 0개로 단순화할 수 없습니다: 1개 이상을 지정하십시오</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>메시 텍스처 계산 중</translation></message>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>구멍 보간 중:</translation></message>
   <message><source>labeling_holes</source><translation>구멍 레이블 지정 중</translation></message>
   <message><source>smoothing_surface</source><translation>표면 평활화 중</translation></message>
-  <message><source>error_dsm_no_points</source><translation>포인트 클라우드에 정규 격자 메시를 만들 선택한 클래스의 점이 없습니다</translation></message>
+  <message><source>error_dsm_no_points</source><translation>포인트 클라우드에 선택한 클래스의 점이 없어 정규 격자 메시를 만들 수 없습니다</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>셀 크기가 포인트 클라우드보다 커서 정규 격자 메시에 셀이 없습니다</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>모든 모서리에 높이가 있는 셀이 없습니다: 셀 크기에 비해 점 간격이 너무 넓고 구멍은 채워지지 않습니다</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>모든 모서리에 높이가 있는 셀이 없습니다: 셀 크기에 비해 점 간격이 너무 넓고, 구멍은 채워지지 않습니다</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>메모리를 충분히 할당할 수 없습니다.</translation></message>

@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>생성됨</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>윤곽선 “%1”이(가) 두 표면이 모두 덮는 영역 밖에 있어 부피가 없습니다</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>경계 “%1”이(가) 두 표면이 함께 덮는 영역 밖에 있어 체적이 없습니다</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>종단면 계산 중</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>오류가 발생했습니다: %1</translation></message>
   <message><source>exception_unknown</source><translation>알 수 없는 오류가 발생했습니다</translation></message>
   <message><source>Busy, please wait...</source><translation>처리 중입니다. 잠시 기다려 주십시오...</translation></message>
+  <message><source>file_name_with_quote</source><translation>파일 이름에는 " 문자를 사용할 수 없습니다. 이 문자 없이 이름을 입력하십시오.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>오류</translation></message>

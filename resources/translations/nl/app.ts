@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik wordt gestart</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapport geschreven naar %1</translation></message>
   <message><source>generate_report_tip</source><translation>Een PDF-rapport van het huidige project genereren.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe beelden laden, zoals bolvormige 360-gradenbeelden</translation></message>
   <message><source>show_images</source><translation>Foto</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Dichte reconstructie wordt uitgevoerd</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Geplaatst met de GPS van %1 foto's; afwijking ligging RMS %2 (grootste %3), hoogte RMS %4 (grootste %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Bundelblokvereffening</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>continue</source><translation>Doorgaan</translation></message>

@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Geen UTM-zone van de geselecteerde groep dekt de gegevens.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 afbeeldingen hebben geen positie in hun metadata en houden hun telemetrie: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 foto's hebben geen positie in hun metadata en houden hun telemetrie: %2</translation></message>
 </context>
 </TS>

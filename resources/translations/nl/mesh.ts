@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Mesh wordt vereenvoudigd</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Een mesh kan niet tot nul driehoeken worden vereenvoudigd: vraag er minstens één</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Een mesh kan niet tot nul driehoeken worden vereenvoudigd: geef er minstens één op</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Meshtextuur wordt berekend</translation></message>

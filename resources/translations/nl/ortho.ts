@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Gat wordt geïnterpoleerd:</translation></message>
   <message><source>labeling_holes</source><translation>Gaten worden gelabeld</translation></message>
   <message><source>smoothing_surface</source><translation>Oppervlak wordt afgevlakt</translation></message>
-  <message><source>error_dsm_no_points</source><translation>De puntenwolk heeft geen punten van de gekozen klassen om een regelmatig rastermesh van te maken</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>De celgrootte is groter dan de puntenwolk: het regelmatige rastermesh zou geen cellen hebben</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Geen enkele cel heeft hoogten op al haar hoeken: de punten liggen te ver uiteen voor de celgrootte, en hun gaten worden niet gevuld</translation></message>
+  <message><source>error_dsm_no_points</source><translation>De puntenwolk heeft geen punten van de gekozen klassen om een regelmatig-rastermesh van te maken</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>De celgrootte is groter dan de puntenwolk: het regelmatig-rastermesh zou geen cellen hebben</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Geen cel heeft hoogten op al zijn hoeken: de punten liggen te ver uit elkaar voor de celgrootte, en gaten worden niet gevuld</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Kan niet genoeg geheugen toewijzen.</translation></message>

@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>gegenereerd</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>De omtrek ‘%1’ ligt buiten het gebied dat beide oppervlakken bedekken: hij bevat geen volume</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>De omtrek ‘%1’ ligt buiten het gebied dat beide oppervlakken bedekken: er is geen volume binnen</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Lengteprofiel wordt berekend</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Er is een fout opgetreden: %1</translation></message>
   <message><source>exception_unknown</source><translation>Er is een onbekende fout opgetreden</translation></message>
   <message><source>Busy, please wait...</source><translation>Bezig, even geduld...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Een bestandsnaam mag het teken " niet bevatten. Typ de naam zonder dit teken.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Fout</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Uruchamianie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Raport zapisano w %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generuj raport PDF bieżącego projektu.</translation></message>
   <message><source>load_external_images_tip</source><translation>Wczytaj zdjęcia zewnętrzne, np. sferyczne zdjęcia 360 stopni</translation></message>
   <message><source>show_images</source><translation>Zdjęcie</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Wykonywanie gęstej rekonstrukcji</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umieszczono według GPS %1 zdjęć; odchyłka w planie RMS %2 (największa %3), w wysokości RMS %4 (największa %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Wyrównanie wiązki</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>continue</source><translation>Dalej</translation></message>

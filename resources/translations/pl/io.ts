@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
-  <message><source>empty_file_note</source><translation>%1 jest pusty: nic z niego nie odczytano</translation></message>
+  <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>

@@ -28,7 +28,7 @@
   <message><source>smoothing_surface</source><translation>Wygładzanie powierzchni</translation></message>
   <message><source>error_dsm_no_points</source><translation>Chmura punktów nie ma punktów wybranych klas, z których można utworzyć siatkę regularną</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>Rozmiar komórki jest większy niż chmura punktów: siatka regularna nie miałaby komórek</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Żadna komórka nie ma wysokości we wszystkich narożnikach: punkty leżą zbyt daleko od siebie dla tego rozmiaru komórki, a dziury nie są wypełniane</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Żadna komórka nie ma wysokości we wszystkich narożnikach: punkty leżą zbyt daleko od siebie jak na rozmiar komórki, a luki nie są wypełniane</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nie można przydzielić wystarczającej ilości pamięci.</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Wystąpił błąd: %1</translation></message>
   <message><source>exception_unknown</source><translation>Wystąpił nieznany błąd</translation></message>
   <message><source>Busy, please wait...</source><translation>Zajęty, proszę czekać...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Nazwa pliku nie może zawierać znaku ". Wpisz nazwę bez niego.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Błąd</translation></message>

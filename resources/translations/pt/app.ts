@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Iniciando o Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Relatório escrito em %1</translation></message>
   <message><source>generate_report_tip</source><translation>Gerar um relatório PDF do projeto atual.</translation></message>
   <message><source>load_external_images_tip</source><translation>Carregar imagens externas, como imagens esféricas de 360 graus</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Executando a reconstrução densa</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Posicionado pelo GPS de %1 fotografias; desvio em planta RMS %2 (máximo %3), em altura RMS %4 (máximo %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Ajustamento em bloco</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>continue</source><translation>Continuar</translation></message>

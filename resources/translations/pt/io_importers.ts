@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Nenhuma zona UTM do grupo selecionado cobre os dados.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 imagens não têm posição nos seus metadados e mantêm a sua telemetria: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 imagens não têm posição nos metadados e mantêm a sua telemetria: %2</translation></message>
 </context>
 </TS>

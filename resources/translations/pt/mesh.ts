@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Simplificando a malha</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Uma malha não pode ser simplificada para zero triângulos: peça pelo menos um</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Uma malha não pode ser simplificada para zero triângulos: indique pelo menos um</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Calculando a textura da malha</translation></message>

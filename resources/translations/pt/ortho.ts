@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolando buraco:</translation></message>
   <message><source>labeling_holes</source><translation>Rotulando buracos</translation></message>
   <message><source>smoothing_surface</source><translation>Suavizando a superfície</translation></message>
-  <message><source>error_dsm_no_points</source><translation>A nuvem de pontos não tem pontos das classes escolhidas para fazer uma malha de grelha regular</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>O tamanho da célula é maior do que a nuvem de pontos: a malha de grelha regular não teria células</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Nenhuma célula tem alturas em todos os cantos: os pontos estão demasiado afastados para o tamanho da célula e os buracos não são preenchidos</translation></message>
+  <message><source>error_dsm_no_points</source><translation>A nuvem de pontos não tem pontos das classes escolhidas para gerar uma malha em grade regular</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>O tamanho da célula é maior que a nuvem de pontos: a malha em grade regular não teria células</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Nenhuma célula tem alturas em todos os cantos: os pontos estão muito afastados para o tamanho da célula, e os buracos não são preenchidos</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Não foi possível alocar memória suficiente.</translation></message>

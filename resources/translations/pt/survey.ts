@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>gerado</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>O contorno «%1» está fora da área coberta pelas duas superfícies: não contém volume</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>O contorno “%1” está fora da área coberta pelas duas superfícies: não contém volume</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Calculando o perfil longitudinal</translation></message>

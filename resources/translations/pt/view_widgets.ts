@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Ocorreu um erro: %1</translation></message>
   <message><source>exception_unknown</source><translation>Ocorreu um erro desconhecido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, aguarde...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Um nome de ficheiro não pode conter o carácter ". Escreva o nome sem ele.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Erro</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Запуск Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Отчёт записан в %1</translation></message>
   <message><source>generate_report_tip</source><translation>Создать отчёт PDF по текущему проекту.</translation></message>
   <message><source>load_external_images_tip</source><translation>Загрузить внешние снимки, например сферические панорамы 360°</translation></message>
   <message><source>show_images</source><translation>Снимок</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Выполняется плотная реконструкция</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Размещено по GPS %1 снимков; отклонение в плане СКО %2 (наибольшее %3), по высоте СКО %4 (наибольшее %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Уравнивание блока</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>continue</source><translation>Продолжить</translation></message>

@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
-  <message><source>empty_file_note</source><translation>%1 пуст: из него ничего не прочитано</translation></message>
+  <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>

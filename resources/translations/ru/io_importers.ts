@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Ни одна зона UTM выбранной группы не покрывает данные.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>У %1 изображений нет координат в метаданных, их телеметрия сохранена: %2</translation></message>
+  <message><source>images_without_position</source><translation>У %1 снимков нет координат в метаданных, их телеметрия не изменена: %2</translation></message>
 </context>
 </TS>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Интерполяция пустоты:</translation></message>
   <message><source>labeling_holes</source><translation>Разметка пустот</translation></message>
   <message><source>smoothing_surface</source><translation>Сглаживание поверхности</translation></message>
-  <message><source>error_dsm_no_points</source><translation>В облаке точек нет точек выбранных классов для построения регулярной сеточной модели</translation></message>
+  <message><source>error_dsm_no_points</source><translation>В облаке точек нет точек выбранных классов для построения регулярной сетки</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>Размер ячейки больше облака точек: в регулярной сетке не было бы ячеек</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Ни у одной ячейки нет высот во всех углах: точки лежат слишком далеко друг от друга для такого размера ячейки, а пропуски не заполняются</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Ни у одной ячейки нет высот во всех углах: точки лежат слишком далеко друг от друга для этого размера ячейки, а пропуски не заполняются</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Не удалось выделить достаточно памяти.</translation></message>

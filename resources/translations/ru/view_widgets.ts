@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Произошла ошибка: %1</translation></message>
   <message><source>exception_unknown</source><translation>Произошла неизвестная ошибка</translation></message>
   <message><source>Busy, please wait...</source><translation>Занято, подождите...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Имя файла не может содержать символ ". Введите имя без него.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Ошибка</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Spúšťanie Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Správa zapísaná do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvoriť protokol aktuálneho projektu vo formáte PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načítať externé snímky, napríklad sférické snímky 360°</translation></message>
   <message><source>show_images</source><translation>Fotografia</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Prebieha hustá rekonštrukcia</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Umiestnené podľa GPS %1 snímok; odchýlka polohová RMS %2 (najväčšia %3), výšková RMS %4 (najväčšia %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Vyrovnanie zväzku</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>continue</source><translation>Pokračovať</translation></message>

@@ -26,7 +26,7 @@
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošných prvkov a trás nenačítané: %1 čiar, %2 oblúkov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
-  <message><source>empty_file_note</source><translation>%1 je prázdny: nič z neho nebolo načítané</translation></message>
+  <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>

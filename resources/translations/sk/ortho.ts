@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolácia diery:</translation></message>
   <message><source>labeling_holes</source><translation>Označovanie dier</translation></message>
   <message><source>smoothing_surface</source><translation>Vyhladzovanie povrchu</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Mračno bodov nemá žiadne body zvolených tried, z ktorých by vznikla pravidelná mriežková sieť</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Mračno bodov nemá žiadne body zvolených tried, z ktorých by sa dala vytvoriť pravidelná mriežková sieť</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>Veľkosť bunky je väčšia ako mračno bodov: pravidelná mriežková sieť by nemala žiadne bunky</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Žiadna bunka nemá výšky vo všetkých rohoch: body ležia pre veľkosť bunky príliš ďaleko od seba a ich diery sa nevypĺňajú</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Žiadna bunka nemá výšky vo všetkých rohoch: body sú na túto veľkosť bunky príliš ďaleko od seba a diery sa nevypĺňajú</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nemožno alokovať dostatok pamäte.</translation></message>

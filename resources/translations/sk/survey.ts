@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>vygenerované</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Obrys „%1“ leží mimo oblasť, ktorú pokrývajú obe plochy: neobsahuje žiadny objem</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obrys „%1“ leží mimo oblasti, ktorú pokrývajú oba povrchy: neobsahuje žiadny objem</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Výpočet pozdĺžneho profilu</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Nastala chyba: %1</translation></message>
   <message><source>exception_unknown</source><translation>Nastala neznáma chyba</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdnené, čakajte, prosím...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Názov súboru nesmie obsahovať znak ". Zadajte názov bez neho.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Chyba</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Zaganjanje programa Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Poročilo zapisano v %1</translation></message>
   <message><source>generate_report_tip</source><translation>Ustvari poročilo PDF trenutnega projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Naloži zunanje slike, na primer sferične slike 360 stopinj</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvajanje goste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Postavljeno po GPS %1 posnetkov; odstopanje položajno RMS %2 (največ %3), višinsko RMS %4 (največ %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izravnava snopov</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>continue</source><translation>Nadaljuj</translation></message>

@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Poenostavljanje mreže</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Mreže ni mogoče poenostaviti na nič trikotnikov: zahtevajte vsaj enega</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Mreže ni mogoče poenostaviti na nič trikotnikov: navedite vsaj enega</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Izračun teksture mreže</translation></message>

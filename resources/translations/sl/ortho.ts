@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolacija luknje:</translation></message>
   <message><source>labeling_holes</source><translation>Označevanje lukenj</translation></message>
   <message><source>smoothing_surface</source><translation>Glajenje ploskve</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Oblak točk nima točk izbranih razredov, iz katerih bi nastala mreža pravilne mreže</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>Velikost celice je večja od oblaka točk: pravilna mreža ne bi imela celic</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Nobena celica nima višin v vseh kotih: točke so za velikost celice preveč narazen, njihove luknje pa se ne zapolnijo</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Oblak točk nima točk izbranih razredov, iz katerih bi nastala mreža pravilnega rastra</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>Velikost celice je večja od oblaka točk: mreža pravilnega rastra ne bi imela celic</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Nobena celica nima višin v vseh vogalih: točke so za to velikost celice preveč narazen, luknje pa se ne zapolnijo</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Ni mogoče dodeliti dovolj pomnilnika.</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Prišlo je do napake: %1</translation></message>
   <message><source>exception_unknown</source><translation>Prišlo je do neznane napake</translation></message>
   <message><source>Busy, please wait...</source><translation>Zasedeno, počakajte...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Ime datoteke ne sme vsebovati znaka ". Vnesite ime brez njega.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Napaka</translation></message>

@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Pokretanje programa Tollvik</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Извештај записан у %1</translation></message>
   <message><source>generate_report_tip</source><translation>Napravi PDF izveštaj trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj spoljne slike, npr. sferne slike od 360 stepeni</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>Постављено према GPS-у %1 снимака; одступање положајно RMS %2 (највише %3), висински RMS %4 (највише %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izravnanje snopova</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>continue</source><translation>Nastavi</translation></message>

@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Nijedna UTM zona izabrane grupe ne pokriva podatke.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 slika nema položaj u metapodacima i zadržava svoju telemetriju: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 snimaka nema položaj u metapodacima i zadržava svoju telemetriju: %2</translation></message>
 </context>
 </TS>

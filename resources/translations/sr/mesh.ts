@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Pojednostavljivanje mreže</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Mreža ne može da se pojednostavi na nula trouglova: zatražite bar jedan</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Mreža se ne može pojednostaviti na nula trouglova: zadajte bar jedan</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Proračun teksture mreže</translation></message>

@@ -26,9 +26,9 @@
   <message><source>interpolating_hole</source><translation>Interpolacija rupe:</translation></message>
   <message><source>labeling_holes</source><translation>Označavanje rupa</translation></message>
   <message><source>smoothing_surface</source><translation>Zaglađivanje površi</translation></message>
-  <message><source>error_dsm_no_points</source><translation>Oblak tačaka nema tačaka izabranih klasa od kojih bi nastala pravilna mrežna mreža</translation></message>
-  <message><source>error_dsm_cell_size_too_large</source><translation>Veličina ćelije je veća od oblaka tačaka: pravilna mreža ne bi imala ćelija</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Nijedna ćelija nema visine u svim uglovima: tačke su previše udaljene za veličinu ćelije, a njihove rupe se ne popunjavaju</translation></message>
+  <message><source>error_dsm_no_points</source><translation>Oblak tačaka nema tačaka izabranih klasa od kojih bi nastala mreža pravilnog rastera</translation></message>
+  <message><source>error_dsm_cell_size_too_large</source><translation>Veličina ćelije je veća od oblaka tačaka: mreža pravilnog rastera ne bi imala ćelija</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Nijedna ćelija nema visine u svim uglovima: tačke su za tu veličinu ćelije previše udaljene, a rupe se ne popunjavaju</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Nije moguće zauzeti dovoljno memorije.</translation></message>

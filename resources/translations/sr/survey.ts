@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generisano</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>Obris „%1” nalazi se van oblasti koju pokrivaju obe površi: ne sadrži zapreminu</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>Obris „%1“ leži izvan oblasti koju pokrivaju obe površi: ne sadrži zapreminu</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Proračun podužnog profila</translation></message>

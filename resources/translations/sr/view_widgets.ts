@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Došlo je do greške: %1</translation></message>
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate greške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, sačekajte...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Назив датотеке не сме да садржи знак ". Унесите назив без њега.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Greška</translation></message>

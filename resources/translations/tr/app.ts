@@ -8,6 +8,7 @@
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>report_written</source><translation>Rapor şuraya yazıldı: %1</translation></message>
   <message><source>generate_report_tip</source><translation>Geçerli projenin PDF raporunu oluştur.</translation></message>
   <message><source>load_external_images_tip</source><translation>360 derece küresel görüntüler gibi harici görüntüleri yükle</translation></message>
   <message><source>show_images</source><translation>Fotoğraf</translation></message>
@@ -193,6 +194,7 @@
   <message><source>running_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma çalışıyor</translation></message>
 </context>
 <context><name>QvImagesTab</name>
+  <message><source>telemetry_residuals</source><translation>%1 fotoğrafın GPS verisine göre yerleştirildi; sapma yatayda RMS %2 (en büyük %3), düşeyde RMS %4 (en büyük %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Demet dengelemesi</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>continue</source><translation>Devam</translation></message>

@@ -11,6 +11,6 @@
   <message><source>utm_zone_not_found</source><translation>Seçili grubun hiçbir UTM dilimi veriyi kapsamıyor.</translation></message>
 </context>
 <context><name>ExifTelemetryImporter</name>
-  <message><source>images_without_position</source><translation>%1 görüntünün meta verilerinde konum yok ve telemetrilerini koruyor: %2</translation></message>
+  <message><source>images_without_position</source><translation>%1 görüntünün meta verisinde konum yok, telemetrileri olduğu gibi kalıyor: %2</translation></message>
 </context>
 </TS>

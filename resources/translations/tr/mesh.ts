@@ -13,7 +13,7 @@
 </context>
 <context><name>MeshSimplification</name>
   <message><source>simplification</source><translation>Ağ basitleştiriliyor</translation></message>
-  <message><source>no_triangles_wanted</source><translation>Bir ağ sıfır üçgene basitleştirilemez: en az bir tane isteyin</translation></message>
+  <message><source>no_triangles_wanted</source><translation>Bir ağ sıfır üçgene indirgenemez: en az bir tane belirtin</translation></message>
 </context>
 <context><name>MeshTexturizer</name>
   <message><source>texturing</source><translation>Ağ dokusu hesaplanıyor</translation></message>

@@ -28,7 +28,7 @@
   <message><source>smoothing_surface</source><translation>Yüzey yumuşatılıyor</translation></message>
   <message><source>error_dsm_no_points</source><translation>Nokta bulutunda düzenli ızgara ağı oluşturacak seçili sınıflardan nokta yok</translation></message>
   <message><source>error_dsm_cell_size_too_large</source><translation>Hücre boyutu nokta bulutundan büyük: düzenli ızgara ağının hiç hücresi olmazdı</translation></message>
-  <message><source>error_dsm_too_sparse</source><translation>Hiçbir hücrenin tüm köşelerinde yükseklik yok: noktalar hücre boyutu için birbirinden çok uzak ve boşlukları doldurulmuyor</translation></message>
+  <message><source>error_dsm_too_sparse</source><translation>Hiçbir hücrenin tüm köşelerinde yükseklik yok: noktalar hücre boyutuna göre birbirinden çok uzak ve boşluklar doldurulmuyor</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>exception_bad_alloc</source><translation>Yeterli bellek ayrılamıyor.</translation></message>

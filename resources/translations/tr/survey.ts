@@ -12,7 +12,7 @@
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>oluşturuldu</translation></message>
-  <message><source>outline_outside_surfaces</source><translation>“%1” sınırı iki yüzeyin kapladığı alanın dışında: hacim içermiyor</translation></message>
+  <message><source>outline_outside_surfaces</source><translation>“%1” sınırı iki yüzeyin birlikte kapladığı alanın dışında: içinde hacim yok</translation></message>
 </context>
 <context><name>ProfileCalculation</name>
   <message><source>calculating_longitudinal_profile</source><translation>Boykesit hesaplanıyor</translation></message>

@@ -141,6 +141,7 @@
   <message><source>exception</source><translation>Bir hata oluştu: %1</translation></message>
   <message><source>exception_unknown</source><translation>Bilinmeyen bir hata oluştu</translation></message>
   <message><source>Busy, please wait...</source><translation>Meşgul, lütfen bekleyin...</translation></message>
+  <message><source>file_name_with_quote</source><translation>Dosya adı " karakterini içeremez. Adı bu karakter olmadan yazın.</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Hata</translation></message>

@@ -119,7 +119,7 @@ void BatchCommands::batchProcessing() {
         if (plan.orthophotoFromPrevious)
             plan.orthophotoOptions->mesh = surface;
         const OrthophotoCalculationOptions& ortho = *plan.orthophotoOptions;
-        return m_orthophotos.calculateDof(ortho.mesh, ortho.resolution, ortho.pointCloud) != nullptr;
+        return m_orthophotos.calculateDof(ortho) != nullptr;
     };
     run();
     if (adjusted)

@@ -53,7 +53,7 @@ Commands::Commands(WindowHost& window, ProjectHost& projects)
       orthophotos(window),
       orthoplanes(window, projects),
       surfaceReconstruction(window, projects),
-      reconstructionCommands(window, imageProcessing, orthophotos),
+      reconstructionCommands(window, imageProcessing),
       batch(window, imageProcessing, meshes, orthophotos) {}
 
 void Commands::follow(const ProjectView& view) {

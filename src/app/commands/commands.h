@@ -37,6 +37,9 @@ struct Commands : ImagesTabCommands {
     void importGroundControlPointObservations() override { imageImport.importGroundControlPointObservations(); }
     void bundleAdjustment() override { imageProcessing.bundleAdjustment(); }
     void reconstruction() override { reconstructionCommands.reconstruction(); }
+    QList<QAction*> georeferencingActions() const override {
+        return {georeferencing.orientateWithGcpAction, georeferencing.orientateWithTelemetryAction};
+    }
 
     void createMenus(QMenuBar& bar) const;
     /// Answers what the view of a new project offers: the choices of its start page.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,10 @@ class QWidget;
 /// The folder last used for files of `key`; else the project's folder, or that of its photographs; else the home
 /// folder. Never the process's working folder, which for a new project is a hidden temporary one.
 QString startFolder(const QString& key, const MorvaneProject& project);
+
+/// Shows what the loads that succeeded noted, such as what a file held that was left out or that it was empty, as a
+/// partial import is told; nothing when there are no notes.
+void showLoadNotes(QWidget* parent, const QString& title, const QStringList& notes);
 
 /// Prepares the load/save dialog with `page`, which receives the dialog and the format to fill, and runs it. The format
 /// that the user accepted, or null when he refused it or no format fits, which is shown.

@@ -2,7 +2,8 @@
 
 #include "app/commands/command_group.h"
 
-/// Georeferencing an oriented project by its ground control points, and the GCPs themselves.
+/// Georeferencing an oriented project by its ground control points, and the GCPs themselves. Their texts are in the
+/// window's context, "QvMorvane".
 class GeoreferencingCommands : public CommandGroup {
 public:
     explicit GeoreferencingCommands(WindowHost& host);

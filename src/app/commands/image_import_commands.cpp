@@ -130,7 +130,7 @@ void ImageImportCommands::openExtractImagesPopup() {
         return;
     if (!project()->imageSet()->bundle()->views.empty() &&
         QvUtils::question(mainWindow(), tr("reload_images_dialog_title"), tr("reload_images_text"),
-                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                          QvUtils::Yes | QvUtils::No) != QvUtils::Yes)
         return;
     QStringList paths;
     bool withPoses = false;

@@ -2,11 +2,10 @@
 
 #include "compute/device_list.h"
 #include "core/settings/application_settings.h"
-#include "dense/cloud/dense_reconstruction_stereo.h"
-#include "dense/depthmaps/depthmap_calculation_algorithm.h"
-#include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/cloud/dense_cloud.h"
 #include "io/result_copies.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
+#include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "project/project.h"
@@ -14,10 +13,16 @@
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QScopeGuard>
+#include <QStatusBar>
+
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -28,6 +33,9 @@ class ImagesTabTexts {
 class ReconstructionTexts {
     Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
 };
+
+/// The least that the scene is moved onto its telemetry by.
+constexpr std::size_t kLeastAlignedViews = 3;
 
 bool confirmRebundle(QWidget* parent) {
     return QvUtils::confirmWarning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
@@ -40,36 +48,51 @@ QString levelName(int level) {
     return level >= 0 && level < names.size() ? names[level] : "unknown";
 }
 
+QString modeName(const MorBundleAdjustmentOptions& options) {
+    if (options.useGlobal && options.useIncremental)
+        return "hybrid";
+    if (options.useGlobal)
+        return "global";
+    return options.useIncremental ? "incremental" : "unknown";
+}
+
+/// Empty for a selector of another kind.
+QString pairSelectorName(const AbstractPairSelector* selector) {
+    if (dynamic_cast<const TelemetryPairSelector*>(selector))
+        return "telemetry";
+    if (dynamic_cast<const PreemptivePairSelector*>(selector))
+        return "preemptive";
+    if (dynamic_cast<const SequentialPairSelector*>(selector))
+        return "sequential";
+    if (dynamic_cast<const PairwisePairSelector*>(selector))
+        return "pairwise";
+    return {};
+}
+
+QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options, const MorvaneImageSet& images) {
+    QVariantMap data{{"mode", modeName(options)},
+                     {"max_cpu_workers", int(std::min<std::uint64_t>(options.maxThreads, INT_MAX))},
+                     {"max_features", options.maxFeatures},
+                     {"orientate_with_telemetry", int(options.orientateWithTelemetry)},
+                     {"images_count", int(images.bundle()->views.size())},
+                     {"images_enabled", int(images.enabledImageCount())}};
+    static const std::map<int, QString> levels{{int(FeaturesLevel::Normal), "normal"},
+                                               {int(FeaturesLevel::High), "high"},
+                                               {int(FeaturesLevel::Extreme), "ultra"}};
+    if (const auto level = levels.find(options.featuresLevel); level != levels.end())
+        data["features_level"] = level->second;
+    if (const QString selector = pairSelectorName(options.pairSelector.get()); !selector.isEmpty())
+        data["pair_selector"] = selector;
+    return data;
+}
+
 QVariantMap denseEventData(const DenseReconstructionOptions& options) {
     if (const auto* stereo = dynamic_cast<const DenseReconstructionOptionsStereo*>(&options))
         return {{"level", levelName(options.level)}, {"use_gpu", true}, {"gpus_count", int(stereo->deviceIds.size())}};
     return {{"level", levelName(options.level)}, {"use_gpu", false}};
 }
 
-/// The depth maps go to a part of `progress`, the fusion to another. The folder of the maps, which can take many
-/// gigabytes, is removed on every path out.
-MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images,
-                                             const DenseReconstructionOptionsStereo::Ptr& options,
-                                             Approximator::Proxy& progress) {
-    const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.7, "Depthmap calculation");
-    parts->setPart(1, 0.3, "Point cloud calculation");
-    DepthmapCalculationAlgorithm depthMaps(images, options);
-    const auto removal = qScopeGuard([&] { QDir(depthMaps.workingDirectory()).removeRecursively(); });
-    depthMaps.run(parts->part(0));
-    DenseReconstructionStereo backEnd(images, options);
-    backEnd.setWorkspace(depthMaps.workspace());
-    return backEnd.run(parts->part(1));
-}
-
 } // namespace
-
-void ImageProcessingCommands::addCloudWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud,
-                                                     const CsHandler& handler) {
-    project.addPointCloud(cloud);
-    if (!savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, handler))
-        throw std::runtime_error(tr("result_copy_failed").arg(cloud->name()).toStdString());
-}
 
 ImageProcessingCommands::ImageProcessingCommands(WindowHost& host) : CommandGroup(host) {
     const auto hasImages = [this] { return project()->imageSet()->enabledImageCount() > 1; };
@@ -96,12 +119,11 @@ void ImageProcessingCommands::bundleAdjustment() {
     MorBundleAdjustmentOptions options = bundleAdjustmentOptions();
     if (QvBundleAdjustmentOptions(host(), options).exec() != QDialog::Accepted)
         return;
-    logEvent("bundleAdjustment", {{"max_cpu_workers", int(options.maxThreads)},
-                                  {"max_features", options.maxFeatures},
-                                  {"images_count", int(project()->imageSet()->bundle()->views.size())},
-                                  {"images_enabled", int(project()->imageSet()->enabledImageCount())}});
-    if (runBundleAdjustment(options))
-        warnIfOveradjusted();
+    logEvent("bundleAdjustment", bundleAdjustmentEventData(options, *project()->imageSet()));
+    if (!runBundleAdjustment(options))
+        return;
+    warnIfOveradjusted();
+    reportGeoreferencing();
 }
 
 bool ImageProcessingCommands::runBundleAdjustment(const MorBundleAdjustmentOptions& given) {
@@ -123,6 +145,24 @@ void ImageProcessingCommands::warnIfOveradjusted() {
     if (!isCameraModelOveradjusted(*project()->imageSet()->bundle()))
         return;
     WarningCameraModelOveradjusted(mainWindow()).exec();
+}
+
+void ImageProcessingCommands::reportGeoreferencing() {
+    const Bundle& scene = *project()->imageSet()->bundle();
+    if (scene.local)
+        return;
+    if (const PriorResiduals residuals = priorResiduals(scene); residuals.views >= kLeastAlignedViews) {
+        const UnitSpecification unit = displayLengthUnit(host().csHandler());
+        const auto shown = [&](double metres) {
+            return QLocale().toString(metres / unit.factor, 'f', 2) + ' ' + unit.symbol;
+        };
+        host().statusBar()->showMessage(ImagesTabTexts::tr("telemetry_residuals")
+                                            .arg(QLocale().toString(qulonglong(residuals.views)),
+                                                 shown(residuals.planRms), shown(residuals.planLargest),
+                                                 shown(residuals.heightRms), shown(residuals.heightLargest)));
+    }
+    if (isPriorDataMisaligned(scene))
+        WarningPriorDataMisaligned(mainWindow()).exec();
 }
 
 void ImageProcessingCommands::denseReconstruction() {
@@ -149,17 +189,11 @@ MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const Den
     }
     const auto cloud = host().run<MorvanePointCloud::Ptr>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(ImagesTabTexts::tr("running_reconstruction"));
-        MorvanePointCloud::Ptr result;
-        if (const auto stereo = std::dynamic_pointer_cast<DenseReconstructionOptionsStereo>(options)) {
+        if (std::dynamic_pointer_cast<DenseReconstructionOptionsStereo>(options))
             Q_EMIT stream->streamOut(ReconstructionTexts::tr("running_dense_reconstruction"));
-            result = reconstructWithStereo(images, stereo, progress);
-        } else if (const auto mve = std::dynamic_pointer_cast<DenseReconstructionOptionsMVE>(options)) {
-            result = DenseReconstructionMVE(images, mve).run(progress);
-        } else {
-            throw std::invalid_argument("invalid dense reconstruction options");
-        }
+        MorvanePointCloud::Ptr result = reconstructDenseCloud(images, options, progress);
         Approximator::HaltCheck{progress}();
-        addCloudWithResultCopy(*project, result, handler);
+        addPointCloudWithCopy(*project, result, handler);
         return result;
     });
     if (!cloud)

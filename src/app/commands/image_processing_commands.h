@@ -24,17 +24,15 @@ public:
     bool runBundleAdjustment(const MorBundleAdjustmentOptions& options);
     /// After a bundle adjustment that moved the focal lengths far from what the photographs say.
     void warnIfOveradjusted();
+    /// Says in the status bar how far the scene lies from the telemetry that placed it, and warns when the telemetry
+    /// and the ground control points cover different ground.
+    void reportGeoreferencing();
 
     void denseReconstruction();
     /// Computes, adds and autosaves a dense cloud with `options` (either kind), keeping a copy in the results folder.
     /// The depth maps are removed whatever happens. Null when the job failed, was stopped or could not store the copy;
     /// the cloud is in the project in the last case.
     MorvanePointCloud::Ptr runDenseReconstruction(const DenseReconstructionOptions::Ptr& options);
-
-    /// Adds the cloud, then writes its copy into the results folder: a copy that fails loses no work, and is reported
-    /// by throwing. Runs on a job's worker.
-    static void addCloudWithResultCopy(MorvaneProject& project, const MorvanePointCloud::Ptr& cloud,
-                                       const CsHandler& handler);
 
     QAction* bundleAdjustmentAction;
     QAction* denseReconstructionAction;

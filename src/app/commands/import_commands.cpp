@@ -119,12 +119,14 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
     if (!format)
         return;
     std::vector<PointCloudWithViews> loaded;
+    QStringList notes;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(true, [&](MorOutStream* stream) {
         eachFile(stream->begin(tr("loading_point_clouds")), files, [&](const QString& file, auto& part) {
-            loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler));
+            loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
         });
     });
+    showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
     for (const auto& [cloud, views] : loaded) {
         project()->addPointCloud(cloud);
         if (views)
@@ -141,13 +143,15 @@ void ImportCommands::loadMeshes() {
         return;
     logEvent("loadMeshes", {{"count", files.size()}});
     std::vector<MorvaneMesh::Ptr> loaded;
+    QStringList notes;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("loading_meshes"));
         eachFile(progress, files, [&](const QString& file, auto& part) {
-            loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler));
+            loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler, &notes));
         });
     });
+    showLoadNotes(mainWindow(), tr("load_mesh"), notes);
     for (const MorvaneMesh::Ptr& mesh : loaded)
         project()->addMesh(mesh);
     if (!loaded.empty())
@@ -180,11 +184,13 @@ void ImportCommands::loadVolume() {
     if (file.isEmpty())
         return;
     logEvent("loadVolume");
+    QStringList notes;
     const CsHandler& csHandler = host().csHandler();
     const auto volume = host().run(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("loading_volume"));
-        return ::loadVolume(*volumeFormatForExtension(file), file, progress, csHandler);
+        return ::loadVolume(*volumeFormatForExtension(file), file, progress, csHandler, &notes);
     });
+    showLoadNotes(mainWindow(), tr("load_volume"), notes);
     if (volume) {
         project()->addVolume(*volume);
         showTab(ObjectTab::Volumes);
@@ -215,13 +221,16 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
         return;
     const std::shared_ptr<MorvaneProject> target = project();
     MorvaneGeometryData::Ptr data = target->geometryData();
+    QStringList notes;
     const CsHandler& csHandler = host().csHandler();
     const bool loaded = host().runTask(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("importing_geom"));
         Q_EMIT stream->streamOut(tr("importing_geom"));
-        eachFile(progress, files,
-                 [&](const QString& file, auto& part) { ::loadGeometryData(*format, data, file, part, csHandler); });
+        eachFile(progress, files, [&](const QString& file, auto& part) {
+            ::loadGeometryData(*format, data, file, part, csHandler, &notes);
+        });
     });
+    showLoadNotes(mainWindow(), tr("load_geometry_data"), notes);
     if (!data->isRendered()) {
         data->setRendered(true);
         data->notifyRenderChanged();

@@ -1,8 +1,7 @@
 #include "app/commands/orthoplane_commands.h"
 
-#include "app/commands/orthophoto_commands.h"
 #include "app/window/project_view.h"
-#include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "ortho/orthophoto_jobs.h"
 #include "project/project.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 
@@ -63,19 +62,7 @@ void OrthoplaneCommands::onOrthoplaneAccepted() {
         Q_EMIT stream->streamOut(tr("calculating_dof"));
         if (!plane)
             throw std::runtime_error("Orthoplane missing");
-        std::unique_ptr<TrueOrthophotoCalculation> calculation;
-        if (mesh && !mesh->hasTextures())
-            throw std::runtime_error("Texture missing on mesh");
-        if (mesh)
-            calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*mesh);
-        else if (cloud)
-            calculation = std::make_unique<PointCloudTrueOrthophotoCalculation>(*cloud);
-        else
-            throw std::runtime_error("Mesh or Point cloud missing");
-        calculation->setFrame(*plane);
-        const QString name = mesh ? mesh->name() : cloud->name();
-        if (MorvaneDOF::Ptr orthophoto =
-                OrthophotoCommands::renderTrueOrthophoto(std::move(calculation), resolution, name, progress))
+        if (MorvaneDOF::Ptr orthophoto = orthophotoOnPlane(mesh, cloud, *plane, resolution, progress))
             project->addDOF(orthophoto);
     });
     if (!done)

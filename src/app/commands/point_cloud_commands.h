@@ -5,7 +5,7 @@
 class QvPointCloudTab;
 
 /// The commands on point clouds in the window's menu. They are those of the point-cloud tab, run over the view of
-/// the project.
+/// the project. Their texts are in the window's context, "QvMorvane".
 class PointCloudMenuCommands : public CommandGroup {
 public:
     PointCloudMenuCommands(WindowHost& host, ProjectHost& projects);

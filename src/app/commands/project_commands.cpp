@@ -2,6 +2,7 @@
 
 #include "app/commands/file_command_parts.h"
 #include "app/window/project_view.h"
+#include "app/window/unsaved_changes.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
@@ -9,6 +10,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QMenu>
@@ -83,6 +85,8 @@ ProjectCommands::ProjectCommands(WindowHost& host, ProjectHost& projects) : Comm
     connect(recentProjectsMenu, &QMenu::aboutToShow, this, &ProjectCommands::populateRecentProjectsMenu);
 }
 
+ProjectCommands::~ProjectCommands() = default;
+
 void ProjectCommands::populateRecentProjectsMenu() {
     recentProjectsMenu->clear();
     int number = 0;
@@ -99,22 +103,43 @@ void ProjectCommands::populateRecentProjectsMenu() {
 }
 
 bool ProjectCommands::askSaveChanges() {
-    if (!project())
+    // A job that runs may change the project yet.
+    if (!project() || (!m_changes->any() && !isJobRunning()))
         return true;
-    const QMessageBox::StandardButton answer =
+    const QvUtils::Button answer =
         QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_changes").arg(project()->name()),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return answer == QMessageBox::No;
+                         QvUtils::Yes | QvUtils::No | QvUtils::Cancel, QvUtils::Yes);
+    if (answer != QvUtils::Yes)
+        return answer == QvUtils::No;
     logEvent("saveProject", {{"source", "exit"}});
     return doSaveProject();
+}
+
+bool ProjectCommands::mayClose() {
+    if (!askSaveChanges())
+        return false;
+    removeAutosaves();
+    return true;
 }
 
 void ProjectCommands::newProject() {
     if (!askSaveChanges())
         return;
     enterWorkingDirectory();
-    m_projects.setProject(MorvaneProject::create());
+    install(MorvaneProject::create());
+}
+
+void ProjectCommands::install(std::shared_ptr<MorvaneProject> project) {
+    removeAutosaves();
+    m_projects.setProject(project);
+    m_changes = std::make_unique<UnsavedChanges>(*project);
+}
+
+void ProjectCommands::removeAutosaves() {
+    const QString projectFile = project() ? QFileInfo(project()->filePath()).absoluteFilePath() : QString();
+    for (const QString& path : std::exchange(m_autosaves, {}))
+        if (QFileInfo(path).absoluteFilePath() != projectFile)
+            QFile::remove(path);
 }
 
 void ProjectCommands::loadProject() {
@@ -146,7 +171,7 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
     if (const auto loaded = host().run(true, load)) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
-        m_projects.setProject(*loaded);
+        install(*loaded);
     } else {
         QDir::setCurrent(previousFolder);
     }
@@ -194,14 +219,17 @@ void ProjectCommands::autosave() {
     if (!ApplicationSettings::instance().autosave || folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath("autosave.qvx");
-    runSaveJob(path, [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); });
+    if (runSaveJob(path,
+                   [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); }) &&
+        !m_autosaves.contains(path))
+        m_autosaves << path;
 }
 
 bool ProjectCommands::doSaveProject() {
     const QString path = project()->filePath();
     if (!isProjectFile(path))
         return doSaveProjectAs();
-    return runSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
+    return runProjectSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
 }
 
 bool ProjectCommands::doSaveProjectAs() {
@@ -211,11 +239,20 @@ bool ProjectCommands::doSaveProjectAs() {
         return false;
     logEvent("saveAsProject");
     QvUtils::addRecentProject(path);
-    return runSaveJob(
+    return runProjectSaveJob(
         path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); });
 }
 
 bool ProjectCommands::runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {
     return host().runTask(true,
                           [&](MorOutStream* stream) { save(&beginFileJob(*stream, tr("saving_project"), path)); });
+}
+
+bool ProjectCommands::runProjectSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {
+    const std::uint64_t revision = m_changes->revision();
+    if (!runSaveJob(path, save))
+        return false;
+    m_changes->saved(revision);
+    removeAutosaves();
+    return true;
 }

@@ -2,21 +2,28 @@
 
 #include "app/commands/command_group.h"
 
+#include <memory>
+
 class QMenu;
+class UnsavedChanges;
 
 namespace Approximator {
 class Proxy;
 }
 
 /// The commands that replace, load and save the whole project. Each has ended when it returns. A job that fails shows
-/// its own error, and leaves the project that was there. They alone replace the window's project.
+/// its own error, and leaves the project that was there. They alone replace the window's project. Their texts are in
+/// the window's context, "QvMorvane".
 class ProjectCommands : public CommandGroup {
 public:
     ProjectCommands(WindowHost& host, ProjectHost& projects);
+    ~ProjectCommands() override;
 
-    /// Offers to save. True when the project may now go: it was saved, or the user does not want that.
-    /// There is no record of changes, so the question comes whenever there is a project.
+    /// Offers to save when the project changed since it was made, opened or saved, or while a job runs. True when it
+    /// may now go: it had no changes, it was saved, or the user does not want that.
     bool askSaveChanges();
+    /// The same before the window closes; when it may, the project's autosaves are removed.
+    bool mayClose();
 
     // These ask about saving first.
 
@@ -33,7 +40,8 @@ public:
 
     void saveProject();
     void saveAsProject();
-    /// Writes a copy, "autosave.qvx", to the project's folder, if it has one and the settings allow it.
+    /// Writes a copy, "autosave.qvx", to the project's folder, if it has one and the settings allow it. The copies
+    /// are removed when the project is saved or let go; only a program that did not end cleanly leaves them.
     void autosave();
 
     QAction* newProjectAction;
@@ -43,6 +51,9 @@ public:
     QMenu* recentProjectsMenu;
 
 private:
+    /// Shows `project` in the window in place of the one there, whose autosaves go.
+    void install(std::shared_ptr<MorvaneProject> project);
+    void removeAutosaves();
     void populateRecentProjectsMenu();
     QString askProjectToLoad();
     void locateMissingImages(MorvaneProject& loaded);
@@ -52,6 +63,11 @@ private:
     bool doSaveProject();
     bool doSaveProjectAs();
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
+    /// A save into the project's own file, after which it has no unsaved changes and no autosaves.
+    bool runProjectSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
 
     ProjectHost& m_projects;
+    std::unique_ptr<UnsavedChanges> m_changes;
+    /// Those written for the project on show.
+    QStringList m_autosaves;
 };

@@ -8,6 +8,9 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/jobs/out_stream.h"
 
+#include <QDir>
+#include <QStatusBar>
+
 namespace {
 
 /// Runs the options dialog as a local object, so that its request can be read after it has closed.
@@ -39,8 +42,10 @@ void ReportCommands::generate(const char* event, const QString& progressTitle) {
         Q_EMIT stream->streamOut(request.projectName);
         return Report(*shown, request).generate(&progress);
     });
-    if (path)
-        QvUtils::showInExplorer(*path);
+    if (!path)
+        return;
+    host().statusBar()->showMessage(tr("report_written").arg(QDir::toNativeSeparators(*path)));
+    QvUtils::showInExplorer(*path);
 }
 
 void ReportCommands::generateReport() {

@@ -43,49 +43,38 @@ QString suffixOf(const QString& path) {
     return suffix.isEmpty() ? QString() : '.' + suffix;
 }
 
-/// The one rendered object of a kind, or null after telling the user why there is none to save.
-template <class Vector>
-typename Vector::value_type theRenderedOne(QWidget* parent, const Vector& rendered, const QString& several) {
-    if (rendered.size() > 1)
-        QvUtils::warning(parent, QCoreApplication::applicationName(), several);
-    return rendered.size() == 1 ? rendered.front() : nullptr;
-}
-
 } // namespace
 
 SaveCommands::SaveCommands(WindowHost& host) : CommandGroup(host) {
-    const auto one = [](auto rendered) { return [rendered] { return rendered().size() == 1; }; };
-    saveDofAction =
-        makeAction(tr("save_dof_as"),
-                   [this] {
-                       if (auto dof = theRenderedOne(mainWindow(), project()->renderedDOFs(), tr("save_several_dofs")))
-                           saveDofAs(dof);
-                   },
-                   {.enabledWhen = one([this] { return project()->renderedDOFs(); })});
-    saveMeshAction = makeAction(
-        tr("save_mesh_as"),
-        [this] {
-            if (auto mesh = theRenderedOne(mainWindow(), project()->renderedMeshes(), tr("save_several_meshes")))
-                saveMeshAs(mesh);
-        },
-        {.enabledWhen = one([this] { return project()->renderedMeshes(); })});
-    savePointCloudAction =
-        makeAction(tr("save_point_clouds_as"),
-                   [this] {
-                       if (auto cloud = theRenderedOne(mainWindow(), project()->renderedPointClouds(),
-                                                       tr("save_several_point_clouds")))
-                           savePointCloudAs(cloud);
-                   },
-                   {.enabledWhen = one([this] { return project()->renderedPointClouds(); })});
-    saveVolumeAction = makeAction(
-        tr("save_volume_as"),
-        [this] {
-            if (auto volume = theRenderedOne(mainWindow(), project()->renderedVolumes(), tr("save_several_volumes")))
-                saveVolumeAs(volume);
-        },
-        {.enabledWhen = one([this] { return project()->renderedVolumes(); })});
+    saveDofAction = makeShownObjectAction(
+        tr("save_dof_as"), tr("save_several_dofs"), [this] { return project()->renderedDOFs(); },
+        [this](const auto& dof) { saveDofAs(dof); });
+    saveMeshAction = makeShownObjectAction(
+        tr("save_mesh_as"), tr("save_several_meshes"), [this] { return project()->renderedMeshes(); },
+        [this](const auto& mesh) { saveMeshAs(mesh); });
+    savePointCloudAction = makeShownObjectAction(
+        tr("save_point_clouds_as"), tr("save_several_point_clouds"),
+        [this] { return project()->renderedPointClouds(); }, [this](const auto& cloud) { savePointCloudAs(cloud); });
+    saveVolumeAction = makeShownObjectAction(
+        tr("save_volume_as"), tr("save_several_volumes"), [this] { return project()->renderedVolumes(); },
+        [this](const auto& volume) { saveVolumeAs(volume); });
     saveGeometryDataAction = makeAction(tr("save_geom_as"), [this] { saveGeometryData(); },
                                         {.enabledWhen = [this] { return !project()->geometryData()->isEmpty(); }});
+}
+
+template <class Shown, class Save>
+QAction* SaveCommands::makeShownObjectAction(const QString& text, const QString& several, Shown shown, Save save) {
+    QAction* action = makeAction(text,
+                                 [this, several, shown, save] {
+                                     if (const auto objects = shown(); objects.size() == 1)
+                                         save(objects.front());
+                                     else if (objects.size() > 1)
+                                         QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), several);
+                                 },
+                                 {.enabledWhen = [shown] { return !shown().empty(); }});
+    connect(action, &QAction::hovered, action,
+            [action, several, shown] { action->setStatusTip(shown().size() > 1 ? several : QString()); });
+    return action;
 }
 
 bool SaveCommands::runSave(const QString& title, const QString& path,

@@ -39,6 +39,10 @@ public:
     QAction* saveGeometryDataAction;
 
 private:
+    /// An entry that saves the one shown object of a kind, enabled while any is shown. With several shown, its status
+    /// tip and a click say `several`: what to do.
+    template <class Shown, class Save>
+    QAction* makeShownObjectAction(const QString& text, const QString& several, Shown shown, Save save);
     /// Runs `write` as a job; on success shows `path` in the file manager, or its folder where the writer left no file
     /// of that name, and returns true.
     bool runSave(const QString& title, const QString& path, const std::function<void(Approximator::Proxy&)>& write);

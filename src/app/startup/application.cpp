@@ -98,7 +98,7 @@ void MorvaneApp::choosePlatform(int argc, char** argv) {
 
 void MorvaneApp::showFatalError(const QString& message) const {
     if (!m_commandLine.script)
-        QvUtils::warning(nullptr, tr("error_occured"), message, QMessageBox::Close);
+        QvUtils::warning(nullptr, tr("error_occured"), message, QvUtils::Close);
 }
 
 void MorvaneApp::setIdentity() {

@@ -111,7 +111,7 @@ void QvMorvane::refreshCommands() {
 }
 
 void QvMorvane::closeEvent(QCloseEvent* event) {
-    event->setAccepted(m_commands->project.askSaveChanges());
+    event->setAccepted(m_commands->project.mayClose());
 }
 
 void QvMorvane::dragEnterEvent(QDragEnterEvent* event) {

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <exception>
 
 using std::chrono::milliseconds;
 
@@ -101,11 +102,13 @@ void Proxy::relay(const Base& node) {
     connect(&node, &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
 }
 
-Stepper::Stepper(Keys& keys, std::uint64_t total) : Base(keys), m_total(total), m_reachedTotal(total == 0) {}
+Stepper::Stepper(Keys& keys, std::uint64_t total)
+    : Base(keys), m_total(total), m_exceptionsAtStart(std::uncaught_exceptions()), m_reachedTotal(total == 0) {}
 
 Stepper::~Stepper() {
     keys().halter().wait();
-    if (keys().halter().isStopped())
+    // A step that an exception ends is not complete: the bar stays where the work got to.
+    if (keys().halter().isStopped() || std::uncaught_exceptions() > m_exceptionsAtStart)
         return;
     try {
         if (current() != m_total)

@@ -133,7 +133,7 @@ class Stepper : public Base {
 
 public:
     Stepper(Keys& keys, std::uint64_t total);
-    /// Reports completion, unless the job was stopped.
+    /// Reports completion, unless the job was stopped or an exception ends the step.
     ~Stepper() override;
 
     /// Does not check for a halt.
@@ -156,6 +156,7 @@ private:
     bool claimDueReport();
 
     std::uint64_t m_total;
+    const int m_exceptionsAtStart;
     const Clock::time_point m_start = Clock::now();
     std::atomic<Clock::time_point> m_lastReport = m_start;
     std::atomic<bool> m_reachedTotal;

@@ -1,15 +1,11 @@
 // From oriented photographs to clouds and meshes.
 #include "core/files/folders.h"
-#include "dense/cloud/dense_reconstruction_stereo.h"
-#include "dense/depthmaps/depthmap_calculation_algorithm.h"
-#include "dense/mve/dense_reconstruction_mve.h"
-#include "dense/surface/surface_reconstruction.h"
+#include "dense/cloud/dense_cloud.h"
+#include "dense/surface/mesh_from_images.h"
 #include "js/enums.h"
 #include "js/project/project.h"
 #include "mesh/mesh_calculation.h"
 #include "mesh/mesh_simplification.h"
-
-#include <QScopeGuard>
 
 namespace Morvane::js {
 namespace {
@@ -24,32 +20,16 @@ int denseLevelOf(const Options& given) {
     return DenseReconstructionOptions::Extreme + int(levelOf(given));
 }
 
-/// Calls `use` with the workspace of fresh depth maps, and removes them afterwards.
-template <class Use>
-auto withDepthMaps(const MorvaneImageSet::Ptr& images, const DenseReconstructionOptionsStereo::Ptr& options, Use use) {
-    DepthmapCalculationAlgorithm depthMaps(images, options);
-    const auto removal = qScopeGuard([&] { QDir(depthMaps.workingDirectory()).removeRecursively(); });
-    Approximator::Root progress;
-    depthMaps.run(progress);
-    return use(depthMaps.workspace());
-}
-
-MorvanePointCloud::Ptr reconstructWithStereo(const MorvaneImageSet::Ptr& images, const Options& given) {
+/// The options of the back end that `device` names, at the level of `given`, with their keys read.
+DenseReconstructionOptions::Ptr denseOptionsOf(const Options& given) {
+    if (given.enumeration<Device>("device") == Device::CPU) {
+        const auto options = std::make_shared<DenseReconstructionOptionsMVE>(denseLevelOf(given));
+        given.readFields(*options);
+        return options;
+    }
     const auto options = std::make_shared<DenseReconstructionOptionsStereo>(denseLevelOf(given));
     given.readFields(*options);
-    return withDepthMaps(images, options, [&](const auto& workspace) {
-        DenseReconstructionStereo backEnd(images, options);
-        backEnd.setWorkspace(workspace);
-        Approximator::Root progress;
-        return backEnd.run(progress);
-    });
-}
-
-MorvanePointCloud::Ptr reconstructOnHost(const MorvaneImageSet::Ptr& images, const Options& given) {
-    const auto options = std::make_shared<DenseReconstructionOptionsMVE>(denseLevelOf(given));
-    given.readFields(*options);
-    Approximator::Root progress;
-    return DenseReconstructionMVE(images, options).run(progress);
+    return options;
 }
 
 Eigen::Vector3d cornerOf(const QJSValue& range, const QString& name) {
@@ -96,23 +76,20 @@ MorvaneMesh::Ptr simplified(const MorvaneMesh& mesh, std::uint64_t maxTriangles)
 
 QJSValue Project::denseReconstruction(const QJSValue& options) {
     return guarded([&] {
-        const Options given(options);
-        const auto reconstruct =
-            given.enumeration<Device>("device") == Device::CPU ? reconstructOnHost : reconstructWithStereo;
-        return add(reconstruct(native().imageSet(), given));
+        const DenseReconstructionOptions::Ptr dense = denseOptionsOf(Options(options));
+        Approximator::Root progress;
+        return add(reconstructDenseCloud(native().imageSet(), dense, progress));
     });
 }
 
 QJSValue Project::surfaceReconstruction(const QJSValue& options) {
     return guarded([&] {
-        SurfaceReconstruction job(native().imageSet());
-        readSurfaceOptions(options, job);
-        const auto depthOptions = std::make_shared<DenseReconstructionOptionsStereo>(denseLevelOf(Options(options)));
-        job.deviceIds = depthOptions->deviceIds;
-        return add(withDepthMaps(native().imageSet(), depthOptions, [&](const auto& workspace) {
-            job.workspace = workspace;
-            return job.run();
-        }));
+        MeshFromImagesOptions mesh;
+        readSurfaceOptions(options, mesh.surface);
+        mesh.depthMaps = std::make_shared<DenseReconstructionOptionsStereo>(denseLevelOf(Options(options)));
+        mesh.surface.deviceIds = mesh.depthMaps->deviceIds;
+        Approximator::Root progress;
+        return add(meshFromImages(native().imageSet(), mesh, progress));
     });
 }
 

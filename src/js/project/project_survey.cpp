@@ -2,6 +2,7 @@
 #include "js/project/project.h"
 #include "js/values/geometry_values.h"
 #include "ortho/dsm/dsm_calculation.h"
+#include "ortho/orthophoto_jobs.h"
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "survey/contour/contour_lines_calculation.h"
@@ -26,10 +27,9 @@ MorvaneMeshCloud::Ptr surfaceModelOf(const QJSValue& value) {
 int pixelsPerCell(const Options& given, const MorDofCalculationOptions& options) {
     const double cellSize = options.dsm->cellSize();
     const auto resolution = given.positive("resolution");
-    if (!resolution) {
-        const double suited = std::round(cellSize / MorDofCalculation::suggestPixelSize(*options.imageSet, options));
-        return suited >= 1 && suited <= INT_MAX ? int(suited) : 1;
-    }
+    if (!resolution)
+        return MorDofCalculation::pixelsPerCell(cellSize,
+                                                MorDofCalculation::suggestPixelSize(*options.imageSet, options));
     const double pixels = std::round(*resolution * cellSize);
     if (pixels < 1 || pixels > INT_MAX)
         throw rangeError(QString("'resolution' gives %1 pixels per cell").arg(pixels));

@@ -53,7 +53,7 @@ bool PointCloud::save(const QJSValue& path) const {
         const auto cloud = resolve();
         const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        saveWithFormat(*pointCloudFormatForExtension(file), *cloud, file, progress, project().csHandler());
+        saveWithFormat(*pointCloudSaveFormatForExtension(file), *cloud, file, progress, project().csHandler());
         return true;
     });
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <climits>
 #include <cmath>
 
 namespace MorDofCalculation {
@@ -135,6 +136,19 @@ double meanGroundSampleDistance(const MorvaneImageSet& images) {
         ++count;
     }
     return count > 0 ? sum / count : std::numeric_limits<double>::quiet_NaN();
+}
+
+int pixelsPerCell(double cellSize, double pixelSize) {
+    const double pixels = std::round(cellSize / pixelSize);
+    return pixels >= 1 && pixels <= INT_MAX ? int(pixels) : 1;
+}
+
+QSize imageSize(const MorvaneMeshCloud& dsm, int resolution) {
+    const auto cells = [](Eigen::Index nodes) { return std::max<std::int64_t>(std::int64_t(nodes) - 1, 0); };
+    const std::int64_t width = cells(dsm.grid().cols()) * resolution, height = cells(dsm.grid().rows()) * resolution;
+    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX)
+        return {};
+    return {int(width), int(height)};
 }
 
 double suggestPixelSize(const MorvaneImageSet& images, const MorDofCalculationOptions& options) {

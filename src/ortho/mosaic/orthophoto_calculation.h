@@ -43,6 +43,14 @@ double meanGroundSampleDistance(const MorvaneImageSet& images);
 /// The whole fraction of the DSM's cell size that suits the ground sample distance; not finite when that is not.
 double suggestPixelSize(const MorvaneImageSet& images, const MorDofCalculationOptions& options);
 
+/// The resolution that comes nearest to pixels of `pixelSize` metres on cells of `cellSize`; 1 for a size that gives
+/// none.
+int pixelsPerCell(double cellSize, double pixelSize);
+
+/// The pixels of the orthophoto over the whole DSM at `resolution`: what `calculate` makes when the images see all of
+/// it, and it leaves out only cells at the border that no image sees. Empty for a DSM without cells.
+QSize imageSize(const MorvaneMeshCloud& dsm, int resolution);
+
 // Correction. Polygons are in world coordinates, and hold the cells whose south-west node they contain.
 
 /// For each cell of a tile, the view id of the image to repaint it from.

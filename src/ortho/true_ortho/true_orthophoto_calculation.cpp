@@ -68,7 +68,7 @@ bool TrueOrthophotoCalculation::createSurface() {
 MorvaneDOF::Ptr TrueOrthophotoCalculation::run(Approximator::Proxy* progress) {
     if (m_input.size() == 0)
         return nullptr;
-    const Frame frame = m_frame ? *m_frame : computeFrame();
+    const Frame frame = m_frame ? *m_frame : wholeInputFrame(m_input, m_pixelSize);
     const QSize size = imageSize(frame, m_pixelSize);
     requireTileSize(size, double(m_maxTileSize));
     m_frame = frame;
@@ -96,10 +96,16 @@ WorldInfo TrueOrthophotoCalculation::georeference(const Frame& frame, double pix
     return {.scaleX = pixelSize, .scaleY = -pixelSize, .positionX = firstCentre.x(), .positionY = firstCentre.y()};
 }
 
-Frame TrueOrthophotoCalculation::computeFrame() const {
-    Eigen::AlignedBox3d box = m_input.boundingBox().translated(m_input.origin());
+QSize TrueOrthophotoCalculation::imageSize(const MorvaneCloud& input, double pixelSize) {
+    requirePixelSize(pixelSize);
+    return imageSize(wholeInputFrame(input, pixelSize), pixelSize);
+}
+
+TrueOrthophotoCalculation::Frame TrueOrthophotoCalculation::wholeInputFrame(const MorvaneCloud& input,
+                                                                            double pixelSize) {
+    Eigen::AlignedBox3d box = input.boundingBox().translated(input.origin());
     for (Eigen::Vector3d* corner : {&box.min(), &box.max()})
-        corner->head<2>() = (corner->head<2>() / m_pixelSize).array().round() * m_pixelSize;
+        corner->head<2>() = (corner->head<2>() / pixelSize).array().round() * pixelSize;
     const double padding = std::max(kDepthPaddingShare * box.sizes().z(), kLeastDepthPadding);
 
     Frame frame = Frame::Zero();

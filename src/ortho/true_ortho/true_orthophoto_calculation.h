@@ -50,6 +50,10 @@ public:
 
     /// Throws `std::invalid_argument` for an unusable pixel size or an absurd result.
     static QSize imageSize(const Frame& frame, double pixelSize);
+    /// What a run without a frame of its own makes of `input`; throws as above.
+    static QSize imageSize(const MorvaneCloud& input, double pixelSize);
+    /// Looks down on the whole input, with corners on whole pixels.
+    static Frame wholeInputFrame(const MorvaneCloud& input, double pixelSize);
     static WorldInfo georeference(const Frame& frame, double pixelSize);
 
 protected:
@@ -64,7 +68,6 @@ protected:
     virtual QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const = 0;
 
 private:
-    Frame computeFrame() const;
     MorvaneDOF::Subimages paintTiles(QSize size, Approximator::Proxy& progress) const;
 
     const MorvaneCloud& m_input;

@@ -9,6 +9,8 @@
 
 #include <QRectF>
 
+#include <cmath>
+
 namespace {
 
 namespace sfm = multiview::sfm;
@@ -179,6 +181,34 @@ bool arePriorExtentsMisaligned(const Bundle::ById<BundleGroundControlPointPrior>
 
 bool isPriorDataMisaligned(const Bundle& bundle) {
     return arePriorExtentsMisaligned(bundle.ground_control_points_prior, bundle.poses_prior, bundle.local);
+}
+
+Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene) {
+    Bundle::ById<Eigen::Vector3d> errors;
+    for (const auto& [viewId, view] : scene.views) {
+        const auto prior = scene.poses_prior.find(view.id_pose);
+        if (scene.isPoseAndIntrinsicDefined(view) && prior != scene.poses_prior.end())
+            errors[viewId] = prior->second.center() - scene.poses.at(view.id_pose).center();
+    }
+    return errors;
+}
+
+PriorResiduals priorResiduals(const Bundle& scene) {
+    PriorResiduals residuals;
+    double planSquares = 0, heightSquares = 0;
+    for (const auto& [viewId, error] : cameraPositionErrors(scene)) {
+        const double plan = error.head<2>().norm(), height = std::abs(error.z());
+        planSquares += plan * plan;
+        heightSquares += height * height;
+        residuals.planLargest = std::max(residuals.planLargest, plan);
+        residuals.heightLargest = std::max(residuals.heightLargest, height);
+        ++residuals.views;
+    }
+    if (residuals.views > 0) {
+        residuals.planRms = std::sqrt(planSquares / double(residuals.views));
+        residuals.heightRms = std::sqrt(heightSquares / double(residuals.views));
+    }
+    return residuals;
 }
 
 sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {

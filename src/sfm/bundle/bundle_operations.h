@@ -25,5 +25,19 @@ bool arePriorExtentsMisaligned(const Bundle::ById<BundleGroundControlPointPrior>
                                const Bundle::ById<BundlePosePrior>& posePriors, bool local);
 bool isPriorDataMisaligned(const Bundle& bundle);
 
+/// Telemetry minus estimated camera centre, in metres, for the views that have a pose, a camera model and telemetry.
+Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene);
+
+/// How far a georeferenced scene lies from its telemetry, in metres: plan is the horizontal distance, height the
+/// vertical one. All zero without a view that `cameraPositionErrors` counts.
+struct PriorResiduals {
+    std::size_t views = 0;
+    double planRms = 0;
+    double planLargest = 0;
+    double heightRms = 0;
+    double heightLargest = 0;
+};
+PriorResiduals priorResiduals(const Bundle& scene);
+
 /// Over all landmark observations. Throws std::out_of_range for one whose view is not oriented.
 multiview::sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle);

@@ -1,24 +1,34 @@
 #include "sfm/report/html_document.h"
 
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <iomanip>
+#include <stdexcept>
 
 namespace htmlDocument {
 namespace {
 
-constexpr const char* kChartStyleSheet = "distrib/jsxgraph.css";
-constexpr const char* kChartScript = "ajax/libs/jsxgraph/0.93/jsxgraphcore.js";
-constexpr const char* kReportStyleSheet = "style.css";
+constexpr const char* kChartStyleSheet = ":/jsxgraph/distrib/jsxgraph.css";
+constexpr const char* kChartScript = ":/jsxgraph/distrib/jsxgraphcore.js";
 constexpr double kViewportMargin = 0.2;
 
-std::string styleSheetLink(const std::string& address) {
-    return R"(<link rel="stylesheet" type="text/css" href=")" + address + R"(" />)";
+std::string resourceText(const char* path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error(std::string("The program lacks its resource ") + path);
+    return file.readAll().toStdString();
 }
 
-std::string scriptElement(const std::string& address) {
-    return R"(<script type="text/javascript" src=")" + address + R"("></script>)";
+/// The chart library's style sheet and script, inside the document: a report is read where it was copied to, often
+/// without a network.
+const std::string& chartLibrary() {
+    static const std::string elements = "<style type=\"text/css\">\n" + resourceText(kChartStyleSheet) +
+                                        "</style>\n<script type=\"text/javascript\">\n" + resourceText(kChartScript) +
+                                        "\n</script>\n";
+    return elements;
 }
 
 template <class Number>
@@ -27,6 +37,13 @@ void declareList(std::ostream& text, std::uint64_t variable, std::span<const Num
     for (const Number value : values)
         text << double(value) << ',';
     text << "];\n";
+}
+
+/// Browsers draw nothing in a colour of bare hexadecimal digits, as callers write it.
+std::string cssColour(const std::string& colour) {
+    const bool bareHex =
+        colour.size() == 6 && std::ranges::all_of(colour, [](unsigned char c) { return std::isxdigit(c) != 0; });
+    return bareHex ? '#' + colour : colour;
 }
 
 void declarePoint(std::ostream& text, std::uint64_t variable, double x, double y) {
@@ -44,8 +61,8 @@ std::string htmlEscape(const std::string& text) {
 }
 
 htmlDocumentStream::htmlDocumentStream(const std::string& title) {
-    pushInfo(htmlMarkup("head", '\n' + styleSheetLink(kChartStyleSheet) + '\n' + styleSheetLink(kReportStyleSheet) +
-                                    scriptElement(kChartScript) + '\n' + htmlMarkup("title", title)));
+    // The library holds UTF-8 text, which a browser would otherwise read in its own guess of an encoding.
+    pushInfo(htmlMarkup("head", "\n<meta charset=\"utf-8\">\n" + chartLibrary() + htmlMarkup("title", title)));
 }
 
 std::string htmlDocumentStream::getDoc() const {
@@ -73,7 +90,7 @@ void JSXGraphWrapper::addLine(double x0, double y0, double x1, double y1, const 
     const std::uint64_t to = m_variables++;
     declarePoint(m_text, from, x0, y0);
     declarePoint(m_text, to, x1, y1);
-    m_text << "var li = board.create('line',[p" << from << ",p" << to << "], {strokeColor:'" << color
+    m_text << "var li = board.create('line',[p" << from << ",p" << to << "], {strokeColor:'" << cssColour(color)
            << "',strokeWidth:2});\n";
 }
 

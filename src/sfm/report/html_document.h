@@ -1,5 +1,5 @@
-/// The HTML report of an engine, with charts that the JSXGraph library draws in the browser.
-/// The report names that library by a relative path; nothing of it is shipped or fetched.
+/// The HTML report of an engine, with charts that the JSXGraph library draws in the browser. The library is written
+/// into each document, so that a report draws its charts wherever it is opened, without a network.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ std::string htmlEscape(const std::string& text);
 
 class htmlDocumentStream {
 public:
+    /// Throws `std::logic_error` when the program lacks the chart library among its resources.
     explicit htmlDocumentStream(const std::string& title);
 
     /// Appends the pieces as a stream writes them.
@@ -39,7 +40,8 @@ struct Viewport {
 /// The bounding box with a fifth added on every side; all zero unless the lists are equally long and not empty.
 Viewport autoViewport(std::span<const double> xs, std::span<const std::uint64_t> ys);
 
-/// The script of one chart: construct it, draw, and take the text from `finish`.
+/// The script of one chart: construct it, draw, and take the text from `finish`. Colours are CSS colours; six bare
+/// hexadecimal digits are taken as one with its "#".
 class JSXGraphWrapper {
 public:
     JSXGraphWrapper(const std::string& name, int width, int height);

@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 /// The page's origin: its own resources, so that it reaches nothing else.
@@ -65,10 +67,29 @@ QString styleScript(const QString& styleSheet) {
         .arg(text);
 }
 
+constexpr char kSandboxSwitch[] = "QTWEBENGINE_DISABLE_SANDBOX";
+
+/// Why the web engine's sandbox cannot start here, or nothing. Its renderers sandbox themselves in user namespaces,
+/// which Chromium refuses to do for root, and which the kernel may not grant.
+QString sandboxObstacle() {
+    if (geteuid() == 0)
+        return "the process runs as root";
+    QFile namespaces("/proc/sys/user/max_user_namespaces");
+    if (namespaces.open(QIODevice::ReadOnly) && namespaces.readAll().trimmed() == "0")
+        return "the system grants no user namespaces";
+    return {};
+}
+
+/// The parent, once the web engine is ready for a view.
+QWidget* withWebEngineReady(QWidget* parent) {
+    QvMapsRenderArea::prepareWebEngine();
+    return parent;
+}
+
 } // namespace
 
 QvMapsRenderArea::QvMapsRenderArea(const CsHandler& handler, std::shared_ptr<MorvaneProject> project, QWidget* parent)
-    : QWebEngineView(parent),
+    : QWebEngineView(withWebEngineReady(parent)),
       m_channel(std::make_unique<QWebChannel>()),
       m_context(
           std::make_unique<QvMapsRenderAreaContext>(handler, std::move(project), MapSettings::kTileAddress.value())) {
@@ -80,6 +101,19 @@ QvMapsRenderArea::QvMapsRenderArea(const CsHandler& handler, std::shared_ptr<Mor
     addScript("ardentis.js", readResource(":/maps/ardentis.js", "ardentis.js"), QWebEngineScript::DocumentCreation);
     addScript("ardentis.css", styleScript(readResource(":/maps/ardentis.css", "ardentis.css")),
               QWebEngineScript::DocumentReady);
+}
+
+void QvMapsRenderArea::prepareWebEngine() {
+    static const bool prepared = [] {
+        if (const QString obstacle = sandboxObstacle();
+            !obstacle.isEmpty() && !qEnvironmentVariableIsSet(kSandboxSwitch)) {
+            qputenv(kSandboxSwitch, "1");
+            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning().noquote()
+                << "The map's web engine runs without its sandbox:" << obstacle;
+        }
+        return true;
+    }();
+    (void)prepared;
 }
 
 QvMapsRenderArea::~QvMapsRenderArea() {

@@ -24,6 +24,12 @@ public:
     QvMapsRenderArea(const CsHandler& handler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr);
     ~QvMapsRenderArea() override;
 
+    /// Without a sandbox that it can start, the web engine ends the whole process when it makes its first page. So the
+    /// first view, or whatever else comes first to the engine, calls this: where no sandbox can be had, the engine is
+    /// told to go without (the switch that Qt WebEngine documents), unless the user set that switch, and the log says
+    /// so once.
+    static void prepareWebEngine();
+
     QvMapsRenderAreaContext& context() const { return *m_context; }
     bool isLoaded() const { return m_loaded; }
 

@@ -55,6 +55,7 @@ void FramePipeline::initialize() {
     m_uncopied.reset();
     m_scene.reset();
     m_sceneStale = true;
+    m_objects = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -66,13 +67,16 @@ QSize FramePipeline::deviceSize() const {
     return m_view.size() * m_view.devicePixelRatioF();
 }
 
-void FramePipeline::draw(const Extensions& extensions) {
+void FramePipeline::draw(const Extensions& extensions, bool still) {
     if (!m_usable || !m_view.isValid() || deviceSize().isEmpty())
         return;
     m_view.makeCurrent();
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+    m_lastMoving = !still && m_navigation.isCameraMoving();
+    ShaderPass::setMovingFrame(m_lastMoving);
     lastingScene(extensions);
     drawLiveScene(extensions);
+    ShaderPass::setMovingFrame(false);
     paintOverlays(extensions);
     m_view.makeCurrent();
     copyFrame();
@@ -102,29 +106,68 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     const QSize size = deviceSize();
     const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
     // A panorama's stencil mask is drawn after the lasting part, which it would have to leave untouched.
-    const bool usable = !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix;
+    const bool usable =
+        !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix && m_sceneMoving == m_lastMoving;
     // A frame that nothing asked for (the window was shown again, say) may start from the kept scene too.
     const bool keeps = !m_navigation.panorama() && (std::exchange(m_liveAsked, false) || usable);
-    const bool kept = keeps && usable;
-    beginScene(!kept);
-    if (kept) {
+    if (keeps && usable) {
+        beginScene(false);
         blit(m_scene->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
         return;
     }
-    drawLastingScene(extensions);
+    objects(keeps);
+    drawLastingPasses(extensions);
     m_sceneStale = !keeps;
     if (!keeps) {
         m_scene.reset();
         return;
     }
-    if (!m_scene || m_scene->size() != size) {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(m_view.format().samples());
-        m_scene = std::make_unique<QOpenGLFramebufferObject>(size, format);
-    }
+    if (!m_scene || m_scene->size() != size)
+        m_scene = sceneBuffer();
     m_sceneMatrix = matrix;
+    m_sceneMoving = m_lastMoving;
     blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
+}
+
+void FramePipeline::objects(bool keeps) {
+    const QSize size = deviceSize();
+    const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
+    Kept& kept = m_objects;
+    const bool usable = !kept.stale && kept.buffer && kept.buffer->size() == size && kept.matrix == matrix &&
+                        kept.moving == m_lastMoving && !m_navigation.panorama();
+    beginScene(!usable);
+    if (usable) {
+        blit(kept.buffer->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
+        return;
+    }
+    drawObjects();
+    kept.stale = !keeps;
+    if (!keeps) {
+        kept.buffer.reset();
+        return;
+    }
+    if (!kept.buffer || kept.buffer->size() != size)
+        kept.buffer = sceneBuffer();
+    kept.matrix = matrix;
+    kept.moving = m_lastMoving;
+    blit(m_view.defaultFramebufferObject(), kept.buffer->handle(), kSceneBuffers);
+}
+
+std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer() const {
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(m_view.format().samples());
+    return std::make_unique<QOpenGLFramebufferObject>(deviceSize(), format);
+}
+
+std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::drawStillScene() {
+    std::unique_ptr<QOpenGLFramebufferObject> target = sceneBuffer();
+    const Extensions extensions = m_extensions ? m_extensions() : Extensions();
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, target->handle());
+    beginScene(true);
+    drawLastingScene(extensions);
+    drawLiveScene(extensions);
+    return target;
 }
 
 void FramePipeline::blit(GLuint from, GLuint to, GLbitfield buffers) const {
@@ -137,12 +180,23 @@ void FramePipeline::blit(GLuint from, GLuint to, GLbitfield buffers) const {
 }
 
 void FramePipeline::drawLastingScene(const Extensions& extensions) {
+    drawObjects();
+    drawLastingPasses(extensions);
+}
+
+void FramePipeline::drawObjects() {
     const ScopedCapability roundPoints(GL_POINT_SPRITE);
     gl().glEnable(GL_DEPTH_TEST);
     render(m_registry.objects());
     render(m_registry.cameraLines());
     if (!m_navigation.panorama())
         render({&m_registry.worldCenter()});
+    gl().glDisable(GL_DEPTH_TEST);
+}
+
+void FramePipeline::drawLastingPasses(const Extensions& extensions) {
+    const ScopedCapability roundPoints(GL_POINT_SPRITE);
+    gl().glEnable(GL_DEPTH_TEST);
     render(extensions, GlPass::Plane);
     gl().glDepthFunc(GL_ALWAYS);
     render(extensions, GlPass::Drawing);
@@ -255,8 +309,10 @@ void FramePipeline::readDepths(const QSize& size, const QRect& rows, float* valu
         // Only the depths asked for go from the multisampled frame into the copy; its colours follow if captured.
         if (!m_copy || m_copy->size() != size)
             m_copy = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        // Picks see the whole scene, never the coarse one of a moving frame.
+        const std::unique_ptr<QOpenGLFramebufferObject> still = m_lastMoving ? drawStillScene() : nullptr;
         const ScopedCapability scissor(GL_SCISSOR_TEST, false);
-        functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uncopied->first);
+        functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, still ? still->handle() : m_uncopied->first);
         functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_copy->handle());
         functions.glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_DEPTH_BUFFER_BIT,
                                     GL_NEAREST);

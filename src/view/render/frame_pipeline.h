@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMatrix4x4>
 
+#include <functional>
 #include <optional>
 #include <qopengl.h>
 
@@ -22,6 +23,9 @@ class RendererRegistry;
 /// `GlPass::Drawing`) is kept on the card after it was drawn, with its depths, while live frames are asked for. A frame
 /// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
 /// again.
+///
+/// While the camera moves, frames may draw large objects coarsely (`ShaderPass::isMovingFrame`). Captures and picks
+/// never see such a frame: they get the still scene, drawn for them where the last frame was a moving one.
 class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
@@ -31,9 +35,16 @@ public:
 
     /// With the view's new context current. If that is too old, nothing will be drawn.
     void initialize();
-    void draw(const Extensions& extensions);
+    /// A still frame draws everything whole even while the camera moves.
+    void draw(const Extensions& extensions, bool still = false);
+    /// Where the depths of a moving frame are read, the still scene is drawn for them with these.
+    void setExtensionSource(std::function<Extensions()> source) { m_extensions = std::move(source); }
+    /// The last frame drew large objects coarsely.
+    bool lastFrameMoving() const { return m_lastMoving; }
     /// The next frame draws the whole scene again.
-    void invalidateScene() { m_sceneStale = true; }
+    void invalidateScene() { m_sceneStale = m_objects.stale = true; }
+    /// The next frame draws what extensions draw in the lasting passes again, over the objects as kept.
+    void invalidatePasses() { m_sceneStale = true; }
     /// The next frame keeps its lasting part for the live frames that follow. Frames asked for otherwise keep nothing,
     /// so that a view that is only looked around in pays neither the copy nor its memory.
     void keepSceneForLiveFrames() { m_liveAsked = true; }
@@ -51,6 +62,10 @@ private:
     /// Draws the lasting part of the scene, or restores it from the copy where that still holds.
     void lastingScene(const Extensions& extensions);
     void drawLastingScene(const Extensions& extensions);
+    /// The objects of the scene, or their kept copy where that still holds, and a copy of them if `keeps`.
+    void objects(bool keeps);
+    void drawObjects();
+    void drawLastingPasses(const Extensions& extensions);
     void drawLiveScene(const Extensions& extensions);
     void blit(GLuint from, GLuint to, GLbitfield buffers) const;
     void drawPanorama(AbstractRenderedObject& panorama, const Extensions& extensions) const;
@@ -63,6 +78,9 @@ private:
     void updateCopy();
     /// Of the last frame, from its copy.
     void readDepths(const QSize& size, const QRect& rows, float* values);
+    /// Draws the scene as a still frame shows it into a framebuffer of the view's format, and returns that.
+    std::unique_ptr<QOpenGLFramebufferObject> drawStillScene();
+    std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer() const;
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -78,6 +96,16 @@ private:
     /// The lasting part of the scene, as multisampled as the view, and the camera it was drawn with.
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
+    bool m_sceneMoving = false; ///< The kept scene drew large objects coarsely.
+    /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
+    struct Kept {
+        std::unique_ptr<QOpenGLFramebufferObject> buffer;
+        QMatrix4x4 matrix;
+        bool moving = false;
+        bool stale = true;
+    } m_objects;
+    bool m_lastMoving = false;
+    std::function<Extensions()> m_extensions;
     bool m_sceneStale = true;
     bool m_liveAsked = false;
 };

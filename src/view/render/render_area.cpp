@@ -88,6 +88,7 @@ void QvRenderArea::connectParts() {
             [this](bool moving) { Q_EMIT moving ? navigationStarted() : navigationEnded(); });
     connect(m_selection.get(), &SelectionTool::lineSelectionConfirmed, this, &QvRenderArea::lineSelectionConfirmed);
     connect(&m_pipeline->flash(), &FlashRender::requestUpdate, this, &QvRenderArea::requestFrame);
+    m_pipeline->setExtensionSource([this] { return extensions(); });
     connect(m_auxiliaryToolbar, &QvViewerToolbar::resized, this, &QvRenderArea::placeChildren);
 }
 
@@ -361,6 +362,10 @@ bool QvRenderArea::isAnimating() const {
     return m_navigation->isAnimating();
 }
 
+bool QvRenderArea::isCameraMoving() const {
+    return m_navigation->isCameraMoving();
+}
+
 void QvRenderArea::setSphericalImageMode(const SphericalPoseRender* pose) {
     if (pose)
         m_navigation->enterPanorama(pose->externalView());
@@ -386,6 +391,7 @@ void QvRenderArea::addExtension(RenderAreaExtension* extension) {
     std::erase(m_extensions, nullptr);
     m_extensions.insert(m_extensions.begin(), extension);
     connect(extension, &RenderAreaExtension::requestUpdate, this, &QvRenderArea::requestFrame);
+    connect(extension, &RenderAreaExtension::requestPassUpdate, this, &QvRenderArea::requestPassFrame);
     connect(extension, &RenderAreaExtension::requestLiveUpdate, this, &QvRenderArea::requestLiveFrame);
     connect(extension, &QObject::destroyed, this, &QvRenderArea::requestFrame);
     requestFrame();
@@ -447,15 +453,25 @@ void QvRenderArea::requestLiveFrame() {
     update();
 }
 
+void QvRenderArea::requestPassFrame() {
+    if (m_pipeline)
+        m_pipeline->invalidatePasses();
+    m_framePending = true;
+    update();
+}
+
 void QvRenderArea::paintGL() {
     m_framePending = false;
     m_pipeline->draw(extensions());
 }
 
-// `repaint` would not do: Qt postpones it when the window was composed a moment ago.
+// `repaint` would not do: Qt postpones it when the window was composed a moment ago. What is drawn for a pick or a
+// capture is the still scene.
 void QvRenderArea::drawPendingFrame() {
-    if (m_framePending && m_pipeline->hasFrame())
-        paintGL();
+    if ((m_framePending || m_pipeline->lastFrameMoving()) && m_pipeline->hasFrame()) {
+        m_framePending = false;
+        m_pipeline->draw(extensions(), true);
+    }
 }
 
 void QvRenderArea::toggleOrthoplaneBox(bool shown) {

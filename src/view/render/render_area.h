@@ -77,6 +77,8 @@ public:
     void fitToBox(const Eigen::AlignedBox3d& box);
     void animateCameraTo(const WorldPose& pose, bool leaveMode);
     bool isAnimating() const;
+    /// While true, frames may draw large clouds coarsely.
+    bool isCameraMoving() const;
     /// Flies into that panorama; with null, back out.
     void setSphericalImageMode(const SphericalPoseRender* pose);
     bool isInSphericalImageMode() const;
@@ -120,6 +122,8 @@ public Q_SLOTS:
     void requestFrame();
     /// The same when only live passes and overlays have changed, so the frame may start from the kept scene.
     void requestLiveFrame();
+    /// The same when what extensions draw has changed but not the objects, so the frame may start from them as kept.
+    void requestPassFrame();
 
     void enablePointClouds();
     void enableMeshes();

@@ -56,6 +56,8 @@ public:
 
 Q_SIGNALS:
     void requestUpdate();
+    /// Only what it draws or paints has changed, not the objects of the scene beneath.
+    void requestPassUpdate();
     /// Only what it draws in `GlPass::LiveDrawing` or paints has changed.
     void requestLiveUpdate();
 };

@@ -11,16 +11,15 @@ template <class Vector>
 Vector confirmDeletion(QWidget* parent, const QString& title, const QString& text, const Vector& candidates) {
     Vector confirmed;
     bool all = false;
-    const auto buttons = candidates.size() > 1
-                             ? QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel
-                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const auto buttons = candidates.size() > 1 ? QvUtils::Yes | QvUtils::YesToAll | QvUtils::No | QvUtils::Cancel
+                                               : QvUtils::Yes | QvUtils::No | QvUtils::Cancel;
     for (const auto& object : candidates) {
-        const auto answer = all ? QMessageBox::Yes
-                                : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel)
+        const auto answer =
+            all ? QvUtils::Yes : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QvUtils::Yes);
+        if (answer == QvUtils::Cancel)
             break;
-        all |= answer == QMessageBox::YesToAll;
-        if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
+        all |= answer == QvUtils::YesToAll;
+        if (answer == QvUtils::Yes || answer == QvUtils::YesToAll)
             confirmed.push_back(object);
     }
     return confirmed;

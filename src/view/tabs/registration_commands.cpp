@@ -77,7 +77,7 @@ void writeReport(TabHost& host, const QString& path, const std::function<void()>
         QvUtils::showInExplorer(path);
     } catch (const std::exception& error) {
         QvUtils::warning(host.mainWindow(), QCoreApplication::translate("RegistrationReports", "report_error"),
-                         QString::fromUtf8(error.what()), QMessageBox::Ok);
+                         QString::fromUtf8(error.what()), QvUtils::Ok);
     }
 }
 
@@ -134,7 +134,7 @@ bool registerAutomatically(TabHost& host, const MorvanePointCloud::Ptr& referenc
         return true;
     QvUtils::warning(parent, QCoreApplication::translate("AutomaticMultiviewRegistrationDialog", "title"),
                      QCoreApplication::translate("AutomaticMultiviewRegistrationDialog", "register_error"),
-                     QMessageBox::Ok);
+                     QvUtils::Ok);
     return false;
 }
 

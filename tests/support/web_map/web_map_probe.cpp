@@ -2,6 +2,7 @@
 
 #include "support/common/environment.h"
 #include "support/gui/gui.h"
+#include "view/map/map_render_area.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +30,7 @@ bool leavesTheProgram(const QUrl& url) {
 } // namespace
 
 RequestRecorder::RequestRecorder() {
+    QvMapsRenderArea::prepareWebEngine();
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(this);
 }
 

@@ -12,8 +12,6 @@
 #include <QWebEngineProfile>
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 using namespace support;
 
 namespace {
@@ -24,12 +22,7 @@ const QColor kGreen("green");
 
 class WebMap : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        registerProjectMetaTypes();
-        // Chromium refuses to start its sandbox as root; the program itself never runs so.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    static void SetUpTestSuite() { registerProjectMetaTypes(); }
 
     /// Ten images of one camera in a row from west to east, four of another further north, an image without
     /// telemetry and two ground control points.

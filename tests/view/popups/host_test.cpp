@@ -1,3 +1,4 @@
+#include "processing_steps.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
@@ -20,22 +21,7 @@ using namespace support;
 
 namespace {
 
-/// The step objects that the commands of the next issue make, each for one opening.
-struct Steps {
-    MorBundleAdjustmentOptions adjustment;
-    DenseReconstructionOptions::Ptr dense;
-    SurfaceReconstructionOptions surface;
-    MorDsmCalculation::Options dsm;
-    MeshCalculation mesh{QDir("/tmp")};
-    MeshSimplification simplification;
-    std::shared_ptr<MeshTexturizer> texturing = std::make_shared<MeshTexturizer>();
-    PointCloudRandomSampling sampling;
-    CloudNormalsCalculator normals;
-    MorContourLinesCalculation contours;
-    bool simplify = false;
-    MeshToPointCloudConverter converter;
-    std::uint64_t view = 0;
-};
+using Steps = ProcessingSteps;
 
 TEST(ProcessingPopups, EachOpensOverTheHostsWindow) {
     FakeHost host;

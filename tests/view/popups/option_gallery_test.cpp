@@ -1,19 +1,15 @@
 // Every option dialog of the processing steps with all its parts unfolded, in metres and in feet, for comparing
 // their pictures before and after a change to how they are built.
-#include "mesh/mesh_calculation.h"
-#include "mesh/mesh_simplification.h"
-#include "mesh/texturing/mesh_texturizer.h"
 #include "option_cases.h"
-#include "pointcloud/normals/cloud_normals_calculator.h"
-#include "pointcloud/sampling/random_sampling.h"
+#include "processing_steps.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/contour_lines_options.h"
-#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/mesh_calc_options_popup.h"
 #include "view/popups/processing/mesh_simplification_dialog.h"
 #include "view/popups/processing/mesh_to_point_cloud_dialog.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
 #include "view/popups/processing/surface_reconstruction_dialog.h"
@@ -25,20 +21,8 @@ namespace {
 
 const ProcessingDevices kOneDevice{{0}, {0}};
 
-struct GalleryFixture {
+struct GalleryFixture : ProcessingSteps {
     FakeHost host;
-    MorBundleAdjustmentOptions adjustment;
-    DenseReconstructionOptions::Ptr dense = std::make_shared<DenseReconstructionOptionsStereo>();
-    SurfaceReconstructionOptions surface;
-    MorDsmCalculation::Options dsm;
-    MeshCalculation mesh{QDir("/tmp")};
-    MeshSimplification simplification;
-    std::shared_ptr<MeshTexturizer> texturing = std::make_shared<MeshTexturizer>();
-    PointCloudRandomSampling sampling;
-    CloudNormalsCalculator normals;
-    MorContourLinesCalculation contours;
-    bool simplify = false;
-    MeshToPointCloudConverter converter;
 
     explicit GalleryFixture(bool inFeet) {
         if (inFeet) {

@@ -21,7 +21,15 @@ using Options = MorBundleAdjustmentOptions;
 const ProcessingDevices kOneDevice{{0}, {0}}, kNoDevice{};
 
 struct AdjustmentFixture {
-    Options record;
+    /// The engine's defaults, but for a worker count of its own: the default is the machine's core count, which the
+    /// system may report differently from one call to the next, and which a change must be told from on any machine.
+    static Options startingRecord() {
+        Options record;
+        record.maxThreads = 1;
+        return record;
+    }
+
+    Options record = startingRecord();
     ProcessingDevices devices = kOneDevice;
     std::unique_ptr<QDialog> open() { return std::make_unique<QvBundleAdjustmentOptions>(record, devices); }
 };
@@ -40,7 +48,8 @@ using AdjustmentCase = PopupCase<AdjustmentFixture>;
 std::vector<AdjustmentCase> adjustmentCases() {
     const auto onlyField = [](std::string name) {
         return [name](AdjustmentFixture& fixture) {
-            EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{name});
+            EXPECT_EQ(differingFields(fixture.record, AdjustmentFixture::startingRecord()),
+                      std::set<std::string>{name});
             EXPECT_TRUE(holds<TelemetryPairSelector>(fixture.record));
             EXPECT_TRUE(fixture.record.useGlobal && !fixture.record.useIncremental);
         };
@@ -59,7 +68,7 @@ std::vector<AdjustmentCase> adjustmentCases() {
         {"Workers",
          [](QDialog& popup) {
              showMore(popup);
-             typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
+             typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "0");
          },
          onlyField("maxThreads"), nothingStored, [](QDialog&) {}},
         {"Level",
@@ -88,7 +97,7 @@ std::vector<AdjustmentCase> adjustmentCases() {
          [](AdjustmentFixture& fixture) {
              ASSERT_TRUE(holds<SequentialPairSelector>(fixture.record));
              EXPECT_EQ(static_cast<const SequentialPairSelector&>(*fixture.record.pairSelector).neighbours(), 25u);
-             EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
+             EXPECT_EQ(differingFields(fixture.record, AdjustmentFixture::startingRecord()), std::set<std::string>{});
          },
          [] {}, [](QDialog&) {}},
         {"Telemetry",
@@ -115,7 +124,7 @@ TEST(AdjustmentPopup, KeepsTheEngineDefaultsAndInstallsTelemetryPairs) {
     AdjustmentFixture fixture;
     runDialog([&] { return fixture.open(); }, [](QDialog& popup) { screenshot(popup, "bundle_adjustment_popup"); },
               "Ok", [] {});
-    EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{});
+    EXPECT_EQ(differingFields(fixture.record, AdjustmentFixture::startingRecord()), std::set<std::string>{});
     EXPECT_TRUE(holds<TelemetryPairSelector>(fixture.record));
 }
 

@@ -1,4 +1,5 @@
 #include "option_cases.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/orthophoto_area_result.h"
@@ -55,7 +56,8 @@ TEST(DofPopup, ACloudGivesATrueOrthophotoOfItsSizeAtTheTypedResolution) {
     runDialog([&] { return std::make_unique<QvDofCalcOptionsPopup>(host); },
               [&](QDialog& dialog) {
                   EXPECT_EQ(find<QComboBox>(dialog, "sourceCombo").currentText(), "    site - true orthophoto");
-                  EXPECT_EQ(label(dialog, "sizeLabel"), QString("12,500×6,250"));
+                  EXPECT_EQ(label(dialog, "sizeLabel"), QString("12,501×6,251"))
+                      << "the centres of the border pixels on its ends";
                   EXPECT_FALSE(find<QLabel>(dialog, "errorLabel").isVisible());
                   screenshot(dialog, "dof_popup_cloud");
                   typeText(find<QDoubleSpinBox>(dialog, "resolutionSpin"), "5");
@@ -88,10 +90,28 @@ TEST(OrthophotoCalculationWidget, PrefersAShownMeshAndTellsWhatEachSourceLacks) 
     EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
               "Error: Can't calculate orthophoto. Please orientate project and then try again.");
     EXPECT_EQ(find<QDoubleSpinBox>(widget, "resolutionSpin").maximum(), 5) << "the cell size";
-    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), QString("1,000×500")) << "20 m by 10 m at 2 cm";
+    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), QString("1,197×597"))
+        << "399 by 199 cells at 3 pixels a cell, the nearest to 2 cm on 5 cm cells";
     chooseEntry(source, "    bare - true orthophoto");
     EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
               "Error: Can't calculate true orthophoto. Mesh has no texture.");
+}
+
+TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTrueOrthophotoThatIsMade) {
+    const auto cloud = makeCloud("c", true, 400, 1, 4.013, 2.007);
+    OrthophotoCalculationWidget widget(CsHandler::metric(), nullptr, {}, {cloud});
+    show(widget);
+    for (const char* typed : {"2", "3.3", "7"}) {
+        typeText(find<QDoubleSpinBox>(widget, "resolutionSpin"), typed);
+        PointCloudTrueOrthophotoCalculation calculation(*cloud);
+        calculation.setPixelSize(widget.resolution());
+        ASSERT_TRUE(calculation.createSurface()) << "no OpenGL 3";
+        const MorvaneDOF::Ptr made = calculation.run();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(),
+                  QString("%1×%2").arg(made->extent().width()).arg(made->extent().height()))
+            << typed << " cm";
+    }
 }
 
 TEST(OrthophotoCalculationWidget, ThePreviousStepComesFirstWithoutErrorOrSize) {

@@ -196,6 +196,27 @@ TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
               kMillimetre);
 }
 
+TEST_F(ImportDialogTest, PhotographsWithoutAPositionInTheirMetadataAreNamed) {
+    project->setProjection(epsg(32633));
+    MorvaneImageSet& images = *project->imageSet();
+    for (const std::uint64_t id : {10, 20})
+        images.bundle()->views[id] = {QString("flight/IMG_%1.JPG").arg(id), id, id, 0};
+    images.syncMetadataWithViews();
+    using Tags = ImageMetadata::Tags;
+    images.metadata(10)->setTags(Tags{.latitude = 46, .longitude = 15, .altitude = 300});
+    images.metadata(20)->setTags(Tags{.make = "DJI", .model = "FC6310"});
+    const auto warning =
+        support::expectMessage("1 images have no position in their metadata and keep their telemetry: IMG_20.JPG");
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           EXPECT_TRUE(dialog.importPushButton().isEnabled());
+                       },
+                       "Import", [] { return 0; });
+    EXPECT_TRUE(warning.wasAnswered());
+    EXPECT_EQ(images.bundle()->poses_prior.size(), 1u);
+}
+
 TEST_F(ImportDialogTest, TelemetryFarFromTheGroundControlPointsIsNamedMisaligned) {
     project->setProjection(epsg(32633));
     MorvaneImageSet& images = *project->imageSet();

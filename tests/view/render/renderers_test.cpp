@@ -118,6 +118,37 @@ TEST_F(Renderers, ALargeCloudIsThinnedEvenlyAndSortedByClass) {
     EXPECT_THAT(renderer.drawnPointIndices(), testing::ElementsAre(0));
 }
 
+int litPixels(const QImage& image) {
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lit += qGray(image.pixel(x, y)) > 128;
+    return lit;
+}
+
+TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(320); // 410,881 points, one metre apart.
+    ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
+    showCloud(cloud, 20);
+    const int still = litPixels(view->capture());
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const int moving = litPixels(view->grabFramebuffer());
+    const double kept = double(PointCloudRenderData::kMovingPoints) / double(cloud->size());
+    EXPECT_NEAR(moving, kept * still, 0.1 * still);
+    // A pick or a capture in the middle of the drag sees the whole cloud.
+    EXPECT_NEAR(litPixels(view->capture()), still, 0.1 * still);
+    EXPECT_TRUE(view->rig().nearestDepth(placeOf({0, 0, 0}).toPoint(), 6));
+
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    const QImage settled = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(settled, view->capture());
+}
+
 TEST_F(Renderers, EachColouringFollowsItsScale) {
     const auto cloud = cloudOf({{{-6, 0, 0}}, {{0, 0, 1}}, {{6, 0, 4}}});
     cloud->intensity() = {300, 100, 250};

@@ -216,6 +216,22 @@ TEST_F(OrthophotoViewTest, PolygonToolConfirmsTheClickedCornersInWorldCoordinate
     support::hitKey(m_view, Qt::Key_Escape);
     EXPECT_FALSE(m_view.isDrawingPolygon());
     EXPECT_EQ(confirmed.size(), 1);
+
+    // Enter finishes as the right button does, with the corner under the pointer.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        m_view.startPolygon(-1);
+        for (const QPoint corner : {QPoint(100, 100), QPoint(300, 110)}) {
+            support::moveMouse(viewport, corner);
+            support::click(viewport, corner);
+        }
+        support::moveMouse(viewport, QPoint(250, 250));
+        support::hitKey(m_view, key);
+        EXPECT_FALSE(m_view.isDrawingPolygon());
+        ASSERT_EQ(confirmed.size(), key == Qt::Key_Return ? 2 : 3);
+        const auto entered = confirmed.back().front().value<QPolygonF>();
+        ASSERT_EQ(entered.size(), 3);
+        EXPECT_LT(QLineF(entered[2], m_view.sceneToWorld(m_view.mapToScene(QPoint(250, 250)))).length(), 1e-6);
+    }
 }
 
 TEST_F(OrthophotoViewTest, FixedPolygonSlotsAreFilledAndTaken) {

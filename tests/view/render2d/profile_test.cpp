@@ -170,6 +170,39 @@ TEST_F(ProfileViewTest, DrawsTheVerticesAtTheirStationAndHeight) {
     }
 }
 
+/// On a nearly flat site at 1:1 every height label is seen whole, and apart from the others, also when they are made
+/// larger.
+TEST_F(ProfileViewTest, HeightLabelsOfAFlatProfileAtOneToOneNeitherOverlapNorLeaveTheView) {
+    // 40 m of ground that rises by 2.4 m, as on a beach.
+    const auto profile = crossSection(0);
+    profile->line2d = QPolygonF({{0, 0.2}, {20, 1.4}, {40, 2.6}});
+    profile->points2d.clear();
+    for (double x = 0; x <= 40; x += 0.5)
+        profile->points2d << QPointF(x, 0.2 + 0.06 * x);
+    showProfiles({profile}, 1);
+    support::saveScreenshot(m_view.grab().toImage(), "profile_view_flat");
+    for (const int size : {0, 20}) {
+        if (size > 0) {
+            m_view.yTextSizeValueChanged(size);
+            m_view.ensureBuilt();
+        }
+        std::vector<QRectF> labels;
+        for (QGraphicsItem* item : m_view.scene()->items())
+            if (const auto* text = dynamic_cast<const AlignedTextItem*>(item);
+                text && text->alignment() == int(Qt::AlignRight | Qt::AlignVCenter))
+                labels.push_back(text->sceneBoundingRect());
+        ASSERT_GE(labels.size(), 2u) << size;
+        const QRectF shown = m_view.mapToScene(m_view.viewport()->rect()).boundingRect();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (size == 0) {
+                EXPECT_TRUE(shown.contains(labels[i])) << "label " << i << " is cut";
+            }
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j])) << size << ": labels " << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(ProfileViewTest, DraggingAnAnchorPointMovesTheStoredVertexByTheDraggedAmount) {
     const auto profile = crossSection(0);
     // A second profile higher up in the same chart, which shares the height of the first.

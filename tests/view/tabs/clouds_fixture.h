@@ -3,6 +3,7 @@
 
 #include "core/event_logger.h"
 #include "project/project.h"
+#include "support/common/recorded_events.h"
 #include "support/gui/gui.h"
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
@@ -41,27 +42,6 @@ inline MorvanePointCloud::Ptr gridOfPoints(const QString& name, int count, std::
     cloud->resetHistory();
     return cloud;
 }
-
-/// Records the usage events while it lives.
-class RecordedEvents : public AbstractEventLogger {
-public:
-    static std::shared_ptr<RecordedEvents> install() {
-        auto events = std::make_shared<RecordedEvents>();
-        SQLITEEventLogger::instance().install(events);
-        return events;
-    }
-    ~RecordedEvents() override = default;
-
-    void log(Type, const QString& name, const QVariantMap& data) override {
-        const std::lock_guard lock(m_mutex);
-        events.emplace_back(name, data);
-    }
-
-    std::vector<std::pair<QString, QVariantMap>> events;
-
-private:
-    std::mutex m_mutex;
-};
 
 /// Clicks Stop in the first progress dialog that shows it, as a user does while the job runs.
 class StopWhenShown {

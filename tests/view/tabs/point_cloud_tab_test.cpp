@@ -306,6 +306,16 @@ TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
     const auto saved = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, host.csHandler());
     ASSERT_EQ(saved->size(), cloud->size());
     EXPECT_LT((saved->worldPosition(99) - cloud->worldPosition(99)).norm(), 1e-3);
+
+    // A closed format typed all the same is refused with its reason before anything is written.
+    const QString closed = folder.filePath("site.zlas");
+    {
+        const auto file = expectFileDialog({closed});
+        const auto refusal = expectMessage("PointCloud - Unsupported format");
+        choose("Save as...");
+        EXPECT_TRUE(refusal.wasAnswered());
+    }
+    EXPECT_FALSE(QFileInfo::exists(closed));
 }
 
 /// The clip box of the 3D view limits a selection by colour only while it is shown.

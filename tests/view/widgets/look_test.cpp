@@ -8,9 +8,11 @@
 #include "view/widgets/toolbar/custom_tool_tip.h"
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace support;
@@ -79,6 +81,39 @@ TEST(ViewerToolbar, ShowsButtonStatesAndKeepsTheBubbleInsideTheView) {
         leave(*button);
         EXPECT_FALSE(tip.isVisible());
     }
+}
+
+/// The mean colour of the middle of a widget as it is drawn.
+QColor middleColour(QWidget& widget) {
+    const QImage picture = widget.grab().toImage();
+    const QRect middle =
+        picture.rect().adjusted(picture.width() / 4, picture.height() / 4, -picture.width() / 4, -picture.height() / 4);
+    double red = 0, green = 0, blue = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.redF(), green += colour.greenF(), blue += colour.blueF();
+        }
+    const double count = double(middle.width()) * middle.height();
+    return QColor::fromRgbF(red / count, green / count, blue / count);
+}
+
+TEST(Theme, ASwitchedOnButtonLooksUnlikeASwitchedOffOne) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* off = new QPushButton("Point snapping");
+    auto* on = new QPushButton("Point snapping");
+    for (QPushButton* button : {off, on}) {
+        button->setCheckable(true);
+        layout->addWidget(button);
+    }
+    on->setChecked(true);
+    show(window);
+    screenshot(window, "switch_buttons");
+    const QColor offColour = middleColour(*off), onColour = middleColour(*on);
+    const int difference = std::abs(offColour.red() - onColour.red()) + std::abs(offColour.green() - onColour.green()) +
+                           std::abs(offColour.blue() - onColour.blue());
+    EXPECT_GT(difference, 60) << offColour.name().toStdString() << " against " << onColour.name().toStdString();
 }
 
 TEST(Images, APatchIsCentredAndBlackOutsideTheImage) {

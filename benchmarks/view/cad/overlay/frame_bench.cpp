@@ -12,6 +12,7 @@
 #include "view/render/gl/gl_objects.h"
 #include "view/render/render_area.h"
 #include "view/widgets/models/view_model.h"
+#include "view_frames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -145,40 +146,22 @@ struct Session {
         settle();
     }
 
-    void settle() {
-        for (int k = 0; k < 10; ++k) {
-            QApplication::processEvents();
-            view.repaint();
-        }
-    }
+    void settle() { bench::settle(view); }
 
     /// Runs `step`, then draws a frame, and notes the time from the step to the finished frame and what was uploaded
     /// meanwhile.
     template <class Step>
     void frame(FrameFigures& figures, const Step& step) {
-        bool swapped = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&swapped] { swapped = true; });
         const std::uint64_t before = glStatistics().uploadedBytes;
-        QElapsedTimer clock;
-        clock.start();
-        step();
-        view.update();
-        while (!swapped)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        figures.milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
+        figures.milliseconds.push_back(bench::timedFrame(view, step));
         figures.uploadedBytes.push_back(glStatistics().uploadedBytes - before);
-        QObject::disconnect(connection);
     }
     void frame(FrameFigures& figures) {
         frame(figures, [] {});
     }
 
     void mouse(QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, view.mapToGlobal(at.toPoint()), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&view, &event);
-        QApplication::processEvents();
+        bench::sendMouse(view, type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons);
     }
 };
 

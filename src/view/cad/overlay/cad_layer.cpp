@@ -120,8 +120,10 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
     });
     connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
+    connect(this, &RenderAreaExtension::requestPassUpdate, view, &QvRenderArea::requestPassFrame);
     if (m_controller)
-        connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this, &RenderAreaExtension::requestUpdate);
+        connect(m_controller.get(), &cad::Controller::selectedItemsChanged, this,
+                &RenderAreaExtension::requestPassUpdate);
     connect(this, &QvCadLayer::currentItemChanged, this, &QvCadLayer::updateTypedEntry);
     rebuildProjectCache();
     makeInputToolbar();
@@ -396,7 +398,7 @@ void QvCadLayer::rebuildProjectCache() {
         RenderUtility::appendGeometryData(data, m_sceneOrigin, m_bounds, batch);
     m_projectDrawing.assign(batch);
     m_projectCache.setBatch(std::move(batch));
-    Q_EMIT requestUpdate();
+    Q_EMIT requestPassUpdate();
 }
 
 QvCadLayer::DrawnElements QvCadLayer::drawnElements(const CadDrawOptions& options) {
@@ -416,7 +418,7 @@ void QvCadLayer::rebuildCurrentItemCache() {
     if (m_storedDrawn && *m_storedDrawn == drawnElements(storedDrawOptions()))
         Q_EMIT requestLiveUpdate();
     else
-        Q_EMIT requestUpdate();
+        Q_EMIT requestPassUpdate();
 }
 
 CadDrawOptions QvCadLayer::storedDrawOptions() const {

@@ -372,8 +372,8 @@ QWidget* QvCadTab::makeLayerBar() {
     QAction* empty = menu->addAction(text("delete_empty_layers"));
     remove->setMenu(menu);
     const auto confirmed = [this](const char* title, const char* body) {
-        return QvUtils::warning(this, text(title), text(body), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-               QMessageBox::Yes;
+        return QvUtils::warning(this, text(title), text(body), QvUtils::Yes | QvUtils::No, QvUtils::Yes) ==
+               QvUtils::Yes;
     };
     connect(all, &QAction::triggered, this, [this, confirmed] {
         if (!confirmed("delete_all_layers", "delete_all_layers_text"))

@@ -83,9 +83,9 @@ void QvCadLayersTreeView::remove() {
     if (!data.layers().contains(key))
         return;
     const QString message = text("layer_deletion_message").arg(QString("<b>%1</b>").arg(data.layers()[key].name()));
-    const auto answer = QvUtils::warning(this, text("confirm_layer_deletion"), message,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    const auto answer =
+        QvUtils::warning(this, text("confirm_layer_deletion"), message, QvUtils::Yes | QvUtils::No, QvUtils::Yes);
+    if (answer != QvUtils::Yes)
         return;
     if (beforeLayerRemoval)
         beforeLayerRemoval();

@@ -134,8 +134,7 @@ void QvUpdateDialog::installNow() {
 
 bool QvUpdateDialog::confirmInstallation() {
     const QString text = tr("update_ready_update_now") + "\n\n" + tr("update_ready_note");
-    return QvUtils::question(this, tr("update_ready_title"), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QvUtils::question(this, tr("update_ready_title"), text, QvUtils::Yes | QvUtils::No) == QvUtils::Yes;
 }
 
 bool QvUpdateDialog::closeWindowAndOpen(const QString& installer) {

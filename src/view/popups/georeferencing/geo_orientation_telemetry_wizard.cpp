@@ -42,16 +42,6 @@ std::array<double, 3> displayed(const CsHandler& handler, const Eigen::Vector3d&
 
 } // namespace
 
-Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene) {
-    Bundle::ById<Eigen::Vector3d> errors;
-    for (const auto& [viewId, view] : scene.views) {
-        const auto prior = scene.poses_prior.find(view.id_pose);
-        if (scene.isPoseAndIntrinsicDefined(view) && prior != scene.poses_prior.end())
-            errors[viewId] = prior->second.center() - scene.poses.at(view.id_pose).center();
-    }
-    return errors;
-}
-
 QvOrientationTelemetryOverviewPage::QvOrientationTelemetryOverviewPage(const CsHandler* handler,
                                                                        std::shared_ptr<MorvaneProject> project,
                                                                        std::shared_ptr<TelemetryOrientation>,

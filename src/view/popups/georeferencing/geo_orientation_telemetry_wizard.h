@@ -13,9 +13,6 @@ class QTableWidget;
 class TelemetryOrientation;
 class WindowHost;
 
-/// Telemetry minus estimated camera centre, for the views that have a pose, a camera model and telemetry.
-Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene);
-
 class QvOrientationTelemetryOverviewPage : public QWizardPage {
     Q_OBJECT
 

@@ -368,7 +368,8 @@ QString LoadDsvDialog::rejectedLinesText() const {
                     : LoadDsvDialog::tr("rejected_lines").arg(list);
 }
 
-void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error) {
+void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error,
+                                     const QStringList& notes) {
     QString text;
     if (status == DsvImporter::Success_Partial)
         text = LoadDsvDialog::tr("import_status_success_partial");
@@ -378,5 +379,7 @@ void LoadDsvDialog::showImportStatus(Status status, const QString& title, const 
         return;
     if (importer->rejectedLines().count > 0)
         text += "\n\n" + rejectedLinesText();
+    if (!notes.isEmpty())
+        text += "\n\n" + notes.join('\n');
     QvUtils::warning(this, title, text);
 }

@@ -139,9 +139,10 @@ protected:
     /// progress dialog then shows. When the project had no CRS and the import's is projected, the project takes it.
     std::optional<Status> runImport(MorvaneProject& project,
                                     const std::function<Status(MorOutStream&, MorvaneCRS&)>& import);
-    /// The warning of a partial or failed import, which names the lines that could not be read.
-    /// `error` names what the dialog imports, as in "There was an error while importing telemetry".
-    void showImportStatus(Status status, const QString& title, const QString& error);
+    /// The warning of a partial or failed import, which names the lines that could not be read, then `notes`, what the
+    /// importer said of the records that it left out. `error` names what the dialog imports, as in "There was an error
+    /// while importing telemetry".
+    void showImportStatus(Status status, const QString& title, const QString& error, const QStringList& notes = {});
 
     FrozenTable* table;
     QSignalMapper* columnMapper;

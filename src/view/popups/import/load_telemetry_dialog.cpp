@@ -208,6 +208,8 @@ void LoadTelemetryDialog::showTelemetryStatus(Status status) {
         QvUtils::information(this, title, LoadDsvDialog::tr("import_status_success"));
     else if (status == DsvImporter::Empty)
         QvUtils::warning(this, title, LoadDsvDialog::tr("import_status_empty"));
+    else if (m_source == Source::Metadata)
+        showImportStatus(status, title, LoadDsvDialog::tr("import_status_error"), m_metadataImporter->messages());
     else
         showImportStatus(status, title, LoadDsvDialog::tr("import_status_error"));
 }

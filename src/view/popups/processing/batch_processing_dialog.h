@@ -6,6 +6,7 @@
 #include "dense/dense_reconstruction_options.h"
 #include "orientation/pipeline/bundle_adjustment_options.h"
 #include "ortho/dsm/dsm_calculation.h"
+#include "ortho/orthophoto_jobs.h"
 #include "project/project.h"
 
 #include <QDialog>
@@ -30,15 +31,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QStackedLayout;
-
-/// The source and resolution of the orthophoto step. Exactly the chosen source is set.
-struct OrthophotoCalculationOptions {
-    using Ptr = std::shared_ptr<OrthophotoCalculationOptions>;
-
-    MorvaneMesh::Ptr mesh;
-    MorvanePointCloud::Ptr pointCloud;
-    double resolution = 0; ///< Metres a pixel.
-};
 
 /// The records that the step widgets edit in place; they belong to the opener and outlive the dialog.
 struct BatchRecords {

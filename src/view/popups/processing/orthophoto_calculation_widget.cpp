@@ -1,6 +1,7 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 
 #include "ortho/mosaic/orthophoto_calculation.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/previous_step.h"
 #include "view/widgets/controls/grouped_combo_box.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -152,26 +154,23 @@ void OrthophotoCalculationWidget::sourceChanged() {
 void OrthophotoCalculationWidget::showSize() {
     m_size->setText(tr("n_a"));
     const double r = resolution();
-    Eigen::AlignedBox3d box;
-    double width = 0, height = 0;
-    if (const MorvaneMesh::Ptr mesh = this->mesh(); mesh && mesh != m_placeholder) {
-        if (const MorvaneMeshCloud* dsm = asDsm(mesh)) {
-            width = double(dsm->grid().cols()) * dsm->cellSize() / r;
-            height = double(dsm->grid().rows()) * dsm->cellSize() / r;
-        } else {
-            box = mesh->boundingBox();
-            width = box.sizes().x() / r;
-            height = box.sizes().y() / r;
-        }
-    } else if (const MorvanePointCloud::Ptr cloud = pointCloud()) {
-        box = cloud->boundingBox();
-        width = box.sizes().x() / r;
-        height = box.sizes().y() / r;
-    } else {
-        return;
+    const MorvaneMesh::Ptr mesh = this->mesh();
+    const MorvanePointCloud::Ptr cloud = pointCloud();
+    QSize size;
+    try {
+        if (const MorvaneMeshCloud* dsm = asDsm(mesh))
+            size = MorDofCalculation::imageSize(*dsm, MorDofCalculation::pixelsPerCell(dsm->cellSize(), r));
+        else if (mesh && mesh != m_placeholder)
+            size = TrueOrthophotoCalculation::imageSize(*mesh, r);
+        else if (cloud)
+            size = TrueOrthophotoCalculation::imageSize(*cloud, r);
+    } catch (const std::invalid_argument&) {
+        return; // No orthophoto can be made at that resolution.
     }
+    if (size.isEmpty())
+        return;
     const QLocale locale;
-    m_size->setText(QStringLiteral("%1×%2").arg(locale.toString(qlonglong(width)), locale.toString(qlonglong(height))));
+    m_size->setText(QStringLiteral("%1×%2").arg(locale.toString(size.width()), locale.toString(size.height())));
 }
 
 QString OrthophotoCalculationWidget::error() const {

@@ -8,7 +8,7 @@ constexpr int kOveradjustedPercent = 5;
 } // namespace
 
 WarningCameraModelOveradjusted::WarningCameraModelOveradjusted(QWidget* parent)
-    : InformativeDialog(tr("title"), tr("text").arg(kOveradjustedPercent), QString(), QMessageBox::Warning, parent) {}
+    : InformativeDialog(tr("title"), tr("text").arg(kOveradjustedPercent), QString(), Warning, parent) {}
 
 WarningPriorDataMisaligned::WarningPriorDataMisaligned(QWidget* parent)
-    : InformativeDialog(tr("title"), tr("text"), QString(), QMessageBox::Warning, parent) {}
+    : InformativeDialog(tr("title"), tr("text"), QString(), Warning, parent) {}

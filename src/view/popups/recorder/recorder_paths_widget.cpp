@@ -213,7 +213,7 @@ void QvRenderAreaRecorderPathsWidget::deletePath(int row) {
     const CameraPath::Ptr path = pathAt(row);
     if (QvUtils::question(this, text("path_delete_title"),
                           QStringLiteral("%1: %2").arg(text("path_delete_msg"), path->description()),
-                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                          QvUtils::Yes | QvUtils::No) != QvUtils::Yes)
         return;
     const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
     int selection = selected.isEmpty() ? -1 : selected.front().row();

@@ -214,7 +214,7 @@ void PointPickerWidget::importPointsFromFile() {
             return QFileInfo(file).completeSuffix().compare(suffix, Qt::CaseInsensitive) == 0;
         })) {
         QvUtils::information(this, windowText("load_multiple_formats_error_title"),
-                             windowText("load_multiple_formats_error_message"), QMessageBox::Ok);
+                             windowText("load_multiple_formats_error_message"), QvUtils::Ok);
         return;
     }
     if (isDelimitedText(files.front()))
@@ -240,7 +240,7 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
     try {
         dialog.loadGeometryData(format, files.front());
     } catch (const std::exception& error) {
-        QvUtils::warning(this, windowText("load_geometry_data"), QString::fromStdString(error.what()), QMessageBox::Ok);
+        QvUtils::warning(this, windowText("load_geometry_data"), QString::fromStdString(error.what()), QvUtils::Ok);
         return;
     }
     if (dialog.exec() != QDialog::Accepted || !format)
@@ -280,7 +280,7 @@ void PointPickerWidget::exportPoints() {
     try {
         dialog.saveGeometryData(project, format, path);
     } catch (const std::exception& error) {
-        QvUtils::warning(this, windowText("save_geom_as"), QString::fromStdString(error.what()), QMessageBox::Ok);
+        QvUtils::warning(this, windowText("save_geom_as"), QString::fromStdString(error.what()), QvUtils::Ok);
         return;
     }
     if (dialog.exec() != QDialog::Accepted || !format)

@@ -15,7 +15,7 @@ ReportOutputGroup::ReportOutputGroup(const char* context, const QString& name, c
       m_context(context),
       m_name(new QLineEdit(name)),
       m_folder(new QLineEdit(folder)) {
-    m_folder->setReadOnly(true);
+    m_folder->setObjectName("folderEdit");
     auto* browse = new QPushButton(QCoreApplication::translate(context, "browse"));
     connect(browse, &QPushButton::pressed, this, &ReportOutputGroup::chooseFolder);
     auto* folderRow = new QHBoxLayout;

@@ -26,6 +26,7 @@ constexpr std::array<AttributeFormat, 6> kAttributes{{{"vertexPosition", 3, GL_F
                                                       {"vertexValue", 1, GL_FLOAT, false}}};
 
 float devicePixelRatio = 1;
+bool movingFrame = false;
 
 QByteArray shaderSource(const QStringList& files) {
     QByteArray source = "#version 130\n";
@@ -136,6 +137,14 @@ void ShaderPass::drawSurface(WireframeMode mode, bool shaded, const std::functio
 
 void ShaderPass::setDevicePixelRatio(double ratio) {
     devicePixelRatio = static_cast<float>(ratio);
+}
+
+void ShaderPass::setMovingFrame(bool moving) {
+    movingFrame = moving;
+}
+
+bool ShaderPass::isMovingFrame() {
+    return movingFrame;
 }
 
 void Polylines::endLine() {

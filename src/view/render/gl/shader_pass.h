@@ -49,6 +49,10 @@ public:
 
     /// For all passes until the next call.
     static void setDevicePixelRatio(double ratio);
+    /// Whether the frame is drawn while the camera moves, when large objects may draw a coarser version of themselves.
+    /// For all passes until the next call.
+    static void setMovingFrame(bool moving);
+    static bool isMovingFrame();
 
 protected:
     bool isUsable() const { return m_program.isLinked(); }

@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kFlightMilliseconds = 500;
 constexpr int kOrbitMilliseconds = 30000;
+/// After the last move of the camera, before the view draws its whole scene again.
+constexpr int kSettleMilliseconds = 250;
 
 } // namespace
 
 Navigation::Navigation(QWidget& view, CameraRig& rig, MorViewModel& viewModel)
-    : m_view(view), m_rig(rig), m_viewModel(viewModel), m_freeFlight(view, rig) {}
+    : m_view(view), m_rig(rig), m_viewModel(viewModel), m_freeFlight(view, rig) {
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(kSettleMilliseconds);
+    connect(&m_settling, &QTimer::timeout, this, &Navigation::requestUpdate);
+}
 
 void Navigation::mousePress(const QMouseEvent& event) {
     m_pressedButton = event.button();
@@ -66,12 +72,15 @@ void Navigation::drag(const QMouseEvent& event) {
 }
 
 void Navigation::mouseRelease(const QMouseEvent& event) {
+    // A click that moved nothing asks for no frame: with a large scene that would cost as much as a turn.
+    const bool moved = m_dragStarted || m_panAnchor || m_freeFlight.isLooking();
     if (event.button() == Qt::LeftButton)
         m_freeFlight.stopLooking();
     m_pressedButton = Qt::NoButton;
     setMoving(m_dragStarted, false);
     m_view.setCursor(m_baseCursor);
-    Q_EMIT requestUpdate();
+    if (moved)
+        Q_EMIT requestUpdate();
 }
 
 void Navigation::mouseDoubleClick(const QMouseEvent& event) {
@@ -87,6 +96,7 @@ void Navigation::wheel(const QWheelEvent& event) {
     const int turn = event.angleDelta().y();
     if (turn == 0)
         return;
+    settle();
     if (m_mode) {
         m_mode->wheel(turn > 0, event.modifiers());
     } else if (acceptsDrags()) {
@@ -119,8 +129,15 @@ QVector3D Navigation::pickScenePoint(const QPoint& position) {
 void Navigation::setMoving(bool& reason, bool moving) {
     const bool wasMoving = m_dragStarted || m_flyingToPoint;
     reason = moving;
-    if (wasMoving != (m_dragStarted || m_flyingToPoint))
-        Q_EMIT movingChanged(!wasMoving);
+    if (wasMoving == (m_dragStarted || m_flyingToPoint))
+        return;
+    if (wasMoving)
+        settle();
+    Q_EMIT movingChanged(!wasMoving);
+}
+
+void Navigation::settle() {
+    m_settling.start();
 }
 
 void Navigation::animate(std::shared_ptr<QvAnimation::Animator> animator, int milliseconds, bool loop,
@@ -142,6 +159,7 @@ void Navigation::endAnimation(bool finished) {
     animation->disconnect(this);
     animation->stop();
     animation->deleteLater();
+    settle();
     if (const EndAction endAction = std::exchange(m_endAction, {}))
         endAction(finished);
     Q_EMIT requestUpdate();

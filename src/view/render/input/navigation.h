@@ -5,6 +5,7 @@
 #include "view/render/input/navigation_modes.h"
 
 #include <QCursor>
+#include <QTimer>
 
 class QMouseEvent;
 class QWheelEvent;
@@ -33,6 +34,8 @@ public:
     void setLocked(bool locked);
 
     bool isAnimating() const { return m_animation != nullptr; }
+    /// During a drag, a wheel turn or an animation, and a moment after, until the view may draw its whole scene again.
+    bool isCameraMoving() const { return m_dragStarted || m_flyingToPoint || m_animation || m_settling.isActive(); }
     /// Ends any mode, and flies to where the camera shows `box` (in the world) from above.
     void flyToBox(const Eigen::AlignedBox3d& box);
     /// On arrival, what is seen in the middle becomes the pivot.
@@ -69,6 +72,8 @@ private:
     void drag(const QMouseEvent& event);
     QVector3D pickScenePoint(const QPoint& position);
     void setMoving(bool& reason, bool moving);
+    /// The camera has just moved, by the user or an animation.
+    void settle();
 
     QWidget& m_view;
     CameraRig& m_rig;
@@ -86,4 +91,5 @@ private:
     std::optional<QVector3D> m_panAnchor;
     bool m_dragStarted = false;
     bool m_flyingToPoint = false;
+    QTimer m_settling; ///< Runs from the last move of the camera until it counts as still.
 };

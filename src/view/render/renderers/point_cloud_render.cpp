@@ -25,12 +25,14 @@ bool hasValuesFor(const MorvaneCloud& cloud, HeightmapType type) {
     }
 }
 
-/// From 0 to 1 over the drawn points. Values that are all equal lie outside every scale.
+/// From 0 to 1 over the points that a still frame draws, for those of `drawn`. Values that are all equal lie outside
+/// every scale.
 template <class T>
-void uploadNormalised(GlBuffer& buffer, const std::vector<T>& values, const std::vector<std::size_t>& drawn) {
+void uploadNormalised(GlBuffer& buffer, const std::vector<T>& values, const std::vector<std::size_t>& still,
+                      const std::vector<std::size_t>& drawn) {
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    for (const std::size_t index : drawn) {
+    for (const std::size_t index : still) {
         lowest = std::min<double>(lowest, values[index]);
         highest = std::max<double>(highest, values[index]);
     }
@@ -45,6 +47,7 @@ PointCloudRender::PointCloudRender(const MorvaneCloud::Ptr& cloud)
     : AbstractCloudRender(*cloud), m_data(PointCloudRenderData::of(cloud)) {
     connect(m_data.get(), &PointCloudRenderData::pointsChanged, this, [this] {
         m_scaleValues.destroy();
+        m_movingScaleValues.destroy();
         m_lastReturnIndex.reset();
         announceNewData();
     });
@@ -58,12 +61,14 @@ const MorvaneCloud::Ptr& PointCloudRender::cloud() const {
 
 void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
-    m_data->attachTo(pass);
+    const bool moving = ShaderPass::isMovingFrame() && m_data->hasMovingLevel();
+    m_data->attachTo(pass, moving);
     const HeightmapType type = heightmapType();
     if (type != HeightmapType::None && type != HeightmapType::Height) {
-        if (!m_scaleValues.exists())
-            uploadScaleValues(type);
-        pass.attach(Attribute::Value, m_scaleValues);
+        GlBuffer& values = moving ? m_movingScaleValues : m_scaleValues;
+        if (!values.exists())
+            uploadScaleValues(values, type, moving ? m_data->movingDrawList() : m_data->drawList());
+        pass.attach(Attribute::Value, values);
     }
     setColorUniforms(pass, type);
     pass.set("heightmap_discrete", type == HeightmapType::ReturnData);
@@ -73,19 +78,18 @@ void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     pass.set("color_based_selection_tolerance", m_colorSelectionTolerance);
     pass.set("color_based_selection_reference_color", m_colorSelectionReference);
     pass.setPointSize(m_pointSize);
-    m_data->draw(pass);
+    m_data->draw(pass, moving);
 }
 
-void PointCloudRender::uploadScaleValues(HeightmapType type) {
+void PointCloudRender::uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn) {
     const auto& scan = static_cast<const MorvanePointCloud&>(*cloud());
-    const std::vector<std::size_t>& drawn = m_data->drawList();
+    const std::vector<std::size_t>& still = m_data->drawList();
     if (type == HeightmapType::Intensity)
-        uploadNormalised(m_scaleValues, scan.intensity(), drawn);
+        uploadNormalised(values, scan.intensity(), still, drawn);
     else if (type == HeightmapType::GpsTime)
-        uploadNormalised(m_scaleValues, scan.gpsTimes(), drawn);
+        uploadNormalised(values, scan.gpsTimes(), still, drawn);
     else
-        m_scaleValues.gather(drawn.size(),
-                             [&](std::size_t at) { return float(returnIndexOf(scan.returns()[drawn[at]])); });
+        values.gather(drawn.size(), [&](std::size_t at) { return float(returnIndexOf(scan.returns()[drawn[at]])); });
 }
 
 Eigen::AlignedBox3d PointCloudRender::boundingBox() const {
@@ -97,8 +101,10 @@ HeightmapType PointCloudRender::heightmapType() const {
 }
 
 void PointCloudRender::setHeightmapType(HeightmapType type) {
-    if (change(m_heightmapType, type))
+    if (change(m_heightmapType, type)) {
         m_scaleValues.destroy();
+        m_movingScaleValues.destroy();
+    }
 }
 
 std::size_t PointCloudRender::maxPoints() const {

@@ -41,12 +41,13 @@ public:
     int lastReturnIndex() const;
 
 private:
-    void uploadScaleValues(HeightmapType type);
+    void uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn);
 
     std::shared_ptr<PointCloudRenderData> m_data;
     float m_pointSize = 1;
     HeightmapType m_heightmapType = HeightmapType::None;
     GlBuffer m_scaleValues;
+    GlBuffer m_movingScaleValues; ///< Of the points that a moving frame draws.
     bool m_colorSelectionEnabled = false;
     float m_colorSelectionTolerance = 0.15f;
     QColor m_colorSelectionReference;

@@ -63,9 +63,11 @@ void PointCloudRenderData::setMaxPoints(std::size_t count) {
 }
 
 void PointCloudRenderData::markChanged(MorvaneCloud::ChangeTypes change) {
-    m_dirty |= change;
-    if (change == MorvaneCloud::Everything)
-        m_listedCloudSize.reset();
+    for (Level* level : {&m_still, &m_moving}) {
+        level->dirty |= change;
+        if (change == MorvaneCloud::Everything)
+            level->listedCloudSize.reset();
+    }
     if (change & MorvaneCloud::Positions)
         Q_EMIT pointsChanged();
     else
@@ -73,34 +75,53 @@ void PointCloudRenderData::markChanged(MorvaneCloud::ChangeTypes change) {
 }
 
 const std::vector<std::size_t>& PointCloudRenderData::drawList() {
-    if (m_listedCloudSize != m_cloud->size())
-        rebuildDrawList();
-    return m_drawList;
+    return listed(m_still, m_maxPoints).drawList;
 }
 
-void PointCloudRenderData::rebuildDrawList() {
+bool PointCloudRenderData::hasMovingLevel() {
+    return drawList().size() > kMovingPoints;
+}
+
+const std::vector<std::size_t>& PointCloudRenderData::movingDrawList() {
+    return levelFor(true).drawList;
+}
+
+PointCloudRenderData::Level& PointCloudRenderData::levelFor(bool moving) {
+    if (!moving || !hasMovingLevel())
+        return listed(m_still, m_maxPoints);
+    return listed(m_moving, kMovingPoints);
+}
+
+PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::size_t maxPoints) {
     const MorvaneCloud& cloud = *m_cloud;
+    if (level.listedCloudSize == cloud.size())
+        return level;
     std::array<std::size_t, 256> counts{};
-    forEachDrawnIndex(cloud.size(), m_maxPoints, [&](std::size_t index) { ++counts[cloud.pointClass(index)]; });
+    forEachDrawnIndex(cloud.size(), maxPoints, [&](std::size_t index) { ++counts[cloud.pointClass(index)]; });
 
     std::size_t total = 0;
     for (std::size_t code = 0; code < counts.size(); ++code) {
-        m_classRanges[code] = {total, total};
+        level.classRanges[code] = {total, total};
         total += counts[code];
     }
-    m_drawList = std::vector<std::size_t>(total);
-    forEachDrawnIndex(cloud.size(), m_maxPoints,
-                      [&](std::size_t index) { m_drawList[m_classRanges[cloud.pointClass(index)].last++] = index; });
-    m_listedCloudSize = cloud.size();
-    m_dirty = MorvaneCloud::Everything;
+    level.drawList = std::vector<std::size_t>(total);
+    forEachDrawnIndex(cloud.size(), maxPoints, [&](std::size_t index) {
+        level.drawList[level.classRanges[cloud.pointClass(index)].last++] = index;
+    });
+    level.listedCloudSize = cloud.size();
+    level.dirty = MorvaneCloud::Everything;
+    return level;
 }
 
 std::vector<PointCloudRenderData::Range> PointCloudRenderData::visibleRanges() {
-    drawList();
+    return visibleRanges(listed(m_still, m_maxPoints));
+}
+
+std::vector<PointCloudRenderData::Range> PointCloudRenderData::visibleRanges(const Level& level) const {
     const PointClassFilter classes = drawnClasses(*m_cloud);
     std::vector<Range> ranges;
-    for (std::size_t code = 0; code < m_classRanges.size(); ++code) {
-        const Range& range = m_classRanges[code];
+    for (std::size_t code = 0; code < level.classRanges.size(); ++code) {
+        const Range& range = level.classRanges[code];
         if (range.first == range.last || !classes.accepts(static_cast<std::uint8_t>(code)))
             continue;
         if (!ranges.empty() && ranges.back().last == range.first)
@@ -112,13 +133,14 @@ std::vector<PointCloudRenderData::Range> PointCloudRenderData::visibleRanges() {
 }
 
 Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
+    const std::vector<std::size_t>& drawn = drawList();
     Eigen::AlignedBox3f box;
     for (const auto& [first, last] : visibleRanges()) {
         box.extend(tbb::parallel_reduce(
             tbb::blocked_range(first, last), Eigen::AlignedBox3f(),
-            [this](const auto& range, Eigen::AlignedBox3f part) {
+            [&](const auto& range, Eigen::AlignedBox3f part) {
                 for (std::size_t at = range.begin(); at != range.end(); ++at)
-                    part.extend(m_cloud->point(m_drawList[at]).position());
+                    part.extend(m_cloud->point(drawn[at]).position());
                 return part;
             },
             [](const Eigen::AlignedBox3f& a, const Eigen::AlignedBox3f& b) { return a.merged(b); }));
@@ -126,33 +148,34 @@ Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
     return box.cast<double>();
 }
 
-void PointCloudRenderData::uploadBuffers() {
-    const std::size_t count = drawList().size();
-    const auto point = [this](std::size_t at) -> const PointXYZRGBL& { return m_cloud->point(m_drawList[at]); };
-    if (m_dirty & MorvaneCloud::Positions)
-        m_positions.gather(count, [&](std::size_t at) { return point(at).position(); });
-    if (m_dirty & MorvaneCloud::Colors)
-        m_colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(point(at).color); });
-    if (m_dirty & MorvaneCloud::Labels)
-        m_selection.gather(count, [&](std::size_t at) { return std::uint8_t{point(at).isSelected()}; });
+void PointCloudRenderData::uploadBuffers(Level& level) {
+    const std::size_t count = level.drawList.size();
+    const auto point = [&](std::size_t at) -> const PointXYZRGBL& { return m_cloud->point(level.drawList[at]); };
+    if (level.dirty & MorvaneCloud::Positions)
+        level.positions.gather(count, [&](std::size_t at) { return point(at).position(); });
+    if (level.dirty & MorvaneCloud::Colors)
+        level.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(point(at).color); });
+    if (level.dirty & MorvaneCloud::Labels)
+        level.selection.gather(count, [&](std::size_t at) { return std::uint8_t{point(at).isSelected()}; });
     if (!m_cloud->hasNormals())
-        m_normals.destroy();
-    else if ((m_dirty & MorvaneCloud::Normals) || !m_normals.exists())
-        m_normals.gather(count, [&](std::size_t at) { return point(at).normal(); });
-    m_dirty = {};
+        level.normals.destroy();
+    else if ((level.dirty & MorvaneCloud::Normals) || !level.normals.exists())
+        level.normals.gather(count, [&](std::size_t at) { return point(at).normal(); });
+    level.dirty = {};
 }
 
-void PointCloudRenderData::attachTo(ShaderPass& pass) {
-    uploadBuffers();
-    pass.attach(Attribute::Position, m_positions);
-    pass.attach(Attribute::Value, m_positions, sizeof(Eigen::Vector3f), 2 * sizeof(float));
-    pass.attach(Attribute::Color, m_colors);
-    pass.attach(Attribute::Selected, m_selection);
-    if (m_normals.exists())
-        pass.attach(Attribute::Normal, m_normals);
+void PointCloudRenderData::attachTo(ShaderPass& pass, bool moving) {
+    Level& level = levelFor(moving);
+    uploadBuffers(level);
+    pass.attach(Attribute::Position, level.positions);
+    pass.attach(Attribute::Value, level.positions, sizeof(Eigen::Vector3f), 2 * sizeof(float));
+    pass.attach(Attribute::Color, level.colors);
+    pass.attach(Attribute::Selected, level.selection);
+    if (level.normals.exists())
+        pass.attach(Attribute::Normal, level.normals);
 }
 
-void PointCloudRenderData::draw(ShaderPass& pass) {
-    for (const auto& [first, last] : visibleRanges())
+void PointCloudRenderData::draw(ShaderPass& pass, bool moving) {
+    for (const auto& [first, last] : visibleRanges(levelFor(moving)))
         pass.drawArrays(GL_POINTS, first, last - first);
 }

@@ -9,11 +9,15 @@ class ShaderPass;
 ///
 /// A cloud with more than `maxPoints` is thinned evenly in storage order. The points are sorted by class, so that
 /// hiding a class only skips a range.
+///
+/// While the camera moves, frames draw a second, coarser thinning of at most `kMovingPoints`, so that a large cloud
+/// turns as quickly as a small one. Its buffers are made on the first such frame and kept like the others.
 class PointCloudRenderData : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::size_t kDefaultMaxPoints = 50'000'000;
+    static constexpr std::size_t kMovingPoints = 300'000;
 
     /// A stretch of the draw list; `last` is not included.
     struct Range {
@@ -35,10 +39,15 @@ public:
     /// Of the drawn points of visible classes, relative to the cloud's origin.
     Eigen::AlignedBox3d boundingBox();
 
+    /// Whether a moving frame draws fewer points than a still one.
+    bool hasMovingLevel();
+    /// The cloud's index of each point that a moving frame draws, sorted by class like `drawList`.
+    const std::vector<std::size_t>& movingDrawList();
+
     /// Uploads what has changed, and attaches all but the value of the colour scale, which is the height unless the
-    /// caller attaches another afterwards.
-    void attachTo(ShaderPass& pass);
-    void draw(ShaderPass& pass);
+    /// caller attaches another afterwards. `moving` chooses the coarser thinning, where there is one.
+    void attachTo(ShaderPass& pass, bool moving = false);
+    void draw(ShaderPass& pass, bool moving = false);
 
 Q_SIGNALS:
     /// Other points are drawn now, or they have moved.
@@ -50,18 +59,27 @@ Q_SIGNALS:
 private:
     explicit PointCloudRenderData(MorvaneCloud::Ptr cloud);
 
+    /// One thinning of the cloud and its buffers.
+    struct Level {
+        std::vector<std::size_t> drawList;
+        std::array<Range, 256> classRanges;
+        std::optional<std::size_t> listedCloudSize; ///< Empty while the draw list is out of date.
+        MorvaneCloud::ChangeTypes dirty = MorvaneCloud::Everything;
+        GlBuffer positions;
+        GlBuffer colors;
+        GlBuffer normals;
+        GlBuffer selection;
+    };
+
     void markChanged(MorvaneCloud::ChangeTypes change);
-    void rebuildDrawList();
-    void uploadBuffers();
+    /// Brings the draw list up to date for at most `maxPoints`.
+    Level& listed(Level& level, std::size_t maxPoints);
+    Level& levelFor(bool moving);
+    std::vector<Range> visibleRanges(const Level& level) const;
+    void uploadBuffers(Level& level);
 
     MorvaneCloud::Ptr m_cloud;
     std::size_t m_maxPoints = kDefaultMaxPoints;
-    std::vector<std::size_t> m_drawList;
-    std::array<Range, 256> m_classRanges;
-    std::optional<std::size_t> m_listedCloudSize; ///< Empty while the draw list is out of date.
-    MorvaneCloud::ChangeTypes m_dirty = MorvaneCloud::Everything;
-    GlBuffer m_positions;
-    GlBuffer m_colors;
-    GlBuffer m_normals;
-    GlBuffer m_selection;
+    Level m_still;
+    Level m_moving;
 };

@@ -66,8 +66,7 @@ public:
     /// Of the whole segment, not clipped.
     ProjectedPoint segmentMidpoint(int a, int b) const;
     bool isClosed() const { return m_model.isLineClosed(m_uid); }
-    QRgb color() const { return m_model.lineColor(m_uid); }
-    float width() const { return m_model.lineWidth(m_uid); }
+    CadElementStyle style() const { return m_model.lineStyle(m_uid); }
     bool isSelected() const { return m_model.isLineSelected(m_uid); }
     bool isLocked() const override { return m_model.isLineLocked(m_uid); }
     bool isVertexSelected(int index) const { return m_model.isLineVertexSelected(m_uid, index); }

@@ -166,7 +166,7 @@ void GeometryDataLineItem::updateFromAdapter() {
     for (int i = 0; i < n; ++i)
         segments.push_back(line->segment(i, (i + 1) % n));
     prepareGeometryChange();
-    m_segments->update(segments, line->color(), line->width(), line->isSelected(), line->isClosed());
+    m_segments->update(segments, line->style(), line->isSelected(), line->isClosed());
 
     while (static_cast<int>(m_vertices.size()) > n) {
         delete m_vertices.back();
@@ -331,45 +331,49 @@ bool GeometryDataLineItem::snapToFirstVertex(int index) {
 
 // Segments
 
-void GeometryDataLineItem::LineSegmentsItem::update(const std::vector<ProjectedSegment>& segments, QRgb color,
-                                                    float width, bool selected, bool closed) {
-    const QColor own = QColor::fromRgb(color);
-    updateSegments(segments, m_foreground, 1, true, selected ? QColor(Qt::black) : own, width, closed);
-    updateSegments(segments, m_halo, 0, selected, own, width + kHaloExtraWidth, closed);
-    prepareGeometryChange();
-    rebuildPath();
+GeometryDataLineItem::LineSegmentsItem::LineSegmentsItem(QGraphicsItem* parent)
+    : BoundingRectCachingBaseGraphicsObject(parent),
+      m_foreground(new CadLineItem(this)),
+      m_halo(new CadLineItem(this)) {
+    m_foreground->setZValue(1);
+    m_halo->setZValue(0);
 }
 
-void GeometryDataLineItem::LineSegmentsItem::updateSegments(const std::vector<ProjectedSegment>& segments,
-                                                            QList<QGraphicsLineItem*>& items, double z, bool shown,
-                                                            const QColor& color, double width, bool closed) {
-    while (items.size() > static_cast<int>(segments.size()))
-        delete items.takeLast();
-    while (items.size() < static_cast<int>(segments.size())) {
-        auto* item = new QGraphicsLineItem(this);
-        item->setAcceptedMouseButtons(Qt::NoButton);
-        items.push_back(item);
-    }
-    QPen pen(color, width);
-    pen.setCosmetic(true);
-    for (int i = 0; i < items.size(); ++i) {
-        QGraphicsLineItem* item = items[i];
-        const ProjectedSegment& segment = segments[static_cast<std::size_t>(i)];
-        item->setZValue(z);
-        if (item->pen() != pen)
-            item->setPen(pen);
-        const bool drawable = isFinite(segment.first.point) && isFinite(segment.second.point);
-        if (drawable)
-            item->setLine(QLineF(segment.first.point, segment.second.point));
+void GeometryDataLineItem::LineSegmentsItem::update(const std::vector<ProjectedSegment>& segments,
+                                                    const CadElementStyle& style, bool selected, bool closed) {
+    std::vector<std::optional<QLineF>> shown;
+    shown.reserve(segments.size());
+    QPainterPath drawn;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const ProjectedSegment& segment = segments[i];
         const QPointF d = segment.second.point - segment.first.point;
+        const bool drawable = isFinite(segment.first.point) && isFinite(segment.second.point);
         const bool tooShort = std::abs(d.x()) < kShortestSegment && std::abs(d.y()) < kShortestSegment;
-        const bool isClosing = i == items.size() - 1;
-        item->setVisible(shown && drawable && (segment.first.inView || segment.second.inView) && !tooShort &&
-                         (!isClosing || closed));
+        const bool isClosing = i + 1 == segments.size();
+        if (drawable && (segment.first.inView || segment.second.inView) && !tooShort && (!isClosing || closed)) {
+            shown.emplace_back(QLineF(segment.first.point, segment.second.point));
+            drawn.moveTo(segment.first.point);
+            drawn.lineTo(segment.second.point);
+        } else {
+            shown.emplace_back();
+        }
     }
+    CadElementStyle foreground = style;
+    if (selected)
+        foreground.pen.setColor(Qt::black);
+    CadElementStyle halo = style;
+    halo.pen.setWidthF(style.pen.widthF() + kHaloExtraWidth);
+    prepareGeometryChange();
+    m_foreground->setStyle(foreground);
+    m_foreground->setLinePath(drawn);
+    m_foreground->setVisible(!drawn.isEmpty());
+    m_halo->setStyle(halo);
+    m_halo->setLinePath(drawn);
+    m_halo->setVisible(selected && !drawn.isEmpty());
+    rebuildPath(shown);
 }
 
-void GeometryDataLineItem::LineSegmentsItem::rebuildPath() {
+void GeometryDataLineItem::LineSegmentsItem::rebuildPath(const std::vector<std::optional<QLineF>>& shown) {
     m_path = QPainterPath();
     QPolygonF run;
     const auto flush = [&] {
@@ -381,23 +385,22 @@ void GeometryDataLineItem::LineSegmentsItem::rebuildPath() {
         }
         run.clear();
     };
-    for (const QGraphicsLineItem* item : m_foreground) {
-        if (!item->isVisible()) {
+    for (const std::optional<QLineF>& line : shown) {
+        if (!line) {
             flush();
             continue;
         }
-        const QLineF line = item->line();
-        if (run.isEmpty() || run.back() != line.p1()) {
+        if (run.isEmpty() || run.back() != line->p1()) {
             flush();
-            run << line.p1();
+            run << line->p1();
         }
-        run << line.p2();
+        run << line->p2();
     }
     flush();
 }
 
 QPainterPath GeometryDataLineItem::LineSegmentsItem::shape() const {
-    const QPen pen = m_foreground.isEmpty() ? QPen() : m_foreground.front()->pen();
+    const QPen pen = m_foreground->pen();
     QPainterPathStroker stroker;
     stroker.setCapStyle(pen.capStyle());
     stroker.setJoinStyle(pen.joinStyle());

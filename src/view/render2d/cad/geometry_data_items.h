@@ -8,11 +8,14 @@
 
 #include "view/render2d/cad/element_adapters.h"
 #include "view/render2d/items/base_graphics_object.h"
+#include "view/render2d/items/cad_line_item.h"
 #include "view/render2d/items/mouse_initializable.h"
 
-#include <QGraphicsLineItem>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPointer>
+
+#include <optional>
 
 namespace Render2d {
 
@@ -86,20 +89,20 @@ public:
         int m_index;
     };
 
-    /// One cosmetic line item per segment over a wider halo, and the path along them for hit tests.
+    /// The segments that reach into the view, drawn as the other 2D views draw CAD lines, over a wider halo of the
+    /// line's colour while it is selected (the line turns black then), and the path along them for hit tests.
     class LineSegmentsItem : public BoundingRectCachingBaseGraphicsObject {
     public:
-        using BoundingRectCachingBaseGraphicsObject::BoundingRectCachingBaseGraphicsObject;
+        explicit LineSegmentsItem(QGraphicsItem* parent);
         QPainterPath shape() const override;
-        void update(const std::vector<ProjectedSegment>& segments, QRgb color, float width, bool selected, bool closed);
+        void update(const std::vector<ProjectedSegment>& segments, const CadElementStyle& style, bool selected,
+                    bool closed);
 
     private:
-        void updateSegments(const std::vector<ProjectedSegment>& segments, QList<QGraphicsLineItem*>& items, double z,
-                            bool shown, const QColor& color, double width, bool closed);
-        void rebuildPath();
+        void rebuildPath(const std::vector<std::optional<QLineF>>& shown);
 
-        QList<QGraphicsLineItem*> m_foreground;
-        QList<QGraphicsLineItem*> m_halo;
+        CadLineItem* m_foreground;
+        CadLineItem* m_halo;
         QPainterPath m_path;
     };
 

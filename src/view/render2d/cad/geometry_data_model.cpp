@@ -6,9 +6,6 @@
 namespace Render2d {
 namespace {
 
-constexpr QRgb kWhite = 0xffffffff;
-constexpr float kDefaultWidth = 1.0f;
-
 const Eigen::Vector3f kNowhere = Eigen::Vector3f::Constant(std::numeric_limits<float>::quiet_NaN());
 
 [[noreturn]] void unknownUid(Uid uid) {
@@ -132,14 +129,8 @@ bool GeometryDataModel::isLineClosed(Uid uid) const {
     return line(uid).closed;
 }
 
-QRgb GeometryDataModel::lineColor(Uid uid) const {
-    const Line& shown = line(uid);
-    return shown.color.value_or(layerOf(shown.layerId).color.value_or(kWhite));
-}
-
-float GeometryDataModel::lineWidth(Uid uid) const {
-    const Line& shown = line(uid);
-    return shown.lineWeight.value_or(layerOf(shown.layerId).lineWeight.value_or(kDefaultWidth));
+CadElementStyle GeometryDataModel::lineStyle(Uid uid) const {
+    return cadElementPen(m_data, line(uid), false, false, true);
 }
 
 bool GeometryDataModel::isLineLocked(Uid uid) const {

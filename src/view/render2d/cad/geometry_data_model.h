@@ -12,6 +12,7 @@
 #pragma once
 
 #include "project/cad/geometry_data.h"
+#include "view/widgets/cad/element_style.h"
 
 #include <QObject>
 #include <QVector>
@@ -52,10 +53,9 @@ public:
     int lineVertexCount(Uid uid) const;
     Eigen::Vector3d lineVertex(Uid uid, int index) const;
     bool isLineClosed(Uid uid) const;
-    /// The line's colour, else its layer's, else white.
-    QRgb lineColor(Uid uid) const;
-    /// The line's weight, else its layer's, else 1.
-    float lineWidth(Uid uid) const;
+    /// As the 2D views draw it on their dark background: its pen, not filled.
+    CadElementStyle lineStyle(Uid uid) const;
+    QRgb lineColor(Uid uid) const { return lineStyle(uid).pen.color().rgba(); }
     bool isLineLocked(Uid uid) const;
     bool isPointLocked(Uid uid) const;
     Eigen::Vector3d pointPosition(Uid uid) const;

@@ -5,6 +5,7 @@
 #include "geometry/polygon/label_point.h"
 #include "geometry/primitives/circle.h"
 #include "view/render2d/composition/scene_painters.h"
+#include "view/render2d/items/cad_line_item.h"
 #include "view/render2d/items/display_units.h"
 #include "view/render2d/items/measurement_item.h"
 #include "view/widgets/cad/element_style.h"
@@ -40,10 +41,12 @@ struct Painting {
 
     QPointF place(const Eigen::Vector3f& position) const { return QPointF(position.x(), position.y()) + shift; }
 
-    void addPolygon(const QPolygonF& polygon, const CadElementStyle& style) const {
-        QPainterPath path;
-        path.addPolygon(polygon);
-        SceneComposition::mirrorGeometry(scene.addPath(path, style.pen, style.brush), mirror);
+    void addOutline(const QPolygonF& vertices, bool closed, const CadElementStyle& style) const {
+        auto* item = new Render2d::CadLineItem;
+        item->setLinePath(Render2d::cadLinePath(vertices, closed));
+        item->setStyle(style);
+        scene.addItem(item);
+        SceneComposition::mirrorGeometry(item, mirror);
     }
 
     void addAreaLabel(const drawing::AbstractPolyline& line, const QPolygonF& polygon) const {
@@ -74,20 +77,18 @@ struct Painting {
         QPolygonF polygon;
         for (const drawing::Vertex& vertex : line.vertices)
             polygon << place(vertex.position);
-        if (line.closed && !polygon.isEmpty())
+        addOutline(polygon, line.closed, cadElementPen(data, line, line.closed, printWidths, dark));
+        if (line.closed && !polygon.isEmpty()) {
             polygon << polygon.first();
-        addPolygon(polygon, cadElementPen(data, line, line.closed, printWidths, dark));
-        if (line.closed && !line.vertices.isEmpty())
             addAreaLabel(line, polygon);
+        }
     }
 
     void drawCircle(const drawing::Circle& circle) const {
         QPolygonF polygon;
         for (const Eigen::Vector3f& vertex : circleToPolygon(circle.center, circle.radius))
             polygon << place(vertex);
-        if (!polygon.isEmpty())
-            polygon << polygon.first();
-        addPolygon(polygon, cadElementPen(data, circle, true, printWidths, dark));
+        addOutline(polygon, true, cadElementPen(data, circle, true, printWidths, dark));
     }
 
     void drawPoint(const drawing::Point& point) const {

@@ -78,6 +78,8 @@ public:
 
     void startPolygon(int index);
     void abortPolygon();
+    /// What the right button and Enter do while a polygon is drawn: confirms it and ends the drawing.
+    void finishPolygon();
     void addPolygonPoint(int index, const QPoint& viewPosition);
     void createFixedPolygons(int count);
     /// In world coordinates. Leaves fixed mode, and deletes the slots.

@@ -164,17 +164,7 @@ void QvDofRenderArea::mouseReleaseEvent(QMouseEvent* event) {
         updateRectSelection(event->pos(), true);
         m_firstCorner = !m_firstCorner;
     } else if (m_drawing && event->button() == Qt::RightButton) {
-        // In free mode receivers run while the tool still draws, so that one may abort and drop the polygon.
-        if (m_fixedPolygons) {
-            m_drawing = false;
-            setBaseCursor(QCursor(), true);
-            Q_EMIT selectionConfirmed({});
-        } else {
-            Q_EMIT selectionConfirmed(currentPolygonItem() ? toWorld(currentPolygonItem()->polygon()) : QPolygonF());
-            m_drawing = false;
-            setBaseCursor(QCursor(), true);
-        }
-        viewport()->update();
+        finishPolygon();
     } else if (m_drawing && event->button() == Qt::LeftButton) {
         addPolygonPoint(m_fixedPolygons ? m_currentPolygon : int(m_polygonItems.size()) - 1, event->pos());
         viewport()->update();
@@ -182,10 +172,28 @@ void QvDofRenderArea::mouseReleaseEvent(QMouseEvent* event) {
     QvImageRenderArea::mouseReleaseEvent(event);
 }
 
+void QvDofRenderArea::finishPolygon() {
+    if (!m_drawing)
+        return;
+    // In free mode receivers run while the tool still draws, so that one may abort and drop the polygon.
+    if (m_fixedPolygons) {
+        m_drawing = false;
+        setBaseCursor(QCursor(), true);
+        Q_EMIT selectionConfirmed({});
+    } else {
+        Q_EMIT selectionConfirmed(currentPolygonItem() ? toWorld(currentPolygonItem()->polygon()) : QPolygonF());
+        m_drawing = false;
+        setBaseCursor(QCursor(), true);
+    }
+    viewport()->update();
+}
+
 void QvDofRenderArea::keyPressEvent(QKeyEvent* event) {
     QvImageRenderArea::keyPressEvent(event);
     if (m_drawing && event->key() == Qt::Key_Escape) {
         abortPolygon();
         viewport()->update();
+    } else if (m_drawing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        finishPolygon();
     }
 }

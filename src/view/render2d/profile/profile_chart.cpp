@@ -98,7 +98,7 @@ void groupProfiles(const MorvaneProfile::Vector& rendered, MorvaneProfile::Vecto
 
 RenderInfo computeRenderInfo(int heightIntervals, const MorvaneProfile::Vector& rendered,
                              const MorvaneProfile::Vector& sorted, const HeightOffsets& offsets,
-                             const CsHandler& csHandler) {
+                             const CsHandler& csHandler, double leastStep) {
     RenderInfo info;
     if (rendered.empty() || sorted.empty())
         return info;
@@ -115,7 +115,8 @@ RenderInfo computeRenderInfo(int heightIntervals, const MorvaneProfile::Vector& 
     const double shownLowest = csHandler.toAxis3(0, 0, lowest);
     const double shownHighest = csHandler.toAxis3(0, 0, highest);
     const double span = std::abs(shownHighest - shownLowest);
-    double step = niceStep(span / heightIntervals);
+    const double shownLeastStep = std::abs(csHandler.toAxis3(0, 0, leastStep) - csHandler.toAxis3(0, 0, 0));
+    double step = niceStep(std::max(span / heightIntervals, shownLeastStep));
     double bottom = std::floor(std::min(shownLowest, shownHighest) / step) * step;
     double top = std::ceil(std::max(shownLowest, shownHighest) / step) * step;
     if (top <= bottom)

@@ -59,10 +59,11 @@ double niceStep(double raw);
 /// height reference.
 void groupProfiles(const MorvaneProfile::Vector& rendered, MorvaneProfile::Vector& sorted, GroupMap& groups,
                    HeightOffsets& offsets);
-/// The common height axis. Equal heights, or none, give a range and a step of one displayed unit.
+/// The common height axis. Equal heights, or none, give a range and a step of one displayed unit. The step is at least
+/// `leastStep` metres, so that labels of that height do not overlap.
 RenderInfo computeRenderInfo(int heightIntervals, const MorvaneProfile::Vector& rendered,
                              const MorvaneProfile::Vector& sorted, const HeightOffsets& offsets,
-                             const CsHandler& csHandler);
+                             const CsHandler& csHandler, double leastStep = 0);
 /// The plan length of the shortest definition line: the chart's length.
 double shortestDefinitionLength(const Group& group);
 bool isTransverse(const MorvaneProfile& profile);

@@ -6,13 +6,17 @@
 #include "view/camera/plan_extent.h"
 #include "view/render2d/items/display_units.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 
 using namespace ProfileRenderUtility;
 
 namespace {
 
 constexpr int kHeightIntervals = 10;
+/// Height labels stand at least this many of their own heights apart.
+constexpr double kLabelSpacing = 1.5;
 constexpr double kSampledPointSize = 0.01;
 constexpr double kAnchorPointSize = 0.1;
 constexpr double kHoverZ = 300;
@@ -72,7 +76,8 @@ void QvProfileRenderArea::clearScene() {
 
 void QvProfileRenderArea::buildScene() {
     groupProfiles(m_rendered, m_sorted, m_groups, m_heightOffsets);
-    m_layout = computeRenderInfo(kHeightIntervals, m_rendered, m_sorted, m_heightOffsets, *m_csHandler);
+    m_layout = computeRenderInfo(kHeightIntervals, m_rendered, m_sorted, m_heightOffsets, *m_csHandler,
+                                 heightLabelSpacing() / m_verticalExaggeration);
     int counter = 0;
     int index = 0;
     for (const Group& group : std::as_const(m_groups))
@@ -85,6 +90,11 @@ void QvProfileRenderArea::buildScene() {
     m_hover->setZValue(kHoverZ);
     scene()->addItem(m_hover);
     m_hover->hide();
+}
+
+double QvProfileRenderArea::heightLabelSpacing() const {
+    return kLabelSpacing * QFontMetricsF(QGraphicsSimpleTextItem().font()).height() *
+           m_textStyles[HeightLabels].scale();
 }
 
 void QvProfileRenderArea::ensureBuilt() {
@@ -293,6 +303,12 @@ QList<QGraphicsItem*>& QvProfileRenderArea::textItems(TextKind kind) {
 
 void QvProfileRenderArea::setTextSize(TextKind kind, int value) {
     m_textStyles[kind].size = float(value) * m_sizeStep;
+    if (kind == HeightLabels) {
+        // Their size sets the height step.
+        m_rebuildPending = true;
+        viewport()->update();
+        return;
+    }
     const float scale = m_textStyles[kind].scale();
     for (QGraphicsItem* item : textItems(kind)) {
         if (kind == Annotations)

@@ -97,6 +97,8 @@ private:
                                double length, const QPen& pen);
     void drawAnnotations(const ProfileRenderUtility::Group& group, const QTransform& transform);
     void updateSceneRect();
+    /// The least distance between two height labels, in scene units.
+    double heightLabelSpacing() const;
     void setTextSize(TextKind kind, int value);
     QList<QGraphicsItem*>& textItems(TextKind kind);
 

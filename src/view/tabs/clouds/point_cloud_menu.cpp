@@ -107,8 +107,8 @@ QMenu* QvPointCloudTab::makeContextMenu(const QModelIndex& index) {
 }
 
 bool QvPointCloudTab::confirm(const char* key) {
-    return QvUtils::warning(this, tr(key), tr((QByteArray(key) + "_confirm").constData()),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return QvUtils::warning(this, tr(key), tr((QByteArray(key) + "_confirm").constData()), QvUtils::Yes | QvUtils::No,
+                            QvUtils::Yes) == QvUtils::Yes;
 }
 
 void QvPointCloudTab::addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr& cloud) {

@@ -24,6 +24,7 @@
 #include "view/tabs/xray/xray_jobs.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/display_texts.h"
 
@@ -237,9 +238,10 @@ bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent)
         false, {FileFormats::las, FileFormats::ply, FileFormats::e57, FileFormats::pointCloudGeneric});
     const QString path = QvUtils::getSaveFileName(
         "point_cloud", parent, QCoreApplication::translate("QvMorvane", "save_as"), {}, cloud->name(), filter);
-    if (path.isEmpty())
+    LoadSaveFormat<MorvanePointCloud>::Ptr format;
+    if (path.isEmpty() || !QvUtils::showingErrors(parent, QCoreApplication::applicationName(),
+                                                  [&] { format = pointCloudSaveFormatForExtension(path); }))
         return false;
-    const auto format = pointCloudFormatForExtension(path);
     const CsHandler& handler = host.csHandler();
     return host.runTask(true, [&](MorOutStream* stream) {
         saveWithFormat(*format, *cloud, path, stream->begin(QCoreApplication::translate("QvMorvane", "save_as")),

@@ -126,7 +126,7 @@ void QvContoursTab::deleteContourLines(const MorvaneContourLines::Vector& sets) 
 
 bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
     if (QvUtils::warning(this, tr("simplify_contour_lines"), tr("simplify_contour_lines_confirm"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+                         QvUtils::Yes | QvUtils::No, QvUtils::Yes) != QvUtils::Yes)
         return false;
     const auto simplified = m_host.run(true, [&](MorOutStream* stream) {
         const QString text = QCoreApplication::translate("QvMeshTab", "simplifying_contour_lines");

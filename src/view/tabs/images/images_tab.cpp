@@ -157,11 +157,10 @@ void QvImagesTab::makeButtons() {
 
     m_resetOrientationAction = new QAction(tr("reset_orientation"), this);
     connect(m_resetOrientationAction, &QAction::triggered, this, &QvImagesTab::orientationReset);
-    // The georeferencing wizards come with their own dialogs; until then the two actions stay disabled.
-    m_orientateWithGcpAction = new QAction(tr("orientate_with_gcp"), this);
-    m_orientateWithTelemetryAction = new QAction(tr("orientate_with_telemetry"), this);
+    const QList<QAction*> georeferencing = m_commands.georeferencingActions();
     auto* menu = new QMenu(this);
-    menu->addActions({m_orientateWithGcpAction, m_orientateWithTelemetryAction, m_resetOrientationAction});
+    menu->addActions({mirror(georeferencing.value(0), tr("orientate_with_gcp")),
+                      mirror(georeferencing.value(1), tr("orientate_with_telemetry")), m_resetOrientationAction});
     m_orientateButton = new QPushButton(tr("orientate"), this);
     m_orientateButton->setEnabled(false);
     m_orientateButton->setMenu(menu);
@@ -169,6 +168,19 @@ void QvImagesTab::makeButtons() {
     m_reconstructionButton = new QPushButton(tr("reconstruction"), this);
     m_reconstructionButton->setEnabled(false);
     connect(m_reconstructionButton, &QPushButton::clicked, this, [this] { m_commands.reconstruction(); });
+}
+
+QAction* QvImagesTab::mirror(QAction* command, const QString& text) {
+    auto* entry = new QAction(text, this);
+    if (!command) {
+        entry->setEnabled(false);
+        return entry;
+    }
+    const auto follow = [entry, command] { entry->setEnabled(command->isEnabled()); };
+    follow();
+    connect(command, &QAction::changed, entry, follow);
+    connect(entry, &QAction::triggered, command, &QAction::trigger);
+    return entry;
 }
 
 void QvImagesTab::connectImageSet() {
@@ -220,8 +232,6 @@ void QvImagesTab::refreshButtonState() {
     m_bundleAdjustmentButton->setEnabled(enoughImages);
     m_orientateButton->setEnabled(oriented);
     m_reconstructionButton->setEnabled(enoughImages && oriented);
-    m_orientateWithGcpAction->setEnabled(false);
-    m_orientateWithTelemetryAction->setEnabled(false);
     m_resetOrientationAction->setEnabled(images.hasBundleBackup());
 }
 

@@ -42,6 +42,9 @@ private:
     QWidget* makeToolBar(const QList<QAction*>& actions);
     QLayout* makeCounters();
     void makeButtons();
+    /// An entry of the tab's own that runs `command`, a window's action, and is enabled whenever that is. Without
+    /// one it stays disabled.
+    QAction* mirror(QAction* command, const QString& text);
     void connectImageSet();
     void updateImageCounts();
     void updateReprojectionError();
@@ -67,7 +70,5 @@ private:
     QPushButton* m_orientateButton;
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
-    QAction* m_orientateWithGcpAction;
-    QAction* m_orientateWithTelemetryAction;
     QCheckBox* m_imagesCheckBox;
 };

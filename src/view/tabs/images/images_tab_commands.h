@@ -2,6 +2,10 @@
 /// that start from the photographs. The window runs them; the tab only triggers them and follows the image set.
 #pragma once
 
+#include <QList>
+
+class QAction;
+
 class ImagesTabCommands {
 public:
     /// Those that the window may not offer yet, because their dialogs are missing.
@@ -22,4 +26,7 @@ public:
     virtual void bundleAdjustment() = 0;
     /// The dense cloud, the mesh and the true orthophoto in one command.
     virtual void reconstruction() = 0;
+    /// The window's actions of georeferencing with GCPs and with telemetry, in this order, which the tab's Orientate
+    /// menu runs and follows in their enabling. Empty where the window has none.
+    virtual QList<QAction*> georeferencingActions() const = 0;
 };

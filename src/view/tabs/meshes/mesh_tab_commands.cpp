@@ -269,7 +269,7 @@ bool calculateTexture(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* pare
 
 bool calculateColors(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
     if (QvUtils::warning(parent, tr("calculate_mesh_color"), tr("calculate_mesh_color_confirm"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+                         QvUtils::Yes | QvUtils::No, QvUtils::Yes) != QvUtils::Yes)
         return false;
     logEvent("calculateMeshColors", {{"vertices", QVariant::fromValue<quint64>(mesh->size())}});
     const auto project = host.project();

@@ -7,10 +7,12 @@
 ///     fields.addRows(record, {{.name = "cellSize", .label = tr("grid_cell_size"), .unit = FieldUnit::Length,
 ///                              .least = 0.001, .most = 100, .decimals = 2}});
 ///
-/// Rows are laid out in the order given, which need not be the list's. A field that a record does not list (because
-/// scripts do not set it) is bound through a list of the dialog's own of the same shape (`addRowsOf`), or directly
-/// (`addRow`). Units are converted in the field widgets only; the form's callers see the record's values. GUI thread
-/// only; the record must outlive the form.
+/// A row starts from the field's value, which starts from the default of the record's declaration; the widget then
+/// holds and writes back what it shows (rounded to its decimals, within its limits). Rows are laid out in the order
+/// given, which need not be the list's. A field that a record does not list (because scripts do not set it) is bound
+/// through a list of the dialog's own of the same shape (`addRowsOf`), or directly (`addRow`). Units are converted in
+/// the field widgets only; the form's callers see the record's values. GUI thread only; the record must outlive the
+/// form.
 #pragma once
 
 #include "core/settings/fields.h"

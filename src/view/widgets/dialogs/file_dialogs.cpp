@@ -1,8 +1,10 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
@@ -26,6 +28,22 @@ auto withLastDirectory(const QString& key, QString dir, Ask ask) {
 QString firstExtension(const QString& filterEntry) {
     return QRegularExpression(R"(\(\*\.(\w+))").match(filterEntry).captured(1);
 }
+
+/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
+/// Such a name is refused, with a message, and the dialog stays open.
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (name && name->text().contains('"')) {
+            QvUtils::warning(this, windowTitle(), QCoreApplication::translate("QvUtils", "file_name_with_quote"));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
     if (selectedFilter && !selectedFilter->isEmpty())
@@ -72,7 +90,7 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
                         const QString& fileName, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        auto* dialog = new QFileDialog(parent, caption, QDir(start).absoluteFilePath(fileName), filter);
+        auto* dialog = new SaveFileDialog(parent, caption, QDir(start).absoluteFilePath(fileName), filter);
         dialog->setOptions(options);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);

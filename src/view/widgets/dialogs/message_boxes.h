@@ -8,6 +8,17 @@
 
 namespace QvUtils {
 
+/// The answers of the boxes, so that callers name them without Qt's message box.
+using Button = QMessageBox::StandardButton;
+using Buttons = QMessageBox::StandardButtons;
+inline constexpr Button NoButton = QMessageBox::NoButton;
+inline constexpr Button Ok = QMessageBox::Ok;
+inline constexpr Button Yes = QMessageBox::Yes;
+inline constexpr Button YesToAll = QMessageBox::YesToAll;
+inline constexpr Button No = QMessageBox::No;
+inline constexpr Button Cancel = QMessageBox::Cancel;
+inline constexpr Button Close = QMessageBox::Close;
+
 /// Returns the standard button that was chosen, `NoButton` for a custom one, and `Cancel` when the box went away
 /// without an answer. `customize` runs before the box is shown.
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -32,13 +32,11 @@ public:
     template <class Work, class Take>
     void start(Work work, Take take) {
         const std::uint64_t ticket = ++m_tickets->latest;
-        ++m_tickets->running;
         runInBackground([tickets = m_tickets, ticket, work = std::move(work), take = std::move(take)]() mutable {
             T value = work();
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [tickets, ticket, take = std::move(take), value = std::move(value)]() mutable {
-                    --tickets->running;
                     if (tickets->latest == ticket)
                         take(std::move(value));
                 },
@@ -48,14 +46,11 @@ public:
 
     /// Forgets the result of the work that runs now.
     void drop() { ++m_tickets->latest; }
-    /// Whether some work has not yet been handed back, including work whose result is dropped.
-    bool running() const { return m_tickets->running > 0; }
 
 private:
-    /// Read and written on the GUI thread only.
+    /// The number of the latest request; read and written on the GUI thread only.
     struct Tickets {
         std::uint64_t latest = 0;
-        int running = 0;
     };
     std::shared_ptr<Tickets> m_tickets = std::make_shared<Tickets>();
 };

@@ -25,6 +25,8 @@ private:
     QByteArray m_message;
 };
 
+int runningJobs = 0;
+
 /// The dialog and the stream of one run. The stream is not the dialog's child, so it outlives the job even when the
 /// dialog is deleted with its parent. The dialog goes with the run, unless it has an error to show.
 class Run {
@@ -42,9 +44,13 @@ public:
         QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);
         QObject::connect(dialog, &QObject::destroyed, &stream, &MorOutStream::resume);
         dialog->show();
+        ++runningJobs;
     }
 
-    ~Run() { delete m_dialog; }
+    ~Run() {
+        --runningJobs;
+        delete m_dialog;
+    }
 
     /// Handles events until `sender` has emitted `signal`.
     template <class Sender, class Signal>
@@ -91,6 +97,10 @@ void showRequestProgress(MorOutStream& stream, qint64 step, qint64 total) {
 }
 
 } // namespace
+
+bool isJobRunning() {
+    return runningJobs > 0;
+}
 
 bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent) {
     Run run(interruptible, parent);

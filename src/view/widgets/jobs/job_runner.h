@@ -16,6 +16,9 @@
 class Promise;
 class QWidget;
 
+/// Whether a runner below is waiting for its job, on the GUI thread.
+bool isJobRunning();
+
 /// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped.
 bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent);
 

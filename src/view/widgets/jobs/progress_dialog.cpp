@@ -181,9 +181,9 @@ void MorProgressDialog::onResume() {
 void MorProgressDialog::onStop() {
     // The job may end, and the dialog go with it, while the question is open.
     const QPointer<QObject> alive = this;
-    const auto answer = QvUtils::warning(this, tr("stop_confirm"), tr("stop_confirm_text"),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (!alive || m_finished || answer != QMessageBox::Yes)
+    const auto answer =
+        QvUtils::warning(this, tr("stop_confirm"), tr("stop_confirm_text"), QvUtils::Yes | QvUtils::No, QvUtils::No);
+    if (!alive || m_finished || answer != QvUtils::Yes)
         return;
     disableHalting();
     showMessage(tr("stopping_dots"));
@@ -198,6 +198,11 @@ void MorProgressDialog::onFinished() {
     m_finished = true;
     m_refreshTimer.stop();
     m_bar->setRange(0, kBarSteps);
+    // A job that ended short of its end has nothing left to wait for.
+    if (m_bar->value() < kBarSteps && m_expectedEnd) {
+        m_expectedEnd.reset();
+        refreshTimes();
+    }
     m_minimize->hide();
     m_close->show();
     disableHalting();

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
 
 namespace {
 
@@ -45,10 +50,37 @@ QPalette darkPalette() {
     return palette;
 }
 
+/// Fusion draws a pressed-in button only a shade darker than a raised one, which on the dark palette reads as the
+/// same: a switched-on button gets the accent colour instead.
+class DarkStyle : public QProxyStyle {
+public:
+    DarkStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if ((element == PE_PanelButtonCommand || element == PE_PanelButtonTool) && (option->state & State_On) &&
+            (option->state & State_Enabled)) {
+            std::unique_ptr<QStyleOption> on(copyOf(*option));
+            on->palette.setColor(QPalette::Button, kAccentColor);
+            return QProxyStyle::drawPrimitive(element, on.get(), painter, widget);
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static QStyleOption* copyOf(const QStyleOption& option) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
+            return new QStyleOptionButton(*button);
+        if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(&option))
+            return new QStyleOptionToolButton(*tool);
+        return new QStyleOption(option);
+    }
+};
+
 } // namespace
 
 void applyDarkTheme() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new DarkStyle);
     QApplication::setPalette(darkPalette());
     qApp->setStyleSheet("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 }

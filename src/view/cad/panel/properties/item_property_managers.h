@@ -44,36 +44,14 @@ public:
     int fontSize() const override { return side().fontSize(); }
     void setFontSize(int size) override { side().setFontSize(size); }
 
-    void setDisplayAzimuth(bool on) override { setFlag(Flag::Azimuth, on); }
-    int displayAzimuthState() const override { return flagState(Flag::Azimuth); }
-    void setDisplayDist2d(bool on) override { setFlag(Flag::Distance2d, on); }
-    int displayDist2dState() const override { return flagState(Flag::Distance2d); }
-    void setDisplayDist3d(bool on) override { setFlag(Flag::Distance3d, on); }
-    int displayDist3dState() const override { return flagState(Flag::Distance3d); }
-    void setDisplayArea2d(bool on) override { setFlag(Flag::Area2d, on); }
-    int displayArea2dState() const override { return flagState(Flag::Area2d); }
-    void setDisplayArea3d(bool on) override { setFlag(Flag::Area3d, on); }
-    int displayArea3dState() const override { return flagState(Flag::Area3d); }
-    void setDisplaySlope(bool on) override { setFlag(Flag::Slope, on); }
-    int displaySlopeState() const override { return flagState(Flag::Slope); }
-    void setDisplayDeltaHeight(bool on) override { setFlag(Flag::HeightDifference, on); }
-    int displayDeltaHeightState() const override { return flagState(Flag::HeightDifference); }
-    void setDisplayAngle2d(bool on) override { setFlag(Flag::Angle2d, on); }
-    int displayAngle2dState() const override { return flagState(Flag::Angle2d); }
-    void setDisplayTotalDistance2d(bool on) override { setFlag(Flag::TotalDistance2d, on); }
-    int displayTotalDistance2dState() const override { return flagState(Flag::TotalDistance2d); }
-    void setDisplayTotalDistance3d(bool on) override { setFlag(Flag::TotalDistance3d, on); }
-    int displayTotalDistance3dState() const override { return flagState(Flag::TotalDistance3d); }
+    int measurementFlagState(cad::MeasurementFlag flag) const override {
+        return tristate(side().measurementFlag(flag));
+    }
+    void setMeasurementFlag(cad::MeasurementFlag flag, bool on) override { side().setMeasurementFlag(flag, on); }
 
 protected:
-    using Flag = cad::MeasurementFlag;
-
     virtual Side& side() const = 0;
     static int tristate(bool on) { return on ? TristateYes : TristateNo; }
-
-private:
-    void setFlag(Flag flag, bool on) { side().setMeasurementFlag(flag, on); }
-    int flagState(Flag flag) const { return tristate(side().measurementFlag(flag)); }
 };
 
 class PropertyManagerItem : public ElementPropertyManager<cad::ControllerCurrentItem> {

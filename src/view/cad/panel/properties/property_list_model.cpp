@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -84,6 +85,47 @@ QIcon iconOf(const std::function<void(QPainter&)>& paint) {
         paint(painter);
     }
     return QIcon(pixmap.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+/// An on/off row of the panel: its label, and how it reads the targets' common state and writes them all.
+struct OptionRow {
+    QString (*label)();
+    int (*state)(const PropertyManager&);
+    void (*set)(PropertyManager&, bool);
+};
+
+template <cad::MeasurementFlag flag>
+OptionRow measurementOption(QString (*label)()) {
+    return {label, [](const PropertyManager& m) { return m.measurementFlagState(flag); },
+            [](PropertyManager& m, bool on) { m.setMeasurementFlag(flag, on); }};
+}
+
+/// Indexed by `OptionItem::Kind`.
+const std::array<OptionRow, 14>& optionRows() {
+    using Flag = cad::MeasurementFlag;
+    static const std::array<OptionRow, 14> rows = {{
+        {[] { return text("parameter_closed"); }, [](const PropertyManager& m) { return m.closedState(); },
+         [](PropertyManager& m, bool on) { m.setClosed(on); }},
+        measurementOption<Flag::Azimuth>(
+            [] { return QStringLiteral("%1%2").arg(QChar(0x2220), text("parameter_azimuth")); }),
+        measurementOption<Flag::Distance2d>([] { return text("parameter_dist2d"); }),
+        measurementOption<Flag::Distance3d>([] { return text("parameter_dist3d"); }),
+        measurementOption<Flag::Area2d>([] { return text("parameter_area_2d"); }),
+        measurementOption<Flag::Area3d>([] { return text("parameter_area_3d"); }),
+        measurementOption<Flag::Slope>([] { return text("parameter_slope"); }),
+        measurementOption<Flag::Angle2d>([] { return text("parameter_angle2d"); }),
+        measurementOption<Flag::TotalDistance2d>([] { return text("parameter_total_dist2d"); }),
+        measurementOption<Flag::TotalDistance3d>([] { return text("parameter_total_dist3d"); }),
+        measurementOption<Flag::HeightDifference>(
+            [] { return QStringLiteral("%1%2").arg(QChar(0x0394), text("parameter_height")); }),
+        {[] { return text("parameter_point_name"); }, [](const PropertyManager& m) { return m.displayNameState(); },
+         [](PropertyManager& m, bool on) { m.setDisplayName(on); }},
+        {[] { return text("parameter_height"); }, [](const PropertyManager& m) { return m.displayHeightState(); },
+         [](PropertyManager& m, bool on) { m.setDisplayHeight(on); }},
+        {[] { return text("parameter_point_code"); }, [](const PropertyManager& m) { return m.displayCodeState(); },
+         [](PropertyManager& m, bool on) { m.setDisplayCode(on); }},
+    }};
+    return rows;
 }
 
 } // namespace
@@ -300,72 +342,11 @@ bool Model::LineWeightItem::setData(int column, const QVariant& value, int) {
 // Options
 
 QString Model::OptionItem::label() const {
-    switch (m_kind) {
-    case Closed:
-        return text("parameter_closed");
-    case Azimuth:
-        return QStringLiteral("%1%2").arg(QChar(0x2220), text("parameter_azimuth"));
-    case Distance2d:
-        return text("parameter_dist2d");
-    case Distance3d:
-        return text("parameter_dist3d");
-    case Area2d:
-        return text("parameter_area_2d");
-    case Area3d:
-        return text("parameter_area_3d");
-    case Slope:
-        return text("parameter_slope");
-    case Angle2d:
-        return text("parameter_angle2d");
-    case TotalDistance2d:
-        return text("parameter_total_dist2d");
-    case TotalDistance3d:
-        return text("parameter_total_dist3d");
-    case DeltaHeight:
-        return QStringLiteral("%1%2").arg(QChar(0x0394), text("parameter_height"));
-    case PointName:
-        return text("parameter_point_name");
-    case PointHeight:
-        return text("parameter_height");
-    case PointCode:
-        return text("parameter_point_code");
-    }
-    return {};
+    return optionRows()[m_kind].label();
 }
 
 int Model::OptionItem::state() const {
-    const PropertyManager& m = manager();
-    switch (m_kind) {
-    case Closed:
-        return m.closedState();
-    case Azimuth:
-        return m.displayAzimuthState();
-    case Distance2d:
-        return m.displayDist2dState();
-    case Distance3d:
-        return m.displayDist3dState();
-    case Area2d:
-        return m.displayArea2dState();
-    case Area3d:
-        return m.displayArea3dState();
-    case Slope:
-        return m.displaySlopeState();
-    case Angle2d:
-        return m.displayAngle2dState();
-    case TotalDistance2d:
-        return m.displayTotalDistance2dState();
-    case TotalDistance3d:
-        return m.displayTotalDistance3dState();
-    case DeltaHeight:
-        return m.displayDeltaHeightState();
-    case PointName:
-        return m.displayNameState();
-    case PointHeight:
-        return m.displayHeightState();
-    case PointCode:
-        return m.displayCodeState();
-    }
-    return TristateMixed;
+    return optionRows()[m_kind].state(manager());
 }
 
 QVariant Model::OptionItem::value(int role) const {
@@ -397,52 +378,8 @@ bool Model::OptionItem::setData(int column, const QVariant& value, int) {
         return false;
     if (chosen != TristateYes && chosen != TristateNo)
         return true;
-    const bool on = chosen == TristateYes;
     const auto manager = keepManager();
-    switch (m_kind) {
-    case Closed:
-        manager->setClosed(on);
-        break;
-    case Azimuth:
-        manager->setDisplayAzimuth(on);
-        break;
-    case Distance2d:
-        manager->setDisplayDist2d(on);
-        break;
-    case Distance3d:
-        manager->setDisplayDist3d(on);
-        break;
-    case Area2d:
-        manager->setDisplayArea2d(on);
-        break;
-    case Area3d:
-        manager->setDisplayArea3d(on);
-        break;
-    case Slope:
-        manager->setDisplaySlope(on);
-        break;
-    case Angle2d:
-        manager->setDisplayAngle2d(on);
-        break;
-    case TotalDistance2d:
-        manager->setDisplayTotalDistance2d(on);
-        break;
-    case TotalDistance3d:
-        manager->setDisplayTotalDistance3d(on);
-        break;
-    case DeltaHeight:
-        manager->setDisplayDeltaHeight(on);
-        break;
-    case PointName:
-        manager->setDisplayName(on);
-        break;
-    case PointHeight:
-        manager->setDisplayHeight(on);
-        break;
-    case PointCode:
-        manager->setDisplayCode(on);
-        break;
-    }
+    optionRows()[m_kind].set(*manager, chosen == TristateYes);
     return true;
 }
 

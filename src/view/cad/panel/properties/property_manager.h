@@ -13,6 +13,10 @@
 
 #include <optional>
 
+namespace cad {
+enum class MeasurementFlag;
+}
+
 /// Of an on/off property over the targets. No target counts as no.
 enum PropertyTristate : int { TristateYes = 0, TristateNo = 1, TristateMixed = 2 };
 
@@ -93,26 +97,9 @@ public:
     virtual int fontSize() const = 0;
     virtual void setFontSize(int size) = 0;
 
-    virtual void setDisplayAzimuth(bool on) = 0;
-    virtual int displayAzimuthState() const = 0;
-    virtual void setDisplayDist2d(bool on) = 0;
-    virtual int displayDist2dState() const = 0;
-    virtual void setDisplayDist3d(bool on) = 0;
-    virtual int displayDist3dState() const = 0;
-    virtual void setDisplayArea2d(bool on) = 0;
-    virtual int displayArea2dState() const = 0;
-    virtual void setDisplayArea3d(bool on) = 0;
-    virtual int displayArea3dState() const = 0;
-    virtual void setDisplaySlope(bool on) = 0;
-    virtual int displaySlopeState() const = 0;
-    virtual void setDisplayDeltaHeight(bool on) = 0;
-    virtual int displayDeltaHeightState() const = 0;
-    virtual void setDisplayAngle2d(bool on) = 0;
-    virtual int displayAngle2dState() const = 0;
-    virtual void setDisplayTotalDistance2d(bool on) = 0;
-    virtual int displayTotalDistance2dState() const = 0;
-    virtual void setDisplayTotalDistance3d(bool on) = 0;
-    virtual int displayTotalDistance3dState() const = 0;
+    /// Whether the targets' measurements show the quantity.
+    virtual int measurementFlagState(cad::MeasurementFlag flag) const = 0;
+    virtual void setMeasurementFlag(cad::MeasurementFlag flag, bool on) = 0;
 
     /// The CAD data changed outside the manager's own setters: values that it keeps must be read again.
     virtual void invalidate() {}

@@ -395,8 +395,8 @@ int PropertyManagerSelection::fontSize() const {
     return size.isSingle() ? size.value : -1;
 }
 
-int PropertyManagerSelection::measurementFlagState(int flag) const {
-    return summary().measurementFlags[flag].state();
+int PropertyManagerSelection::measurementFlagState(cad::MeasurementFlag flag) const {
+    return summary().measurementFlags[std::size_t(flag)].state();
 }
 
 // Writing
@@ -549,68 +549,7 @@ void PropertyManagerSelection::setFontSize(int size) {
         });
 }
 
-void PropertyManagerSelection::setMeasurementFlag(int flag, bool on) {
+void PropertyManagerSelection::setMeasurementFlag(cad::MeasurementFlag flag, bool on) {
     const auto field = cad::kMeasurementFlags[std::size_t(flag)];
     writeAll(editOf<Measurement>([field, on](Measurement& e) { e.*field = on; }));
-}
-
-void PropertyManagerSelection::setDisplayAzimuth(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Azimuth), on);
-}
-int PropertyManagerSelection::displayAzimuthState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Azimuth));
-}
-void PropertyManagerSelection::setDisplayDist2d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Distance2d), on);
-}
-int PropertyManagerSelection::displayDist2dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Distance2d));
-}
-void PropertyManagerSelection::setDisplayDist3d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Distance3d), on);
-}
-int PropertyManagerSelection::displayDist3dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Distance3d));
-}
-void PropertyManagerSelection::setDisplayArea2d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Area2d), on);
-}
-int PropertyManagerSelection::displayArea2dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Area2d));
-}
-void PropertyManagerSelection::setDisplayArea3d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Area3d), on);
-}
-int PropertyManagerSelection::displayArea3dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Area3d));
-}
-void PropertyManagerSelection::setDisplaySlope(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Slope), on);
-}
-int PropertyManagerSelection::displaySlopeState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Slope));
-}
-void PropertyManagerSelection::setDisplayDeltaHeight(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::HeightDifference), on);
-}
-int PropertyManagerSelection::displayDeltaHeightState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::HeightDifference));
-}
-void PropertyManagerSelection::setDisplayAngle2d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::Angle2d), on);
-}
-int PropertyManagerSelection::displayAngle2dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::Angle2d));
-}
-void PropertyManagerSelection::setDisplayTotalDistance2d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::TotalDistance2d), on);
-}
-int PropertyManagerSelection::displayTotalDistance2dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::TotalDistance2d));
-}
-void PropertyManagerSelection::setDisplayTotalDistance3d(bool on) {
-    setMeasurementFlag(int(cad::MeasurementFlag::TotalDistance3d), on);
-}
-int PropertyManagerSelection::displayTotalDistance3dState() const {
-    return measurementFlagState(int(cad::MeasurementFlag::TotalDistance3d));
 }

@@ -78,26 +78,8 @@ public:
     void setMeasurementOffset(float offset) override;
     int fontSize() const override;
     void setFontSize(int size) override;
-    void setDisplayAzimuth(bool on) override;
-    int displayAzimuthState() const override;
-    void setDisplayDist2d(bool on) override;
-    int displayDist2dState() const override;
-    void setDisplayDist3d(bool on) override;
-    int displayDist3dState() const override;
-    void setDisplayArea2d(bool on) override;
-    int displayArea2dState() const override;
-    void setDisplayArea3d(bool on) override;
-    int displayArea3dState() const override;
-    void setDisplaySlope(bool on) override;
-    int displaySlopeState() const override;
-    void setDisplayDeltaHeight(bool on) override;
-    int displayDeltaHeightState() const override;
-    void setDisplayAngle2d(bool on) override;
-    int displayAngle2dState() const override;
-    void setDisplayTotalDistance2d(bool on) override;
-    int displayTotalDistance2dState() const override;
-    void setDisplayTotalDistance3d(bool on) override;
-    int displayTotalDistance3dState() const override;
+    int measurementFlagState(cad::MeasurementFlag flag) const override;
+    void setMeasurementFlag(cad::MeasurementFlag flag, bool on) override;
 
     void invalidate() override;
 
@@ -105,8 +87,6 @@ private:
     struct Summary;
     const Summary& summary() const;
     MorvaneGeometryData& data() const;
-    int measurementFlagState(int flag) const;
-    void setMeasurementFlag(int flag, bool on);
     /// Runs `edit` on a copy of every selected element of the kinds it takes and stores the copies.
     template <class Edit>
     void writeAll(const Edit& edit);

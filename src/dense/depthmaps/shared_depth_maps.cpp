@@ -1,0 +1,16 @@
+#include "dense/depthmaps/shared_depth_maps.h"
+
+SharedDepthMaps::SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructionOptionsStereo::Ptr options)
+    : m_calculation(std::move(images), std::move(options)) {}
+
+SharedDepthMaps::~SharedDepthMaps() {
+    QDir(m_calculation.workingDirectory()).removeRecursively();
+}
+
+const std::shared_ptr<stereo::Workspace>& SharedDepthMaps::workspace(Approximator::Proxy& progress) {
+    if (computed())
+        progress.finish();
+    else
+        m_calculation.run(progress);
+    return m_calculation.workspace();
+}

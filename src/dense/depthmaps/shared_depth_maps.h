@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dense/depthmaps/depthmap_calculation_algorithm.h"
+
+/// The depth maps that the steps of one job share: computed by the first step that asks for them, and removed with
+/// their folder, which can take many gigabytes, when this object goes, whatever happened.
+class SharedDepthMaps {
+public:
+    SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructionOptionsStereo::Ptr options);
+    ~SharedDepthMaps();
+    SharedDepthMaps(const SharedDepthMaps&) = delete;
+    SharedDepthMaps& operator=(const SharedDepthMaps&) = delete;
+
+    bool computed() const { return m_calculation.workspace() != nullptr; }
+    /// Computes the maps on `progress` when no step has yet, else finishes it at once. Throws what
+    /// `DepthmapCalculationAlgorithm::run` throws.
+    const std::shared_ptr<stereo::Workspace>& workspace(Approximator::Proxy& progress);
+
+private:
+    DepthmapCalculationAlgorithm m_calculation;
+};

@@ -1,0 +1,41 @@
+#include "dense/surface/mesh_from_images.h"
+
+#include "dense/depthmaps/shared_depth_maps.h"
+#include "mesh/mesh_colorizer.h"
+#include "mesh/mesh_finishing.h"
+#include "mesh/mesh_simplification.h"
+#include "mesh/texturing/mesh_texturizer.h"
+
+MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
+                                Approximator::Proxy& progress) {
+    if (!options.depthMaps)
+        throw std::logic_error("depth map options not set");
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    return meshFromImages(images, options, depthMaps, progress);
+}
+
+MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
+                                SharedDepthMaps& depthMaps, Approximator::Proxy& progress) {
+    SurfaceReconstruction surface(images);
+    static_cast<SurfaceReconstructionOptions&>(surface) = options.surface;
+    MeshSimplification simplification;
+    simplification.setMaxTriangles(options.maxTriangles);
+    std::unique_ptr<MeshColorizer> colorizer;
+    if (options.colours)
+        colorizer = std::make_unique<MeshColorizer>(nullptr, images.get());
+    std::shared_ptr<MeshTexturizer> texturizer;
+    if (options.textureLevel) {
+        texturizer = makeMeshTexturizer(images);
+        texturizer->setLevel(*options.textureLevel);
+    }
+
+    const auto parts = progress.toMain(3);
+    parts->setPart(0, depthMaps.computed() ? 0 : 0.6, "Depthmap calculation");
+    parts->setPart(1, 0.3, "Mesh generation (+cleanup, simplify)");
+    parts->setPart(2, 0.11, "Mesh common");
+    surface.workspace = depthMaps.workspace(parts->part(0));
+    MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
+    surface.workspace.reset();
+    finishMesh(mesh, simplification, colorizer.get(), texturizer.get(), parts->part(2));
+    return mesh;
+}

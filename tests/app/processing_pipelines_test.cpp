@@ -1,0 +1,178 @@
+// The window's processing commands give, to the bit, what their engine functions give when called with the same
+// options on the same oriented photographs.
+#include "compute/device_list.h"
+#include "dense/cloud/dense_cloud.h"
+#include "dense/reconstruction.h"
+#include "main_road_fixture.h"
+#include "ortho/orthophoto_jobs.h"
+#include "pointcloud/meshing/mesh_from_cloud.h"
+#include "project/mesh/mesh_cloud.h"
+#include "project/orthophoto/orthophoto.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/input.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/mesh_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
+#include "view/popups/processing/reconstruction_options.h"
+#include "view/popups/processing/surface_reconstruction_widget.h"
+#include "view/tabs/images/images_tab.h"
+#include "view/widgets/controls/collapsible_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+using namespace support;
+
+namespace {
+
+class ProcessingPipelines : public MainRoad {
+protected:
+    void SetUp() override {
+        MainRoad::SetUp();
+        start();
+        orient(copyPhotographs(Flight(smallFlight()), "photos"));
+    }
+
+    MorvaneProject& project() const { return *window->project(); }
+    const MorvaneImageSet::Ptr& images() const { return project().imageSet(); }
+
+    /// The dense options that the reconstruction dialog starts from, on the enabled devices.
+    static DenseReconstructionOptionsStereo::Ptr highLevel() {
+        auto options = std::make_shared<DenseReconstructionOptionsStereo>(DenseReconstructionOptions::High);
+        options->deviceIds = enabledGpuDevices();
+        return options;
+    }
+
+    /// Runs the one-step reconstruction from the images tab with the dialog's own values, and returns what they are.
+    ReconstructionPlan reconstructInTheWindow() {
+        ReconstructionPlan plan{.dense = highLevel()};
+        const auto dialog = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& options) {
+            EXPECT_TRUE(options.isPointCloudEnabled() && options.isMeshEnabled() && options.isOrthophotoEnabled());
+            EXPECT_TRUE(options.isTextureEnabled());
+            plan.mesh = MeshFromImagesOptions{.maxTriangles = std::uint64_t(options.maxTriangles()),
+                                              .colours = true,
+                                              .textureLevel = std::uint64_t(options.textureDownscaleFactor())};
+            plan.mesh->surface.deviceIds = enabledGpuDevices();
+            plan.mesh->surface.simplificationFactor = SurfaceReconstructionWidget::simplificationFactor(
+                find<QSpinBox>(options, "simplificationSpin").value());
+            plan.orthophotoResolution = options.desiredResolution();
+            clickButton(options, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        EXPECT_TRUE(dialog.wasAnswered());
+        return plan;
+    }
+};
+
+TEST_F(ProcessingPipelines, TheOneStepReconstructionIsTheEngines) {
+    const ReconstructionPlan plan = reconstructInTheWindow();
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    ASSERT_EQ(project().meshes().size(), 1u);
+    ASSERT_EQ(project().dofs().size(), 1u);
+
+    MorvanePointCloud::Ptr cloud;
+    MorvaneMesh::Ptr mesh;
+    MorvaneDOF::Ptr orthophoto;
+    Approximator::Root progress;
+    reconstructFromImages(images(), plan,
+                          {.cloud = [&](const MorvanePointCloud::Ptr& made) { cloud = made; },
+                           .mesh = [&](const MorvaneMesh::Ptr& made) { mesh = made; },
+                           .orthophoto = [&](const MorvaneDOF::Ptr& made) { orthophoto = made; }},
+                          progress);
+    ASSERT_TRUE(cloud && mesh && orthophoto);
+    EXPECT_EQ(digestOf(*project().pointClouds()[0]), digestOf(*cloud));
+    EXPECT_EQ(digestOf(*project().meshes()[0]), digestOf(*mesh));
+    EXPECT_FALSE(mesh->textures().empty());
+    EXPECT_EQ(digestOf(*project().dofs()[0]), digestOf(*orthophoto));
+}
+
+/// From the cloud of a reconstruction without a mesh: the surface model, its orthophoto and the mesh of the cloud.
+TEST_F(ProcessingPipelines, TheOrthophotoAndTheMeshOfACloudAreTheEngines) {
+    {
+        const auto dialog = expectDialog<ReconstructionOptions>([](ReconstructionOptions& options) {
+            setChecked(*find<CollapsibleGroup>(options, "meshSection")
+                            .findChild<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly),
+                       false);
+            clickButton(options, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+    }
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    const MorvanePointCloud::Ptr cloud = project().pointClouds()[0];
+    Approximator::Root denseProgress;
+    EXPECT_EQ(digestOf(*cloud), digestOf(*reconstructDenseCloud(images(), highLevel(), denseProgress)));
+    {
+        const auto dsm = answerWith<QvDsmCalcOptionsPopup>("Calculate");
+        chooseFromMenu("Mesh", "Calculate new regular grid mesh (DSM)");
+    }
+    ASSERT_EQ(project().meshes().size(), 1u);
+    const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(project().meshes()[0]);
+    ASSERT_TRUE(dsm);
+
+    OrthophotoCalculationOptions orthophoto{.mesh = dsm};
+    {
+        const auto popup = expectDialog<QvDofCalcOptionsPopup>([&](QvDofCalcOptionsPopup& dialog) {
+            auto& sources = find<QComboBox>(dialog, "sourceCombo");
+            chooseEntry(sources, sources.findData(QVariant::fromValue(MorvaneMesh::Ptr(dsm))));
+            orthophoto.resolution = dialog.resolution();
+            clickButton(dialog, "Calculate");
+        });
+        chooseFromMenu("Orthophoto", "Calculate new (top-down)");
+    }
+    ASSERT_EQ(project().dofs().size(), 1u);
+    Approximator::Root orthophotoProgress;
+    const MorvaneDOF::Ptr direct = calculateOrthophoto(project(), orthophoto, window->csHandler(), orthophotoProgress);
+    ASSERT_EQ(project().dofs().size(), 2u);
+    EXPECT_EQ(digestOf(*project().dofs()[0]), digestOf(*direct));
+
+    const auto fromTheCloud = [&](QvMeshCalcOptionsPopup& dialog) {
+        auto& source = find<QComboBox>(dialog, "sourceCombo");
+        chooseEntry(source, source.findText(cloud->name(), Qt::MatchContains));
+        ASSERT_FALSE(dialog.isFromImages());
+        clickButton(dialog, "Calculate");
+    };
+    {
+        const auto popup = expectDialog<QvMeshCalcOptionsPopup>(fromTheCloud);
+        chooseFromMenu("Mesh", "Calculate new full 3D mesh");
+    }
+    // The same dialog, at the values that it remembered, fills records of the test's own.
+    MeshFromCloud objects(images());
+    {
+        QvMeshCalcOptionsPopup popup(*window, objects.calculation, objects.simplification, objects.texturizer,
+                                     objects.sampling, objects.normals, nullptr);
+        const auto answer = expectDialog<QvMeshCalcOptionsPopup>(fromTheCloud);
+        ASSERT_EQ(popup.exec(), QDialog::Accepted);
+    }
+    ASSERT_EQ(project().meshes().size(), 2u);
+    ASSERT_TRUE(cloud->hasNormals()) << "else the normals' sample is random";
+    Approximator::Root meshProgress;
+    EXPECT_EQ(digestOf(*project().meshes()[1]), digestOf(*meshFromCloud(objects, meshProgress)));
+}
+
+TEST_F(ProcessingPipelines, TheMeshFromThePhotographsIsTheEngines) {
+    MeshFromImagesOptions options{.colours = true};
+    {
+        const auto popup = expectDialog<QvMeshCalcOptionsPopup>([&](QvMeshCalcOptionsPopup& dialog) {
+            auto& source = find<QComboBox>(dialog, "sourceCombo");
+            chooseEntry(source, source.findText("From images", Qt::MatchContains));
+            ASSERT_TRUE(dialog.isFromImages());
+            options.depthMaps = std::make_shared<DenseReconstructionOptionsStereo>(dialog.level());
+            options.maxTriangles = std::uint64_t(dialog.maxTriangles());
+            options.surface.simplificationFactor =
+                SurfaceReconstructionWidget::simplificationFactor(find<QSpinBox>(dialog, "simplificationSpin").value());
+            if (dialog.isTextureEnabled())
+                options.textureLevel = std::uint64_t(dialog.textureDownscaleFactor());
+            clickButton(dialog, "Calculate");
+        });
+        chooseFromMenu("Mesh", "Calculate new full 3D mesh");
+    }
+    ASSERT_EQ(project().meshes().size(), 1u);
+    options.depthMaps->deviceIds = enabledGpuDevices();
+    options.surface.deviceIds = enabledGpuDevices();
+    Approximator::Root progress;
+    EXPECT_EQ(digestOf(*project().meshes()[0]), digestOf(*meshFromImages(images(), options, progress)));
+    EXPECT_TRUE(QFile::exists(images()->baseDirectory().filePath("Qvproject/results")));
+}
+
+} // namespace

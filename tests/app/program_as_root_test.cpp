@@ -1,0 +1,130 @@
+/// The built program itself, as a user with a root account meets it: started from a shell, driven by the pointer and
+/// the keyboard of the display (through xdotool), watched from outside.
+#include "app/window/image_viewer_pages.h"
+#include "core/settings/core_settings.h"
+#include "window_fixture.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+
+#include <unistd.h>
+
+using namespace support;
+
+namespace {
+
+/// The name under which the program keeps its settings.
+constexpr char kOrganization[] = "Kelmara srl";
+
+QString xdotool(const QStringList& arguments) {
+    const ToolResult result = runTool("xdotool", arguments);
+    return result.exitCode == 0 ? result.output.trimmed() : QString();
+}
+
+/// Whether a page of the web engine runs below `pid`: a process of the engine that another of its processes forked.
+bool hasRenderer(qint64 pid) {
+    std::map<qint64, std::pair<qint64, QByteArray>> processes;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        QFile command("/proc/" + entry + "/cmdline");
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> afterName = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        processes[entry.toLongLong()] = {afterName.value(1).toLongLong(), command.readAll()};
+    }
+    const auto isEngine = [&](qint64 id) {
+        return processes.contains(id) && processes[id].second.contains("QtWebEngineProcess");
+    };
+    const auto isBelow = [&](qint64 id) {
+        for (qint64 parent = processes[id].first; processes.contains(parent); parent = processes[parent].first)
+            if (parent == pid)
+                return true;
+        return false;
+    };
+    for (const auto& [id, entry] : processes)
+        if (isEngine(id) && isEngine(entry.first) && isBelow(id))
+            return true;
+    return false;
+}
+
+class ProgramAsRoot : public WindowFixture {
+protected:
+    /// A project of three oriented photographs with telemetry, beside them, so that the map has markers.
+    QString saveSite() {
+        const auto project = orientedPhotographs();
+        project->setFilePath(folder.filePath("site.qvx"));
+        return project->filePath();
+    }
+
+    /// As a user who has answered the questions of the first start.
+    static void answerFirstStart() {
+        QSettings settings(kOrganization, "Tollvik");
+        settings.setValue(CoreSettings::kLanguage.key(), CoreSettings::kLanguage.value());
+        settings.setValue(CoreSettings::kUsageReporting.key(), false);
+    }
+
+    /// Where the map page's button is in a window of this size, as the same window in this process lays it out.
+    QPoint mapButtonIn(const QString& project, QSize size) {
+        start({project});
+        window->resize(size);
+        EXPECT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->size() == size; }));
+        processEvents();
+        QPushButton& button = window->view().imageViewer().pageButton(ImageViewerPages::Page::Map);
+        const QPoint place = button.mapTo(window.get(), button.rect().center());
+        window.reset();
+        return place;
+    }
+
+    QProcess program;
+};
+
+TEST_F(ProgramAsRoot, ShowsTheMapAndKeepsItsProject) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    const QString path = saveSite();
+    answerFirstStart();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QCoreApplication::applicationDirPath() + "/tollvik", {"site.qvx"});
+    ASSERT_TRUE(program.waitForStarted());
+
+    const QString pid = QString::number(program.processId());
+    // The window alone, once its project is open and the progress of opening has gone.
+    QString windowId;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList shown = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "."}).split('\n');
+            windowId = shown.size() == 1 && xdotool({"getwindowname", shown[0]}).contains(path) ? shown[0] : QString();
+            return !windowId.isEmpty() || program.state() == QProcess::NotRunning;
+        },
+        std::chrono::minutes(2)));
+    ASSERT_FALSE(windowId.isEmpty()) << "the program ended: " << program.readAllStandardError().toStdString();
+    const QStringList geometry = xdotool({"getwindowgeometry", "--shell", windowId}).split('\n');
+    const QSize size(geometry.filter("WIDTH=").value(0).mid(6).toInt(),
+                     geometry.filter("HEIGHT=").value(0).mid(7).toInt());
+    const QPoint mapButton = mapButtonIn(path, size);
+
+    xdotool({"windowraise", windowId});
+    xdotool({"mousemove", "--window", windowId, QString::number(mapButton.x()), QString::number(mapButton.y()), "click",
+             "1"});
+    ASSERT_TRUE(waitUntil([&] { return hasRenderer(program.processId()) || program.state() == QProcess::NotRunning; },
+                          std::chrono::minutes(2)));
+    ASSERT_EQ(program.state(), QProcess::Running) << "the map page ended the program";
+    saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "program_as_root_map");
+    EXPECT_THAT(xdotool({"getwindowname", windowId}).toStdString(), testing::HasSubstr("site ["));
+
+    // Nothing changed, so the program quits without a question.
+    xdotool({"windowfocus", "--sync", windowId, "key", "ctrl+q"});
+    ASSERT_TRUE(program.waitForFinished(120'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString log = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(log.count("runs without its sandbox"), 1) << log.toStdString();
+}
+
+} // namespace

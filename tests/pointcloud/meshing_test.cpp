@@ -1,0 +1,80 @@
+#include "core/files/folders.h"
+#include "mesh/mesh_finishing.h"
+#include "pointcloud/meshing/mesh_from_cloud.h"
+#include "support/terrain/terrain.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using namespace support;
+
+namespace {
+
+bool sameMesh(const MorvaneMesh& one, const MorvaneMesh& other) {
+    return one.origin() == other.origin() && one.storedPoints() == other.storedPoints() &&
+           one.triangles() == other.triangles();
+}
+
+MorvaneImageSet::Ptr imagesIn(const QString& folder) {
+    auto images = std::make_shared<MorvaneImageSet>();
+    images->setBaseDirectory(folder);
+    return images;
+}
+
+/// A hill of 40 by 40 m without normals, meshed without texture in the images' folder. The whole cloud is the normals'
+/// sample, which makes the sample, and so the mesh, the same on every run.
+class MeshOfACloud : public testing::Test {
+protected:
+    MeshOfACloud() {
+        objects.texturizer.reset();
+        objects.calculation.setPointCloud(cloud.get());
+        objects.sampling.setCloud(cloud.get());
+        objects.sampling.setPercentage(100);
+        objects.normals.setCloud(cloud.get());
+        objects.calculation.setLevel(2);
+    }
+
+    /// What the command did before it was one step: normals on a copy, the mesh, and its simplification.
+    MorvaneMesh::Ptr byHand() const {
+        auto copy = std::make_shared<MorvanePointCloud>(*cloud);
+        PointCloudRandomSampling sampling(copy.get());
+        sampling.setPercentage(100);
+        CloudNormalsCalculator normals(copy.get(), MeshFromCloud::kNormalNeighbours);
+        normals.setPointIndices(sampling.run());
+        normals.run();
+        MeshCalculation calculation(tempFilePath(folder.path(), "mesh"));
+        calculation.setPointCloud(copy.get());
+        calculation.setLevel(2);
+        Approximator::Root progress;
+        MorvaneMesh::Ptr mesh = calculation.run(progress);
+        finishMesh(mesh, objects.simplification, nullptr, nullptr, progress);
+        return mesh;
+    }
+
+    QTemporaryDir folder;
+    MorvaneImageSet::Ptr images = imagesIn(folder.path());
+    MorvanePointCloud::Ptr cloud =
+        terrainCloud(40'000, {40, 40}, [](double x, double y) { return 5 * std::exp(-(x * x + y * y) / 200); });
+    MeshFromCloud objects{images};
+};
+
+TEST_F(MeshOfACloud, EstimatesNormalsOnACopyMeshesAndSimplifies) {
+    cloud->setName("hill");
+    objects.simplification.setMaxTriangles(5'000);
+    Approximator::Root progress;
+    const MorvaneMesh::Ptr mesh = meshFromCloud(objects, progress);
+    EXPECT_EQ(mesh->name(), "hill");
+    EXPECT_LE(mesh->triangleCount(), 5'000u);
+    EXPECT_GT(mesh->triangleCount(), 4'000u);
+    EXPECT_FALSE(cloud->hasNormals());
+    EXPECT_EQ(objects.calculation.pointCloud(), cloud.get());
+    EXPECT_TRUE(sameMesh(*mesh, *byHand()));
+}
+
+TEST_F(MeshOfACloud, NeedsACloud) {
+    objects.calculation.setPointCloud(nullptr);
+    Approximator::Root progress;
+    EXPECT_THROW(meshFromCloud(objects, progress), std::logic_error);
+}
+
+} // namespace
