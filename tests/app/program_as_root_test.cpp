@@ -5,7 +5,6 @@
 #include "window_fixture.h"
 
 #include <QProcess>
-#include <QScreen>
 #include <QSettings>
 
 #include <unistd.h>
@@ -17,8 +16,35 @@ namespace {
 /// The name under which the program keeps its settings.
 constexpr char kOrganization[] = "Kelmara srl";
 
-QString xdotool(const QStringList& arguments) {
-    const ToolResult result = runTool("xdotool", arguments);
+/// A display of the program's own, so that the windows that other tests open and close on the shared one meanwhile do
+/// not disturb xdotool's searches. Xvfb chooses a free number and says which.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        const bool said = m_server.waitForStarted() &&
+                          waitUntil([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
+                                    std::chrono::seconds(60));
+        if (const QByteArray number = m_server.readLine().trimmed(); said && !number.isEmpty())
+            m_name = ':' + QString::fromLatin1(number);
+    }
+    ~OwnDisplay() {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    /// Empty when the server did not start.
+    const QString& name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+QString xdotool(const QString& display, QStringList arguments) {
+    arguments.prepend("xdotool");
+    arguments.prepend("DISPLAY=" + display);
+    const ToolResult result = runTool("env", arguments);
     return result.exitCode == 0 ? result.output.trimmed() : QString();
 }
 
@@ -85,9 +111,12 @@ TEST_F(ProgramAsRoot, ShowsTheMapAndKeepsItsProject) {
         GTEST_SKIP() << "the test runs the program as root";
     const QString path = saveSite();
     answerFirstStart();
+    const OwnDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS", "QT_QPA_PLATFORM"})
         environment.remove(variable);
+    environment.insert("DISPLAY", display.name());
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
     program.start(QCoreApplication::applicationDirPath() + "/tollvik", {"site.qvx"});
@@ -98,28 +127,30 @@ TEST_F(ProgramAsRoot, ShowsTheMapAndKeepsItsProject) {
     QString windowId;
     ASSERT_TRUE(waitUntil(
         [&] {
-            const QStringList shown = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "."}).split('\n');
-            windowId = shown.size() == 1 && xdotool({"getwindowname", shown[0]}).contains(path) ? shown[0] : QString();
+            const QStringList shown =
+                xdotool(display.name(), {"search", "--onlyvisible", "--pid", pid, "--name", "."}).split('\n');
+            windowId = shown.size() == 1 && xdotool(display.name(), {"getwindowname", shown[0]}).contains(path)
+                           ? shown[0]
+                           : QString();
             return !windowId.isEmpty() || program.state() == QProcess::NotRunning;
         },
         std::chrono::minutes(2)));
     ASSERT_FALSE(windowId.isEmpty()) << "the program ended: " << program.readAllStandardError().toStdString();
-    const QStringList geometry = xdotool({"getwindowgeometry", "--shell", windowId}).split('\n');
+    const QStringList geometry = xdotool(display.name(), {"getwindowgeometry", "--shell", windowId}).split('\n');
     const QSize size(geometry.filter("WIDTH=").value(0).mid(6).toInt(),
                      geometry.filter("HEIGHT=").value(0).mid(7).toInt());
     const QPoint mapButton = mapButtonIn(path, size);
 
-    xdotool({"windowraise", windowId});
-    xdotool({"mousemove", "--window", windowId, QString::number(mapButton.x()), QString::number(mapButton.y()), "click",
-             "1"});
+    xdotool(display.name(), {"windowraise", windowId});
+    xdotool(display.name(), {"mousemove", "--window", windowId, QString::number(mapButton.x()),
+                             QString::number(mapButton.y()), "click", "1"});
     ASSERT_TRUE(waitUntil([&] { return hasRenderer(program.processId()) || program.state() == QProcess::NotRunning; },
                           std::chrono::minutes(2)));
     ASSERT_EQ(program.state(), QProcess::Running) << "the map page ended the program";
-    saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "program_as_root_map");
-    EXPECT_THAT(xdotool({"getwindowname", windowId}).toStdString(), testing::HasSubstr("site ["));
+    EXPECT_THAT(xdotool(display.name(), {"getwindowname", windowId}).toStdString(), testing::HasSubstr("site ["));
 
     // Nothing changed, so the program quits without a question.
-    xdotool({"windowfocus", "--sync", windowId, "key", "ctrl+q"});
+    xdotool(display.name(), {"windowfocus", "--sync", windowId, "key", "ctrl+q"});
     ASSERT_TRUE(program.waitForFinished(120'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
