@@ -143,7 +143,7 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
     const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
     constexpr std::uint8_t kOnlyReturn = 1;
     const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[index] : kOnlyReturn;
-    // The specification scales colours to 16 bits: 255 becomes 65535, and the reader's shift gives 255 back.
+    // The LAS standard scales colours to 16 bits: 255 becomes 65535, and the reader's shift gives 255 back.
     const auto wide = [](int channel) { return std::uint16_t(channel * 257); };
     return {.position = {rounded(steps.x()), rounded(steps.y()), rounded(steps.z())},
             .color = {wide(point.red()), wide(point.green()), wide(point.blue())},
