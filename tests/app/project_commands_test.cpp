@@ -283,8 +283,9 @@ TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
             hitKey(name, Qt::Key_Return);
         }
         EXPECT_TRUE(files.isVisible());
-        typeText(name, plain);
-        hitKey(name, Qt::Key_Return);
+        // Answered as every file dialog of the tests is: a typed Return can go to the completer's list instead.
+        name.setText(plain);
+        static_cast<QDialog&>(files).accept();
     });
     triggerAction(*window, "Save as...");
     EXPECT_EQ(window->project()->filePath(), plain);
