@@ -5,6 +5,7 @@
 #include "view/tabs/tab_host.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,11 @@ bool load(TabHost& host, QWidget* parent) {
     if (!format)
         return false;
     const CsHandler& handler = host.csHandler();
-    const auto volume = host.run(
-        true, [&](MorOutStream* stream) { return loadVolume(*format, path, stream->begin(text("load")), handler); });
+    QStringList notes;
+    const auto volume = host.run(true, [&](MorOutStream* stream) {
+        return loadVolume(*format, path, stream->begin(text("load")), handler, &notes);
+    });
+    QvUtils::showLoadNotes(parent, text("load"), notes);
     if (!volume || !*volume)
         return false;
     host.project()->addVolume(*volume);
