@@ -160,6 +160,7 @@ TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTraditionalOrthophotoThatIsMa
         EXPECT_TRUE(waitUntil([&] { return size.text() == expected; }))
             << typed << " cm: " << size.text().toStdString() << " shown, " << expected.toStdString() << " made";
     }
+    screenshot(widget, "orthophoto_widget_surface_model_seen_in_part");
 }
 
 TEST(OrthophotoCalculationWidget, ThePreviousStepComesFirstWithoutErrorOrSize) {
