@@ -50,17 +50,29 @@ MorvaneCloud::Ptr tiePoints(const Bundle& bundle) {
     return cloud;
 }
 
-/// Of the oriented project that TOLLVIK_BENCH_PROJECT names, on cells of 10 cm from its first cloud or else its tie
-/// points. The picture goes to the project's results folder. Target for "beach" at resolution 5: 30 s and 4 GB.
-void orthophotoOfProject(benchmark::State& state) {
+/// The oriented project that TOLLVIK_BENCH_PROJECT names, with a surface model of 10 cm cells from its first cloud or
+/// else its tie points; null, and the benchmark skipped, without one.
+std::shared_ptr<MorvaneProject> benchProject(benchmark::State& state, MorDofCalculationOptions& options) {
     const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
-    if (path.isEmpty())
-        return state.SkipWithError("TOLLVIK_BENCH_PROJECT is not set");
+    if (path.isEmpty()) {
+        state.SkipWithError("TOLLVIK_BENCH_PROJECT is not set");
+        return nullptr;
+    }
     const auto project = MorvaneProject::load(path);
     const MorvaneImageSet::Ptr& images = project->imageSet();
     const auto cloud = project->pointClouds().empty() ? tiePoints(*images->bundle()) : project->pointClouds().front();
-    const MorDofCalculationOptions options{
-        .dsm = calculateDsm(cloud, 0.1f), .imageSet = images, .resolution = int(state.range(0))};
+    options = {.dsm = calculateDsm(cloud, 0.1f), .imageSet = images, .resolution = int(state.range(0))};
+    return project;
+}
+
+/// Of the bench project. The picture goes to the project's results folder. Target for "beach" at resolution 5: 30 s
+/// and 4 GB.
+void orthophotoOfProject(benchmark::State& state) {
+    MorDofCalculationOptions options;
+    const auto project = benchProject(state, options);
+    if (!project)
+        return;
+    const MorvaneImageSet::Ptr& images = options.imageSet;
     MorvaneDOF::Ptr orthophoto;
     for (auto _ : state) {
         Approximator::Root progress;
@@ -76,5 +88,20 @@ void orthophotoOfProject(benchmark::State& state) {
         state.SkipWithError("The picture could not be saved");
 }
 BENCHMARK(orthophotoOfProject)->ArgName("resolution")->Arg(5)->Arg(20)->Apply(runOnce);
+
+/// The size that the orthophoto dialog shows for the bench project, found in the background. Target: a tenth of a
+/// second, so that the label follows the typing.
+void orthophotoSizeOfProject(benchmark::State& state) {
+    MorDofCalculationOptions options;
+    if (!benchProject(state, options))
+        return;
+    QSize size;
+    for (auto _ : state)
+        size = MorDofCalculation::imageSize(options);
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+    state.counters["nodes"] = double(options.dsm->grid().size());
+}
+BENCHMARK(orthophotoSizeOfProject)->ArgName("resolution")->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeView>
@@ -108,6 +110,7 @@ void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptP
     }
     const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(window->project()->meshes().back());
     ASSERT_TRUE(dsm);
+    QString shownSize;
     {
         const auto orthophoto = expectDialog<QvDofCalcOptionsPopup>([&](QvDofCalcOptionsPopup& popup) {
             auto& sources = find<QComboBox>(popup, "sourceCombo");
@@ -115,11 +118,17 @@ void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptP
             ASSERT_GE(row, 0);
             chooseEntry(sources, sources.itemText(row));
             choices.resolution = popup.resolution();
+            const QLabel& size = find<QLabel>(popup, "sizeLabel");
+            EXPECT_TRUE(waitUntil([&] { return size.text() != "N/A"; }));
+            shownSize = size.text();
             clickButton(popup, "Calculate");
         });
         chooseFromMenu("Orthophoto", "Calculate new (top-down)");
     }
     ASSERT_FALSE(window->project()->dofs().empty());
+    const QSize made = window->project()->dofs().back()->extent();
+    EXPECT_EQ(shownSize, QString("%1×%2").arg(QLocale().toString(made.width()), QLocale().toString(made.height())))
+        << "the size that the dialog showed";
     const qint64 windowTime = clock.elapsed();
     clock.restart();
     const auto script = runScript(scriptOf(scriptPhotos, *dsm, choices, window->project()->imageSet()->hasTelemetry()));

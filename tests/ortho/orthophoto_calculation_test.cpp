@@ -132,6 +132,67 @@ TEST_F(DofCalculation, JoinsTilesOfADsmThatSitsHalfACellOff) {
     }
 }
 
+/// The size found beforehand, as the orthophoto dialog shows it, is that of the orthophoto made, whose border the
+/// photographs do not see: on a surface model wider than the flight, with a photograph left out, over two tiles, and
+/// where nothing is seen.
+TEST_F(DofCalculation, TheSizeFoundBeforehandIsTheSizeMade) {
+    const auto wide = [](const Eigen::Vector3d& origin) {
+        constexpr int kNodes = 201;
+        auto dsm = std::make_shared<MorvaneMeshCloud>(kNodes, kNodes);
+        dsm->setCellSize(0.5);
+        dsm->setOrigin(origin);
+        for (int row = 0; row < kNodes; ++row)
+            for (int column = 0; column < kNodes; ++column)
+                dsm->grid()(row, column) =
+                    site::surfaceHeight(origin.head<2>() + 0.5 * Eigen::Vector2d(column, row)) - origin.z();
+        return dsm;
+    };
+    const Eigen::Vector3d southWest = site::origin() - Eigen::Vector3d(45, 55, 0);
+    struct Case {
+        std::string name;
+        std::function<void()> prepare;
+        int resolution;
+        std::size_t tiles; ///< 0 where nothing is seen.
+    };
+    const std::vector<Case> cases{
+        {"wider than the flight", [&] { options.dsm = wide(southWest); }, 3, 1},
+        {"a photograph left out",
+         [&] {
+             options.dsm = wide(southWest);
+             options.imageSet->metadata(trueViewId(0))->setEnabled(false);
+         },
+         3, 1},
+        {"over two tiles",
+         [&] {
+             options.dsm = std::make_shared<MorvaneMeshCloud>(11, 3001);
+             options.dsm->setCellSize(0.25);
+             options.dsm->setOrigin(site::origin() - Eigen::Vector3d(375, 1.25, 0));
+             options.dsm->grid().middleCols(1490, 21).setZero();
+         },
+         6, 2},
+        {"away from the flight", [&] { options.dsm = wide(southWest + Eigen::Vector3d(500, 0, 0)); }, 3, 0},
+    };
+    for (const Case& each : cases) {
+        each.prepare();
+        options.resolution = each.resolution;
+        const QSize found = imageSize(options);
+        const MorvaneDOF::Ptr made = run();
+        if (each.tiles == 0) {
+            EXPECT_EQ(made, nullptr) << each.name;
+            EXPECT_TRUE(found.isEmpty()) << each.name;
+            continue;
+        }
+        ASSERT_NE(made, nullptr) << each.name;
+        EXPECT_EQ(found, made->extent()) << each.name;
+        EXPECT_EQ(made->subimages().size(), each.tiles) << each.name;
+        const QSize whole =
+            QSize(int(options.dsm->grid().cols()) - 1, int(options.dsm->grid().rows()) - 1) * each.resolution;
+        EXPECT_TRUE(found.width() < whole.width() && found.height() <= whole.height())
+            << each.name << ": the border is seen";
+    }
+    EXPECT_EQ(project.dofs().size(), 3u);
+}
+
 TEST_F(DofCalculation, BrightensADarkPhotographInAllChannels) {
     const auto before = Picture(*run());
     changePhotograph(1, [](QImage& photograph) {

@@ -13,8 +13,3 @@ QString startFolder(const QString& key, const MorvaneProject& project) {
     const QString folder = project.projectDirectory();
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
-
-void showLoadNotes(QWidget* parent, const QString& title, const QStringList& notes) {
-    if (!notes.isEmpty())
-        QvUtils::warning(parent, title, notes.join('\n'));
-}

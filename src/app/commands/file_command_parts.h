@@ -1,5 +1,6 @@
 /// What the import and save commands share: where their file dialogs start, and how they report what went wrong
-/// before a job could report it itself (`QvUtils::showingErrors`). GUI thread only.
+/// before a job could report it itself (`QvUtils::showingErrors`) and what a load noted (`QvUtils::showLoadNotes`).
+/// GUI thread only.
 #pragma once
 
 #include "view/popups/io/load_save_dialog.h"
@@ -18,10 +19,6 @@ class QWidget;
 /// The folder last used for files of `key`; else the project's folder, or that of its photographs; else the home
 /// folder. Never the process's working folder, which for a new project is a hidden temporary one.
 QString startFolder(const QString& key, const MorvaneProject& project);
-
-/// Shows what the loads that succeeded noted, such as what a file held that was left out or that it was empty, as a
-/// partial import is told; nothing when there are no notes.
-void showLoadNotes(QWidget* parent, const QString& title, const QStringList& notes);
 
 /// Prepares the load/save dialog with `page`, which receives the dialog and the format to fill, and runs it. The format
 /// that the user accepted, or null when he refused it or no format fits, which is shown.

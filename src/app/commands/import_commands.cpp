@@ -126,7 +126,7 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
             loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
         });
     });
-    showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
+    QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
     for (const auto& [cloud, views] : loaded) {
         project()->addPointCloud(cloud);
         if (views)
@@ -151,7 +151,7 @@ void ImportCommands::loadMeshes() {
             loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler, &notes));
         });
     });
-    showLoadNotes(mainWindow(), tr("load_mesh"), notes);
+    QvUtils::showLoadNotes(mainWindow(), tr("load_mesh"), notes);
     for (const MorvaneMesh::Ptr& mesh : loaded)
         project()->addMesh(mesh);
     if (!loaded.empty())
@@ -190,7 +190,7 @@ void ImportCommands::loadVolume() {
         Approximator::Proxy& progress = stream->begin(tr("loading_volume"));
         return ::loadVolume(*volumeFormatForExtension(file), file, progress, csHandler, &notes);
     });
-    showLoadNotes(mainWindow(), tr("load_volume"), notes);
+    QvUtils::showLoadNotes(mainWindow(), tr("load_volume"), notes);
     if (volume) {
         project()->addVolume(*volume);
         showTab(ObjectTab::Volumes);
@@ -230,7 +230,7 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
             ::loadGeometryData(*format, data, file, part, csHandler, &notes);
         });
     });
-    showLoadNotes(mainWindow(), tr("load_geometry_data"), notes);
+    QvUtils::showLoadNotes(mainWindow(), tr("load_geometry_data"), notes);
     if (!data->isRendered()) {
         data->setRendered(true);
         data->notifyRenderChanged();

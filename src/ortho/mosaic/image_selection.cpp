@@ -7,7 +7,12 @@
 #include <QCoreApplication>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <numeric>
+#include <optional>
 
 namespace MorDofCalculation {
 namespace {
@@ -40,8 +45,12 @@ std::vector<Block> blocksWithHeights(const TileGrid& grid) {
     return blocks;
 }
 
-void appendCellsInside(const TileGrid& grid, const QRect& cells, const OrientedCamera& camera,
-                       std::vector<QPoint>& inside) {
+/// Calls `visit(row, column)` for each cell of the block whose four nodes have heights and fall into the image.
+template <class Visit>
+void forEachCellSeenWhole(const TileGrid& grid, const Block& block, const OrientedCamera& camera, const Visit& visit) {
+    if (!camera.maySee(block.bounds))
+        return;
+    const QRect& cells = block.cells;
     Eigen::Array<bool, kBlockSide + 1, kBlockSide + 1> seen;
     forEachCell(nodesOf(cells), [&](int row, int column) {
         seen(row - cells.top(), column - cells.left()) =
@@ -49,15 +58,14 @@ void appendCellsInside(const TileGrid& grid, const QRect& cells, const OrientedC
     });
     forEachCell(cells, [&](int row, int column) {
         if (seen.block<2, 2>(row - cells.top(), column - cells.left()).all())
-            inside.emplace_back(column, row);
+            visit(row, column);
     });
 }
 
 CellMask insideMask(const TileGrid& grid, const std::vector<Block>& blocks, const OrientedCamera& camera) {
     std::vector<QPoint> inside;
     for (const Block& block : blocks)
-        if (camera.maySee(block.bounds))
-            appendCellsInside(grid, block.cells, camera, inside);
+        forEachCellSeenWhole(grid, block, camera, [&](int row, int column) { inside.emplace_back(column, row); });
 
     CellMask mask;
     for (const QPoint& cell : inside)
@@ -67,6 +75,19 @@ CellMask insideMask(const TileGrid& grid, const std::vector<Block>& blocks, cons
         mask.bits.set(cell.y() - mask.window.top(), cell.x() - mask.window.left());
     return mask;
 }
+
+QRect cellsSeenWhole(const TileGrid& grid, const Block& block, std::span<const OrientedCamera> cameras) {
+    QRect seen;
+    for (const OrientedCamera& camera : cameras)
+        forEachCellSeenWhole(grid, block, camera, [&](int row, int column) { seen |= QRect(column, row, 1, 1); });
+    return seen;
+}
+
+/// A side of a rectangle of cells, as a number that grows inwards.
+using Side = int (*)(const QRect&);
+constexpr std::array<Side, 4> kSides{
+    [](const QRect& cells) { return cells.left(); }, [](const QRect& cells) { return -cells.right(); },
+    [](const QRect& cells) { return cells.top(); }, [](const QRect& cells) { return -cells.bottom(); }};
 
 /// 1 for a camera that looks straight down, 2 for a level one.
 double tiltPenalty(const OrientedCamera& camera) {
@@ -98,6 +119,39 @@ void prepareMasks(TileData& data, Approximator::Base& progress) {
         if (!masks[index].window.isEmpty())
             data.insideMasks.emplace(cameras[index].viewId(), std::move(masks[index]));
     data.prepared = true;
+}
+
+QRect seenCells(const TileData& data, std::span<const OrientedCamera> cameras) {
+    const TileGrid grid(data);
+    const std::vector<Block> blocks = blocksWithHeights(grid);
+    std::vector<std::optional<QRect>> seenInBlock(blocks.size());
+    QRect seen;
+    // From each side inwards, a row or column of blocks at a time, until no block further in can reach beyond what
+    // is seen. The blocks that were looked at hold each side's outermost cell.
+    for (const Side side : kSides) {
+        const auto sideOf = [&](std::size_t block) { return side(blocks[block].cells); };
+        std::vector<std::size_t> order(blocks.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, {}, sideOf);
+        std::optional<int> outermost;
+        for (auto first = order.begin(); first != order.end() && !(outermost && sideOf(*first) >= *outermost);) {
+            const auto last =
+                std::find_if(first, order.end(), [&](std::size_t block) { return sideOf(block) != sideOf(*first); });
+            tbb::parallel_for(std::ptrdiff_t{0}, last - first, [&](std::ptrdiff_t index) {
+                const std::size_t block = first[index];
+                if (!seenInBlock[block])
+                    seenInBlock[block] = cellsSeenWhole(grid, blocks[block], cameras);
+            });
+            for (; first != last; ++first)
+                if (const QRect& cells = *seenInBlock[*first]; !cells.isEmpty()) {
+                    outermost = std::min(outermost.value_or(INT_MAX), side(cells));
+                    seen |= cells;
+                }
+        }
+        if (!outermost)
+            return {};
+    }
+    return seen;
 }
 
 Selection selectImages(const TileData& data, const Approximator::Base& progress) {

@@ -6,6 +6,10 @@
 
 #include "project/orthophoto/orthophoto.h"
 
+#include <span>
+
+class OrientedCamera;
+
 namespace Approximator {
 class Base;
 }
@@ -47,6 +51,10 @@ void forEachCell(const QRect& cells, const Visit& visit) {
 
 /// Fills `insideMasks`, with windows that are as small as they can be, unless the data is already prepared.
 void prepareMasks(TileData& data, Approximator::Base& progress);
+
+/// The smallest rectangle around the cells that one of `cameras` sees whole, the cells that `prepareMasks` finds inside
+/// some image; empty when they see none. It projects only the nodes near its sides, a fraction of what the masks take.
+QRect seenCells(const TileData& data, std::span<const OrientedCamera> cameras);
 
 /// For each cell, the view id of the image that paints it, which sees it whole.
 using Selection = Eigen::MatrixX<std::uint64_t>;

@@ -122,14 +122,15 @@ std::vector<double> compensateExposure(std::span<const Layer> layers, Approximat
     return compensator.gains();
 }
 
-cv::Mat blend(std::span<const Layer> layers, double blendWidth, bool feather, Approximator::Proxy& progress) {
+cv::Mat blend(std::span<const Layer> layers, const cv::Rect& bounds, double blendWidth, bool feather,
+              Approximator::Proxy& progress) {
     if (layers.empty())
         return {};
     const QString blending = QCoreApplication::translate("DofManipulation", "blending_images");
     progress.setStatus(blending);
-    cv::Rect bounds;
     for (const Layer& layer : layers)
-        bounds |= layer.area;
+        if ((layer.area & bounds) != layer.area)
+            throw std::logic_error("A layer lies outside the blended area");
     auto blender = makeBlender(blendWidth, feather);
     blender->prepare(bounds);
 

@@ -28,9 +28,10 @@ void writeLayerFile(const QString& path, const cv::Mat& pixels);
 /// For each layer, the gain with which it meets its neighbours in brightness.
 std::vector<double> compensateExposure(std::span<const Layer> layers, Approximator::Proxy& progress);
 
-/// The layers, times their gains, over the rectangle around them all: blue, green, red, and an alpha that is opaque
-/// where any is relevant. With `feather` they fade over `blendWidth` pixels, else they are blended in several frequency
-/// bands. Empty without layers.
-cv::Mat blend(std::span<const Layer> layers, double blendWidth, bool feather, Approximator::Proxy& progress);
+/// The layers, times their gains, over `bounds`, which holds them all (else `std::logic_error`): blue, green, red, and
+/// an alpha that is opaque where any is relevant. With `feather` they fade over `blendWidth` pixels, else they are
+/// blended in several frequency bands. Empty without layers.
+cv::Mat blend(std::span<const Layer> layers, const cv::Rect& bounds, double blendWidth, bool feather,
+              Approximator::Proxy& progress);
 
 } // namespace DofManipulation

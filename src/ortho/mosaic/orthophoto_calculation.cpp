@@ -43,10 +43,16 @@ std::shared_ptr<TileData> makeTileData(const MorDofCalculationOptions& options, 
     return data;
 }
 
+/// The cells of the orthophoto, north-west first, that `cells` of the tile of `nodes` are.
+QRect northUp(const QRect& cells, const QRect& nodes, const MorvaneMeshCloud& dsm) {
+    const int topCellRow = int(dsm.grid().rows()) - 2;
+    return {QPoint(nodes.x() + cells.left(), topCellRow - nodes.y() - cells.bottom()), cells.size()};
+}
+
 /// Null when no image sees a cell.
-QImage paintTile(TileData& data, Approximator::Proxy& progress) {
+QImage paintTile(TileData& data, const QRect& seen, Approximator::Proxy& progress) {
     prepareMasks(data, progress);
-    const cv::Mat mosaic = mosaicTile(data, selectImages(data, progress), progress);
+    const cv::Mat mosaic = mosaicTile(data, selectImages(data, progress), seen, progress);
     progress.setStatus(QCoreApplication::translate("MorDofCalculation", "orthophoto_finished"));
     if (mosaic.empty())
         return {};
@@ -63,16 +69,20 @@ MorvaneDOF::Subimages paintTiles(const MorDofCalculationOptions& options, const 
         parts->setPart(index, double(tileNodes[index].width()) * tileNodes[index].height());
 
     const MorvaneImageSet::Ptr images = options.imageSet->clone(false, false);
-    const int topCellRow = int(options.dsm->grid().rows()) - 2;
+    const std::vector<OrientedCamera> cameras = usableCameras(*images);
     MorvaneDOF::Subimages tiles;
     for (std::size_t index = 0; index < tileNodes.size(); ++index) {
         const QRect& nodes = tileNodes[index];
         const auto data = makeTileData(options, images, nodes);
-        const QImage picture = paintTile(*data, parts->part(index));
+        const QRect seen = seenCells(*data, cameras);
+        if (seen.isEmpty()) {
+            parts->part(index).finish();
+            continue;
+        }
+        const QImage picture = paintTile(*data, seen, parts->part(index));
         if (picture.isNull())
             continue;
-        const QPoint firstCell(nodes.x() + data->minCorner.x(), topCellRow - nodes.y() - data->maxCorner.y());
-        tiles.emplace_back(picture, firstCell * options.resolution, data);
+        tiles.emplace_back(picture, northUp(seen, nodes, *options.dsm).topLeft() * options.resolution, data);
     }
     return tiles;
 }
@@ -143,12 +153,16 @@ int pixelsPerCell(double cellSize, double pixelSize) {
     return pixels >= 1 && pixels <= INT_MAX ? int(pixels) : 1;
 }
 
-QSize imageSize(const MorvaneMeshCloud& dsm, int resolution) {
-    const auto cells = [](Eigen::Index nodes) { return std::max<std::int64_t>(std::int64_t(nodes) - 1, 0); };
-    const std::int64_t width = cells(dsm.grid().cols()) * resolution, height = cells(dsm.grid().rows()) * resolution;
-    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX)
-        return {};
-    return {int(width), int(height)};
+QSize imageSize(const MorDofCalculationOptions& options) {
+    const MorvaneMeshCloud& dsm = *options.dsm;
+    const std::vector<OrientedCamera> cameras = usableCameras(*options.imageSet);
+    QRect cells;
+    for (const QRect& nodes : splitIntoTiles({int(dsm.grid().cols()), int(dsm.grid().rows())}, options.resolution)) {
+        const QRect seen = seenCells(*makeTileData(options, options.imageSet, nodes), cameras);
+        if (!seen.isEmpty())
+            cells |= northUp(seen, nodes, dsm);
+    }
+    return cells.size() * options.resolution;
 }
 
 double suggestPixelSize(const MorvaneImageSet& images, const MorDofCalculationOptions& options) {

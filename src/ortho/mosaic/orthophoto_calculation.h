@@ -47,9 +47,11 @@ double suggestPixelSize(const MorvaneImageSet& images, const MorDofCalculationOp
 /// none.
 int pixelsPerCell(double cellSize, double pixelSize);
 
-/// The pixels of the orthophoto over the whole DSM at `resolution`: what `calculate` makes when the images see all of
-/// it, and it leaves out only cells at the border that no image sees. Empty for a DSM without cells.
-QSize imageSize(const MorvaneMeshCloud& dsm, int resolution);
+/// The pixels of the orthophoto that `calculate` makes from `options`: those of the cells within the rectangle around
+/// the cells that an enabled, oriented image sees whole, which leaves out the border that none sees. Empty when none
+/// sees a cell. It projects a small share of the DSM's nodes, but may take a while for a large one. Reads the options'
+/// objects, which nobody may change meanwhile. Throws as `calculate` does for a resolution or a DSM that it refuses.
+QSize imageSize(const MorDofCalculationOptions& options);
 
 // Correction. Polygons are in world coordinates, and hold the cells whose south-west node they contain.
 

@@ -122,12 +122,13 @@ public:
         return gainPerImage;
     }
 
-    /// With the gains of the data; southern row first.
-    cv::Mat blend(bool feather, Approximator::Proxy& progress) {
+    /// Over `area`, which holds every layer, with the gains of the data; southern row first.
+    cv::Mat blend(const QRect& area, bool feather, Approximator::Proxy& progress) {
         for (std::size_t index = 0; index < m_layers.size(); ++index)
             if (const auto gain = m_data.gains.find(m_viewIds[index]); gain != m_data.gains.end())
                 m_layers[index].gain = gain->second;
-        return DofManipulation::blend(m_layers, m_data.cellResolution, feather, progress);
+        return DofManipulation::blend(m_layers, pixelsOf(area, m_data.cellResolution), m_data.cellResolution, feather,
+                                      progress);
     }
 
 private:
@@ -212,20 +213,20 @@ QRect cellsOfPicture(const TileData& data, const cv::Mat& picture) {
 
 } // namespace
 
-cv::Mat mosaicTile(TileData& data, const Selection& selection, Approximator::Proxy& progress) {
+cv::Mat mosaicTile(TileData& data, const Selection& selection, const QRect& seen, Approximator::Proxy& progress) {
     if ((selection.array() == kNoImage).all()) {
         progress.finish();
         return {};
     }
     const auto parts = splitProgress(progress, true);
     LayerStack layers(data, selection);
-    layers.addImages(TileGrid(data).cells(), parts->part(Rectifying));
-    data.minCorner = layers.cells().topLeft();
-    data.maxCorner = layers.cells().bottomRight();
+    layers.addImages(seen, parts->part(Rectifying));
+    data.minCorner = seen.topLeft();
+    data.maxCorner = seen.bottomRight();
 
     progress.setStatus(QCoreApplication::translate("MorDofCalculation", "compensating_colors"));
     data.gains = layers.compensateExposure(parts->part(Compensating));
-    cv::Mat mosaic = layers.blend(false, parts->part(Blending));
+    cv::Mat mosaic = layers.blend(seen, false, parts->part(Blending));
     cv::flip(mosaic, mosaic, 0);
     return mosaic;
 }
@@ -247,7 +248,7 @@ bool repaintTile(const TileData& data, const Selection& selection, cv::Mat& pict
     const cv::Mat touched = maskOfCells(cells, data.cellResolution, [&](int row, int column) {
         return (around(selection, row, column) != kNoImage).any();
     });
-    upsideDown(layers.blend(true, parts->part(Blending))).copyTo(patch, upsideDown(touched));
+    upsideDown(layers.blend(cells, true, parts->part(Blending))).copyTo(patch, upsideDown(touched));
     return true;
 }
 

@@ -16,8 +16,9 @@ class Proxy;
 
 namespace MorDofCalculation {
 
-/// Also sets the corners and the gains of the data. Empty when nothing is selected.
-cv::Mat mosaicTile(TileData& data, const Selection& selection, Approximator::Proxy& progress);
+/// The picture of the cells of `seen`, those around every cell that an image sees (`seenCells`). Also sets the corners
+/// and the gains of the data. Empty when nothing is selected.
+cv::Mat mosaicTile(TileData& data, const Selection& selection, const QRect& seen, Approximator::Proxy& progress);
 
 /// Paints the selected cells anew, in place, and feathers them into the cells around. False when nothing is selected.
 bool repaintTile(const TileData& data, const Selection& selection, cv::Mat& picture, Approximator::Proxy& progress);

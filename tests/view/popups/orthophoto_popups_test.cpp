@@ -1,7 +1,11 @@
+#include "core/progress/approximator.h"
 #include "option_cases.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
+#include "support/flight/site.h"
 #include "support/host/fake_host.h"
+#include "support/true_images/true_images.h"
 #include "view/popups/processing/orthophoto_area_result.h"
 #include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/orthophoto_calculation_widget.h"
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 using namespace support;
 
@@ -90,8 +95,8 @@ TEST(OrthophotoCalculationWidget, PrefersAShownMeshAndTellsWhatEachSourceLacks) 
     EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
               "Error: Can't calculate orthophoto. Please orientate project and then try again.");
     EXPECT_EQ(find<QDoubleSpinBox>(widget, "resolutionSpin").maximum(), 5) << "the cell size";
-    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), QString("1,197×597"))
-        << "399 by 199 cells at 3 pixels a cell, the nearest to 2 cm on 5 cm cells";
+    ASSERT_TRUE(waitUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    EXPECT_EQ(find<QLabel>(widget, "sizeLabel").text(), "N/A") << "no photograph sees the surface model";
     chooseEntry(source, "    bare - true orthophoto");
     EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
               "Error: Can't calculate true orthophoto. Mesh has no texture.");
@@ -112,6 +117,50 @@ TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTrueOrthophotoThatIsMade) {
                   QString("%1×%2").arg(made->extent().width()).arg(made->extent().height()))
             << typed << " cm";
     }
+}
+
+/// A surface model of the site, of 0.5 m cells, that reaches farther than the photographs of a small flight see.
+MorvaneMeshCloud::Ptr wideSiteDsm() {
+    constexpr int kNodes = 241;
+    constexpr float kCellSize = 0.5f;
+    auto dsm = std::make_shared<MorvaneMeshCloud>(kNodes, kNodes);
+    dsm->setName("wide");
+    dsm->setCellSize(kCellSize);
+    const Eigen::Vector3d origin = support::site::origin() - Eigen::Vector3d(60, 60, 0);
+    dsm->setOrigin(origin);
+    for (int row = 0; row < kNodes; ++row)
+        for (int column = 0; column < kNodes; ++column)
+            dsm->grid()(row, column) =
+                support::site::surfaceHeight(origin.head<2>() + kCellSize * Eigen::Vector2d(column, row)) - origin.z();
+    return dsm;
+}
+
+TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTraditionalOrthophotoThatIsMade) {
+    const support::Flight flight({.width = 800, .height = 600, .strips = 2, .photosPerStrip = 3});
+    const QTemporaryDir folder;
+    const auto images = support::trueImageSet(flight, folder.path(), flight.copyPhotographsTo(folder.path()));
+    const auto dsm = wideSiteDsm();
+    OrthophotoCalculationWidget widget(CsHandler::metric(), images, {dsm}, {});
+    show(widget);
+    const QLabel& size = find<QLabel>(widget, "sizeLabel");
+    for (const char* typed : {"25", "17"}) {
+        typeText(find<QDoubleSpinBox>(widget, "resolutionSpin"), typed);
+        const MorDofCalculationOptions options{
+            .dsm = dsm,
+            .imageSet = images,
+            .resolution = MorDofCalculation::pixelsPerCell(dsm->cellSize(), widget.resolution())};
+        Approximator::Root progress;
+        const MorvaneDOF::Ptr made = MorDofCalculation::calculate(options, progress);
+        ASSERT_NE(made, nullptr);
+        const QSize whole = QSize(240, 240) * options.resolution;
+        ASSERT_LT(made->extent().width(), whole.width()) << "the photographs see the border";
+        ASSERT_LT(made->extent().height(), whole.height()) << "the photographs see the border";
+        const QString expected = QString("%1×%2").arg(QLocale().toString(made->extent().width()),
+                                                      QLocale().toString(made->extent().height()));
+        EXPECT_TRUE(waitUntil([&] { return size.text() == expected; }))
+            << typed << " cm: " << size.text().toStdString() << " shown, " << expected.toStdString() << " made";
+    }
+    screenshot(widget, "orthophoto_widget_surface_model_seen_in_part");
 }
 
 TEST(OrthophotoCalculationWidget, ThePreviousStepComesFirstWithoutErrorOrSize) {

@@ -453,6 +453,38 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
     EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000m"));
 }
 
+/// What a drawing held that was not read, here its paper space, is shown once its points are taken.
+TEST(PointPickerWidget, ShowsWhatADrawingThatItReadsLeftOut) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheets.dxf");
+    const ToolResult made = runPython(R"(
+import sys, ezdxf
+document = ezdxf.new('R2000'); m = document.modelspace()
+m.add_point((500000, 5094000, 300)); m.add_point((500010, 5094005, 301))
+sheet = document.layout('Layout1')
+sheet.add_line((0, 0), (10, 10)); sheet.add_text('Title')
+document.saveas(sys.argv[1])
+)",
+                                      {path});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    support::FakeHost host;
+    PointPickerWidget picker(1, host, source, std::make_shared<MorvaneGeometryData>(), nullptr);
+    show(picker);
+    {
+        const auto chooser = expectFileDialog({path});
+        const auto note = expectMessage("Entities of paper space (layouts and their viewports), not read: 2");
+        triggerAction(picker, "Import points from file");
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    ASSERT_EQ(source.points(1).size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(source.points(1), [](const Point& point) {
+        return (point.position() - Eigen::Vector3d(500010, 5094005, 301)).norm() < 1e-3;
+    }));
+}
+
 /// The points of a side, written through the toolbar and read by independent readers, keep their survey coordinates:
 /// the export counts from the first point, not from 0, where a float has half-metre steps.
 TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {

@@ -12,7 +12,10 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -149,6 +152,41 @@ TEST_F(Volumes, TheContextMenuOffersWhatItsPartSays) {
         ASSERT_TRUE(menu);
         EXPECT_EQ(entriesOf(*menu), entries);
     }
+}
+
+/// The tab's Load offers only the volume file, the one format of volumes that is read, and adds the volume it holds.
+TEST_F(Volumes, TheLoadOffersWhatCanBeReadAndAddsTheVolume) {
+    QvVolumesTab tab(host);
+    show(tab);
+    auto volume = std::make_shared<MorvaneVolume>();
+    volume->setName("V");
+    project().addVolume(volume);
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 1; }));
+    const QString path = m_folder.filePath("kept.Qvvolume");
+    {
+        const auto chooser = expectFileDialog({path});
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
+        findAction(*menu, "Save as...").trigger();
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(QModelIndex()));
+        findAction(*menu, "Load").trigger();
+    }
+    EXPECT_EQ(offered.join(' ').count("*."), 1) << offered.join('\n').toStdString();
+    EXPECT_TRUE(offered.join(' ').contains("*.Qvvolume")) << offered.join('\n').toStdString();
+    {
+        const auto chooser = expectFileDialog({path});
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(QModelIndex()));
+        findAction(*menu, "Load").trigger();
+    }
+    ASSERT_EQ(project().volumes().size(), 2u);
+    EXPECT_EQ(project().volumes()[1]->name(), "kept");
 }
 
 TEST_F(Volumes, DeletingAsksForEachAndCancelKeepsWhatWasConfirmed) {

@@ -7,6 +7,7 @@
 #include "view/widgets/controls/grouped_combo_box.h"
 #include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/form_rows.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -153,22 +154,42 @@ void OrthophotoCalculationWidget::sourceChanged() {
 
 void OrthophotoCalculationWidget::showSize() {
     m_size->setText(tr("n_a"));
+    m_traditionalSize.drop();
     const double r = resolution();
     const MorvaneMesh::Ptr mesh = this->mesh();
     const MorvanePointCloud::Ptr cloud = pointCloud();
+    if (asDsm(mesh) && m_images)
+        return showTraditionalSize(std::static_pointer_cast<MorvaneMeshCloud>(mesh), r);
     QSize size;
     try {
-        if (const MorvaneMeshCloud* dsm = asDsm(mesh))
-            size = MorDofCalculation::imageSize(*dsm, MorDofCalculation::pixelsPerCell(dsm->cellSize(), r));
-        else if (mesh && mesh != m_placeholder)
+        if (mesh && mesh != m_placeholder && !asDsm(mesh))
             size = TrueOrthophotoCalculation::imageSize(*mesh, r);
         else if (cloud)
             size = TrueOrthophotoCalculation::imageSize(*cloud, r);
     } catch (const std::invalid_argument&) {
         return; // No orthophoto can be made at that resolution.
     }
+    setSize(size);
+}
+
+void OrthophotoCalculationWidget::showTraditionalSize(const MorvaneMeshCloud::Ptr& dsm, double resolution) {
+    const MorDofCalculationOptions options{
+        .dsm = dsm, .imageSet = m_images, .resolution = MorDofCalculation::pixelsPerCell(dsm->cellSize(), resolution)};
+    // The images are projected onto the surface model, which can take longer than a keystroke may.
+    m_traditionalSize.start(
+        [options] {
+            try {
+                return MorDofCalculation::imageSize(options);
+            } catch (const std::exception&) {
+                return QSize(); // No orthophoto can be made at that resolution.
+            }
+        },
+        [this](QSize size) { setSize(size); });
+}
+
+void OrthophotoCalculationWidget::setSize(QSize size) {
     if (size.isEmpty())
-        return;
+        return m_size->setText(tr("n_a"));
     const QLocale locale;
     m_size->setText(QStringLiteral("%1×%2").arg(locale.toString(size.width()), locale.toString(size.height())));
 }

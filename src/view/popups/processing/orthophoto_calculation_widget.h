@@ -4,7 +4,9 @@
 #include "project/cloud/point_cloud.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
+#include "project/mesh/mesh_cloud.h"
 #include "view/popups/processing/popup_widget_base.h"
+#include "view/widgets/jobs/background.h"
 
 class CsHandler;
 class GroupedComboBox;
@@ -17,8 +19,9 @@ void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& mes
                           const MorvanePointCloud::Vector& clouds, const UnitSpecification& sizeUnit);
 
 /// The source and the resolution of an orthophoto, with the size that results and, in red, why a source cannot be
-/// used. A DSM gives a traditional orthophoto, another mesh or a point cloud a true one. It changes no project object
-/// and remembers nothing; its hosts read the choice through the accessors.
+/// used. A DSM gives a traditional orthophoto, another mesh or a point cloud a true one. The size is that of what the
+/// calculation makes; a traditional orthophoto's is found in the background, and "N/A" stands until it is known. It
+/// changes no project object and remembers nothing; its hosts read the choice through the accessors.
 class OrthophotoCalculationWidget : public PopupWidgetBase {
     Q_OBJECT
 
@@ -42,6 +45,8 @@ private:
     void selectDefaultSource();
     void sourceChanged();
     void showSize();
+    void showTraditionalSize(const MorvaneMeshCloud::Ptr& dsm, double resolution);
+    void setSize(QSize size);
     QString error() const;
 
     MorvaneImageSet::Ptr m_images;
@@ -53,4 +58,5 @@ private:
     QLabel* m_size;
     GroupedComboBox* m_source;
     QLabel* m_error;
+    LatestResult<QSize> m_traditionalSize;
 };

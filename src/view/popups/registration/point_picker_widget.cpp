@@ -246,14 +246,16 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
     if (dialog.exec() != QDialog::Accepted || !format)
         return;
     MorvaneGeometryData::Ptr data;
+    QStringList notes;
     const bool loaded = m_host.runTask(true, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(windowText("importing_geom"));
         Approximator::Proxy& progress = stream->begin(windowText("importing_geom"));
         for (const QString& file : files) {
             progress.checkHalt();
-            ::loadGeometryData(*format, data, file, progress, m_csHandler);
+            ::loadGeometryData(*format, data, file, progress, m_csHandler, &notes);
         }
     });
+    QvUtils::showLoadNotes(this, windowText("load_geometry_data"), notes);
     if (loaded && data)
         addPointsOf(*data);
 }

@@ -64,6 +64,11 @@ bool showingErrors(QWidget* parent, const QString& title, const std::function<vo
     }
 }
 
+void showLoadNotes(QWidget* parent, const QString& title, const QStringList& notes) {
+    if (!notes.isEmpty())
+        warning(parent, title, notes.join('\n'));
+}
+
 bool confirmWarning(QWidget* parent, const QString& title, const QString& text, const QString& proceed,
                     const QString& cancel) {
     bool proceeding = false;

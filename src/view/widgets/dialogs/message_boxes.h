@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <functional>
 
@@ -60,6 +61,10 @@ QString currentExceptionMessage();
 
 /// Runs `work`, and shows what it throws in an error box over `parent`, titled `title`. False when it threw.
 bool showingErrors(QWidget* parent, const QString& title, const std::function<void()>& work);
+
+/// Shows what the loads that succeeded noted, such as what a file held that was left out or that it was empty, as a
+/// partial import is told; nothing when there are no notes.
+void showLoadNotes(QWidget* parent, const QString& title, const QStringList& notes);
 
 } // namespace QvUtils
 
