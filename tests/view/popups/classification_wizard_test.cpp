@@ -279,9 +279,9 @@ TEST_F(ClassificationWizard, TheCloudPageShowsTheParametersInTheDisplayUnitsAndR
 
 /// On a real survey: with the seed region as ground, the wizard's classes are the engine's, to the bit.
 TEST_F(ClassificationWizard, OnTheBeachGivesTheClassesOfTheEngine) {
-    const QString survey = "/work/baseline/beach-out";
-    if (!QFile::exists(survey + "/site.qvx"))
-        GTEST_SKIP() << "no survey of the beach at " << survey.toStdString();
+    const QString survey = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+    if (survey.isEmpty() || !QFile::exists(survey + "/site.qvx"))
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no survey of the beach";
     // A copy, so that nothing the program writes beside the project reaches the original.
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(survey + "/site.qvx", folder.filePath("site.qvx")));

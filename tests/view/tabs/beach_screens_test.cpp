@@ -16,17 +16,19 @@ using namespace support;
 
 namespace {
 
-/// Where the survey of the beach was written; the tests are skipped without it.
-const QString kBeachResults = "/work/baseline/beach-out";
+/// The folder into which `examples/survey.js` wrote its survey of the beach; the tests are skipped without it.
+QString beachResults() {
+    return qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+}
 
 class Beach : public testing::Test {
 protected:
     void SetUp() override {
-        if (!QFile::exists(kBeachResults + "/site.qvx"))
-            GTEST_SKIP() << "no survey of the beach at " << kBeachResults.toStdString();
+        if (beachResults().isEmpty() || !QFile::exists(beachResults() + "/site.qvx"))
+            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no survey of the beach";
         registerProjectMetaTypes();
         // A copy, so that nothing the program writes beside the project reaches the original.
-        ASSERT_EQ(runTool("cp", {"-r", kBeachResults + "/.", m_folder.path()}).exitCode, 0);
+        ASSERT_EQ(runTool("cp", {"-r", beachResults() + "/.", m_folder.path()}).exitCode, 0);
         host.base.currentProject = MorvaneProject::load(m_folder.filePath("site.qvx"));
     }
 

@@ -322,11 +322,12 @@ TEST_F(CommandsOnBeach, ClassesGoToTheSelectedPointsOfVisibleClasses) {
     screenshot(*tab, "point_cloud_tab_beach");
 }
 
-/// Colours from the photographs need the oriented project, which TOLLVIK_BEACH_PROJECT names.
+/// Colours from the photographs need the oriented project that `examples/survey.js` saved into TOLLVIK_BEACH_SITE.
 TEST_F(CommandsOnBeach, ColoursAreTheEnginesAndAStopKeepsTheOldOnes) {
-    const QString path = qEnvironmentVariable("TOLLVIK_BEACH_PROJECT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "TOLLVIK_BEACH_PROJECT is not set";
+    const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+    if (site.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE is not set";
+    const QString path = site + "/site.qvx";
     tab.reset();
     host.base.currentProject = MorvaneProject::load(path);
     ASSERT_FALSE(project().pointClouds().empty());
