@@ -582,6 +582,30 @@ TEST_F(PanelView, ScreenshotsOfTheOtherKinds) {
     EXPECT_TRUE(rawKeysOnShow(view).isEmpty());
 }
 
+/// The panel over a line, a point, a mixed selection and a measurement, in English and in German, to be looked at.
+TEST_F(PanelView, ScreenshotsInTwoLanguages) {
+    const std::pair<const char*, std::function<void()>> situations[] = {
+        {"line", [&] { controller->editLine(false, 0); }},
+        {"point", [&] { controller->editPoint(false, 0); }},
+        {"mixed_selection", [&] { select({1}, {0}, {0}, {1}); }},
+        {"measurement", [&] { controller->editMeasurementVertex(false, 0, 2); }},
+        {"measurements_selection", [&] { select({}, {}, {}, {0, 1}); }},
+    };
+    for (const char* language : {"en", "de"}) {
+        RunningLanguage running;
+        if (QString(language) == "de")
+            running.load(":/translations/i18n_de.qm");
+        QvCadPropertiesTreeView view(&handler, controller, project);
+        open(view);
+        for (const auto& [name, enter] : situations) {
+            enter();
+            processEvents();
+            EXPECT_GT(view.propertyModel()->rowCount(), 0) << name;
+            screenshot(view, QString("panel_%1_%2").arg(name, language));
+        }
+    }
+}
+
 TEST_F(PanelView, CustomColourComesFromTheColourDialog) {
     controller->editLine(false, 1);
     QvCadPropertiesTreeView view(&handler, controller, project);
