@@ -405,312 +405,126 @@ bool notFromTool(const PropertyTargets& targets) {
     return targets.source() != ToolSource;
 }
 
-const PropertyDescriptor kDescriptors[] = {
-    {.key = "type", .label = "parameter_type", .sources = kAllSources, .showing = Showing::Any, .compute = typeRow},
-    {.key = "layer",
-     .label = "parameter_layer",
-     .sources = kAllSources,
-     .showing = Showing::Any,
-     .editor = E::Layer,
-     .get = layerId,
-     .set = setLayerId,
-     .enabled = notFromTool},
-    {.key = "color",
-     .label = "parameter_color",
-     .sources = kAllSources,
-     .showing = Showing::Any,
-     .editor = E::Color,
-     .get = effectiveColor,
-     .own = ownColor,
-     .set = setColor},
-    {.key = "line_weight",
-     .label = "parameter_line_weight",
-     .sources = kAllSources,
-     .kinds = kWeightKinds,
-     .showing = Showing::Any,
-     .editor = E::LineWeight,
-     .get = effectiveWeight,
-     .own = ownWeight,
-     .set = setWeight},
+/// A descriptor built in steps; by default shown for the current item and a selection, where all targets have it.
+struct Row {
+    Row(const char* key, const char* label, PropertyGroup group, unsigned kinds, unsigned sources = kElementSources,
+        Showing showing = Showing::All)
+        : d{.key = key, .label = label, .group = group, .sources = sources, .kinds = kinds, .showing = showing} {}
 
-    {.key = "closed",
-     .label = "parameter_closed",
-     .group = G::Attributes,
-     .kinds = kPolylineKinds,
-     .editor = E::YesNo,
-     .get = closed,
-     .set = setClosed,
-     .enabled = canClose},
-    {.key = "name",
-     .label = "parameter_point_name",
-     .group = G::Attributes,
-     .kinds = PointKind,
-     .editor = E::Name,
-     .get = pointField<&Point::name>,
-     .set = setPointField<&Point::name, QString>},
-    {.key = "code",
-     .label = "parameter_point_code",
-     .group = G::Attributes,
-     .kinds = PointKind,
-     .editor = E::PointCode,
-     .get = pointField<&Point::code>,
-     .set = setPointField<&Point::code, QString>},
+    Row& edits(EditorKind editor, ElementRead get, void (*set)(PropertyTargets&, const PropertyValue&),
+               ElementRead own = nullptr) {
+        d.editor = editor;
+        d.get = get;
+        d.set = set;
+        d.own = own;
+        return *this;
+    }
+    Row& enabledIf(bool (*enabled)(const PropertyTargets&), const char* noValue = nullptr) {
+        d.enabled = enabled;
+        d.noValue = noValue;
+        return *this;
+    }
+    Row& sums(ElementShare share, ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&)) {
+        d.share = share;
+        d.compute = compute;
+        return *this;
+    }
 
-    {.key = "vertex",
-     .label = "parameter_vertex",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .editor = E::Vertex,
-     .set = setVertex,
-     .enabled = canSelectVertex},
-    {.key = "vertex_x",
-     .label = "parameter_vertex",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .editor = E::Coordinate,
-     .axis = 0,
-     .get = coordinate<0>,
-     .set = setCoordinate<0>,
-     .enabled = hasSelectedVertex,
-     .noValue = "parameter_vertex_none_selected"},
-    {.key = "vertex_y",
-     .label = "parameter_vertex",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .editor = E::Coordinate,
-     .axis = 1,
-     .get = coordinate<1>,
-     .set = setCoordinate<1>,
-     .enabled = hasSelectedVertex,
-     .noValue = "parameter_vertex_none_selected"},
-    {.key = "vertex_z",
-     .label = "parameter_vertex",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .editor = E::Coordinate,
-     .axis = 2,
-     .get = coordinate<2>,
-     .set = setCoordinate<2>,
-     .enabled = hasSelectedVertex,
-     .noValue = "parameter_vertex_none_selected"},
-    {.key = "center_x",
-     .label = "parameter_circle_center",
-     .group = G::Geometry,
-     .kinds = CircleKind,
-     .editor = E::Coordinate,
-     .axis = 0,
-     .get = coordinate<0>,
-     .set = setCoordinate<0>},
-    {.key = "center_y",
-     .label = "parameter_circle_center",
-     .group = G::Geometry,
-     .kinds = CircleKind,
-     .editor = E::Coordinate,
-     .axis = 1,
-     .get = coordinate<1>,
-     .set = setCoordinate<1>},
-    {.key = "center_z",
-     .label = "parameter_circle_center",
-     .group = G::Geometry,
-     .kinds = CircleKind,
-     .editor = E::Coordinate,
-     .axis = 2,
-     .get = coordinate<2>,
-     .set = setCoordinate<2>},
-    {.key = "point_x",
-     .label = "parameter_point",
-     .group = G::Geometry,
-     .kinds = PointKind,
-     .editor = E::Coordinate,
-     .axis = 0,
-     .get = coordinate<0>,
-     .set = setCoordinate<0>},
-    {.key = "point_y",
-     .label = "parameter_point",
-     .group = G::Geometry,
-     .kinds = PointKind,
-     .editor = E::Coordinate,
-     .axis = 1,
-     .get = coordinate<1>,
-     .set = setCoordinate<1>},
-    {.key = "point_z",
-     .label = "parameter_point",
-     .group = G::Geometry,
-     .kinds = PointKind,
-     .editor = E::Coordinate,
-     .axis = 2,
-     .get = coordinate<2>,
-     .set = setCoordinate<2>},
-    {.key = "radius",
-     .label = "parameter_circle_radius",
-     .group = G::Geometry,
-     .kinds = CircleKind,
-     .editor = E::Length,
-     .get = radius,
-     .set = setRadius},
-    {.key = "circumference",
-     .label = "parameter_circumference",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = CircleKind,
-     .share = circumferenceShare,
-     .compute = lengthRow},
-    {.key = "length_2d",
-     .label = "parameter_length_2d",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .share = lengthShare<false>,
-     .compute = lengthRow},
-    {.key = "length_3d",
-     .label = "parameter_length_3d",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .share = lengthShare<true>,
-     .compute = lengthRow},
-    {.key = "area_2d",
-     .label = "parameter_area_2d",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = kPolylineKinds,
-     .share = areaShare<false>,
-     .compute = areaRow<false, false>},
-    {.key = "area_3d",
-     .label = "parameter_area_3d",
-     .group = G::Geometry,
-     .sources = kItem,
-     .kinds = MeasurementKind,
-     .share = areaShare<true>,
-     .compute = areaRow<true, false>},
-    {.key = "total_length_2d",
-     .label = "parameter_total_length_2d",
-     .group = G::Geometry,
-     .sources = kSelection,
-     .kinds = kPolylineKinds,
-     .share = lengthShare<false>,
-     .compute = lengthRow},
-    {.key = "total_length_3d",
-     .label = "parameter_total_length_3d",
-     .group = G::Geometry,
-     .sources = kSelection,
-     .kinds = kPolylineKinds,
-     .share = lengthShare<true>,
-     .compute = lengthRow},
-    {.key = "total_area_2d",
-     .label = "parameter_total_area_2d",
-     .group = G::Geometry,
-     .sources = kSelection,
-     .kinds = kPolylineKinds,
-     .share = areaShare<false>,
-     .compute = areaRow<false, true>},
-    {.key = "total_area_3d",
-     .label = "parameter_total_area_3d",
-     .group = G::Geometry,
-     .sources = kSelection,
-     .kinds = MeasurementKind,
-     .share = areaShare<true>,
-     .compute = areaRow<true, true>},
-
-    {.key = "font_size",
-     .label = "parameter_font_size",
-     .group = G::Display,
-     .kinds = PointKind | MeasurementKind,
-     .showing = Showing::OneKind,
-     .editor = E::FontSize,
-     .get = fontSize,
-     .set = setFontSize},
-    {.key = "show_distance_2d",
-     .label = "parameter_dist2d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Distance2d>,
-     .set = setMeasurementFlag<Flag::Distance2d>},
-    {.key = "show_distance_3d",
-     .label = "parameter_dist3d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Distance3d>,
-     .set = setMeasurementFlag<Flag::Distance3d>},
-    {.key = "show_area_2d",
-     .label = "parameter_area_2d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Area2d>,
-     .set = setMeasurementFlag<Flag::Area2d>},
-    {.key = "show_area_3d",
-     .label = "parameter_area_3d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Area3d>,
-     .set = setMeasurementFlag<Flag::Area3d>},
-    {.key = "show_slope",
-     .label = "parameter_slope",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Slope>,
-     .set = setMeasurementFlag<Flag::Slope>},
-    {.key = "show_height_difference",
-     .label = "parameter_height",
-     .sign = 0x0394,
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::HeightDifference>,
-     .set = setMeasurementFlag<Flag::HeightDifference>},
-    {.key = "show_azimuth",
-     .label = "parameter_azimuth",
-     .sign = 0x2220,
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::Azimuth>,
-     .set = setMeasurementFlag<Flag::Azimuth>},
-    {.key = "show_total_distance_2d",
-     .label = "parameter_total_dist2d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::TotalDistance2d>,
-     .set = setMeasurementFlag<Flag::TotalDistance2d>},
-    {.key = "show_total_distance_3d",
-     .label = "parameter_total_dist3d",
-     .group = G::Display,
-     .kinds = MeasurementKind,
-     .editor = E::YesNo,
-     .get = measurementFlag<Flag::TotalDistance3d>,
-     .set = setMeasurementFlag<Flag::TotalDistance3d>},
-    {.key = "show_name",
-     .label = "parameter_point_name",
-     .group = G::Display,
-     .kinds = PointKind,
-     .editor = E::YesNo,
-     .get = pointField<&Point::displayName>,
-     .set = setPointField<&Point::displayName, bool>},
-    {.key = "show_height",
-     .label = "parameter_height",
-     .group = G::Display,
-     .kinds = PointKind,
-     .editor = E::YesNo,
-     .get = pointField<&Point::displayHeight>,
-     .set = setPointField<&Point::displayHeight, bool>},
-    {.key = "show_code",
-     .label = "parameter_point_code",
-     .group = G::Display,
-     .kinds = PointKind,
-     .editor = E::YesNo,
-     .get = pointField<&Point::displayCode>,
-     .set = setPointField<&Point::displayCode, bool>},
+    PropertyDescriptor d;
 };
+
+template <int axis>
+Row coordinateRow(const char* key, const char* label, unsigned kinds, unsigned sources = kElementSources) {
+    Row row(key, label, G::Geometry, kinds, sources);
+    row.d.axis = axis;
+    return row.edits(E::Coordinate, coordinate<axis>, setCoordinate<axis>);
+}
+
+template <cad::MeasurementFlag flag>
+Row flagRow(const char* key, const char* label, char16_t sign = 0) {
+    Row row(key, label, G::Display, MeasurementKind);
+    row.d.sign = sign;
+    return row.edits(E::YesNo, measurementFlag<flag>, setMeasurementFlag<flag>);
+}
+
+template <auto field>
+Row pointFlagRow(const char* key, const char* label) {
+    return Row(key, label, G::Display, PointKind).edits(E::YesNo, pointField<field>, setPointField<field, bool>);
+}
+
+Row sumRow(const char* key, const char* label, unsigned sources, unsigned kinds, ElementShare share,
+           ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&)) {
+    return Row(key, label, G::Geometry, kinds, sources).sums(share, compute);
+}
+
+std::vector<PropertyDescriptor> makeDescriptors() {
+    const char* noVertex = "parameter_vertex_none_selected";
+    const Row rows[] = {
+        Row("type", "parameter_type", G::General, kAllKinds, kAllSources, Showing::Any).sums(nullptr, typeRow),
+        Row("layer", "parameter_layer", G::General, kAllKinds, kAllSources, Showing::Any)
+            .edits(E::Layer, layerId, setLayerId)
+            .enabledIf(notFromTool),
+        Row("color", "parameter_color", G::General, kAllKinds, kAllSources, Showing::Any)
+            .edits(E::Color, effectiveColor, setColor, ownColor),
+        Row("line_weight", "parameter_line_weight", G::General, kWeightKinds, kAllSources, Showing::Any)
+            .edits(E::LineWeight, effectiveWeight, setWeight, ownWeight),
+
+        Row("closed", "parameter_closed", G::Attributes, kPolylineKinds)
+            .edits(E::YesNo, closed, setClosed)
+            .enabledIf(canClose),
+        Row("name", "parameter_point_name", G::Attributes, PointKind)
+            .edits(E::Name, pointField<&Point::name>, setPointField<&Point::name, QString>),
+        Row("code", "parameter_point_code", G::Attributes, PointKind)
+            .edits(E::PointCode, pointField<&Point::code>, setPointField<&Point::code, QString>),
+
+        Row("vertex", "parameter_vertex", G::Geometry, kPolylineKinds, kItem)
+            .edits(E::Vertex, nullptr, setVertex)
+            .enabledIf(canSelectVertex),
+        coordinateRow<0>("vertex_x", "parameter_vertex", kPolylineKinds, kItem).enabledIf(hasSelectedVertex, noVertex),
+        coordinateRow<1>("vertex_y", "parameter_vertex", kPolylineKinds, kItem).enabledIf(hasSelectedVertex, noVertex),
+        coordinateRow<2>("vertex_z", "parameter_vertex", kPolylineKinds, kItem).enabledIf(hasSelectedVertex, noVertex),
+        coordinateRow<0>("center_x", "parameter_circle_center", CircleKind),
+        coordinateRow<1>("center_y", "parameter_circle_center", CircleKind),
+        coordinateRow<2>("center_z", "parameter_circle_center", CircleKind),
+        coordinateRow<0>("point_x", "parameter_point", PointKind),
+        coordinateRow<1>("point_y", "parameter_point", PointKind),
+        coordinateRow<2>("point_z", "parameter_point", PointKind),
+        Row("radius", "parameter_circle_radius", G::Geometry, CircleKind).edits(E::Length, radius, setRadius),
+        sumRow("circumference", "parameter_circumference", kItem, CircleKind, circumferenceShare, lengthRow),
+        sumRow("length_2d", "parameter_length_2d", kItem, kPolylineKinds, lengthShare<false>, lengthRow),
+        sumRow("length_3d", "parameter_length_3d", kItem, kPolylineKinds, lengthShare<true>, lengthRow),
+        sumRow("area_2d", "parameter_area_2d", kItem, kPolylineKinds, areaShare<false>, areaRow<false, false>),
+        sumRow("area_3d", "parameter_area_3d", kItem, MeasurementKind, areaShare<true>, areaRow<true, false>),
+        sumRow("total_length_2d", "parameter_total_length_2d", kSelection, kPolylineKinds, lengthShare<false>,
+               lengthRow),
+        sumRow("total_length_3d", "parameter_total_length_3d", kSelection, kPolylineKinds, lengthShare<true>,
+               lengthRow),
+        sumRow("total_area_2d", "parameter_total_area_2d", kSelection, kPolylineKinds, areaShare<false>,
+               areaRow<false, true>),
+        sumRow("total_area_3d", "parameter_total_area_3d", kSelection, MeasurementKind, areaShare<true>,
+               areaRow<true, true>),
+
+        Row("font_size", "parameter_font_size", G::Display, PointKind | MeasurementKind, kElementSources,
+            Showing::OneKind)
+            .edits(E::FontSize, fontSize, setFontSize),
+        flagRow<Flag::Distance2d>("show_distance_2d", "parameter_dist2d"),
+        flagRow<Flag::Distance3d>("show_distance_3d", "parameter_dist3d"),
+        flagRow<Flag::Area2d>("show_area_2d", "parameter_area_2d"),
+        flagRow<Flag::Area3d>("show_area_3d", "parameter_area_3d"),
+        flagRow<Flag::Slope>("show_slope", "parameter_slope"),
+        flagRow<Flag::HeightDifference>("show_height_difference", "parameter_height", 0x0394),
+        flagRow<Flag::Azimuth>("show_azimuth", "parameter_azimuth", 0x2220),
+        flagRow<Flag::TotalDistance2d>("show_total_distance_2d", "parameter_total_dist2d"),
+        flagRow<Flag::TotalDistance3d>("show_total_distance_3d", "parameter_total_dist3d"),
+        pointFlagRow<&Point::displayName>("show_name", "parameter_point_name"),
+        pointFlagRow<&Point::displayHeight>("show_height", "parameter_height"),
+        pointFlagRow<&Point::displayCode>("show_code", "parameter_point_code"),
+    };
+    std::vector<PropertyDescriptor> descriptors;
+    for (const Row& row : rows)
+        descriptors.push_back(row.d);
+    return descriptors;
+}
 
 } // namespace
 
@@ -730,7 +544,8 @@ bool PropertyDescriptor::showsFor(const PropertyTargets& targets) const {
 }
 
 std::span<const PropertyDescriptor> propertyDescriptors() {
-    return kDescriptors;
+    static const std::vector<PropertyDescriptor> descriptors = makeDescriptors();
+    return descriptors;
 }
 
 const PropertyDescriptor& propertyDescriptor(const char* key) {

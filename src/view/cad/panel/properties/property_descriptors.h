@@ -25,7 +25,7 @@ enum class ValueMode : int { None = 0, Mixed = 1, Custom = 2, ByLayer = 3 };
 
 enum class PropertyGroup { General, Attributes, Geometry, Display };
 
-/// The editor of a row's value; `ReadOnly` for a computed row.
+/// The editor of a row's value; `ReadOnly` for a computed row. The model and the delegate keep tables in this order.
 enum class EditorKind : int {
     ReadOnly,
     Layer,

@@ -29,30 +29,15 @@ bool isFiniteAsFloat(double value) {
 }
 
 QString modeText(ValueMode mode) {
-    switch (mode) {
-    case ValueMode::Mixed:
-        return text("type_mixed");
-    case ValueMode::Custom:
-        return text("item_value_custom");
-    case ValueMode::ByLayer:
-        return text("item_value_by_layer");
-    default:
-        return {};
-    }
+    static constexpr const char* texts[] = {nullptr, "type_mixed", "item_value_custom", "item_value_by_layer"};
+    const char* key = texts[int(mode)];
+    return key ? text(key) : QString();
 }
 
 QString groupTitle(PropertyGroup group) {
-    switch (group) {
-    case PropertyGroup::General:
-        return text("parameter_general");
-    case PropertyGroup::Attributes:
-        return text("parameter_attributes");
-    case PropertyGroup::Geometry:
-        return text("parameter_geometry");
-    case PropertyGroup::Display:
-        return text("parameter_display");
-    }
-    return {};
+    static constexpr const char* titles[] = {"parameter_general", "parameter_attributes", "parameter_geometry",
+                                             "parameter_display"};
+    return text(titles[int(group)]);
 }
 
 /// The common layer id, -1 when the targets differ.
@@ -78,7 +63,7 @@ QVariant computedValue(const PropertyDescriptor& d, const PropertyTargets& targe
     return computed.valid ? computed.text : computed.altText;
 }
 
-QVariant layerValue(const PropertyTargets& targets, int role) {
+QVariant layerValue(const PropertyDescriptor&, const PropertyTargets& targets, int role) {
     const int layer = commonLayer(targets);
     if (role == Qt::DisplayRole) {
         const auto& layers = targets.data().layers();
@@ -142,7 +127,7 @@ QVariant yesNoValue(const PropertyDescriptor& d, const PropertyTargets& targets,
     return property_texts::mixed();
 }
 
-QVariant vertexValue(const PropertyTargets& targets, int role) {
+QVariant vertexValue(const PropertyDescriptor&, const PropertyTargets& targets, int role) {
     const int selected = targets.selectedVertex();
     if (role == Qt::DisplayRole)
         return selected < 0 ? QVariant(text("parameter_vertex_none")) : QVariant(selected + 1);
@@ -218,30 +203,31 @@ bool writeLineWeight(const PropertyDescriptor& d, PropertyTargets& targets, cons
     return true;
 }
 
-bool writeInt(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+std::optional<int> intOf(const QVariant& value) {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok)
-        return false;
-    d.set(targets, number);
-    return true;
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+bool writeInt(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    const std::optional<int> number = intOf(value);
+    if (number)
+        d.set(targets, *number);
+    return number.has_value();
 }
 
 bool writeYesNo(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
-    bool ok = false;
-    const int chosen = value.toInt(&ok);
-    if (!ok)
-        return false;
-    if (chosen == TristateYes || chosen == TristateNo)
-        d.set(targets, chosen == TristateYes);
-    return true;
+    const std::optional<int> chosen = intOf(value);
+    if (chosen == int(TristateYes) || chosen == int(TristateNo))
+        d.set(targets, chosen == int(TristateYes));
+    return chosen.has_value();
 }
 
+/// A size outside 6 to 20 is dropped.
 bool writeFontSize(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
-    bool ok = false;
-    const int size = value.toInt(&ok);
-    if (ok && size >= 6 && size <= 20)
-        d.set(targets, size);
+    const std::optional<int> size = intOf(value);
+    if (size && *size >= 6 && *size <= 20)
+        d.set(targets, *size);
     return true;
 }
 
@@ -282,6 +268,30 @@ bool writeCoordinate(const PropertyDescriptor& d, PropertyTargets& targets, cons
     return true;
 }
 
+bool refuse(const PropertyDescriptor&, PropertyTargets&, const QVariant&) {
+    return false;
+}
+
+/// How the value column of an editor kind reads and writes the targets.
+struct ValueColumn {
+    QVariant (*read)(const PropertyDescriptor&, const PropertyTargets&, int role);
+    bool (*write)(const PropertyDescriptor&, PropertyTargets&, const QVariant&);
+};
+
+/// Indexed by `EditorKind`.
+constexpr ValueColumn kValueColumns[] = {
+    {computedValue, refuse},        {layerValue, writeInt},
+    {colorValue, writeColor},       {lineWeightValue, writeLineWeight},
+    {yesNoValue, writeYesNo},       {vertexValue, writeInt},
+    {lengthValue, writeLength},     {coordinateValue, writeCoordinate},
+    {textValue, writeName},         {textValue, writePointCode},
+    {fontSizeValue, writeFontSize},
+};
+
+const ValueColumn& valueColumn(EditorKind kind) {
+    return kValueColumns[int(kind)];
+}
+
 } // namespace
 
 QString Model::PropertyItem::label(int role) const {
@@ -304,32 +314,7 @@ QVariant Model::PropertyItem::data(int column, int role) const {
 }
 
 QVariant Model::PropertyItem::value(int role) const {
-    const PropertyDescriptor& d = m_descriptor;
-    const PropertyTargets& targets = *m_targets;
-    switch (d.editor) {
-    case EditorKind::ReadOnly:
-        return computedValue(d, targets, role);
-    case EditorKind::Layer:
-        return layerValue(targets, role);
-    case EditorKind::Color:
-        return colorValue(d, targets, role);
-    case EditorKind::LineWeight:
-        return lineWeightValue(d, targets, role);
-    case EditorKind::YesNo:
-        return yesNoValue(d, targets, role);
-    case EditorKind::Vertex:
-        return vertexValue(targets, role);
-    case EditorKind::FontSize:
-        return fontSizeValue(d, targets, role);
-    case EditorKind::Name:
-    case EditorKind::PointCode:
-        return textValue(d, targets, role);
-    case EditorKind::Length:
-        return lengthValue(d, targets, role);
-    case EditorKind::Coordinate:
-        return coordinateValue(d, targets, role);
-    }
-    return {};
+    return valueColumn(m_descriptor.editor).read(m_descriptor, *m_targets, role);
 }
 
 Qt::ItemFlags Model::PropertyItem::flags(int column, Qt::ItemFlags defaultFlags) const {
@@ -343,33 +328,10 @@ Qt::ItemFlags Model::PropertyItem::flags(int column, Qt::ItemFlags defaultFlags)
 bool Model::PropertyItem::setData(int column, const QVariant& value, int) {
     if (column != 1)
         return false;
-    const PropertyDescriptor& d = m_descriptor;
     // The rebuild that an edit causes destroys this row: after the call no member may be touched.
     const std::shared_ptr<PropertyTargets> targets = m_targets;
-    switch (d.editor) {
-    case EditorKind::ReadOnly:
-        return false;
-    case EditorKind::Color:
-        return writeColor(d, *targets, value);
-    case EditorKind::LineWeight:
-        return writeLineWeight(d, *targets, value);
-    case EditorKind::Layer:
-    case EditorKind::Vertex:
-        return writeInt(d, *targets, value);
-    case EditorKind::YesNo:
-        return writeYesNo(d, *targets, value);
-    case EditorKind::FontSize:
-        return writeFontSize(d, *targets, value);
-    case EditorKind::Name:
-        return writeName(d, *targets, value);
-    case EditorKind::PointCode:
-        return writePointCode(d, *targets, value);
-    case EditorKind::Length:
-        return writeLength(d, *targets, value);
-    case EditorKind::Coordinate:
-        return writeCoordinate(d, *targets, value);
-    }
-    return false;
+    const PropertyDescriptor& descriptor = m_descriptor;
+    return valueColumn(descriptor.editor).write(descriptor, *targets, value);
 }
 
 void GeomDataPropertyListModel::buildRows() {

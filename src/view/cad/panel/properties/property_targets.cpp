@@ -190,31 +190,37 @@ void PropertyTargets::forEach(unsigned wanted, const Visit& visit) const {
     }
 }
 
+namespace {
+
+/// What `make` gives, kept in `cache` under `key` when `keep` holds.
+template <class Key, class Value, class Make>
+Value keptOrMade(bool keep, std::map<Key, Value>& cache, const Key& key, const Make& make) {
+    if (!keep)
+        return make();
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    return cache.emplace(key, make()).first->second;
+}
+
+} // namespace
+
 PropertyState PropertyTargets::state(unsigned wanted, ElementRead read) const {
-    const bool keep = m_source == SelectionSource;
-    if (keep)
-        if (const auto found = m_states.find({read, wanted}); found != m_states.end())
-            return found->second;
-    PropertyState state;
-    forEach(wanted, [&](const ElementView& view) {
-        if (const std::optional<PropertyValue> value = read(view))
-            state.add(*value);
+    return keptOrMade(m_source == SelectionSource, m_states, std::make_pair(read, wanted), [&] {
+        PropertyState state;
+        forEach(wanted, [&](const ElementView& view) {
+            if (const std::optional<PropertyValue> value = read(view))
+                state.add(*value);
+        });
+        return state;
     });
-    if (keep)
-        m_states.emplace(std::make_pair(read, wanted), state);
-    return state;
 }
 
 PropertySum PropertyTargets::sum(unsigned wanted, ElementShare share) const {
-    const bool keep = m_source == SelectionSource;
-    if (keep)
-        if (const auto found = m_sums.find({share, wanted}); found != m_sums.end())
-            return found->second;
-    PropertySum sum;
-    forEach(wanted, [&](const ElementView& view) { share(view, sum); });
-    if (keep)
-        m_sums.emplace(std::make_pair(share, wanted), sum);
-    return sum;
+    return keptOrMade(m_source == SelectionSource, m_sums, std::make_pair(share, wanted), [&] {
+        PropertySum sum;
+        forEach(wanted, [&](const ElementView& view) { share(view, sum); });
+        return sum;
+    });
 }
 
 int PropertyTargets::vertexCount() const {
