@@ -11,9 +11,9 @@ using drawing::Point;
 
 namespace {
 
-std::set<int> indicesOf(const cad::ElementSelection& selection, int kind) {
+std::vector<int> indicesOf(const cad::ElementSelection& selection, int kind) {
     const auto found = selection.find(kind);
-    return found == selection.end() ? std::set<int>() : found->second;
+    return found == selection.end() ? std::vector<int>() : std::vector<int>(found->second.begin(), found->second.end());
 }
 
 bool hasSelection(const cad::ElementSelection& selection) {
@@ -154,7 +154,7 @@ bool PropertyTargets::onlyOf(unsigned wanted) const {
 template <class Visit>
 void PropertyTargets::forEachSelected(unsigned wanted, const Visit& visit) const {
     const MorvaneGeometryData& geometry = data();
-    const auto each = [&]<class K>(const std::set<int>& indices, PropertyKind kind, const K*) {
+    const auto each = [&]<class K>(const std::vector<int>& indices, PropertyKind kind, const K*) {
         if (!(wanted & kind))
             return;
         const ElementList<K>& list = listOf<K>(geometry);
@@ -250,7 +250,7 @@ void PropertyTargets::invalidate() {
 // Writing
 
 template <class K>
-void PropertyTargets::editSelected(const std::set<int>& indices, PropertyKind kind, const ElementEdit& change) {
+void PropertyTargets::editSelected(const std::vector<int>& indices, PropertyKind kind, const ElementEdit& change) {
     MorvaneGeometryData& geometry = data();
     const ElementList<K>& list = listOf<K>(geometry);
     int last = -1;

@@ -24,9 +24,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 class CsHandler;
 class MorvaneGeometryData;
@@ -151,15 +151,16 @@ private:
     template <class Visit>
     void forEachSelected(unsigned kinds, const Visit& visit) const;
     template <class K>
-    void editSelected(const std::set<int>& indices, PropertyKind kind, const ElementEdit& change);
+    void editSelected(const std::vector<int>& indices, PropertyKind kind, const ElementEdit& change);
 
     PropertySource m_source;
     std::shared_ptr<cad::Controller> m_controller;
     const CsHandler* m_handler;
-    std::set<int> m_lines;
-    std::set<int> m_circles;
-    std::set<int> m_points;
-    std::set<int> m_measurements;
+    /// Ascending; a vector, since the folds walk them once for each row.
+    std::vector<int> m_lines;
+    std::vector<int> m_circles;
+    std::vector<int> m_points;
+    std::vector<int> m_measurements;
     mutable std::map<std::pair<ElementRead, unsigned>, PropertyState> m_states;
     mutable std::map<std::pair<ElementShare, unsigned>, PropertySum> m_sums;
 };
