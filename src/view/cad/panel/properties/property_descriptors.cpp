@@ -7,7 +7,6 @@
 #include "view/cad/panel/properties/property_texts.h"
 #include "view/cad/tools/element_properties.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -44,14 +43,10 @@ decltype(auto) visit(const ElementView& view, const F& f) {
 /// `change` on the element's part `Part`, for the kinds that have one.
 template <class Part, class F>
 ElementEdit editOf(F change) {
-    return [change](drawing::ElementUid& element, PropertyKind kind, const Eigen::Vector3d& frame) {
+    return [change](drawing::ElementUid& element, PropertyKind kind, const Eigen::Vector3d&) {
         const auto apply = [&]<class K>(K& concrete) {
-            if constexpr (std::is_base_of_v<Part, K>) {
-                if constexpr (std::is_invocable_v<F, Part&, const Eigen::Vector3d&>)
-                    change(static_cast<Part&>(concrete), frame);
-                else
-                    change(static_cast<Part&>(concrete));
-            }
+            if constexpr (std::is_base_of_v<Part, K>)
+                change(static_cast<Part&>(concrete));
         };
         switch (kind) {
         case LineKind:
