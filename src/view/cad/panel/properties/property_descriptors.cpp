@@ -277,8 +277,8 @@ void setRadius(PropertyTargets& targets, const PropertyValue& value) {
 
 // Computed rows
 
-QString lengthText(const PropertyTargets& targets, double metres) {
-    const UnitSpecification unit = property_texts::lengthUnit(targets.handler());
+QString inUnit(const PropertyDescriptor& d, const PropertyTargets& targets, double metres) {
+    const UnitSpecification unit = displayUnit(d, targets.handler());
     return property_texts::withUnit(metres / unit.factor, unit.symbol);
 }
 
@@ -303,7 +303,7 @@ void lengthShare(const ElementView& view, PropertySum& sum) {
 }
 
 ComputedText lengthRow(const PropertyDescriptor& d, const PropertyTargets& targets) {
-    return {lengthText(targets, d.sum(targets).value)};
+    return {inUnit(d, targets, d.sum(targets).value)};
 }
 
 void circumferenceShare(const ElementView& view, PropertySum& sum) {
@@ -338,10 +338,8 @@ QString noAreaReason(const PropertyTargets& targets) {
 template <bool spatial, bool total>
 ComputedText areaRow(const PropertyDescriptor& d, const PropertyTargets& targets) {
     const PropertySum sum = d.sum(targets);
-    const UnitSpecification unit = property_texts::lengthUnit(targets.handler());
-    const QString areaUnit = unit.symbol + QvUtils::superscriptNumber(2);
-    return {property_texts::withUnit(sum.value / (unit.factor * unit.factor), areaUnit),
-            sum.status() == PropertySum::Valid, QStringLiteral("(%1)").arg(noAreaReason<spatial, total>(targets))};
+    return {inUnit(d, targets, sum.value), sum.status() == PropertySum::Valid,
+            QStringLiteral("(%1)").arg(noAreaReason<spatial, total>(targets))};
 }
 
 ComputedText typeRow(const PropertyDescriptor&, const PropertyTargets& targets) {
@@ -419,9 +417,15 @@ struct Row {
         d.noValue = noValue;
         return *this;
     }
-    Row& sums(ElementShare share, ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&)) {
+    Row& sums(ElementShare share, ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&),
+              PropertyUnit unit = PropertyUnit::None) {
         d.share = share;
         d.compute = compute;
+        d.unit = unit;
+        return *this;
+    }
+    Row& in(PropertyUnit unit) {
+        d.unit = unit;
         return *this;
     }
 
@@ -432,7 +436,7 @@ template <int axis>
 Row coordinateRow(const char* key, const char* label, unsigned kinds, unsigned sources = kElementSources) {
     Row row(key, label, G::Geometry, kinds, sources);
     row.d.axis = axis;
-    return row.edits(E::Coordinate, coordinate<axis>, setCoordinate<axis>);
+    return row.edits(E::Coordinate, coordinate<axis>, setCoordinate<axis>).in(PropertyUnit::Axis);
 }
 
 template <cad::MeasurementFlag flag>
@@ -447,9 +451,14 @@ Row pointFlagRow(const char* key, const char* label) {
     return Row(key, label, G::Display, PointKind).edits(E::YesNo, pointField<field>, setPointField<field, bool>);
 }
 
-Row sumRow(const char* key, const char* label, unsigned sources, unsigned kinds, ElementShare share,
-           ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&)) {
-    return Row(key, label, G::Geometry, kinds, sources).sums(share, compute);
+Row lengthSumRow(const char* key, const char* label, unsigned sources, unsigned kinds, ElementShare share) {
+    return Row(key, label, G::Geometry, kinds, sources).sums(share, lengthRow, PropertyUnit::Length);
+}
+
+template <bool spatial, bool total>
+Row areaSumRow(const char* key, const char* label, unsigned sources) {
+    return Row(key, label, G::Geometry, spatial ? unsigned(MeasurementKind) : kPolylineKinds, sources)
+        .sums(areaShare<spatial>, areaRow<spatial, total>, PropertyUnit::Area);
 }
 
 std::vector<PropertyDescriptor> makeDescriptors() {
@@ -484,20 +493,18 @@ std::vector<PropertyDescriptor> makeDescriptors() {
         coordinateRow<0>("point_x", "parameter_point", PointKind),
         coordinateRow<1>("point_y", "parameter_point", PointKind),
         coordinateRow<2>("point_z", "parameter_point", PointKind),
-        Row("radius", "parameter_circle_radius", G::Geometry, CircleKind).edits(E::Length, radius, setRadius),
-        sumRow("circumference", "parameter_circumference", kItem, CircleKind, circumferenceShare, lengthRow),
-        sumRow("length_2d", "parameter_length_2d", kItem, kPolylineKinds, lengthShare<false>, lengthRow),
-        sumRow("length_3d", "parameter_length_3d", kItem, kPolylineKinds, lengthShare<true>, lengthRow),
-        sumRow("area_2d", "parameter_area_2d", kItem, kPolylineKinds, areaShare<false>, areaRow<false, false>),
-        sumRow("area_3d", "parameter_area_3d", kItem, MeasurementKind, areaShare<true>, areaRow<true, false>),
-        sumRow("total_length_2d", "parameter_total_length_2d", kSelection, kPolylineKinds, lengthShare<false>,
-               lengthRow),
-        sumRow("total_length_3d", "parameter_total_length_3d", kSelection, kPolylineKinds, lengthShare<true>,
-               lengthRow),
-        sumRow("total_area_2d", "parameter_total_area_2d", kSelection, kPolylineKinds, areaShare<false>,
-               areaRow<false, true>),
-        sumRow("total_area_3d", "parameter_total_area_3d", kSelection, MeasurementKind, areaShare<true>,
-               areaRow<true, true>),
+        Row("radius", "parameter_circle_radius", G::Geometry, CircleKind)
+            .edits(E::Length, radius, setRadius)
+            .in(PropertyUnit::Length),
+        lengthSumRow("circumference", "parameter_circumference", kItem, CircleKind, circumferenceShare),
+        lengthSumRow("length_2d", "parameter_length_2d", kItem, kPolylineKinds, lengthShare<false>),
+        lengthSumRow("length_3d", "parameter_length_3d", kItem, kPolylineKinds, lengthShare<true>),
+        areaSumRow<false, false>("area_2d", "parameter_area_2d", kItem),
+        areaSumRow<true, false>("area_3d", "parameter_area_3d", kItem),
+        lengthSumRow("total_length_2d", "parameter_total_length_2d", kSelection, kPolylineKinds, lengthShare<false>),
+        lengthSumRow("total_length_3d", "parameter_total_length_3d", kSelection, kPolylineKinds, lengthShare<true>),
+        areaSumRow<false, true>("total_area_2d", "parameter_total_area_2d", kSelection),
+        areaSumRow<true, true>("total_area_3d", "parameter_total_area_3d", kSelection),
 
         Row("font_size", "parameter_font_size", G::Display, PointKind | MeasurementKind, kElementSources,
             Showing::OneKind)
@@ -548,6 +555,22 @@ const PropertyDescriptor& propertyDescriptor(const char* key) {
         if (std::strcmp(descriptor.key, key) == 0)
             return descriptor;
     throw std::logic_error(std::string("No property ") + key);
+}
+
+UnitSpecification displayUnit(const PropertyDescriptor& descriptor, const CsHandler& handler) {
+    switch (descriptor.unit) {
+    case PropertyUnit::Length:
+        return property_texts::lengthUnit(handler);
+    case PropertyUnit::Area: {
+        const UnitSpecification length = property_texts::lengthUnit(handler);
+        return {length.symbol + QvUtils::superscriptNumber(2), length.factor * length.factor};
+    }
+    case PropertyUnit::Axis:
+        return {handler.axis(descriptor.axis + 1).unitSymbol, 1};
+    case PropertyUnit::None:
+        break;
+    }
+    return {};
 }
 
 ValueMode valueMode(const PropertyDescriptor& descriptor, const PropertyTargets& targets) {

@@ -5,10 +5,11 @@
 /// A row shows when the targets come from one of its sources and their kinds pass its rule. A value row reads with
 /// `get` (and, for colours and line weights, `own`), folded over the targets of its kinds; a computed row makes its
 /// text with `compute`, mostly from the sum of its `share`. `set` writes an edited value, already in metres and checked
-/// by the model, and is false where the value is refused. Coordinates are displayed values (the axes, units and order
-/// of the handler).
+/// by the model. Coordinates are displayed values (the axes, units and order of the handler), which the model shows
+/// without conversion; lengths and areas are kept in metres and shown in the unit of the row.
 #pragma once
 
+#include "crs/units.h"
 #include "view/cad/panel/properties/property_targets.h"
 
 #include <QMetaType>
@@ -25,7 +26,7 @@ enum class ValueMode : int { None = 0, Mixed = 1, Custom = 2, ByLayer = 3 };
 
 enum class PropertyGroup { General, Attributes, Geometry, Display };
 
-/// The editor of a row's value; `ReadOnly` for a computed row. The model and the delegate keep tables in this order.
+/// The editor of a row's value; `ReadOnly` for a computed row. The model keeps a table in this order.
 enum class EditorKind : int {
     ReadOnly,
     Layer,
@@ -39,6 +40,9 @@ enum class EditorKind : int {
     PointCode,
     FontSize
 };
+
+/// What a row's value is shown in: nothing; the length unit of the first axis, or its square; its own axis's unit.
+enum class PropertyUnit { None, Length, Area, Axis };
 
 /// When a row shows: some target is of its kinds; all targets are; all targets are of one kind, one of its kinds.
 enum class Showing { Any, All, OneKind };
@@ -64,6 +68,7 @@ struct PropertyDescriptor {
     unsigned kinds = kAllKinds;
     Showing showing = Showing::All;
     EditorKind editor = EditorKind::ReadOnly;
+    PropertyUnit unit = PropertyUnit::None;
     /// 0, 1 or 2 for a coordinate row; -1 for every other row.
     int axis = -1;
     ElementRead get = nullptr;
@@ -90,6 +95,9 @@ struct PropertyDescriptor {
 std::span<const PropertyDescriptor> propertyDescriptors();
 /// The descriptor with this key; throws `std::logic_error` when there is none.
 const PropertyDescriptor& propertyDescriptor(const char* key);
+
+/// The symbol of the row's unit, and its metres per unit (1 for a coordinate, whose value is already displayed).
+UnitSpecification displayUnit(const PropertyDescriptor& descriptor, const CsHandler& handler);
 
 /// Of a colour or line weight row: own values alike give a custom or by-layer mode, else the mode is mixed.
 ValueMode valueMode(const PropertyDescriptor& descriptor, const PropertyTargets& targets);

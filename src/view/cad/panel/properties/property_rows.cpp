@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 using property_texts::text;
@@ -158,7 +159,7 @@ QVariant textValue(const PropertyDescriptor& d, const PropertyTargets& targets, 
 QVariant lengthValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const UnitSpecification unit = property_texts::lengthUnit(targets.handler());
+    const UnitSpecification unit = displayUnit(d, targets.handler());
     const double length = d.state(targets).single<double>().value_or(-1.0);
     if (role == Qt::DisplayRole)
         return length < 0 ? property_texts::mixed() : property_texts::withUnit(length / unit.factor, unit.symbol);
@@ -171,7 +172,7 @@ QVariant coordinateValue(const PropertyDescriptor& d, const PropertyTargets& tar
         return italicFont(!has);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QString& unit = targets.handler().axis(d.axis + 1).unitSymbol;
+    const QString unit = displayUnit(d, targets.handler()).symbol;
     const std::optional<double> coordinate = has ? d.state(targets).single<double>() : std::nullopt;
     if (role == Qt::EditRole)
         return QVariant::fromValue(LengthEdit{coordinate.value_or(0.0), unit});
@@ -252,7 +253,7 @@ bool writeLength(const PropertyDescriptor& d, PropertyTargets& targets, const QV
     const double edited = value.toDouble(&ok);
     if (!ok)
         return false;
-    const double metres = edited * property_texts::lengthUnit(targets.handler()).factor;
+    const double metres = edited * displayUnit(d, targets.handler()).factor;
     if (!(metres > 0) || !isFiniteAsFloat(metres) || !(float(metres) > 0))
         return false;
     d.set(targets, double(float(metres)));
@@ -274,22 +275,36 @@ bool refuse(const PropertyDescriptor&, PropertyTargets&, const QVariant&) {
 
 /// How the value column of an editor kind reads and writes the targets.
 struct ValueColumn {
+    EditorKind kind;
     QVariant (*read)(const PropertyDescriptor&, const PropertyTargets&, int role);
     bool (*write)(const PropertyDescriptor&, PropertyTargets&, const QVariant&);
 };
 
-/// Indexed by `EditorKind`.
+/// In the order of `EditorKind`.
 constexpr ValueColumn kValueColumns[] = {
-    {computedValue, refuse},        {layerValue, writeInt},
-    {colorValue, writeColor},       {lineWeightValue, writeLineWeight},
-    {yesNoValue, writeYesNo},       {vertexValue, writeInt},
-    {lengthValue, writeLength},     {coordinateValue, writeCoordinate},
-    {textValue, writeName},         {textValue, writePointCode},
-    {fontSizeValue, writeFontSize},
+    {EditorKind::ReadOnly, computedValue, refuse},
+    {EditorKind::Layer, layerValue, writeInt},
+    {EditorKind::Color, colorValue, writeColor},
+    {EditorKind::LineWeight, lineWeightValue, writeLineWeight},
+    {EditorKind::YesNo, yesNoValue, writeYesNo},
+    {EditorKind::Vertex, vertexValue, writeInt},
+    {EditorKind::Length, lengthValue, writeLength},
+    {EditorKind::Coordinate, coordinateValue, writeCoordinate},
+    {EditorKind::Name, textValue, writeName},
+    {EditorKind::PointCode, textValue, writePointCode},
+    {EditorKind::FontSize, fontSizeValue, writeFontSize},
 };
 
+constexpr bool inKindOrder() {
+    for (std::size_t k = 0; k < std::size(kValueColumns); ++k)
+        if (int(kValueColumns[k].kind) != int(k))
+            return false;
+    return std::size(kValueColumns) == std::size_t(EditorKind::FontSize) + 1;
+}
+static_assert(inKindOrder(), "one value column for each editor kind, in its order");
+
 const ValueColumn& valueColumn(EditorKind kind) {
-    return kValueColumns[int(kind)];
+    return kValueColumns[std::size_t(kind)];
 }
 
 } // namespace
