@@ -327,7 +327,7 @@ void areaShare(const ElementView& view, PropertySum& sum) {
 /// Why there is no area: the outlines are closed and still cannot be measured, or not all are closed.
 template <bool spatial, bool total>
 QString noAreaReason(const PropertyTargets& targets) {
-    if (tristateOf(targets.state(kPolylineKinds, closed)) == TristateYes)
+    if (tristateOf(targets.state<closed>(kPolylineKinds)) == TristateYes)
         return text(spatial ? "parameter_area_3d_incalculable" : "parameter_area_2d_incalculable");
     const bool lines = !spatial && targets.onlyOf(LineKind);
     if (total)
@@ -388,6 +388,16 @@ void setMeasurementFlag(PropertyTargets& targets, const PropertyValue& value) {
 
 // The table
 
+template <ElementRead read>
+PropertyState foldOf(const PropertyTargets& targets, unsigned kinds) {
+    return targets.state<read>(kinds);
+}
+
+template <ElementShare share>
+PropertySum sumOf(const PropertyTargets& targets, unsigned kinds) {
+    return targets.sum<share>(kinds);
+}
+
 using Flag = cad::MeasurementFlag;
 using G = PropertyGroup;
 using E = EditorKind;
@@ -404,12 +414,22 @@ struct Row {
         Showing showing = Showing::All)
         : d{.key = key, .label = label, .group = group, .sources = sources, .kinds = kinds, .showing = showing} {}
 
-    Row& edits(EditorKind editor, ElementRead get, void (*set)(PropertyTargets&, const PropertyValue&),
-               ElementRead own = nullptr) {
+    template <ElementRead get>
+    Row& edits(EditorKind editor, void (*set)(PropertyTargets&, const PropertyValue&)) {
         d.editor = editor;
-        d.get = get;
+        d.get = foldOf<get>;
         d.set = set;
-        d.own = own;
+        return *this;
+    }
+    /// A row without a value of its own elements.
+    Row& edits(EditorKind editor, void (*set)(PropertyTargets&, const PropertyValue&)) {
+        d.editor = editor;
+        d.set = set;
+        return *this;
+    }
+    template <ElementRead own>
+    Row& owns() {
+        d.own = foldOf<own>;
         return *this;
     }
     Row& enabledIf(bool (*enabled)(const PropertyTargets&), const char* noValue = nullptr) {
@@ -417,7 +437,7 @@ struct Row {
         d.noValue = noValue;
         return *this;
     }
-    Row& sums(ElementShare share, ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&),
+    Row& sums(PropertySumFold share, ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&),
               PropertyUnit unit = PropertyUnit::None) {
         d.share = share;
         d.compute = compute;
@@ -436,29 +456,30 @@ template <int axis>
 Row coordinateRow(const char* key, const char* label, unsigned kinds, unsigned sources = kElementSources) {
     Row row(key, label, G::Geometry, kinds, sources);
     row.d.axis = axis;
-    return row.edits(E::Coordinate, coordinate<axis>, setCoordinate<axis>).in(PropertyUnit::Axis);
+    return row.edits<coordinate<axis>>(E::Coordinate, setCoordinate<axis>).in(PropertyUnit::Axis);
 }
 
 template <cad::MeasurementFlag flag>
 Row flagRow(const char* key, const char* label, char16_t sign = 0) {
     Row row(key, label, G::Display, MeasurementKind);
     row.d.sign = sign;
-    return row.edits(E::YesNo, measurementFlag<flag>, setMeasurementFlag<flag>);
+    return row.edits<measurementFlag<flag>>(E::YesNo, setMeasurementFlag<flag>);
 }
 
 template <auto field>
 Row pointFlagRow(const char* key, const char* label) {
-    return Row(key, label, G::Display, PointKind).edits(E::YesNo, pointField<field>, setPointField<field, bool>);
+    return Row(key, label, G::Display, PointKind).edits<pointField<field>>(E::YesNo, setPointField<field, bool>);
 }
 
-Row lengthSumRow(const char* key, const char* label, unsigned sources, unsigned kinds, ElementShare share) {
-    return Row(key, label, G::Geometry, kinds, sources).sums(share, lengthRow, PropertyUnit::Length);
+template <ElementShare share>
+Row lengthSumRow(const char* key, const char* label, unsigned sources, unsigned kinds) {
+    return Row(key, label, G::Geometry, kinds, sources).sums(sumOf<share>, lengthRow, PropertyUnit::Length);
 }
 
 template <bool spatial, bool total>
 Row areaSumRow(const char* key, const char* label, unsigned sources) {
     return Row(key, label, G::Geometry, spatial ? unsigned(MeasurementKind) : kPolylineKinds, sources)
-        .sums(areaShare<spatial>, areaRow<spatial, total>, PropertyUnit::Area);
+        .sums(sumOf<areaShare<spatial>>, areaRow<spatial, total>, PropertyUnit::Area);
 }
 
 std::vector<PropertyDescriptor> makeDescriptors() {
@@ -466,23 +487,25 @@ std::vector<PropertyDescriptor> makeDescriptors() {
     const Row rows[] = {
         Row("type", "parameter_type", G::General, kAllKinds, kAllSources, Showing::Any).sums(nullptr, typeRow),
         Row("layer", "parameter_layer", G::General, kAllKinds, kAllSources, Showing::Any)
-            .edits(E::Layer, layerId, setLayerId)
+            .edits<layerId>(E::Layer, setLayerId)
             .enabledIf(notFromTool),
         Row("color", "parameter_color", G::General, kAllKinds, kAllSources, Showing::Any)
-            .edits(E::Color, effectiveColor, setColor, ownColor),
+            .edits<effectiveColor>(E::Color, setColor)
+            .owns<ownColor>(),
         Row("line_weight", "parameter_line_weight", G::General, kWeightKinds, kAllSources, Showing::Any)
-            .edits(E::LineWeight, effectiveWeight, setWeight, ownWeight),
+            .edits<effectiveWeight>(E::LineWeight, setWeight)
+            .owns<ownWeight>(),
 
         Row("closed", "parameter_closed", G::Attributes, kPolylineKinds)
-            .edits(E::YesNo, closed, setClosed)
+            .edits<closed>(E::YesNo, setClosed)
             .enabledIf(canClose),
         Row("name", "parameter_point_name", G::Attributes, PointKind)
-            .edits(E::Name, pointField<&Point::name>, setPointField<&Point::name, QString>),
+            .edits<pointField<&Point::name>>(E::Name, setPointField<&Point::name, QString>),
         Row("code", "parameter_point_code", G::Attributes, PointKind)
-            .edits(E::PointCode, pointField<&Point::code>, setPointField<&Point::code, QString>),
+            .edits<pointField<&Point::code>>(E::PointCode, setPointField<&Point::code, QString>),
 
         Row("vertex", "parameter_vertex", G::Geometry, kPolylineKinds, kItem)
-            .edits(E::Vertex, nullptr, setVertex)
+            .edits(E::Vertex, setVertex)
             .enabledIf(canSelectVertex),
         coordinateRow<0>("vertex_x", "parameter_vertex", kPolylineKinds, kItem).enabledIf(hasSelectedVertex, noVertex),
         coordinateRow<1>("vertex_y", "parameter_vertex", kPolylineKinds, kItem).enabledIf(hasSelectedVertex, noVertex),
@@ -494,21 +517,21 @@ std::vector<PropertyDescriptor> makeDescriptors() {
         coordinateRow<1>("point_y", "parameter_point", PointKind),
         coordinateRow<2>("point_z", "parameter_point", PointKind),
         Row("radius", "parameter_circle_radius", G::Geometry, CircleKind)
-            .edits(E::Length, radius, setRadius)
+            .edits<radius>(E::Length, setRadius)
             .in(PropertyUnit::Length),
-        lengthSumRow("circumference", "parameter_circumference", kItem, CircleKind, circumferenceShare),
-        lengthSumRow("length_2d", "parameter_length_2d", kItem, kPolylineKinds, lengthShare<false>),
-        lengthSumRow("length_3d", "parameter_length_3d", kItem, kPolylineKinds, lengthShare<true>),
+        lengthSumRow<circumferenceShare>("circumference", "parameter_circumference", kItem, CircleKind),
+        lengthSumRow<lengthShare<false>>("length_2d", "parameter_length_2d", kItem, kPolylineKinds),
+        lengthSumRow<lengthShare<true>>("length_3d", "parameter_length_3d", kItem, kPolylineKinds),
         areaSumRow<false, false>("area_2d", "parameter_area_2d", kItem),
         areaSumRow<true, false>("area_3d", "parameter_area_3d", kItem),
-        lengthSumRow("total_length_2d", "parameter_total_length_2d", kSelection, kPolylineKinds, lengthShare<false>),
-        lengthSumRow("total_length_3d", "parameter_total_length_3d", kSelection, kPolylineKinds, lengthShare<true>),
+        lengthSumRow<lengthShare<false>>("total_length_2d", "parameter_total_length_2d", kSelection, kPolylineKinds),
+        lengthSumRow<lengthShare<true>>("total_length_3d", "parameter_total_length_3d", kSelection, kPolylineKinds),
         areaSumRow<false, true>("total_area_2d", "parameter_total_area_2d", kSelection),
         areaSumRow<true, true>("total_area_3d", "parameter_total_area_3d", kSelection),
 
         Row("font_size", "parameter_font_size", G::Display, PointKind | MeasurementKind, kElementSources,
             Showing::OneKind)
-            .edits(E::FontSize, fontSize, setFontSize),
+            .edits<fontSize>(E::FontSize, setFontSize),
         flagRow<Flag::Distance2d>("show_distance_2d", "parameter_dist2d"),
         flagRow<Flag::Distance3d>("show_distance_3d", "parameter_dist3d"),
         flagRow<Flag::Area2d>("show_area_2d", "parameter_area_2d"),

@@ -47,6 +47,11 @@ enum class PropertyUnit { None, Length, Area, Axis };
 /// When a row shows: some target is of its kinds; all targets are; all targets are of one kind, one of its kinds.
 enum class Showing { Any, All, OneKind };
 
+/// One element read folded over the targets of some kinds, as `PropertyTargets::state` folds it.
+using PropertyFold = PropertyState (*)(const PropertyTargets&, unsigned kinds);
+/// One element share summed over the targets of some kinds, as `PropertyTargets::sum` sums it.
+using PropertySumFold = PropertySum (*)(const PropertyTargets&, unsigned kinds);
+
 /// What a computed row shows: `text`, or, when it is not valid, `altText` in italics.
 struct ComputedText {
     QString text;
@@ -71,24 +76,24 @@ struct PropertyDescriptor {
     PropertyUnit unit = PropertyUnit::None;
     /// 0, 1 or 2 for a coordinate row; -1 for every other row.
     int axis = -1;
-    ElementRead get = nullptr;
-    /// A colour's or line weight's own value; `std::monostate` where the layer's holds.
-    ElementRead own = nullptr;
+    PropertyFold get = nullptr;
+    /// Of a colour's or line weight's own value; `std::monostate` where the layer's holds.
+    PropertyFold own = nullptr;
     /// Ignores a value of another type.
     void (*set)(PropertyTargets&, const PropertyValue&) = nullptr;
     /// Whether the value can be edited over these targets; null: always.
     bool (*enabled)(const PropertyTargets&) = nullptr;
     /// The text, in parentheses and italics, of a coordinate row that is not enabled.
     const char* noValue = nullptr;
-    /// A computed row's share of one element in its sum, if it shows one.
-    ElementShare share = nullptr;
+    /// Of a computed row's shares, if it shows their sum.
+    PropertySumFold share = nullptr;
     ComputedText (*compute)(const PropertyDescriptor&, const PropertyTargets&) = nullptr;
 
     bool showsFor(const PropertyTargets& targets) const;
     bool isEnabled(const PropertyTargets& targets) const { return !enabled || enabled(targets); }
-    PropertyState state(const PropertyTargets& targets) const { return targets.state(kinds, get); }
-    PropertyState ownState(const PropertyTargets& targets) const { return targets.state(kinds, own); }
-    PropertySum sum(const PropertyTargets& targets) const { return targets.sum(kinds, share); }
+    PropertyState state(const PropertyTargets& targets) const { return get(targets, kinds); }
+    PropertyState ownState(const PropertyTargets& targets) const { return own(targets, kinds); }
+    PropertySum sum(const PropertyTargets& targets) const { return share(targets, kinds); }
 };
 
 /// Every row, in the order in which the panel shows them.

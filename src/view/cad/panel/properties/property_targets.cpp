@@ -80,13 +80,6 @@ const ElementList<K>& listOf(const MorvaneGeometryData& data) {
 
 } // namespace
 
-void PropertyState::add(const PropertyValue& next) {
-    if (count++ == 0)
-        value = next;
-    else if (!mixed && next != value)
-        mixed = true;
-}
-
 PropertySum::Status PropertySum::status() const {
     // A share that could not be computed makes the total unknown, even when others could be.
     if (failed)
@@ -151,82 +144,34 @@ bool PropertyTargets::onlyOf(unsigned wanted) const {
     return present != 0 && (present & ~wanted) == 0;
 }
 
-template <class Visit>
-void PropertyTargets::forEachSelected(unsigned wanted, const Visit& visit) const {
+std::optional<ElementView> PropertyTargets::single(unsigned wanted) const {
+    std::optional<ElementView> view;
     const MorvaneGeometryData& geometry = data();
-    const auto each = [&]<class K>(const std::vector<int>& indices, PropertyKind kind, const K*) {
-        if (!(wanted & kind))
-            return;
-        const ElementList<K>& list = listOf<K>(geometry);
-        for (const int index : indices)
-            if (list.hasIndex(index))
-                visit(ElementView{list[index], kind, geometry.origin(), -1, geometry, *m_handler});
-    };
-    each(m_lines, LineKind, static_cast<const Line*>(nullptr));
-    each(m_circles, CircleKind, static_cast<const Circle*>(nullptr));
-    each(m_points, PointKind, static_cast<const Point*>(nullptr));
-    each(m_measurements, MeasurementKind, static_cast<const Measurement*>(nullptr));
-}
-
-template <class Visit>
-void PropertyTargets::forEach(unsigned wanted, const Visit& visit) const {
-    const MorvaneGeometryData& geometry = data();
-    if (m_source == SelectionSource)
-        return forEachSelected(wanted, visit);
-    const auto single = [&](const auto& side, const Eigen::Vector3d& origin, int vertex) {
-        const unsigned kind = kindOf(side);
-        if (!(wanted & kind))
-            return;
-        withClassOf(kind, [&]<class K>(PropertyKind as, K*) {
+    const auto of = [&](const auto& side, const Eigen::Vector3d& origin, int vertex) {
+        withClassOf(kindOf(side) & wanted, [&]<class K>(PropertyKind as, K*) {
             if (const K* element = side.template part<K>())
-                visit(ElementView{*element, as, origin, vertex, geometry, *m_handler});
+                view.emplace(ElementView{*element, as, origin, vertex, geometry, *m_handler});
         });
     };
     if (m_source == CurrentItemSource) {
         const cad::ControllerCurrentItem& item = m_controller->currentItem();
-        single(item, item.item->origin, item.selectedVertex());
-    } else {
-        single(m_controller->toolProperties(), geometry.origin(), -1);
+        of(item, item.item->origin, item.selectedVertex());
+    } else if (m_source == ToolSource) {
+        of(m_controller->toolProperties(), geometry.origin(), -1);
     }
+    return view;
 }
 
 namespace {
 
-/// What `make` gives, kept in `cache` under `key` when `keep` holds.
-template <class Key, class Value, class Make>
-Value keptOrMade(bool keep, std::map<Key, Value>& cache, const Key& key, const Make& make) {
-    if (!keep)
-        return make();
-    if (const auto found = cache.find(key); found != cache.end())
-        return found->second;
-    return cache.emplace(key, make()).first->second;
+void vertexShare(const ElementView& view, PropertySum& sum) {
+    sum.add(double(view.as<drawing::AbstractPolyline>().vertices.size()));
 }
 
 } // namespace
 
-PropertyState PropertyTargets::state(unsigned wanted, ElementRead read) const {
-    return keptOrMade(m_source == SelectionSource, m_states, std::make_pair(read, wanted), [&] {
-        PropertyState state;
-        forEach(wanted, [&](const ElementView& view) {
-            if (const std::optional<PropertyValue> value = read(view))
-                state.add(*value);
-        });
-        return state;
-    });
-}
-
-PropertySum PropertyTargets::sum(unsigned wanted, ElementShare share) const {
-    return keptOrMade(m_source == SelectionSource, m_sums, std::make_pair(share, wanted), [&] {
-        PropertySum sum;
-        forEach(wanted, [&](const ElementView& view) { share(view, sum); });
-        return sum;
-    });
-}
-
 int PropertyTargets::vertexCount() const {
-    return int(sum(kPolylineKinds, [](const ElementView& view, PropertySum& sum) {
-                   sum.add(double(view.as<drawing::AbstractPolyline>().vertices.size()));
-               }).value);
+    return int(sum<vertexShare>(kPolylineKinds).value);
 }
 
 int PropertyTargets::selectedVertex() const {

@@ -14,7 +14,7 @@
 /// the length of the call. The controller and the handler must outlive the targets. GUI thread only.
 #pragma once
 
-#include "project/cad/elements.h"
+#include "project/cad/geometry_data.h"
 
 #include <Eigen/Core>
 #include <QRgb>
@@ -24,12 +24,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
 
 class CsHandler;
-class MorvaneGeometryData;
 
 namespace cad {
 class Controller;
@@ -71,7 +71,12 @@ struct PropertyState {
     /// The first target's value: the common one unless `mixed`.
     PropertyValue value;
 
-    void add(const PropertyValue& next);
+    void add(const PropertyValue& next) {
+        if (count++ == 0)
+            value = next;
+        else if (!mixed && next != value)
+            mixed = true;
+    }
     bool isSingle() const { return count > 0 && !mixed; }
     /// The common value, when all targets hold one of type T.
     template <class T>
@@ -123,9 +128,27 @@ public:
     const CsHandler& handler() const { return *m_handler; }
     MorvaneGeometryData& data() const;
 
-    /// Of the elements of `kinds`, what `read` gives.
-    PropertyState state(unsigned kinds, ElementRead read) const;
-    PropertySum sum(unsigned kinds, ElementShare share) const;
+    /// Of the elements of `kinds`, what `read` gives. A template, so that the walk over a large selection calls
+    /// `read` directly.
+    template <ElementRead read>
+    PropertyState state(unsigned kinds) const {
+        return kept(m_states, std::make_pair(read, kinds), [&] {
+            PropertyState state;
+            forEach(kinds, [&state](const ElementView& view) {
+                if (const std::optional<PropertyValue> value = read(view))
+                    state.add(*value);
+            });
+            return state;
+        });
+    }
+    template <ElementShare share>
+    PropertySum sum(unsigned kinds) const {
+        return kept(m_sums, std::make_pair(share, kinds), [&] {
+            PropertySum sum;
+            forEach(kinds, [&sum](const ElementView& view) { share(view, sum); });
+            return sum;
+        });
+    }
     /// Vertices of the lines and measurements.
     int vertexCount() const;
 
@@ -146,10 +169,37 @@ public:
 private:
     PropertyTargets(PropertySource source, std::shared_ptr<cad::Controller> controller, const CsHandler* handler);
 
+    /// Calls `visit` with each target of `kinds`.
     template <class Visit>
-    void forEach(unsigned kinds, const Visit& visit) const;
-    template <class Visit>
-    void forEachSelected(unsigned kinds, const Visit& visit) const;
+    void forEach(unsigned kinds, const Visit& visit) const {
+        if (m_source != SelectionSource) {
+            if (const std::optional<ElementView> view = single(kinds))
+                visit(*view);
+            return;
+        }
+        const MorvaneGeometryData& geometry = data();
+        const auto each = [&](const auto& list, const std::vector<int>& indices, PropertyKind kind) {
+            if (kinds & kind)
+                for (const int index : indices)
+                    if (list.hasIndex(index))
+                        visit(ElementView{list[index], kind, geometry.origin(), -1, geometry, *m_handler});
+        };
+        each(geometry.lines(), m_lines, LineKind);
+        each(geometry.circles(), m_circles, CircleKind);
+        each(geometry.points(), m_points, PointKind);
+        each(geometry.measurements(), m_measurements, MeasurementKind);
+    }
+    /// The current item's or the template's element, if it is of `kinds`.
+    std::optional<ElementView> single(unsigned kinds) const;
+    /// What `make` gives, kept under `key` for a selection.
+    template <class Key, class Value, class Make>
+    Value kept(std::map<Key, Value>& cache, const Key& key, const Make& make) const {
+        if (m_source != SelectionSource)
+            return make();
+        if (const auto found = cache.find(key); found != cache.end())
+            return found->second;
+        return cache.emplace(key, make()).first->second;
+    }
     template <class K>
     void editSelected(const std::vector<int>& indices, PropertyKind kind, const ElementEdit& change);
 
