@@ -21,6 +21,8 @@ using property_texts::text;
 namespace {
 
 using Read = std::optional<PropertyValue>;
+template <class T>
+using Of = std::optional<T>;
 
 constexpr unsigned kElementSources = CurrentItemSource | SelectionSource;
 constexpr unsigned kAllSources = CurrentItemSource | ToolSource | SelectionSource;
@@ -74,8 +76,8 @@ const drawing::Layer* layerOf(const ElementView& view, int id) {
 
 // Style
 
-Read layerId(const ElementView& view) {
-    return visit(view, [](const auto& element) -> Read { return element.layerId; });
+Of<int> layerId(const ElementView& view) {
+    return visit(view, [](const auto& element) -> Of<int> { return element.layerId; });
 }
 
 void setLayerId(PropertyTargets& targets, const PropertyValue& value) {
@@ -87,8 +89,8 @@ void setLayerId(PropertyTargets& targets, const PropertyValue& value) {
 }
 
 /// Own, else the layer's, else opaque black.
-Read effectiveColor(const ElementView& view) {
-    return visit(view, [&view](const auto& element) -> Read {
+Of<QRgb> effectiveColor(const ElementView& view) {
+    return visit(view, [&view](const auto& element) -> Of<QRgb> {
         if (element.color)
             return *element.color;
         const drawing::Layer* layer = layerOf(view, element.layerId);
@@ -113,8 +115,8 @@ constexpr bool hasWeight = std::is_base_of_v<drawing::ElementLineWeight, K>;
 constexpr unsigned kWeightKinds = LineKind | CircleKind | MeasurementKind;
 
 /// Own, else the layer's, else 1.
-Read effectiveWeight(const ElementView& view) {
-    return visit(view, [&view]<class K>(const K& element) -> Read {
+Of<double> effectiveWeight(const ElementView& view) {
+    return visit(view, [&view]<class K>(const K& element) -> Of<double> {
         if constexpr (hasWeight<K>) {
             if (element.lineWeight)
                 return double(*element.lineWeight);
@@ -143,7 +145,7 @@ void setWeight(PropertyTargets& targets, const PropertyValue& value) {
 
 // Attributes
 
-Read closed(const ElementView& view) {
+Of<bool> closed(const ElementView& view) {
     return view.as<AbstractPolyline>().closed;
 }
 
@@ -160,7 +162,7 @@ bool canClose(const PropertyTargets& targets) {
 
 /// A point's field: its value, and a setter of its type.
 template <auto field>
-Read pointField(const ElementView& view) {
+auto pointField(const ElementView& view) -> Of<std::remove_cvref_t<decltype(view.as<Point>().*field)>> {
     return view.as<Point>().*field;
 }
 
@@ -235,7 +237,7 @@ void writeDisplayed(const CsHandler& handler, int axis, double value, Eigen::Vec
 }
 
 template <int axis>
-Read coordinate(const ElementView& view) {
+Of<double> coordinate(const ElementView& view) {
     const Eigen::Vector3f* position = positionOf(view.element, view.kind, view.selectedVertex);
     if (!position)
         return std::nullopt;
@@ -263,7 +265,7 @@ void setCoordinate(PropertyTargets& targets, const PropertyValue& value) {
     });
 }
 
-Read radius(const ElementView& view) {
+Of<double> radius(const ElementView& view) {
     return double(view.as<Circle>().radius);
 }
 
@@ -356,8 +358,8 @@ ComputedText typeRow(const PropertyDescriptor&, const PropertyTargets& targets) 
 
 // Display
 
-Read fontSize(const ElementView& view) {
-    return visit(view, []<class K>(const K& element) -> Read {
+Of<int> fontSize(const ElementView& view) {
+    return visit(view, []<class K>(const K& element) -> Of<int> {
         if constexpr (std::is_base_of_v<drawing::ElementFontSize, K>)
             return element.fontSize.value_or(cad::kDefaultFontSize);
         return std::nullopt;
@@ -373,7 +375,7 @@ void setFontSize(PropertyTargets& targets, const PropertyValue& value) {
 }
 
 template <cad::MeasurementFlag flag>
-Read measurementFlag(const ElementView& view) {
+Of<bool> measurementFlag(const ElementView& view) {
     return view.as<Measurement>().*cad::kMeasurementFlags[std::size_t(flag)];
 }
 
@@ -388,7 +390,7 @@ void setMeasurementFlag(PropertyTargets& targets, const PropertyValue& value) {
 
 // The table
 
-template <ElementRead read>
+template <auto read>
 PropertyState foldOf(const PropertyTargets& targets, unsigned kinds) {
     return targets.state<read>(kinds);
 }
@@ -414,7 +416,7 @@ struct Row {
         Showing showing = Showing::All)
         : d{.key = key, .label = label, .group = group, .sources = sources, .kinds = kinds, .showing = showing} {}
 
-    template <ElementRead get>
+    template <auto get>
     Row& edits(EditorKind editor, void (*set)(PropertyTargets&, const PropertyValue&)) {
         d.editor = editor;
         d.get = foldOf<get>;
@@ -427,7 +429,7 @@ struct Row {
         d.set = set;
         return *this;
     }
-    template <ElementRead own>
+    template <auto own>
     Row& owns() {
         d.own = foldOf<own>;
         return *this;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -102,8 +103,9 @@ struct PropertySum {
     Status status() const;
 };
 
-/// Of one element: its value, or none where it has none (no selected vertex, say).
-using ElementRead = std::optional<PropertyValue> (*)(const ElementView&);
+/// Of one element: its value, one that a `PropertyValue` holds, or none where it has none (no selected vertex, say).
+template <class T>
+using ElementRead = std::optional<T> (*)(const ElementView&);
 /// Adds one element's share to a sum, or its failure; an element without a share adds nothing.
 using ElementShare = void (*)(const ElementView&, PropertySum&);
 /// Writes one element, of the given kind, whose offsets count from `frame`.
@@ -128,16 +130,26 @@ public:
     const CsHandler& handler() const { return *m_handler; }
     MorvaneGeometryData& data() const;
 
-    /// Of the elements of `kinds`, what `read` gives. A template, so that the walk over a large selection calls
-    /// `read` directly.
-    template <ElementRead read>
+    /// Of the elements of `kinds`, what `read` (an `ElementRead`) gives. A template, so that the walk over a large
+    /// selection calls `read` directly and compares its values as they are.
+    template <auto read>
     PropertyState state(unsigned kinds) const {
-        return kept(m_states, std::make_pair(read, kinds), [&] {
+        static const char key = 0;
+        return kept(m_states, std::make_pair(static_cast<const void*>(&key), kinds), [&] {
+            using T = typename std::invoke_result_t<decltype(read), const ElementView&>::value_type;
+            std::optional<T> first;
             PropertyState state;
-            forEach(kinds, [&state](const ElementView& view) {
-                if (const std::optional<PropertyValue> value = read(view))
-                    state.add(*value);
+            forEach(kinds, [&](const ElementView& view) {
+                const std::optional<T> value = read(view);
+                if (!value)
+                    return;
+                if (state.count++ == 0)
+                    first = value;
+                else if (!state.mixed && !(*value == *first))
+                    state.mixed = true;
             });
+            if (first)
+                state.value = PropertyValue(*first);
             return state;
         });
     }
@@ -211,6 +223,7 @@ private:
     std::vector<int> m_circles;
     std::vector<int> m_points;
     std::vector<int> m_measurements;
-    mutable std::map<std::pair<ElementRead, unsigned>, PropertyState> m_states;
+    /// Keyed by a tag of each read.
+    mutable std::map<std::pair<const void*, unsigned>, PropertyState> m_states;
     mutable std::map<std::pair<ElementShare, unsigned>, PropertySum> m_sums;
 };
