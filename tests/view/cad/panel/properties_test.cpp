@@ -1,4 +1,4 @@
-/// The property panel of the CAD tab: its managers over a drawing at map coordinates, its rows in every situation,
+/// The property panel of the CAD tab: its targets over a drawing at map coordinates, its rows in every situation,
 /// and edits made through its editors with real events.
 #include "core/settings/languages.h"
 #include "crs/crs.h"
@@ -9,12 +9,11 @@
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/layer_list_model.h"
 #include "view/cad/panel/layers_tree_view.h"
-#include "view/cad/panel/properties/item_property_managers.h"
 #include "view/cad/panel/properties/line_weight_widget.h"
 #include "view/cad/panel/properties/point_code_widgets.h"
+#include "view/cad/panel/properties/property_descriptors.h"
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/panel/properties/property_value_delegate.h"
-#include "view/cad/panel/properties/selection_property_manager.h"
 #include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
@@ -112,11 +111,13 @@ protected:
         controller->applyAreaSelection(false, lines, circles, points, measurements);
     }
 
-    PropertyManagerSelection selection(const std::set<int>& lines, const std::set<int>& circles,
-                                       const std::set<int>& points, const std::set<int>& measurements) {
+    std::shared_ptr<PropertyTargets> selection(const std::set<int>& lines, const std::set<int>& circles,
+                                               const std::set<int>& points, const std::set<int>& measurements) {
         select(lines, circles, points, measurements);
-        return PropertyManagerSelection(controller, &handler);
+        return targets();
     }
+
+    std::shared_ptr<PropertyTargets> targets() const { return PropertyTargets::of(controller, &handler); }
 
     support::FakeHost host;
     MorvaneProject::Ptr project = host.project();
@@ -124,105 +125,115 @@ protected:
     CsHandler handler = CsHandler::metric();
 };
 
-// Managers
+/// What the row of `key` reads over the targets.
+PropertyState state(const std::shared_ptr<PropertyTargets>& targets, const char* key) {
+    return propertyDescriptor(key).state(*targets);
+}
+
+PropertySum sum(const std::shared_ptr<PropertyTargets>& targets, const char* key) {
+    return propertyDescriptor(key).sum(*targets);
+}
+
+// Targets
 
 TEST_F(Panel, SumsLengthsAndAreasOfClosedOutlinesOnly) {
     {
         const auto square = selection({}, {}, {}, {0});
-        EXPECT_NEAR(square.length3d(), 40, 1e-3);
-        EXPECT_EQ(square.area3d().status, PropertyManager::MeasureResult::Valid);
-        EXPECT_NEAR(square.area3d().value, 100, 1e-3);
-        EXPECT_NEAR(square.area2d().value, 86.603, 1e-3);
+        EXPECT_NEAR(sum(square, "total_length_3d").value, 40, 1e-3);
+        EXPECT_EQ(sum(square, "total_area_3d").status(), PropertySum::Valid);
+        EXPECT_NEAR(sum(square, "total_area_3d").value, 100, 1e-3);
+        EXPECT_NEAR(sum(square, "total_area_2d").value, 86.603, 1e-3);
     }
     // An open measurement adds its length but no area.
     const auto both = selection({}, {}, {}, {0, 1});
-    EXPECT_NEAR(both.length3d(), 45, 1e-3);
-    EXPECT_NEAR(both.area3d().value, 100, 1e-3);
-    EXPECT_NEAR(both.area2d().value, 86.603, 1e-3);
-    EXPECT_EQ(both.closedState(), TristateMixed);
-    EXPECT_EQ(selection({}, {}, {}, {1}).area3d().status, PropertyManager::MeasureResult::Nothing);
+    EXPECT_NEAR(sum(both, "total_length_3d").value, 45, 1e-3);
+    EXPECT_NEAR(sum(both, "total_area_3d").value, 100, 1e-3);
+    EXPECT_NEAR(sum(both, "total_area_2d").value, 86.603, 1e-3);
+    EXPECT_EQ(tristateOf(state(both, "closed")), TristateMixed);
+    EXPECT_EQ(sum(selection({}, {}, {}, {1}), "total_area_3d").status(), PropertySum::Nothing);
 
     // A closed outline that cannot be triangulated makes the total unknown, whatever the others give.
     data().addLine(polyline({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true), kOrigin);
     const auto crossing = selection({0, 2}, {}, {}, {});
-    EXPECT_EQ(crossing.area2d().status, PropertyManager::MeasureResult::Incalculable);
-    EXPECT_NEAR(selection({0}, {}, {}, {}).area2d().value, 100, 1e-9);
+    EXPECT_EQ(sum(crossing, "total_area_2d").status(), PropertySum::Incalculable);
+    EXPECT_NEAR(sum(selection({0}, {}, {}, {}), "total_area_2d").value, 100, 1e-9);
 }
 
 TEST_F(Panel, CommonValuesOfASelection) {
     const auto circles = selection({}, {0, 1}, {}, {});
-    EXPECT_EQ(circles.circleRadius(), -1.0f);
-    EXPECT_NEAR(circles.circumference(), 2 * std::numbers::pi * 4, 1e-5);
-    EXPECT_EQ(circles.coordinate(1), kOrigin.y() + 5);
-    EXPECT_FALSE(circles.coordinate(0));
-    EXPECT_THROW(circles.coordinate(3), std::logic_error);
+    EXPECT_TRUE(state(circles, "radius").mixed);
+    EXPECT_NEAR(sum(circles, "circumference").value, 2 * std::numbers::pi * 4, 1e-5);
+    EXPECT_EQ(state(circles, "center_y").single<double>(), kOrigin.y() + 5);
+    EXPECT_FALSE(state(circles, "center_x").single<double>());
+    EXPECT_THROW(propertyDescriptor("center_w"), std::logic_error);
 
     const auto lines = selection({0, 1}, {}, {}, {});
-    EXPECT_EQ(lines.layerId(), -1);
-    EXPECT_EQ(lines.colorMode(), PropertyManager::ByLayerValue);
-    EXPECT_EQ(lines.lineWeightMode(), PropertyManager::ByLayerValue);
-    EXPECT_EQ(lines.lineWeight(), -1.0f); // 1.0 on the default layer, 0.5 on "kerbs"
-    EXPECT_FALSE(lines.color());
+    EXPECT_FALSE(state(lines, "layer").single<int>());
+    EXPECT_EQ(valueMode(propertyDescriptor("color"), *lines), ValueMode::ByLayer);
+    EXPECT_EQ(valueMode(propertyDescriptor("line_weight"), *lines), ValueMode::ByLayer);
+    EXPECT_EQ(commonLineWeight(propertyDescriptor("line_weight"), *lines),
+              -1.0f); // 1.0 on the default layer, 0.5 on "kerbs"
+    EXPECT_FALSE(state(lines, "color").single<QRgb>());
 
     const auto points = selection({}, {}, {0, 1}, {});
-    EXPECT_EQ(points.pointCode(), QString("TREE"));
-    EXPECT_FALSE(points.pointName());
-    EXPECT_EQ(points.lineWeightMode(), PropertyManager::NoValue);
-    EXPECT_EQ(points.color(), cad::kFallbackColor);
-    EXPECT_EQ(points.fontSize(), 10);
+    EXPECT_EQ(state(points, "code").single<QString>(), QString("TREE"));
+    EXPECT_FALSE(state(points, "name").single<QString>());
+    EXPECT_EQ(valueMode(propertyDescriptor("line_weight"), *points), ValueMode::None);
+    EXPECT_EQ(state(points, "color").single<QRgb>(), cad::kFallbackColor);
+    EXPECT_EQ(state(points, "font_size").single<int>(), 10);
 }
 
 TEST_F(Panel, SelectionSkipsElementsThatAreGone) {
-    auto manager = selection({0, 1}, {}, {}, {});
+    auto targets = selection({0, 1}, {}, {}, {});
     data().removeLine(1);
-    EXPECT_NEAR(manager.length2d(), 40, 1e-9);
-    manager.setClosed(false);
+    EXPECT_NEAR(sum(targets, "total_length_2d").value, 40, 1e-9);
+    propertyDescriptor("closed").set(*targets, false);
     EXPECT_FALSE(data().lines()[0].closed);
     EXPECT_EQ(data().lines().size(), 1);
 }
 
 TEST_F(Panel, SelectionWritesEachKindWithOneSignalPair) {
     select({0, 1}, {}, {0, 1}, {});
-    auto manager = std::make_shared<PropertyManagerSelection>(controller, &handler);
+    const auto targets = this->targets();
     std::vector<std::string> order;
     QObject::connect(&data(), &MorvaneGeometryData::geomDataModelChanged, [&] { order.emplace_back("data"); });
     QObject::connect(controller.get(), &cad::Controller::currentItemChanged, [&] { order.emplace_back("item"); });
-    manager->setColor(qRgb(255, 0, 0));
+    propertyDescriptor("color").set(*targets, QRgb(qRgb(255, 0, 0)));
     EXPECT_THAT(order, testing::ElementsAre("data", "item", "data", "item"));
     EXPECT_EQ(data().points()[1].color, qRgb(255, 0, 0));
     order.clear();
-    manager->setLineWeight(0.7f);
-    manager->setLayerId(-1);
+    propertyDescriptor("line_weight").set(*targets, double(0.7f));
+    propertyDescriptor("layer").set(*targets, -1);
     EXPECT_THAT(order, testing::ElementsAre("data", "item"));
 }
 
-TEST_F(Panel, ItemAndToolManagersAnswerForWhatTheyLack) {
+TEST_F(Panel, ItemAndToolTargetsAnswerForWhatTheyLack) {
     controller->setCurrentTool(cad::Controller::DrawPoint);
     controller->toolProperties().setPointCode("MH");
-    const PropertyManagerTool tool(controller.get());
-    EXPECT_TRUE(tool.isPoint(true));
-    EXPECT_FALSE(tool.isLine(false));
-    EXPECT_EQ(tool.managerKind(), PropertyManager::ToolManager);
-    EXPECT_EQ(tool.closedState(), TristateNo);
-    EXPECT_EQ(tool.area2d().status, PropertyManager::MeasureResult::Incalculable);
-    EXPECT_EQ(tool.pointName(), QString());
-    EXPECT_EQ(tool.pointCode(), QString("MH"));
-    EXPECT_FALSE(tool.coordinate(0));
-    EXPECT_EQ(tool.vertexCount(), 0);
+    const auto tool = targets();
+    EXPECT_TRUE(tool->onlyOf(PointKind));
+    EXPECT_FALSE(tool->kinds() & LineKind);
+    EXPECT_EQ(tool->source(), ToolSource);
+    EXPECT_EQ(tristateOf(state(tool, "closed")), TristateNo);
+    EXPECT_EQ(sum(tool, "area_2d").status(), PropertySum::Nothing);
+    EXPECT_EQ(state(tool, "name").single<QString>(), QString());
+    EXPECT_EQ(state(tool, "code").single<QString>(), QString("MH"));
+    EXPECT_FALSE(propertyDescriptor("point_x").showsFor(*tool));
+    EXPECT_EQ(tool->vertexCount(), 0);
 
     controller->editPoint(false, 1);
-    PropertyManagerItem item(&controller->currentItem(), &handler);
-    EXPECT_EQ(item.vertexCount(), 1);
-    EXPECT_EQ(item.selectedVertex(), 0);
-    EXPECT_EQ(item.coordinate(0), kOrigin.x() + 2);
-    EXPECT_THROW(item.coordinate(5), std::logic_error);
-    item.setCoordinate(2, kOrigin.z() + 0.25);
+    const auto item = targets();
+    EXPECT_FALSE(propertyDescriptor("vertex").showsFor(*item));
+    EXPECT_EQ(item->selectedVertex(), -1);
+    EXPECT_EQ(state(item, "point_x").single<double>(), kOrigin.x() + 2);
+    EXPECT_THROW(propertyDescriptor("point_w"), std::logic_error);
+    propertyDescriptor("point_z").set(*item, kOrigin.z() + 0.25);
     EXPECT_EQ(data().points()[1].location, Eigen::Vector3f(2, 1, 0.25f));
 
     controller->editMeasurement(false, 1);
-    EXPECT_EQ(item.area3d().status, PropertyManager::MeasureResult::Incalculable);
+    EXPECT_EQ(sum(targets(), "area_3d").status(), PropertySum::Nothing);
     controller->editMeasurement(false, 0);
-    EXPECT_NEAR(item.area3d().value, 100, 1e-3);
+    EXPECT_NEAR(sum(targets(), "area_3d").value, 100, 1e-3);
 }
 
 // Rows
@@ -582,6 +593,33 @@ TEST_F(PanelView, ScreenshotsOfTheOtherKinds) {
     EXPECT_TRUE(rawKeysOnShow(view).isEmpty());
 }
 
+/// The panel over a line, a point, a mixed selection and a measurement, in English and in German, to be looked at.
+TEST_F(PanelView, ScreenshotsInTwoLanguages) {
+    const std::pair<const char*, std::function<void()>> situations[] = {
+        {"line", [&] { controller->editLine(false, 0); }},
+        {"point", [&] { controller->editPoint(false, 0); }},
+        {"mixed_selection", [&] { select({1}, {0}, {0}, {1}); }},
+        {"measurement", [&] { controller->editMeasurementVertex(false, 0, 2); }},
+        {"measurements_selection",
+         [&] {
+             select({}, {}, {}, {0, 1});
+         }},
+    };
+    for (const char* language : {"en", "de"}) {
+        RunningLanguage running;
+        if (QString(language) == "de")
+            running.load(":/translations/i18n_de.qm");
+        QvCadPropertiesTreeView view(&handler, controller, project);
+        open(view);
+        for (const auto& [name, enter] : situations) {
+            enter();
+            processEvents();
+            EXPECT_GT(view.propertyModel()->rowCount(), 0) << name;
+            screenshot(view, QString("panel_%1_%2").arg(name, language));
+        }
+    }
+}
+
 TEST_F(PanelView, CustomColourComesFromTheColourDialog) {
     controller->editLine(false, 1);
     QvCadPropertiesTreeView view(&handler, controller, project);
@@ -612,7 +650,7 @@ TEST_F(PanelView, CustomColourComesFromTheColourDialog) {
 }
 
 TEST_F(Panel, LineWeightEditorTellsWhatTheUserChose) {
-    QvLineWeightWidget mixed(std::nullopt, -1, PropertyManager::MixedValue);
+    QvLineWeightWidget mixed(std::nullopt, -1, ValueMode::Mixed);
     show(mixed);
     auto& spin = find<QDoubleSpinBox>(mixed);
     EXPECT_EQ(spin.text(), "(Mixed)");
@@ -623,7 +661,7 @@ TEST_F(Panel, LineWeightEditorTellsWhatTheUserChose) {
     EXPECT_FALSE(mixed.value().isValid());
     EXPECT_EQ(spin.text(), "(By layer)");
 
-    QvLineWeightWidget custom(0.35f, 1.0f, PropertyManager::CustomValue);
+    QvLineWeightWidget custom(0.35f, 1.0f, ValueMode::Custom);
     show(custom);
     EXPECT_TRUE(find<QCheckBox>(custom).isChecked());
     EXPECT_EQ(find<QDoubleSpinBox>(custom).text(), "0.35 (Custom)");
@@ -636,11 +674,11 @@ TEST_F(Panel, PointCodeEditorReportsAnUntouchedCode) {
     QSignalSpy commits(&editor, &QvPointCodeWidget::closeAndCommit);
     auto& combo = find<QComboBox>(editor);
     EXPECT_EQ(combo.currentText(), "KERB");
-    EXPECT_TRUE(editor.value().value<Model::PointCodeItem::EditType>().unchanged);
+    EXPECT_TRUE(editor.value().value<PointCodeEdit>().unchanged);
     hitKey(*combo.lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(commits.count(), 0);
     typeText(*combo.lineEdit(), "WALL");
-    const auto edit = editor.value().value<Model::PointCodeItem::EditType>();
+    const auto edit = editor.value().value<PointCodeEdit>();
     EXPECT_FALSE(edit.unchanged);
     EXPECT_EQ(edit.code, "WALL");
 }

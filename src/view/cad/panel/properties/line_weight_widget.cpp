@@ -1,6 +1,6 @@
 #include "view/cad/panel/properties/line_weight_widget.h"
 
-#include "view/cad/panel/properties/property_manager.h"
+#include "view/cad/panel/properties/property_descriptors.h"
 #include "view/widgets/controls/number_fields.h"
 
 #include <QApplication>
@@ -18,19 +18,19 @@ QString text(const char* key) {
 
 } // namespace
 
-QvLineWeightWidget::QvLineWeightWidget(std::optional<float> value, float layerWeight, int mode, QWidget* parent,
+QvLineWeightWidget::QvLineWeightWidget(std::optional<float> value, float layerWeight, ValueMode mode, QWidget* parent,
                                        Qt::WindowFlags flags)
     : QWidget(parent, flags),
       m_checkBox(new QCheckBox(this)),
       m_spinBox(new DecimalField(this)),
       m_customValue(value.value_or(1.0f)),
       m_layerValue(layerWeight) {
-    if (value && mode == PropertyManager::ByLayerValue) {
+    if (value && mode == ValueMode::ByLayer) {
         m_layerValue = *value;
         m_customValue = 1.0f;
     }
     m_checkBox->setToolTip(text("line_weight_tooltip"));
-    m_checkBox->setChecked(mode == PropertyManager::CustomValue && value);
+    m_checkBox->setChecked(mode == ValueMode::Custom && value);
     m_checkBox->installEventFilter(this);
     m_spinBox->setDecimals(2);
     m_spinBox->setRange(0, 10);
@@ -50,7 +50,7 @@ QvLineWeightWidget::QvLineWeightWidget(std::optional<float> value, float layerWe
 
     connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
         m_changed = true;
-        applyMode(true, checked ? PropertyManager::CustomValue : PropertyManager::ByLayerValue);
+        applyMode(true, checked ? ValueMode::Custom : ValueMode::ByLayer);
     });
     connect(m_spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double weight) {
         m_changed = true;
@@ -66,21 +66,21 @@ QVariant QvLineWeightWidget::value() const {
     return {};
 }
 
-void QvLineWeightWidget::applyMode(bool enabled, int mode) {
+void QvLineWeightWidget::applyMode(bool enabled, ValueMode mode) {
     const QSignalBlocker blocker(m_spinBox);
     switch (mode) {
-    case PropertyManager::MixedValue:
+    case ValueMode::Mixed:
         m_spinBox->setSpecialValueText(QStringLiteral("(%1)").arg(text("line_weight_mixed"), 0, QChar(' ')));
         m_spinBox->setEnabled(false);
         m_spinBox->setValue(m_spinBox->minimum());
         break;
-    case PropertyManager::CustomValue:
+    case ValueMode::Custom:
         m_spinBox->setSpecialValueText({});
         m_spinBox->setEnabled(enabled);
         m_spinBox->setSuffix(QStringLiteral(" (%1)").arg(text("line_weight_custom"), 0, QChar(' ')));
         m_spinBox->setValue(m_customValue);
         break;
-    case PropertyManager::ByLayerValue:
+    case ValueMode::ByLayer:
         m_spinBox->setEnabled(false);
         if (m_layerValue >= 0) {
             m_spinBox->setSpecialValueText({});

@@ -7,14 +7,15 @@
 #include <optional>
 
 class QCheckBox;
+enum class ValueMode : int;
 class QDoubleSpinBox;
 
 class QvLineWeightWidget : public QWidget {
     Q_OBJECT
 
 public:
-    /// `layerWeight` is negative when there is no single layer; `mode` a `PropertyManager::ValueMode`.
-    QvLineWeightWidget(std::optional<float> value, float layerWeight, int mode, QWidget* parent = nullptr,
+    /// `layerWeight` is negative when there is no single layer.
+    QvLineWeightWidget(std::optional<float> value, float layerWeight, ValueMode mode, QWidget* parent = nullptr,
                        Qt::WindowFlags flags = {});
 
     /// -1.0 when nothing was changed; the weight when the box is checked; an invalid value for "by layer".
@@ -28,7 +29,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void applyMode(bool enabled, int mode);
+    void applyMode(bool enabled, ValueMode mode);
 
     QCheckBox* m_checkBox;
     QDoubleSpinBox* m_spinBox;

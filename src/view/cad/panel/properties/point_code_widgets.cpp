@@ -2,7 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "project/project.h"
-#include "view/cad/panel/properties/property_list_model.h"
+#include "view/cad/panel/properties/property_descriptors.h"
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
 #include "view/widgets/controls/icon_buttons.h"
@@ -297,8 +297,7 @@ QvPointCodeWidget::QvPointCodeWidget(const QString& code, QWidget* parent, Qt::W
 }
 
 QVariant QvPointCodeWidget::value() const {
-    return QVariant::fromValue(
-        GeomDataPropertyListModel::PointCodeItem::EditType{m_comboBox->currentText(), !m_changed});
+    return QVariant::fromValue(PointCodeEdit{m_comboBox->currentText(), !m_changed});
 }
 
 bool QvPointCodeWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -105,7 +105,7 @@ class QvPointCodeWidget : public QWidget {
 public:
     QvPointCodeWidget(const QString& code, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
-    /// A `GeomDataPropertyListModel::PointCodeItem::EditType`, unchanged while the text was not touched.
+    /// A `PointCodeEdit`, unchanged while the text was not touched.
     QVariant value() const;
 
 Q_SIGNALS:

@@ -2,13 +2,14 @@
 /// edits its value) over the controller's current item, its selection or the active drawing tool's template.
 ///
 /// Every signal of the controller that may change what is shown rebuilds the whole tree (`buildRows`), one model
-/// reset each; the rows of a build share one `PropertyManager`, and all but the computed rows (type, lengths, areas,
-/// circumference) ask it on every read. Edits go through the manager, whose signals rebuild the tree. Coordinates
-/// and lengths are shown in the units of the handler, with the CAD decimal places of the application settings.
+/// reset each: a group for each group of the descriptor table that has a row for the targets, and in it those rows
+/// in the table's order. The rows of a build share one `PropertyTargets` and ask it on every read. Edits go through
+/// the targets, whose signals rebuild the tree. Coordinates and lengths are shown in the units of the handler, with
+/// the CAD decimal places of the application settings.
 /// GUI thread only.
 #pragma once
 
-#include "view/cad/panel/properties/property_manager.h"
+#include "view/cad/panel/properties/property_descriptors.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -27,8 +28,8 @@ class GeomDataPropertyListModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    using PropertyManager = ::PropertyManager;
-    using Tristate = PropertyTristate;
+    /// Of column 1: the row's `EditorKind`, as an int; none for a group.
+    static constexpr int EditorRole = Qt::UserRole + 1;
 
     class Item {
     public:
@@ -59,8 +60,6 @@ public:
         std::vector<std::unique_ptr<Item>> m_children;
     };
 
-    class RootItem : public Item {};
-
     class GroupItem : public Item {
     public:
         GroupItem(Item* parent, QString text) : Item(parent), m_text(std::move(text)) {}
@@ -70,216 +69,22 @@ public:
         QString m_text;
     };
 
-    /// A read-only computed row; it shows `altText` in italics when it is not valid.
-    class PlainTextItem : public Item {
+    /// A row of the descriptor table over the targets of one build.
+    class PropertyItem : public Item {
     public:
-        PlainTextItem(Item* parent, QString name, QString text, bool valid, QString altText);
+        PropertyItem(Item* parent, std::shared_ptr<PropertyTargets> targets, const PropertyDescriptor& descriptor)
+            : Item(parent), m_targets(std::move(targets)), m_descriptor(descriptor) {}
         Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
         QVariant data(int column, int role) const override;
+        /// Refuses a radius that is not positive and a length or coordinate that a float cannot hold.
+        bool setData(int column, const QVariant& value, int role) override;
 
     private:
-        QString m_name;
-        QString m_text;
-        bool m_valid;
-        QString m_altText;
-    };
+        QString label(int role) const;
+        QVariant value(int role) const;
 
-    /// An item with a manager: a row that reads and writes the selection through its `PropertyManager`.
-    class ItemWmngr : public Item {
-    public:
-        ItemWmngr(Item* parent, std::shared_ptr<PropertyManager> manager)
-            : Item(parent), m_manager(std::move(manager)) {}
-        QVariant data(int column, int role) const override;
-
-    protected:
-        virtual QString label() const = 0;
-        virtual QVariant value(int role) const = 0;
-        PropertyManager& manager() const { return *m_manager; }
-        /// A reference that outlives the rebuild which a setter causes: after the call no member may be touched.
-        std::shared_ptr<PropertyManager> keepManager() const { return m_manager; }
-
-    private:
-        std::shared_ptr<PropertyManager> m_manager;
-    };
-
-    class LayerItem : public ItemWmngr {
-    public:
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class ColorItem : public ItemWmngr {
-    public:
-        struct EditType {
-            int layerId = 0;
-            std::optional<QRgb> color;
-            bool mixed = false;
-            int mode = 0;
-        };
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class LineWeightItem : public ItemWmngr {
-    public:
-        struct EditType {
-            int layerId = 0;
-            std::optional<float> lineWeight;
-            bool mixed = false;
-            int mode = 0;
-        };
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class OptionItem : public ItemWmngr {
-    public:
-        enum Kind : int {
-            Closed = 0,
-            Azimuth = 1,
-            Distance2d = 2,
-            Distance3d = 3,
-            Area2d = 4,
-            Area3d = 5,
-            Slope = 6,
-            Angle2d = 7,
-            TotalDistance2d = 8,
-            TotalDistance3d = 9,
-            DeltaHeight = 10,
-            PointName = 11,
-            PointHeight = 12,
-            PointCode = 13,
-        };
-        OptionItem(Item* parent, std::shared_ptr<PropertyManager> manager, Kind kind)
-            : ItemWmngr(parent, std::move(manager)), m_kind(kind) {}
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-        Kind kind() const { return m_kind; }
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-
-    private:
-        int state() const;
-        Kind m_kind;
-    };
-
-    class VertexSelectedItem : public ItemWmngr {
-    public:
-        struct EditType {
-            int selectedVertex = -1;
-            int vertexCount = 0;
-        };
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class FontSizeItem : public ItemWmngr {
-    public:
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class PointNameItem : public ItemWmngr {
-    public:
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    class PointCodeItem : public ItemWmngr {
-    public:
-        struct EditType {
-            QString code;
-            bool unchanged = false;
-        };
-        using ItemWmngr::ItemWmngr;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-    };
-
-    /// A row edited as a length with a unit.
-    class DistanceItemBase : public ItemWmngr {
-    public:
-        struct EditType {
-            double value = -1.0; ///< In the displayed unit.
-            QString unit;
-        };
-        using ItemWmngr::ItemWmngr;
-    };
-
-    class CircleRadiusItem : public DistanceItemBase {
-    public:
-        CircleRadiusItem(Item* parent, std::shared_ptr<PropertyManager> manager, const CsHandler* handler)
-            : DistanceItemBase(parent, std::move(manager)), m_handler(handler) {}
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        /// Refuses a radius that is not positive or that a float cannot hold.
-        bool setData(int column, const QVariant& value, int role) override;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-
-    private:
-        const CsHandler* m_handler;
-    };
-
-    /// One displayed coordinate (axis 0, 1 or 2 of the handler) of the vertex, centre or location.
-    class CoordItemBase : public DistanceItemBase {
-    public:
-        CoordItemBase(Item* parent, std::shared_ptr<PropertyManager> manager, int axis, const CsHandler* handler)
-            : DistanceItemBase(parent, std::move(manager)), m_axis(axis), m_handler(handler) {}
-        QVariant data(int column, int role) const override;
-        Qt::ItemFlags flags(int column, Qt::ItemFlags defaultFlags) const override;
-        /// Refuses a value that a float cannot hold.
-        bool setData(int column, const QVariant& value, int role) override;
-
-        virtual bool hasCoordinate() const;
-        virtual bool isEditable() const { return true; }
-        virtual QString rowPrefix() const;
-        virtual QString noValueText() const;
-
-    protected:
-        QString label() const override;
-        QVariant value(int role) const override;
-
-    private:
-        int m_axis;
-        const CsHandler* m_handler;
+        std::shared_ptr<PropertyTargets> m_targets;
+        const PropertyDescriptor& m_descriptor;
     };
 
     /// Keeps the handler, which must outlive the model, and shares the controller and the project.
@@ -290,8 +95,8 @@ public:
     /// Throws every row away and builds the rows that fit the controller's state.
     void buildRows();
 
-    /// The manager of the current build, if any.
-    std::shared_ptr<PropertyManager> manager() const { return m_manager.lock(); }
+    /// The targets of the current build, if any.
+    std::shared_ptr<PropertyTargets> targets() const { return m_targets.lock(); }
 
     int columnCount(const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -315,13 +120,6 @@ private:
     const CsHandler* m_handler;
     std::shared_ptr<cad::Controller> m_controller;
     std::shared_ptr<MorvaneProject> m_project;
-    std::unique_ptr<RootItem> m_root;
-    std::weak_ptr<PropertyManager> m_manager;
+    std::unique_ptr<Item> m_root;
+    std::weak_ptr<PropertyTargets> m_targets;
 };
-
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::Tristate)
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::ColorItem::EditType)
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::LineWeightItem::EditType)
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::DistanceItemBase::EditType)
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::PointCodeItem::EditType)
-Q_DECLARE_METATYPE(GeomDataPropertyListModel::VertexSelectedItem::EditType)

@@ -1,178 +1,370 @@
 #include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
-#include "view/cad/panel/properties/item_property_managers.h"
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/panel/properties/property_texts.h"
-#include "view/cad/panel/properties/selection_property_manager.h"
-#include "view/cad/tools/controller.h"
+
+#include <QFont>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 using property_texts::text;
 using Model = GeomDataPropertyListModel;
 
 namespace {
 
-std::shared_ptr<PropertyManager> chooseManager(const std::shared_ptr<cad::Controller>& controller,
-                                               const CsHandler* handler) {
-    if (!controller->isCurrentItemEmpty())
-        return std::make_shared<PropertyManagerItem>(&controller->currentItem(), handler);
-    if (controller->isSelectionTool()) {
-        for (const auto& [kind, indices] : controller->selection())
-            if (!indices.empty())
-                return std::make_shared<PropertyManagerSelection>(controller, handler);
-        return nullptr;
-    }
-    if (controller->toolProperties().isActive())
-        return std::make_shared<PropertyManagerTool>(controller.get());
-    return nullptr;
+QFont italicFont(bool italic) {
+    QFont font;
+    font.setItalic(italic);
+    return font;
 }
 
-/// What one build knows of its manager, asked once.
-struct Situation {
-    explicit Situation(const PropertyManager& m)
-        : kind(m.managerKind()),
-          onlyLines(m.isLine(true)),
-          onlyCircles(m.isCircle(true)),
-          onlyPoints(m.isPoint(true)),
-          onlyMeasurements(m.isMeasurement(true)),
-          anyLines(m.isLine(false)),
-          anyCircles(m.isCircle(false)),
-          anyPoints(m.isPoint(false)),
-          anyMeasurements(m.isMeasurement(false)) {}
-
-    bool isItem() const { return kind == PropertyManager::ItemManager; }
-    bool isSelection() const { return kind == PropertyManager::SelectionManager; }
-    bool isElement() const { return isItem() || isSelection(); }
-    /// Lines and measurements, with no point and no circle.
-    bool onlyPolylines() const { return (anyLines || anyMeasurements) && !anyPoints && !anyCircles; }
-    bool onlyOnePolylineKind() const { return onlyLines || onlyMeasurements; }
-
-    int kind;
-    bool onlyLines, onlyCircles, onlyPoints, onlyMeasurements;
-    bool anyLines, anyCircles, anyPoints, anyMeasurements;
-};
-
-QString typeText(const Situation& s) {
-    if (s.onlyLines)
-        return text("item_type_polyline");
-    if (s.onlyCircles)
-        return text("item_type_circle");
-    if (s.onlyPoints)
-        return text("item_type_point");
-    if (s.onlyMeasurements)
-        return text("item_type_measurement");
-    return s.isSelection() ? text("type_mixed") : QString();
+bool isLabelRole(int role) {
+    return role == Qt::DisplayRole || role == Qt::ToolTipRole;
 }
 
-/// Builds the rows of one group.
-class Rows {
-public:
-    Rows(Model::Item* root, const QString& title, std::shared_ptr<PropertyManager> manager)
-        : m_root(root), m_manager(std::move(manager)) {
-        m_group = std::make_unique<Model::GroupItem>(root, title);
-    }
-    ~Rows() {
-        if (m_group->childCount() > 0)
-            m_root->append(std::move(m_group));
-    }
+bool isFiniteAsFloat(double value) {
+    return std::isfinite(value) && std::abs(value) <= double(std::numeric_limits<float>::max());
+}
 
-    template <class T, class... Args>
-    void add(Args&&... args) {
-        m_group->append(std::make_unique<T>(m_group.get(), m_manager, std::forward<Args>(args)...));
-    }
-    void addText(const QString& name, const QString& value, bool valid = true, const QString& altText = {}) {
-        m_group->append(std::make_unique<Model::PlainTextItem>(m_group.get(), name, value, valid, altText));
-    }
+QString modeText(ValueMode mode) {
+    static constexpr const char* texts[] = {nullptr, "type_mixed", "item_value_custom", "item_value_by_layer"};
+    const char* key = texts[int(mode)];
+    return key ? text(key) : QString();
+}
 
-private:
-    Model::Item* m_root;
-    std::shared_ptr<PropertyManager> m_manager;
-    std::unique_ptr<Model::GroupItem> m_group;
+QString groupTitle(PropertyGroup group) {
+    static constexpr const char* titles[] = {"parameter_general", "parameter_attributes", "parameter_geometry",
+                                             "parameter_display"};
+    return text(titles[int(group)]);
+}
+
+/// The common layer id, -1 when the targets differ.
+int commonLayer(const PropertyTargets& targets) {
+    return propertyDescriptor("layer").state(targets).single<int>().value_or(-1);
+}
+
+/// The common text; an empty one without targets.
+std::optional<QString> commonText(const PropertyState& state) {
+    if (state.count == 0)
+        return QString();
+    return state.single<QString>();
+}
+
+// The value column of each editor kind
+
+QVariant computedValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::FontRole)
+        return {};
+    const ComputedText computed = d.compute(d, targets);
+    if (role == Qt::FontRole)
+        return italicFont(!computed.valid);
+    return computed.valid ? computed.text : computed.altText;
+}
+
+QVariant layerValue(const PropertyDescriptor&, const PropertyTargets& targets, int role) {
+    const int layer = commonLayer(targets);
+    if (role == Qt::DisplayRole) {
+        const auto& layers = targets.data().layers();
+        const auto found = layers.constFind(layer);
+        return found == layers.constEnd() ? property_texts::mixed() : found->name();
+    }
+    if (role == Qt::EditRole)
+        return layer;
+    return {};
+}
+
+QVariant colorValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DecorationRole && role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const ValueMode mode = valueMode(d, targets);
+    if (role == Qt::DisplayRole)
+        return QStringLiteral("(%1)").arg(modeText(mode));
+    const int layer = commonLayer(targets);
+    const bool mixed = mode == ValueMode::Mixed || (layer == -1 && mode == ValueMode::ByLayer);
+    const std::optional<QRgb> color = d.state(targets).single<QRgb>();
+    if (role == Qt::DecorationRole)
+        return mixed || !color ? Model::mixedColorIcon() : Model::colorIcon(*color);
+    ColorEdit edit;
+    edit.layerId = layer;
+    if (color && mode == ValueMode::Custom)
+        edit.color = color;
+    edit.mixed = mixed;
+    edit.mode = mode;
+    return QVariant::fromValue(edit);
+}
+
+QVariant lineWeightValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const float weight = commonLineWeight(d, targets);
+    const ValueMode mode = valueMode(d, targets);
+    if (role == Qt::DisplayRole) {
+        if (weight < 0 || mode == ValueMode::Mixed)
+            return QStringLiteral("(%1)").arg(modeText(mode));
+        return QStringLiteral("%1 (%2)").arg(plainNumber(weight, 2), modeText(mode));
+    }
+    LineWeightEdit edit;
+    edit.layerId = commonLayer(targets);
+    if (weight >= 0)
+        edit.lineWeight = weight;
+    edit.mixed = weight < 0;
+    edit.mode = mode;
+    return QVariant::fromValue(edit);
+}
+
+QVariant yesNoValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const PropertyTristate state = tristateOf(d.state(targets));
+    if (role == Qt::EditRole)
+        return int(state);
+    if (state == TristateYes)
+        return text("parameter_yes");
+    if (state == TristateNo)
+        return text("parameter_no");
+    return property_texts::mixed();
+}
+
+QVariant vertexValue(const PropertyDescriptor&, const PropertyTargets& targets, int role) {
+    const int selected = targets.selectedVertex();
+    if (role == Qt::DisplayRole)
+        return selected < 0 ? QVariant(text("parameter_vertex_none")) : QVariant(selected + 1);
+    if (role == Qt::EditRole)
+        return QVariant::fromValue(VertexEdit{selected, targets.vertexCount()});
+    return {};
+}
+
+QVariant fontSizeValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const PropertyState state = d.state(targets);
+    const int size = state.count == 0 ? 0 : state.single<int>().value_or(-1);
+    if (role == Qt::DisplayRole)
+        return size == -1 ? QVariant(property_texts::mixed()) : QVariant(size);
+    return size;
+}
+
+QVariant textValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const std::optional<QString> common = commonText(d.state(targets));
+    if (role == Qt::DisplayRole)
+        return common ? *common : property_texts::mixed();
+    return common.value_or(QString());
+}
+
+QVariant lengthValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const UnitSpecification unit = displayUnit(d, targets.handler());
+    const double length = d.state(targets).single<double>().value_or(-1.0);
+    if (role == Qt::DisplayRole)
+        return length < 0 ? property_texts::mixed() : property_texts::withUnit(length / unit.factor, unit.symbol);
+    return QVariant::fromValue(LengthEdit{length < 0 ? 0.0 : length / unit.factor, unit.symbol});
+}
+
+QVariant coordinateValue(const PropertyDescriptor& d, const PropertyTargets& targets, int role) {
+    const bool has = d.isEnabled(targets);
+    if (role == Qt::FontRole)
+        return italicFont(!has);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const QString unit = displayUnit(d, targets.handler()).symbol;
+    const std::optional<double> coordinate = has ? d.state(targets).single<double>() : std::nullopt;
+    if (role == Qt::EditRole)
+        return QVariant::fromValue(LengthEdit{coordinate.value_or(0.0), unit});
+    if (!has)
+        return QStringLiteral("(%1)").arg(text(d.noValue));
+    return coordinate ? property_texts::withUnit(*coordinate, unit) : property_texts::mixed();
+}
+
+// Writing the value column
+
+bool writeColor(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    // A colour travels as unsigned: as an int every opaque colour would be negative, which means "no change".
+    bool isNumber = false;
+    if (value.toDouble(&isNumber) < 0 && isNumber)
+        return true;
+    bool ok = false;
+    const uint color = value.toUInt(&ok);
+    d.set(targets, ok ? PropertyValue(QRgb(color)) : PropertyValue());
+    return true;
+}
+
+bool writeLineWeight(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    bool ok = false;
+    const float weight = value.toFloat(&ok);
+    if (!ok || !value.isValid())
+        d.set(targets, PropertyValue());
+    else if (weight != -1.0f && std::isfinite(weight))
+        d.set(targets, double(weight));
+    return true;
+}
+
+std::optional<int> intOf(const QVariant& value) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+bool writeInt(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    const std::optional<int> number = intOf(value);
+    if (number)
+        d.set(targets, *number);
+    return number.has_value();
+}
+
+bool writeYesNo(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    const std::optional<int> chosen = intOf(value);
+    if (chosen == int(TristateYes) || chosen == int(TristateNo))
+        d.set(targets, chosen == int(TristateYes));
+    return chosen.has_value();
+}
+
+/// A size outside 6 to 20 is dropped.
+bool writeFontSize(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    const std::optional<int> size = intOf(value);
+    if (size && *size >= 6 && *size <= 20)
+        d.set(targets, *size);
+    return true;
+}
+
+bool writeName(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    if (!value.canConvert<QString>())
+        return false;
+    d.set(targets, value.toString());
+    return true;
+}
+
+bool writePointCode(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    if (!value.canConvert<PointCodeEdit>())
+        return false;
+    const PointCodeEdit edit = value.value<PointCodeEdit>();
+    if (!edit.unchanged)
+        d.set(targets, edit.code);
+    return true;
+}
+
+bool writeLength(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    bool ok = false;
+    const double edited = value.toDouble(&ok);
+    if (!ok)
+        return false;
+    const double metres = edited * displayUnit(d, targets.handler()).factor;
+    if (!(metres > 0) || !isFiniteAsFloat(metres) || !(float(metres) > 0))
+        return false;
+    d.set(targets, double(float(metres)));
+    return true;
+}
+
+bool writeCoordinate(const PropertyDescriptor& d, PropertyTargets& targets, const QVariant& value) {
+    bool ok = false;
+    const double coordinate = value.toDouble(&ok);
+    if (!ok || !isFiniteAsFloat(coordinate))
+        return false;
+    d.set(targets, coordinate);
+    return true;
+}
+
+bool refuse(const PropertyDescriptor&, PropertyTargets&, const QVariant&) {
+    return false;
+}
+
+/// How the value column of an editor kind reads and writes the targets.
+struct ValueColumn {
+    EditorKind kind;
+    QVariant (*read)(const PropertyDescriptor&, const PropertyTargets&, int role);
+    bool (*write)(const PropertyDescriptor&, PropertyTargets&, const QVariant&);
 };
+
+/// In the order of `EditorKind`.
+constexpr ValueColumn kValueColumns[] = {
+    {EditorKind::ReadOnly, computedValue, refuse},
+    {EditorKind::Layer, layerValue, writeInt},
+    {EditorKind::Color, colorValue, writeColor},
+    {EditorKind::LineWeight, lineWeightValue, writeLineWeight},
+    {EditorKind::YesNo, yesNoValue, writeYesNo},
+    {EditorKind::Vertex, vertexValue, writeInt},
+    {EditorKind::Length, lengthValue, writeLength},
+    {EditorKind::Coordinate, coordinateValue, writeCoordinate},
+    {EditorKind::Name, textValue, writeName},
+    {EditorKind::PointCode, textValue, writePointCode},
+    {EditorKind::FontSize, fontSizeValue, writeFontSize},
+};
+
+constexpr bool inKindOrder() {
+    for (std::size_t k = 0; k < std::size(kValueColumns); ++k)
+        if (int(kValueColumns[k].kind) != int(k))
+            return false;
+    return std::size(kValueColumns) == std::size_t(EditorKind::FontSize) + 1;
+}
+static_assert(inKindOrder(), "one value column for each editor kind, in its order");
+
+const ValueColumn& valueColumn(EditorKind kind) {
+    return kValueColumns[std::size_t(kind)];
+}
 
 } // namespace
+
+QString Model::PropertyItem::label(int role) const {
+    const QString name = text(m_descriptor.label);
+    if (m_descriptor.editor == EditorKind::Coordinate) {
+        const CsHandler::Axis& axis = m_targets->handler().axis(m_descriptor.axis + 1);
+        return QStringLiteral("%1 %2").arg(name, role == Qt::ToolTipRole ? axis.name : axis.abbreviation);
+    }
+    if (m_descriptor.sign)
+        return QStringLiteral("%1%2").arg(QChar(m_descriptor.sign), name);
+    return name;
+}
+
+QVariant Model::PropertyItem::data(int column, int role) const {
+    if (column == 0)
+        return isLabelRole(role) ? QVariant(label(role)) : QVariant();
+    if (role == EditorRole)
+        return int(m_descriptor.editor);
+    return value(role);
+}
+
+QVariant Model::PropertyItem::value(int role) const {
+    return valueColumn(m_descriptor.editor).read(m_descriptor, *m_targets, role);
+}
+
+Qt::ItemFlags Model::PropertyItem::flags(int column, Qt::ItemFlags defaultFlags) const {
+    if (column != 1)
+        return defaultFlags;
+    if (m_descriptor.editor == EditorKind::ReadOnly || !m_descriptor.isEnabled(*m_targets))
+        return defaultFlags & ~Qt::ItemIsEnabled;
+    return defaultFlags | Qt::ItemIsEditable;
+}
+
+bool Model::PropertyItem::setData(int column, const QVariant& value, int) {
+    if (column != 1)
+        return false;
+    // The rebuild that an edit causes destroys this row: after the call no member may be touched.
+    const std::shared_ptr<PropertyTargets> targets = m_targets;
+    const PropertyDescriptor& descriptor = m_descriptor;
+    return valueColumn(descriptor.editor).write(descriptor, *targets, value);
+}
 
 void GeomDataPropertyListModel::buildRows() {
     beginResetModel();
     m_root->clear();
-    m_manager.reset();
-    const std::shared_ptr<PropertyManager> manager = chooseManager(m_controller, m_handler);
-    if (manager) {
-        m_manager = manager;
-        const PropertyManager& m = *manager;
-        const Situation s(m);
-        const UnitSpecification unit = property_texts::lengthUnit(*m_handler);
-        const auto length = [&unit](double metres) {
-            return property_texts::withUnit(metres / unit.factor, unit.symbol);
-        };
-        const QString areaUnit = unit.symbol + QvUtils::superscriptNumber(2);
-        const auto areaRow = [&](Rows& rows, const char* name, const PropertyManager::MeasureResult& result,
-                                 const QString& reason) {
-            rows.addText(text(name), property_texts::withUnit(result.value / (unit.factor * unit.factor), areaUnit),
-                         result.status == PropertyManager::MeasureResult::Valid, QStringLiteral("(%1)").arg(reason));
-        };
-
-        {
-            Rows general(m_root.get(), text("parameter_general"), manager);
-            general.addText(text("parameter_type"), typeText(s));
-            general.add<LayerItem>();
-            general.add<ColorItem>();
-            if (!s.onlyPoints)
-                general.add<LineWeightItem>();
-        }
-        {
-            Rows attributes(m_root.get(), text("parameter_attributes"), manager);
-            if (s.isElement() && s.onlyPolylines()) {
-                attributes.add<OptionItem>(OptionItem::Closed);
-            } else if (s.isElement() && s.onlyPoints) {
-                attributes.add<PointNameItem>();
-                attributes.add<PointCodeItem>();
+    m_targets.reset();
+    if (const std::shared_ptr<PropertyTargets> targets = PropertyTargets::of(m_controller, m_handler)) {
+        m_targets = targets;
+        Item* group = nullptr;
+        PropertyGroup current = PropertyGroup::General;
+        for (const PropertyDescriptor& descriptor : propertyDescriptors()) {
+            if (!descriptor.showsFor(*targets))
+                continue;
+            if (!group || descriptor.group != current) {
+                group = m_root->append(std::make_unique<GroupItem>(m_root.get(), groupTitle(descriptor.group)));
+                current = descriptor.group;
             }
-        }
-        if (s.isItem() || (s.isSelection() && (s.onlyCircles || s.onlyPoints || s.onlyPolylines()))) {
-            Rows geometry(m_root.get(), text("parameter_geometry"), manager);
-            if (s.isItem() && s.onlyOnePolylineKind())
-                geometry.add<VertexSelectedItem>();
-            if (s.isItem() || s.onlyCircles || s.onlyPoints)
-                for (int axis = 0; axis < 3; ++axis)
-                    geometry.add<CoordItemBase>(axis, m_handler);
-            if (s.onlyCircles) {
-                geometry.add<CircleRadiusItem>(m_handler);
-                if (s.isItem())
-                    geometry.addText(text("parameter_circumference"), length(m.circumference()));
-            }
-            const bool single = s.isItem() && s.onlyOnePolylineKind();
-            const bool total = !single && s.isSelection() && s.onlyPolylines();
-            if (single || total) {
-                geometry.addText(text(single ? "parameter_length_2d" : "parameter_total_length_2d"),
-                                 length(m.length2d()));
-                geometry.addText(text(single ? "parameter_length_3d" : "parameter_total_length_3d"),
-                                 length(m.length3d()));
-                const bool allClosed = m.closedState() == TristateYes;
-                const char* notClosed =
-                    single ? (s.onlyLines ? "parameter_line_not_closed" : "parameter_measurement_not_closed")
-                           : (s.onlyLines ? "parameter_lines_not_closed" : "parameter_measurements_not_closed");
-                areaRow(geometry, single ? "parameter_area_2d" : "parameter_total_area_2d", m.area2d(),
-                        text(allClosed ? "parameter_area_2d_incalculable" : notClosed));
-                if (s.onlyMeasurements) {
-                    const char* notClosed3d =
-                        single ? "parameter_measurement_not_closed" : "parameter_measurements_not_closed";
-                    areaRow(geometry, single ? "parameter_area_3d" : "parameter_total_area_3d", m.area3d(),
-                            text(allClosed ? "parameter_area_3d_incalculable" : notClosed3d));
-                }
-            }
-        }
-        if (s.isElement() && (s.onlyPoints || s.onlyMeasurements)) {
-            Rows display(m_root.get(), text("parameter_display"), manager);
-            display.add<FontSizeItem>();
-            if (s.onlyMeasurements)
-                for (const auto kind : {OptionItem::Distance2d, OptionItem::Distance3d, OptionItem::Area2d,
-                                        OptionItem::Area3d, OptionItem::Slope, OptionItem::DeltaHeight,
-                                        OptionItem::Azimuth, OptionItem::TotalDistance2d, OptionItem::TotalDistance3d})
-                    display.add<OptionItem>(kind);
-            else
-                for (const auto kind : {OptionItem::PointName, OptionItem::PointHeight, OptionItem::PointCode})
-                    display.add<OptionItem>(kind);
+            group->append(std::make_unique<PropertyItem>(group, targets, descriptor));
         }
     }
     endResetModel();

@@ -17,5 +17,7 @@ int decimals();
 UnitSpecification lengthUnit(const CsHandler& handler);
 /// Fixed-point with the CAD decimal places, then the unit.
 QString withUnit(double value, const QString& unit);
+/// The text of a mixed value, "(Mixed)".
+QString mixed();
 
 } // namespace property_texts

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 
 #include <limits>
+#include <optional>
 
 using Model = GeomDataPropertyListModel;
 
@@ -40,13 +41,10 @@ QString inParentheses(const QString& word) {
     return "(" + word + ")";
 }
 
-const Model::Item* itemOf(const QModelIndex& index) {
-    return index.isValid() ? static_cast<const Model::Item*>(index.internalPointer()) : nullptr;
-}
-
-template <class T>
-bool is(const Model::Item* item) {
-    return dynamic_cast<const T*>(item) != nullptr;
+/// The editor kind of a value cell; none for a group or another column.
+std::optional<EditorKind> editorOf(const QModelIndex& index) {
+    const QVariant kind = index.data(Model::EditorRole);
+    return kind.isValid() ? std::optional<EditorKind>(EditorKind(kind.toInt())) : std::nullopt;
 }
 
 template <class T>
@@ -76,114 +74,129 @@ GeomDataPropertyListValueDelegate::GeomDataPropertyListValueDelegate(std::shared
 
 QWidget* GeomDataPropertyListValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                          const QModelIndex& index) const {
-    const Model::Item* item = itemOf(index);
-    if (!item)
+    const std::optional<EditorKind> kind = editorOf(index);
+    if (!kind)
         return QStyledItemDelegate::createEditor(parent, option, index);
-    auto* self = const_cast<GeomDataPropertyListValueDelegate*>(this);
-    const MorvaneGeometryData& data = *m_project->geometryData();
-
-    if (is<Model::LayerItem>(item)) {
-        auto* combo = new ComboBoxWidget(parent);
-        const int current = index.data(Qt::EditRole).toInt();
-        if (current == -1)
-            addMixedEntry(combo, inParentheses(modelText("type_mixed")), -1);
-        for (auto layer = data.layers().constBegin(); layer != data.layers().constEnd(); ++layer) {
-            combo->addItem(layer->name(), layer.key());
-            if (layer.key() == current)
-                combo->setCurrentIndex(combo->count() - 1);
-        }
-        m_currentEditor = combo;
-        connect(combo, qOverload<int>(&QComboBox::activated), self,
-                &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
-        return combo;
-    }
-    if (is<Model::ColorItem>(item))
+    switch (*kind) {
+    case EditorKind::Layer:
+        return makeLayerEditor(parent, index);
+    case EditorKind::Color:
         return makeColorEditor(parent, index);
-    if (is<Model::LineWeightItem>(item)) {
-        const auto edit = editValue<Model::LineWeightItem::EditType>(index);
-        float layerWeight = -1;
-        if (edit.layerId != -1)
-            layerWeight = data.layer(edit.layerId).lineWeight.value_or(cad::kFallbackLineWeight);
-        auto* editor = new QvLineWeightWidget(edit.lineWeight, layerWeight, edit.mode, parent);
-        m_currentEditor = editor;
-        connect(editor, &QvLineWeightWidget::closeAndCommit, self,
-                &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
-        return editor;
-    }
-    if (is<Model::OptionItem>(item)) {
-        auto* combo = new ComboBoxWidget(parent);
-        const int state = index.data(Qt::EditRole).toInt();
-        if (state == TristateMixed)
-            addMixedEntry(combo, inParentheses(modelText("item_mixed")), int(TristateMixed));
-        combo->addItem(modelText("item_yes"), int(TristateYes));
-        combo->addItem(modelText("item_no"), int(TristateNo));
-        if (state == TristateYes || state == TristateNo)
-            combo->setCurrentIndex(combo->findData(state));
-        m_currentEditor = combo;
-        connect(combo, qOverload<int>(&QComboBox::activated), self,
-                &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
-        return combo;
-    }
-    if (is<Model::VertexSelectedItem>(item)) {
-        const auto edit = editValue<Model::VertexSelectedItem::EditType>(index);
-        auto* combo = new ComboBoxWidget(parent);
-        combo->addItem(modelText("item_vertex_none"), -1);
-        for (int vertex = 0; vertex < edit.vertexCount; ++vertex) {
-            combo->addItem(QString::number(vertex + 1), vertex);
-            if (vertex == edit.selectedVertex)
-                combo->setCurrentIndex(combo->count() - 1);
-        }
-        m_currentEditor = combo;
-        connect(combo, qOverload<int>(&QComboBox::activated), self,
-                &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
-        return combo;
-    }
-    if (is<Model::DistanceItemBase>(item)) {
-        const QVariant value = index.data(Qt::EditRole);
-        const auto edit = value.canConvert<Model::DistanceItemBase::EditType>()
-                              ? value.value<Model::DistanceItemBase::EditType>()
-                              : Model::DistanceItemBase::EditType{};
-        auto* spin = new DecimalField(parent);
-        spin->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
-        spin->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
-        spin->setValue(edit.value);
-        spin->setSuffix(edit.unit);
-        spin->setProperty(kShown, spin->text());
-        return spin;
-    }
-    if (is<Model::PointNameItem>(item)) {
+    case EditorKind::LineWeight:
+        return makeLineWeightEditor(parent, index);
+    case EditorKind::YesNo:
+        return makeYesNoEditor(parent, index);
+    case EditorKind::Vertex:
+        return makeVertexEditor(parent, index);
+    case EditorKind::Length:
+    case EditorKind::Coordinate:
+        return makeLengthEditor(parent, index);
+    case EditorKind::Name: {
         auto* edit = new QLineEdit(parent);
         edit->setText(index.data(Qt::EditRole).toString());
         return edit;
     }
-    if (is<Model::PointCodeItem>(item)) {
+    case EditorKind::PointCode: {
         auto* editor = new QvPointCodeWidget(index.data(Qt::EditRole).toString(), parent);
-        m_currentEditor = editor;
-        connect(editor, &QvPointCodeWidget::closeAndCommit, self,
-                &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
+        commitOnSignal(editor, &QvPointCodeWidget::closeAndCommit);
         return editor;
     }
-    if (is<Model::FontSizeItem>(item)) {
-        auto* spin = new IntegerField(parent);
-        const int size = index.data(Qt::EditRole).toInt();
-        if (size == -1) {
-            spin->setRange(5, 20);
-            spin->setSpecialValueText(inParentheses(modelText("type_mixed")));
-            spin->setValue(5);
-        } else {
-            spin->setRange(6, 20);
-            spin->setValue(size);
-        }
-        return spin;
+    case EditorKind::FontSize:
+        return makeFontSizeEditor(parent, index);
+    case EditorKind::ReadOnly:
+        break;
     }
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
+template <class Editor, class Signal>
+void GeomDataPropertyListValueDelegate::commitOnSignal(Editor* editor, Signal signal) const {
+    m_currentEditor = editor;
+    connect(editor, signal, const_cast<GeomDataPropertyListValueDelegate*>(this),
+            &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeLayerEditor(QWidget* parent, const QModelIndex& index) const {
+    const MorvaneGeometryData& data = *m_project->geometryData();
+    auto* combo = new ComboBoxWidget(parent);
+    const int current = index.data(Qt::EditRole).toInt();
+    if (current == -1)
+        addMixedEntry(combo, inParentheses(modelText("type_mixed")), -1);
+    for (auto layer = data.layers().constBegin(); layer != data.layers().constEnd(); ++layer) {
+        combo->addItem(layer->name(), layer.key());
+        if (layer.key() == current)
+            combo->setCurrentIndex(combo->count() - 1);
+    }
+    commitOnSignal(combo, qOverload<int>(&QComboBox::activated));
+    return combo;
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeLineWeightEditor(QWidget* parent, const QModelIndex& index) const {
+    const auto edit = editValue<LineWeightEdit>(index);
+    float layerWeight = -1;
+    if (edit.layerId != -1)
+        layerWeight = m_project->geometryData()->layer(edit.layerId).lineWeight.value_or(cad::kFallbackLineWeight);
+    auto* editor = new QvLineWeightWidget(edit.lineWeight, layerWeight, edit.mode, parent);
+    commitOnSignal(editor, &QvLineWeightWidget::closeAndCommit);
+    return editor;
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeYesNoEditor(QWidget* parent, const QModelIndex& index) const {
+    auto* combo = new ComboBoxWidget(parent);
+    const int state = index.data(Qt::EditRole).toInt();
+    if (state == TristateMixed)
+        addMixedEntry(combo, inParentheses(modelText("item_mixed")), int(TristateMixed));
+    combo->addItem(modelText("item_yes"), int(TristateYes));
+    combo->addItem(modelText("item_no"), int(TristateNo));
+    if (state == TristateYes || state == TristateNo)
+        combo->setCurrentIndex(combo->findData(state));
+    commitOnSignal(combo, qOverload<int>(&QComboBox::activated));
+    return combo;
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeVertexEditor(QWidget* parent, const QModelIndex& index) const {
+    const auto edit = editValue<VertexEdit>(index);
+    auto* combo = new ComboBoxWidget(parent);
+    combo->addItem(modelText("item_vertex_none"), -1);
+    for (int vertex = 0; vertex < edit.vertexCount; ++vertex) {
+        combo->addItem(QString::number(vertex + 1), vertex);
+        if (vertex == edit.selectedVertex)
+            combo->setCurrentIndex(combo->count() - 1);
+    }
+    commitOnSignal(combo, qOverload<int>(&QComboBox::activated));
+    return combo;
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeLengthEditor(QWidget* parent, const QModelIndex& index) const {
+    const auto edit = editValue<LengthEdit>(index);
+    auto* spin = new DecimalField(parent);
+    spin->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    spin->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
+    spin->setValue(edit.value);
+    spin->setSuffix(edit.unit);
+    spin->setProperty(kShown, spin->text());
+    return spin;
+}
+
+QWidget* GeomDataPropertyListValueDelegate::makeFontSizeEditor(QWidget* parent, const QModelIndex& index) const {
+    auto* spin = new IntegerField(parent);
+    const int size = index.data(Qt::EditRole).toInt();
+    if (size == -1) {
+        spin->setRange(5, 20);
+        spin->setSpecialValueText(inParentheses(modelText("type_mixed")));
+        spin->setValue(5);
+    } else {
+        spin->setRange(6, 20);
+        spin->setValue(size);
+    }
+    return spin;
+}
+
 QWidget* GeomDataPropertyListValueDelegate::makeColorEditor(QWidget* parent, const QModelIndex& index) const {
-    const auto edit = editValue<Model::ColorItem::EditType>(index);
+    const auto edit = editValue<ColorEdit>(index);
     const QRgb layerColor = m_project->geometryData()->layer(edit.layerId).color.value_or(cad::kFallbackColor);
     auto* combo = new ComboBoxWidget(parent);
-    const bool hasMixed = edit.mode == PropertyManager::MixedValue;
+    const bool hasMixed = edit.mode == ValueMode::Mixed;
     if (hasMixed)
         addMixedEntry(combo, delegateText("item_color_mixed"), -1.0, Model::mixedColorIcon());
     combo->addItem(edit.mixed && !edit.color ? Model::mixedColorIcon() : Model::colorIcon(layerColor),
@@ -194,7 +207,7 @@ QWidget* GeomDataPropertyListValueDelegate::makeColorEditor(QWidget* parent, con
     else
         combo->addItem(Model::mixedColorIcon(), customText, -1.0);
     if (!hasMixed)
-        combo->setCurrentIndex(edit.mode == PropertyManager::CustomValue ? 1 : 0);
+        combo->setCurrentIndex(edit.mode == ValueMode::Custom ? 1 : 0);
 
     const int customIndex = hasMixed ? 2 : 1;
     QPointer<ComboBoxWidget> guarded(combo);
@@ -214,9 +227,7 @@ QWidget* GeomDataPropertyListValueDelegate::makeColorEditor(QWidget* parent, con
         guarded->removeItem(customIndex);
         guarded->setCurrentIndex(guarded->count() - 1);
     });
-    m_currentEditor = combo;
-    connect(combo, qOverload<int>(&QComboBox::activated), const_cast<GeomDataPropertyListValueDelegate*>(this),
-            &GeomDataPropertyListValueDelegate::commitAndCloseEditor);
+    commitOnSignal(combo, qOverload<int>(&QComboBox::activated));
     return combo;
 }
 
@@ -236,50 +247,57 @@ void GeomDataPropertyListValueDelegate::commitAndCloseEditor() {
 }
 
 void GeomDataPropertyListValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const Model::Item* item = itemOf(index);
-    if (!item) {
+    if (!editorOf(index)) {
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
+    // Every editor starts from the value that it was made with; a drop-down opens at once.
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setFocusProxy(combo->view());
         combo->showPopup();
-        return;
     }
-    if (is<Model::ItemWmngr>(item))
-        return;
-    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void GeomDataPropertyListValueDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                                      const QModelIndex& index) const {
-    const Model::Item* item = itemOf(index);
-    if (!item) {
+    const std::optional<EditorKind> kind = editorOf(index);
+    if (!kind) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    if (is<Model::LayerItem>(item) || is<Model::ColorItem>(item) || is<Model::OptionItem>(item) ||
-        is<Model::VertexSelectedItem>(item)) {
+    switch (*kind) {
+    case EditorKind::Layer:
+    case EditorKind::Color:
+    case EditorKind::YesNo:
+    case EditorKind::Vertex:
         if (auto* combo = qobject_cast<QComboBox*>(editor))
             model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
-    } else if (is<Model::DistanceItemBase>(item)) {
+        return;
+    case EditorKind::Length:
+    case EditorKind::Coordinate:
         // An untouched field holds a placeholder (0 for mixed values) and a rounded value: it writes nothing.
         if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor); spin && spin->text() != spin->property(kShown))
             model->setData(index, spin->value(), Qt::EditRole);
-    } else if (is<Model::LineWeightItem>(item)) {
+        return;
+    case EditorKind::LineWeight:
         if (auto* weight = qobject_cast<QvLineWeightWidget*>(editor))
             model->setData(index, weight->value(), Qt::EditRole);
-    } else if (is<Model::PointNameItem>(item)) {
+        return;
+    case EditorKind::Name:
         if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->isModified())
             model->setData(index, edit->text(), Qt::EditRole);
-    } else if (is<Model::PointCodeItem>(item)) {
+        return;
+    case EditorKind::PointCode:
         if (auto* code = qobject_cast<QvPointCodeWidget*>(editor))
             model->setData(index, code->value(), Qt::EditRole);
-    } else if (is<Model::FontSizeItem>(item)) {
+        return;
+    case EditorKind::FontSize:
         if (auto* spin = qobject_cast<QSpinBox*>(editor))
             model->setData(index, spin->value(), Qt::EditRole);
-    } else {
+        return;
+    case EditorKind::ReadOnly:
         QStyledItemDelegate::setModelData(editor, model, index);
+        return;
     }
 }
 

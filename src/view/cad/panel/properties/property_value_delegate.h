@@ -1,7 +1,7 @@
 /// The property panel's tree view and the delegate that edits its value column.
 ///
-/// The delegate picks an in-place editor by the row's item: drop-downs for layers, colours, yes/no options and the
-/// vertex, which open at once and commit on the first choice; number fields for lengths, coordinates and the text
+/// The delegate picks an in-place editor by the row's editor kind: drop-downs for layers, colours, yes/no options and
+/// the vertex, which open at once and commit on the first choice; number fields for lengths, coordinates and the text
 /// size; a line edit for the point name; the line-weight and point-code editors, which commit by their
 /// `closeAndCommit`. A length, coordinate or name field writes only when the user changed it, so that opening one
 /// over a mixed selection and leaving it changes nothing.
@@ -47,7 +47,16 @@ public:
     void commitAndCloseEditor();
 
 private:
+    QWidget* makeLayerEditor(QWidget* parent, const QModelIndex& index) const;
     QWidget* makeColorEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* makeLineWeightEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* makeYesNoEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* makeVertexEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* makeLengthEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* makeFontSizeEditor(QWidget* parent, const QModelIndex& index) const;
+    /// Makes `editor` the running one, which commits and closes on `signal`.
+    template <class Editor, class Signal>
+    void commitOnSignal(Editor* editor, Signal signal) const;
 
     std::shared_ptr<MorvaneProject> m_project;
     /// The running editor that commits by itself; guarded, since a modal colour dialog runs inside its signal.
