@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include <numbers>
@@ -610,4 +611,31 @@ TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt
                 << "the pointer is on the line's first vertex";
         }
     }
+}
+
+// Over the panel beside the view, as after a click there, neither the box nor the status bar tells of a place.
+TEST_F(LinesOnAGrid, TheInfoBoxAndTheCoordinatesGoWhenThePointerLeavesTheView) {
+    using support::moveMouse, support::waitUntil;
+    QStatusBar statusBar;
+    layer->setStatusBar(&statusBar);
+    const auto detach = qScopeGuard([&] { layer->setStatusBar(nullptr); });
+    std::shared_ptr<InfoData::AbstractData> shown;
+    QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
+                     [&](std::shared_ptr<InfoData::AbstractData> info) { shown = std::move(info); });
+    const Eigen::Vector3d hovered(3, 4, 0);
+    int wiggle = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        view->requestFrame();
+        moveMouse(*view, placeOf(hovered) + QPointF(0.2 * (wiggle++ % 2), 0));
+        return shown && (shown->absolute() - support::kSite - hovered).norm() < 1e-4;
+    }));
+    // Inside the box's white margin, clear of its text.
+    const QPoint margin = ((placeOf(hovered) + QPointF(14, 14)) * view->devicePixelRatioF()).toPoint();
+    const auto boxPainted = [&] { return view->capture().pixel(margin) == qRgb(255, 255, 255); };
+    ASSERT_TRUE(waitUntil(boxPainted));
+    support::saveScreenshot(view->capture(), "cad_info_box");
+    EXPECT_FALSE(statusBar.currentMessage().isEmpty());
+    support::leave(*view);
+    EXPECT_TRUE(waitUntil([&] { return !boxPainted(); })) << "the box is still painted";
+    EXPECT_TRUE(statusBar.currentMessage().isEmpty()) << statusBar.currentMessage().toStdString();
 }
