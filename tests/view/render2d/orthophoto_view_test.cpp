@@ -189,6 +189,32 @@ TEST_F(OrthophotoViewTest, StatusBarShowsTheWorldCoordinatesUnderTheMouse) {
     EXPECT_GT(world.y(), 4999990);
 }
 
+// Beside the picture, or out of the view, the status bar tells of no place; another message stays.
+TEST_F(OrthophotoViewTest, TheCoordinatesGoWhenThePointerLeavesThePicture) {
+    const auto orthophoto = markedOrthophoto({600, 400}, 256, {}, 1);
+    m_view.render({orthophoto}, true);
+    QWidget& viewport = *m_view.viewport();
+    const QPoint on(200, 150);
+    support::wheel(viewport, -3, on);
+    const QPointF corner = m_view.viewportTransform().map(m_view.worldToScene(pixelCentre(*orthophoto, {0, 0})));
+    const QPoint beside = (corner - QPointF(20, 20)).toPoint();
+    ASSERT_TRUE(viewport.rect().contains(beside)) << "the picture leaves no room beside it";
+    support::moveMouse(viewport, on);
+    ASSERT_FALSE(m_statusBar.currentMessage().isEmpty());
+    support::moveMouse(viewport, beside);
+    EXPECT_TRUE(m_statusBar.currentMessage().isEmpty()) << m_statusBar.currentMessage().toStdString();
+
+    support::moveMouse(viewport, on);
+    ASSERT_FALSE(m_statusBar.currentMessage().isEmpty());
+    support::leave(m_view);
+    EXPECT_TRUE(m_statusBar.currentMessage().isEmpty()) << m_statusBar.currentMessage().toStdString();
+
+    m_statusBar.showMessage("Report written to /tmp/report.docx");
+    support::moveMouse(viewport, beside);
+    support::leave(m_view);
+    EXPECT_EQ(m_statusBar.currentMessage(), "Report written to /tmp/report.docx");
+}
+
 TEST_F(OrthophotoViewTest, PolygonToolConfirmsTheClickedCornersInWorldCoordinates) {
     const auto orthophoto = markedOrthophoto({600, 400}, 256, {}, 1);
     m_view.render({orthophoto}, true);

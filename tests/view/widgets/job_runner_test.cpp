@@ -125,6 +125,54 @@ TEST(JobRunner, TheWindowRepaintsWhileAJobRuns) {
     EXPECT_EQ(runWithProgress(false, awaitPaints, &window), true);
 }
 
+std::string placeOf(const QRect& rect) {
+    return QString("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
+
+/// The progress dialogs on show, as the user sees them: top-level and visible.
+std::vector<MorProgressDialog*> visibleProgressDialogs() {
+    std::vector<MorProgressDialog*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<MorProgressDialog*>(window); dialog && dialog->isVisible())
+            shown.push_back(dialog);
+    return shown;
+}
+
+// A window manager that has not placed a new window yet may take a change of its size for a wish for the screen's
+// top-left corner, where the dialog would lie over the menus without its frame. So the dialog keeps the shape that it
+// showed with while the job names itself, says what it does and starts its progress.
+TEST(JobRunner, OneDialogAJobLiesOverTheWindowAndKeepsItsShape) {
+    QWidget window;
+    window.setGeometry(120, 90, 1400, 900);
+    show(window);
+    std::atomic<bool> looked = false, checked = false;
+    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        const QRect shown = dialog.frameGeometry();
+        looked = true;
+        EXPECT_TRUE(waitUntil(
+            [&] { return find<QProgressBar>(dialog).value() == 50'000 && dialog.windowTitle() == "Georeferencing"; }));
+        processEvents();
+        EXPECT_EQ(placeOf(dialog.frameGeometry()), placeOf(shown));
+        EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << placeOf(dialog.frameGeometry());
+        EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
+        screenshot(dialog, "progress_of_a_job");
+        checked = true;
+    });
+    const auto georeference = [&](MorOutStream* stream) {
+        while (!looked)
+            QThread::msleep(1);
+        const auto stepper = stream->begin("Georeferencing").toStepper(2);
+        Q_EMIT stream->streamOut("Extracting the features of 18 photographs");
+        stepper->advance();
+        stepper->report();
+        while (!checked)
+            QThread::msleep(1);
+        return true;
+    };
+    EXPECT_EQ(runWithProgress(false, georeference, &window), true);
+    EXPECT_TRUE(visibleProgressDialogs().empty());
+}
+
 TEST(JobRunner, AJobOutlivesItsPausedDialog) {
     auto parent = std::make_unique<QWidget>();
     std::atomic<bool> paused = false;

@@ -119,6 +119,7 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         Q_EMIT requestLiveUpdate();
     });
     connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
+    view->installEventFilter(this);
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
     connect(this, &RenderAreaExtension::requestPassUpdate, view, &QvRenderArea::requestPassFrame);
     if (m_controller)
@@ -178,6 +179,20 @@ void QvCadLayer::showHoveredPoint(const RenderUtility::SimplePoint& point, const
 void QvCadLayer::clearHoveredPoint() {
     if (m_statusBar)
         m_statusBar->clearMessage();
+}
+
+void QvCadLayer::forgetPointedPlace() {
+    clearHoveredPoint();
+    if (!m_infoBox.infoData())
+        return;
+    m_infoBox.setInfoData({});
+    Q_EMIT requestLiveUpdate();
+}
+
+bool QvCadLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Leave)
+        forgetPointedPlace();
+    return false;
 }
 
 void QvCadLayer::makeInputToolbar() {

@@ -71,6 +71,8 @@ public:
     void wheel(QWheelEvent* event) override;
     void resize(QResizeEvent* event) override;
     Eigen::AlignedBox3d sceneBox() const override;
+    /// Watches the view for the pointer leaving it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     UCSSnapperAggregator& ucsAggregator() { return *m_ucs; }
     PointSnapperAggregator& pointAggregator() { return *m_point; }
@@ -103,6 +105,8 @@ private:
     void followHoveredPoints();
     void showHoveredPoint(const RenderUtility::SimplePoint& point, const Origin& origin);
     void clearHoveredPoint();
+    /// The info box and the status bar's coordinates tell of the place under the pointer: they go when it leaves.
+    void forgetPointedPlace();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
     /// A cloud under the transform box is shown moved, away from its stored points: it is not snapped to until the

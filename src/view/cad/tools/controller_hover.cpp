@@ -18,19 +18,31 @@ SnappedPoint snappedOf(const SnapperEventBase& event) {
     return {event.point, event.origin};
 }
 
-SnappedPoint atDataOrigin(const Eigen::Vector3f& position, const MorvaneGeometryData& data) {
+SnappedPoint placed(const Eigen::Vector3f& position, const Origin& origin) {
     SnappedPoint snapped;
     snapped.point.position = position;
-    snapped.origin = data.origin();
+    snapped.origin = origin;
     return snapped;
 }
 
+/// The element that a hover names, with the origin of its coordinates: the one being drawn or edited when
+/// `isCurrent`, else the stored one at `index`. Null when there is none of that kind.
+template <class K>
+std::pair<const K*, Origin> hoveredElementOf(const RenderUtility::GeometryDataCurrentItem& current,
+                                             const MorvaneGeometryData& data, bool isCurrent, int index) {
+    if (!isCurrent)
+        return {storedElement<K>(data, index), data.origin()};
+    if (current.isEmpty())
+        return {nullptr, data.origin()};
+    return {current.element<K>(), current.item->origin};
+}
+
 template <class Polyline>
-std::optional<SnappedPoint> storedVertex(const MorvaneGeometryData& data, int index, int vertex) {
-    const Polyline* polyline = storedElement<Polyline>(data, index);
+std::optional<SnappedPoint> vertexOf(const std::pair<const Polyline*, Origin>& element, int vertex) {
+    const auto& [polyline, origin] = element;
     if (!polyline || !polyline->vertices.hasIndex(vertex))
         return std::nullopt;
-    return atDataOrigin(polyline->vertices[vertex].position, data);
+    return placed(polyline->vertices[vertex].position, origin);
 }
 
 } // namespace
@@ -165,8 +177,11 @@ void Controller::hoverElement(bool isCurrent, int index, const Params& params,
         item = Hovered::make(false, *stored, geometryData().origin(), params);
     }
     m_hoveredItem = std::move(item);
+    // A hover without a position to show empties the box, which would otherwise go on showing the last one.
     if (m_infoDisplayed && info)
         Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(info->point.position, info->origin));
+    else if (m_infoDisplayed)
+        Q_EMIT infoDataChanged({});
     Q_EMIT hoveredItemChanged();
 }
 
@@ -230,7 +245,7 @@ void Controller::hoverLinePerpendicular(bool isCurrent, int index, int vertexA, 
 
 void Controller::hoverLineVertex(bool isCurrent, int index, int vertex) {
     hoverElement<Line>(isCurrent, index, Hovered::LineVertexParams{vertex},
-                       storedVertex<Line>(geometryData(), index, vertex));
+                       vertexOf(hoveredElementOf<Line>(m_currentItem, geometryData(), isCurrent, index), vertex));
 }
 
 void Controller::hoverMeasurement(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
@@ -251,8 +266,9 @@ void Controller::hoverMeasurementPerpendicular(bool isCurrent, int index, int ve
 }
 
 void Controller::hoverMeasurementVertex(bool isCurrent, int index, int vertex) {
-    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementVertexParams{vertex},
-                              storedVertex<Measurement>(geometryData(), index, vertex));
+    hoverElement<Measurement>(
+        isCurrent, index, Hovered::MeasurementVertexParams{vertex},
+        vertexOf(hoveredElementOf<Measurement>(m_currentItem, geometryData(), isCurrent, index), vertex));
 }
 
 void Controller::hoverCircle(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
@@ -260,17 +276,15 @@ void Controller::hoverCircle(bool isCurrent, int index, const SimplePoint& point
 }
 
 void Controller::hoverCircleCenter(bool isCurrent, int index) {
-    const MorvaneGeometryData& data = geometryData();
-    const Circle* stored = storedElement<Circle>(data, index);
+    const auto [circle, origin] = hoveredElementOf<Circle>(m_currentItem, geometryData(), isCurrent, index);
     hoverElement<Circle>(isCurrent, index, Hovered::CircleCenterParams{},
-                         stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
+                         circle ? std::optional(placed(circle->center, origin)) : std::nullopt);
 }
 
 void Controller::hoverPoint(bool isCurrent, int index) {
-    const MorvaneGeometryData& data = geometryData();
-    const Point* stored = storedElement<Point>(data, index);
+    const auto [point, origin] = hoveredElementOf<Point>(m_currentItem, geometryData(), isCurrent, index);
     hoverElement<Point>(isCurrent, index, Hovered::PointParams{index},
-                        stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
+                        point ? std::optional(placed(point->location, origin)) : std::nullopt);
 }
 
 void Controller::hoverTrim(const GeomdataTrimEvent& event) {

@@ -256,16 +256,28 @@ void QvDofRenderArea::paintEvent(QPaintEvent* event) {
 }
 
 void QvDofRenderArea::showCoordinates(const QPoint& viewPosition) {
-    if (!m_statusBar || !itemAt(viewPosition))
+    if (!m_statusBar)
         return;
+    if (!itemAt(viewPosition))
+        return forgetCoordinates();
     const QPointF world = sceneToWorld(mapToScene(viewPosition));
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     const CsHandler::Axis& first = m_csHandler.axis(1);
     const CsHandler::Axis& second = m_csHandler.axis(2);
-    m_statusBar->showMessage(
-        QString("%1:%2%3 %4:%5%6")
-            .arg(first.abbreviation, plainNumber(m_csHandler.toAxis1(world.x(), world.y()), decimals), first.unitSymbol,
-                 second.abbreviation, plainNumber(m_csHandler.toAxis2(world.x(), world.y()), decimals),
-                 second.unitSymbol),
-        0);
+    m_shownCoordinates = QString("%1:%2%3 %4:%5%6")
+                             .arg(first.abbreviation, plainNumber(m_csHandler.toAxis1(world.x(), world.y()), decimals),
+                                  first.unitSymbol, second.abbreviation,
+                                  plainNumber(m_csHandler.toAxis2(world.x(), world.y()), decimals), second.unitSymbol);
+    m_statusBar->showMessage(m_shownCoordinates, 0);
+}
+
+void QvDofRenderArea::forgetCoordinates() {
+    if (m_statusBar && !m_shownCoordinates.isEmpty() && m_statusBar->currentMessage() == m_shownCoordinates)
+        m_statusBar->clearMessage();
+    m_shownCoordinates.clear();
+}
+
+void QvDofRenderArea::leaveEvent(QEvent* event) {
+    forgetCoordinates();
+    QvImageRenderArea::leaveEvent(event);
 }

@@ -115,6 +115,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void chooseSceneOrigin(const MorvaneDOF::Vector& orthophotos);
@@ -124,6 +125,8 @@ private:
     void createOutlines();
     void drawOverlays(const DofOverlays& overlays);
     void showCoordinates(const QPoint& viewPosition);
+    /// Takes back the coordinates that this view wrote, and no other message.
+    void forgetCoordinates();
     QGraphicsPolygonItem* addStyledPolygon();
     QGraphicsPolygonItem* currentPolygonItem() const;
     QPolygonF toWorld(const QPolygonF& scenePolygon) const;
@@ -136,6 +139,7 @@ private:
     std::vector<QGraphicsItem*> m_volumeItems;
     QGraphicsRectItem* m_areaRectItem = nullptr;
     QPointer<QStatusBar> m_statusBar;
+    QString m_shownCoordinates;
     bool m_drawing = false;
     bool m_fixedPolygons = false;
     const CsHandler& m_csHandler;

@@ -39,6 +39,12 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_message->setWordWrap(true);
     m_message->setOpenExternalLinks(true);
     m_times->setWordWrap(true);
+    // The dialog keeps its size when the job's progress shows: a window manager that has not placed the new window
+    // yet may take a change of its size for a wish for the screen's top-left corner.
+    QSizePolicy keepsItsRow = m_times->sizePolicy();
+    keepsItsRow.setRetainSizeWhenHidden(true);
+    m_times->setSizePolicy(keepsItsRow);
+    m_times->setText(tr("n_a"));
     m_times->hide();
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);

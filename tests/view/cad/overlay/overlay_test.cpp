@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include <numbers>
@@ -560,3 +561,81 @@ TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
 }
 
 } // namespace
+
+// Back on a vertex that a click has just placed, as when an outline is closed, the box shows that vertex, not the
+// last position that it showed before.
+TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt) {
+    using support::click, support::moveMouse, support::waitUntil;
+    std::shared_ptr<InfoData::AbstractData> shown;
+    QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
+                     [&](std::shared_ptr<InfoData::AbstractData> info) { shown = std::move(info); });
+    moveMouse(*view, placeOf({0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] {
+        view->requestFrame();
+        return layer->cloudAggregator().point.isReady();
+    }));
+    const auto linesOf = [&](const Eigen::Vector3d& offset) {
+        return infoLines(InfoData::PointLocation(offset.cast<float>(), support::kSite), csHandler);
+    };
+    const auto boxLines = [&] { return shown ? infoLines(*shown, csHandler) : QStringList(); };
+    // Until the box shows `offset`, or for five seconds.
+    const auto hover = [&](const Eigen::Vector3d& offset) {
+        int wiggle = 0;
+        (void)waitUntil(
+            [&] {
+                moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
+                return boxLines() == linesOf(offset);
+            },
+            std::chrono::seconds(5));
+        return boxLines().join(" / ").toStdString();
+    };
+    using VertexOfTheLine = cad::HoveredItems::Item<drawing::Line, cad::HoveredItems::LineVertexParams>;
+    struct Case {
+        cad::Controller::Tool tool;
+        Eigen::Vector3d first, second, aside;
+    };
+    // Apart, so that the measurement's vertices lie on no stored line.
+    const Case cases[] = {{cad::Controller::DrawLine, {0, 0, 0}, {3, 4, 0}, {5, 0, 0}},
+                          {cad::Controller::Measure, {-4, -3, 0}, {-1, 1, 0}, {-6, 2, 0}}};
+    for (const auto& [tool, first, second, aside] : cases) {
+        controller->postToolSwitch(tool);
+        ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == tool; }));
+        ASSERT_EQ(hover(first), linesOf(first).join(" / ").toStdString());
+        click(*view, placeOf(first));
+        ASSERT_EQ(hover(second), linesOf(second).join(" / ").toStdString());
+        click(*view, placeOf(second));
+        ASSERT_EQ(hover(aside), linesOf(aside).join(" / ").toStdString());
+        EXPECT_EQ(hover(first), linesOf(first).join(" / ").toStdString()) << "tool " << tool;
+        if (tool == cad::Controller::DrawLine) {
+            EXPECT_TRUE(dynamic_cast<const VertexOfTheLine*>(controller->hoveredItem().get()))
+                << "the pointer is on the line's first vertex";
+        }
+    }
+}
+
+// Over the panel beside the view, as after a click there, neither the box nor the status bar tells of a place.
+TEST_F(LinesOnAGrid, TheInfoBoxAndTheCoordinatesGoWhenThePointerLeavesTheView) {
+    using support::moveMouse, support::waitUntil;
+    QStatusBar statusBar;
+    layer->setStatusBar(&statusBar);
+    const auto detach = qScopeGuard([&] { layer->setStatusBar(nullptr); });
+    std::shared_ptr<InfoData::AbstractData> shown;
+    QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
+                     [&](std::shared_ptr<InfoData::AbstractData> info) { shown = std::move(info); });
+    const Eigen::Vector3d hovered(3, 4, 0);
+    int wiggle = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        view->requestFrame();
+        moveMouse(*view, placeOf(hovered) + QPointF(0.2 * (wiggle++ % 2), 0));
+        return shown && (shown->absolute() - support::kSite - hovered).norm() < 1e-4;
+    }));
+    // Inside the box's white margin, clear of its text.
+    const QPoint margin = ((placeOf(hovered) + QPointF(14, 14)) * view->devicePixelRatioF()).toPoint();
+    const auto boxPainted = [&] { return view->capture().pixel(margin) == qRgb(255, 255, 255); };
+    ASSERT_TRUE(waitUntil(boxPainted));
+    support::saveScreenshot(view->capture(), "cad_info_box");
+    EXPECT_FALSE(statusBar.currentMessage().isEmpty());
+    support::leave(*view);
+    EXPECT_TRUE(waitUntil([&] { return !boxPainted(); })) << "the box is still painted";
+    EXPECT_TRUE(statusBar.currentMessage().isEmpty()) << statusBar.currentMessage().toStdString();
+}

@@ -256,12 +256,25 @@ TEST_F(ItemTest, HoveredItemsDescribeTheHitAndTrackingNeedsTheToolUcs) {
     const cad::GeomdataLineVertexEvent outside(types.lineVertex.hover, simplePoint(1, 1, 1), kDataOrigin, 0.2f, 0, true,
                                                -1, 0);
     SignalLog log(*controller);
+    controller->updateHoveredItem(&point);
+    ASSERT_TRUE(log.lastInfo);
+    // The foot of a perpendicular has no position to show: the box empties, rather than showing the last one.
     controller->updateHoveredItem(&foot);
     EXPECT_TRUE(controller->hoveredItem());
-    EXPECT_FALSE(log.has("infoDataChanged"));
+    EXPECT_FALSE(log.lastInfo);
+    controller->updateHoveredItem(&point);
     controller->updateHoveredItem(&outside); // The current item is no line: nothing is hovered, and no info.
     EXPECT_FALSE(controller->hoveredItem());
-    EXPECT_FALSE(log.has("infoDataChanged"));
+    EXPECT_FALSE(log.lastInfo);
+
+    Line drawn = data().createLine();
+    drawn.appendVertex({4, 5, 6});
+    drawn.appendVertex({0, 0, 0});
+    item().setLineVertex(drawn, kDataOrigin, Reference{false, -1}, 1, true, false);
+    // A vertex of the line being drawn shows where that vertex lies.
+    controller->updateHoveredItem(&outside);
+    ASSERT_TRUE(dynamic_cast<const InfoData::PointLocation*>(log.lastInfo.get()));
+    EXPECT_EQ(log.lastInfo->absolute(), kDataOrigin + Eigen::Vector3d(4, 5, 6));
 
     Line line = data().createLine();
     line.appendVertex({0, 0, 0});
