@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -211,6 +213,14 @@ QPushButton& tabButton(QWidget& tab, const char* key) {
     throw std::runtime_error(std::string("No button ") + key);
 }
 
+/// Whether the tab's "Total: N points" gives `count`.
+bool totalReads(QWidget& tab, std::size_t count) {
+    const QString expected = QCoreApplication::translate("QvPointCloudTab", "points_count")
+                                 .arg(QLocale().toString(static_cast<qulonglong>(count)));
+    const auto labels = tab.findChildren<QLabel*>();
+    return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == expected; });
+}
+
 /// In world x and y: a rectangle over the middle third of the site, and one around the mound.
 QPolygonF middleThird() {
     const double x = site::kCentre.x(), y = site::kCentre.y();
@@ -268,6 +278,8 @@ void deleteSelectedAndUndo(benchmark::State& state) {
         QWidget& tab = session.view().pointCloudTab();
         report(state, "deleteSelected", session.step([&] { tabButton(tab, "delete_selected").click(); }));
         state.counters["deleted"] = double(before - session.cloud->size());
+        if (!totalReads(tab, session.cloud->size()))
+            state.SkipWithError("The tab's total did not follow the deletion");
         state.counters["after_delete_MB"] = residentMegabytes();
         report(state, "undo", session.step([&] { tabButton(tab, "undo").click(); }));
         if (session.cloud->size() != before)
