@@ -4,7 +4,8 @@
 ///
 /// Each step is timed from its start until the 3D view has drawn what it asked for, and beside that the longest time
 /// that the window's thread handled no event (a timer asks every 5 ms), which a job behind a progress dialog keeps
-/// short:
+/// short, and the same outside the 3D view's paint events, which draw the still frame: what the step's own work held.
+/// The resident size is read before and after each step:
 /// - `firstView` shows the project with its cloud in the point-cloud tab;
 /// - `deleteSelected` clicks "Delete selected" after a polygon selection of a third of the site, and `undo` "Undo";
 /// - `newProject` replaces the project by a new one, and reads the memory right after and two seconds later;
