@@ -98,6 +98,9 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
 }
 
 ProjectView::~ProjectView() {
+    // Hidden first, so that the views, which the layout grows as the tabs go, take no resize: a 3D view draws its whole
+    // scene again in its resize, seconds on a large site.
+    hide();
     // A click on the start page may be what replaces this view, and its handler has yet to return.
     if (m_startupView && parentWidget()) {
         m_startupView->setParent(parentWidget());

@@ -461,6 +461,10 @@ void QvRenderArea::requestPassFrame() {
 }
 
 void QvRenderArea::paintGL() {
+    if (m_resizing) {
+        requestFrame();
+        return;
+    }
     m_framePending = false;
     m_pipeline->draw(extensions());
 }

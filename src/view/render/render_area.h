@@ -242,6 +242,7 @@ private:
     QPointer<QvViewerToolbar> m_extraToolbar;
     std::vector<QPointer<RenderAreaExtension>> m_extensions;
     bool m_framePending = false;
+    bool m_resizing = false;
 
     std::unique_ptr<RendererRegistry> m_registry;
     std::unique_ptr<Navigation> m_navigation;

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -32,7 +33,12 @@ void QvRenderArea::tellExtensions(void (RenderAreaExtension::*handler)(Event*), 
 
 void QvRenderArea::resizeEvent(QResizeEvent* event) {
     m_rig.resize(event->size());
-    QOpenGLWidget::resizeEvent(event);
+    {
+        // The base draws a frame at once, which a layout may ask for several times in a row (as a window opens, or
+        // as a project's other views go): the frame is asked for instead, so that one is drawn once they are done.
+        const QScopedValueRollback resizing(m_resizing, true);
+        QOpenGLWidget::resizeEvent(event);
+    }
     tellExtensions(&RenderAreaExtension::resize, event);
     placeChildren();
     Q_EMIT resized(event->size(), event->oldSize());

@@ -9,6 +9,7 @@
 #include "view/tabs/object_list_model.h"
 #include "view/tabs/tab_base.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QListView>
 
@@ -30,6 +31,9 @@ public:
         m_listView->setModel(m_listModel);
         m_listView->setSelectionMode(QAbstractItemView::NoSelection);
         m_listView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        // An edit of points or a removal lets go of large buffers: the copies of the drawn points among them.
+        QObject::connect(&objects, &ObjectListSignals::modelChanged, this, [] { releaseFreedMemorySoon(); });
+        QObject::connect(&objects, &ObjectListSignals::removed, this, [] { releaseFreedMemorySoon(); });
     }
 
     const ObjectList<T>& objects() const { return m_objects; }

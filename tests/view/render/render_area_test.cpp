@@ -315,6 +315,23 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     EXPECT_FALSE(view->isInSphericalImageMode());
 }
 
+// A layout resizes a view several times in a row as a window opens or as a project's views go; each frame of a large
+// site takes seconds.
+TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
+    addEverything();
+    lookFrom(40);
+    auto probe = std::make_unique<Probe>();
+    view->addExtension(probe.get());
+    EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
+    probe->log.clear();
+    for (const int width : {420, 440, 460})
+        view->resize(width, 300);
+    EXPECT_EQ(probe->log, "rrr");
+    EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
+    EXPECT_EQ(view->capture().width(), int(460 * view->devicePixelRatioF()));
+    EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
+}
+
 TEST_F(RenderArea, TabsAndTheWorldCentreAreAnnouncedBeforeTheCameraFlies) {
     project->addMesh(squareMesh());
     QString log;

@@ -116,6 +116,25 @@ TEST_F(PointCloudTab, EnablesItsCommandsByTheClouds) {
     EXPECT_TRUE(labels.contains("Total: 12,445 points")) << labels.join('|').toStdString();
 }
 
+TEST_F(PointCloudTab, TheTotalFollowsADeletionOfSelectedPointsAndItsUndo) {
+    project().addPointCloud(gridOfPoints("cloud", 400));
+    tab = std::make_unique<QvPointCloudTab>(host);
+    show(*tab);
+    const auto total = [this] {
+        for (const QLabel* label : tab->findChildren<QLabel*>())
+            if (label->text().startsWith("Total"))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(total(), "Total: 400 points");
+    project().pointClouds()[0]->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
+    clickOn(button("Delete selected"));
+    EXPECT_EQ(total(), "Total: 397 points");
+    screenshot(*tab, "point_cloud_tab_after_delete");
+    clickOn(button("Undo"));
+    EXPECT_EQ(total(), "Total: 400 points");
+}
+
 TEST_F(PointCloudTab, ClassificationOpensTheWizardOnTheProject) {
     const auto events = RecordedEvents::install();
     project().addPointCloud(gridOfPoints("cloud", 400));

@@ -2,12 +2,13 @@
 /// the window draws it on whatever OpenGL the display offers (Mesa's software renderer under `xvfb-run`).
 /// `turning` drags the camera round the site and times each frame from the mouse move to the finished frame, then the
 /// still frame once the camera has stopped is saved where `TOLLVIK_BENCH_CAPTURE` names; `cadClick` clicks the line
-/// tool's vertices onto the cloud and times each click from the press to the finished frame. The cloud is made in
-/// memory, in about a second.
+/// tool's vertices onto the cloud and times each click from the press to the finished frame. The cloud is the stand-in
+/// of support/large_site, made in memory.
 #include "crs/cs_handler.h"
 #include "project/cloud/point_cloud.h"
 #include "project/project.h"
 #include "support/common/environment.h"
+#include "support/large_site/large_site.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/render/render_area.h"
 #include "view/widgets/models/view_model.h"
@@ -19,47 +20,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 namespace {
 
-const Origin kSite(512000, 5000000, 200);
-constexpr double kWidth = 600;  ///< East to west, in metres.
-constexpr double kHeight = 520; ///< South to north.
-constexpr int kColumns = 1900;
-constexpr int kRows = 1633; ///< With the columns, 3.1 million points.
+namespace site = support::large_site;
+
+const Origin kSite = site::kCentre;
+constexpr double kWidth = site::kWidth;
+constexpr double kHeight = site::kHeight;
 constexpr int kFrames = 40;
-
-double groundAt(double x, double y) {
-    return 4 * std::sin(x / 45) + 3 * std::cos(y / 70) + (std::hypot(x - 60, y + 40) < 50 ? 8 : 0);
-}
-
-/// In storage order by strips, as a dense cloud holds the depth maps' points one photograph after the other.
-MorvanePointCloud::Ptr siteCloud() {
-    auto cloud = std::make_shared<MorvanePointCloud>();
-    std::vector<PointXYZRGBL> points;
-    points.reserve(std::size_t(kColumns) * kRows);
-    std::mt19937 engine(7);
-    std::uniform_real_distribution<float> jitter(-0.1f, 0.1f);
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kColumns; ++i) {
-            PointXYZRGBL point;
-            const double x = (double(i) / (kColumns - 1) - 0.5) * kWidth + jitter(engine);
-            const double y = (double(j) / (kRows - 1) - 0.5) * kHeight + jitter(engine);
-            const double z = groundAt(x, y);
-            point.setPosition(Eigen::Vector3f(float(x), float(y), float(z)));
-            const int shade = 90 + int(20 * z) % 120;
-            point.color = qRgb(shade, std::clamp(shade + int(30 * std::sin(x)), 0, 255), 110 + (i * 7 + j * 3) % 90);
-            points.push_back(point);
-        }
-    cloud->setOrigin(kSite);
-    cloud->storedPoints() = std::move(points);
-    cloud->resetHistory();
-    return cloud;
-}
 
 struct Figures {
     std::vector<double> milliseconds;
@@ -93,7 +64,7 @@ struct Session {
         view.enablePointClouds();
         view.resize(1600, 900);
         view.show();
-        project->addPointCloud(siteCloud());
+        project->addPointCloud(site::cloud());
         layer = std::make_unique<QvCadLayer>(&view, controller);
         const Eigen::Vector3d reach(kWidth / 2, kHeight / 2, 20);
         view.rig().setPose(view.rig().frame({kSite - reach, kSite + reach}));

@@ -16,6 +16,11 @@
 /// Runs `work` on a thread of Qt's global pool and returns at once.
 void runInBackground(std::function<void()> work);
 
+/// Gives the memory that the allocator keeps free back to the system (`releaseFreedMemory`) a second from now, once
+/// the window has let go of what a result or an edit replaced and has drawn what follows. The calls of that second
+/// make one. GUI thread only.
+void releaseFreedMemorySoon();
+
 /// Runs `work` in the background and hands its value to `take` on the GUI thread, unless a later `start` or a `drop`
 /// came meanwhile, or this has gone: only the latest result is kept. Make it a member of the object that `take`
 /// works on, so that a result never reaches an object that has gone. Call it on the GUI thread.

@@ -2,6 +2,7 @@
 
 #include "core/promise.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/background.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,8 @@ bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStre
     QFutureWatcher<void> watcher;
     watcher.setFuture(QtConcurrent::run([&] { runOnPoolThread(task, run.stream); }));
     run.waitFor(&watcher, &QFutureWatcherBase::finished);
+    // What the job made or dropped on its way is let go of by then.
+    releaseFreedMemorySoon();
     try {
         watcher.waitForFinished();
         return true;
