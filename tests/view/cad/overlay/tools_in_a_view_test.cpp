@@ -133,17 +133,8 @@ struct ToolCase {
 
 const QCursor& pointerOf(ToolCase::Pointer pointer) {
     static const QCursor arrow(Qt::ArrowCursor);
-    switch (pointer) {
-    case ToolCase::Cross:
-        return crossHugeCursor();
-    case ToolCase::Selection:
-        return selectionCursor();
-    case ToolCase::ColorPicker:
-        return colorPickerCursor();
-    case ToolCase::Arrow:
-        break;
-    }
-    return arrow;
+    const QCursor* const pointers[] = {&arrow, &crossHugeCursor(), &selectionCursor(), &colorPickerCursor()};
+    return *pointers[pointer];
 }
 
 TEST_F(ToolsInAView, EachToolShowsItsPointerAndSnapsToWhatItWorksOn) {
