@@ -1,15 +1,21 @@
 #include "main_road_fixture.h"
 
+#include "orientation/georeferencing/target_orientation.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
 #include "support/gui/screen.h"
 #include "support/program/program.h"
+#include "support/view/gcp_marking.h"
+#include "view/popups/georeferencing/gcp_configuration.h"
+#include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/processing/batch_processing_dialog.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -148,6 +154,46 @@ TEST_F(Batch, PausesResumesAndStopsInEachStepAndFinishesOnTheNextRun) {
         EXPECT_TRUE(hasAllResults());
         window.reset();
     }
+}
+
+/// The georeferencing step alone, on a flight placed by GPS that is 3 m off, after the circles were imported: it
+/// finds them where the telemetry puts them, and its scene is the engine's from the adjusted scene.
+TEST_F(Batch, ItsGeoreferencingByTargetsIsTheEngines) {
+    FlightOptions options = smallFlight();
+    options.gpsOffset = {2, -2, 1};
+    const Flight flight(options);
+    start();
+    orient(copyPhotographs(flight, "photos"), true);
+    {
+        const auto import = expectDialog<LoadGcpDialog>([&](LoadGcpDialog& shown) { importCircleGcps(shown, flight); });
+        const auto popup = expectDialogAfterItsOwn<GcpConfigurationPopup>([](GcpConfigurationPopup& dialog) {
+            typeText(dialog.configuration().generalParameterBox(), "0.80");
+            clickButton(dialog, "Close");
+        });
+        chooseFromMenu("Georeferencing", "Import ground control points");
+        ASSERT_TRUE(import.wasAnswered());
+    }
+    const MorvaneImageSet::Ptr images = window->project()->imageSet();
+    ASSERT_EQ(images->bundle()->ground_control_points_prior.size(), site::marks(site::MarkKind::Circle).size());
+    const QByteArray adjusted = digestOf(*images->bundle());
+    {
+        const auto dialog = expectDialog<QvBatchProcessingDialog>([](QvBatchProcessingDialog& batch) {
+            auto& steps = find<QListWidget>(batch);
+            for (int row = 0; row < steps.count(); ++row)
+                setChecked(*steps.itemWidget(steps.item(row))->findChild<QCheckBox*>(), row == 1);
+            EXPECT_TRUE(batch.isOrientationEnabled());
+            EXPECT_EQ(batch.problem(), QvBatchProcessingDialog::Problem::None);
+            clickButton(batch, "Run");
+        });
+        chooseFromMenu("Project", "Batch processing");
+    }
+    const QByteArray inTheWindow = digestOf(*images->bundle());
+    EXPECT_NE(inTheWindow, adjusted) << "the targets did not place the scene";
+    std::cout << "digest batch georeferencing " << inTheWindow.toStdString() << std::endl;
+
+    Approximator::Root progress;
+    ASSERT_TRUE(orientByTargets(images, true, progress));
+    EXPECT_EQ(digestOf(*images->bundle()), inTheWindow);
 }
 
 } // namespace

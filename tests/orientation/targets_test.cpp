@@ -1,5 +1,6 @@
 #include "core/progress/approximator.h"
 #include "orientation/georeferencing/orientation.h"
+#include "orientation/georeferencing/target_orientation.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "orientation/targets/circle_detector.h"
@@ -153,6 +154,50 @@ TEST_F(TargetsOfFlight, EachKindGeoreferencesTheFlightUnaided) {
             EXPECT_LT(std::abs(error.z()), 4 * flight.groundPixel()) << gcpId;
         }
     }
+}
+
+/// Poses equal to the bit.
+bool samePoses(const Bundle& one, const Bundle& other) {
+    return std::ranges::equal(one.poses, other.poses, [](const auto& a, const auto& b) {
+        return a.first == b.first && a.second.rotation() == b.second.rotation() &&
+               a.second.center() == b.second.center();
+    });
+}
+
+TEST_F(TargetsOfFlight, TheBatchsGeoreferencingByTargetsIsTheWizardsStepsAndStartsAgainFromTheAdjustedScene) {
+    const auto points = surveyed(MarkKind::AprilTag);
+    for (std::size_t id = 0; id < points.size(); ++id)
+        images->bundle()->ground_control_points_prior[id] = points[id];
+    images->bundle()->local = false;
+    const Bundle::Ptr adjusted = images->bundle()->clone(true, true);
+
+    // The steps one by one, as the wizard's pages take them, on a job that is then dropped.
+    MorOrientation byHand(images);
+    Approximator::Root automatic, semiAutomatic;
+    byHand.detectAutomaticTargets(automatic);
+    byHand.detectSemiAutomaticTargets(semiAutomatic);
+    ASSERT_TRUE(byHand.canComputeTransform(true));
+    ASSERT_TRUE(byHand.adjust());
+    ASSERT_FALSE(samePoses(*byHand.bundle(), *adjusted));
+
+    Approximator::Root progress;
+    ASSERT_TRUE(orientByTargets(images, false, progress));
+    EXPECT_TRUE(samePoses(*images->bundle(), *byHand.bundle()));
+    for (const auto& [gcpId, prior] : images->bundle()->ground_control_points_prior) {
+        const Eigen::Vector3d error = prior.position - images->bundle()->ground_control_points.at(gcpId).position;
+        EXPECT_LT(error.norm(), 4 * flight.groundPixel()) << gcpId;
+    }
+
+    // Once more from the adjusted scene: the same result, not an adjustment of the georeferenced one.
+    Approximator::Root again;
+    ASSERT_TRUE(orientByTargets(images, true, again));
+    EXPECT_TRUE(samePoses(*images->bundle(), *byHand.bundle()));
+
+    // Without control points nothing places the scene, which stays as the adjustment left it.
+    images->bundle()->ground_control_points_prior.clear();
+    Approximator::Root without;
+    EXPECT_FALSE(orientByTargets(images, true, without));
+    EXPECT_TRUE(samePoses(*images->bundle(), *adjusted));
 }
 
 } // namespace

@@ -21,6 +21,22 @@ MorvaneImageSet::Ptr imagesIn(const QString& folder) {
     return images;
 }
 
+/// A plain of 40 by 40 m with a house of 8 by 8 by 4 m, every 50 cm: along the foot of the walls and the eaves the
+/// normals meet at right angles, so which way a wall faces depends on the points of the sample.
+MorvanePointCloud::Ptr plainWithAHouse() {
+    constexpr double kStep = 0.5, kHalf = 4, kHeight = 4;
+    std::vector<Eigen::Vector3d> points;
+    for (double x = -20; x < 20; x += kStep)
+        for (double y = -20; y < 20; y += kStep)
+            points.emplace_back(x, y, std::abs(x) <= kHalf && std::abs(y) <= kHalf ? kHeight : 0);
+    for (double along = -kHalf; along < kHalf; along += kStep)
+        for (double z = kStep; z < kHeight; z += kStep)
+            for (const Eigen::Vector3d& wall : {Eigen::Vector3d(-kHalf, along, z), Eigen::Vector3d(kHalf, along, z),
+                                                Eigen::Vector3d(along, -kHalf, z), Eigen::Vector3d(along, kHalf, z)})
+                points.push_back(wall);
+    return cloudOf(points.size(), [&](std::size_t index) { return points[index]; });
+}
+
 /// A hill of 40 by 40 m without normals, meshed without texture in the images' folder. The whole cloud is the normals'
 /// sample, which makes the sample, and so the mesh, the same on every run.
 class MeshOfACloud : public testing::Test {
@@ -69,6 +85,17 @@ TEST_F(MeshOfACloud, EstimatesNormalsOnACopyMeshesAndSimplifies) {
     EXPECT_FALSE(cloud->hasNormals());
     EXPECT_EQ(objects.calculation.pointCloud(), cloud.get());
     EXPECT_TRUE(sameMesh(*mesh, *byHand()));
+}
+
+TEST_F(MeshOfACloud, OfACloudWithoutNormalsIsTheSameOnEveryRun) {
+    const MorvanePointCloud::Ptr house = plainWithAHouse();
+    objects.calculation.setPointCloud(house.get());
+    objects.sampling.setCloud(house.get());
+    objects.sampling.setPercentage(2);
+    Approximator::Root first, second;
+    const MorvaneMesh::Ptr mesh = meshFromCloud(objects, first);
+    EXPECT_TRUE(sameMesh(*mesh, *meshFromCloud(objects, second)));
+    EXPECT_FALSE(house->hasNormals());
 }
 
 TEST_F(MeshOfACloud, NeedsACloud) {

@@ -3,8 +3,7 @@
 #include "app/commands/image_processing_commands.h"
 #include "app/commands/mesh_commands.h"
 #include "app/commands/orthophoto_commands.h"
-#include "core/platform/system.h"
-#include "orientation/georeferencing/orientation.h"
+#include "orientation/georeferencing/target_orientation.h"
 #include "view/popups/processing/batch_processing_dialog.h"
 
 #include <QAction>
@@ -126,18 +125,9 @@ void BatchCommands::batchProcessing() {
         m_images.warnIfOveradjusted();
 }
 
-bool BatchCommands::orientWithTargets(bool resetFirst) {
+bool BatchCommands::orientWithTargets(bool fromAdjustedScene) {
     const auto images = project()->imageSet();
     return host().runTask(true, [&](MorOutStream* stream) {
-        Approximator::Proxy& progress = stream->begin(tr("batch_process_orientation"));
-        // The views paint the scene meanwhile, so it changes only on the main thread.
-        if (resetFirst)
-            runInMainThread([&] { images->resetOrientation(); });
-        MorOrientation orientation(images);
-        const auto parts = progress.toMain(2);
-        orientation.detectAutomaticTargets(parts->part(0));
-        orientation.detectSemiAutomaticTargets(parts->part(1));
-        if (orientation.canComputeTransform(true) && orientation.adjust(Approximator::HaltCheck(progress)))
-            runInMainThread([&] { orientation.apply(); });
+        orientByTargets(images, fromAdjustedScene, stream->begin(tr("batch_process_orientation")));
     });
 }

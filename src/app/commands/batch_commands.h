@@ -20,9 +20,9 @@ public:
     QAction* batchProcessingAction;
 
 private:
-    /// Georeferences the scene by the targets that it finds in the photographs. A scene that cannot be placed is left
-    /// as it is, which is no failure.
-    bool orientWithTargets(bool resetFirst);
+    /// `orientByTargets` as one job. A scene that cannot be placed is left as it is, which is no failure: false only
+    /// for an error or a stop.
+    bool orientWithTargets(bool fromAdjustedScene);
 
     ImageProcessingCommands& m_images;
     MeshCommands& m_meshes;

@@ -12,7 +12,6 @@
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/processing_warnings.h"
-#include "view/popups/processing/reconstruction_options_popup.h"
 #include "view/widgets/dialogs/display_units.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -41,11 +40,6 @@ bool confirmRebundle(QWidget* parent) {
     return QvUtils::confirmWarning(parent, ImagesTabTexts::tr("rebundle_warning_title"),
                                    ImagesTabTexts::tr("rebundle_warning_text"), ImagesTabTexts::tr("continue"),
                                    ImagesTabTexts::tr("cancel"));
-}
-
-QString levelName(int level) {
-    static const QStringList names{"full", "extreme", "high", "medium", "low"};
-    return level >= 0 && level < names.size() ? names[level] : "unknown";
 }
 
 QString modeName(const MorBundleAdjustmentOptions& options) {
@@ -86,21 +80,12 @@ QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options,
     return data;
 }
 
-QVariantMap denseEventData(const DenseReconstructionOptions& options) {
-    if (const auto* stereo = dynamic_cast<const DenseReconstructionOptionsStereo*>(&options))
-        return {{"level", levelName(options.level)}, {"use_gpu", true}, {"gpus_count", int(stereo->deviceIds.size())}};
-    return {{"level", levelName(options.level)}, {"use_gpu", false}};
-}
-
 } // namespace
 
 ImageProcessingCommands::ImageProcessingCommands(WindowHost& host) : CommandGroup(host) {
     const auto hasImages = [this] { return project()->imageSet()->enabledImageCount() > 1; };
-    const auto isOriented = [this] { return project()->imageSet()->hasOrientedImages(); };
     bundleAdjustmentAction =
         makeAction(ImagesTabTexts::tr("bundle_adjustment"), [this] { bundleAdjustment(); }, {.enabledWhen = hasImages});
-    denseReconstructionAction = makeAction(ImagesTabTexts::tr("dense_reconstruction"),
-                                           [this] { denseReconstruction(); }, {.enabledWhen = isOriented});
 }
 
 MorBundleAdjustmentOptions ImageProcessingCommands::bundleAdjustmentOptions() const {
@@ -163,14 +148,6 @@ void ImageProcessingCommands::reportGeoreferencing() {
     }
     if (isPriorDataMisaligned(scene))
         WarningPriorDataMisaligned(mainWindow()).exec();
-}
-
-void ImageProcessingCommands::denseReconstruction() {
-    DenseReconstructionOptions::Ptr options;
-    if (QvReconstructionOptions(host(), options).exec() != QDialog::Accepted || !options)
-        return;
-    logEvent("denseReconstruction", denseEventData(*options));
-    runDenseReconstruction(options);
 }
 
 MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const DenseReconstructionOptions::Ptr& given) {

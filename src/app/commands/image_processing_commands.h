@@ -28,12 +28,10 @@ public:
     /// and the ground control points cover different ground.
     void reportGeoreferencing();
 
-    void denseReconstruction();
     /// Computes, adds and autosaves a dense cloud with `options` (either kind), keeping a copy in the results folder.
     /// The depth maps are removed whatever happens. Null when the job failed, was stopped or could not store the copy;
     /// the cloud is in the project in the last case.
     MorvanePointCloud::Ptr runDenseReconstruction(const DenseReconstructionOptions::Ptr& options);
 
     QAction* bundleAdjustmentAction;
-    QAction* denseReconstructionAction;
 };

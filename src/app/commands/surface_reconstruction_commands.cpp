@@ -1,8 +1,6 @@
 #include "app/commands/surface_reconstruction_commands.h"
 
 #include "app/window/project_view.h"
-#include "compute/device_list.h"
-#include "dense/surface/surface_reconstruction.h"
 #include "mesh/cad/delaunay_mesh_calculator.h"
 #include "project/project.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
@@ -14,18 +12,6 @@ SurfaceReconstructionCommands::SurfaceReconstructionCommands(WindowHost& host, P
     triangulateMeshAction =
         makeAction(tr("triangulate_mesh"), [this] { triangulateMeshFromCAD(); },
                    {.enabledWhen = [this] { return !project()->geometryData()->layers().isEmpty(); }});
-}
-
-void SurfaceReconstructionCommands::reconstructSurface() {
-    const auto project = this->project();
-    SurfaceReconstruction reconstruction(project->imageSet());
-    reconstruction.deviceIds = enabledGpuDevices();
-    host().run<MorvaneMesh::Ptr>(true, [&](MorOutStream* stream) {
-        MorvaneMesh::Ptr mesh = reconstruction.run(&stream->begin(tr("calculating_mesh")));
-        project->addMesh(mesh);
-        return mesh;
-    });
-    host().refreshCommands();
 }
 
 MorvaneMesh::Ptr SurfaceReconstructionCommands::triangulateMeshFromCAD() {

@@ -4,15 +4,12 @@
 
 class MorvaneMesh;
 
-/// Meshes made by other means than from a cloud or the photographs: the surface reconstruction alone, and a mesh
-/// triangulated from the points and lines of CAD layers. Their texts are in the window's context, "QvMorvane".
+/// The mesh made by other means than from a cloud or the photographs: triangulated from the points and lines of CAD
+/// layers. Its texts are in the window's context, "QvMorvane".
 class SurfaceReconstructionCommands : public CommandGroup {
 public:
     SurfaceReconstructionCommands(WindowHost& host, ProjectHost& projects);
 
-    /// Over depth maps that a dense step left. No menu reaches it: the dense steps remove their depth maps, so a run
-    /// ends with the reconstruction's own error, which the runner shows.
-    void reconstructSurface();
     /// Asks for the layers, triangulates their points and line vertices in plan, and shows the mesh, coloured by
     /// height and shaded, in the mesh tab. Returns null, adding nothing, when cancelled or when no mesh came out.
     std::shared_ptr<MorvaneMesh> triangulateMeshFromCAD();

@@ -30,6 +30,7 @@ MeshFromCloud::MeshFromCloud(const MorvaneImageSet::Ptr& images)
     : calculation(tempFilePath(images->baseDirectory(), "mesh")), texturizer(makeMeshTexturizer(images)) {
     simplification.setMaxTriangles(kMaxTriangles);
     normals.setNeighbourhoodSize(kNormalNeighbours);
+    sampling.setSeed(kNormalSampleSeed);
 }
 
 MorvaneMesh::Ptr meshFromCloud(MeshFromCloud& objects, Approximator::Proxy& progress) {

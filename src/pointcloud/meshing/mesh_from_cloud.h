@@ -15,8 +15,11 @@
 struct MeshFromCloud {
     static constexpr std::uint64_t kMaxTriangles = 2'000'000;
     static constexpr int kNormalNeighbours = 7;
+    /// Of the normals' sample, so that a cloud without normals gives the same mesh on every run.
+    static constexpr std::uint64_t kNormalSampleSeed = 5489;
 
-    /// Working in "Qvproject/temp/mesh" below the images' folder, textured by `makeMeshTexturizer`; no cloud yet.
+    /// Working in "Qvproject/temp/mesh" below the images' folder, textured by `makeMeshTexturizer`, the sample seeded;
+    /// no cloud yet.
     explicit MeshFromCloud(const MorvaneImageSet::Ptr& images);
 
     MeshCalculation calculation;

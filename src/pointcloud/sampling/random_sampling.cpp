@@ -18,7 +18,7 @@ std::vector<std::size_t> PointCloudRandomSampling::run() const {
     const std::uint64_t count = std::min(m_sampleCount, left);
 
     // Taking each point with the chance wanted / left makes all subsets equally likely, and needs no shuffle.
-    std::mt19937_64 random(std::random_device{}());
+    std::mt19937_64 random(m_seed ? *m_seed : std::random_device{}());
     std::vector<std::size_t> indices;
     indices.reserve(count);
     for (std::size_t index = 0; indices.size() < count; ++index)

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-/// Picks shown points of a cloud at random, differently in each run.
+/// Picks shown points of a cloud at random: differently in each run, or, once seeded, the same points of the same cloud
+/// in every run.
 class PointCloudRandomSampling {
 public:
     explicit PointCloudRandomSampling(const MorvaneCloud* cloud = nullptr) : m_cloud(cloud) {}
@@ -17,6 +18,8 @@ public:
     void setPercentage(double percentage);
     /// Until this is called, all classes take part.
     void setClasses(const std::set<std::uint8_t>& classes) { m_classes = classes; }
+    /// Until this is called, each run draws its seed from the system's random device.
+    void setSeed(std::uint64_t seed) { m_seed = seed; }
 
     /// Ascending indices: as many as the count, or all there are. Throws `std::runtime_error` without a cloud.
     std::vector<std::size_t> run() const;
@@ -25,4 +28,5 @@ private:
     const MorvaneCloud* m_cloud;
     std::uint64_t m_sampleCount = 1'000'000;
     std::optional<std::set<std::uint8_t>> m_classes;
+    std::optional<std::uint64_t> m_seed;
 };

@@ -1,7 +1,6 @@
 #include "view/popups/application/cuda_unsupported_runtime_dialog.h"
 
 #include "services/addresses.h"
-#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/dialogs/settings_client.h"
 
 #include <QCheckBox>
@@ -24,8 +23,7 @@ QString versionText(int version) {
 } // namespace
 
 CudaUnsupportedRuntimeDialog::CudaUnsupportedRuntimeDialog(QWidget* parent)
-    : QMessageBox(Warning, tr("title"), tr("text").arg(versionText(kRequiredVersion)), Ok, parent) {
-    QvUtils::translateButtons(this);
+    : InformativeDialog(tr("title"), tr("text").arg(versionText(kRequiredVersion)), QString(), Warning, parent) {
     setCheckBox(new QCheckBox(tr("dont_show_again")));
     checkBox()->setChecked(!shouldShow());
     setEscapeButton(Ok);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMessageBox>
+#include "view/widgets/dialogs/message_boxes.h"
 
 /// Says that the graphics driver is too old. The user can hide it for this version of the program.
-class CudaUnsupportedRuntimeDialog : public QMessageBox {
+class CudaUnsupportedRuntimeDialog : public InformativeDialog {
     Q_OBJECT
 
 public:

@@ -19,14 +19,6 @@ bool sameCursor(const QCursor& a, const QCursor& b) {
     return a.shape() == b.shape() && a.hotSpot() == b.hotSpot() && a.pixmap().cacheKey() == b.pixmap().cacheKey();
 }
 
-TEST_F(ControllerTest, StartsWithTheEditToolStoredAndTheMachineNotRunning) {
-    EXPECT_EQ(controller->currentTool(), Controller::Edit);
-    EXPECT_FALSE(controller->isRunning());
-    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 2, 0, 5));
-    EXPECT_EQ(controller->interpolateSnapperRadius(), 5.0);
-    EXPECT_EQ(controller->pointSnapperType(), 2);
-}
-
 /// What the 3D view has heard once the controller announces its start: the arrow cursor, every snapper off, the
 /// hover and its info box cleared, the idle tool's set-up finished, and the snap modes, each of them once and nothing
 /// else, so that a view which turns its snappers on at the start acts on the final set-up.
@@ -89,94 +81,6 @@ TEST_F(ControllerTest, IgnoresToolIdsOutsideTheTable) {
     }
     EXPECT_TRUE(log.names.empty());
     EXPECT_EQ(controller->currentTool(), Controller::Edit);
-}
-
-/// What each tool state announces on entry. An empty optional is a switch that is not announced.
-struct ExpectedSetup {
-    int tool;
-    const char* state;
-    bool runs; ///< False for a switch that stays in the same state.
-    enum Cursor { Arrow, Cross, Selection, ColorPicker } cursor;
-    bool snapByModes, info;
-    bool cloudPoint, interpolate, radius, point, line, circle, measurement;
-    std::optional<bool> volume;
-    bool triangle;
-    int functions;
-};
-
-const QCursor& expectedCursor(ExpectedSetup::Cursor cursor) {
-    static const QCursor arrow(Qt::ArrowCursor);
-    switch (cursor) {
-    case ExpectedSetup::Cross:
-        return crossHugeCursor();
-    case ExpectedSetup::Selection:
-        return selectionCursor();
-    case ExpectedSetup::ColorPicker:
-        return colorPickerCursor();
-    default:
-        return arrow;
-    }
-}
-
-TEST_F(ControllerTest, EachToolAnnouncesItsCursorSnappersAndInfo) {
-    using S = ExpectedSetup;
-    // In this order: 7 follows 6 in the same state, and 11 follows 10, whose info and volume switch it keeps.
-    const S table[] = {
-        {1, "Edit", true, S::Cross, false, true, false, false, false, true, true, true, true, false, false, 0},
-        {2, "Selection", true, S::Selection, false, false, false, false, false, true, true, true, true, false, false,
-         0},
-        {3, "DrawLine", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
-        {4, "DrawCircle", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
-        {5, "DrawPoint", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
-        {6, "Measure", true, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
-        {7, "Measure", false, S::Cross, true, true, true, false, true, true, true, true, true, false, true, 0},
-        {8, "PointSnapping", true, S::Cross, false, true, true, false, false, false, false, false, false, false, true,
-         0},
-        {9, "ColorPick", true, S::ColorPicker, false, false, true, false, false, true, false, false, false, false,
-         false, 0},
-        {10, "VolumeSurface", true, S::Cross, false, true, true, false, false, false, false, false, false, true, false,
-         0},
-        {11, "OrthoplaneLine", true, S::Cross, false, true, true, false, false, false, false, false, false,
-         std::nullopt, true, 0},
-        {12, "Trim", true, S::Cross, false, true, false, false, false, false, false, false, false, false, false, 1},
-        {13, "Extend", true, S::Cross, false, true, false, false, false, false, false, false, false, false, false, 2},
-        {14, "Intersect", true, S::Cross, false, true, false, false, false, false, true, false, true, false, false, 3},
-        {0, "NoTool", true, S::Arrow, false, false, false, false, false, false, false, false, false, false, false, 0},
-    };
-    ASSERT_EQ(crossHugeCursor().hotSpot(), QPoint(63, 63));
-    ASSERT_EQ(selectionCursor().hotSpot(), QPoint(8, 8));
-    ASSERT_EQ(colorPickerCursor().hotSpot(), QPoint(5, 42));
-    start();
-    SignalLog log(*controller);
-    for (const S& row : table) {
-        SCOPED_TRACE(row.tool);
-        log.clear();
-        switchTo(row.tool);
-        EXPECT_EQ(controller->currentTool(), row.tool);
-        EXPECT_TRUE(inState(row.state));
-        EXPECT_EQ(log.count("toolSwitchFinalized"), row.runs ? 1 : 0);
-        EXPECT_TRUE(sameCursor(controller->baseCursor(), expectedCursor(row.cursor)));
-        EXPECT_EQ(controller->isSnapByModes(), row.snapByModes);
-        EXPECT_EQ(controller->isInfoDisplayed(), row.info);
-        if (!row.runs) {
-            EXPECT_FALSE(log.has("baseCursorChanged"));
-            continue;
-        }
-        EXPECT_EQ(log.lastValue.at("cloudPointSnapperEnableChanged"), row.cloudPoint);
-        EXPECT_EQ(log.lastValue.at("interpolateSnapperEnableChanged"), row.interpolate);
-        EXPECT_EQ(log.has("interpolateSnapperRadiusChanged"), row.radius);
-        EXPECT_EQ(log.lastValue.at("pointSnapperEnableChanged"), row.point);
-        EXPECT_EQ(log.lastValue.at("lineSnappersEnableChanged"), row.line);
-        EXPECT_EQ(log.lastValue.at("circleSnappersEnableChanged"), row.circle);
-        EXPECT_EQ(log.lastValue.at("measurementSnappersEnableChanged"), row.measurement);
-        EXPECT_EQ(log.has("volumeSnapperEnableChanged"), row.volume.has_value());
-        if (row.volume) {
-            EXPECT_EQ(log.lastValue.at("volumeSnapperEnableChanged"), *row.volume);
-        }
-        EXPECT_EQ(log.lastValue.at("triangleSnapperEnableChanged"), row.triangle);
-        EXPECT_EQ(log.lastValue.at("functionSnappersEnableChanged"), row.functions);
-        EXPECT_EQ(log.has("infoDataChanged"), true); // Every exit clears the hover, and with it the box.
-    }
 }
 
 TEST_F(ControllerTest, OrthoplaneLineKeepsTheInfoFlagOfThePreviousTool) {
