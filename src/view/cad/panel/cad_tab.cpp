@@ -104,8 +104,8 @@ QvCadTab::QvCadTab(WindowHost& host, std::shared_ptr<cad::Controller> controller
             &QvCadPropertiesTreeView::selectedLayerChanged);
     m_layers->beforeLayerRemoval = [controller = m_controller] {
         // Removing a layer renumbers the elements after it: nothing may keep pointing at them by index.
-        controller->clearSelection();
-        controller->clearCurrentAndHoveredItem();
+        controller->session().clearSelection();
+        controller->session().clearCurrentAndHoveredItem();
     };
     connect(m_layers, &QvCadLayersTreeView::selectedChanged, this, [this] {
         const int layer = m_project->geometryData()->selectedLayer();
@@ -155,8 +155,8 @@ QWidget* QvCadTab::makeToolsBar() {
     similar->setEnabled(false);
     similarLayer->setEnabled(false);
     edit->setMenu(editMenu);
-    connect(similar, &QAction::triggered, controller, [controller] { controller->selectSimilar(false); });
-    connect(similarLayer, &QAction::triggered, controller, [controller] { controller->selectSimilar(true); });
+    connect(similar, &QAction::triggered, controller, [controller] { controller->session().selectSimilar(false); });
+    connect(similarLayer, &QAction::triggered, controller, [controller] { controller->session().selectSimilar(true); });
     connect(controller, &cad::Controller::currentItemChanged, similar, [controller, similar, similarLayer] {
         const bool on = !controller->isCurrentItemEmpty() && controller->currentTool() == Tool::Edit;
         similar->setEnabled(on);
@@ -215,8 +215,8 @@ QWidget* QvCadTab::makeFunctionsBar() {
     cad::Controller* controller = m_controller.get();
     QAction* move = addToolAction(bar, "function_move", ":/icon_cad_function_move", false);
     QAction* copy = addToolAction(bar, "function_copy", ":/icon_cad_function_copy", false);
-    connect(move, &QAction::triggered, controller, [controller] { controller->postMoveEvent(); });
-    connect(copy, &QAction::triggered, controller, [controller] { controller->postCopyEvent(); });
+    connect(move, &QAction::triggered, controller, [controller] { controller->session().postMoveEvent(); });
+    connect(copy, &QAction::triggered, controller, [controller] { controller->session().postCopyEvent(); });
     ActionMap functions;
     for (const auto& [tool, key, icon] :
          {std::tuple{Tool::Trim, "function_trim", ":/icon_cad_tool_function_trim"},
@@ -273,7 +273,7 @@ QWidget* QvCadTab::makeSnapperSettings() {
         }
         other->setChecked(false);
         radius.box->setEnabled(type == 1);
-        controller->setPointSnapperType(type);
+        controller->session().setPointSnapperType(type);
         Q_EMIT controller->interpolateSnapperRadiusChanged(radius.slider->value());
     };
     connect(pointButton, &QPushButton::clicked, widget, [=] { choose(pointButton, interpolateButton, 2); });
@@ -299,14 +299,14 @@ QToolBar* QvCadTab::makeSnapModeBar() {
           std::tuple{6, "snap_mode_perpendicular", ":/icon_cad_snapper_perpendicular"}}) {
         QAction* action = addToolAction(modeBar, key, icon, true);
         modeGroup->addAction(action);
-        action->setChecked(controller->hasSnapMode(mode));
+        action->setChecked(controller->session().hasSnapMode(mode));
         connect(action, &QAction::toggled, controller,
-                [controller, mode = mode](bool on) { controller->setSnapMode(mode, on); });
+                [controller, mode = mode](bool on) { controller->session().setSnapMode(mode, on); });
         snaps[mode] = action;
     }
     connect(controller, &cad::Controller::currentSnapModeChanged, modeBar, [snaps, controller] {
         for (const auto& [mode, action] : snaps)
-            action->setChecked(controller->hasSnapMode(mode));
+            action->setChecked(controller->session().hasSnapMode(mode));
     });
     return modeBar;
 }
@@ -339,24 +339,24 @@ QWidget* QvCadTab::makePlaneOptions() {
         layout->addWidget(button);
     connect(define, &QPushButton::clicked, controller,
             [controller](bool on) { controller->postPlaneDefinitionEvent(on); });
-    connect(reset, &QPushButton::clicked, controller, [controller] { controller->resetPlaneDefinition(); });
-    connect(ucs, &QPushButton::clicked, controller, [controller](bool on) { controller->setToolUcs(on); });
+    connect(reset, &QPushButton::clicked, controller, [controller] { controller->session().resetPlaneDefinition(); });
+    connect(ucs, &QPushButton::clicked, controller, [controller](bool on) { controller->session().setToolUcs(on); });
     const auto enableUcs = [controller, ucs] {
-        ucs->setEnabled(controller->hasPlanePoints() && !controller->isPlaneChanging());
+        ucs->setEnabled(controller->session().hasPlanePoints() && !controller->isPlaneChanging());
     };
     enableUcs();
     connect(controller, &cad::Controller::planeDataChanged, ucs, enableUcs);
     connect(controller, &cad::Controller::planeChangingChanged, define, [controller, define, enableUcs] {
         const bool changing = controller->isPlaneChanging();
         if (changing)
-            controller->clearPlanePoints();
+            controller->session().clearPlanePoints();
         define->setText(text(changing ? "confirm_plane" : "define_plane"));
         define->setChecked(changing);
         enableUcs();
     });
     connect(controller, &cad::Controller::toolUCSChanged, ucs, [controller, ucs] {
         if (ucs->isEnabled())
-            ucs->setChecked(controller->isToolUCSEnabled());
+            ucs->setChecked(controller->session().isToolUCSEnabled());
     });
     return widget;
 }

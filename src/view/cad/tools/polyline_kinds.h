@@ -1,5 +1,5 @@
-/// What the drawing and editing operations of the controller need to know of lines and measurements, so that each
-/// operation is written once for both. Internal to the controller's sources.
+/// What the drawing and editing operations of the tools need to know of lines and measurements, so that each
+/// operation is written once for both, and the session's templates. Internal to the tools' sources.
 #pragma once
 
 #include "project/cad/geometry_data.h"
@@ -7,6 +7,7 @@
 #include "view/cad/tools/element_lists.h"
 #include "view/cad/tools/event_cast.h"
 #include "view/cad/tools/geometry_data_current_item.h"
+#include "view/cad/tools/session.h"
 
 namespace cad {
 
@@ -17,6 +18,9 @@ template <>
 struct PolylineKind<drawing::Line> {
     using ElementItem = RenderUtility::GeometryDataCurrentItem::LineItem;
     using VertexItem = RenderUtility::GeometryDataCurrentItem::LineVertexItem;
+    using SegmentParams = HoveredItems::LineParams;
+    using MidpointParams = HoveredItems::LineMidpointParams;
+    using VertexParams = HoveredItems::LineVertexParams;
     static constexpr int kKind = 1; ///< Of the trim, extend and intersect events, and of `ElementKind`.
 
     static void add(MorvaneGeometryData& data, const drawing::Line& line, const Origin& origin) {
@@ -34,6 +38,9 @@ template <>
 struct PolylineKind<drawing::Measurement> {
     using ElementItem = RenderUtility::GeometryDataCurrentItem::MeasurementItem;
     using VertexItem = RenderUtility::GeometryDataCurrentItem::MeasurementVertexItem;
+    using SegmentParams = HoveredItems::MeasurementParams;
+    using MidpointParams = HoveredItems::MeasurementMidpointParams;
+    using VertexParams = HoveredItems::MeasurementVertexParams;
     static constexpr int kKind = 2;
 
     static void add(MorvaneGeometryData& data, const drawing::Measurement& measurement, const Origin& origin) {
@@ -72,10 +79,27 @@ referenceOf(const RenderUtility::GeometryDataCurrentItem::ElementReference& item
 }
 
 template <class K>
-const K* Controller::storedCurrentElement() const {
+const K* Session::storedCurrentElement() const {
     if (!m_currentItem.element<K>())
         return nullptr;
     return storedElement<K>(geometryData(), m_currentItem.storedIndex());
+}
+
+template <class K, class Params>
+void Session::hoverElement(bool isCurrent, int index, const Params& params,
+                           const std::optional<RenderUtility::SnappedPoint>& info) {
+    std::shared_ptr<HoveredItems::Base> item;
+    if (isCurrent) {
+        if (const K* current = m_currentItem.element<K>())
+            item = HoveredItems::make(true, *current, m_currentItem.item->origin, params);
+    } else if (const K* stored = storedElement<K>(geometryData(), index)) {
+        item = HoveredItems::make(false, *stored, geometryData().origin(), params);
+    }
+    m_hoveredItem = std::move(item);
+    if (m_infoDisplayed && info)
+        Q_EMIT m_controller.infoDataChanged(
+            std::make_shared<InfoData::PointLocation>(info->point.position, info->origin));
+    Q_EMIT m_controller.hoveredItemChanged();
 }
 
 } // namespace cad

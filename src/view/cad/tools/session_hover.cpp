@@ -1,7 +1,5 @@
-#include "view/cad/tools/controller.h"
-
-#include "view/cad/tools/element_lists.h"
-#include "view/cad/tools/event_cast.h"
+#include "view/cad/tools/polyline_kinds.h"
+#include "view/cad/tools/polylines.h"
 
 namespace cad {
 
@@ -25,17 +23,9 @@ SnappedPoint atDataOrigin(const Eigen::Vector3f& position, const MorvaneGeometry
     return snapped;
 }
 
-template <class Polyline>
-std::optional<SnappedPoint> storedVertex(const MorvaneGeometryData& data, int index, int vertex) {
-    const Polyline* polyline = storedElement<Polyline>(data, index);
-    if (!polyline || !polyline->vertices.hasIndex(vertex))
-        return std::nullopt;
-    return atDataOrigin(polyline->vertices[vertex].position, data);
-}
-
 } // namespace
 
-void Controller::updateHoveredItem(const QEvent* event) {
+void Session::updateHoveredItem(const QEvent* event) {
     const auto* snapperEvent = dynamic_cast<const SnapperEventBase*>(event);
     if (!snapperEvent) {
         clearHoveredItem();
@@ -59,7 +49,7 @@ void Controller::updateHoveredItem(const QEvent* event) {
         clearHoveredItem();
 }
 
-void Controller::updatePlaneProjection(const SnapperEventBase& event) {
+void Session::updatePlaneProjection(const SnapperEventBase& event) {
     if (m_planePoints.empty()) {
         m_planeProjection.valid = false;
         return;
@@ -70,7 +60,7 @@ void Controller::updatePlaneProjection(const SnapperEventBase& event) {
     m_planeProjection = {point - along * normal, true};
 }
 
-bool Controller::tracksPositions(const SnapperEventBase& event) const {
+bool Session::tracksPositions(const SnapperEventBase& event) const {
     using Item = RenderUtility::GeometryDataCurrentItem;
     if (m_currentItem.isEmpty() || m_planePoints.empty() || !isToolUCSEnabled())
         return false;
@@ -105,7 +95,7 @@ bool Controller::tracksPositions(const SnapperEventBase& event) const {
            eventCast<GeomdataMeasurementMidpointEvent>(event) || eventCast<GeomdataMeasurementVertexEvent>(event);
 }
 
-void Controller::acquireTrackingPosition(const SnapperEventBase& event) {
+void Session::acquireTrackingPosition(const SnapperEventBase& event) {
     if (!tracksPositions(event))
         return;
     std::vector<RenderUtility::SimplePoint>& positions = m_snapperOptions.cachedPositions;
@@ -118,14 +108,15 @@ void Controller::acquireTrackingPosition(const SnapperEventBase& event) {
     Q_EMIT m_snapperOptions.cachedPositionsChanged();
 }
 
-void Controller::hoverSnappedPoint(std::shared_ptr<HoveredItem::Base> item, const SnapperEventBase& event) {
+void Session::hoverSnappedPoint(std::shared_ptr<HoveredItems::Base> item, const SnapperEventBase& event) {
     m_hoveredItem = std::move(item);
-    Q_EMIT hoveredItemChanged();
+    Q_EMIT m_controller.hoveredItemChanged();
     if (m_infoDisplayed)
-        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(event.point.position, event.origin));
+        Q_EMIT m_controller.infoDataChanged(
+            std::make_shared<InfoData::PointLocation>(event.point.position, event.origin));
 }
 
-std::shared_ptr<HoveredItems::Base> Controller::trackingItem(const SnapperEventBase* event) const {
+std::shared_ptr<HoveredItems::Base> Session::trackingItem(const SnapperEventBase* event) const {
     if (const auto* cached = dynamic_cast<const GeomdataCachedItemEvent*>(event)) {
         const auto& positions = m_snapperOptions.cachedPositions;
         if (cached->key >= positions.size())
@@ -138,7 +129,7 @@ std::shared_ptr<HoveredItems::Base> Controller::trackingItem(const SnapperEventB
     return {};
 }
 
-void Controller::hoverTracking(const SnapperEventBase& event) {
+void Session::hoverTracking(const SnapperEventBase& event) {
     if (!isToolUCSEnabled())
         return;
     if (const auto* intersection = dynamic_cast<const GeomdataIntersectionEvent*>(&event)) {
@@ -151,43 +142,28 @@ void Controller::hoverTracking(const SnapperEventBase& event) {
     } else {
         return;
     }
-    Q_EMIT hoveredItemChanged();
-}
-
-template <class K, class Params>
-void Controller::hoverElement(bool isCurrent, int index, const Params& params,
-                              const std::optional<SnappedPoint>& info) {
-    std::shared_ptr<HoveredItem::Base> item;
-    if (isCurrent) {
-        if (const K* current = m_currentItem.element<K>())
-            item = Hovered::make(true, *current, m_currentItem.item->origin, params);
-    } else if (const K* stored = storedElement<K>(geometryData(), index)) {
-        item = Hovered::make(false, *stored, geometryData().origin(), params);
-    }
-    m_hoveredItem = std::move(item);
-    if (m_infoDisplayed && info)
-        Q_EMIT infoDataChanged(std::make_shared<InfoData::PointLocation>(info->point.position, info->origin));
-    Q_EMIT hoveredItemChanged();
+    Q_EMIT m_controller.hoveredItemChanged();
 }
 
 template <class K>
-void Controller::hoverFunction(int index, const std::function<std::shared_ptr<HoveredItem::Base>(const K&)>& make) {
+void Session::hoverFunction(int index, const std::function<std::shared_ptr<HoveredItems::Base>(const K&)>& make) {
     const K* stored = storedElement<K>(geometryData(), index);
     m_hoveredItem = stored ? make(*stored) : nullptr;
-    Q_EMIT hoveredItemChanged();
+    Q_EMIT m_controller.hoveredItemChanged();
 }
 
-bool Controller::hoverGeometryData(const SnapperEventBase& event) {
+bool Session::hoverGeometryData(const SnapperEventBase& event) {
     if (const auto* line = dynamic_cast<const GeomdataLineEvent*>(&event)) {
-        hoverLine(line->currentItem, line->index, event.point, event.origin);
+        Polylines<Line>(*this).hover(line->currentItem, line->index, event.point, event.origin);
     } else if (const auto* midpoint = dynamic_cast<const GeomdataLineMidpointEvent*>(&event)) {
-        hoverLineMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA, midpoint->vertexB, event.point,
-                          event.origin);
+        Polylines<Line>(*this).hoverMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA,
+                                             midpoint->vertexB, event.point, event.origin);
     } else if (const auto* perpendicular = dynamic_cast<const GeomdataLinePerpendicularEvent*>(&event)) {
-        hoverLinePerpendicular(perpendicular->currentItem, perpendicular->index, perpendicular->vertexA,
-                               perpendicular->vertexB, event.point, event.origin);
+        Polylines<Line>(*this).hoverPerpendicular(perpendicular->currentItem, perpendicular->index,
+                                                  perpendicular->vertexA, perpendicular->vertexB, event.point,
+                                                  event.origin);
     } else if (const auto* vertex = dynamic_cast<const GeomdataLineVertexEvent*>(&event)) {
-        hoverLineVertex(vertex->currentItem, vertex->index, vertex->vertex);
+        Polylines<Line>(*this).hoverVertex(vertex->currentItem, vertex->index, vertex->vertex);
     } else if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event)) {
         hoverTrim(*trim);
     } else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event)) {
@@ -199,81 +175,41 @@ bool Controller::hoverGeometryData(const SnapperEventBase& event) {
     } else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event)) {
         hoverPoint(point->currentItem, point->index);
     } else if (const auto* measurement = dynamic_cast<const GeomdataMeasurementEvent*>(&event)) {
-        hoverMeasurement(measurement->currentItem, measurement->index, event.point, event.origin);
+        Polylines<Measurement>(*this).hover(measurement->currentItem, measurement->index, event.point, event.origin);
     } else if (const auto* midpoint = dynamic_cast<const GeomdataMeasurementMidpointEvent*>(&event)) {
-        hoverMeasurementMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA, midpoint->vertexB,
-                                 event.point, event.origin);
+        Polylines<Measurement>(*this).hoverMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA,
+                                                    midpoint->vertexB, event.point, event.origin);
     } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
-        hoverMeasurementPerpendicular(perpendicular->currentItem, perpendicular->index, perpendicular->vertexA,
-                                      perpendicular->vertexB, event.point, event.origin);
+        Polylines<Measurement>(*this).hoverPerpendicular(perpendicular->currentItem, perpendicular->index,
+                                                         perpendicular->vertexA, perpendicular->vertexB, event.point,
+                                                         event.origin);
     } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
-        hoverMeasurementVertex(vertex->currentItem, vertex->index, vertex->vertex);
+        Polylines<Measurement>(*this).hoverVertex(vertex->currentItem, vertex->index, vertex->vertex);
     } else {
         return false;
     }
     return true;
 }
 
-void Controller::hoverLine(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
-    hoverElement<Line>(isCurrent, index, Hovered::LineParams{{point, origin}}, SnappedPoint{point, origin});
-}
-
-void Controller::hoverLineMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
-                                   const Origin& origin) {
-    hoverElement<Line>(isCurrent, index, Hovered::LineMidpointParams{vertexA, vertexB}, SnappedPoint{point, origin});
-}
-
-void Controller::hoverLinePerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
-                                        const Origin& origin) {
-    hoverElement<Line>(isCurrent, index, Hovered::PerpendicularParams{{point, origin}, vertexA, vertexB}, std::nullopt);
-}
-
-void Controller::hoverLineVertex(bool isCurrent, int index, int vertex) {
-    hoverElement<Line>(isCurrent, index, Hovered::LineVertexParams{vertex},
-                       storedVertex<Line>(geometryData(), index, vertex));
-}
-
-void Controller::hoverMeasurement(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
-    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementParams{{point, origin}},
-                              SnappedPoint{point, origin});
-}
-
-void Controller::hoverMeasurementMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
-                                          const Origin& origin) {
-    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementMidpointParams{vertexA, vertexB},
-                              SnappedPoint{point, origin});
-}
-
-void Controller::hoverMeasurementPerpendicular(bool isCurrent, int index, int vertexA, int vertexB,
-                                               const SimplePoint& point, const Origin& origin) {
-    hoverElement<Measurement>(isCurrent, index, Hovered::PerpendicularParams{{point, origin}, vertexA, vertexB},
-                              std::nullopt);
-}
-
-void Controller::hoverMeasurementVertex(bool isCurrent, int index, int vertex) {
-    hoverElement<Measurement>(isCurrent, index, Hovered::MeasurementVertexParams{vertex},
-                              storedVertex<Measurement>(geometryData(), index, vertex));
-}
-
-void Controller::hoverCircle(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
+void Session::hoverCircle(bool isCurrent, int index, const SimplePoint& point, const Origin& origin) {
     hoverElement<Circle>(isCurrent, index, Hovered::CircleParams{{point, origin}}, SnappedPoint{point, origin});
 }
 
-void Controller::hoverCircleCenter(bool isCurrent, int index) {
+void Session::hoverCircleCenter(bool isCurrent, int index) {
     const MorvaneGeometryData& data = geometryData();
     const Circle* stored = storedElement<Circle>(data, index);
     hoverElement<Circle>(isCurrent, index, Hovered::CircleCenterParams{},
                          stored ? std::optional(atDataOrigin(stored->center, data)) : std::nullopt);
 }
 
-void Controller::hoverPoint(bool isCurrent, int index) {
+void Session::hoverPoint(bool isCurrent, int index) {
     const MorvaneGeometryData& data = geometryData();
     const Point* stored = storedElement<Point>(data, index);
     hoverElement<Point>(isCurrent, index, Hovered::PointParams{index},
                         stored ? std::optional(atDataOrigin(stored->location, data)) : std::nullopt);
 }
 
-void Controller::hoverTrim(const GeomdataTrimEvent& event) {
+void Session::hoverTrim(const GeomdataTrimEvent& event) {
     const Hovered::TrimParams params{
         event.vertexA, event.vertexB, {event.cutA, event.origin}, {event.cutB, event.origin}};
     const Origin& origin = geometryData().origin();
@@ -287,7 +223,7 @@ void Controller::hoverTrim(const GeomdataTrimEvent& event) {
         hoverFunction<Line>(-1, {});
 }
 
-void Controller::hoverExtend(const GeomdataExtendEvent& event) {
+void Session::hoverExtend(const GeomdataExtendEvent& event) {
     const MorvaneGeometryData& data = geometryData();
     const int inner = event.vertexA < event.vertexB ? event.vertexA - 1 : event.vertexA + 1;
     const auto make = [&](const drawing::AbstractPolyline& polyline, const auto& element) {

@@ -1,0 +1,46 @@
+/// One tool of the controller: what its state announces on entry and does on exit, its inner flow, and its button
+/// in the CAD tab's tool bar. Each tool is a class of its own, in a file of its own in this folder, and has one row
+/// in the tool table (`tool_table.cpp`); the machine builder asks the table for every tool.
+///
+/// A tool holds no state: what tools share lives in the session, what one tool tracks lives in its states. The
+/// callbacks that a flow installs capture the session or the controller, never the builder or the tool.
+#pragma once
+
+#include "view/cad/tools/machine_builder.h"
+
+#include <memory>
+#include <optional>
+
+namespace cad {
+
+/// A tool's button: its translation key and its icon. Empty for the tools that other views switch to.
+struct ToolbarEntry {
+    const char* textKey = nullptr;
+    const char* icon = nullptr;
+};
+
+class CadTool {
+public:
+    virtual ~CadTool() = default;
+
+    /// The entry set-up of the tool's state.
+    virtual ToolSetup setup() const = 0;
+    /// What leaving the tool's state does. By default it drops the tool's items and shows the arrow cursor.
+    virtual void leave(Session& session) const;
+    /// The name of the first inner state. A tool that has one also has a plane-definition state; null: neither.
+    virtual const char* initialStateName() const { return nullptr; }
+    /// The tool whose state this one runs in; empty for a tool with a state of its own.
+    virtual std::optional<Controller::Tool> sharedState() const { return std::nullopt; }
+    /// Adds the inner flow to `states`, which hold the tool's state, its first inner state and its plane state.
+    virtual void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const;
+    virtual ToolbarEntry toolbarEntry() const { return {}; }
+
+protected:
+    static void showArrowCursor(Session& session);
+};
+
+/// The tool of id T; each tool's file defines its own.
+template <Controller::Tool T>
+std::unique_ptr<CadTool> makeTool();
+
+} // namespace cad

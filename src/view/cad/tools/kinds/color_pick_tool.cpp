@@ -1,0 +1,26 @@
+// The colour picker: cloud points and CAD points under the colour picker cursor, without info.
+
+#include "view/cad/tools/kinds/picking_tool.h"
+
+namespace cad {
+
+namespace {
+
+class ColorPickTool : public PickingTool {
+public:
+    ToolSetup setup() const override {
+        return {.cursor = ToolSetup::Cursor::ColorPicker,
+                .info = ToolSetup::Info::Off,
+                .cloudPoint = ToolSetup::PointSnapper::On,
+                .point = true};
+    }
+};
+
+} // namespace
+
+template <>
+std::unique_ptr<CadTool> makeTool<Controller::ColorPick>() {
+    return std::make_unique<ColorPickTool>();
+}
+
+} // namespace cad

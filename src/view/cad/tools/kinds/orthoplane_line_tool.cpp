@@ -1,0 +1,26 @@
+// The definition line of the orthoplane box: cloud points and triangles; the info is left as it is.
+
+#include "view/cad/tools/kinds/picking_tool.h"
+
+namespace cad {
+
+namespace {
+
+class OrthoplaneLineTool : public PickingTool {
+public:
+    ToolSetup setup() const override {
+        return {.info = ToolSetup::Info::Unchanged,
+                .cloudPoint = ToolSetup::PointSnapper::On,
+                .volume = std::nullopt,
+                .triangle = true};
+    }
+};
+
+} // namespace
+
+template <>
+std::unique_ptr<CadTool> makeTool<Controller::OrthoplaneLine>() {
+    return std::make_unique<OrthoplaneLineTool>();
+}
+
+} // namespace cad
