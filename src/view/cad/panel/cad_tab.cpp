@@ -7,6 +7,7 @@
 #include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/tool_table.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -43,6 +44,20 @@ QAction* addToolAction(QToolBar* bar, const char* key, const QString& icon, bool
     QAction* action = bar->addAction(QIcon(icon), text(key));
     action->setCheckable(checkable);
     return action;
+}
+
+/// The checkable button of `tool`, with the text and icon of its tool-bar entry.
+QAction* addToolAction(QToolBar* bar, Tool tool) {
+    const cad::ToolbarEntry entry = cad::toolbarEntry(tool);
+    return addToolAction(bar, entry.textKey, entry.icon, true);
+}
+
+QIcon toolIcon(Tool tool) {
+    return QIcon(cad::toolbarEntry(tool).icon);
+}
+
+QString toolText(Tool tool) {
+    return text(cad::toolbarEntry(tool).textKey);
 }
 
 /// Checks the action of `tool` and unchecks the others, without posting anything back.
@@ -147,11 +162,11 @@ QWidget* QvCadTab::makeToolsBar() {
         });
     };
 
-    QAction* edit = addToolAction(bar, "edit_tool", ":/icon_cad_tool_edit", true);
+    QAction* edit = addToolAction(bar, Tool::Edit);
     edit->setChecked(true);
     auto* editMenu = new QMenu(this);
-    QAction* similar = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar"));
-    QAction* similarLayer = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar_layer"));
+    QAction* similar = editMenu->addAction(toolIcon(Tool::Edit), text("select_similar"));
+    QAction* similarLayer = editMenu->addAction(toolIcon(Tool::Edit), text("select_similar_layer"));
     similar->setEnabled(false);
     similarLayer->setEnabled(false);
     edit->setMenu(editMenu);
@@ -163,15 +178,15 @@ QWidget* QvCadTab::makeToolsBar() {
         similarLayer->setEnabled(on);
     });
 
-    QAction* selection = addToolAction(bar, "selection_tool", ":/icon_cad_tool_selection", true);
+    QAction* selection = addToolAction(bar, Tool::Selection);
     group->addAction(selection);
 
-    QAction* measure = addToolAction(bar, "measure_tool", ":/icon_cad_tool_measure", true);
+    QAction* measure = addToolAction(bar, Tool::Measure);
     measure->setChecked(true);
     measure->setData(int(Tool::Measure));
     auto* measureMenu = new QMenu(this);
-    QAction* measureLine = measureMenu->addAction(QIcon(":/icon_cad_tool_measure"), text("measure_tool"));
-    QAction* measureArea = measureMenu->addAction(QIcon(":/icon_cad_tool_measure_area"), text("measure_area_tool"));
+    QAction* measureLine = measureMenu->addAction(toolIcon(Tool::Measure), toolText(Tool::Measure));
+    QAction* measureArea = measureMenu->addAction(toolIcon(Tool::MeasureArea), toolText(Tool::MeasureArea));
     measure->setMenu(measureMenu);
     connect(measureLine, &QAction::triggered, controller, [controller] { controller->postToolSwitch(Tool::Measure); });
     connect(measureArea, &QAction::triggered, controller,
@@ -179,9 +194,9 @@ QWidget* QvCadTab::makeToolsBar() {
     connect(measure, &QAction::triggered, controller,
             [controller, measure] { controller->postToolSwitch(measure->data().toInt()); });
 
-    QAction* point = addToolAction(bar, "draw_point_tool", ":/icon_cad_tool_draw_point", true);
-    QAction* line = addToolAction(bar, "draw_line_tool", ":/icon_cad_tool_draw_line", true);
-    QAction* circle = addToolAction(bar, "draw_circle_tool", ":/icon_cad_tool_draw_circle", true);
+    QAction* point = addToolAction(bar, Tool::DrawPoint);
+    QAction* line = addToolAction(bar, Tool::DrawLine);
+    QAction* circle = addToolAction(bar, Tool::DrawCircle);
     for (QAction* action : {point, line, circle})
         group->addAction(action);
 
@@ -199,7 +214,7 @@ QWidget* QvCadTab::makeToolsBar() {
     connect(controller, &cad::Controller::toolSwitched, bar, [tools, measure](Tool tool) {
         followTool(tools, tool);
         if (tool == Tool::Measure || tool == Tool::MeasureArea) {
-            measure->setIcon(QIcon(tool == Tool::Measure ? ":/icon_cad_tool_measure" : ":/icon_cad_tool_measure_area"));
+            measure->setIcon(toolIcon(tool));
             measure->setChecked(true);
             measure->setData(int(tool));
         } else {
@@ -218,12 +233,9 @@ QWidget* QvCadTab::makeFunctionsBar() {
     connect(move, &QAction::triggered, controller, [controller] { controller->session().postMoveEvent(); });
     connect(copy, &QAction::triggered, controller, [controller] { controller->session().postCopyEvent(); });
     ActionMap functions;
-    for (const auto& [tool, key, icon] :
-         {std::tuple{Tool::Trim, "function_trim", ":/icon_cad_tool_function_trim"},
-          std::tuple{Tool::Extend, "function_extend", ":/icon_cad_tool_function_extend"},
-          std::tuple{Tool::Intersect, "function_intersect", ":/icon_cad_tool_function_intersect"}}) {
-        QAction* action = addToolAction(bar, key, icon, true);
-        connect(action, &QAction::toggled, controller, [controller, tool = tool](bool on) {
+    for (const Tool tool : {Tool::Trim, Tool::Extend, Tool::Intersect}) {
+        QAction* action = addToolAction(bar, tool);
+        connect(action, &QAction::toggled, controller, [controller, tool](bool on) {
             if (on)
                 controller->postToolSwitch(tool);
         });

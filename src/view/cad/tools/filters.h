@@ -80,12 +80,14 @@ private:
 
 class FunctionT : public BaseT {
 public:
-    explicit FunctionT(std::function<bool(const QEvent&)> function) : m_function(std::move(function)) {}
+    explicit FunctionT(std::function<bool(const QEvent&)> function, std::string label = {})
+        : m_function(std::move(function)), m_label(std::move(label)) {}
     bool test(const QEvent& event) const override { return m_function(event); }
-    std::string describe() const override { return "condition"; }
+    std::string describe() const override { return m_label.empty() ? "condition" : m_label; }
 
 private:
     std::function<bool(const QEvent&)> m_function;
+    std::string m_label;
 };
 
 class NegateT : public BaseT {
@@ -230,18 +232,18 @@ Predicate::Ptr inGroup() {
     return std::make_shared<Predicate::GroupT<N>>();
 }
 
-/// For an event of class E, `function`; any other event passes.
+/// For an event of class E, `function`; any other event passes. `label` says what it asks, for the printed machine.
 template <class E>
-Predicate::Ptr whenA(std::function<bool(const E&)> function) {
-    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), true);
+Predicate::Ptr whenA(std::function<bool(const E&)> function, std::string label = {}) {
+    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), true, std::move(label));
 }
 
 inline Predicate::Ptr ofType(int type) {
     return std::make_shared<Predicate::TypeValueT>(type);
 }
 
-inline Predicate::Ptr satisfying(std::function<bool(const QEvent&)> function) {
-    return std::make_shared<Predicate::FunctionT>(std::move(function));
+inline Predicate::Ptr satisfying(std::function<bool(const QEvent&)> function, std::string label = {}) {
+    return std::make_shared<Predicate::FunctionT>(std::move(function), std::move(label));
 }
 
 inline Predicate::Ptr negated(Predicate::Ptr inner) {

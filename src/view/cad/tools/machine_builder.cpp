@@ -181,7 +181,7 @@ void MachineBuilder::addEscapeToEditTransition(QState* state, std::function<bool
     Controller* controller = &m_controller;
     Predicate::List further;
     if (guard)
-        further.push_back(satisfying([guard](const QEvent&) { return guard(); }));
+        further.push_back(satisfying([guard](const QEvent&) { return guard(); }, "guard"));
     addKeyTransition(
         state, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
         [controller](const QKeyEvent&) { controller->postToolSwitch(Controller::Edit); }, std::move(further));

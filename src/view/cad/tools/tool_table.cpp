@@ -49,4 +49,8 @@ const CadTool& toolOf(int id) {
     return *table[static_cast<std::size_t>(id)];
 }
 
+ToolbarEntry toolbarEntry(int id) {
+    return toolOf(id).toolbarEntry();
+}
+
 } // namespace cad

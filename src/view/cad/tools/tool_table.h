@@ -6,7 +6,16 @@ namespace cad {
 
 class CadTool;
 
+/// A tool's button in the CAD tab's tool bar: its translation key and its icon. Empty for the tools that other
+/// views switch to.
+struct ToolbarEntry {
+    const char* textKey = nullptr;
+    const char* icon = nullptr;
+};
+
 /// The tool of `id`, 0 to 14.
 const CadTool& toolOf(int id);
+/// The tool-bar entry of the tool of `id`.
+ToolbarEntry toolbarEntry(int id);
 
 } // namespace cad

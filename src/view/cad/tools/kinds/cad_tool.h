@@ -7,17 +7,12 @@
 #pragma once
 
 #include "view/cad/tools/machine_builder.h"
+#include "view/cad/tools/tool_table.h"
 
 #include <memory>
 #include <optional>
 
 namespace cad {
-
-/// A tool's button: its translation key and its icon. Empty for the tools that other views switch to.
-struct ToolbarEntry {
-    const char* textKey = nullptr;
-    const char* icon = nullptr;
-};
 
 class CadTool {
 public:

@@ -20,10 +20,11 @@ public:
         const FilterSelector::Plain& toolSelector = builder.toolSelector();
         QState* idle = states.initial;
         QState* drawing = MachineBuilder::addChildState(states.state, "drawing");
-        const auto offDrawnCircle =
-            extended(toolSelector, {whenA<GeomdataCircleEventBase>([session](const GeomdataCircleEventBase& event) {
-                         return !onCurrent<drawing::Circle>(*session, event);
-                     })});
+        const auto offDrawnCircle = extended(toolSelector, {whenA<GeomdataCircleEventBase>(
+                                                               [session](const GeomdataCircleEventBase& event) {
+                                                                   return !onCurrent<drawing::Circle>(*session, event);
+                                                               },
+                                                               "not on the drawn circle")});
         const auto discard = [session](const QEvent&) { session->clearCurrentItem(); };
 
         builder.addEscapeToEditTransition(idle);

@@ -37,10 +37,12 @@ void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QS
                                 });
 
     // Vertex selected: a click on the same vertex picks it up.
-    const Predicate::Ptr onCurrentVertex = satisfying([session](const QEvent& event) {
-        const auto* picked = eventCast<Vertex>(event);
-        return picked && onCurrent<K>(*session, *picked) && picked->vertex == activeVertexOf<K>(*session);
-    });
+    const Predicate::Ptr onCurrentVertex = satisfying(
+        [session](const QEvent& event) {
+            const auto* picked = eventCast<Vertex>(event);
+            return picked && onCurrent<K>(*session, *picked) && picked->vertex == activeVertexOf<K>(*session);
+        },
+        "on the picked vertex");
     addEventTransition<Vertex>(vertex, moving, extended(toolSelector, {inGroup<Click>(), onCurrentVertex}),
                                [session](const Vertex& event) {
                                    Polylines<K>(*session).editVertex(event.currentItem, event.index, event.vertex);

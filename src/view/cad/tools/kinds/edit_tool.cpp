@@ -23,10 +23,11 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
     builder.addHoverTransitions(state, builder.toolSelector(), {});
 
     // Hand-over to the selection tool, one family at a time.
-    const Predicate::List handOver{inGroup<Click>(), withCtrl(true),
-                                   whenA<GeomdataLineEvent>([session](const GeomdataLineEvent& event) {
-                                       return !onCurrent<Line>(*session, event);
-                                   })};
+    const Predicate::List handOver{
+        inGroup<Click>(), withCtrl(true),
+        whenA<GeomdataLineEvent>(
+            [session](const GeomdataLineEvent& event) { return !onCurrent<Line>(*session, event); },
+            "not on the current line")};
     const auto handOverCallback = [session](const QEvent& event) { session->handOverToSelection(event); };
     QState* selection = builder.tool(Controller::Selection).state;
     addEventTransition(state, selection, selectedIn<GeomdataLineEventBase>(selector, handOver), handOverCallback);
@@ -127,14 +128,17 @@ private:
         using drawing::Circle;
         Session* session = &builder.session();
         const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentCircle =
-            extended(toolSelector, {whenA<GeomdataCircleEventBase>([session](const GeomdataCircleEventBase& event) {
-                         return !onCurrent<Circle>(*session, event);
-                     })});
-        const Predicate::Ptr onCurrentCircle = satisfying([session](const QEvent& event) {
-            const auto* circle = eventCast<GeomdataCircleEventBase>(event);
-            return circle && onCurrent<Circle>(*session, *circle);
-        });
+        const auto offCurrentCircle = extended(toolSelector, {whenA<GeomdataCircleEventBase>(
+                                                                 [session](const GeomdataCircleEventBase& event) {
+                                                                     return !onCurrent<Circle>(*session, event);
+                                                                 },
+                                                                 "not on the current circle")});
+        const Predicate::Ptr onCurrentCircle = satisfying(
+            [session](const QEvent& event) {
+                const auto* circle = eventCast<GeomdataCircleEventBase>(event);
+                return circle && onCurrent<Circle>(*session, *circle);
+            },
+            "on the current circle");
         const auto remove = [session](const QEvent&) { Circles(*session).remove(); };
         const auto reset = [session](const QEvent&) { Circles(*session).resetEdit(); };
         const auto commit = [session](const QEvent&) { Circles(*session).commitEdit(); };
@@ -171,14 +175,16 @@ private:
         using drawing::Point;
         Session* session = &builder.session();
         const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentPoint =
-            extended(toolSelector, {whenA<GeomdataPointEvent>([session](const GeomdataPointEvent& event) {
-                         return !onCurrent<Point>(*session, event);
-                     })});
-        const Predicate::Ptr onCurrentPoint = satisfying([session](const QEvent& event) {
-            const auto* point = eventCast<GeomdataPointEvent>(event);
-            return point && onCurrent<Point>(*session, *point);
-        });
+        const auto offCurrentPoint = extended(
+            toolSelector, {whenA<GeomdataPointEvent>(
+                              [session](const GeomdataPointEvent& event) { return !onCurrent<Point>(*session, event); },
+                              "not on the current point")});
+        const Predicate::Ptr onCurrentPoint = satisfying(
+            [session](const QEvent& event) {
+                const auto* point = eventCast<GeomdataPointEvent>(event);
+                return point && onCurrent<Point>(*session, *point);
+            },
+            "on the current point");
         const auto remove = [session](const QEvent&) { Points(*session).remove(); };
         const auto move = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Points(*session).move(point, origin, alt);

@@ -57,7 +57,8 @@ inline bool altHeld(const SnapperEventBase& event) {
 }
 
 inline Predicate::Ptr withCtrl(bool held) {
-    return whenA<SnapperEventBase>([held](const SnapperEventBase& event) { return ctrlHeld(event) == held; });
+    return whenA<SnapperEventBase>([held](const SnapperEventBase& event) { return ctrlHeld(event) == held; },
+                                   held ? "Ctrl held" : "Ctrl not held");
 }
 
 /// A click on a snapped position of any class.
@@ -94,22 +95,26 @@ Predicate::List nearActiveVertex(const Session* session, bool perpendiculars) {
         return vertex == INT_MIN || (event.vertexA != vertex && event.vertexB != vertex);
     };
     Predicate::List exclusions{
-        whenA<typename Events::Segment>(awayFromSegment),
-        whenA<typename Events::Midpoint>(awayFromSegment),
-        whenA<typename Events::Vertex>([active](const typename Events::Vertex& event) {
-            const int vertex = active(event.currentItem);
-            return vertex == INT_MIN || std::abs(event.vertex - vertex) > 1;
-        }),
+        whenA<typename Events::Segment>(awayFromSegment, "segment away from the active vertex"),
+        whenA<typename Events::Midpoint>(awayFromSegment, "midpoint away from the active vertex"),
+        whenA<typename Events::Vertex>(
+            [active](const typename Events::Vertex& event) {
+                const int vertex = active(event.currentItem);
+                return vertex == INT_MIN || std::abs(event.vertex - vertex) > 1;
+            },
+            "vertex away from the active vertex"),
     };
     if (perpendiculars)
-        exclusions.push_back(whenA<typename Events::Perpendicular>([session](const auto& event) {
-            const int vertex = activeVertexOf<K>(*session);
-            if (vertex < 0 || event.index != currentIndexOf<K>(*session))
-                return true;
-            const bool near = std::max(event.vertexA, event.vertexB) > vertex - 2 &&
-                              std::min(event.vertexA, event.vertexB) < vertex + 2;
-            return !near;
-        }));
+        exclusions.push_back(whenA<typename Events::Perpendicular>(
+            [session](const auto& event) {
+                const int vertex = activeVertexOf<K>(*session);
+                if (vertex < 0 || event.index != currentIndexOf<K>(*session))
+                    return true;
+                const bool near = std::max(event.vertexA, event.vertexB) > vertex - 2 &&
+                                  std::min(event.vertexA, event.vertexB) < vertex + 2;
+                return !near;
+            },
+            "perpendicular away from the active vertex"));
     return exclusions;
 }
 

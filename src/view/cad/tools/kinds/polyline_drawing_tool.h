@@ -37,9 +37,10 @@ public:
             Polylines<K>(*session).moveFloatingVertex(point, origin, alt);
         };
         const auto finish = [session](const QEvent&) { Polylines<K>(*session).finish(); };
-        const Predicate::List twoFixed{satisfying([session](const QEvent&) { return hasTwoFixedVertices(*session); })};
-        const Predicate::List notTwoFixed{
-            satisfying([session](const QEvent&) { return !hasTwoFixedVertices(*session); })};
+        const Predicate::List twoFixed{
+            satisfying([session](const QEvent&) { return hasTwoFixedVertices(*session); }, "two fixed vertices")};
+        const Predicate::List notTwoFixed{satisfying(
+            [session](const QEvent&) { return !hasTwoFixedVertices(*session); }, "fewer than two fixed vertices")};
         const auto drawingSelector = extended(toolSelector, nearActiveVertex<K>(session, true));
         const Predicate::Ptr closable = closableVertex(session);
 
@@ -90,11 +91,13 @@ private:
     /// A vertex event on the first vertex of the polyline being drawn, once three vertices are fixed.
     static Predicate::Ptr closableVertex(const Session* session) {
         using Vertex = typename flows::EventsOf<K>::Vertex;
-        return satisfying([session](const QEvent& event) {
-            const auto* vertex = eventCast<Vertex>(event);
-            const auto* element = session->currentItem().element<K>();
-            return vertex && vertex->currentItem && vertex->vertex == 0 && element && element->vertices.size() >= 4;
-        });
+        return satisfying(
+            [session](const QEvent& event) {
+                const auto* vertex = eventCast<Vertex>(event);
+                const auto* element = session->currentItem().element<K>();
+                return vertex && vertex->currentItem && vertex->vertex == 0 && element && element->vertices.size() >= 4;
+            },
+            "closes on the first vertex");
     }
 
     Options m_options;
