@@ -113,10 +113,7 @@ void Polylines<K>::moveFloatingVertex(const SimplePoint& point, const Origin& or
 template <class K>
 void Polylines<K>::addVertex(const SimplePoint& point, const Origin& origin, bool withoutReference) {
     using Kind = PolylineKind<K>;
-    m_session.recordCurrentItemElements();
-    if (const auto* vertexItem = m_session.currentItem().itemAs<typename Kind::VertexItem>())
-        m_session.currentItem().item =
-            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
+    recordAndHoldWholePolyline();
     // Held here: a point on the new vertex empties the current item on the way.
     const std::shared_ptr<typename Kind::ElementItem> whole =
         std::dynamic_pointer_cast<typename Kind::ElementItem>(m_session.currentItem().item);
@@ -146,10 +143,7 @@ void Polylines<K>::addVertex(const SimplePoint& point, const Origin& origin, boo
 template <class K>
 void Polylines<K>::removeLastVertex() {
     using Kind = PolylineKind<K>;
-    m_session.recordCurrentItemElements();
-    if (const auto* vertexItem = m_session.currentItem().itemAs<typename Kind::VertexItem>())
-        m_session.currentItem().item =
-            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
+    recordAndHoldWholePolyline();
     const auto* whole = m_session.currentItem().itemAs<typename Kind::ElementItem>();
     if (!whole || whole->element.vertices.size() < 2)
         return;
@@ -164,10 +158,7 @@ void Polylines<K>::removeLastVertex() {
 template <class K>
 void Polylines<K>::finish() {
     using Kind = PolylineKind<K>;
-    m_session.recordCurrentItemElements();
-    if (const auto* vertexItem = m_session.currentItem().itemAs<typename Kind::VertexItem>())
-        m_session.currentItem().item =
-            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
+    recordAndHoldWholePolyline();
     if (const auto* whole = m_session.currentItem().itemAs<typename Kind::ElementItem>();
         whole && !whole->element.vertices.isEmpty()) {
         K element = whole->element;
@@ -180,10 +171,7 @@ void Polylines<K>::finish() {
 template <class K>
 void Polylines<K>::close() {
     using Kind = PolylineKind<K>;
-    m_session.recordCurrentItemElements();
-    if (const auto* vertexItem = m_session.currentItem().itemAs<typename Kind::VertexItem>())
-        m_session.currentItem().item =
-            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
+    recordAndHoldWholePolyline();
     if (const auto* whole = m_session.currentItem().itemAs<typename Kind::ElementItem>()) {
         K element = whole->element;
         element.closed = true;
@@ -210,6 +198,14 @@ bool Polylines<K>::applyTypedLength(double length) {
     addVertex(fixed, base, true);
     moveFloatingVertex(simplePointAt(floating), base, true);
     return true;
+}
+
+template <class K>
+void Polylines<K>::recordAndHoldWholePolyline() {
+    m_session.recordCurrentItemElements();
+    if (const auto* vertexItem = m_session.currentItem().itemAs<typename PolylineKind<K>::VertexItem>())
+        m_session.currentItem().item =
+            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
 }
 
 // Editing stored elements
@@ -379,10 +375,7 @@ void Polylines<K>::deleteVertex() {
 template <class K>
 void Polylines<K>::remove() {
     using Kind = PolylineKind<K>;
-    m_session.recordCurrentItemElements();
-    if (const auto* vertexItem = m_session.currentItem().itemAs<typename Kind::VertexItem>())
-        m_session.currentItem().item =
-            makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
+    recordAndHoldWholePolyline();
     const auto* whole = m_session.currentItem().itemAs<typename Kind::ElementItem>();
     const int index = whole && whole->stored ? m_session.currentItem().storedIndex() : -1;
     m_session.clearCurrentItem();

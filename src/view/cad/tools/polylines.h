@@ -55,6 +55,9 @@ public:
     void hoverVertex(bool isCurrent, int index, int vertex);
 
 private:
+    /// Records the element set, then turns a vertex item of kind K into the item of its whole polyline.
+    void recordAndHoldWholePolyline();
+
     Session& m_session;
 };
 

@@ -16,22 +16,36 @@ namespace cad {
 
 class CadTool {
 public:
+    /// What a tool declares about itself.
+    struct Traits {
+        /// The entry set-up of the tool's state.
+        ToolSetup setup;
+        /// The name of the first inner state. A tool that has one also has a plane-definition state; null: neither.
+        const char* initialStateName = nullptr;
+        ToolbarEntry toolbarEntry;
+        /// The tool whose state this one runs in; empty for a tool with a state of its own.
+        std::optional<Controller::Tool> sharedState;
+    };
+
+    explicit CadTool(Traits traits) : m_traits(std::move(traits)) {}
     virtual ~CadTool() = default;
 
-    /// The entry set-up of the tool's state.
-    virtual ToolSetup setup() const = 0;
+    const ToolSetup& setup() const { return m_traits.setup; }
+    const char* initialStateName() const { return m_traits.initialStateName; }
+    const ToolbarEntry& toolbarEntry() const { return m_traits.toolbarEntry; }
+    const std::optional<Controller::Tool>& sharedState() const { return m_traits.sharedState; }
+
     /// What leaving the tool's state does. By default it drops the tool's items and shows the arrow cursor.
     virtual void leave(Session& session) const;
-    /// The name of the first inner state. A tool that has one also has a plane-definition state; null: neither.
-    virtual const char* initialStateName() const { return nullptr; }
-    /// The tool whose state this one runs in; empty for a tool with a state of its own.
-    virtual std::optional<Controller::Tool> sharedState() const { return std::nullopt; }
     /// Adds the inner flow to `states`, which hold the tool's state, its first inner state and its plane state.
+    /// By default there is none.
     virtual void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const;
-    virtual ToolbarEntry toolbarEntry() const { return {}; }
 
 protected:
     static void showArrowCursor(Session& session);
+
+private:
+    Traits m_traits;
 };
 
 /// The tool of id T; each tool's file defines its own.

@@ -11,9 +11,10 @@ using namespace flows;
 
 class CircleTool : public CadTool {
 public:
-    ToolSetup setup() const override { return ToolSetup::snapByModesSetup(); }
-    const char* initialStateName() const override { return "waiting for the centre"; }
-    ToolbarEntry toolbarEntry() const override { return {"draw_circle_tool", ":/icon_cad_tool_draw_circle"}; }
+    CircleTool()
+        : CadTool({.setup = ToolSetup::snapByModesSetup(),
+                   .initialStateName = "waiting for the centre",
+                   .toolbarEntry = {"draw_circle_tool", ":/icon_cad_tool_draw_circle"}}) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         Session* session = &builder.session();

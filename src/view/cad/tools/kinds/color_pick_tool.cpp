@@ -4,23 +4,12 @@
 
 namespace cad {
 
-namespace {
-
-class ColorPickTool : public PickingTool {
-public:
-    ToolSetup setup() const override {
-        return {.cursor = ToolSetup::Cursor::ColorPicker,
-                .info = ToolSetup::Info::Off,
-                .cloudPoint = ToolSetup::PointSnapper::On,
-                .point = true};
-    }
-};
-
-} // namespace
-
 template <>
 std::unique_ptr<CadTool> makeTool<Controller::ColorPick>() {
-    return std::make_unique<ColorPickTool>();
+    return std::make_unique<PickingTool>(CadTool::Traits{.setup = {.cursor = ToolSetup::Cursor::ColorPicker,
+                                                                   .info = ToolSetup::Info::Off,
+                                                                   .cloudPoint = ToolSetup::PointSnapper::On,
+                                                                   .point = true}});
 }
 
 } // namespace cad

@@ -89,9 +89,10 @@ using namespace flows;
 
 class EditTool : public CadTool {
 public:
-    ToolSetup setup() const override { return ToolSetup::elementSnappers(); }
-    const char* initialStateName() const override { return "idle"; }
-    ToolbarEntry toolbarEntry() const override { return {"edit_tool", ":/icon_cad_tool_edit"}; }
+    EditTool()
+        : CadTool({.setup = ToolSetup::elementSnappers(),
+                   .initialStateName = "idle",
+                   .toolbarEntry = {"edit_tool", ":/icon_cad_tool_edit"}}) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         const EditStates edit = createStates(states);

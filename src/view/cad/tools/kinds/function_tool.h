@@ -3,6 +3,7 @@
 #pragma once
 
 #include "view/cad/tools/kinds/flow_helpers.h"
+#include "view/cad/tools/polyline_functions.h"
 
 namespace cad::flows {
 
@@ -22,15 +23,37 @@ bool isShownCandidate(const Session& session, const GeomdataFunctionsBaseEvent& 
     return false;
 }
 
-/// The flow of the trim and the extend tool: Escape to the edit tool, a click on a candidate of class E applies it
-/// with `apply`, hovering shows the candidates.
-template <class E>
-void buildFunctionFlow(MachineBuilder& builder, QState* idle, std::function<void(Session&, const E&)> apply) {
-    Session* session = &builder.session();
-    builder.addEscapeToEditTransition(idle);
-    addEventTransition<E>(idle, nullptr, extended(builder.toolSelector(), {inGroup<Click>()}),
-                          [session, apply](const E& event) { apply(*session, event); });
-    builder.addHoverTransitions(idle, builder.toolSelector(), {});
-}
-
 } // namespace cad::flows
+
+namespace cad {
+
+/// The trim and the extend tool: Escape to the edit tool, a click on the candidate of class E that the hovered item
+/// shows (with parameters of class Params) applies it, hovering shows the candidates.
+template <class E, class Params>
+class FunctionTool : public CadTool {
+public:
+    using Apply = std::function<void(PolylineFunctions&, const E&)>;
+
+    FunctionTool(Snappers::Functions function, ToolbarEntry entry, Apply apply)
+        : CadTool(
+              {.setup = ToolSetup::functionSnappers(function), .initialStateName = "picking", .toolbarEntry = entry}),
+          m_apply(std::move(apply)) {}
+
+    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
+        Session* session = &builder.session();
+        builder.addEscapeToEditTransition(states.initial);
+        addEventTransition<E>(states.initial, nullptr, extended(builder.toolSelector(), {inGroup<Click>()}),
+                              [session, apply = m_apply](const E& event) {
+                                  if (flows::isShownCandidate<Params>(*session, event)) {
+                                      PolylineFunctions functions(*session);
+                                      apply(functions, event);
+                                  }
+                              });
+        builder.addHoverTransitions(states.initial, builder.toolSelector(), {});
+    }
+
+private:
+    Apply m_apply;
+};
+
+} // namespace cad

@@ -12,9 +12,10 @@ using namespace flows;
 
 class IntersectTool : public CadTool {
 public:
-    ToolSetup setup() const override { return ToolSetup::functionSnappers(Snappers::Intersect); }
-    const char* initialStateName() const override { return "picking"; }
-    ToolbarEntry toolbarEntry() const override { return {"function_intersect", ":/icon_cad_tool_function_intersect"}; }
+    IntersectTool()
+        : CadTool({.setup = ToolSetup::functionSnappers(Snappers::Intersect),
+                   .initialStateName = "picking",
+                   .toolbarEntry = {"function_intersect", ":/icon_cad_tool_function_intersect"}}) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         Session* session = &builder.session();

@@ -5,20 +5,12 @@
 
 namespace cad {
 
-namespace {
-
-class MeasureAreaTool : public CadTool {
-public:
-    ToolSetup setup() const override { return ToolSetup::snapByModesSetup(); }
-    std::optional<Controller::Tool> sharedState() const override { return Controller::Measure; }
-    ToolbarEntry toolbarEntry() const override { return {"measure_area_tool", ":/icon_cad_tool_measure_area"}; }
-};
-
-} // namespace
-
 template <>
 std::unique_ptr<CadTool> makeTool<Controller::MeasureArea>() {
-    return std::make_unique<MeasureAreaTool>();
+    return std::make_unique<CadTool>(
+        CadTool::Traits{.setup = ToolSetup::snapByModesSetup(),
+                        .toolbarEntry = {"measure_area_tool", ":/icon_cad_tool_measure_area"},
+                        .sharedState = Controller::Measure});
 }
 
 } // namespace cad

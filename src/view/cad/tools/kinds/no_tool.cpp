@@ -8,7 +8,7 @@ namespace {
 
 class NoTool : public CadTool {
 public:
-    ToolSetup setup() const override { return {.cursor = ToolSetup::Cursor::Arrow, .info = ToolSetup::Info::Off}; }
+    NoTool() : CadTool({.setup = {.cursor = ToolSetup::Cursor::Arrow, .info = ToolSetup::Info::Off}}) {}
     void leave(Session& session) const override { session.clearHoveredItem(); }
 };
 

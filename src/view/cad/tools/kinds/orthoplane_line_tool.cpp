@@ -4,23 +4,12 @@
 
 namespace cad {
 
-namespace {
-
-class OrthoplaneLineTool : public PickingTool {
-public:
-    ToolSetup setup() const override {
-        return {.info = ToolSetup::Info::Unchanged,
-                .cloudPoint = ToolSetup::PointSnapper::On,
-                .volume = std::nullopt,
-                .triangle = true};
-    }
-};
-
-} // namespace
-
 template <>
 std::unique_ptr<CadTool> makeTool<Controller::OrthoplaneLine>() {
-    return std::make_unique<OrthoplaneLineTool>();
+    return std::make_unique<PickingTool>(CadTool::Traits{.setup = {.info = ToolSetup::Info::Unchanged,
+                                                                   .cloudPoint = ToolSetup::PointSnapper::On,
+                                                                   .volume = std::nullopt,
+                                                                   .triangle = true}});
 }
 
 } // namespace cad

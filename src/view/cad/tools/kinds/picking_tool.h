@@ -8,6 +8,8 @@ namespace cad {
 
 class PickingTool : public CadTool {
 public:
+    explicit PickingTool(Traits traits) : CadTool(std::move(traits)) {}
+
     void leave(Session& session) const override {
         session.clearHoveredItem();
         showArrowCursor(session);

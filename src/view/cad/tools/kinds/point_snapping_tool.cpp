@@ -4,20 +4,10 @@
 
 namespace cad {
 
-namespace {
-
-class PointSnappingTool : public PickingTool {
-public:
-    ToolSetup setup() const override {
-        return {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .triangle = true};
-    }
-};
-
-} // namespace
-
 template <>
 std::unique_ptr<CadTool> makeTool<Controller::PointSnapping>() {
-    return std::make_unique<PointSnappingTool>();
+    return std::make_unique<PickingTool>(CadTool::Traits{
+        .setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .triangle = true}});
 }
 
 } // namespace cad

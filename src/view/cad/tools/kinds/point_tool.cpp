@@ -11,9 +11,10 @@ using namespace flows;
 
 class PointTool : public CadTool {
 public:
-    ToolSetup setup() const override { return ToolSetup::snapByModesSetup(); }
-    const char* initialStateName() const override { return "placing points"; }
-    ToolbarEntry toolbarEntry() const override { return {"draw_point_tool", ":/icon_cad_tool_draw_point"}; }
+    PointTool()
+        : CadTool({.setup = ToolSetup::snapByModesSetup(),
+                   .initialStateName = "placing points",
+                   .toolbarEntry = {"draw_point_tool", ":/icon_cad_tool_draw_point"}}) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         Session* session = &builder.session();

@@ -20,11 +20,11 @@ public:
         ToolbarEntry toolbarEntry;
     };
 
-    explicit PolylineDrawingTool(Options options) : m_options(options) {}
-
-    ToolSetup setup() const override { return ToolSetup::snapByModesSetup(); }
-    const char* initialStateName() const override { return "waiting for the first point"; }
-    ToolbarEntry toolbarEntry() const override { return m_options.toolbarEntry; }
+    explicit PolylineDrawingTool(Options options)
+        : CadTool({.setup = ToolSetup::snapByModesSetup(),
+                   .initialStateName = "waiting for the first point",
+                   .toolbarEntry = options.toolbarEntry}),
+          m_options(options) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         using namespace flows;

@@ -23,9 +23,10 @@ struct SelectionStates {
 
 class SelectionTool : public CadTool {
 public:
-    ToolSetup setup() const override { return ToolSetup::elementSnappersAlt(); }
-    const char* initialStateName() const override { return "idle"; }
-    ToolbarEntry toolbarEntry() const override { return {"selection_tool", ":/icon_cad_tool_selection"}; }
+    SelectionTool()
+        : CadTool({.setup = ToolSetup::elementSnappersAlt(),
+                   .initialStateName = "idle",
+                   .toolbarEntry = {"selection_tool", ":/icon_cad_tool_selection"}}) {}
 
     void leave(Session& session) const override {
         session.clearHoveredItem();

@@ -11,9 +11,9 @@ using namespace flows;
 
 class VolumeSurfaceTool : public PickingTool {
 public:
-    ToolSetup setup() const override {
-        return {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .volume = true};
-    }
+    VolumeSurfaceTool()
+        : PickingTool(
+              {.setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .volume = true}}) {}
 
     void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
         Session* session = &builder.session();
