@@ -11,10 +11,6 @@ namespace {
 using Item = RenderUtility::GeometryDataCurrentItem;
 using drawing::Circle;
 
-Eigen::Vector3d absoluteOf(const Eigen::Vector3f& position, const Origin& origin) {
-    return position.cast<double>() + origin;
-}
-
 std::shared_ptr<Item::CircleItem> makeCircleItem(const Circle& circle, const Origin& origin,
                                                  Item::ElementReference reference) {
     return std::make_shared<Item::CircleItem>(circle, origin, Item::CircleParams{reference});
@@ -74,17 +70,7 @@ void Circles::setEditedRadius(const SimplePoint& point, const Origin& origin) {
 }
 
 void Circles::moveCenter(const SimplePoint& point, const Origin& origin, bool alt) {
-    const auto* current = item().itemAs<Item::CircleItem>();
-    if (!current)
-        return;
-    std::optional<Eigen::Vector3d> reference;
-    if (const Circle* stored = m_session.storedCurrentElement<Circle>(); stored && !alt && m_session.isToolUCSEnabled())
-        reference = absoluteOf(stored->center, m_session.geometryData().origin());
-    auto moved = std::make_shared<Item::CircleItem>(*current);
-    moved->element.center = m_session.resolveInputPoint(point, origin, reference);
-    moved->moving = true;
-    item().item = std::move(moved);
-    m_session.currentItemChanged();
+    moveAnchor<Item::CircleItem>(m_session, &Circle::center, point, origin, alt);
 }
 
 void Circles::edit(bool isCurrent, int index) {

@@ -10,10 +10,6 @@ namespace {
 using Item = RenderUtility::GeometryDataCurrentItem;
 using drawing::Point;
 
-Eigen::Vector3d absoluteOf(const Eigen::Vector3f& position, const Origin& origin) {
-    return position.cast<double>() + origin;
-}
-
 /// The code, label flags and font size that a new point takes from the active tool.
 struct PointSettings {
     QString code;
@@ -111,17 +107,7 @@ void Points::edit(bool isCurrent, int index) {
 }
 
 void Points::move(const SimplePoint& point, const Origin& origin, bool alt) {
-    const auto* current = item().itemAs<Item::PointItem>();
-    if (!current)
-        return;
-    std::optional<Eigen::Vector3d> reference;
-    if (const Point* stored = m_session.storedCurrentElement<Point>(); stored && !alt && m_session.isToolUCSEnabled())
-        reference = absoluteOf(stored->location, m_session.geometryData().origin());
-    auto moved = std::make_shared<Item::PointItem>(*current);
-    moved->element.location = m_session.resolveInputPoint(point, origin, reference);
-    moved->moving = true;
-    item().item = std::move(moved);
-    m_session.currentItemChanged();
+    moveAnchor<Item::PointItem>(m_session, &Point::location, point, origin, alt);
 }
 
 void Points::commitEdit() {

@@ -21,6 +21,10 @@ struct PolylineKind<drawing::Line> {
     using SegmentParams = HoveredItems::LineParams;
     using MidpointParams = HoveredItems::LineMidpointParams;
     using VertexParams = HoveredItems::LineVertexParams;
+    using SegmentEvent = GeomdataLineEvent;
+    using MidpointEvent = GeomdataLineMidpointEvent;
+    using VertexEvent = GeomdataLineVertexEvent;
+    using PerpendicularEvent = GeomdataLinePerpendicularEvent;
     static constexpr int kKind = 1; ///< Of the trim, extend and intersect events, and of `ElementKind`.
 
     static void add(MorvaneGeometryData& data, const drawing::Line& line, const Origin& origin) {
@@ -41,6 +45,10 @@ struct PolylineKind<drawing::Measurement> {
     using SegmentParams = HoveredItems::MeasurementParams;
     using MidpointParams = HoveredItems::MeasurementMidpointParams;
     using VertexParams = HoveredItems::MeasurementVertexParams;
+    using SegmentEvent = GeomdataMeasurementEvent;
+    using MidpointEvent = GeomdataMeasurementMidpointEvent;
+    using VertexEvent = GeomdataMeasurementVertexEvent;
+    using PerpendicularEvent = GeomdataMeasurementPerpendicularEvent;
     static constexpr int kKind = 2;
 
     static void add(MorvaneGeometryData& data, const drawing::Measurement& measurement, const Origin& origin) {
@@ -83,6 +91,24 @@ const K* Session::storedCurrentElement() const {
     if (!m_currentItem.element<K>())
         return nullptr;
     return storedElement<K>(geometryData(), m_currentItem.storedIndex());
+}
+
+/// Moves the anchor (a circle's centre, a point's location) of the current item, an `ItemClass` whose element is a
+/// K, to the pointer; under the tool UCS and without Alt it is held to the axes through the stored anchor.
+template <class ItemClass, class K>
+void moveAnchor(Session& session, Eigen::Vector3f K::*anchor, const RenderUtility::SimplePoint& point,
+                const Origin& origin, bool alt) {
+    const auto* current = session.currentItem().itemAs<ItemClass>();
+    if (!current)
+        return;
+    std::optional<Eigen::Vector3d> reference;
+    if (const K* stored = session.storedCurrentElement<K>(); stored && !alt && session.isToolUCSEnabled())
+        reference = (stored->*anchor).template cast<double>() + session.geometryData().origin();
+    auto moved = std::make_shared<ItemClass>(*current);
+    moved->element.*anchor = session.resolveInputPoint(point, origin, reference);
+    moved->moving = true;
+    session.currentItem().item = std::move(moved);
+    session.currentItemChanged();
 }
 
 template <class K, class Params>

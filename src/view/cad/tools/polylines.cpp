@@ -414,6 +414,24 @@ void Polylines<K>::hoverVertex(bool isCurrent, int index, int vertex) {
     m_session.hoverElement<K>(isCurrent, index, typename PolylineKind<K>::VertexParams{vertex}, info);
 }
 
+template <class K>
+bool Polylines<K>::hoverEvent(const SnapperEventBase& event) {
+    using Kind = PolylineKind<K>;
+    if (const auto* segment = dynamic_cast<const typename Kind::SegmentEvent*>(&event))
+        hover(segment->currentItem, segment->index, event.point, event.origin);
+    else if (const auto* midpoint = dynamic_cast<const typename Kind::MidpointEvent*>(&event))
+        hoverMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA, midpoint->vertexB, event.point,
+                      event.origin);
+    else if (const auto* perpendicular = dynamic_cast<const typename Kind::PerpendicularEvent*>(&event))
+        hoverPerpendicular(perpendicular->currentItem, perpendicular->index, perpendicular->vertexA,
+                           perpendicular->vertexB, event.point, event.origin);
+    else if (const auto* vertex = dynamic_cast<const typename Kind::VertexEvent*>(&event))
+        hoverVertex(vertex->currentItem, vertex->index, vertex->vertex);
+    else
+        return false;
+    return true;
+}
+
 template class Polylines<Line>;
 template class Polylines<Measurement>;
 

@@ -53,6 +53,8 @@ public:
     void hoverPerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
                             const Origin& origin);
     void hoverVertex(bool isCurrent, int index, int vertex);
+    /// The hover of a segment, midpoint, perpendicular or vertex event of kind K; false for any other event.
+    bool hoverEvent(const SnapperEventBase& event);
 
 private:
     /// Records the element set, then turns a vertex item of kind K into the item of its whole polyline.

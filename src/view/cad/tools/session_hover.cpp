@@ -153,41 +153,21 @@ void Session::hoverFunction(int index, const std::function<std::shared_ptr<Hover
 }
 
 bool Session::hoverGeometryData(const SnapperEventBase& event) {
-    if (const auto* line = dynamic_cast<const GeomdataLineEvent*>(&event)) {
-        Polylines<Line>(*this).hover(line->currentItem, line->index, event.point, event.origin);
-    } else if (const auto* midpoint = dynamic_cast<const GeomdataLineMidpointEvent*>(&event)) {
-        Polylines<Line>(*this).hoverMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA,
-                                             midpoint->vertexB, event.point, event.origin);
-    } else if (const auto* perpendicular = dynamic_cast<const GeomdataLinePerpendicularEvent*>(&event)) {
-        Polylines<Line>(*this).hoverPerpendicular(perpendicular->currentItem, perpendicular->index,
-                                                  perpendicular->vertexA, perpendicular->vertexB, event.point,
-                                                  event.origin);
-    } else if (const auto* vertex = dynamic_cast<const GeomdataLineVertexEvent*>(&event)) {
-        Polylines<Line>(*this).hoverVertex(vertex->currentItem, vertex->index, vertex->vertex);
-    } else if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event)) {
+    // The classes are disjoint, so the order of the tests does not matter.
+    if (Polylines<Line>(*this).hoverEvent(event) || Polylines<Measurement>(*this).hoverEvent(event))
+        return true;
+    if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event))
         hoverTrim(*trim);
-    } else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event)) {
+    else if (const auto* extend = dynamic_cast<const GeomdataExtendEvent*>(&event))
         hoverExtend(*extend);
-    } else if (const auto* circle = dynamic_cast<const GeomdataCircleEvent*>(&event)) {
+    else if (const auto* circle = dynamic_cast<const GeomdataCircleEvent*>(&event))
         hoverCircle(circle->currentItem, circle->index, event.point, event.origin);
-    } else if (const auto* center = dynamic_cast<const GeomdataCircleCenterEvent*>(&event)) {
+    else if (const auto* center = dynamic_cast<const GeomdataCircleCenterEvent*>(&event))
         hoverCircleCenter(center->currentItem, center->index);
-    } else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event)) {
+    else if (const auto* point = dynamic_cast<const GeomdataPointEvent*>(&event))
         hoverPoint(point->currentItem, point->index);
-    } else if (const auto* measurement = dynamic_cast<const GeomdataMeasurementEvent*>(&event)) {
-        Polylines<Measurement>(*this).hover(measurement->currentItem, measurement->index, event.point, event.origin);
-    } else if (const auto* midpoint = dynamic_cast<const GeomdataMeasurementMidpointEvent*>(&event)) {
-        Polylines<Measurement>(*this).hoverMidpoint(midpoint->currentItem, midpoint->index, midpoint->vertexA,
-                                                    midpoint->vertexB, event.point, event.origin);
-    } else if (const auto* perpendicular = dynamic_cast<const GeomdataMeasurementPerpendicularEvent*>(&event)) {
-        Polylines<Measurement>(*this).hoverPerpendicular(perpendicular->currentItem, perpendicular->index,
-                                                         perpendicular->vertexA, perpendicular->vertexB, event.point,
-                                                         event.origin);
-    } else if (const auto* vertex = dynamic_cast<const GeomdataMeasurementVertexEvent*>(&event)) {
-        Polylines<Measurement>(*this).hoverVertex(vertex->currentItem, vertex->index, vertex->vertex);
-    } else {
+    else
         return false;
-    }
     return true;
 }
 

@@ -13,22 +13,11 @@ using PointCallback = MachineBuilder::PointCallback;
 
 /// The snapper event classes of the lines and measurements, for flows written once for both.
 template <class K>
-struct EventsOf;
-
-template <>
-struct EventsOf<drawing::Line> {
-    using Segment = GeomdataLineEvent;
-    using Midpoint = GeomdataLineMidpointEvent;
-    using Vertex = GeomdataLineVertexEvent;
-    using Perpendicular = GeomdataLinePerpendicularEvent;
-};
-
-template <>
-struct EventsOf<drawing::Measurement> {
-    using Segment = GeomdataMeasurementEvent;
-    using Midpoint = GeomdataMeasurementMidpointEvent;
-    using Vertex = GeomdataMeasurementVertexEvent;
-    using Perpendicular = GeomdataMeasurementPerpendicularEvent;
+struct EventsOf {
+    using Segment = typename PolylineKind<K>::SegmentEvent;
+    using Midpoint = typename PolylineKind<K>::MidpointEvent;
+    using Vertex = typename PolylineKind<K>::VertexEvent;
+    using Perpendicular = typename PolylineKind<K>::PerpendicularEvent;
 };
 
 /// Matches no element index.
