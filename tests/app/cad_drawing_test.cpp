@@ -211,7 +211,7 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
         static_cast<void>(waitUntil(hoversPoint, std::chrono::milliseconds(300)));
     }
     click(*view, lastPlace);
-    ASSERT_TRUE(waitUntil([&] { return controller->selectedIndices(cad::PointElement).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return controller->session().selectedIndices(cad::PointElement).size() == 1; }));
 
     // The panel lists the point's rows; its height is typed into the value cell.
     QvCadPropertiesTreeView& panel = *tab->propertiesView();

@@ -98,8 +98,8 @@ public:
         ADD_FAILURE() << "no cloud point near " << at.x() << ", " << at.y() << " but "
                       << (hovered ? typeid(*hovered).name() : "nothing") << " cloud snapper "
                       << layer->cloudAggregator().point.isEnabled() << " tool " << controller->currentTool()
-                      << " modes " << controller->snapModes().modes().size() << " by modes "
-                      << controller->isSnapByModes() << " blocked " << layer->isInputBlocked();
+                      << " modes " << controller->session().snapModes().modes().size() << " by modes "
+                      << controller->session().isSnapByModes() << " blocked " << layer->isInputBlocked();
         windowShot("cad_no_hover");
         return Eigen::Vector3d::Zero();
     }

@@ -7,6 +7,7 @@
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/cad/panel/triangulation/triangulation_widget.h"
+#include "view/cad/tools/points.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/render2d/observation/view_observation_render_area.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBackFromItsToolbar) {
     // Outside the CAD tab a new current item makes nothing, and showing the tab makes nothing either.
-    controller().editPoint(false, 0);
+    cad::Points(controller().session()).edit(false, 0);
     processEvents();
     EXPECT_FALSE(opener().dock());
     showTab(tabs(), "CAD");
@@ -65,7 +66,7 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     EXPECT_FALSE(opener().dock());
     settle(*window->renderArea());
 
-    controller().editPoint(false, 0);
+    cad::Points(controller().session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
     QvCadItemTriangulationDockWidget& dock = *opener().dock();
     EXPECT_TRUE(dock.isFloating());
@@ -94,7 +95,7 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     showTab(tabs(), "CAD");
     EXPECT_TRUE(toolbar.isVisible());
     EXPECT_FALSE(dock.isVisible());
-    controller().editPoint(false, 0);
+    cad::Points(controller().session()).edit(false, 0);
     processEvents();
     EXPECT_FALSE(dock.isVisible()) << "a new current item does not undo the user's close";
     click(*toolbar.button());

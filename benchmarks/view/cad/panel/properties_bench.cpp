@@ -19,11 +19,11 @@ struct SelectedPoints {
             points[std::size_t(k)].name = QString("P%1").arg(k);
         }
         project->geometryData()->addPoints(points, {512000, 5421000, 300});
-        controller->setCurrentTool(cad::Controller::Selection);
+        controller->session().setCurrentTool(cad::Controller::Selection);
         std::set<int> all;
         for (int k = 0; k < kPoints; ++k)
             all.insert(all.end(), k);
-        controller->applyAreaSelection(false, {}, {}, all, {});
+        controller->session().applyAreaSelection(false, {}, {}, all, {});
     }
 
     MorvaneProject::Ptr project = MorvaneProject::create();

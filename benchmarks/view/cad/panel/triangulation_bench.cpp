@@ -5,6 +5,7 @@
 #include "support/triangulation/observed_scene.h"
 #include "view/cad/panel/triangulation/triangulation_widget.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/points.h"
 #include "view/camera/clip_box.h"
 #include "view/camera/render_area_camera.h"
 #include "view/render2d/observation/view_observation_render_area.h"
@@ -35,7 +36,7 @@ struct Session {
         camera.resizeViewport({800, 600});
         panel.resize(420, 900);
         panel.show();
-        controller->editPoint(false, 0);
+        cad::Points(controller->session()).edit(false, 0);
         settle();
     }
 

@@ -59,8 +59,8 @@ void postAndHandleACluster(benchmark::State& state) {
     controller->postToolSwitch(cad::Controller::DrawLine);
     controller->postPlaneDefinitionEvent(true);
     QCoreApplication::processEvents();
-    controller->appendPlanePoint(kOrigin);
-    controller->snapperOptions().setUCS(true);
+    controller->session().appendPlanePoint(kOrigin);
+    controller->session().snapperOptions().setUCS(true);
     if (!controller->isPlaneChanging()) {
         state.SkipWithError("the controller did not enter plane definition");
         return;

@@ -3,6 +3,7 @@
 /// including the controller's follow-up of the CAD data's change signal.
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/polylines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +30,10 @@ std::shared_ptr<MorvaneProject> projectWithLines(int count) {
 void selectSimilar(benchmark::State& state) {
     const auto project = projectWithLines(int(state.range(0)));
     cad::Controller controller(project);
-    controller.editLine(false, 0);
+    cad::Polylines<drawing::Line>(controller.session()).edit(false, 0);
     for (auto _ : state)
-        controller.selectSimilar(true);
-    if (controller.selectedIndices(cad::LineElement).size() != std::size_t(state.range(0)))
+        controller.session().selectSimilar(true);
+    if (controller.session().selectedIndices(cad::LineElement).size() != std::size_t(state.range(0)))
         state.SkipWithError("not every line was selected");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -45,15 +46,15 @@ void moveSelection(benchmark::State& state) {
     std::set<int> indices;
     for (int i = 0; i < selected; ++i)
         indices.insert(2 * i);
-    controller.applyAreaSelection(false, indices, {}, {}, {});
+    controller.session().applyAreaSelection(false, indices, {}, {}, {});
     double direction = 1;
     for (auto _ : state) {
-        controller.setMoveOrigin(kOrigin);
-        controller.setMoveTarget(kOrigin + Eigen::Vector3d(direction * 2.5, 0, 0));
-        controller.moveSelection();
+        controller.session().setMoveOrigin(kOrigin);
+        controller.session().setMoveTarget(kOrigin + Eigen::Vector3d(direction * 2.5, 0, 0));
+        controller.session().moveSelection();
         direction = -direction;
     }
-    if (controller.selectedIndices(cad::LineElement).size() != std::size_t(selected))
+    if (controller.session().selectedIndices(cad::LineElement).size() != std::size_t(selected))
         state.SkipWithError("the selection did not survive the move");
     state.SetItemsProcessed(state.iterations() * selected);
 }

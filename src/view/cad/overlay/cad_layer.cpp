@@ -237,7 +237,7 @@ void QvCadLayer::updateTypedEntry() {
 void QvCadLayer::applyTypedValue(const QVariant& value) {
     if (!m_input || m_input->type() != CADInputWidget::Length)
         return;
-    m_controller->applyTypedLength(value.toDouble() * m_view->csHandler()->axis(1).unitFactor);
+    m_controller->session().applyTypedLength(value.toDouble() * m_view->csHandler()->axis(1).unitFactor);
     m_view->setFocus(Qt::OtherFocusReason);
 }
 
@@ -251,7 +251,7 @@ cad::WorkingPlane QvCadLayer::planeData() const {
 
 void QvCadLayer::updatePlane() {
     const cad::WorkingPlane plane = planeData();
-    const bool defined = m_controller && m_controller->hasPlanePoints();
+    const bool defined = m_controller && m_controller->session().hasPlanePoints();
     m_plane->setPlane({.origin = plane.point,
                        .normal = defined ? plane.normal : Eigen::Vector3d::Zero(),
                        .direction = plane.axis,
@@ -391,11 +391,11 @@ bool QvCadLayer::isIdle() const {
 }
 
 void QvCadLayer::selectInArea(bool append) {
-    const QRect area = m_controller->selectArea();
-    const bool crossing = area.isValid() && m_controller->isSelectAreaLeftward();
-    m_controller->applyAreaSelection(append, m_line->linesInRect(area, crossing),
-                                     m_circle->circlesInRect(area, crossing), m_point->pointsInRect(area),
-                                     m_measurement->measurementsInRect(area, crossing));
+    const QRect area = m_controller->session().selectArea();
+    const bool crossing = area.isValid() && m_controller->session().isSelectAreaLeftward();
+    m_controller->session().applyAreaSelection(append, m_line->linesInRect(area, crossing),
+                                               m_circle->circlesInRect(area, crossing), m_point->pointsInRect(area),
+                                               m_measurement->measurementsInRect(area, crossing));
 }
 
 bool QvCadLayer::shows() const {
@@ -460,7 +460,7 @@ CadDrawOptions QvCadLayer::storedDrawOptions() const {
         options.skippedMeasurement = m->effectiveIndex();
     else if (auto* mv = current.itemAs<H::MeasurementVertexItem>())
         options.skippedMeasurement = mv->effectiveIndex();
-    options.shadedMeasurements = m_controller->selectedIndices(cad::MeasurementElement);
+    options.shadedMeasurements = m_controller->session().selectedIndices(cad::MeasurementElement);
     return options;
 }
 
@@ -509,7 +509,7 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
     paintCadCurrentOverlay(overlay, state);
     paintSelectionLabels(overlay);
     if (m_controller)
-        paintSelectArea(painter, m_controller->selectArea(), m_controller->isSelectAreaLeftward());
+        paintSelectArea(painter, m_controller->session().selectArea(), m_controller->session().isSelectAreaLeftward());
     paintCadHoverOverlay(overlay, state);
 }
 
@@ -673,10 +673,10 @@ void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
     const H& current = m_controller->currentItem();
     const Eigen::Vector3d& centre = overlay.camera().worldCenter();
     // Selected elements follow a move or copy while it is previewed.
-    const Eigen::Vector3d moved = data->origin() + m_controller->moveOffset() - centre;
+    const Eigen::Vector3d moved = data->origin() + m_controller->session().moveOffset() - centre;
     const auto selected = [&](cad::ElementKind kind, const auto& list) {
         std::vector<int> valid;
-        std::ranges::copy_if(m_controller->selectedIndices(kind), std::back_inserter(valid),
+        std::ranges::copy_if(m_controller->session().selectedIndices(kind), std::back_inserter(valid),
                              [&](int index) { return index >= 0 && index < list.size(); });
         return valid;
     };
@@ -777,14 +777,14 @@ void QvCadLayer::keyPress(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Q:
         if (const auto point = planePointUnderPointer())
-            m_controller->setPlanePoints({*point});
+            m_controller->session().setPlanePoints({*point});
         break;
     case Qt::Key_F8:
-        m_controller->setToolUcs(!m_controller->isToolUCSEnabled());
+        m_controller->session().setToolUcs(!m_controller->session().isToolUCSEnabled());
         break;
     case Qt::Key_Backspace:
         if (m_view->tab() == TabMode::Cad)
-            m_controller->removeLastPlanePoint();
+            m_controller->session().removeLastPlanePoint();
         break;
     default:
         break;
@@ -794,7 +794,7 @@ void QvCadLayer::keyPress(QKeyEvent* event) {
 void QvCadLayer::keyRelease(QKeyEvent* event) {
     m_handler.keyEvent(event);
     if (m_controller && event->key() == Qt::Key_Q && !event->isAutoRepeat())
-        m_controller->resetPlaneDefinition();
+        m_controller->session().resetPlaneDefinition();
 }
 
 std::optional<Eigen::Vector3d> QvCadLayer::planePointUnderPointer() const {

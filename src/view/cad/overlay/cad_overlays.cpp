@@ -69,7 +69,7 @@ PerpendicularContext perpendicularContext(const cad::Controller* controller) {
     if (item.vertex >= 1)
         context.previousVertex = vertexAt(*item.element, item.vertex - 1, item.origin);
     context.editsStoredVertex = item.stored;
-    if (controller->hasPlanePoints())
+    if (controller->session().hasPlanePoints())
         context.plane = controller->workingPlane();
     return context;
 }
@@ -77,7 +77,7 @@ PerpendicularContext perpendicularContext(const cad::Controller* controller) {
 std::optional<Eigen::Vector3d> planePointOf(const cad::Controller* controller) {
     if (!controller)
         return std::nullopt;
-    const cad::PlaneProjection* projection = controller->planeProjectionPoint();
+    const cad::PlaneProjection* projection = controller->session().planeProjectionPoint();
     if (!projection || !projection->valid)
         return std::nullopt;
     return projection->point;
@@ -110,17 +110,17 @@ void paintCurrentItem(const CadOverlayPainter& p, const Current& current) {
 }
 
 void paintSelection(const CadOverlayPainter& p, const cad::Controller& controller, const MorvaneGeometryData& data) {
-    const Origin origin = controller.moveOffset() + data.origin();
-    for (int index : controller.selectedIndices(cad::LineElement))
+    const Origin origin = controller.session().moveOffset() + data.origin();
+    for (int index : controller.session().selectedIndices(cad::LineElement))
         if (index < data.lines().size())
             p.paintPolylineElement(true, data.lines()[index], origin, false, std::nullopt);
-    for (int index : controller.selectedIndices(cad::CircleElement))
+    for (int index : controller.session().selectedIndices(cad::CircleElement))
         if (index < data.circles().size())
             p.paintCircleElement(true, data.circles()[index], origin, false, std::nullopt, false);
-    for (int index : controller.selectedIndices(cad::PointElement))
+    for (int index : controller.session().selectedIndices(cad::PointElement))
         if (index < data.points().size())
             p.paintPointHandle(data.points()[index], origin, true, false);
-    for (int index : controller.selectedIndices(cad::MeasurementElement))
+    for (int index : controller.session().selectedIndices(cad::MeasurementElement))
         if (index < data.measurements().size())
             p.paintMeasurementElement(true, data.measurements()[index], origin, false, std::nullopt);
 }
@@ -359,7 +359,7 @@ void paintCadHoverOverlay(const CadOverlayPainter& p, const CadOverlayState& sta
             paintPicker(p, state, plane);
     }
     if (controller)
-        for (const RenderUtility::SimplePoint& cached : controller->snapperOptions().cachedPositions)
+        for (const RenderUtility::SimplePoint& cached : controller->session().snapperOptions().cachedPositions)
             p.paintCachedPositionCross(offsetToQVector(cached.position));
 }
 

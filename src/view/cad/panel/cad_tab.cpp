@@ -7,6 +7,7 @@
 #include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/cad/panel/properties/tool_properties_widget.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/tool_table.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
@@ -43,6 +44,20 @@ QAction* addToolAction(QToolBar* bar, const char* key, const QString& icon, bool
     QAction* action = bar->addAction(QIcon(icon), text(key));
     action->setCheckable(checkable);
     return action;
+}
+
+/// The checkable button of `tool`, with the text and icon of its tool-bar entry.
+QAction* addToolAction(QToolBar* bar, Tool tool) {
+    const cad::ToolbarEntry entry = cad::toolbarEntry(tool);
+    return addToolAction(bar, entry.textKey, entry.icon, true);
+}
+
+QIcon toolIcon(Tool tool) {
+    return QIcon(cad::toolbarEntry(tool).icon);
+}
+
+QString toolText(Tool tool) {
+    return text(cad::toolbarEntry(tool).textKey);
 }
 
 /// Checks the action of `tool` and unchecks the others, without posting anything back.
@@ -104,8 +119,8 @@ QvCadTab::QvCadTab(WindowHost& host, std::shared_ptr<cad::Controller> controller
             &QvCadPropertiesTreeView::selectedLayerChanged);
     m_layers->beforeLayerRemoval = [controller = m_controller] {
         // Removing a layer renumbers the elements after it: nothing may keep pointing at them by index.
-        controller->clearSelection();
-        controller->clearCurrentAndHoveredItem();
+        controller->session().clearSelection();
+        controller->session().clearCurrentAndHoveredItem();
     };
     connect(m_layers, &QvCadLayersTreeView::selectedChanged, this, [this] {
         const int layer = m_project->geometryData()->selectedLayer();
@@ -147,31 +162,31 @@ QWidget* QvCadTab::makeToolsBar() {
         });
     };
 
-    QAction* edit = addToolAction(bar, "edit_tool", ":/icon_cad_tool_edit", true);
+    QAction* edit = addToolAction(bar, Tool::Edit);
     edit->setChecked(true);
     auto* editMenu = new QMenu(this);
-    QAction* similar = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar"));
-    QAction* similarLayer = editMenu->addAction(QIcon(":/icon_cad_tool_edit"), text("select_similar_layer"));
+    QAction* similar = editMenu->addAction(toolIcon(Tool::Edit), text("select_similar"));
+    QAction* similarLayer = editMenu->addAction(toolIcon(Tool::Edit), text("select_similar_layer"));
     similar->setEnabled(false);
     similarLayer->setEnabled(false);
     edit->setMenu(editMenu);
-    connect(similar, &QAction::triggered, controller, [controller] { controller->selectSimilar(false); });
-    connect(similarLayer, &QAction::triggered, controller, [controller] { controller->selectSimilar(true); });
+    connect(similar, &QAction::triggered, controller, [controller] { controller->session().selectSimilar(false); });
+    connect(similarLayer, &QAction::triggered, controller, [controller] { controller->session().selectSimilar(true); });
     connect(controller, &cad::Controller::currentItemChanged, similar, [controller, similar, similarLayer] {
         const bool on = !controller->isCurrentItemEmpty() && controller->currentTool() == Tool::Edit;
         similar->setEnabled(on);
         similarLayer->setEnabled(on);
     });
 
-    QAction* selection = addToolAction(bar, "selection_tool", ":/icon_cad_tool_selection", true);
+    QAction* selection = addToolAction(bar, Tool::Selection);
     group->addAction(selection);
 
-    QAction* measure = addToolAction(bar, "measure_tool", ":/icon_cad_tool_measure", true);
+    QAction* measure = addToolAction(bar, Tool::Measure);
     measure->setChecked(true);
     measure->setData(int(Tool::Measure));
     auto* measureMenu = new QMenu(this);
-    QAction* measureLine = measureMenu->addAction(QIcon(":/icon_cad_tool_measure"), text("measure_tool"));
-    QAction* measureArea = measureMenu->addAction(QIcon(":/icon_cad_tool_measure_area"), text("measure_area_tool"));
+    QAction* measureLine = measureMenu->addAction(toolIcon(Tool::Measure), toolText(Tool::Measure));
+    QAction* measureArea = measureMenu->addAction(toolIcon(Tool::MeasureArea), toolText(Tool::MeasureArea));
     measure->setMenu(measureMenu);
     connect(measureLine, &QAction::triggered, controller, [controller] { controller->postToolSwitch(Tool::Measure); });
     connect(measureArea, &QAction::triggered, controller,
@@ -179,9 +194,9 @@ QWidget* QvCadTab::makeToolsBar() {
     connect(measure, &QAction::triggered, controller,
             [controller, measure] { controller->postToolSwitch(measure->data().toInt()); });
 
-    QAction* point = addToolAction(bar, "draw_point_tool", ":/icon_cad_tool_draw_point", true);
-    QAction* line = addToolAction(bar, "draw_line_tool", ":/icon_cad_tool_draw_line", true);
-    QAction* circle = addToolAction(bar, "draw_circle_tool", ":/icon_cad_tool_draw_circle", true);
+    QAction* point = addToolAction(bar, Tool::DrawPoint);
+    QAction* line = addToolAction(bar, Tool::DrawLine);
+    QAction* circle = addToolAction(bar, Tool::DrawCircle);
     for (QAction* action : {point, line, circle})
         group->addAction(action);
 
@@ -199,7 +214,7 @@ QWidget* QvCadTab::makeToolsBar() {
     connect(controller, &cad::Controller::toolSwitched, bar, [tools, measure](Tool tool) {
         followTool(tools, tool);
         if (tool == Tool::Measure || tool == Tool::MeasureArea) {
-            measure->setIcon(QIcon(tool == Tool::Measure ? ":/icon_cad_tool_measure" : ":/icon_cad_tool_measure_area"));
+            measure->setIcon(toolIcon(tool));
             measure->setChecked(true);
             measure->setData(int(tool));
         } else {
@@ -215,15 +230,12 @@ QWidget* QvCadTab::makeFunctionsBar() {
     cad::Controller* controller = m_controller.get();
     QAction* move = addToolAction(bar, "function_move", ":/icon_cad_function_move", false);
     QAction* copy = addToolAction(bar, "function_copy", ":/icon_cad_function_copy", false);
-    connect(move, &QAction::triggered, controller, [controller] { controller->postMoveEvent(); });
-    connect(copy, &QAction::triggered, controller, [controller] { controller->postCopyEvent(); });
+    connect(move, &QAction::triggered, controller, [controller] { controller->session().postMoveEvent(); });
+    connect(copy, &QAction::triggered, controller, [controller] { controller->session().postCopyEvent(); });
     ActionMap functions;
-    for (const auto& [tool, key, icon] :
-         {std::tuple{Tool::Trim, "function_trim", ":/icon_cad_tool_function_trim"},
-          std::tuple{Tool::Extend, "function_extend", ":/icon_cad_tool_function_extend"},
-          std::tuple{Tool::Intersect, "function_intersect", ":/icon_cad_tool_function_intersect"}}) {
-        QAction* action = addToolAction(bar, key, icon, true);
-        connect(action, &QAction::toggled, controller, [controller, tool = tool](bool on) {
+    for (const Tool tool : {Tool::Trim, Tool::Extend, Tool::Intersect}) {
+        QAction* action = addToolAction(bar, tool);
+        connect(action, &QAction::toggled, controller, [controller, tool](bool on) {
             if (on)
                 controller->postToolSwitch(tool);
         });
@@ -273,7 +285,7 @@ QWidget* QvCadTab::makeSnapperSettings() {
         }
         other->setChecked(false);
         radius.box->setEnabled(type == 1);
-        controller->setPointSnapperType(type);
+        controller->session().setPointSnapperType(type);
         Q_EMIT controller->interpolateSnapperRadiusChanged(radius.slider->value());
     };
     connect(pointButton, &QPushButton::clicked, widget, [=] { choose(pointButton, interpolateButton, 2); });
@@ -299,14 +311,14 @@ QToolBar* QvCadTab::makeSnapModeBar() {
           std::tuple{6, "snap_mode_perpendicular", ":/icon_cad_snapper_perpendicular"}}) {
         QAction* action = addToolAction(modeBar, key, icon, true);
         modeGroup->addAction(action);
-        action->setChecked(controller->hasSnapMode(mode));
+        action->setChecked(controller->session().hasSnapMode(mode));
         connect(action, &QAction::toggled, controller,
-                [controller, mode = mode](bool on) { controller->setSnapMode(mode, on); });
+                [controller, mode = mode](bool on) { controller->session().setSnapMode(mode, on); });
         snaps[mode] = action;
     }
     connect(controller, &cad::Controller::currentSnapModeChanged, modeBar, [snaps, controller] {
         for (const auto& [mode, action] : snaps)
-            action->setChecked(controller->hasSnapMode(mode));
+            action->setChecked(controller->session().hasSnapMode(mode));
     });
     return modeBar;
 }
@@ -339,24 +351,24 @@ QWidget* QvCadTab::makePlaneOptions() {
         layout->addWidget(button);
     connect(define, &QPushButton::clicked, controller,
             [controller](bool on) { controller->postPlaneDefinitionEvent(on); });
-    connect(reset, &QPushButton::clicked, controller, [controller] { controller->resetPlaneDefinition(); });
-    connect(ucs, &QPushButton::clicked, controller, [controller](bool on) { controller->setToolUcs(on); });
+    connect(reset, &QPushButton::clicked, controller, [controller] { controller->session().resetPlaneDefinition(); });
+    connect(ucs, &QPushButton::clicked, controller, [controller](bool on) { controller->session().setToolUcs(on); });
     const auto enableUcs = [controller, ucs] {
-        ucs->setEnabled(controller->hasPlanePoints() && !controller->isPlaneChanging());
+        ucs->setEnabled(controller->session().hasPlanePoints() && !controller->isPlaneChanging());
     };
     enableUcs();
     connect(controller, &cad::Controller::planeDataChanged, ucs, enableUcs);
     connect(controller, &cad::Controller::planeChangingChanged, define, [controller, define, enableUcs] {
         const bool changing = controller->isPlaneChanging();
         if (changing)
-            controller->clearPlanePoints();
+            controller->session().clearPlanePoints();
         define->setText(text(changing ? "confirm_plane" : "define_plane"));
         define->setChecked(changing);
         enableUcs();
     });
     connect(controller, &cad::Controller::toolUCSChanged, ucs, [controller, ucs] {
         if (ucs->isEnabled())
-            ucs->setChecked(controller->isToolUCSEnabled());
+            ucs->setChecked(controller->session().isToolUCSEnabled());
     });
     return widget;
 }

@@ -109,7 +109,7 @@ template <PolylineKind Kind>
 void GeomdataPolylineSnapper<Kind>::scan(const QMouseEvent& event, std::vector<SegmentSnapCandidate>& found) {
     constexpr double kCrossingReach = 6;
     const cad::Controller* controller = m_controller ? m_controller->get() : nullptr;
-    const std::optional<Eigen::Vector3f> reference = controller && controller->isToolUCSEnabled()
+    const std::optional<Eigen::Vector3f> reference = controller && controller->session().isToolUCSEnabled()
                                                          ? snapping::previousItemVertex(*controller, this->origin())
                                                          : std::nullopt;
     const QPointF pointer = event.localPos();
@@ -290,7 +290,7 @@ GeomdataPolylinePerpendicularSnapper<Kind>::GeomdataPolylinePerpendicularSnapper
 
 template <PolylineKind Kind>
 bool GeomdataPolylinePerpendicularSnapper<Kind>::movesBlocked() const {
-    return m_controller && m_controller->isToolUCSEnabled();
+    return m_controller && m_controller->session().isToolUCSEnabled();
 }
 
 template <PolylineKind Kind>
@@ -303,7 +303,7 @@ void GeomdataPolylinePerpendicularSnapper<Kind>::scan(const QMouseEvent& event,
     if (!reference)
         return;
     const Eigen::Vector3d from = reference->cast<double>();
-    const bool restricted = m_controller->hasPlanePoints();
+    const bool restricted = m_controller->session().hasPlanePoints();
     const cad::WorkingPlane& plane = m_controller->workingPlane();
     const auto onPlane = [&](const RenderUtility::ColoredVertex& vertex) {
         const Eigen::Vector3d absolute = positionOf(vertex).cast<double>() + this->origin();

@@ -55,7 +55,7 @@ Eigen::Vector3f constrainPoint(const cad::Controller& controller, const Eigen::V
     point.position = position;
     const std::optional<Eigen::Vector3d> absoluteReference =
         reference ? std::optional(Eigen::Vector3d(reference->cast<double>() + origin)) : std::nullopt;
-    const Eigen::Vector3f resolved = controller.resolveInputPoint(point, origin, absoluteReference);
+    const Eigen::Vector3f resolved = controller.session().resolveInputPoint(point, origin, absoluteReference);
     // That is relative to the current item's origin, when there is an item.
     const auto& item = controller.currentItem();
     const Origin& base = item.isEmpty() ? origin : item.item->origin;

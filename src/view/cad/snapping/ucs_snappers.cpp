@@ -83,10 +83,10 @@ GeomdataCachedItemSnapper::GeomdataCachedItemSnapper(const QvRenderAreaCamera& c
     : AbstractUCSSnapper(camera, std::move(controller)) {}
 
 std::optional<AbstractUCSSnapper::Candidate> GeomdataCachedItemSnapper::findCandidate(const QMouseEvent& event) const {
-    if (!m_controller || !m_controller->lastSnappedPoint().valid)
+    if (!m_controller || !m_controller->session().lastSnappedPoint().valid)
         return std::nullopt;
     const auto [n, c] = planeTerms();
-    const auto& positions = m_controller->snapperOptions().cachedPositions;
+    const auto& positions = m_controller->session().snapperOptions().cachedPositions;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Eigen::Vector3f& q = positions[i].position;
         if (!camera().projectLocal(offsetToQVector(q)))
@@ -98,7 +98,7 @@ std::optional<AbstractUCSSnapper::Candidate> GeomdataCachedItemSnapper::findCand
         }
         const Eigen::Vector3d absolute = q.cast<double>() + origin();
         const bool onPlane = std::abs(n.dot(q.cast<double>()) + c) < planeTolerance(absolute);
-        const auto [x, y] = m_controller->toolUcsAxes(absolute);
+        const auto [x, y] = m_controller->session().toolUcsAxes(absolute);
         for (const Eigen::Vector3d& axis : {x, y})
             if (auto found = trackingLine(q, axis, event.localPos())) {
                 found->cachedIndex = i;
@@ -125,7 +125,8 @@ GeomdataUCSExtrusionSnapper::GeomdataUCSExtrusionSnapper(const QvRenderAreaCamer
 std::optional<AbstractUCSSnapper::Candidate>
 GeomdataUCSExtrusionSnapper::findCandidate(const QMouseEvent& event) const {
     using Item = RenderUtility::GeometryDataCurrentItem;
-    if (!m_controller || !m_controller->isToolUCSEnabled() || !m_controller->lastSnappedPoint().valid)
+    if (!m_controller || !m_controller->session().isToolUCSEnabled() ||
+        !m_controller->session().lastSnappedPoint().valid)
         return std::nullopt;
     const auto& item = m_controller->currentItem();
     const auto* line = item.itemAs<Item::LineVertexItem>();
@@ -151,7 +152,7 @@ GeomdataUCSExtrusionSnapper::findCandidate(const QMouseEvent& event) const {
     }
     if (std::abs(n.dot(b) + c) < planeTolerance(b + origin()))
         return std::nullopt;
-    const auto [x, y] = m_controller->toolUcsAxes(b + origin());
+    const auto [x, y] = m_controller->session().toolUcsAxes(b + origin());
     for (const Eigen::Vector3d& axis : {x, y})
         if (auto found = trackingLine(*base, axis, event.localPos()))
             return found;

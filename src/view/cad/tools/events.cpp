@@ -1,5 +1,10 @@
 #include "view/cad/tools/events.h"
 
+#include "view/cad/tools/controller.h"
+#include "view/cad/tools/event_names.h"
+
+#include <QMetaEnum>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -112,6 +117,88 @@ QEvent* copyInputEvent(const QEvent& event) {
     if (const auto* measurement = dynamic_cast<const ProgrammaticGeomdataMeasurementVertexEvent*>(&event))
         return new ProgrammaticGeomdataMeasurementVertexEvent(*measurement);
     return nullptr;
+}
+
+namespace {
+
+std::vector<std::pair<int, std::string>> namedTypes() {
+    const EventTypes& types = eventTypes();
+    std::vector<std::pair<int, std::string>> named;
+    const QMetaEnum tools = QMetaEnum::fromType<Controller::Tool>();
+    for (int tool = 0; tool < kToolCount; ++tool)
+        named.emplace_back(types.toolSwitch[std::size_t(tool)], std::string("switch to ") + tools.valueToKey(tool));
+    for (const auto& [type, name] : {std::pair{types.moveStart, "move start"},
+                                     {types.copyStart, "copy start"},
+                                     {types.planeDefinitionEnter, "plane definition enter"},
+                                     {types.planeDefinitionLeave, "plane definition leave"},
+                                     {types.currentItemLayerMissing, "current item layer missing"},
+                                     {types.currentLayerLocked, "current layer locked"},
+                                     {types.currentLayerHidden, "current layer hidden"},
+                                     {types.currentItemLost, "current item lost"},
+                                     {types.lineVertexSelect, "line vertex select"},
+                                     {types.lineVertexClear, "line vertex clear"},
+                                     {types.measurementVertexSelect, "measurement vertex select"},
+                                     {types.measurementVertexClear, "measurement vertex clear"},
+                                     {types.snapperEventCluster, "snapper event cluster"}})
+        named.emplace_back(type, name);
+    const std::pair<const SnapperTypes*, const char*> classes[] = {{&types.line, "line"},
+                                                                   {&types.lineMidpoint, "line midpoint"},
+                                                                   {&types.lineVertex, "line vertex"},
+                                                                   {&types.measurement, "measurement"},
+                                                                   {&types.measurementMidpoint, "measurement midpoint"},
+                                                                   {&types.measurementVertex, "measurement vertex"},
+                                                                   {&types.perpendicular, "perpendicular"},
+                                                                   {&types.circle, "circle"},
+                                                                   {&types.circleCenter, "circle centre"},
+                                                                   {&types.point, "point"},
+                                                                   {&types.extend, "extend"},
+                                                                   {&types.trim, "trim"},
+                                                                   {&types.cachedItem, "cached item"},
+                                                                   {&types.ucsExtrusion, "UCS extrusion"},
+                                                                   {&types.cloudPoint, "cloud point"},
+                                                                   {&types.cloudPicker, "cloud picker"},
+                                                                   {&types.triangleArea, "triangle area"},
+                                                                   {&types.volumeSurface, "volume surface"}};
+    for (const auto& [gestures, name] : classes)
+        for (const auto& [type, group] : {std::pair{gestures->hover, Hover},
+                                          {gestures->leave, Leave},
+                                          {gestures->click, Click},
+                                          {gestures->doubleClick, DoubleClick},
+                                          {gestures->miss, Miss}})
+            if (type != QEvent::None)
+                named.emplace_back(type, std::string(name) + " " + groupName(group));
+    return named;
+}
+
+} // namespace
+
+std::string eventTypeName(int type) {
+    if (type < QEvent::User) {
+        const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+        return name ? name : std::to_string(type);
+    }
+    static const std::vector<std::pair<int, std::string>> named = namedTypes();
+    for (const auto& [known, name] : named)
+        if (known == type)
+            return name;
+    return "event type " + std::to_string(type);
+}
+
+std::string groupName(int group) {
+    switch (group) {
+    case Hover:
+        return "hover";
+    case Leave:
+        return "leave";
+    case Click:
+        return "click";
+    case DoubleClick:
+        return "double click";
+    case Miss:
+        return "miss";
+    default:
+        return "no gesture";
+    }
 }
 
 } // namespace cad

@@ -1,8 +1,25 @@
 #include "view/cad/tools/filters.h"
 
+#include <QMetaEnum>
+
 #include <limits>
 
 namespace cad {
+
+namespace Predicate {
+
+std::string describe(const List& predicates) {
+    std::string text;
+    for (const Ptr& predicate : predicates)
+        text += (text.empty() ? "" : ", ") + predicate->describe();
+    return text;
+}
+
+std::string describeClass(const char* prefix, const char* name) {
+    return std::string(prefix) + name;
+}
+
+} // namespace Predicate
 
 namespace Selector {
 
@@ -167,6 +184,13 @@ EventList Complex::filter(const EventList& events) const {
     return accepted;
 }
 
+std::string Complex::describe() const {
+    std::string text = m_inner ? m_inner->describe() : "nothing";
+    if (m_check)
+        text += ", selecting " + m_check->describe();
+    return text;
+}
+
 const QEvent* Complex::select(const EventList& events, DerivedEvents& derived) const {
     return m_inner ? m_inner->select(events, derived) : nullptr;
 }
@@ -183,8 +207,18 @@ FilterSelector::PlainPtr firstOf(int type, Predicate::Ptr predicate, Predicate::
 }
 
 template <class E>
-Predicate::Ptr exactly(std::function<bool(const E&)> function) {
-    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), false);
+Predicate::Ptr exactly(std::function<bool(const E&)> function, std::string label) {
+    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), false, std::move(label));
+}
+
+std::string keyName(int key) {
+    const char* name = QMetaEnum::fromType<Qt::Key>().valueToKey(key);
+    return name ? name : "key " + std::to_string(key);
+}
+
+std::string buttonName(Qt::MouseButton button) {
+    const char* name = QMetaEnum::fromType<Qt::MouseButtons>().valueToKey(button);
+    return name ? name : "button " + std::to_string(int(button));
 }
 
 bool modifiersMatch(Qt::KeyboardModifiers held, int mask) {
@@ -196,35 +230,41 @@ bool modifiersMatch(Qt::KeyboardModifiers held, int mask) {
 } // namespace
 
 FilterSelector::PlainPtr makeToolSwitchPredicate(int type) {
-    return firstOf(type,
-                   exactly<ToolSwitchEvent>([type](const ToolSwitchEvent& event) { return event.type() == type; }));
+    return firstOf(type, exactly<ToolSwitchEvent>([type](const ToolSwitchEvent& event) { return event.type() == type; },
+                                                  "a request"));
 }
 
 FilterSelector::PlainPtr makeCurrentLayerPredicate(int type) {
-    return firstOf(type,
-                   exactly<CurrentLayerEvent>([type](const CurrentLayerEvent& event) { return event.type() == type; }));
+    return firstOf(type, exactly<CurrentLayerEvent>(
+                             [type](const CurrentLayerEvent& event) { return event.type() == type; }, "a notice"));
 }
 
 FilterSelector::PlainPtr makeKeyPredicate(int type, int key, Predicate::List further) {
-    return firstOf(type, exactly<QKeyEvent>([type, key](const QKeyEvent& event) {
-                       return event.type() == type && event.key() == key;
-                   }),
-                   std::move(further));
+    return firstOf(
+        type,
+        exactly<QKeyEvent>([type, key](const QKeyEvent& event) { return event.type() == type && event.key() == key; },
+                           keyName(key)),
+        std::move(further));
 }
 
 FilterSelector::PlainPtr makeMouseButtonPredicate(int type, Qt::MouseButton button, Predicate::List further) {
-    return firstOf(type, exactly<QMouseEvent>([type, button](const QMouseEvent& event) {
-                       return event.type() == type && event.button() == button;
-                   }),
-                   std::move(further));
+    return firstOf(
+        type,
+        exactly<QMouseEvent>(
+            [type, button](const QMouseEvent& event) { return event.type() == type && event.button() == button; },
+            buttonName(button)),
+        std::move(further));
 }
 
 FilterSelector::PlainPtr makeMouseButtonModifiersPredicate(int type, Qt::MouseButton button, Predicate::List further,
                                                            bool mustMatch, int mask) {
-    return firstOf(type, exactly<QMouseEvent>([type, button, mustMatch, mask](const QMouseEvent& event) {
-                       return event.type() == type && event.button() == button &&
-                              modifiersMatch(event.modifiers(), mask) == mustMatch;
-                   }),
+    return firstOf(type,
+                   exactly<QMouseEvent>(
+                       [type, button, mustMatch, mask](const QMouseEvent& event) {
+                           return event.type() == type && event.button() == button &&
+                                  modifiersMatch(event.modifiers(), mask) == mustMatch;
+                       },
+                       buttonName(button) + (mustMatch ? " with" : " without") + " modifiers " + std::to_string(mask)),
                    std::move(further));
 }
 

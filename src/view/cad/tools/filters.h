@@ -6,6 +6,7 @@
 #pragma once
 
 #include "view/cad/tools/event_cast.h"
+#include "view/cad/tools/event_names.h"
 #include "view/cad/tools/snapper_event_cluster.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace cad {
 
@@ -22,39 +24,55 @@ class BaseT {
 public:
     virtual ~BaseT() = default;
     virtual bool test(const QEvent& event) const = 0;
+    /// What the predicate asks, for the printed machine.
+    virtual std::string describe() const = 0;
 };
 
 using Ptr = std::shared_ptr<const BaseT>;
 using List = std::vector<Ptr>;
+
+/// The predicates' descriptions, joined by commas.
+std::string describe(const List& predicates);
+/// `prefix` and `name`, for the predicates of an event class.
+std::string describeClass(const char* prefix, const char* name);
 
 /// The event is of class E or derived from it.
 template <class E>
 class TypeT : public BaseT {
 public:
     bool test(const QEvent& event) const override { return eventCast<E>(event) != nullptr; }
+    std::string describe() const override { return describeClass("a ", eventClassName<E>()); }
 };
 
 /// `function` for an event of class E, else `otherTypeResult`. `function` must not be empty.
 template <class E>
 class TypeFunctionT : public BaseT {
 public:
-    TypeFunctionT(std::function<bool(const E&)> function, bool otherTypeResult)
-        : m_function(std::move(function)), m_otherTypeResult(otherTypeResult) {}
+    /// `label` says what `function` asks; empty: a test of the class.
+    TypeFunctionT(std::function<bool(const E&)> function, bool otherTypeResult, std::string label = {})
+        : m_function(std::move(function)), m_otherTypeResult(otherTypeResult), m_label(std::move(label)) {}
 
     bool test(const QEvent& event) const override {
         const auto* typed = eventCast<E>(event);
         return typed ? m_function(*typed) : m_otherTypeResult;
     }
+    std::string describe() const override {
+        if (!m_label.empty())
+            return m_label;
+        return describeClass(m_otherTypeResult ? "test of any " : "test of a ", eventClassName<E>());
+    }
 
 private:
     std::function<bool(const E&)> m_function;
     bool m_otherTypeResult;
+    std::string m_label;
 };
 
 class TypeValueT : public BaseT {
 public:
     explicit TypeValueT(int type) : m_type(type) {}
     bool test(const QEvent& event) const override { return event.type() == m_type; }
+    std::string describe() const override { return eventTypeName(m_type); }
 
 private:
     int m_type;
@@ -62,17 +80,21 @@ private:
 
 class FunctionT : public BaseT {
 public:
-    explicit FunctionT(std::function<bool(const QEvent&)> function) : m_function(std::move(function)) {}
+    explicit FunctionT(std::function<bool(const QEvent&)> function, std::string label = {})
+        : m_function(std::move(function)), m_label(std::move(label)) {}
     bool test(const QEvent& event) const override { return m_function(event); }
+    std::string describe() const override { return m_label.empty() ? "condition" : m_label; }
 
 private:
     std::function<bool(const QEvent&)> m_function;
+    std::string m_label;
 };
 
 class NegateT : public BaseT {
 public:
     explicit NegateT(Ptr inner) : m_inner(std::move(inner)) {}
     bool test(const QEvent& event) const override { return !m_inner->test(event); }
+    std::string describe() const override { return "not (" + m_inner->describe() + ")"; }
 
 private:
     Ptr m_inner;
@@ -89,6 +111,7 @@ public:
         const auto* snapperEvent = eventCast<SnapperEventBase>(event);
         return snapperEvent && snapperEvent->group == N;
     }
+    std::string describe() const override { return groupName(N); }
 };
 
 } // namespace Predicate
@@ -144,6 +167,8 @@ public:
     virtual EventList filter(const EventList& events) const = 0;
     /// The meant one of a non-empty list; it may be one that was derived into `derived`.
     virtual const QEvent* select(const EventList& events, DerivedEvents& derived) const = 0;
+    /// What the events must be, for the printed machine.
+    virtual std::string describe() const = 0;
 };
 
 using Ptr = std::shared_ptr<const Base>;
@@ -158,6 +183,7 @@ public:
 
     EventList filter(const EventList& events) const override;
     const QEvent* select(const EventList& events, DerivedEvents& derived) const override;
+    std::string describe() const override { return Predicate::describe(m_predicates); }
 
 private:
     Predicate::List m_predicates;
@@ -174,6 +200,7 @@ public:
 
     EventList filter(const EventList& events) const override;
     const QEvent* select(const EventList& events, DerivedEvents& derived) const override;
+    std::string describe() const override;
 
 private:
     Ptr m_inner;
@@ -205,18 +232,18 @@ Predicate::Ptr inGroup() {
     return std::make_shared<Predicate::GroupT<N>>();
 }
 
-/// For an event of class E, `function`; any other event passes.
+/// For an event of class E, `function`; any other event passes. `label` says what it asks, for the printed machine.
 template <class E>
-Predicate::Ptr whenA(std::function<bool(const E&)> function) {
-    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), true);
+Predicate::Ptr whenA(std::function<bool(const E&)> function, std::string label = {}) {
+    return std::make_shared<Predicate::TypeFunctionT<E>>(std::move(function), true, std::move(label));
 }
 
 inline Predicate::Ptr ofType(int type) {
     return std::make_shared<Predicate::TypeValueT>(type);
 }
 
-inline Predicate::Ptr satisfying(std::function<bool(const QEvent&)> function) {
-    return std::make_shared<Predicate::FunctionT>(std::move(function));
+inline Predicate::Ptr satisfying(std::function<bool(const QEvent&)> function, std::string label = {}) {
+    return std::make_shared<Predicate::FunctionT>(std::move(function), std::move(label));
 }
 
 inline Predicate::Ptr negated(Predicate::Ptr inner) {

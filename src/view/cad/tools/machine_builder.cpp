@@ -1,6 +1,7 @@
 #include "view/cad/tools/machine_builder.h"
 
-#include "view/cad/tools/controller.h"
+#include "view/cad/tools/kinds/cad_tool.h"
+#include "view/cad/tools/tool_table.h"
 
 namespace cad {
 
@@ -8,34 +9,14 @@ namespace {
 
 /// The order in which the tools' switch transitions are added; tools 6 and 7 share a state.
 constexpr int kSwitchOrder[] = {0, 1, 2, 6, 7, 5, 3, 4, 8, 9, 10, 11, 12, 13, 14};
-/// The order in which the tool states are built and added to the machine.
-constexpr int kBuildOrder[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14};
 
-/// The first inner state of each tool, where it has inner states; the tool flows add the others.
-const char* initialStateName(int tool) {
-    switch (tool) {
-    case Controller::Edit:
-    case Controller::Selection:
-        return "idle";
-    case Controller::DrawLine:
-    case Controller::Measure:
-    case Controller::MeasureArea:
-        return "waiting for the first point";
-    case Controller::DrawCircle:
-        return "waiting for the centre";
-    case Controller::DrawPoint:
-        return "placing points";
-    case Controller::Trim:
-    case Controller::Extend:
-    case Controller::Intersect:
-        return "picking";
-    default:
-        return nullptr;
-    }
-}
-
-bool definesPlane(int tool) {
-    return initialStateName(tool) != nullptr;
+/// The tools with a state of their own, in the order in which the states are built and added to the machine.
+std::vector<int> buildOrder() {
+    std::vector<int> tools;
+    for (int tool = 0; tool < kToolCount; ++tool)
+        if (!toolOf(tool).sharedState())
+            tools.push_back(tool);
+    return tools;
 }
 
 bool altHeld(const SnapperEventBase& event) {
@@ -48,9 +29,10 @@ MachineBuilder::MachineBuilder(Controller& controller)
     : m_controller(controller),
       m_toolSelector(std::make_shared<FilterSelector::Plain>(
           Predicate::List{}, std::make_shared<Selector::SmartNearestT>(),
-          std::make_shared<IntersectionGrouper>(&controller.snapperOptions()))) {}
+          std::make_shared<IntersectionGrouper>(&controller.session().snapperOptions()))) {}
 
 void MachineBuilder::build() {
+    const std::vector<int> kBuildOrder = buildOrder();
     createToolStates();
     addToolSwitchTransitions();
     for (const int tool : kBuildOrder)
@@ -65,12 +47,14 @@ void MachineBuilder::build() {
 }
 
 void MachineBuilder::createToolStates() {
-    for (const int tool : kBuildOrder) {
+    for (const int tool : buildOrder()) {
         auto* state = new QState;
         state->setObjectName(QMetaEnum::fromType<Controller::Tool>().valueToKey(tool));
         m_tools[static_cast<std::size_t>(tool)].state = state;
     }
-    m_tools[Controller::MeasureArea] = m_tools[Controller::Measure];
+    for (int tool = 0; tool < kToolCount; ++tool)
+        if (const auto shared = toolOf(tool).sharedState())
+            m_tools[static_cast<std::size_t>(tool)] = m_tools[static_cast<std::size_t>(*shared)];
 }
 
 void MachineBuilder::addToolSwitchTransitions() {
@@ -89,23 +73,29 @@ void MachineBuilder::addToolSwitchTransitions() {
 
 void MachineBuilder::buildToolState(int tool) {
     ToolStates& states = m_tools[static_cast<std::size_t>(tool)];
-    Controller* controller = &m_controller;
+    const CadTool& kind = toolOf(tool);
+    Session* session = &this->session();
     connectStateCallbacks(
-        states.state, [controller, tool] { controller->applyToolSetup(ToolSetup::ofTool(tool)); },
-        [controller, tool] { controller->applyToolExit(tool); });
-    if (const char* name = initialStateName(tool)) {
-        states.initial = new QState(states.state);
-        states.initial->setObjectName(name);
+        states.state, [session, &kind] { session->applyToolSetup(kind.setup()); },
+        [session, &kind] { kind.leave(*session); });
+    if (const char* name = kind.initialStateName()) {
+        states.initial = addChildState(states.state, name);
         states.state->setInitialState(states.initial);
         // Internal, so that the tool state itself is not left: only its inner flow starts again.
         addCurrentLayerTransition(states.state, states.initial, eventTypes().currentItemLost, {})
             ->setTransitionType(QAbstractTransition::InternalTransition);
-    }
-    if (definesPlane(tool))
         states.planeDefinition = buildPlaneDefinitionState(states.state);
-    buildInnerFlow(tool);
-    if (tool == Controller::Measure)
-        m_tools[Controller::MeasureArea] = states;
+    }
+    kind.buildFlow(*this, states);
+    for (int other = 0; other < kToolCount; ++other)
+        if (toolOf(other).sharedState() == tool)
+            m_tools[static_cast<std::size_t>(other)] = states;
+}
+
+QState* MachineBuilder::addChildState(QState* parent, const char* name) {
+    auto* state = new QState(parent);
+    state->setObjectName(name);
+    return state;
 }
 
 // Sub-flows
@@ -129,26 +119,26 @@ void MachineBuilder::addDeleteTransition(QState* source, QAbstractState* target,
 
 void MachineBuilder::addHoverTransitions(QState* source, const FilterSelector::Plain& selector, PointCallback onPoint,
                                          PointCallback onLeave) {
-    Controller* controller = &m_controller;
+    Session* session = &this->session();
     addEventTransition<SnapperEventBase>(source, nullptr, extended(selector, {inGroup<Hover>()}),
-                                         [controller, onPoint](const SnapperEventBase& event) {
-                                             controller->updateHoveredItem(&event);
+                                         [session, onPoint](const SnapperEventBase& event) {
+                                             session->updateHoveredItem(&event);
                                              if (onPoint)
                                                  onPoint(event.point, event.origin, altHeld(event));
                                          });
     addEventTransition<SnapperEventBase>(source, nullptr, extended(selector, {inGroup<Leave>()}),
-                                         [controller, onLeave](const SnapperEventBase& event) {
-                                             controller->clearHoveredItem();
+                                         [session, onLeave](const SnapperEventBase& event) {
+                                             session->clearHoveredItem();
                                              if (onLeave)
                                                  onLeave(event.point, event.origin, altHeld(event));
                                          });
 }
 
 void MachineBuilder::addAltKeyTransitions(QState* source, PointCallback onPoint) {
-    Controller* controller = &m_controller;
+    const Session* session = &this->session();
     for (const auto& [type, held] : {std::pair{QEvent::KeyPress, true}, std::pair{QEvent::KeyRelease, false}}) {
-        addKeyTransition(source, nullptr, type, Qt::Key_Alt, [controller, onPoint, held](const QKeyEvent&) {
-            const LastSnappedPoint& last = controller->lastSnappedPoint();
+        addKeyTransition(source, nullptr, type, Qt::Key_Alt, [session, onPoint, held](const QKeyEvent&) {
+            const LastSnappedPoint& last = session->lastSnappedPoint();
             if (last.valid && onPoint)
                 onPoint(last.point, last.origin, held);
         });
@@ -181,17 +171,17 @@ void MachineBuilder::addProgrammaticMeasurementVertexTransitions(QState* source,
 }
 
 void MachineBuilder::connectDragSnapping(QState* state) {
-    Controller* controller = &m_controller;
+    Session* session = &this->session();
     connectStateCallbacks(
-        state, [controller] { controller->applySnapByModesSetup(); },
-        [controller] { controller->applyElementSnappersSetup(); });
+        state, [session] { session->applyToolSetup(ToolSetup::snapByModesSetup()); },
+        [session] { session->applyToolSetup(ToolSetup::elementSnappers()); });
 }
 
 void MachineBuilder::addEscapeToEditTransition(QState* state, std::function<bool()> guard) {
     Controller* controller = &m_controller;
     Predicate::List further;
     if (guard)
-        further.push_back(satisfying([guard](const QEvent&) { return guard(); }));
+        further.push_back(satisfying([guard](const QEvent&) { return guard(); }, "guard"));
     addKeyTransition(
         state, nullptr, QEvent::KeyRelease, Qt::Key_Escape,
         [controller](const QKeyEvent&) { controller->postToolSwitch(Controller::Edit); }, std::move(further));
@@ -199,15 +189,15 @@ void MachineBuilder::addEscapeToEditTransition(QState* state, std::function<bool
 
 QState* MachineBuilder::buildPlaneDefinitionState(QState* toolState) {
     Controller* controller = &m_controller;
-    auto* plane = new QState(toolState);
-    plane->setObjectName("plane definition");
+    Session* session = &this->session();
+    QState* plane = addChildState(toolState, "plane definition");
     connectStateCallbacks(
         plane,
-        [controller] {
-            controller->applySnapByModesSetup();
-            controller->setPlaneChanging(true);
+        [session] {
+            session->applyToolSetup(ToolSetup::snapByModesSetup());
+            session->setPlaneChanging(true);
         },
-        [controller] { controller->setPlaneChanging(false); });
+        [session] { session->setPlaneChanging(false); });
 
     const EventTypes& types = eventTypes();
     addToolSwitchTransition(toolState, plane, types.planeDefinitionEnter);
@@ -218,13 +208,14 @@ QState* MachineBuilder::buildPlaneDefinitionState(QState* toolState) {
     addKeyTransition(plane, nullptr, QEvent::KeyRelease, Qt::Key_Escape, leave);
     addMouseButtonTransition(plane, nullptr, QEvent::MouseButtonPress, Qt::RightButton, leave);
 
-    addHoverTransitions(plane, toolSelector(), [controller](const SimplePoint& point, const Origin& origin, bool) {
-        if (controller->isInfoDisplayed())
-            Q_EMIT controller->infoDataChanged(std::make_shared<InfoData::PlanePoint>(point.position, origin));
-    });
+    addHoverTransitions(
+        plane, toolSelector(), [controller, session](const SimplePoint& point, const Origin& origin, bool) {
+            if (session->isInfoDisplayed())
+                Q_EMIT controller->infoDataChanged(std::make_shared<InfoData::PlanePoint>(point.position, origin));
+        });
     addEventTransition<SnapperEventBase>(
         plane, nullptr, extended(toolSelector(), {inGroup<Click>()}),
-        [controller](const SnapperEventBase& event) { controller->appendPlanePoint(event.absolute()); });
+        [session](const SnapperEventBase& event) { session->appendPlanePoint(event.absolute()); });
     return plane;
 }
 

@@ -1,13 +1,16 @@
-/// Builds the controller's state machine: one top-level state per tool, the tool switches between them, the entry
-/// and exit set-ups, and the sub-flows from which the inner flows of the tools are assembled.
+/// Builds the controller's state machine from the tool table: one top-level state per tool, the tool switches between
+/// them, the entry and exit set-ups, and the sub-flows from which the tools assemble their inner flows.
 ///
 /// Used once, inside the controller's constructor. Each tool state gets its first inner state and, where the tool
 /// defines planes, its plane-definition state; a tool's inner flow is attached after those, when its state is built.
-/// The callbacks that the sub-flows install capture the controller, never the builder. Within one state the transition
-/// added first wins, and a child's wins over its parent's, so the order of the calls is part of each flow.
+/// The callbacks that the sub-flows install capture the session or the controller, never the builder. Within one
+/// state the transition added first wins, and a child's wins over its parent's, so the order of the calls is part of
+/// each flow; `printMachine` (machine_table.h) shows it.
 #pragma once
 
 #include "view/cad/tools/transition.h"
+
+#include "view/cad/tools/controller.h"
 
 #include <QState>
 
@@ -15,8 +18,6 @@
 #include <functional>
 
 namespace cad {
-
-class Controller;
 
 class MachineBuilder {
 public:
@@ -32,7 +33,8 @@ public:
         QState* planeDefinition = nullptr; ///< Null where the tool defines no plane.
     };
 
-    /// The sub-flows may also be given states of another machine; their callbacks act on `controller`.
+    /// The sub-flows may also be given states of another machine; their callbacks act on `controller` and its
+    /// session.
     explicit MachineBuilder(Controller& controller);
 
     /// Builds the controller's machine; it is not started.
@@ -42,6 +44,10 @@ public:
     const ToolStates& tool(int id) const { return m_tools[static_cast<std::size_t>(id)]; }
     /// The smart-nearest filter-selector without predicates, with the intersection grouper. Flows extend copies.
     const FilterSelector::Plain& toolSelector() const { return *m_toolSelector; }
+    Controller& controller() const { return m_controller; }
+    Session& session() const { return m_controller.session(); }
+    /// A new child of `parent` named `name`.
+    static QState* addChildState(QState* parent, const char* name);
 
     // Sub-flows shared by the tools
 
@@ -67,89 +73,6 @@ public:
     QState* buildPlaneDefinitionState(QState* toolState);
 
 private:
-    using SimplePoint = RenderUtility::SimplePoint;
-
-    /// The child states of the edit tool.
-    struct EditStates {
-        QState* idle = nullptr;
-        QState* lineSelected = nullptr;
-        QState* lineVertexSelected = nullptr;
-        QState* lineVertexMoving = nullptr;
-        QState* circleSelected = nullptr;
-        QState* circleRadiusMoving = nullptr;
-        QState* circleCentreMoving = nullptr;
-        QState* pointSelected = nullptr;
-        QState* pointMoving = nullptr;
-        QState* measurementSelected = nullptr;
-        QState* measurementVertexSelected = nullptr;
-        QState* measurementVertexMoving = nullptr;
-    };
-    struct PolylineEditStates {
-        QState* element;
-        QState* vertex;
-        QState* moving;
-    };
-    /// The controller's operations of one kind of polyline in the edit tool.
-    struct PolylineEditOperations {
-        void (Controller::*editVertex)(bool, int, int);
-        void (Controller::*leaveVertex)();
-        void (Controller::*deleteElement)();
-        void (Controller::*deleteVertex)();
-        void (Controller::*resetVertexEdit)();
-        void (Controller::*commitVertexEdit)();
-        void (Controller::*moveVertex)(const SimplePoint&, const Origin&, bool);
-        void (Controller::*insertVertex)(bool, int, int, const SimplePoint&, const Origin&);
-    };
-    /// The controller's operations of one kind of polyline in its drawing tool.
-    struct PolylineDrawingOperations {
-        void (Controller::*start)(const SimplePoint&, const Origin&);
-        void (Controller::*moveFloatingVertex)(const SimplePoint&, const Origin&, bool);
-        void (Controller::*addVertex)(const SimplePoint&, const Origin&, bool);
-        void (Controller::*removeLastVertex)();
-        void (Controller::*finish)();
-        void (Controller::*close)();
-        bool idleHoverMovesVertex;
-        bool clickPassesAlt;
-    };
-
-    // The inner flows of the tools
-    void buildInnerFlow(int tool);
-    QState* addChildState(int tool, const char* name);
-    /// Escape and the right button, hovering, Ctrl+click to the selection tool and the routing of plain clicks.
-    void addElementEditTransitions(QState* state, const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
-                                   std::function<void()> cancel);
-    void buildEditFlow();
-    void createEditStates();
-    void buildCircleEditStates();
-    void buildPointEditStates();
-    template <class K>
-    void buildPolylineEditStates(const PolylineEditStates& states, const PolylineEditOperations& ops);
-    void buildSelectionFlow();
-    /// The states of the selection tool below its initial one.
-    struct SelectionStates {
-        QState* idle;
-        QState* hovering;
-        QState* pressed;
-        QState* areaStarted;
-        QState* areaPressed;
-        QState* areaDragging;
-        QState* moveOrigin;
-        QState* moveTarget;
-    };
-    FilterSelector::Ptr selectionGesture(Predicate::List predicates);
-    void addSelectionPickTransitions(const SelectionStates& states);
-    void addSelectionAreaTransitions(const SelectionStates& states);
-    void addSelectionMoveTransitions(const SelectionStates& states);
-    template <class K>
-    void buildPolylineDrawingFlow(int tool, const PolylineDrawingOperations& ops);
-    void buildLineFlow();
-    void buildMeasureFlow();
-    void buildCircleFlow();
-    void buildPointFlow();
-    void buildTrimOrExtendFlow(int tool);
-    void buildIntersectFlow();
-    void buildVolumeSurfaceFlow();
-
     void createToolStates();
     void addToolSwitchTransitions();
     void buildToolState(int tool);
@@ -158,9 +81,8 @@ private:
                                           int clearType, VertexCallback select, std::function<void()> clear);
 
     Controller& m_controller;
-    std::array<ToolStates, 15> m_tools{};
+    std::array<ToolStates, kToolCount> m_tools{};
     std::shared_ptr<const FilterSelector::Plain> m_toolSelector;
-    EditStates m_edit;
 };
 
 } // namespace cad

@@ -51,37 +51,4 @@ ToolSetup ToolSetup::functionSnappers(Snappers::Functions function) {
             .functions = function};
 }
 
-ToolSetup ToolSetup::ofTool(int tool) {
-    switch (tool) {
-    case 0:
-        return {.cursor = Cursor::Arrow, .info = Info::Off};
-    case 1:
-        return elementSnappers();
-    case 2:
-        return elementSnappersAlt();
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return snapByModesSetup();
-    case 8:
-        return {.info = Info::On, .cloudPoint = PointSnapper::On, .triangle = true};
-    case 9:
-        return {.cursor = Cursor::ColorPicker, .info = Info::Off, .cloudPoint = PointSnapper::On, .point = true};
-    case 10:
-        return {.info = Info::On, .cloudPoint = PointSnapper::On, .volume = true};
-    case 11:
-        return {.info = Info::Unchanged, .cloudPoint = PointSnapper::On, .volume = std::nullopt, .triangle = true};
-    case 12:
-        return functionSnappers(Snappers::Trim);
-    case 13:
-        return functionSnappers(Snappers::Extend);
-    case 14:
-        return functionSnappers(Snappers::Intersect);
-    default:
-        return {};
-    }
-}
-
 } // namespace cad

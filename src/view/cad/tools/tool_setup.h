@@ -1,6 +1,6 @@
 /// What a tool state announces when it is entered: its base cursor, whether the snappers follow the user's snap
-/// modes, whether hovering shows info, and which snappers run. The view's CAD layer forwards the switches to the
-/// snapper aggregators.
+/// modes, whether hovering shows info, and which snappers run. Each tool gives its own (`CadTool::setup`). The view's
+/// CAD layer forwards the switches to the snapper aggregators.
 #pragma once
 
 #include "view/cad/tools/cad_types.h"
@@ -39,8 +39,6 @@ struct ToolSetup {
     static ToolSetup snapByModesSetup();
     /// The trim, extend and intersect tools', and the move of a selection with `AllForMove`.
     static ToolSetup functionSnappers(Snappers::Functions function);
-    /// The entry set-up of the state of `tool`.
-    static ToolSetup ofTool(int tool);
 };
 
 } // namespace cad

@@ -26,6 +26,8 @@ public:
 
     /// The accepted events of `event`.
     EventList collectEvents(const QEvent* event) const;
+    /// What the events must be, for the printed machine.
+    std::string trigger() const { return m_filterSelector->describe(); }
 
 protected:
     bool eventTest(QEvent* event) override;

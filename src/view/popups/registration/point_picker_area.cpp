@@ -211,13 +211,13 @@ void PointPickerWidgetArea::highlightPoint(const QString& name) {
         Q_EMIT m_controller->currentItemChanged();
         return;
     }
-    m_controller->clearCurrentItem();
+    m_controller->session().clearCurrentItem();
 }
 
 void PointPickerWidgetArea::takePointsFromGeometry() {
     if (m_rebuilding)
         return;
-    m_controller->clearCurrentItem();
+    m_controller->session().clearCurrentItem();
     const MorvaneGeometryData& drawing = *geometryData();
     std::vector<PointDataSource::PlacedPoint> placed;
     for (const MorvaneGeometryData::Point& point : drawing.points()) {

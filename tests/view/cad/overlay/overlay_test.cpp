@@ -335,7 +335,7 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
     EXPECT_TRUE(device.find(plan).empty()) << "areas show only while selected";
     EXPECT_TRUE(device.find("P1").empty()) << "the stored labels are painted once, into an image";
 
-    controller->applyAreaSelection(false, {}, {}, {0}, {0, 1});
+    controller->session().applyAreaSelection(false, {}, {}, {0}, {0, 1});
     paint();
     const auto plans = device.find(plan);
     const auto slopes = device.find(onSlope);
@@ -462,7 +462,7 @@ TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordina
     snapping.show();
     view->renderPointClouds(false);
     lookFrom(40);
-    ASSERT_TRUE(support::waitUntil([&] { return controller->isDrawLineTool(); }));
+    ASSERT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
 
     support::clickOn(snapping);
     ASSERT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::PointSnapping; }));
@@ -480,10 +480,10 @@ TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordina
 
     // Greying the switch out changes no tool.
     controller->postToolSwitch(cad::Controller::DrawLine);
-    ASSERT_TRUE(support::waitUntil([&] { return controller->isDrawLineTool(); }));
+    ASSERT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
     model.setPointSnappingEnabled(false);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(controller->isDrawLineTool());
+    EXPECT_TRUE(controller->currentTool() == cad::Controller::DrawLine);
 }
 
 /// Writes down the passes of each frame, as "g1" for `GlPass::Drawing` and "p0" for `PainterPass::Drawing`.

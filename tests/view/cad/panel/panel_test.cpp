@@ -78,8 +78,8 @@ TEST_F(CadTab, ListsTheLayersAndWritesTheirSwitchesBack) {
 
 TEST_F(CadTab, DeletingALayerForgetsTheSelectionFirst) {
     drawTwoLayers();
-    controller->applyAreaSelection(false, {4, 5}, {}, {}, {});
-    ASSERT_EQ(controller->selectedIndices(cad::LineElement).size(), 2u);
+    controller->session().applyAreaSelection(false, {4, 5}, {}, {}, {});
+    ASSERT_EQ(controller->session().selectedIndices(cad::LineElement).size(), 2u);
     QToolBar* layerBar = nullptr;
     for (QToolBar* bar : tab.findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
@@ -93,8 +93,8 @@ TEST_F(CadTab, DeletingALayerForgetsTheSelectionFirst) {
                 click(*layerBar->widgetForAction(action));
     }
     ASSERT_TRUE(waitUntil([&] { return data().lines().size() == 3; }));
-    EXPECT_TRUE(controller->selectedIndices(cad::LineElement).empty());
-    controller->deleteSelection();
+    EXPECT_TRUE(controller->session().selectedIndices(cad::LineElement).empty());
+    controller->session().deleteSelection();
     processEvents();
     EXPECT_EQ(data().lines().size(), 3);
 }

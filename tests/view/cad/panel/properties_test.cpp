@@ -15,8 +15,11 @@
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/cad/panel/properties/tool_properties_widget.h"
+#include "view/cad/tools/circles.h"
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/point_codes.h"
+#include "view/cad/tools/points.h"
+#include "view/cad/tools/polylines.h"
 #include "view/widgets/controls/icon_buttons.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/jobs/out_stream.h"
@@ -106,9 +109,9 @@ protected:
 
     void select(const std::set<int>& lines, const std::set<int>& circles, const std::set<int>& points,
                 const std::set<int>& measurements) {
-        controller->clearCurrentItem();
-        controller->setCurrentTool(cad::Controller::Selection);
-        controller->applyAreaSelection(false, lines, circles, points, measurements);
+        controller->session().clearCurrentItem();
+        controller->session().setCurrentTool(cad::Controller::Selection);
+        controller->session().applyAreaSelection(false, lines, circles, points, measurements);
     }
 
     std::shared_ptr<PropertyTargets> selection(const std::set<int>& lines, const std::set<int>& circles,
@@ -208,7 +211,7 @@ TEST_F(Panel, SelectionWritesEachKindWithOneSignalPair) {
 }
 
 TEST_F(Panel, ItemAndToolTargetsAnswerForWhatTheyLack) {
-    controller->setCurrentTool(cad::Controller::DrawPoint);
+    controller->session().setCurrentTool(cad::Controller::DrawPoint);
     controller->toolProperties().setPointCode("MH");
     const auto tool = targets();
     EXPECT_TRUE(tool->onlyOf(PointKind));
@@ -221,7 +224,7 @@ TEST_F(Panel, ItemAndToolTargetsAnswerForWhatTheyLack) {
     EXPECT_FALSE(propertyDescriptor("point_x").showsFor(*tool));
     EXPECT_EQ(tool->vertexCount(), 0);
 
-    controller->editPoint(false, 1);
+    cad::Points(controller->session()).edit(false, 1);
     const auto item = targets();
     EXPECT_FALSE(propertyDescriptor("vertex").showsFor(*item));
     EXPECT_EQ(item->selectedVertex(), -1);
@@ -230,9 +233,9 @@ TEST_F(Panel, ItemAndToolTargetsAnswerForWhatTheyLack) {
     propertyDescriptor("point_z").set(*item, kOrigin.z() + 0.25);
     EXPECT_EQ(data().points()[1].location, Eigen::Vector3f(2, 1, 0.25f));
 
-    controller->editMeasurement(false, 1);
+    cad::Polylines<drawing::Measurement>(controller->session()).edit(false, 1);
     EXPECT_EQ(sum(targets(), "area_3d").status(), PropertySum::Nothing);
-    controller->editMeasurement(false, 0);
+    cad::Polylines<drawing::Measurement>(controller->session()).edit(false, 0);
     EXPECT_NEAR(sum(targets(), "area_3d").value, 100, 1e-3);
 }
 
@@ -276,24 +279,25 @@ TEST_F(Panel, RowsOfEverySituationAreEditableOrReadOnlyAsSpecified) {
     };
     const Case cases[] = {
         {"current closed line",
-         [&] { controller->editLine(false, 0); },
+         [&] { cad::Polylines<drawing::Line>(controller->session()).edit(false, 0); },
          {"[General]", "Type=Polyline d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
           "[Attributes]", "Closed=Yes e", "[Geometry]", "Vertex=None e", "Vertex X=(no vertex selected) d",
           "Vertex Y=(no vertex selected) d", "Vertex Z=(no vertex selected) d", "Length (2D)=40.000m d",
           "Length (3D)=40.000m d", "Area (2D)=100.000m² d"}},
-        {"current vertex of a measurement", [&] { controller->editMeasurementVertex(false, 0, 2); },
+        {"current vertex of a measurement",
+         [&] { cad::Polylines<drawing::Measurement>(controller->session()).editVertex(false, 0, 2); },
          QStringList{"[General]", "Type=Measurement d", "Layer=Default e", "Color=(By layer) e",
                      "Line Weight=1.00 (By layer) e", "[Attributes]", "Closed=Yes e", "[Geometry]", "Vertex=3 e",
                      "Vertex X=762010.000m e", "Vertex Y=228608.660m e", "Vertex Z=105.000m e", "Length (2D)=37.321m d",
                      "Length (3D)=40.000m d", "Area (2D)=86.603m² d", "Area (3D)=100.000m² d"} +
              measurementDisplay},
         {"current circle",
-         [&] { controller->editCircle(false, 0); },
+         [&] { cad::Circles(controller->session()).edit(false, 0); },
          {"[General]", "Type=Circle d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
           "[Geometry]", "Center X=762005.000m e", "Center Y=228605.000m e", "Center Z=101.000m e", "Radius=1.500m e",
           "Circumference=9.425m d"}},
         {"current point",
-         [&] { controller->editPoint(false, 0); },
+         [&] { cad::Points(controller->session()).edit(false, 0); },
          {"[General]", "Type=Point d", "Layer=Default e", "Color=(By layer) e", "[Attributes]", "Name=P1 e",
           "Code=TREE e", "[Geometry]", "Point X=762001.000m e", "Point Y=228601.000m e", "Point Z=100.000m e",
           "[Display]", "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
@@ -332,14 +336,14 @@ TEST_F(Panel, RowsOfEverySituationAreEditableOrReadOnlyAsSpecified) {
         {"empty selection", [&] { select({}, {}, {}, {}); }, {}},
         {"point tool",
          [&] {
-             controller->clearCurrentItem();
-             controller->setCurrentTool(cad::Controller::DrawPoint);
+             controller->session().clearCurrentItem();
+             controller->session().setCurrentTool(cad::Controller::DrawPoint);
          },
          {"[General]", "Type=Point d", "Layer=Default d", "Color=(By layer) e"}},
         {"measure-area tool",
-         [&] { controller->setCurrentTool(cad::Controller::MeasureArea); },
+         [&] { controller->session().setCurrentTool(cad::Controller::MeasureArea); },
          {"[General]", "Type=Measurement d", "Layer=Default d", "Color=(By layer) e", "Line Weight=1.00 (By layer) e"}},
-        {"edit tool without an item", [&] { controller->setCurrentTool(cad::Controller::Edit); }, {}},
+        {"edit tool without an item", [&] { controller->session().setCurrentTool(cad::Controller::Edit); }, {}},
     };
     for (const Case& c : cases) {
         c.enter();
@@ -368,7 +372,7 @@ TEST_F(Panel, ColourRowsAndIcons) {
 
 TEST_F(Panel, RefusesRadiiAndCoordinatesThatCannotBeStored) {
     Model model(&handler, controller, project);
-    controller->editCircle(false, 0);
+    cad::Circles(controller->session()).edit(false, 0);
     const QModelIndex geometry = model.index(1, 0);
     const auto radius = [&] { return model.index(3, 1, model.index(1, 0)); };
     ASSERT_EQ(radius().siblingAtColumn(0).data().toString(), "Radius");
@@ -420,7 +424,7 @@ protected:
 };
 
 TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     QvCadPropertiesTreeView view(&handler, controller, project);
     open(view);
     // The window's handler takes the project's coordinate system in place.
@@ -458,7 +462,7 @@ TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
 TEST_F(PanelView, InGermanADecimalCommaIsReadAndEnterConfirms) {
     RunningLanguage running;
     running.load(":/translations/i18n_de.qm");
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     QvCadPropertiesTreeView view(&handler, controller, project);
     open(view);
     const auto stored = [&] { return data().points()[0].location.cast<double>() + data().origin(); };
@@ -545,7 +549,7 @@ TEST_F(PanelView, DropDownsCommitTheChosenEntry) {
 }
 
 TEST_F(PanelView, LineWeightAndCodeEditors) {
-    controller->editLine(false, 1);
+    cad::Polylines<drawing::Line>(controller->session()).edit(false, 1);
     QvCadPropertiesTreeView view(&handler, controller, project);
     open(view);
     auto& weight = openEditor<QvLineWeightWidget>(view, "Line Weight");
@@ -561,7 +565,7 @@ TEST_F(PanelView, LineWeightAndCodeEditors) {
     screenshot(view, "panel_line");
 
     cad::setPointCodes({"WALL", "TREE"});
-    controller->editPoint(false, 1);
+    cad::Points(controller->session()).edit(false, 1);
     auto& code = openEditor<QvPointCodeWidget>(view, "Code");
     EXPECT_EQ(find<QComboBox>(code).count(), 2);
     EXPECT_EQ(find<QComboBox>(code).currentText(), "TREE");
@@ -577,17 +581,17 @@ TEST_F(PanelView, LineWeightAndCodeEditors) {
 TEST_F(PanelView, ScreenshotsOfTheOtherKinds) {
     QvCadPropertiesTreeView view(&handler, controller, project);
     open(view);
-    controller->editCircle(false, 0);
+    cad::Circles(controller->session()).edit(false, 0);
     processEvents();
     screenshot(view, "panel_circle");
-    controller->editMeasurementVertex(false, 0, 2);
+    cad::Polylines<drawing::Measurement>(controller->session()).editVertex(false, 0, 2);
     processEvents();
     screenshot(view, "panel_measurement");
     select({}, {}, {0, 1}, {});
     processEvents();
     screenshot(view, "panel_points_selection");
-    controller->clearCurrentItem();
-    controller->setCurrentTool(cad::Controller::DrawLine);
+    controller->session().clearCurrentItem();
+    controller->session().setCurrentTool(cad::Controller::DrawLine);
     processEvents();
     screenshot(view, "panel_line_tool");
     EXPECT_TRUE(rawKeysOnShow(view).isEmpty());
@@ -596,10 +600,10 @@ TEST_F(PanelView, ScreenshotsOfTheOtherKinds) {
 /// The panel over a line, a point, a mixed selection and a measurement, in English and in German, to be looked at.
 TEST_F(PanelView, ScreenshotsInTwoLanguages) {
     const std::pair<const char*, std::function<void()>> situations[] = {
-        {"line", [&] { controller->editLine(false, 0); }},
-        {"point", [&] { controller->editPoint(false, 0); }},
+        {"line", [&] { cad::Polylines<drawing::Line>(controller->session()).edit(false, 0); }},
+        {"point", [&] { cad::Points(controller->session()).edit(false, 0); }},
         {"mixed_selection", [&] { select({1}, {0}, {0}, {1}); }},
-        {"measurement", [&] { controller->editMeasurementVertex(false, 0, 2); }},
+        {"measurement", [&] { cad::Polylines<drawing::Measurement>(controller->session()).editVertex(false, 0, 2); }},
         {"measurements_selection",
          [&] {
              select({}, {}, {}, {0, 1});
@@ -621,7 +625,7 @@ TEST_F(PanelView, ScreenshotsInTwoLanguages) {
 }
 
 TEST_F(PanelView, CustomColourComesFromTheColourDialog) {
-    controller->editLine(false, 1);
+    cad::Polylines<drawing::Line>(controller->session()).edit(false, 1);
     QvCadPropertiesTreeView view(&handler, controller, project);
     open(view);
     const auto chooseCustom = [&] {
@@ -742,7 +746,7 @@ TEST_F(Panel, ToolSettingsFollowTheActiveTool) {
 }
 
 TEST_F(Panel, PointCodesAreStoredNewestLast) {
-    controller->setCurrentTool(cad::Controller::DrawPoint);
+    controller->session().setCurrentTool(cad::Controller::DrawPoint);
     cad::setPointCodes({"a1"});
     PointCodeComboBox combo(host, controller, project);
     combo.resize(200, 30);

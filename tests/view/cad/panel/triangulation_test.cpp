@@ -5,6 +5,8 @@
 #include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/cad/panel/triangulation/triangulation_widget.h"
 #include "view/cad/tools/controller.h"
+#include "view/cad/tools/points.h"
+#include "view/cad/tools/polylines.h"
 #include "view/camera/clip_box.h"
 #include "view/camera/render_area_camera.h"
 #include "view/render2d/observation/view_observation_render_area.h"
@@ -59,7 +61,7 @@ protected:
 class TriangulationState : public Triangulation {
 protected:
     TriangulationState() {
-        controller->editPoint(false, 0);
+        cad::Points(controller->session()).edit(false, 0);
         refresh();
     }
 
@@ -165,7 +167,7 @@ TEST_F(TriangulationState, AVertexMovedByOtherMeansStartsAfresh) {
     landmarks.rebuild(nullptr);
     landmarks.updateProjections(images());
     EXPECT_TRUE(landmarks.visibleViews().empty());
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     refresh();
     EXPECT_EQ(landmark().observations.size(), 1u);
 
@@ -218,7 +220,7 @@ TEST_F(TriangulationState, ViewsThatLookAsTheEyeDoesComeFirstAndThoseWithoutTheC
     for (const Eigen::Vector3d& at : {scene.target, far})
         line.appendVertex((at - scene.target).cast<float>());
     data().addLine(line, scene.target);
-    controller->editLineVertex(false, 0, 1);
+    cad::Polylines<drawing::Line>(controller->session()).editVertex(false, 0, 1);
     refresh();
     ASSERT_EQ(landmarks.itemState().currentIndex, 1);
     std::set<std::uint64_t> seeing;
@@ -235,7 +237,7 @@ TEST_F(TriangulationState, ViewsThatLookAsTheEyeDoesComeFirstAndThoseWithoutTheC
 
     // A target at a camera's centre has no score, and that view goes last.
     eye.position = far;
-    controller->editLineVertex(false, 0, 0);
+    cad::Polylines<drawing::Line>(controller->session()).editVertex(false, 0, 0);
     refresh();
     MorvaneImageSet& set = *scene.project->imageSet();
     set.bundle()->poses.at(4) = multiview::Pose3(bundle.poses.at(4).rotation(), scene.target);
@@ -314,7 +316,7 @@ TEST_F(TriangulationPanel, FollowsTheCurrentItemAndCountsTheViewsThatSeeIt) {
     EXPECT_FALSE(panel->scrollArea().isEnabled());
     EXPECT_TRUE(views().empty());
 
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return views().size() == 5; }));
     EXPECT_EQ(panel->countLabel().text(), "5/5");
     EXPECT_TRUE(panel->zoomSlider().isEnabled());
@@ -326,7 +328,7 @@ TEST_F(TriangulationPanel, FollowsTheCurrentItemAndCountsTheViewsThatSeeIt) {
     // A point that no photograph sees.
     drawing::Point away = data().createPoint();
     data().addPoint(away, scene.target + Eigen::Vector3d(500, 0, 0));
-    controller->editPoint(false, 1);
+    cad::Points(controller->session()).edit(false, 1);
     ASSERT_TRUE(waitUntil([&] { return views().empty(); }));
     EXPECT_EQ(panel->countLabel().text(), "0/5");
     screenshot(*panel, "triangulation_panel_empty");
@@ -334,7 +336,7 @@ TEST_F(TriangulationPanel, FollowsTheCurrentItemAndCountsTheViewsThatSeeIt) {
 
 TEST_F(TriangulationPanel, ZoomAndColumnsApplyToEveryView) {
     open();
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return views().size() == 5; }));
     QSlider& slider = panel->zoomSlider();
     for (const auto& [value, text] : {std::pair{-40, "6%"}, {-1, "93%"}, {1, "107%"}, {40, "1600%"}, {0, "100%"}}) {
@@ -366,7 +368,7 @@ TEST_F(TriangulationPanel, ZoomAndColumnsApplyToEveryView) {
 
 TEST_F(TriangulationPanel, DraggedMarksMoveThePointOntoTheRayThenTriangulateItAndTheMenuPutsItBack) {
     open();
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return views().size() == 5; }));
     // Close enough that a screen pixel is a small part of an image pixel.
     panel->zoomSlider().setValue(40);
@@ -405,7 +407,7 @@ TEST_F(TriangulationPanel, DraggedMarksMoveThePointOntoTheRayThenTriangulateItAn
 
 TEST_F(TriangulationPanel, ThePlainWheelZoomsAPhotographAndWithControlScrollsTheList) {
     open();
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return views().size() == 5; }));
     QvViewObservationRenderArea& first = *views().front();
     ASSERT_NO_FATAL_FAILURE(waitForView(first));
@@ -430,7 +432,7 @@ protected:
 TEST_F(CrowdedTriangulationPanel, OnlyViewsInSightHoldPicturesAndCameraMovesThatKeepTheOrderChangeNothing) {
     makeCamera();
     open({360, 700});
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return views().size() == 40; }));
     const auto holding = [&] {
         std::set<std::uint64_t> ids;
@@ -465,7 +467,7 @@ TEST_F(CrowdedTriangulationPanel, OnlyViewsInSightHoldPicturesAndCameraMovesThat
 }
 
 TEST_F(TriangulationPanel, TheDockStaysClosedUntilReopenedAndGoesWithItsController) {
-    controller->editPoint(false, 0);
+    cad::Points(controller->session()).edit(false, 0);
     auto* dock = new QvCadItemTriangulationDockWidget(controller.get(), nullptr);
     const QPointer<QvCadItemTriangulationDockWidget> alive = dock;
     EXPECT_EQ(dock->windowTitle(), "Image triangulation");

@@ -21,7 +21,7 @@ protected:
     void levelPlane(const Eigen::Vector3d& normal = Eigen::Vector3d::UnitZ()) {
         const Eigen::Vector3d u = normal.unitOrthogonal(), v = normal.cross(u);
         for (const Eigen::Vector3d& at : {Eigen::Vector3d::Zero().eval(), (10 * u).eval(), (10 * v).eval()})
-            controller->appendPlanePoint(kSite + at);
+            controller->session().appendPlanePoint(kSite + at);
     }
 
     /// A line being drawn whose previous vertex is `previous` (relative to the view origin), stored in the item
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ToolSnappers, TheUCSGuideCrossesASegmentFromThePreviousVertexInTheItemsOwnFrame) {
     levelPlane();
-    controller->snapperOptions().setUCS(true);
+    controller->session().snapperOptions().setUCS(true);
     drawLineFrom({0, 3, 0});
     GeometryDataBatch batch;
     addLine(batch, {{5, -10, 0}, {5, 10, 0}}, {.index = 0});
@@ -54,7 +54,7 @@ TEST_F(ToolSnappers, TheUCSGuideCrossesASegmentFromThePreviousVertexInTheItemsOw
     ASSERT_EQ(events.size(), 1);
     EXPECT_LT((events.at<cad::GeomdataLineEvent>(0).absolute() - (kSite + Eigen::Vector3d(5, 3, 0))).norm(), 1e-4);
 
-    controller->snapperOptions().setUCS(false);
+    controller->session().snapperOptions().setUCS(false);
     const Events plain(line.mouseMoveEvent(&event));
     ASSERT_EQ(plain.size(), 1);
     EXPECT_GT((plain.at<cad::GeomdataLineEvent>(0).absolute() - (kSite + Eigen::Vector3d(5, 3, 0))).norm(), 0.1);
@@ -81,7 +81,7 @@ TEST_F(ToolSnappers, APerpendicularFootFromThePreviousVertexRestsUnderTheUCS) {
     EXPECT_EQ(onMeasurement.type(0), onLine.type(0));
     EXPECT_EQ(onMeasurement.at<cad::GeomdataMeasurementPerpendicularEvent>(0).index, 2);
 
-    controller->snapperOptions().setUCS(true);
+    controller->session().snapperOptions().setUCS(true);
     EXPECT_EQ(Events(lines.mouseMoveEvent(&event)).size(), 0);
     QMouseEvent twice = doubleClick(event.localPos());
     EXPECT_EQ(Events(lines.mouseDoubleClickEvent(&twice)).size(), 1);
@@ -216,8 +216,8 @@ TEST_F(ToolSnappers, TrackingLinesSnapWithinTenPixelsAndLeaveOnlyAfterAMoveWitho
     view.lookFrom(lookingDown(60, 0), 100);
     cad::GeomdataPointEvent hovered(cad::eventTypes().point.hover, RenderUtility::simplePoint({0, 0, 0}), kSite, 0.5f,
                                     0, false, 0);
-    controller->updateHoveredItem(&hovered);
-    controller->snapperOptions().cachedPositions.push_back(RenderUtility::simplePoint({3, 4, 0}));
+    controller->session().updateHoveredItem(&hovered);
+    controller->session().snapperOptions().cachedPositions.push_back(RenderUtility::simplePoint({3, 4, 0}));
     GeomdataCachedItemSnapper cached(view.camera, controller);
     cached.setEnabled(true);
     const cad::EventTypes& types = cad::eventTypes();

@@ -53,14 +53,14 @@ TEST_F(ControllerTest, AtItsStartAViewHasHeardTheIdleSetUpAndTheSnapModesOnce) {
     }
     EXPECT_EQ(cursorAtStart.shape(), Qt::ArrowCursor);
     EXPECT_THAT(modesAtStart, ElementsAre(4, 2, 0, 5));
-    EXPECT_FALSE(controller->isInfoDisplayed());
+    EXPECT_FALSE(controller->session().isInfoDisplayed());
     EXPECT_TRUE(inState("NoTool"));
     EXPECT_EQ(controller->currentTool(), Controller::Edit);
 }
 
 TEST_F(ControllerTest, SwitchesBeforeTheStartOnlyStoreTheTool) {
     SignalLog log(*controller);
-    controller->setSnapMode(4, false);
+    controller->session().setSnapMode(4, false);
     log.clear();
     controller->postToolSwitch(Controller::DrawLine);
     EXPECT_THAT(log.names, ElementsAre("currentToolChanged", "toolSwitched"));
@@ -69,7 +69,7 @@ TEST_F(ControllerTest, SwitchesBeforeTheStartOnlyStoreTheTool) {
     start();
     EXPECT_TRUE(inState("NoTool"));
     EXPECT_EQ(controller->currentTool(), Controller::DrawLine);
-    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(2, 0, 5, 4));
+    EXPECT_THAT(controller->session().snapModes().modes(), ElementsAre(2, 0, 5, 4));
 }
 
 TEST_F(ControllerTest, IgnoresToolIdsOutsideTheTable) {
@@ -90,7 +90,7 @@ TEST_F(ControllerTest, OrthoplaneLineKeepsTheInfoFlagOfThePreviousTool) {
                                          std::pair{Controller::NoTool, false}, std::pair{Controller::Edit, false}}) {
         switchTo(previous);
         switchTo(Controller::OrthoplaneLine);
-        EXPECT_EQ(controller->isInfoDisplayed(), info) << previous;
+        EXPECT_EQ(controller->session().isInfoDisplayed(), info) << previous;
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(ControllerTest, LeavingADrawingToolDropsItsItemsBeforeTheNextSetup) {
     controller->currentItem().setLine(line, kViewOrigin, {});
     const cad::GeomdataLineEvent hover(cad::eventTypes().line.hover, simplePoint(1, 1, 0), kDataOrigin, 0.5f, 0, false,
                                        0, 0, 1);
-    controller->updateHoveredItem(&hover);
+    controller->session().updateHoveredItem(&hover);
     ASSERT_TRUE(controller->hoveredItem());
 
     SignalLog log(*controller);
@@ -146,7 +146,7 @@ TEST_F(ControllerTest, PlaneDefinitionEndsTheDrawingAndCollectsClickedPoints) {
     EXPECT_TRUE(inState("plane definition"));
     EXPECT_TRUE(controller->isPlaneChanging());
     EXPECT_EQ(log.count("toolSwitchFinalized"), 1);
-    EXPECT_EQ(controller->planeProjectionPoint()->valid, false);
+    EXPECT_EQ(controller->session().planeProjectionPoint()->valid, false);
 
     const cad::EventTypes& types = cad::eventTypes();
     log.clear();
@@ -183,24 +183,24 @@ TEST_F(ControllerTest, PlaneDefinitionEndsTheDrawingAndCollectsClickedPoints) {
 TEST_F(ControllerTest, PlaneProjectionIsNeverValidWhileThePlaneIsDefined) {
     start();
     switchTo(Controller::DrawLine);
-    controller->appendPlanePoint(kDataOrigin);
+    controller->session().appendPlanePoint(kDataOrigin);
     const cad::CloudPointEvent hover(cad::eventTypes().cloudPoint.hover, simplePoint(1, 2, 3), kDataOrigin, 0.3f, 0);
-    controller->updateHoveredItem(&hover);
-    ASSERT_TRUE(controller->planeProjectionPoint()->valid);
-    EXPECT_NEAR((controller->planeProjectionPoint()->point - kDataOrigin).norm(), std::hypot(1.0, 2.0), 1e-9);
+    controller->session().updateHoveredItem(&hover);
+    ASSERT_TRUE(controller->session().planeProjectionPoint()->valid);
+    EXPECT_NEAR((controller->session().planeProjectionPoint()->point - kDataOrigin).norm(), std::hypot(1.0, 2.0), 1e-9);
     controller->postPlaneDefinitionEvent(true);
     processEvents();
-    EXPECT_FALSE(controller->planeProjectionPoint()->valid);
+    EXPECT_FALSE(controller->session().planeProjectionPoint()->valid);
 }
 
 TEST_F(ControllerTest, SnapModesKeepTheOrderInWhichTheyWereSwitchedOn) {
     SignalLog log(*controller);
-    controller->setSnapMode(4, true);
-    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 2, 0, 5));
-    controller->setSnapMode(2, false);
-    controller->setSnapMode(2, true);
-    EXPECT_THAT(controller->snapModes().modes(), ElementsAre(4, 0, 5, 2));
-    controller->setSnapMode(6, false);
+    controller->session().setSnapMode(4, true);
+    EXPECT_THAT(controller->session().snapModes().modes(), ElementsAre(4, 2, 0, 5));
+    controller->session().setSnapMode(2, false);
+    controller->session().setSnapMode(2, true);
+    EXPECT_THAT(controller->session().snapModes().modes(), ElementsAre(4, 0, 5, 2));
+    controller->session().setSnapMode(6, false);
     EXPECT_EQ(log.count("currentSnapModeChanged"), 4);
 }
 
@@ -208,13 +208,13 @@ TEST_F(ControllerTest, PointSnapperTypeIsAnnouncedOutsideAnIdleEditTool) {
     start();
     switchTo(Controller::Edit);
     SignalLog log(*controller);
-    controller->setPointSnapperType(1);
+    controller->session().setPointSnapperType(1);
     EXPECT_TRUE(log.names.empty());
-    EXPECT_EQ(controller->pointSnapperType(), 1);
+    EXPECT_EQ(controller->session().pointSnapperType(), 1);
     switchTo(Controller::DrawLine);
     EXPECT_EQ(log.lastValue["interpolateSnapperEnableChanged"], 1);
     log.clear();
-    controller->setPointSnapperType(2);
+    controller->session().setPointSnapperType(2);
     EXPECT_THAT(log.names, ElementsAre("cloudPointSnapperEnableChanged", "interpolateSnapperEnableChanged"));
     EXPECT_EQ(log.lastValue["cloudPointSnapperEnableChanged"], 1);
 }
@@ -222,25 +222,25 @@ TEST_F(ControllerTest, PointSnapperTypeIsAnnouncedOutsideAnIdleEditTool) {
 TEST_F(ControllerTest, RadiusIsStoredOnlyWhileSnappingByModes) {
     start();
     SignalLog log(*controller);
-    controller->setInterpolateSnapperRadius(8);
+    controller->session().setInterpolateSnapperRadius(8);
     EXPECT_EQ(log.lastValue["interpolateSnapperRadiusChanged"], 8);
-    EXPECT_EQ(controller->interpolateSnapperRadius(), 5.0);
+    EXPECT_EQ(controller->session().interpolateSnapperRadius(), 5.0);
     switchTo(Controller::DrawPoint);
     EXPECT_EQ(log.lastValue["interpolateSnapperRadiusChanged"], 5);
-    controller->setInterpolateSnapperRadius(8);
-    EXPECT_EQ(controller->interpolateSnapperRadius(), 8.0);
+    controller->session().setInterpolateSnapperRadius(8);
+    EXPECT_EQ(controller->session().interpolateSnapperRadius(), 8.0);
 }
 
 TEST_F(ControllerTest, InfoBoxSettingSurvivesATemporaryChoice) {
     start();
     switchTo(Controller::DrawLine);
     controller->setInfoBox(false, false);
-    EXPECT_FALSE(controller->isInfoDisplayed());
+    EXPECT_FALSE(controller->session().isInfoDisplayed());
     switchTo(Controller::Edit);
-    EXPECT_TRUE(controller->isInfoDisplayed());
+    EXPECT_TRUE(controller->session().isInfoDisplayed());
     controller->setInfoBox(false, true);
     switchTo(Controller::DrawLine);
-    EXPECT_FALSE(controller->isInfoDisplayed());
+    EXPECT_FALSE(controller->session().isInfoDisplayed());
 }
 
 TEST_F(ControllerTest, CurrentLayerCheckPostsLockedBeforeHidden) {

@@ -167,7 +167,7 @@ TEST_F(DrawingFlowTest, EveryWayOfCancellingLeavesTheDataAlone) {
     const auto startMove = [this] {
         switchTo(Controller::Selection);
         hoverAndClick(pointEvent(cad::Hover, 0, near(11, 7, 2)), pointEvent(cad::Click, 0, near(11, 7, 2)));
-        controller->postMoveEvent();
+        controller->session().postMoveEvent();
         processEvents();
         hoverAndClick(cloudPoint(cad::Hover, near(0, 0, 0)), cloudPoint(cad::Click, near(0, 0, 0)));
         post({cloudPoint(cad::Hover, near(30, 0, 0))});
@@ -220,7 +220,7 @@ TEST_F(DrawingFlowTest, EveryWayOfCancellingLeavesTheDataAlone) {
         const std::vector<double> before = contentsOf(data());
         test.cancel();
         EXPECT_EQ(contentsOf(data()), before);
-        EXPECT_EQ(controller->moveOffset(), Eigen::Vector3d::Zero());
+        EXPECT_EQ(controller->session().moveOffset(), Eigen::Vector3d::Zero());
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(DrawingFlowTest, AbandonedDragsShowTheStoredElementAgain) {
 
 TEST_F(DrawingFlowTest, TiltedWorkingPlaneHoldsEveryStoredVertex) {
     const std::vector<Eigen::Vector3d> plane{near(0, 0, 0), near(100, 0, 10), near(0, 100, -5)};
-    controller->setPlanePoints(plane);
+    controller->session().setPlanePoints(plane);
     processEvents();
     const Eigen::Vector3d normal = (plane[1] - plane[0]).cross(plane[2] - plane[0]).normalized();
     switchTo(Controller::DrawLine);
@@ -263,13 +263,13 @@ TEST_F(DrawingFlowTest, TiltedWorkingPlaneHoldsEveryStoredVertex) {
 }
 
 TEST_F(DrawingFlowTest, ToolUcsHoldsTheNextSegmentToTheAxesOfTheLastOne) {
-    controller->setPlanePoints({near(0, 0, 0)});
+    controller->session().setPlanePoints({near(0, 0, 0)});
     switchTo(Controller::DrawLine);
     const Eigen::Vector3d a = near(0, 0, 0);
     const Eigen::Vector3d b = near(10, 3, 0);
     clickThrough({a, b});
-    controller->setToolUcs(true);
-    ASSERT_TRUE(controller->isToolUCSEnabled());
+    controller->session().setToolUcs(true);
+    ASSERT_TRUE(controller->session().isToolUCSEnabled());
     const auto angleToReference = [&] {
         const auto* item = controller->currentItem().itemAs<Item::LineVertexItem>();
         const Eigen::Vector3d end = item->element.vertices[2].position.cast<double>() + item->origin;
@@ -291,7 +291,7 @@ TEST_F(DrawingFlowTest, TypedLengthFixesAVertexTowardsThePointer) {
     switchTo(Controller::DrawLine);
     clickThrough({near(0, 0, 0)});
     post({cloudPoint(cad::Hover, near(3, 4, 0), kSecondView)});
-    controller->applyTypedLength(10);
+    controller->session().applyTypedLength(10);
     const auto* item = controller->currentItem().itemAs<Item::LineVertexItem>();
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->element.vertices.size(), 3);

@@ -16,7 +16,7 @@ constexpr double kStored = 1e-4;
 class EditFlowTest : public FlowTest {
 protected:
     Eigen::Vector3d lineVertex(int line, int vertex) { return vertexOf(data(), data().lines()[line], vertex); }
-    std::set<int> selected(cad::ElementKind kind) const { return controller->selectedIndices(kind); }
+    std::set<int> selected(cad::ElementKind kind) const { return controller->session().selectedIndices(kind); }
 };
 
 TEST_F(EditFlowTest, AVertexIsPickedMovedInTheItemAndStoredByTheDrop) {
@@ -137,20 +137,20 @@ TEST_F(EditFlowTest, ARectangleOpensOnAClickAndIsConfirmedByTheNext) {
     std::vector<bool> confirmed;
     QObject::connect(controller.get(), &Controller::selectAreaConfirmed,
                      [&confirmed](bool append) { confirmed.push_back(append); });
-    controller->applyAreaSelection(false, {0}, {}, {}, {});
+    controller->session().applyAreaSelection(false, {0}, {}, {}, {});
     for (const bool ctrl : {false, true}) {
         postMouseAt(QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
         postMouseAt(QEvent::MouseButtonRelease, Qt::LeftButton, {100.4, 99.6});
         ASSERT_TRUE(inState("area started"));
-        EXPECT_EQ(controller->selectAreaAnchor(), QPoint(100, 100));
+        EXPECT_EQ(controller->session().selectAreaAnchor(), QPoint(100, 100));
         postMouseAt(QEvent::MouseMove, Qt::NoButton, {40.9, 130.2});
-        EXPECT_EQ(controller->selectArea(), QRect(QPoint(40, 100), QPoint(100, 130)));
-        EXPECT_TRUE(controller->isSelectAreaLeftward());
+        EXPECT_EQ(controller->session().selectArea(), QRect(QPoint(40, 100), QPoint(100, 130)));
+        EXPECT_TRUE(controller->session().isSelectAreaLeftward());
         postMouseAt(QEvent::MouseButtonPress, Qt::LeftButton, {40.9, 130.2});
         postMouseAt(QEvent::MouseButtonRelease, Qt::LeftButton, {40.9, 130.2},
                     ctrl ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_TRUE(inState("idle"));
-        EXPECT_TRUE(controller->selectArea().isNull());
+        EXPECT_TRUE(controller->session().selectArea().isNull());
     }
     EXPECT_THAT(confirmed, ElementsAre(false, true));
     EXPECT_TRUE(controller->selection().empty()); // Replaced by what the view found, which is nothing here.
@@ -168,7 +168,7 @@ TEST_F(EditFlowTest, ARectangleOpensOnAClickAndIsConfirmedByTheNext) {
 TEST_F(EditFlowTest, TheSelectionFollowsItsElementsWhenOthersAreRemoved) {
     switchTo(Controller::Selection);
     const std::int64_t keptUid = data().lines()[2].uid;
-    controller->applyAreaSelection(false, {1, 3}, {}, {0, 99}, {});
+    controller->session().applyAreaSelection(false, {1, 3}, {}, {0, 99}, {});
     EXPECT_THAT(selected(cad::PointElement), ElementsAre(0));
     data().removeLine(0);
     EXPECT_THAT(selected(cad::LineElement), ElementsAre(0, 2));
@@ -183,8 +183,8 @@ TEST_F(EditFlowTest, TheSelectionFollowsItsElementsWhenOthersAreRemoved) {
 TEST_F(EditFlowTest, CopyThenMoveShiftsOnlyTheCopies) {
     switchTo(Controller::Selection);
     const std::vector<drawing::Line> sources{data().lines()[1], data().lines()[3]};
-    controller->applyAreaSelection(false, {1, 3}, {}, {}, {});
-    controller->postCopyEvent();
+    controller->session().applyAreaSelection(false, {1, 3}, {}, {}, {});
+    controller->session().postCopyEvent();
     processEvents();
     ASSERT_EQ(data().lines().size(), 6);
     EXPECT_THAT(selected(cad::LineElement), ElementsAre(4, 5));
@@ -203,13 +203,13 @@ TEST_F(EditFlowTest, CopyThenMoveShiftsOnlyTheCopies) {
                     kStored);
     }
     EXPECT_THAT(selected(cad::LineElement), ElementsAre(4, 5));
-    EXPECT_EQ(controller->moveOffset(), Eigen::Vector3d::Zero());
+    EXPECT_EQ(controller->session().moveOffset(), Eigen::Vector3d::Zero());
 }
 
 TEST_F(EditFlowTest, SelectSimilarTakesOnlyWhatAClickCouldReach) {
     switchTo(Controller::Edit);
     post({circleEvent(cad::Click, 0, near(12.5, -5, 1))});
-    controller->selectSimilar(true);
+    controller->session().selectSimilar(true);
     EXPECT_THAT(selected(cad::CircleElement), ElementsAre(0));
     EXPECT_EQ(controller->currentTool(), Controller::Selection);
 
@@ -218,7 +218,7 @@ TEST_F(EditFlowTest, SelectSimilarTakesOnlyWhatAClickCouldReach) {
     drawing::Layer kerbs = data().layer(2);
     kerbs.visible = false;
     data().setLayer(2, kerbs);
-    controller->selectSimilar(false);
+    controller->session().selectSimilar(false);
     EXPECT_THAT(selected(cad::LineElement), ElementsAre(0, 2));
     processEvents();
     release(Qt::Key_Delete);

@@ -1,5 +1,6 @@
 // Trim, extend and intersect through the real machine, against lengths and crossings worked out by hand.
 #include "view/cad/tools/flow_fixture.h"
+#include "view/cad/tools/polyline_functions.h"
 
 #include <gmock/gmock.h>
 
@@ -217,9 +218,10 @@ TEST_F(FunctionFlowTest, IndicesOutsideTheDrawingChangeNothing) {
     const Eigen::Vector3d somewhere = at(kZigzag[1]);
     hoverAndClick(trimEvent(cad::Hover, 1, 3, 99, somewhere, somewhere),
                   trimEvent(cad::Click, 1, 3, 99, somewhere, somewhere));
-    controller->applyTrim(1, 7, 0, 1, relative(somewhere, kFirstView), relative(somewhere, kFirstView), kFirstView);
-    controller->applyExtend(2, 0, 0, relative(somewhere, kFirstView), kFirstView);
-    controller->applyExtend(1, 0, -1, relative(somewhere, kFirstView), kFirstView);
+    cad::PolylineFunctions(controller->session())
+        .applyTrim(1, 7, 0, 1, relative(somewhere, kFirstView), relative(somewhere, kFirstView), kFirstView);
+    cad::PolylineFunctions(controller->session()).applyExtend(2, 0, 0, relative(somewhere, kFirstView), kFirstView);
+    cad::PolylineFunctions(controller->session()).applyExtend(1, 0, -1, relative(somewhere, kFirstView), kFirstView);
     switchTo(Controller::Extend);
     hoverAndClick(extendEvent(cad::Hover, 1, 0, 99, 100, somewhere), extendEvent(cad::Click, 1, 0, 99, 100, somewhere));
     switchTo(Controller::Intersect);

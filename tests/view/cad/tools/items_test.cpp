@@ -206,20 +206,20 @@ TEST_F(ItemTest, TheItemIsDroppedWhenItsElementIsDeleted) {
 
 TEST_F(ItemTest, ToolTemplatesFollowTheActiveTool) {
     Controller::ToolProperties& tools = controller->toolProperties();
-    controller->setCurrentTool(Controller::Measure);
+    controller->session().setCurrentTool(Controller::Measure);
     EXPECT_TRUE(tools.measurementFlag(MeasurementFlag::Distance3d));
     EXPECT_FALSE(tools.measurementFlag(MeasurementFlag::Distance2d));
     EXPECT_EQ(tools.fontSize(), 10);
-    controller->setCurrentTool(Controller::MeasureArea);
+    controller->session().setCurrentTool(Controller::MeasureArea);
     for (int flag = 0; flag < 10; ++flag)
         EXPECT_EQ(tools.measurementFlag(MeasurementFlag(flag)), MeasurementFlag(flag) == MeasurementFlag::Area3d);
 
-    controller->setCurrentTool(Controller::DrawPoint);
+    controller->session().setCurrentTool(Controller::DrawPoint);
     EXPECT_EQ(tools.lineWeight(), 1.0f);
     tools.setLineWeight(4);
     EXPECT_EQ(tools.lineWeightMode(), cad::NoAttribute);
 
-    controller->setCurrentTool(Controller::DrawLine);
+    controller->session().setCurrentTool(Controller::DrawLine);
     tools.setPointCode("KRB");
     tools.setDisplayHeight(false);
     EXPECT_EQ(tools.vertexPoint.code, "KRB");
@@ -228,7 +228,7 @@ TEST_F(ItemTest, ToolTemplatesFollowTheActiveTool) {
     tools.setPointOnVertex(true);
     EXPECT_TRUE(tools.isPointOnVertex());
 
-    controller->setCurrentTool(Controller::DrawCircle);
+    controller->session().setCurrentTool(Controller::DrawCircle);
     tools.setFontSize(30);
     EXPECT_EQ(tools.fontSize(), 0);
     EXPECT_FALSE(tools.isPointOnVertex());
@@ -256,14 +256,14 @@ TEST_F(ItemTest, HoveredItemsDescribeTheHitAndTrackingNeedsTheToolUcs) {
     const cad::GeomdataLineVertexEvent outside(types.lineVertex.hover, simplePoint(1, 1, 1), kDataOrigin, 0.2f, 0, true,
                                                -1, 0);
     SignalLog log(*controller);
-    controller->updateHoveredItem(&point);
+    controller->session().updateHoveredItem(&point);
     ASSERT_TRUE(log.lastInfo);
     // The foot of a perpendicular has no position to show: the box empties, rather than showing the last one.
-    controller->updateHoveredItem(&foot);
+    controller->session().updateHoveredItem(&foot);
     EXPECT_TRUE(controller->hoveredItem());
     EXPECT_FALSE(log.lastInfo);
-    controller->updateHoveredItem(&point);
-    controller->updateHoveredItem(&outside); // The current item is no line: nothing is hovered, and no info.
+    controller->session().updateHoveredItem(&point);
+    controller->session().updateHoveredItem(&outside); // The current item is no line: nothing is hovered, and no info.
     EXPECT_FALSE(controller->hoveredItem());
     EXPECT_FALSE(log.lastInfo);
 
@@ -272,25 +272,25 @@ TEST_F(ItemTest, HoveredItemsDescribeTheHitAndTrackingNeedsTheToolUcs) {
     drawn.appendVertex({0, 0, 0});
     item().setLineVertex(drawn, kDataOrigin, Reference{false, -1}, 1, true, false);
     // A vertex of the line being drawn shows where that vertex lies.
-    controller->updateHoveredItem(&outside);
+    controller->session().updateHoveredItem(&outside);
     ASSERT_TRUE(dynamic_cast<const InfoData::PointLocation*>(log.lastInfo.get()));
     EXPECT_EQ(log.lastInfo->absolute(), kDataOrigin + Eigen::Vector3d(4, 5, 6));
 
     Line line = data().createLine();
     line.appendVertex({0, 0, 0});
     item().setLineVertex(line, kDataOrigin, Reference{false, -1}, 0, true, false);
-    controller->updateHoveredItem(&point);
-    EXPECT_TRUE(controller->snapperOptions().cachedPositions.empty());
+    controller->session().updateHoveredItem(&point);
+    EXPECT_TRUE(controller->session().snapperOptions().cachedPositions.empty());
     ASSERT_TRUE(dynamic_cast<const InfoData::PointLocation*>(log.lastInfo.get()));
     // A point hover shows the stored point, not the snapped position.
     EXPECT_EQ(log.lastInfo->absolute(), data().points()[2].location.cast<double>() + data().origin());
 
-    controller->appendPlanePoint(kDataOrigin);
-    controller->snapperOptions().setUCS(true);
-    controller->updateHoveredItem(&point);
-    controller->updateHoveredItem(&point);
-    ASSERT_EQ(controller->snapperOptions().cachedPositions.size(), 1u);
-    EXPECT_EQ(controller->snapperOptions().cachedPositions[0].position, Eigen::Vector3f(11, 7, 2));
+    controller->session().appendPlanePoint(kDataOrigin);
+    controller->session().snapperOptions().setUCS(true);
+    controller->session().updateHoveredItem(&point);
+    controller->session().updateHoveredItem(&point);
+    ASSERT_EQ(controller->session().snapperOptions().cachedPositions.size(), 1u);
+    EXPECT_EQ(controller->session().snapperOptions().cachedPositions[0].position, Eigen::Vector3f(11, 7, 2));
 }
 
 } // namespace

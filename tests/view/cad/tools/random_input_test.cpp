@@ -372,16 +372,16 @@ protected:
     void changeSettings() {
         switch (uniform(0, 6)) {
         case 0:
-            controller->setSnapMode(uniform(0, 6), chance(0.5));
+            controller->session().setSnapMode(uniform(0, 6), chance(0.5));
             break;
         case 1:
-            controller->setPointSnapperType(uniform(1, 2));
+            controller->session().setPointSnapperType(uniform(1, 2));
             break;
         case 2:
             controller->setInfoBox(chance(0.5), chance(0.5));
             break;
         case 3:
-            controller->snapperOptions().setUCS(chance(0.5));
+            controller->session().snapperOptions().setUCS(chance(0.5));
             break;
         case 4: {
             drawing::Layer layer = data().layer(data().selectedLayer());
@@ -393,9 +393,9 @@ protected:
         }
         case 5:
             if (chance(0.5))
-                controller->postMoveEvent();
+                controller->session().postMoveEvent();
             else
-                controller->postCopyEvent();
+                controller->session().postCopyEvent();
             break;
         default:
             controller->postPlaneDefinitionEvent(chance(0.5));

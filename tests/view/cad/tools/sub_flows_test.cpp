@@ -106,7 +106,7 @@ TEST_F(SubFlowTest, HoversSetTheHoveredItemAndAltReappliesTheLastPoint) {
 
     postHere({new cad::GeomdataPointEvent(types.point.leave, {}, Origin::Zero(), INFINITY, 0, false, -1)});
     EXPECT_FALSE(controller->hoveredItem());
-    EXPECT_FALSE(controller->lastSnappedPoint().valid);
+    EXPECT_FALSE(controller->session().lastSnappedPoint().valid);
     EXPECT_EQ(leaves.size(), 1u);
     postHere({new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, {})});
     EXPECT_EQ(points.size(), 3u);
@@ -156,10 +156,10 @@ TEST_F(SubFlowTest, DraggingSnapsByModesUntilItEnds) {
     run();
     switchTo(Controller::Edit);
     postHere({new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {})});
-    EXPECT_TRUE(controller->isSnapByModes());
+    EXPECT_TRUE(controller->session().isSnapByModes());
     SignalLog log(*controller);
     postHere({new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {})});
-    EXPECT_FALSE(controller->isSnapByModes());
+    EXPECT_FALSE(controller->session().isSnapByModes());
     EXPECT_EQ(log.lastValue["triangleSnapperEnableChanged"], 0);
     EXPECT_EQ(log.lastValue["lineSnappersEnableChanged"], 1);
 }

@@ -88,12 +88,12 @@ std::vector<K> copiesOf(const ElementList<K>& list, const std::set<int>& indices
 
 } // namespace
 
-const std::set<int>& Controller::selectedIndices(ElementKind kind) const {
+const std::set<int>& Session::selectedIndices(ElementKind kind) const {
     const auto found = m_selection.find(kind);
     return found == m_selection.end() ? noIndices() : found->second;
 }
 
-void Controller::mergeIntoSelection(int kind, const std::set<int>& indices) {
+void Session::mergeIntoSelection(int kind, const std::set<int>& indices) {
     if (indices.empty())
         return;
     const int count = countOf(geometryData(), kind);
@@ -105,7 +105,7 @@ void Controller::mergeIntoSelection(int kind, const std::set<int>& indices) {
         m_selection.erase(kind);
 }
 
-void Controller::rememberSelectedUids() {
+void Session::rememberSelectedUids() {
     m_selectedUids.clear();
     forEachKind(geometryData(), [this](int kind, const auto& list) {
         const auto found = m_selection.find(kind);
@@ -118,7 +118,7 @@ void Controller::rememberSelectedUids() {
     });
 }
 
-void Controller::followSelection() {
+void Session::followSelection() {
     if (m_selection.empty())
         return;
     bool changed = false;
@@ -138,35 +138,35 @@ void Controller::followSelection() {
     if (!changed)
         return;
     rememberSelectedUids();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
 }
 
-void Controller::startSelectArea(const QPointF& position) {
+void Session::startSelectArea(const QPointF& position) {
     m_selectAreaAnchor = position.toPoint();
     m_selectArea = QRect(m_selectAreaAnchor, QSize(1, 1));
-    Q_EMIT selectAreaChanged();
+    Q_EMIT m_controller.selectAreaChanged();
 }
 
-void Controller::cancelSelectArea() {
+void Session::cancelSelectArea() {
     m_selectAreaAnchor = {};
     m_selectArea = {};
-    Q_EMIT selectAreaChanged();
+    Q_EMIT m_controller.selectAreaChanged();
 }
 
-void Controller::updateSelectArea(const QPointF& position) {
+void Session::updateSelectArea(const QPointF& position) {
     const int x = static_cast<int>(position.x());
     const int y = static_cast<int>(position.y());
     const QPoint topLeft(std::min(m_selectAreaAnchor.x(), x), std::min(m_selectAreaAnchor.y(), y));
     const QPoint bottomRight(std::max(m_selectAreaAnchor.x(), x), std::max(m_selectAreaAnchor.y(), y));
     m_selectArea = QRect(topLeft, bottomRight);
-    Q_EMIT selectAreaChanged();
+    Q_EMIT m_controller.selectAreaChanged();
 }
 
-bool Controller::isSelectAreaLeftward() const {
+bool Session::isSelectAreaLeftward() const {
     return m_selectArea.isValid() && m_selectArea.left() < m_selectAreaAnchor.x();
 }
 
-void Controller::toggleElementSelection(const QEvent& event) {
+void Session::toggleElementSelection(const QEvent& event) {
     std::map<int, std::set<int>> sets;
     for (const int kind : {LineElement, CircleElement, PointElement, MeasurementElement})
         sets[kind] = selectedIndices(static_cast<ElementKind>(kind));
@@ -189,11 +189,11 @@ void Controller::toggleElementSelection(const QEvent& event) {
     for (const int kind : {LineElement, CircleElement, PointElement, MeasurementElement})
         mergeIntoSelection(kind, sets[kind]);
     rememberSelectedUids();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
 }
 
-void Controller::applyAreaSelection(bool append, const std::set<int>& lines, const std::set<int>& circles,
-                                    const std::set<int>& points, const std::set<int>& measurements) {
+void Session::applyAreaSelection(bool append, const std::set<int>& lines, const std::set<int>& circles,
+                                 const std::set<int>& points, const std::set<int>& measurements) {
     if (!append)
         clearSelection();
     mergeIntoSelection(LineElement, lines);
@@ -201,11 +201,11 @@ void Controller::applyAreaSelection(bool append, const std::set<int>& lines, con
     mergeIntoSelection(PointElement, points);
     mergeIntoSelection(MeasurementElement, measurements);
     rememberSelectedUids();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
 }
 
-void Controller::selectSimilar(bool sameLayer) {
-    postToolSwitch(Selection);
+void Session::selectSimilar(bool sameLayer) {
+    m_controller.postToolSwitch(Controller::Selection);
     const MorvaneGeometryData& data = geometryData();
     int kind = 0;
     if (m_currentItem.element<Line>())
@@ -234,14 +234,14 @@ void Controller::selectSimilar(bool sameLayer) {
     });
     m_selection.clear();
     rememberSelectedUids();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
     if (!similar.empty())
         m_selection[kind] = std::move(similar);
     rememberSelectedUids();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
 }
 
-void Controller::deleteSelection() {
+void Session::deleteSelection() {
     // Copies: each removal makes the selection follow the CAD data.
     const ElementSelection selected = m_selection;
     const auto indicesOf = [&selected](int kind) {
@@ -256,36 +256,64 @@ void Controller::deleteSelection() {
     resetSelection();
 }
 
+void Session::handOverToSelection(const QEvent& event) {
+    const MorvaneGeometryData& data = geometryData();
+    std::map<int, std::set<int>> clicked;
+    const auto add = [&clicked](int kind, int index, int count) {
+        if (index >= 0 && index < count)
+            clicked[kind].insert(index);
+    };
+    if (const auto* line = eventCast<GeomdataLineEventBase>(event))
+        add(LineElement, line->index, data.lines().size());
+    else if (const auto* measurement = eventCast<GeomdataMeasurementEventBase>(event))
+        add(MeasurementElement, measurement->index, data.measurements().size());
+    else if (const auto* circle = eventCast<GeomdataCircleEventBase>(event))
+        add(CircleElement, circle->index, data.circles().size());
+    else if (const auto* point = eventCast<GeomdataPointEvent>(event))
+        add(PointElement, point->index, data.points().size());
+    // The record holds the element that was current at the click: the edit tool's exit has just dropped it, or
+    // emptied the record when nothing was current.
+    if (m_currentItemElements.size() == 1 && m_currentItemElements.begin()->second.size() == 1)
+        clicked[m_currentItemElements.begin()->first].insert(*m_currentItemElements.begin()->second.begin());
+    m_controller.postToolSwitch(Controller::Selection);
+    clearSelection();
+    for (const int kind : {LineElement, CircleElement, PointElement, MeasurementElement})
+        if (const auto found = clicked.find(kind); found != clicked.end())
+            mergeIntoSelection(kind, found->second);
+    rememberSelectedUids();
+    Q_EMIT m_controller.selectedItemsChanged();
+}
+
 // Move and copy
 
-void Controller::postMoveEvent() {
-    postToMachine(new ToolSwitchEvent(eventTypes().moveStart));
+void Session::postMoveEvent() {
+    m_controller.post(new ToolSwitchEvent(eventTypes().moveStart));
 }
 
-void Controller::postCopyEvent() {
-    postToMachine(new ToolSwitchEvent(eventTypes().copyStart));
+void Session::postCopyEvent() {
+    m_controller.post(new ToolSwitchEvent(eventTypes().copyStart));
 }
 
-void Controller::showMovePrompt(bool pickingOrigin, const SimplePoint& point, const Origin& origin) {
+void Session::showMovePrompt(bool pickingOrigin, const SimplePoint& point, const Origin& origin) {
     const char* key = pickingOrigin ? "move_select_origin" : "move_select_target";
-    Q_EMIT infoDataChanged(std::make_shared<InfoData::TextAndLocation>(
+    Q_EMIT m_controller.infoDataChanged(std::make_shared<InfoData::TextAndLocation>(
         point.position, origin, QCoreApplication::translate("MorvaneGeometryData", key)));
 }
 
-void Controller::setMoveOrigin(const Eigen::Vector3d& origin) {
+void Session::setMoveOrigin(const Eigen::Vector3d& origin) {
     m_moveOrigin = origin;
 }
 
-void Controller::setMoveTarget(const Eigen::Vector3d& target) {
+void Session::setMoveTarget(const Eigen::Vector3d& target) {
     m_moveOffset = target - m_moveOrigin;
 }
 
-void Controller::resetMove() {
+void Session::resetMove() {
     m_moveOrigin.setZero();
     m_moveOffset.setZero();
 }
 
-void Controller::copySelection() {
+void Session::copySelection() {
     MorvaneGeometryData& data = geometryData();
     const Origin origin = data.origin();
     std::map<int, std::set<int>> copied;
@@ -307,10 +335,10 @@ void Controller::copySelection() {
     rememberSelectedUids();
     Q_EMIT data.geomDataModelChanged(false);
     resetMove();
-    Q_EMIT selectedItemsChanged();
+    Q_EMIT m_controller.selectedItemsChanged();
 }
 
-void Controller::moveSelection() {
+void Session::moveSelection() {
     MorvaneGeometryData& data = geometryData();
     const Origin shifted = data.origin() + m_moveOffset;
     for (const int index : selectedIndices(LineElement))

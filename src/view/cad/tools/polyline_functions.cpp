@@ -1,4 +1,4 @@
-// Trim, extend and intersect.
+#include "view/cad/tools/polyline_functions.h"
 
 #include "geometry/polygon/polyline.h"
 #include "view/cad/tools/polyline_kinds.h"
@@ -53,11 +53,11 @@ std::vector<Eigen::Vector3f> positionsOf(const AbstractPolyline& polyline) {
 
 } // namespace
 
-void Controller::applyExtend(int kind, int index, int vertexA, const SimplePoint& point, const Origin& origin) {
+void PolylineFunctions::applyExtend(int kind, int index, int vertexA, const SimplePoint& point, const Origin& origin) {
     const auto extend = [&]<class K>(const K* stored) {
         if (!stored || !stored->vertices.hasIndex(vertexA))
             return;
-        MorvaneGeometryData& data = geometryData();
+        MorvaneGeometryData& data = m_session.geometryData();
         K copy = *stored;
         drawing::Vertex& vertex = copy.vertices[vertexA];
         vertex.position = inDataFrame(point.position, origin, data);
@@ -66,16 +66,16 @@ void Controller::applyExtend(int kind, int index, int vertexA, const SimplePoint
         PolylineKind<K>::update(data, index, copy, data.origin());
     };
     if (kind == PolylineKind<Line>::kKind)
-        extend(storedElement<Line>(geometryData(), index));
+        extend(storedElement<Line>(m_session.geometryData(), index));
     else if (kind == PolylineKind<Measurement>::kKind)
-        extend(storedElement<Measurement>(geometryData(), index));
-    clearHoveredItem();
+        extend(storedElement<Measurement>(m_session.geometryData(), index));
+    m_session.clearHoveredItem();
 }
 
 template <class K>
-void Controller::applyTrimTo(int index, int vertexA, int vertexB, const Eigen::Vector3f& cutA,
-                             const Eigen::Vector3f& cutB) {
-    MorvaneGeometryData& data = geometryData();
+void PolylineFunctions::applyTrimTo(int index, int vertexA, int vertexB, const Eigen::Vector3f& cutA,
+                                    const Eigen::Vector3f& cutB) {
+    MorvaneGeometryData& data = m_session.geometryData();
     const K* stored = storedElement<K>(data, index);
     if (!stored || !stored->vertices.hasIndex(vertexA) || !stored->vertices.hasIndex(vertexB))
         return;
@@ -109,19 +109,19 @@ void Controller::applyTrimTo(int index, int vertexA, int vertexB, const Eigen::V
         PolylineKind<K>::add(data, second, data.origin());
 }
 
-void Controller::applyTrim(int kind, int index, int vertexA, int vertexB, const SimplePoint& cutA,
-                           const SimplePoint& cutB, const Origin& origin) {
-    const MorvaneGeometryData& data = geometryData();
+void PolylineFunctions::applyTrim(int kind, int index, int vertexA, int vertexB, const SimplePoint& cutA,
+                                  const SimplePoint& cutB, const Origin& origin) {
+    const MorvaneGeometryData& data = m_session.geometryData();
     const Eigen::Vector3f a = inDataFrame(cutA.position, origin, data);
     const Eigen::Vector3f b = inDataFrame(cutB.position, origin, data);
     if (kind == PolylineKind<Line>::kKind)
         applyTrimTo<Line>(index, vertexA, vertexB, a, b);
     else if (kind == PolylineKind<Measurement>::kKind)
         applyTrimTo<Measurement>(index, vertexA, vertexB, a, b);
-    clearHoveredItem();
+    m_session.clearHoveredItem();
 }
 
-void Controller::setPolylineVertex(int kind, int index, int vertex, const Eigen::Vector3f& position) {
+void PolylineFunctions::setPolylineVertex(int kind, int index, int vertex, const Eigen::Vector3f& position) {
     const auto set = [&]<class K>(const K* stored) {
         if (!stored || !stored->vertices.hasIndex(vertex))
             return;
@@ -131,13 +131,13 @@ void Controller::setPolylineVertex(int kind, int index, int vertex, const Eigen:
         moved.color.reset();
         if (moved.uid != kNoUid)
             moved.uid = copy.vertices.nextUid();
-        MorvaneGeometryData& data = geometryData();
+        MorvaneGeometryData& data = m_session.geometryData();
         PolylineKind<K>::update(data, index, copy, data.origin());
     };
     if (kind == PolylineKind<Line>::kKind)
-        set(storedElement<Line>(geometryData(), index));
+        set(storedElement<Line>(m_session.geometryData(), index));
     else if (kind == PolylineKind<Measurement>::kKind)
-        set(storedElement<Measurement>(geometryData(), index));
+        set(storedElement<Measurement>(m_session.geometryData(), index));
 }
 
 namespace {
@@ -185,58 +185,59 @@ std::optional<Meeting> meetFirstPick(const MorvaneGeometryData& data, const Item
 
 } // namespace
 
-void Controller::hoverIntersectSegment(int kind, int index, int vertex, const SimplePoint& point,
-                                       const Origin& origin) {
-    const MorvaneGeometryData& data = geometryData();
+void PolylineFunctions::hoverIntersectSegment(int kind, int index, int vertex, const SimplePoint& point,
+                                              const Origin& origin) {
+    const MorvaneGeometryData& data = m_session.geometryData();
     const AbstractPolyline* polyline = storedPolyline(data, kind, index);
     const Eigen::Vector3f pick = inDataFrame(point.position, origin, data);
     const auto segment = polyline ? endSegmentOf(*polyline, vertex, pick) : std::nullopt;
     if (!segment)
         return;
-    HoveredItem::IntersectParams params;
-    if (const auto* first = m_currentItem.itemAs<Item::IntersectItem>()) {
+    HoveredItems::IntersectParams params;
+    if (const auto* first = item().itemAs<Item::IntersectItem>()) {
         if (first->kind == kind && first->index == index)
             return;
-        const auto meeting = meetFirstPick(data, *first, *segment, pick, m_workingPlane.normal.normalized());
+        const auto meeting = meetFirstPick(data, *first, *segment, pick, m_session.workingPlane().normal.normalized());
         if (!meeting)
             return;
         params.firstSegment = meeting->first;
         params.firstResult = RenderUtility::SnappedPoint{{meeting->points.first, {}}, data.origin()};
         params.secondResult = RenderUtility::SnappedPoint{{meeting->points.second, {}}, data.origin()};
     }
-    m_hoveredItem = HoveredItem::make(false, *segment, data.origin(), params);
-    Q_EMIT hoveredItemChanged();
+    m_session.setHoveredItem(HoveredItems::make(false, *segment, data.origin(), params));
 }
 
-void Controller::intersectClick(int kind, int index, int vertex, const SimplePoint& point, const Origin& origin) {
-    clearHoveredItem();
-    recordCurrentItemElements();
-    const MorvaneGeometryData& data = geometryData();
+void PolylineFunctions::intersectClick(int kind, int index, int vertex, const SimplePoint& point,
+                                       const Origin& origin) {
+    m_session.clearHoveredItem();
+    m_session.recordCurrentItemElements();
+    const MorvaneGeometryData& data = m_session.geometryData();
     const AbstractPolyline* polyline = storedPolyline(data, kind, index);
     SimplePoint pick = point;
     pick.position = inDataFrame(point.position, origin, data);
     const auto segment = polyline ? endSegmentOf(*polyline, vertex, pick.position) : std::nullopt;
     if (!segment)
         return;
-    const auto* first = m_currentItem.itemAs<Item::IntersectItem>();
+    const auto* first = item().itemAs<Item::IntersectItem>();
     if (!first) {
-        m_currentItem.setIntersect(*segment, data.origin(), kind, index, pick);
-        Q_EMIT currentItemChanged();
+        item().setIntersect(*segment, data.origin(), kind, index, pick);
+        m_session.currentItemChanged();
         return;
     }
     if (first->kind == kind && first->index == index)
         return;
     const int firstKind = first->kind;
     const int firstIndex = first->index;
-    if (const auto meeting = meetFirstPick(data, *first, *segment, pick.position, m_workingPlane.normal.normalized())) {
+    if (const auto meeting =
+            meetFirstPick(data, *first, *segment, pick.position, m_session.workingPlane().normal.normalized())) {
         setPolylineVertex(kind, index, meeting->picked.endVertex, meeting->points.first);
         // The first pick follows its element by uid through the change of the other one.
-        const auto* followed = m_currentItem.itemAs<Item::IntersectItem>();
+        const auto* followed = item().itemAs<Item::IntersectItem>();
         setPolylineVertex(firstKind, followed ? followed->index : firstIndex, meeting->first.endVertex,
                           meeting->points.second);
-        m_currentItem.reset();
+        item().reset();
     }
-    Q_EMIT currentItemChanged();
+    m_session.currentItemChanged();
 }
 
 } // namespace cad
