@@ -288,6 +288,9 @@ BENCHMARK(cadClick)->Unit(benchmark::kMillisecond)->Iterations(1);
 // On the surveyed flights
 
 constexpr int kDrags = 5;
+constexpr int kInterruptions = 3;
+/// After a release, the settling of the camera and a part of the still frame.
+constexpr int kIntoStillMs = 600;
 constexpr int kStillWithinMs = 60'000;
 
 /// The surveyed project of `flight`, opened as the window opens it; null after a reported error.
@@ -347,8 +350,30 @@ void turnSurveyed(benchmark::State& state, Session& session, const char* name) {
                 session.view.capture().save(QString("%1-%2.png").arg(QString::fromLocal8Bit(capture)).arg(index));
             session.idle(300);
         }
+    // Input while the still frame is being drawn: a wheel step, and the first move of a new drag.
+    Figures wheel;
+    Figures redrag;
+    const QPointF middle(800, 450);
+    for (int index = 0; index < kInterruptions; ++index) {
+        Figures ignored;
+        drag(session, index, ignored);
+        session.idle(kIntoStillMs);
+        wheel.milliseconds.push_back(session.frame([&] { bench::sendWheel(session.view, middle, 120); }));
+        session.idle(kIntoStillMs);
+        session.mouse(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+        redrag.milliseconds.push_back(session.frame([&] {
+            session.mouse(QEvent::MouseMove, middle + QPointF(QApplication::startDragDistance() + 6, 0), Qt::NoButton,
+                          Qt::LeftButton);
+        }));
+        session.mouse(QEvent::MouseButtonRelease, middle + QPointF(QApplication::startDragDistance() + 6, 0),
+                      Qt::LeftButton, Qt::NoButton);
+        frames.expectStill();
+        watch.waitUntil([&] { return frames.still().has_value(); }, kStillWithinMs);
+    }
     report(state, name, moving);
     report(state, "still", still);
+    report(state, "wheel_in_still", wheel);
+    report(state, "drag_in_still", redrag);
     state.counters["still_stall_ms"] = longestStall;
     state.counters["peak_MB"] = peakResidentMegabytes();
 }
