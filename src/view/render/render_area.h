@@ -77,8 +77,7 @@ public:
     void fitToBox(const Eigen::AlignedBox3d& box);
     void animateCameraTo(const WorldPose& pose, bool leaveMode);
     bool isAnimating() const;
-    /// While true, frames may draw large clouds coarsely: while the camera moves, and once it has stopped, until a
-    /// frame has drawn them whole.
+    /// While true, frames may draw large clouds coarsely.
     bool isCameraMoving() const;
     /// Flies into that panorama; with null, back out.
     void setSphericalImageMode(const SphericalPoseRender* pose);
