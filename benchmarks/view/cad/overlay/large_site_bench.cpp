@@ -10,8 +10,10 @@
 /// surveyed_flight.h; the first run makes them, which takes long): the demonstration and 300 photographs of 1200 x 900
 /// (3.1 million points and a textured mesh). `siteTurning` also times the first view of the cloud, from showing the
 /// view to its first whole frame, and after each drag the still frame, from the release to the frame that draws the
-/// whole cloud, with the longest time in that span in which the window's thread answered no event. `siteMesh` turns the
-/// textured mesh. With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frames after the drags are saved as STEM-N.png.
+/// whole cloud, with the longest time in that span in which the window's thread answered no event; then 0.6 s after a
+/// release a wheel step, and 0.6 s after its frame a new drag's press and first move, each timed from when it was due
+/// (the window may be too busy to take it then) to its finished frame. `siteMesh` turns the textured mesh. With
+/// `TOLLVIK_BENCH_CAPTURE=STEM`, the still frames after the drags are saved as STEM-N.png.
 #include "crs/cs_handler.h"
 #include "project/cloud/point_cloud.h"
 #include "project/project.h"
@@ -172,6 +174,8 @@ public:
         while (!done() && waited.elapsed() < milliseconds)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_ticks.stop();
+        // The last stretch may have ended in no turn of the loop.
+        m_longest = std::max(m_longest, double(m_clock.nsecsElapsed()) / 1e6);
         return done();
     }
     double longest() const { return m_longest; }
@@ -181,6 +185,16 @@ private:
     QElapsedTimer m_clock;
     double m_longest = 0;
 };
+
+/// Sends `input` `afterMs` from `since`, or as soon after as the window's thread is free, and returns the time from
+/// then (when the input was due, not when it could be sent) to the finished frame, in milliseconds.
+template <class Input>
+double dueFrame(QOpenGLWidget& view, const QElapsedTimer& since, int afterMs, const Input& input) {
+    while (since.elapsed() < afterMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    const double late = double(since.nsecsElapsed()) / 1e6 - afterMs;
+    return late + bench::timedFrame(view, input);
+}
 
 /// Counts the view's finished frames, and notes the first that drew the scene whole after `expectStill`.
 class FrameCounter {
@@ -357,11 +371,13 @@ void turnSurveyed(benchmark::State& state, Session& session, const char* name) {
     for (int index = 0; index < kInterruptions; ++index) {
         Figures ignored;
         drag(session, index, ignored);
-        session.idle(kIntoStillMs);
-        wheel.milliseconds.push_back(session.frame([&] { bench::sendWheel(session.view, middle, 120); }));
-        session.idle(kIntoStillMs);
-        session.mouse(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
-        redrag.milliseconds.push_back(session.frame([&] {
+        QElapsedTimer released;
+        released.start();
+        wheel.milliseconds.push_back(
+            dueFrame(session.view, released, kIntoStillMs, [&] { bench::sendWheel(session.view, middle, 120); }));
+        released.start();
+        redrag.milliseconds.push_back(dueFrame(session.view, released, kIntoStillMs, [&] {
+            session.mouse(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
             session.mouse(QEvent::MouseMove, middle + QPointF(QApplication::startDragDistance() + 6, 0), Qt::NoButton,
                           Qt::LeftButton);
         }));
