@@ -126,11 +126,12 @@ int litPixels(const QImage& image) {
     return lit;
 }
 
-TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {
+TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAndStillFrameAllOfThem) {
     model.setRenderPointSize(1);
     const auto cloud = gridCloud(320); // 410,881 points, one metre apart.
     ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
-    showCloud(cloud, 20);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    ASSERT_GT(renderer.pieceCount(), 1u);
     const int still = litPixels(view->capture());
 
     press(*view, QPointF(200, 150));
@@ -139,14 +140,19 @@ TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCa
     const int moving = litPixels(view->grabFramebuffer());
     const double kept = double(PointCloudRenderData::kMovingPoints) / double(cloud->size());
     EXPECT_NEAR(moving, kept * still, 0.1 * still);
-    // A pick or a capture in the middle of the drag sees the whole cloud.
-    EXPECT_NEAR(litPixels(view->capture()), still, 0.1 * still);
+    // A pick or a capture in the middle of the drag sees the whole cloud, drawn at once.
+    const QImage whole = view->capture();
+    EXPECT_NEAR(litPixels(whole), still, 0.1 * still);
     EXPECT_TRUE(view->rig().nearestDepth(placeOf({0, 0, 0}).toPoint(), 6));
 
+    // Where the camera stops, the still frame is drawn in pieces between events, to the same pixels.
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     const QImage settled = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(settled, view->capture());
+    view->requestFrame();
+    const QImage atOnce = view->capture();
+    EXPECT_EQ(settled, atOnce);
 }
 
 TEST_F(Renderers, EachColouringFollowsItsScale) {
