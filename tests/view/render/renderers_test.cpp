@@ -269,6 +269,39 @@ TEST_F(Renderers, ATextureShowsEachColourInItsCorner) {
     EXPECT_EQ(colorAt({-5, 5, 0}), kWhite);
 }
 
+/// The largest difference of red along the middle row of `image`.
+int redSpread(const QImage& image) {
+    int lowest = 255;
+    int highest = 0;
+    for (int x = image.width() / 4; x < 3 * image.width() / 4; ++x) {
+        lowest = std::min(lowest, qRed(image.pixel(x, image.height() / 2)));
+        highest = std::max(highest, qRed(image.pixel(x, image.height() / 2)));
+    }
+    return highest - lowest;
+}
+
+TEST_F(Renderers, WhileTheCameraMovesATexturedMeshDrawsASmallerCopyOfALargeTexture) {
+    // Texels of red and blue in turn, seen from so close that each covers a few pixels: a still frame shows them, a
+    // moving one the smoothed copy of half their number.
+    const int side = 2 * MeshRenderTextureDecoder::kCoarseSide;
+    QImage checks(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+    showMesh(texturedSquare(checks));
+    lookFrom(2);
+    ASSERT_TRUE(waitUntil([&] { return colorAt({0, 0, 0}) != kWhite; }));
+    EXPECT_GT(redSpread(view->capture()), 100);
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer();
+    EXPECT_LT(redSpread(moving), 40);
+    EXPECT_THAT(moving.pixel(200, 150), IsColor(qRgb(127, 0, 127), 10));
+    release(*view, QPointF(215, 150));
+}
+
 TEST(TextureCompression, MakesWholeBlocks) {
     QImage image(5, 9, QImage::Format_ARGB32);
     image.fill(Qt::red);
