@@ -126,7 +126,7 @@ int litPixels(const QImage& image) {
     return lit;
 }
 
-TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAndStillFrameAllOfThem) {
+TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {
     model.setRenderPointSize(1);
     const auto cloud = gridCloud(320); // 410,881 points, one metre apart.
     ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
