@@ -128,8 +128,8 @@ int litPixels(const QImage& image) {
 
 TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {
     model.setRenderPointSize(1);
-    const auto cloud = gridCloud(320); // 410,881 points, one metre apart.
-    ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
+    const auto cloud = gridCloud(520); // 1,083,681 points, one metre apart.
+    ASSERT_GT(cloud->size(), PointCloudRender::kOnePiecePoints);
     PointCloudRender& renderer = showCloud(cloud, 20);
     ASSERT_GT(renderer.pieceCount(), 1u);
     const int still = litPixels(view->capture());

@@ -67,7 +67,8 @@ void PointCloudRender::render(const QvRenderAreaCamera& camera) {
 }
 
 std::size_t PointCloudRender::pieceCount() {
-    return std::max<std::size_t>((m_data->visibleCount() + kPiecePoints - 1) / kPiecePoints, 1);
+    const std::size_t count = m_data->visibleCount();
+    return count <= kOnePiecePoints ? 1 : (count + kPiecePoints - 1) / kPiecePoints;
 }
 
 void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
