@@ -18,6 +18,8 @@ using GlPass = RenderAreaExtension::GlPass;
 using PainterPass = RenderAreaExtension::PainterPass;
 
 constexpr float kBackground = 25.0f / 255;
+/// How often the driver is asked whether it has finished the last piece of a still frame.
+constexpr int kPiecePollMilliseconds = 2;
 /// All that a frame clears, and what the kept scene restores (its stencil still cleared).
 constexpr GLbitfield kSceneBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
@@ -42,10 +44,16 @@ void logCapabilities() {
 
 FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry,
                              const Navigation& navigation)
-    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {}
+    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {
+    m_pieceTimer.setInterval(kPiecePollMilliseconds);
+    QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
+}
 
+// With the view's context current, where it has one.
 FramePipeline::~FramePipeline() {
     m_rig.depthBuffer().defer({});
+    if (m_pieces.fence && QOpenGLContext::currentContext())
+        gl().glDeleteSync(m_pieces.fence);
 }
 
 void FramePipeline::initialize() {
@@ -56,6 +64,9 @@ void FramePipeline::initialize() {
     m_scene.reset();
     m_sceneStale = true;
     m_objects = {};
+    // The fence went with the old context.
+    m_pieceTimer.stop();
+    m_pieces = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -67,12 +78,17 @@ QSize FramePipeline::deviceSize() const {
     return m_view.size() * m_view.devicePixelRatioF();
 }
 
+void FramePipeline::invalidateScene() {
+    m_sceneStale = m_objects.stale = true;
+    abandonPieces();
+}
+
 void FramePipeline::draw(const Extensions& extensions, bool still) {
     if (!m_usable || !m_view.isValid() || deviceSize().isEmpty())
         return;
     m_view.makeCurrent();
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
-    m_lastMoving = !still && m_navigation.isCameraMoving();
+    m_lastMoving = !still && (m_navigation.isCameraMoving() || (!keptObjectsHold(false) && drawsInPieces()));
     ShaderPass::setMovingFrame(m_lastMoving);
     lastingScene(extensions);
     drawLiveScene(extensions);
@@ -133,8 +149,9 @@ void FramePipeline::objects(bool keeps) {
     const QSize size = deviceSize();
     const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
     Kept& kept = m_objects;
-    const bool usable = !kept.stale && kept.buffer && kept.buffer->size() == size && kept.matrix == matrix &&
-                        kept.moving == m_lastMoving && !m_navigation.panorama();
+    if (!m_lastMoving)
+        finishPieces();
+    const bool usable = keptObjectsHold(m_lastMoving) && !m_navigation.panorama();
     beginScene(!usable);
     if (usable) {
         blit(kept.buffer->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
@@ -153,19 +170,39 @@ void FramePipeline::objects(bool keeps) {
     blit(m_view.defaultFramebufferObject(), kept.buffer->handle(), kSceneBuffers);
 }
 
-std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer() const {
+bool FramePipeline::keptObjectsHold(bool moving) const {
+    const Kept& kept = m_objects;
+    return !kept.stale && kept.buffer && kept.buffer->size() == deviceSize() &&
+           kept.matrix == m_rig.camera().screenMatrix() && kept.moving == moving;
+}
+
+std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer(int samples) const {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(m_view.format().samples());
+    format.setSamples(samples < 0 ? m_view.format().samples() : samples);
     return std::make_unique<QOpenGLFramebufferObject>(deviceSize(), format);
 }
 
+int FramePipeline::viewSamples() const {
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    GLint samples = 0;
+    gl().glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
 std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::drawStillScene() {
+    finishPieces();
     std::unique_ptr<QOpenGLFramebufferObject> target = sceneBuffer();
     const Extensions extensions = m_extensions ? m_extensions() : Extensions();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, target->handle());
     beginScene(true);
-    drawLastingScene(extensions);
+    if (keptObjectsHold(false) && !m_navigation.panorama()) {
+        blit(m_objects.buffer->handle(), target->handle(), kSceneBuffers);
+        gl().glBindFramebuffer(GL_FRAMEBUFFER, target->handle());
+        drawLastingPasses(extensions);
+    } else {
+        drawLastingScene(extensions);
+    }
     drawLiveScene(extensions);
     return target;
 }
@@ -192,6 +229,131 @@ void FramePipeline::drawObjects() {
     if (!m_navigation.panorama())
         render({&m_registry.worldCenter()});
     gl().glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<AbstractRenderedObject*> FramePipeline::objectOrder() const {
+    std::vector<AbstractRenderedObject*> order;
+    const auto add = [&order](const std::vector<AbstractRenderedObject*>& renderers) {
+        std::ranges::copy_if(renderers, std::back_inserter(order), &AbstractRenderedObject::isVisible);
+    };
+    add(m_registry.objects());
+    add(m_registry.cameraLines());
+    if (!m_navigation.panorama())
+        add({&m_registry.worldCenter()});
+    return order;
+}
+
+bool FramePipeline::drawsInPieces() {
+    if (m_navigation.panorama())
+        return false;
+    const QSize size = deviceSize();
+    const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
+    if (m_pieces.running && m_pieces.matrix == matrix && m_pieces.buffer->size() == size)
+        return true;
+    const std::vector<AbstractRenderedObject*> order = objectOrder();
+    const bool large =
+        std::ranges::any_of(order, [](AbstractRenderedObject* object) { return object->pieceCount() > 1; });
+    if (!large)
+        return false;
+    dropFence();
+    // Objects drawn whole into a buffer of fewer samples than the view's would not give the view's pixels.
+    if (!m_pieces.buffer || m_pieces.buffer->size() != size)
+        m_pieces.buffer = sceneBuffer(viewSamples());
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_pieces.buffer->handle());
+    beginScene(true);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    m_pieces.matrix = matrix;
+    m_pieces.object = m_pieces.piece = 0;
+    m_pieces.running = true;
+    m_pieceTimer.start();
+    return true;
+}
+
+bool FramePipeline::drawPiece() {
+    const std::vector<AbstractRenderedObject*> order = objectOrder();
+    while (m_pieces.object < order.size() && m_pieces.piece >= order[m_pieces.object]->pieceCount()) {
+        ++m_pieces.object;
+        m_pieces.piece = 0;
+    }
+    if (m_pieces.object == order.size())
+        return false;
+    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+    ShaderPass::setMovingFrame(false);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_pieces.buffer->handle());
+    beginScene(false);
+    {
+        const ScopedCapability roundPoints(GL_POINT_SPRITE);
+        gl().glEnable(GL_DEPTH_TEST);
+        order[m_pieces.object]->renderPiece(m_rig.camera(), m_pieces.piece++);
+        gl().glDisable(GL_DEPTH_TEST);
+    }
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    return true;
+}
+
+void FramePipeline::drawNextPiece() {
+    if (!m_pieces.running || !m_view.isValid()) {
+        m_pieceTimer.stop();
+        return;
+    }
+    // Whoever was drawing into another context gets it back.
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* surface = previous ? previous->surface() : nullptr;
+    m_view.makeCurrent();
+    if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
+        abandonPieces();
+    } else if (lastPieceDone()) {
+        if (drawPiece()) {
+            m_pieces.fence = gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            gl().glFlush();
+        } else {
+            keepPieces();
+        }
+    }
+    if (previous && previous != m_view.context())
+        previous->makeCurrent(surface);
+}
+
+void FramePipeline::finishPieces() {
+    if (!m_pieces.running)
+        return;
+    if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
+        abandonPieces();
+        return;
+    }
+    while (drawPiece()) {
+    }
+    keepPieces();
+}
+
+void FramePipeline::keepPieces() {
+    dropFence();
+    m_objects.buffer = std::move(m_pieces.buffer);
+    m_objects.matrix = m_pieces.matrix;
+    m_objects.moving = false;
+    m_objects.stale = false;
+    abandonPieces();
+    // The frame on show may be a coarse one.
+    m_view.update();
+}
+
+void FramePipeline::abandonPieces() {
+    m_pieces.running = false;
+    m_pieceTimer.stop();
+}
+
+bool FramePipeline::lastPieceDone() {
+    if (!m_pieces.fence)
+        return true;
+    if (gl().glClientWaitSync(m_pieces.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+        return false;
+    dropFence();
+    return true;
+}
+
+void FramePipeline::dropFence() {
+    if (m_pieces.fence)
+        gl().glDeleteSync(std::exchange(m_pieces.fence, nullptr));
 }
 
 void FramePipeline::drawLastingPasses(const Extensions& extensions) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMatrix4x4>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -24,8 +25,12 @@ class RendererRegistry;
 /// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
 /// again.
 ///
-/// While the camera moves, frames may draw large objects coarsely (`ShaderPass::isMovingFrame`). Captures and picks
-/// never see such a frame: they get the still scene, drawn for them where the last frame was a moving one.
+/// While the camera moves, frames may draw large objects coarsely (`ShaderPass::isMovingFrame`). Once it stops, the
+/// objects of a scene that has more than one piece to draw (see `AbstractRenderedObject::pieceCount`) are drawn whole
+/// into a buffer of their own, a piece at a turn of the event loop, while the frames still draw them coarsely; the
+/// frame after the last piece starts from that buffer. Whatever asks for another frame of the objects abandons the
+/// pieces. Captures and picks never see a coarse frame: they get the still scene, drawn for them (the pieces finished
+/// first) where the last frame was a coarse one.
 class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
@@ -41,8 +46,10 @@ public:
     void setExtensionSource(std::function<Extensions()> source) { m_extensions = std::move(source); }
     /// The last frame drew large objects coarsely.
     bool lastFrameMoving() const { return m_lastMoving; }
+    /// The objects are being drawn in pieces for a still frame.
+    bool isDrawingPieces() const { return m_pieces.running; }
     /// The next frame draws the whole scene again.
-    void invalidateScene() { m_sceneStale = m_objects.stale = true; }
+    void invalidateScene();
     /// The next frame draws what extensions draw in the lasting passes again, over the objects as kept.
     void invalidatePasses() { m_sceneStale = true; }
     /// The next frame keeps its lasting part for the live frames that follow. Frames asked for otherwise keep nothing,
@@ -64,7 +71,28 @@ private:
     void drawLastingScene(const Extensions& extensions);
     /// The objects of the scene, or their kept copy where that still holds, and a copy of them if `keeps`.
     void objects(bool keeps);
+    /// Whether the kept objects serve a frame of the current camera, drawn coarsely or not.
+    bool keptObjectsHold(bool moving) const;
     void drawObjects();
+    /// In their order of drawing, the visible ones.
+    std::vector<AbstractRenderedObject*> objectOrder() const;
+
+    /// Whether the objects of a still frame are drawn in pieces, begun now where they were not: then this frame draws
+    /// them coarsely.
+    bool drawsInPieces();
+    /// Draws the next piece into the pieces' buffer; false when none is left.
+    bool drawPiece();
+    /// Draws the next piece once the driver has finished the one before, and keeps the objects when all are drawn.
+    void drawNextPiece();
+    /// Draws every piece left now, where they are drawn for the current camera.
+    void finishPieces();
+    /// Makes the finished pieces the kept objects.
+    void keepPieces();
+    void abandonPieces();
+    /// Whether the driver has finished what was given to it up to the last piece.
+    bool lastPieceDone();
+    /// With the view's context current.
+    void dropFence();
     void drawLastingPasses(const Extensions& extensions);
     void drawLiveScene(const Extensions& extensions);
     void blit(GLuint from, GLuint to, GLbitfield buffers) const;
@@ -80,7 +108,10 @@ private:
     void readDepths(const QSize& size, const QRect& rows, float* values);
     /// Draws the scene as a still frame shows it into a framebuffer of the view's format, and returns that.
     std::unique_ptr<QOpenGLFramebufferObject> drawStillScene();
-    std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer() const;
+    /// With -1 samples, those of the view's format; the view's framebuffer itself may have more.
+    std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
+    /// Of the view's framebuffer, which it binds.
+    int viewSamples() const;
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -104,6 +135,16 @@ private:
         bool moving = false;
         bool stale = true;
     } m_objects;
+    /// The objects of a still frame, drawn a piece at a time.
+    struct Pieces {
+        std::unique_ptr<QOpenGLFramebufferObject> buffer;
+        QMatrix4x4 matrix;
+        bool running = false;   ///< For `matrix`. The buffer stays for the next still frame.
+        std::size_t object = 0; ///< In `objectOrder()`.
+        std::size_t piece = 0;  ///< The next to draw, of that object.
+        GLsync fence = nullptr; ///< After the last piece drawn.
+    } m_pieces;
+    QTimer m_pieceTimer;
     bool m_lastMoving = false;
     std::function<Extensions()> m_extensions;
     bool m_sceneStale = true;

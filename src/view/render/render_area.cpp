@@ -363,7 +363,7 @@ bool QvRenderArea::isAnimating() const {
 }
 
 bool QvRenderArea::isCameraMoving() const {
-    return m_navigation->isCameraMoving();
+    return m_navigation->isCameraMoving() || m_pipeline->isDrawingPieces() || m_pipeline->lastFrameMoving();
 }
 
 void QvRenderArea::setSphericalImageMode(const SphericalPoseRender* pose) {

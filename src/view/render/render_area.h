@@ -77,7 +77,8 @@ public:
     void fitToBox(const Eigen::AlignedBox3d& box);
     void animateCameraTo(const WorldPose& pose, bool leaveMode);
     bool isAnimating() const;
-    /// While true, frames may draw large clouds coarsely.
+    /// While true, frames may draw large clouds coarsely: while the camera moves, and once it has stopped, until a
+    /// frame has drawn them whole.
     bool isCameraMoving() const;
     /// Flies into that panorama; with null, back out.
     void setSphericalImageMode(const SphericalPoseRender* pose);

@@ -128,9 +128,10 @@ int litPixels(const QImage& image) {
 
 TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {
     model.setRenderPointSize(1);
-    const auto cloud = gridCloud(320); // 410,881 points, one metre apart.
-    ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
-    showCloud(cloud, 20);
+    const auto cloud = gridCloud(520); // 1,083,681 points, one metre apart.
+    ASSERT_GT(cloud->size(), PointCloudRender::kOnePiecePoints);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    ASSERT_GT(renderer.pieceCount(), 1u);
     const int still = litPixels(view->capture());
 
     press(*view, QPointF(200, 150));
@@ -139,14 +140,19 @@ TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCa
     const int moving = litPixels(view->grabFramebuffer());
     const double kept = double(PointCloudRenderData::kMovingPoints) / double(cloud->size());
     EXPECT_NEAR(moving, kept * still, 0.1 * still);
-    // A pick or a capture in the middle of the drag sees the whole cloud.
-    EXPECT_NEAR(litPixels(view->capture()), still, 0.1 * still);
+    // A pick or a capture in the middle of the drag sees the whole cloud, drawn at once.
+    const QImage whole = view->capture();
+    EXPECT_NEAR(litPixels(whole), still, 0.1 * still);
     EXPECT_TRUE(view->rig().nearestDepth(placeOf({0, 0, 0}).toPoint(), 6));
 
+    // Where the camera stops, the still frame is drawn in pieces between events, to the same pixels.
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     const QImage settled = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(settled, view->capture());
+    view->requestFrame();
+    const QImage atOnce = view->capture();
+    EXPECT_EQ(settled, atOnce);
 }
 
 TEST_F(Renderers, EachColouringFollowsItsScale) {
@@ -261,6 +267,39 @@ TEST_F(Renderers, ATextureShowsEachColourInItsCorner) {
     model.setRenderTexture(true);
     renderer.mesh()->removeTextures();
     EXPECT_EQ(colorAt({-5, 5, 0}), kWhite);
+}
+
+/// The largest difference of red along the middle row of `image`.
+int redSpread(const QImage& image) {
+    int lowest = 255;
+    int highest = 0;
+    for (int x = image.width() / 4; x < 3 * image.width() / 4; ++x) {
+        lowest = std::min(lowest, qRed(image.pixel(x, image.height() / 2)));
+        highest = std::max(highest, qRed(image.pixel(x, image.height() / 2)));
+    }
+    return highest - lowest;
+}
+
+TEST_F(Renderers, WhileTheCameraMovesATexturedMeshDrawsASmallerCopyOfALargeTexture) {
+    // Texels of red and blue in turn, seen from so close that each covers a few pixels: a still frame shows them, a
+    // moving one the smoothed copy of half their number.
+    const int side = 2 * MeshRenderTextureDecoder::kCoarseSide;
+    QImage checks(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+    showMesh(texturedSquare(checks));
+    lookFrom(2);
+    ASSERT_TRUE(waitUntil([&] { return colorAt({0, 0, 0}) != kWhite; }));
+    EXPECT_GT(redSpread(view->capture()), 100);
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer();
+    EXPECT_LT(redSpread(moving), 40);
+    EXPECT_THAT(moving.pixel(200, 150), IsColor(qRgb(127, 0, 127), 10));
+    release(*view, QPointF(215, 150));
 }
 
 TEST(TextureCompression, MakesWholeBlocks) {

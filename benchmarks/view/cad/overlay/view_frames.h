@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QWheelEvent>
 
 namespace bench {
 
@@ -35,6 +36,14 @@ double timedFrame(QOpenGLWidget& view, const Step& step) {
 inline void sendMouse(QWidget& view, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
                       Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, view.mapToGlobal(at.toPoint()), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+    QApplication::processEvents();
+}
+
+/// `delta` in eighths of a degree, as a wheel reports it.
+inline void sendWheel(QWidget& view, const QPointF& at, int delta) {
+    QWheelEvent event(at, view.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &event);
     QApplication::processEvents();
 }

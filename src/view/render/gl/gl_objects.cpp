@@ -128,6 +128,13 @@ void GlTexture::upload(const QImage& image) {
         gl().glTexParameterf(m_target, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 }
 
+void GlTexture::uploadLinear(const QImage& image) {
+    const QImage pixels = prepared(image, maximumSize());
+    startUpload(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, pixels.sizeInBytes());
+    gl().glTexImage2D(m_target, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels.constBits());
+}
+
 void GlTexture::upload(const CompressedImage& image) {
     const GLenum format = image.hasAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
     startUpload(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, image.blocks.size());

@@ -104,6 +104,8 @@ public:
     void uploadScale(const QImage& image, bool discrete = false);
     /// With mipmaps.
     void upload(const QImage& image);
+    /// Without mipmaps, filtered linearly: quick to draw where its pixels are about as large as the screen's.
+    void uploadLinear(const QImage& image);
     void upload(const CompressedImage& image);
 
     void bind(int unit);

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QObject>
 
+#include <cstddef>
+
 class QPainter;
 class QvRenderAreaCamera;
 
@@ -22,6 +24,10 @@ public:
 
     /// With the view's context current, and only while visible.
     virtual void render(const QvRenderAreaCamera&) {}
+    /// A still frame may draw a large object in pieces, so that the window answers events between them: drawn in
+    /// order, with the same camera and into the same framebuffer, the pieces give the pixels that `render` gives.
+    virtual std::size_t pieceCount() { return 1; }
+    virtual void renderPiece(const QvRenderAreaCamera& camera, std::size_t /*piece*/) { render(camera); }
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 

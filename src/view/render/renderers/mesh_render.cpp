@@ -31,12 +31,14 @@ void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
 void MeshRender::dropTextures() {
     m_decoder.reset();
     m_textures.clear();
+    m_coarseTextures.clear();
 }
 
 void MeshRender::updateTextures() {
     if (m_textures.size() != m_mesh->textures().size()) {
         dropTextures();
         m_textures.resize(m_mesh->textures().size());
+        m_coarseTextures.resize(m_mesh->textures().size());
     }
     if (!m_textureEnabled || m_textures.empty())
         return;
@@ -45,8 +47,10 @@ void MeshRender::updateTextures() {
             *m_mesh, m_textureCompression && GlTexture::supportsCompression(), GlTexture::maximumSize());
         connect(m_decoder.get(), &MeshRenderTextureDecoder::decoded, this, &MeshRender::requestUpdate);
     }
-    for (const auto& result : m_decoder->takeResults())
+    for (const auto& result : m_decoder->takeResults()) {
         std::visit([&](const auto& pixels) { m_textures[result.index].upload(pixels); }, result.pixels);
+        m_coarseTextures[result.index].uploadLinear(result.coarse);
+    }
 }
 
 void MeshRender::uploadBuffers() {
@@ -102,11 +106,13 @@ void MeshRender::drawFaces(ShaderPass& pass) {
         pass.set("texture_enabled", false);
         pass.drawTriangles(m_indices, m_triangleCount);
     }
+    const bool moving = ShaderPass::isMovingFrame();
     for (std::size_t index = 0, first = 0; index < m_textures.size(); first += m_trianglesPerTexture[index++]) {
-        const bool textured = m_textureEnabled && m_textures[index].exists();
+        GlTexture& texture = moving && m_coarseTextures[index].exists() ? m_coarseTextures[index] : m_textures[index];
+        const bool textured = m_textureEnabled && texture.exists();
         pass.set("texture_enabled", textured);
         if (textured)
-            m_textures[index].bind(kImageUnit);
+            texture.bind(kImageUnit);
         pass.drawArrays(GL_TRIANGLES, 3 * first, 3 * m_trianglesPerTexture[index]);
     }
 }

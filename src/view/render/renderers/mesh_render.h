@@ -6,7 +6,9 @@
 
 class MeshRenderTextureDecoder;
 
-/// Triangles whose texture is still being decoded show the colours of their vertices.
+/// Triangles whose texture is still being decoded show the colours of their vertices. While the camera moves, frames
+/// draw each texture from a copy of at most `MeshRenderTextureDecoder::kCoarseSide` pixels a side, without mipmaps: a
+/// software renderer takes far longer to filter a large texture.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
@@ -55,5 +57,6 @@ private:
     std::vector<std::size_t> m_trianglesPerTexture;
 
     std::vector<GlTexture> m_textures;
+    std::vector<GlTexture> m_coarseTextures;
     std::unique_ptr<MeshRenderTextureDecoder> m_decoder;
 };

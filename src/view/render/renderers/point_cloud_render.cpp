@@ -62,6 +62,22 @@ const MorvaneCloud::Ptr& PointCloudRender::cloud() const {
 void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
     const bool moving = ShaderPass::isMovingFrame() && m_data->hasMovingLevel();
+    prepare(pass, moving);
+    m_data->draw(pass, moving);
+}
+
+std::size_t PointCloudRender::pieceCount() {
+    const std::size_t count = m_data->visibleCount();
+    return count <= kOnePiecePoints ? 1 : (count + kPiecePoints - 1) / kPiecePoints;
+}
+
+void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
+    ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
+    prepare(pass, false);
+    m_data->drawPart(pass, piece * kPiecePoints, (piece + 1) * kPiecePoints);
+}
+
+void PointCloudRender::prepare(ShaderPass& pass, bool moving) {
     m_data->attachTo(pass, moving);
     const HeightmapType type = heightmapType();
     if (type != HeightmapType::None && type != HeightmapType::Height) {
@@ -78,7 +94,6 @@ void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     pass.set("color_based_selection_tolerance", m_colorSelectionTolerance);
     pass.set("color_based_selection_reference_color", m_colorSelectionReference);
     pass.setPointSize(m_pointSize);
-    m_data->draw(pass, moving);
 }
 
 void PointCloudRender::uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn) {

@@ -13,6 +13,9 @@ public:
     const std::shared_ptr<MorvaneCloud>& cloud() const;
 
     void render(const QvRenderAreaCamera& camera) override;
+    /// Pieces of `kPiecePoints`, where there are more than `kOnePiecePoints`.
+    std::size_t pieceCount() override;
+    void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     /// Of the drawn points of visible classes.
     Eigen::AlignedBox3d boundingBox() const override;
 
@@ -40,7 +43,15 @@ public:
     /// Counted from 0, as in the points; 0 without return data.
     int lastReturnIndex() const;
 
+    /// Of a piece of a still frame: about what a moving frame draws.
+    static constexpr std::size_t kPiecePoints = PointCloudRenderData::kMovingPoints;
+    /// A cloud of up to this many drawn points has one piece: its still frame is quick enough at once, and in pieces
+    /// would come later.
+    static constexpr std::size_t kOnePiecePoints = 1'000'000;
+
 private:
+    /// Uploads what has changed, and sets up `pass` for the still or the moving thinning.
+    void prepare(ShaderPass& pass, bool moving);
     void uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn);
 
     std::shared_ptr<PointCloudRenderData> m_data;

@@ -179,3 +179,22 @@ void PointCloudRenderData::draw(ShaderPass& pass, bool moving) {
     for (const auto& [first, last] : visibleRanges(levelFor(moving)))
         pass.drawArrays(GL_POINTS, first, last - first);
 }
+
+std::size_t PointCloudRenderData::visibleCount() {
+    std::size_t count = 0;
+    for (const auto& [first, last] : visibleRanges())
+        count += last - first;
+    return count;
+}
+
+void PointCloudRenderData::drawPart(ShaderPass& pass, std::size_t first, std::size_t last) {
+    std::size_t skipped = 0; // Of the visible points before the range in hand.
+    for (const Range& range : visibleRanges()) {
+        const std::size_t size = range.last - range.first;
+        const std::size_t from = std::max(first, skipped);
+        const std::size_t to = std::min(last, skipped + size);
+        if (from < to)
+            pass.drawArrays(GL_POINTS, range.first + (from - skipped), to - from);
+        skipped += size;
+    }
+}

@@ -49,6 +49,11 @@ public:
     void attachTo(ShaderPass& pass, bool moving = false);
     void draw(ShaderPass& pass, bool moving = false);
 
+    /// The points that a still frame draws, those of visible classes, in the order in which `draw` draws them.
+    std::size_t visibleCount();
+    /// Draws those from `first` to `last` (not included) of that order, as `draw` would draw them.
+    void drawPart(ShaderPass& pass, std::size_t first, std::size_t last);
+
 Q_SIGNALS:
     /// Other points are drawn now, or they have moved.
     void pointsChanged();

@@ -72,8 +72,15 @@ private:
 
     void decode(std::size_t index, const AbstractImageContainer& container, bool compress, int maximumSize) {
         const QImage image = GlTexture::prepared(container.toImage(), maximumSize).mirrored();
-        if (!image.isNull())
-            deliver(compress ? Result{index, compressImage(image, container.hasAlpha())} : Result{index, image});
+        if (image.isNull())
+            return;
+        const bool small = std::max(image.width(), image.height()) <= kCoarseSide;
+        const QImage coarse =
+            small ? image : image.scaled(kCoarseSide, kCoarseSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (compress)
+            deliver({index, compressImage(image, container.hasAlpha()), coarse});
+        else
+            deliver({index, image, coarse});
     }
 
     void deliver(Result result) {

@@ -19,11 +19,14 @@ class MeshRenderTextureDecoder : public QObject {
     Q_OBJECT
 
 public:
-    /// Upside down, as texture coordinates count from the bottom.
+    /// Upside down, as texture coordinates count from the bottom. `coarse` is at most `kCoarseSide` pixels on a side,
+    /// for the frames drawn while the camera moves.
     struct Result {
         std::size_t index;
         std::variant<QImage, CompressedImage> pixels;
+        QImage coarse;
     };
+    static constexpr int kCoarseSide = 1024;
 
     MeshRenderTextureDecoder(const MorvaneMesh& mesh, bool compress, int maximumSize);
     ~MeshRenderTextureDecoder() override;
