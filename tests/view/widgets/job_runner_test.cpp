@@ -173,6 +173,46 @@ TEST(JobRunner, OneDialogAJobLiesOverTheWindowAndKeepsItsShape) {
     EXPECT_TRUE(visibleProgressDialogs().empty());
 }
 
+// What follows a failed job, as the autosave of what it had made, waits for its error to be answered: the window never
+// shows the error and another job's progress at once.
+TEST(JobRunner, AJobAfterAnErrorWaitsUntilTheErrorIsAnswered) {
+    QWidget window;
+    window.setGeometry(120, 90, 1400, 900);
+    show(window);
+    EXPECT_FALSE(runTaskWithProgress(
+        false, [](auto) { throw std::runtime_error("No room"); }, &window));
+    const std::vector<MorProgressDialog*> errors = visibleProgressDialogs();
+    ASSERT_EQ(errors.size(), 1u);
+    const QPointer<MorProgressDialog> error = errors[0];
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            EXPECT_EQ(visibleProgressDialogs(), std::vector<MorProgressDialog*>{error});
+            screenshot(*error, "progress_error_before_the_next_job");
+            answered = true;
+            clickButton(*error, "Close");
+        },
+        Qt::QueuedConnection);
+    waitUntilErrorsAnswered();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(waitUntil([&] { return error.isNull(); }));
+
+    std::atomic<bool> looked = false;
+    const auto saving = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
+        looked = true;
+    });
+    const auto save = [&](MorOutStream*) {
+        while (!looked)
+            QThread::msleep(1);
+        return 1;
+    };
+    EXPECT_EQ(runWithProgress(false, save, &window), 1);
+    // With no error on show it returns at once.
+    waitUntilErrorsAnswered();
+}
+
 TEST(JobRunner, AJobOutlivesItsPausedDialog) {
     auto parent = std::make_unique<QWidget>();
     std::atomic<bool> paused = false;
