@@ -100,6 +100,7 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     ASSERT_TRUE(firstShown.frame);
     const QRect place(view.mapToGlobal(QPoint(0, 2 * bar)), QSize(dock.width(), view.height() - 3 * bar));
     EXPECT_EQ(firstShown.frame->topLeft(), place.topLeft());
+    EXPECT_EQ(firstShown.frame->size(), place.size()) << "it would change its shape right after it showed";
     EXPECT_TRUE(place.contains(*firstShown.client)) << firstShown.client->x() << ", " << firstShown.client->y();
     ASSERT_TRUE(waitUntil([&] { return dock.frameGeometry().top() == view.mapToGlobal(QPoint()).y() + 2 * bar; }));
     EXPECT_EQ(dock.frameGeometry().height(), view.height() - 3 * bar);

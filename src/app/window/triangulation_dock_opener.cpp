@@ -63,16 +63,15 @@ void TriangulationDockOpener::createDock() {
 }
 
 /// Floating over the left edge of the 3D view, below its toolbar; the outer frame, not the client area, covers the
-/// place. The dock is put there before it first shows, with its frame's corner at the place's and its frame taken as
-/// deep as the main window's, so that it never shows at the screen's corner; once the window system has framed it,
-/// its client area is fitted to the frame that it really has.
+/// place. The dock is put there before it first shows, so that it never shows at the screen's corner: on X11 a
+/// floating dock draws its own title and has no other frame, and where the window system frames it, the client area
+/// is fitted to that frame once it is known.
 void TriangulationDockOpener::placeDock() {
     const int toolbarHeight = m_renderArea ? m_renderArea->mainToolbarHeight() : 0;
     m_dock->setFloating(true);
     const QRect target(m_renderPage.mapToGlobal(QPoint(0, 2 * toolbarHeight)),
                        QSize(m_dock->width(), m_renderPage.height() - 3 * toolbarHeight));
-    const int frameDepth = m_window.frameGeometry().height() - m_window.geometry().height();
-    m_dock->resize(target.width(), target.height() - frameDepth);
+    m_dock->resize(target.size());
     m_dock->move(target.topLeft());
     QMetaObject::invokeMethod(
         m_dock,
