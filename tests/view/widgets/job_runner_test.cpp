@@ -145,32 +145,43 @@ TEST(JobRunner, OneDialogAJobLiesOverTheWindowAndKeepsItsShape) {
     QWidget window;
     window.setGeometry(120, 90, 1400, 900);
     show(window);
-    std::atomic<bool> looked = false, checked = false;
-    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
-        const QRect shown = dialog.frameGeometry();
-        looked = true;
-        EXPECT_TRUE(waitUntil(
-            [&] { return find<QProgressBar>(dialog).value() == 50'000 && dialog.windowTitle() == "Georeferencing"; }));
-        processEvents();
-        EXPECT_EQ(placeOf(dialog.frameGeometry()), placeOf(shown));
-        EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << placeOf(dialog.frameGeometry());
-        EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
-        screenshot(dialog, "progress_of_a_job");
-        checked = true;
-    });
-    const auto georeference = [&](MorOutStream* stream) {
-        while (!looked)
-            QThread::msleep(1);
-        const auto stepper = stream->begin("Georeferencing").toStepper(2);
-        Q_EMIT stream->streamOut("Extracting the features of 18 photographs");
-        stepper->advance();
-        stepper->report();
-        while (!checked)
-            QThread::msleep(1);
-        return true;
+    // A message of a line, and one that a long translation wraps over three.
+    const QString messages[] = {
+        "Extracting the features of 18 photographs",
+        "Merkmale von 18 Fotografien werden extrahiert, die Kameras werden ausgerichtet und die Passpunkte werden "
+        "in den Bildern gesucht, bevor die Bündelblockausgleichung beginnt",
     };
-    EXPECT_EQ(runWithProgress(false, georeference, &window), true);
-    EXPECT_TRUE(visibleProgressDialogs().empty());
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.toStdString());
+        std::atomic<bool> looked = false, checked = false;
+        const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+            const QRect shown = dialog.frameGeometry();
+            looked = true;
+            EXPECT_TRUE(waitUntil([&] {
+                return find<QProgressBar>(dialog).value() == 50'000 && dialog.windowTitle() == "Georeferencing" &&
+                       dialog.message() == message;
+            }));
+            processEvents();
+            EXPECT_EQ(placeOf(dialog.frameGeometry()), placeOf(shown));
+            EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << placeOf(dialog.frameGeometry());
+            EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
+            screenshot(dialog, message.size() < 50 ? "progress_of_a_job" : "progress_of_a_job_long_message");
+            checked = true;
+        });
+        const auto georeference = [&](MorOutStream* stream) {
+            while (!looked)
+                QThread::msleep(1);
+            const auto stepper = stream->begin("Georeferencing").toStepper(2);
+            Q_EMIT stream->streamOut(message);
+            stepper->advance();
+            stepper->report();
+            while (!checked)
+                QThread::msleep(1);
+            return true;
+        };
+        EXPECT_EQ(runWithProgress(false, georeference, &window), true);
+        EXPECT_TRUE(visibleProgressDialogs().empty());
+    }
 }
 
 // What follows a failed job, as the autosave of what it had made, waits for its error to be answered: the window never
