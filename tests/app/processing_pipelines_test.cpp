@@ -17,10 +17,14 @@
 #include "view/popups/processing/surface_reconstruction_widget.h"
 #include "view/tabs/images/images_tab.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace support;
 
@@ -85,6 +89,52 @@ TEST_F(ProcessingPipelines, TheOneStepReconstructionIsTheEngines) {
     EXPECT_EQ(digestOf(*project().meshes()[0]), digestOf(*mesh));
     EXPECT_FALSE(mesh->textures().empty());
     EXPECT_EQ(digestOf(*project().dofs()[0]), digestOf(*orthophoto));
+}
+
+/// Stopped after its cloud, the reconstruction keeps the cloud in the autosave, whose progress shows only once the
+/// stop's message has been answered: never beside it.
+TEST_F(ProcessingPipelines, TheAutosaveOfAStoppedReconstructionWaitsForItsMessage) {
+    const QString site = folder.filePath("site.qvx");
+    {
+        const auto saveTo = expectFileDialog({site});
+        triggerAction(*window, "Save as...");
+    }
+    ASSERT_EQ(project().filePath(), site);
+    const auto progressOnShow = [] {
+        std::vector<MorProgressDialog*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<MorProgressDialog*>(widget); dialog && dialog->isVisible())
+                shown.push_back(dialog);
+        return shown;
+    };
+    // The user reads the message for a while, and then closes it.
+    std::size_t mostBesideTheMessage = 0;
+    QString message;
+    int ticksOnShow = 0;
+    QTimer reader;
+    reader.setInterval(5);
+    reader.callOnTimeout([&] {
+        const std::vector<MorProgressDialog*> shown = progressOnShow();
+        if (std::ranges::none_of(shown, &MorProgressDialog::isFinished))
+            return;
+        mostBesideTheMessage = std::max(mostBesideTheMessage, shown.size() - 1);
+        if (++ticksOnShow == 40)
+            message = takeJobError();
+    });
+    reader.start();
+    const auto stopAfterTheCloud = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        EXPECT_TRUE(waitUntil([&] { return project().pointClouds().size() == 1; }, std::chrono::minutes(10)));
+        const auto confirm = expectMessage("really want to stop", QMessageBox::Yes);
+        clickButton(dialog, "Stop");
+    });
+    const auto options = answerWith<ReconstructionOptions>("OK");
+    clickOn(findButton(imagesTab(), "Reconstruction"));
+    reader.stop();
+    EXPECT_EQ(message, "An error has occurred: Process stopped by user");
+    EXPECT_EQ(mostBesideTheMessage, 0u) << "another progress beside the message";
+    const QString autosaved = folder.filePath("autosave.qvx");
+    ASSERT_TRUE(QFile::exists(autosaved));
+    EXPECT_EQ(MorvaneProject::load(autosaved)->pointClouds().size(), 1u);
 }
 
 /// From the cloud of a reconstruction without a mesh: the surface model, its orthophoto and the mesh of the cloud.

@@ -14,12 +14,15 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+
+#include <optional>
 
 using namespace support;
 
@@ -32,6 +35,25 @@ std::vector<QvViewObservationRenderArea*> viewsOf(const QvCadItemTriangulationDo
         [&views](QvViewObservationRenderArea& view) { views.push_back(&view); });
     return views;
 }
+
+/// The frame and client area that the first image triangulation dock to show had when it showed.
+class FirstShownDock : public QObject {
+public:
+    FirstShownDock() { qApp->installEventFilter(this); }
+
+    std::optional<QRect> frame;
+    std::optional<QRect> client;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !client)
+            if (auto* dock = qobject_cast<QvCadItemTriangulationDockWidget*>(watched); dock && dock->isWindow()) {
+                frame = dock->frameGeometry();
+                client = dock->geometry();
+            }
+        return false;
+    }
+};
 
 class TriangulationDockInTheWindow : public WindowFixture {
 protected:
@@ -66,6 +88,7 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     EXPECT_FALSE(opener().dock());
     settle(*window->renderArea());
 
+    const FirstShownDock firstShown;
     cad::Points(controller().session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
     QvCadItemTriangulationDockWidget& dock = *opener().dock();
@@ -74,6 +97,12 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     QvRenderArea& view = *window->renderArea();
     const int bar = view.mainToolbarHeight();
     ASSERT_GT(bar, 0);
+    // It shows in its place from its first frame, not at the screen's corner over the menus, to move there later.
+    ASSERT_TRUE(firstShown.frame);
+    const QRect place(view.mapToGlobal(QPoint(0, 2 * bar)), QSize(dock.width(), view.height() - 3 * bar));
+    EXPECT_EQ(firstShown.frame->topLeft(), place.topLeft());
+    EXPECT_EQ(firstShown.frame->size(), place.size()) << "it would change its shape right after it showed";
+    EXPECT_TRUE(place.contains(*firstShown.client)) << firstShown.client->x() << ", " << firstShown.client->y();
     ASSERT_TRUE(waitUntil([&] { return dock.frameGeometry().top() == view.mapToGlobal(QPoint()).y() + 2 * bar; }));
     EXPECT_EQ(dock.frameGeometry().height(), view.height() - 3 * bar);
     EXPECT_EQ(dock.frameGeometry().left(), view.mapToGlobal(QPoint()).x());

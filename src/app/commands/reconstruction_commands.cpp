@@ -7,6 +7,7 @@
 #include "io/result_copies.h"
 #include "project/project.h"
 #include "view/popups/processing/reconstruction_options.h"
+#include "view/widgets/jobs/job_runner.h"
 
 namespace {
 
@@ -89,8 +90,12 @@ bool ReconstructionCommands::reconstruct(const ReconstructionPlan& plan) {
         reconstructFromImages(project->imageSet(), plan, results,
                               stream->begin(ImagesTabTexts::tr("running_reconstruction")));
     });
-    if (added)
+    if (added) {
+        // The autosave's progress would show beside the error or the stop that ended the job.
+        if (!done)
+            waitUntilErrorsAnswered();
         host().autosave();
+    }
     host().refreshCommands();
     return done;
 }

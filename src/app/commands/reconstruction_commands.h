@@ -7,7 +7,8 @@ struct ReconstructionPlan;
 
 /// The one-step reconstruction of the images tab: a dense cloud, a mesh and a true orthophoto in one job
 /// (`reconstructFromImages`), whose results are added as each is made, with copies of the cloud and the mesh in the
-/// results folder; the project is autosaved when anything was added, even by a job that then failed or was stopped.
+/// results folder; the project is autosaved when anything was added, even by a job that then failed or was stopped,
+/// once its message has been answered.
 /// Without an enabled device only a dense cloud is made, on the host, as the dense reconstruction command makes it.
 class ReconstructionCommands : public CommandGroup {
 public:

@@ -63,12 +63,16 @@ void TriangulationDockOpener::createDock() {
 }
 
 /// Floating over the left edge of the 3D view, below its toolbar; the outer frame, not the client area, covers the
-/// place, which is known only once the window system has framed the dock.
+/// place. The dock is put there before it first shows, so that it never shows at the screen's corner: on X11 a
+/// floating dock draws its own title and has no other frame, and where the window system frames it, the client area
+/// is fitted to that frame once it is known.
 void TriangulationDockOpener::placeDock() {
     const int toolbarHeight = m_renderArea ? m_renderArea->mainToolbarHeight() : 0;
     m_dock->setFloating(true);
     const QRect target(m_renderPage.mapToGlobal(QPoint(0, 2 * toolbarHeight)),
                        QSize(m_dock->width(), m_renderPage.height() - 3 * toolbarHeight));
+    m_dock->resize(target.size());
+    m_dock->move(target.topLeft());
     QMetaObject::invokeMethod(
         m_dock,
         [dock = m_dock, target] {

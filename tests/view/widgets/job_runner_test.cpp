@@ -145,32 +145,82 @@ TEST(JobRunner, OneDialogAJobLiesOverTheWindowAndKeepsItsShape) {
     QWidget window;
     window.setGeometry(120, 90, 1400, 900);
     show(window);
-    std::atomic<bool> looked = false, checked = false;
-    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
-        const QRect shown = dialog.frameGeometry();
-        looked = true;
-        EXPECT_TRUE(waitUntil(
-            [&] { return find<QProgressBar>(dialog).value() == 50'000 && dialog.windowTitle() == "Georeferencing"; }));
-        processEvents();
-        EXPECT_EQ(placeOf(dialog.frameGeometry()), placeOf(shown));
-        EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << placeOf(dialog.frameGeometry());
+    // A message of a line, and one that a long translation wraps over two or three.
+    const QString messages[] = {
+        "Extracting the features of 18 photographs",
+        "Merkmale von 18 Fotografien werden extrahiert, und die Passpunkte werden gesucht",
+    };
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.toStdString());
+        std::atomic<bool> looked = false, checked = false;
+        const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+            const QRect shown = dialog.frameGeometry();
+            looked = true;
+            EXPECT_TRUE(waitUntil([&] {
+                return find<QProgressBar>(dialog).value() == 50'000 && dialog.windowTitle() == "Georeferencing" &&
+                       dialog.message() == message;
+            }));
+            processEvents();
+            EXPECT_EQ(placeOf(dialog.frameGeometry()), placeOf(shown));
+            EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << placeOf(dialog.frameGeometry());
+            EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
+            screenshot(dialog, message.size() < 50 ? "progress_of_a_job" : "progress_of_a_job_long_message");
+            checked = true;
+        });
+        const auto georeference = [&](MorOutStream* stream) {
+            while (!looked)
+                QThread::msleep(1);
+            const auto stepper = stream->begin("Georeferencing").toStepper(2);
+            Q_EMIT stream->streamOut(message);
+            stepper->advance();
+            stepper->report();
+            while (!checked)
+                QThread::msleep(1);
+            return true;
+        };
+        EXPECT_EQ(runWithProgress(false, georeference, &window), true);
+        EXPECT_TRUE(visibleProgressDialogs().empty());
+    }
+}
+
+// What follows a failed job, as the autosave of what it had made, waits for its error to be answered: the window never
+// shows the error and another job's progress at once.
+TEST(JobRunner, AJobAfterAnErrorWaitsUntilTheErrorIsAnswered) {
+    QWidget window;
+    window.setGeometry(120, 90, 1400, 900);
+    show(window);
+    EXPECT_FALSE(runTaskWithProgress(
+        false, [](auto) { throw std::runtime_error("No room"); }, &window));
+    const std::vector<MorProgressDialog*> errors = visibleProgressDialogs();
+    ASSERT_EQ(errors.size(), 1u);
+    const QPointer<MorProgressDialog> error = errors[0];
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            EXPECT_EQ(visibleProgressDialogs(), std::vector<MorProgressDialog*>{error});
+            screenshot(*error, "progress_error_before_the_next_job");
+            answered = true;
+            clickButton(*error, "Close");
+        },
+        Qt::QueuedConnection);
+    waitUntilErrorsAnswered();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(waitUntil([&] { return error.isNull(); }));
+
+    std::atomic<bool> looked = false;
+    const auto saving = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
         EXPECT_EQ(visibleProgressDialogs(), std::vector{&dialog});
-        screenshot(dialog, "progress_of_a_job");
-        checked = true;
+        looked = true;
     });
-    const auto georeference = [&](MorOutStream* stream) {
+    const auto save = [&](MorOutStream*) {
         while (!looked)
             QThread::msleep(1);
-        const auto stepper = stream->begin("Georeferencing").toStepper(2);
-        Q_EMIT stream->streamOut("Extracting the features of 18 photographs");
-        stepper->advance();
-        stepper->report();
-        while (!checked)
-            QThread::msleep(1);
-        return true;
+        return 1;
     };
-    EXPECT_EQ(runWithProgress(false, georeference, &window), true);
-    EXPECT_TRUE(visibleProgressDialogs().empty());
+    EXPECT_EQ(runWithProgress(false, save, &window), 1);
+    // With no error on show it returns at once.
+    waitUntilErrorsAnswered();
 }
 
 TEST(JobRunner, AJobOutlivesItsPausedDialog) {

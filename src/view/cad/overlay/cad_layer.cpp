@@ -183,15 +183,20 @@ void QvCadLayer::clearHoveredPoint() {
 
 void QvCadLayer::forgetPointedPlace() {
     clearHoveredPoint();
-    if (!m_infoBox.infoData())
-        return;
+    m_pointerInView = false;
     m_infoBox.setInfoData({});
     Q_EMIT requestLiveUpdate();
 }
 
 bool QvCadLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view && event->type() == QEvent::Leave)
+    if (watched != m_view)
+        return false;
+    if (event->type() == QEvent::Leave)
         forgetPointedPlace();
+    else if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !m_pointerInView) {
+        m_pointerInView = true;
+        Q_EMIT requestLiveUpdate();
+    }
     return false;
 }
 
@@ -521,6 +526,7 @@ CadOverlayState QvCadLayer::overlayState() const {
     state.measurementModes = effectiveSnapModes(*m_measurement);
     state.picker = m_cloud->hoveredPoint();
     state.pointer = m_view->lastMousePos();
+    state.pointerInView = m_pointerInView;
     return state;
 }
 

@@ -105,7 +105,8 @@ private:
     void followHoveredPoints();
     void showHoveredPoint(const RenderUtility::SimplePoint& point, const Origin& origin);
     void clearHoveredPoint();
-    /// The info box and the status bar's coordinates tell of the place under the pointer: they go when it leaves.
+    /// The info box, the hover's marker and the status bar's coordinates tell of the place under the pointer: they go
+    /// when it leaves, and the marker comes back when it moves over the view again.
     void forgetPointedPlace();
     void selectInArea(bool append);
     void addCloud(PointCloudRender* renderer);
@@ -180,6 +181,7 @@ private:
     InfoBoxRender m_infoBox;
     std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;
+    bool m_pointerInView = true;
     QPointer<QStatusBar> m_statusBar;
     QPointer<QvViewerToolbar> m_inputToolbar;
     QPointer<CADInputWidget> m_input;

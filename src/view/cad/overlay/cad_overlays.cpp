@@ -345,7 +345,7 @@ void paintCadHoverOverlay(const CadOverlayPainter& p, const CadOverlayState& sta
     const PainterWrapper guard(p.painter());
     const cad::Controller* controller = state.controller;
     const Hovered::Base* item = controller ? controller->hoveredItem().get() : nullptr;
-    if (!(item && item->isCurrent)) {
+    if (state.pointerInView && !(item && item->isCurrent)) {
         const PerpendicularContext context = perpendicularContext(controller);
         const std::optional<Eigen::Vector3d> plane = planePointOf(controller);
         const VertexItemView current = vertexItemOf(controller);

@@ -23,6 +23,8 @@ struct CadOverlayState {
     std::vector<int> measurementModes;
     CloudPickerSnapper::State picker;
     QPoint pointer;
+    /// Off once the pointer has left the view: a hover's marker tells of the place under the pointer.
+    bool pointerInView = true;
 };
 
 /// The modes that an aggregator snaps by: its chosen modes when it snaps by modes only, else the default ones while
@@ -31,7 +33,8 @@ std::vector<int> effectiveSnapModes(const AbstractSnapperAggregator& aggregator)
 
 /// The current item, the selection (displaced by a move in progress) and a hover on the current item's own element.
 void paintCadCurrentOverlay(const CadOverlayPainter& painter, const CadOverlayState& state);
-/// Every other hover, the plane guide of the current vertex, the picker's disc and the tracking positions.
+/// Every other hover, the plane guide of the current vertex, the picker's disc and the tracking positions; of these,
+/// only the tracking positions while the pointer is outside the view.
 void paintCadHoverOverlay(const CadOverlayPainter& painter, const CadOverlayState& state);
 
 /// The lines of measurements in their colours, with arrowheads at the ends of their segments (or a dot at the start of

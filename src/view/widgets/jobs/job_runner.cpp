@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QtConcurrentRun>
 
+#include <vector>
+
 namespace {
 
 /// The one exception that leaves a job's thread. Its message is ready to be shown.
@@ -27,6 +29,12 @@ private:
 };
 
 int runningJobs = 0;
+
+/// The dialogs that runners left with an error to show; those closed since are dropped when next looked at.
+std::vector<QPointer<MorProgressDialog>>& errorsOnShow() {
+    static std::vector<QPointer<MorProgressDialog>> dialogs;
+    return dialogs;
+}
 
 /// The dialog and the stream of one run. The stream is not the dialog's child, so it outlives the job even when the
 /// dialog is deleted with its parent. The dialog goes with the run, unless it has an error to show.
@@ -68,6 +76,7 @@ public:
         if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
             dialog->onFinished();
             dialog->showError(text);
+            errorsOnShow().emplace_back(dialog);
         }
     }
 
@@ -101,6 +110,16 @@ void showRequestProgress(MorOutStream& stream, qint64 step, qint64 total) {
 
 bool isJobRunning() {
     return runningJobs > 0;
+}
+
+void waitUntilErrorsAnswered() {
+    const auto anyOnShow = [] {
+        std::erase_if(errorsOnShow(),
+                      [](const QPointer<MorProgressDialog>& dialog) { return !dialog || !dialog->isVisible(); });
+        return !errorsOnShow().empty();
+    };
+    while (anyOnShow())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent) {

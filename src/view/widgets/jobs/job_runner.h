@@ -19,6 +19,10 @@ class QWidget;
 /// Whether a runner below is waiting for its job, on the GUI thread.
 bool isJobRunning();
 
+/// Handles events until every error or stop that a runner left on show has been answered, so that what comes next, as
+/// the autosave of what a failed job had already made, does not open a window beside it.
+void waitUntilErrorsAnswered();
+
 /// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped.
 bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent);
 

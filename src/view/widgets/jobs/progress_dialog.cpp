@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBarSteps = 100'000;
 constexpr int kMinimumWidth = 450;
+/// The lines that the message has room for from the start: a long translation of a job's first message fits them.
+constexpr int kMessageLines = 3;
 constexpr std::chrono::seconds kRefreshInterval(1);
 
 int wholePercent(double progress) {
@@ -39,13 +41,16 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_message->setWordWrap(true);
     m_message->setOpenExternalLinks(true);
     m_times->setWordWrap(true);
-    // The dialog keeps its size when the job's progress shows: a window manager that has not placed the new window
-    // yet may take a change of its size for a wish for the screen's top-left corner.
+    // The dialog keeps its size when the job's progress and its first messages show: a window manager that has not
+    // placed the new window yet may take a change of its size for a wish for the screen's top-left corner.
     QSizePolicy keepsItsRow = m_times->sizePolicy();
     keepsItsRow.setRetainSizeWhenHidden(true);
     m_times->setSizePolicy(keepsItsRow);
     m_times->setText(tr("n_a"));
     m_times->hide();
+    const QString lines = QStringLiteral("M\n").repeated(kMessageLines - 1) + QStringLiteral("M");
+    m_message->setMinimumHeight(m_message->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, lines).height());
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);
 

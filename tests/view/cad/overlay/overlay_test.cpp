@@ -613,8 +613,9 @@ TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt
     }
 }
 
-// Over the panel beside the view, as after a click there, neither the box nor the status bar tells of a place.
-TEST_F(LinesOnAGrid, TheInfoBoxAndTheCoordinatesGoWhenThePointerLeavesTheView) {
+// Over the panel beside the view, as after a click there, neither the box, nor the hovered point's marker, nor the
+// status bar tells of a place. The marker comes back with the pointer.
+TEST_F(LinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesTheView) {
     using support::moveMouse, support::waitUntil;
     QStatusBar statusBar;
     layer->setStatusBar(&statusBar);
@@ -623,12 +624,24 @@ TEST_F(LinesOnAGrid, TheInfoBoxAndTheCoordinatesGoWhenThePointerLeavesTheView) {
     QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
                      [&](std::shared_ptr<InfoData::AbstractData> info) { shown = std::move(info); });
     const Eigen::Vector3d hovered(3, 4, 0);
-    int wiggle = 0;
+    const QPoint marker = (placeOf(hovered) * view->devicePixelRatioF()).toPoint();
+    moveMouse(*view, placeOf({16, 16, 0}));
     ASSERT_TRUE(waitUntil([&] {
         view->requestFrame();
-        moveMouse(*view, placeOf(hovered) + QPointF(0.2 * (wiggle++ % 2), 0));
-        return shown && (shown->absolute() - support::kSite - hovered).norm() < 1e-4;
+        return layer->cloudAggregator().point.isReady() && !controller->hoveredItem();
     }));
+    const QImage plain = view->capture();
+    int wiggle = 0;
+    const auto hover = [&] {
+        return waitUntil([&] {
+            view->requestFrame();
+            moveMouse(*view, placeOf(hovered) + QPointF(0.2 * (wiggle++ % 2), 0));
+            return shown && (shown->absolute() - support::kSite - hovered).norm() < 1e-4;
+        });
+    };
+    ASSERT_TRUE(hover());
+    ASSERT_TRUE(waitUntil([&] { return changedAround(plain, view->capture(), marker, 6) > 0; }))
+        << "the marker of the hovered point";
     // Inside the box's white margin, clear of its text.
     const QPoint margin = ((placeOf(hovered) + QPointF(14, 14)) * view->devicePixelRatioF()).toPoint();
     const auto boxPainted = [&] { return view->capture().pixel(margin) == qRgb(255, 255, 255); };
@@ -637,5 +650,9 @@ TEST_F(LinesOnAGrid, TheInfoBoxAndTheCoordinatesGoWhenThePointerLeavesTheView) {
     EXPECT_FALSE(statusBar.currentMessage().isEmpty());
     support::leave(*view);
     EXPECT_TRUE(waitUntil([&] { return !boxPainted(); })) << "the box is still painted";
+    EXPECT_EQ(changedAround(plain, view->capture(), marker, 6), 0) << "the marker is still painted";
     EXPECT_TRUE(statusBar.currentMessage().isEmpty()) << statusBar.currentMessage().toStdString();
+    ASSERT_TRUE(hover());
+    EXPECT_TRUE(waitUntil([&] { return changedAround(plain, view->capture(), marker, 6) > 0; }))
+        << "the marker is not back with the pointer";
 }
