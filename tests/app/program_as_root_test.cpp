@@ -16,6 +16,13 @@ namespace {
 /// The name under which the program keeps its settings.
 constexpr char kOrganization[] = "Kelmara srl";
 
+QString xdotool(const QString& display, QStringList arguments) {
+    arguments.prepend("xdotool");
+    arguments.prepend("DISPLAY=" + display);
+    const ToolResult result = runTool("env", arguments);
+    return result.exitCode == 0 ? result.output.trimmed() : QString();
+}
+
 /// A display of the program's own, so that the windows that other tests open and close on the shared one meanwhile do
 /// not disturb xdotool's searches. Xvfb chooses a free number and says which.
 class OwnDisplay {
@@ -25,7 +32,11 @@ public:
         const bool said = m_server.waitForStarted() &&
                           waitUntil([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
                                     std::chrono::seconds(60));
-        if (const QByteArray number = m_server.readLine().trimmed(); said && !number.isEmpty())
+        const QByteArray number = m_server.readLine().trimmed();
+        // Xvfb says its number once it listens, which on a busy machine can be well before it answers a client.
+        if (said && !number.isEmpty() &&
+            waitUntil([&] { return !xdotool(':' + QString::fromLatin1(number), {"getdisplaygeometry"}).isEmpty(); },
+                      std::chrono::seconds(60)))
             m_name = ':' + QString::fromLatin1(number);
     }
     ~OwnDisplay() {
@@ -33,20 +44,13 @@ public:
         m_server.waitForFinished();
     }
 
-    /// Empty when the server did not start.
+    /// Empty when the server did not start or does not answer.
     const QString& name() const { return m_name; }
 
 private:
     QProcess m_server;
     QString m_name;
 };
-
-QString xdotool(const QString& display, QStringList arguments) {
-    arguments.prepend("xdotool");
-    arguments.prepend("DISPLAY=" + display);
-    const ToolResult result = runTool("env", arguments);
-    return result.exitCode == 0 ? result.output.trimmed() : QString();
-}
 
 /// Whether a page of the web engine runs below `pid`: a process of the engine that another of its processes forked.
 bool hasRenderer(qint64 pid) {
