@@ -516,6 +516,8 @@ TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
     project->addVolume(support::wedgeVolume(qRgb(90, 90, 90)));
     view->setTab(TabMode::Volumes);
     lookFrom(40);
+    // Until the camera has settled its frames are moving ones, and the first still frame draws the whole scene again.
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     ASSERT_TRUE(waitUntil([&] { return controller->isRunning(); }));
     controller->postToolSwitch(cad::Controller::VolumeSurface);
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::VolumeSurface; }));
