@@ -52,6 +52,7 @@ struct ElementView {
     const Eigen::Vector3d& origin;
     /// The current item's selected vertex; -1 for every other target.
     int selectedVertex;
+    /// Where the element comes from: a template has no place of its own.
     PropertySource source;
     const MorvaneGeometryData& data;
     const CsHandler& handler;
