@@ -277,7 +277,10 @@ TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
         if (edit)
             edit(wizard->cut());
         typeText(wizard->pathField().edit(), path(name));
-        screenshot(*wizard, "orthophoto_image_export_wizard");
+        wizard->showNormal();
+        wizard->resize(1200, 900);
+        ASSERT_TRUE(waitUntilSteady(*wizard));
+        screenshot(*wizard, "orthophoto_image_export_" + QFileInfo(name).completeBaseName());
         clickOn(*wizard->button(QWizard::FinishButton));
         ASSERT_TRUE(QFile::exists(path(name)));
         wizard->close();
