@@ -25,6 +25,20 @@ QString beachResults() {
     return qEnvironmentVariable("TOLLVIK_BEACH_SITE");
 }
 
+/// The orthophoto tab and the window's orthophoto view that it draws on, both shown.
+struct TabBesideView {
+    explicit TabBesideView(FakeTabHost& host) : view(host.csHandler(), host.project(), nullptr), tab(host) {
+        view.resize(800, 600);
+        tab.setOrthophotoView(&view);
+        QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+        show(tab);
+        show(view);
+    }
+
+    QvDofRenderArea view;
+    QvDofTab tab;
+};
+
 class Beach : public testing::Test {
 protected:
     void SetUp() override {
@@ -87,14 +101,9 @@ TEST_F(Beach, AnImageExportAtItsDefaultsHasTheSizeAndTheGridOfTheOrthophoto) {
     const MorvaneDOF::Vector orthophotos = host.project()->renderedDOFs();
     ASSERT_EQ(orthophotos.size(), 1u);
     const MorvaneDOF& orthophoto = *orthophotos.front();
-    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
-    view.resize(800, 600);
-    QvDofTab tab(host);
-    tab.setOrthophotoView(&view);
-    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
-    show(tab);
-    show(view);
-    ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
+    TabBesideView shown(host);
+    QvDofTab& tab = shown.tab;
+    ASSERT_TRUE(waitUntil([&] { return !shown.view.entries().empty(); }));
     triggerAction(tab, "Export as image");
     auto* wizard = tab.findChild<DOFExportWizard*>();
     ASSERT_TRUE(wizard);
@@ -126,13 +135,9 @@ print(json.dumps({'transform': data.GetGeoTransform(), 'size': [data.RasterXSize
 }
 
 TEST_F(Beach, ACorrectionMarksCellsOnlyWhenAnImageIsChosen) {
-    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
-    view.resize(800, 600);
-    QvDofTab tab(host);
-    tab.setOrthophotoView(&view);
-    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
-    show(tab);
-    show(view);
+    TabBesideView shown(host);
+    QvDofTab& tab = shown.tab;
+    QvDofRenderArea& view = shown.view;
     ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
     view.fitImage();
     const auto drawAndConfirm = [&](bool choose) {
