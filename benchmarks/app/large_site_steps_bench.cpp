@@ -8,8 +8,9 @@
 ///
 /// Each step is timed from its start until the 3D view has drawn what it asked for, and beside that the longest time
 /// that the window's thread handled no event (a timer asks every 5 ms), which a job behind a progress dialog keeps
-/// short, and the same outside the 3D view's paint events, which draw the still frame: what the step's own work held.
-/// The resident size is read before and after each step:
+/// short, and the same outside the 3D view's paint events, which draw the still frame: what the step's own work held;
+/// and the processor time of the window's thread over the step, which a busy machine stretches less. The resident size
+/// is read before and after each step:
 /// - `firstView` opens the project and shows its cloud in the point-cloud tab;
 /// - `deleteSelected` selects the points within the middle third of the site from west to east (`select`), clicks
 ///   "Delete selected", and `undo` "Undo";
@@ -92,12 +93,23 @@ struct StepFigures {
     int frames = 0; ///< Composed with the 3D view after the step's own work.
     double residentBeforeMB = 0;
     double startedAt = 0; ///< On the monotonic clock, in seconds, to find the step in a profile.
+    /// The processor time of the window's thread over the step, which a busy machine lengthens less than the stalls.
+    double threadCpuMs = 0;
 };
 
-double monotonicSeconds() {
+double secondsOf(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double monotonicSeconds() {
+    return secondsOf(CLOCK_MONOTONIC);
+}
+
+/// Of the calling thread.
+double threadCpuSeconds() {
+    return secondsOf(CLOCK_THREAD_CPUTIME_ID);
 }
 
 /// Runs a step and handles events until the 3D view has been quiet for `kQuietMs`. A paint of the 3D view is timed from
@@ -121,6 +133,7 @@ public:
     template <class Step>
     StepFigures run(const Step& step) {
         const double startedAt = monotonicSeconds();
+        const double cpuAtStart = threadCpuSeconds();
         const double residentBefore = residentMegabytes();
         m_clock.start();
         m_lastTick = 0;
@@ -155,8 +168,10 @@ public:
                 ++frameCount;
             }));
         }
+        // Waits as the window's own loop does, woken at least by the ticks, so that the thread's processor time is
+        // what the events took.
         while (m_clock.elapsed() - std::max(stepEnd, lastFrame) < kQuietMs && m_clock.elapsed() < kLongestStepMs)
-            QApplication::processEvents(QEventLoop::AllEvents, kTickMs);
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_ticks.stop();
         for (const auto& connection : connections)
             QObject::disconnect(connection);
@@ -170,7 +185,8 @@ public:
                 .paints = m_paints,
                 .frames = frameCount,
                 .residentBeforeMB = residentBefore,
-                .startedAt = startedAt};
+                .startedAt = startedAt,
+                .threadCpuMs = (threadCpuSeconds() - cpuAtStart) * 1000};
     }
 
 private:
@@ -199,14 +215,15 @@ void report(benchmark::State& state, const std::string& name, const StepFigures&
     state.counters[name + "_stall_ms"] = figures.longestStallMs;
     state.counters[name + "_own_stall_ms"] = figures.longestOwnStallMs;
     state.counters[name + "_paint_ms"] = figures.longestPaintMs;
+    state.counters[name + "_thread_cpu_ms"] = figures.threadCpuMs;
     if (qEnvironmentVariableIsSet("TOLLVIK_BENCH_EACH"))
         std::fprintf(
             stderr,
             "%s: %.0f ms, longest stall %.0f ms, outside paints %.0f ms, longest paint %.0f ms, %d paints, %d frames, "
-            "resident %.0f -> %.0f MB, from %.3f s\n",
+            "window's thread %.0f ms of processor, resident %.0f -> %.0f MB, from %.3f s\n",
             name.c_str(), figures.milliseconds, figures.longestStallMs, figures.longestOwnStallMs,
-            figures.longestPaintMs, figures.paints, figures.frames, figures.residentBeforeMB, residentMegabytes(),
-            figures.startedAt);
+            figures.longestPaintMs, figures.paints, figures.frames, figures.threadCpuMs, figures.residentBeforeMB,
+            residentMegabytes(), figures.startedAt);
 }
 
 /// Lets queued deletions and the views' first paints happen.
