@@ -59,7 +59,7 @@ struct ViewErrors {
 
 /// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids. One
 /// pass over the landmarks, with each view's camera posed once: a scene of 300 photographs has a million observations,
-/// which looking each landmark up again for every view that sees it made a freeze of the window.
+/// and looking each landmark up again for every view that sees it held the window for over half a second.
 std::map<std::uint64_t, ViewErrors> reprojectionErrors(const Bundle& bundle) {
     std::map<std::uint64_t, ViewErrors> errors;
     if (!bundle.hasOrientedViews())
