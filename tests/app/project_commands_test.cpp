@@ -331,6 +331,19 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
 
 /// What a worker thread frees, as a project's loading threads do, goes back to the system rather than staying at the
 /// end of the thread's arena, also after a large block went back (which would raise what every arena keeps).
+TEST_F(MainWindow, ANewProjectLetsGoOfTheSceneOfTheOneItReplaces) {
+    const QString site = folder.filePath("site.qvx");
+    orientedPhotographs()->setFilePath(site);
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+    const std::weak_ptr<Bundle> scene = window->project()->imageSet()->bundle();
+    ASSERT_EQ(scene.lock()->orientedViewCount(), 3u);
+
+    hitShortcut(Qt::Key_N);
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_TRUE(waitUntil([&] { return scene.expired(); })) << "it is freed beside the window, not kept";
+}
+
 TEST_F(MainWindow, WhatAWorkerFreedIsNotKeptInItsArena) {
     constexpr std::size_t kLargeBlock = 30 << 20;
     constexpr std::size_t kSmallBlock = 40 << 10;
