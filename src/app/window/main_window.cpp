@@ -21,6 +21,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 namespace {
 
 QStringList absolutePaths(QStringList paths) {
@@ -38,12 +40,18 @@ std::vector<Bundle::Ptr> scenesOf(const MorvaneProject* project) {
     return {images.bundle(), images.bundleBackup()};
 }
 
-/// Lets a thread of the pool free `scenes`, once the project that held them has gone, and then give back to the system
-/// what the allocator keeps: what a project's loading threads freed in their arenas, hundreds of megabytes after a
-/// large project, stays until it is asked for.
+/// Lets a thread of the pool free the landmarks of `scenes` that nothing else holds, once the project that held them
+/// has gone, and then give back to the system what the allocator keeps: what a project's loading threads freed in
+/// their arenas, hundreds of megabytes after a large project, stays until it is asked for. The scenes themselves,
+/// and their camera models, are objects of the window's thread and go here.
 void releaseInBackground(std::vector<Bundle::Ptr> scenes) {
-    runInBackground([scenes = std::move(scenes)]() mutable {
-        scenes.clear();
+    std::vector<BundleData::ById<BundleLandmark>> landmarks;
+    for (const Bundle::Ptr& scene : scenes)
+        if (scene && scene.use_count() == 1)
+            landmarks.push_back(std::exchange(scene->landmarks, {}));
+    scenes.clear();
+    runInBackground([landmarks = std::move(landmarks)]() mutable {
+        landmarks.clear();
         releaseFreedMemory();
     });
 }
