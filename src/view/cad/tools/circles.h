@@ -1,18 +1,13 @@
 /// Drawing and editing circles: the operations that the circle tool and the edit tool run on the session.
-///
-/// A light view of a session, made where it is used: `Circles(session).start(point, origin)`. The indices come
-/// from events and are checked; a bad one does nothing.
 #pragma once
 
-#include "view/cad/tools/session.h"
+#include "view/cad/tools/session_operations.h"
 
 namespace cad {
 
-class Circles {
+class Circles : public SessionOperations {
 public:
-    using SimplePoint = RenderUtility::SimplePoint;
-
-    explicit Circles(Session& session) : m_session(session) {}
+    using SessionOperations::SessionOperations;
 
     void start(const SimplePoint& point, const Origin& origin);
     /// Ignored while the plane is defined.
@@ -29,9 +24,6 @@ public:
 
 private:
     void setRadiusAt(const SimplePoint& point, const Origin& origin);
-    ControllerCurrentItem& item() const { return m_session.currentItem(); }
-
-    Session& m_session;
 };
 
 } // namespace cad

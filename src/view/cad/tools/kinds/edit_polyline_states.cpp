@@ -1,9 +1,10 @@
 // The edit tool's states of a selected line or measurement, written once for both.
 
 #include "view/cad/tools/kinds/edit_states.h"
+#include "view/cad/tools/polyline_hovers.h"
 #include "view/cad/tools/polylines.h"
 
-namespace cad::flows {
+namespace cad {
 
 template <class K>
 void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QState* element, QState* vertex,
@@ -46,7 +47,7 @@ void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QS
     addEventTransition<Vertex>(vertex, moving, extended(toolSelector, {inGroup<Click>(), onCurrentVertex}),
                                [session](const Vertex& event) {
                                    Polylines<K>(*session).editVertex(event.currentItem, event.index, event.vertex);
-                                   Polylines<K>(*session).hoverVertex(true, event.index, event.vertex);
+                                   PolylineHovers<K>(*session).hoverVertex(true, event.index, event.vertex);
                                });
     addElementEditTransitions(builder, edit, vertex, toolSelector, element, clear);
     builder.addDeleteTransition(vertex, element, deleteVertex);
@@ -72,4 +73,4 @@ template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const Edit
 template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&, QState*, QState*,
                                                             QState*);
 
-} // namespace cad::flows
+} // namespace cad

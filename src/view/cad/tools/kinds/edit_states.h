@@ -3,7 +3,7 @@
 
 #include "view/cad/tools/kinds/flow_helpers.h"
 
-namespace cad::flows {
+namespace cad {
 
 struct EditStates {
     QState* idle = nullptr;
@@ -35,4 +35,4 @@ extern template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, con
 extern template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&, QState*, QState*,
                                                                    QState*);
 
-} // namespace cad::flows
+} // namespace cad

@@ -4,11 +4,10 @@
 #include "view/cad/tools/circles.h"
 #include "view/cad/tools/kinds/edit_states.h"
 #include "view/cad/tools/points.h"
+#include "view/cad/tools/polyline_hovers.h"
 #include "view/cad/tools/polylines.h"
 
 namespace cad {
-
-namespace flows {
 
 void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, QState* state,
                                const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
@@ -41,14 +40,14 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
     addEventTransition<GeomdataLineEvent>(state, edit.lineSelected, selectedIn<GeomdataLineEvent>(selector, click),
                                           [session](const GeomdataLineEvent& event) {
                                               Polylines<Line>(*session).edit(event.currentItem, event.index);
-                                              Polylines<Line>(*session).hover(true, event.index, event.point,
-                                                                              event.origin);
+                                              PolylineHovers<Line>(*session).hover(true, event.index, event.point,
+                                                                                   event.origin);
                                           });
     addEventTransition<GeomdataLineVertexEvent>(
         state, edit.lineVertexSelected, selectedIn<GeomdataLineVertexEvent>(selector, click),
         [session](const GeomdataLineVertexEvent& event) {
             Polylines<Line>(*session).editVertex(event.currentItem, event.index, event.vertex);
-            Polylines<Line>(*session).hoverVertex(true, event.index, event.vertex);
+            PolylineHovers<Line>(*session).hoverVertex(true, event.index, event.vertex);
         });
     addEventTransition<GeomdataCircleEvent>(state, edit.circleSelected,
                                             selectedIn<GeomdataCircleEvent>(selector, click),
@@ -71,32 +70,25 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
         state, edit.measurementSelected, selectedIn<GeomdataMeasurementEvent>(selector, click),
         [session](const GeomdataMeasurementEvent& event) {
             Polylines<Measurement>(*session).edit(event.currentItem, event.index);
-            Polylines<Measurement>(*session).hover(true, event.index, event.point, event.origin);
+            PolylineHovers<Measurement>(*session).hover(true, event.index, event.point, event.origin);
         });
     addEventTransition<GeomdataMeasurementVertexEvent>(
         state, edit.measurementVertexSelected, selectedIn<GeomdataMeasurementVertexEvent>(selector, click),
         [session](const GeomdataMeasurementVertexEvent& event) {
             Polylines<Measurement>(*session).editVertex(event.currentItem, event.index, event.vertex);
-            Polylines<Measurement>(*session).hoverVertex(true, event.index, event.vertex);
+            PolylineHovers<Measurement>(*session).hoverVertex(true, event.index, event.vertex);
         });
 }
 
-} // namespace flows
-
 namespace {
 
-using namespace flows;
-
 class EditTool : public CadTool {
-public:
-    EditTool()
-        : CadTool({.setup = ToolSetup::elementSnappers(),
-                   .initialStateName = "idle",
-                   .toolbarEntry = {"edit_tool", ":/icon_cad_tool_edit"}}) {}
+    using CadTool::CadTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        const EditStates edit = createStates(states);
-        addElementEditTransitions(builder, edit, edit.idle, builder.toolSelector(), edit.idle, {});
+    void buildFlow(const ToolFlow& flow, Session*) const override {
+        MachineBuilder& builder = flow.builder;
+        const EditStates edit = createStates(flow);
+        addElementEditTransitions(builder, edit, edit.idle, flow.selector, edit.idle, {});
         buildPolylineEditStates<drawing::Line>(builder, edit, edit.lineSelected, edit.lineVertexSelected,
                                                edit.lineVertexMoving);
         buildPolylineEditStates<drawing::Measurement>(builder, edit, edit.measurementSelected,
@@ -106,10 +98,10 @@ public:
     }
 
 private:
-    static EditStates createStates(const MachineBuilder::ToolStates& states) {
-        const auto child = [&states](const char* name) { return MachineBuilder::addChildState(states.state, name); };
+    static EditStates createStates(const ToolFlow& flow) {
+        const auto child = [&flow](const char* name) { return flow.child(name); };
         EditStates edit;
-        edit.idle = states.initial;
+        edit.idle = flow.states.initial;
         edit.lineSelected = child("line selected");
         edit.lineVertexSelected = child("line vertex selected");
         edit.lineVertexMoving = child("line vertex moving");
@@ -209,9 +201,8 @@ private:
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Edit>() {
-    return std::make_unique<EditTool>();
+std::unique_ptr<CadTool> makeEditTool() {
+    return makeToolAs<EditTool>(ToolSetup::elementSnappers(), "idle", {"edit_tool", ":/icon_cad_tool_edit"});
 }
 
 } // namespace cad

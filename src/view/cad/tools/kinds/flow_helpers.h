@@ -6,10 +6,7 @@
 
 #include <climits>
 
-namespace cad::flows {
-
-using Item = RenderUtility::GeometryDataCurrentItem;
-using PointCallback = MachineBuilder::PointCallback;
+namespace cad {
 
 /// The snapper event classes of the lines and measurements, for flows written once for both.
 template <class K>
@@ -107,10 +104,4 @@ Predicate::List nearActiveVertex(const Session* session, bool perpendiculars) {
     return exclusions;
 }
 
-/// The hover callback that hands the snapped point to `operation`.
-template <class Operation>
-PointCallback pointing(Operation operation) {
-    return [operation](const SimplePoint& point, const Origin& origin, bool alt) { operation(point, origin, alt); };
-}
-
-} // namespace cad::flows
+} // namespace cad

@@ -15,8 +15,8 @@ public:
         showArrowCursor(session);
     }
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        builder.addHoverTransitions(states.state, builder.toolSelector(), {});
+    void buildFlow(const ToolFlow& flow, Session*) const override {
+        flow.builder.addHoverTransitions(flow.states.state, flow.selector, {});
     }
 };
 
