@@ -59,7 +59,7 @@ private:
     Traits m_traits;
 };
 
-/// The tools, one factory each, defined in the tool's file through `makeToolAs`; the tool table lists them.
+/// The tools, one factory each, defined in the tool's file; the tool table lists them.
 std::unique_ptr<CadTool> makeNoTool();
 std::unique_ptr<CadTool> makeEditTool();
 std::unique_ptr<CadTool> makeSelectionTool();

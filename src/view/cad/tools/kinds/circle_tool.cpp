@@ -11,13 +11,11 @@ class CircleTool : public CadTool {
     using CadTool::CadTool;
 
     void buildFlow(const ToolFlow& flow, Session* session) const override {
+        using drawing::Circle;
         QState* idle = flow.states.initial;
         QState* drawing = flow.child("drawing");
-        const auto offDrawnCircle = extended(flow.selector, {whenA<GeomdataCircleEventBase>(
-                                                                [session](const GeomdataCircleEventBase& event) {
-                                                                    return !onCurrent<drawing::Circle>(*session, event);
-                                                                },
-                                                                "not on the drawn circle")});
+        const auto offDrawnCircle =
+            extended(flow.selector, {offCurrent<Circle, GeomdataCircleEventBase>(session, "not on the drawn circle")});
         const auto discard = [session](const QEvent&) { session->clearCurrentItem(); };
 
         flow.builder.addEscapeToEditTransition(idle);

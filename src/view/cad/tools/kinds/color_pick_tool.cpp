@@ -9,10 +9,7 @@ namespace {
 class ColorPickTool : public PickingTool {
 public:
     ColorPickTool()
-        : PickingTool({.setup = {.cursor = ToolSetup::Cursor::ColorPicker,
-                                 .info = ToolSetup::Info::Off,
-                                 .cloudPoint = ToolSetup::PointSnapper::On,
-                                 .point = true}}) {}
+        : PickingTool({.cursor = ToolSetup::Cursor::ColorPicker, .info = ToolSetup::Info::Off, .point = true}) {}
 };
 
 } // namespace

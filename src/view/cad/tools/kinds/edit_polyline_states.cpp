@@ -7,8 +7,10 @@
 namespace cad {
 
 template <class K>
-void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QState* element, QState* vertex,
-                             QState* moving) {
+void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, const EditStates::Polyline& states) {
+    QState* element = states.selected;
+    QState* vertex = states.vertexSelected;
+    QState* moving = states.vertexMoving;
     using Events = EventsOf<K>;
     using Segment = typename Events::Segment;
     using Vertex = typename Events::Vertex;
@@ -69,8 +71,8 @@ void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QS
                        [session](const QEvent&) { Polylines<K>(*session).commitVertexEdit(); });
 }
 
-template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&, QState*, QState*, QState*);
-template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&, QState*, QState*,
-                                                            QState*);
+template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&, const EditStates::Polyline&);
+template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&,
+                                                            const EditStates::Polyline&);
 
 } // namespace cad

@@ -6,18 +6,21 @@
 namespace cad {
 
 struct EditStates {
+    /// The states of a selected line or measurement.
+    struct Polyline {
+        QState* selected = nullptr;
+        QState* vertexSelected = nullptr;
+        QState* vertexMoving = nullptr;
+    };
+
     QState* idle = nullptr;
-    QState* lineSelected = nullptr;
-    QState* lineVertexSelected = nullptr;
-    QState* lineVertexMoving = nullptr;
+    Polyline line;
     QState* circleSelected = nullptr;
     QState* circleRadiusMoving = nullptr;
     QState* circleCentreMoving = nullptr;
     QState* pointSelected = nullptr;
     QState* pointMoving = nullptr;
-    QState* measurementSelected = nullptr;
-    QState* measurementVertexSelected = nullptr;
-    QState* measurementVertexMoving = nullptr;
+    Polyline measurement;
 };
 
 /// Escape and the right button, hovering, Ctrl+click to the selection tool and the routing of plain clicks.
@@ -25,14 +28,13 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
                                const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
                                std::function<void()> cancel);
 
-/// The selected, vertex-selected and vertex-moving states of the polylines of kind K.
+/// The selected, vertex-selected and vertex-moving states of the polylines of kind K, `states` of `edit`.
 template <class K>
-void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QState* element, QState* vertex,
-                             QState* moving);
+void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, const EditStates::Polyline& states);
 
-extern template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&, QState*, QState*,
-                                                            QState*);
-extern template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&, QState*, QState*,
-                                                                   QState*);
+extern template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&,
+                                                            const EditStates::Polyline&);
+extern template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&,
+                                                                   const EditStates::Polyline&);
 
 } // namespace cad

@@ -37,14 +37,14 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
 
     // Routing by the class of the clicked event.
     const Predicate::List click{inGroup<Click>(), withCtrl(false)};
-    addEventTransition<GeomdataLineEvent>(state, edit.lineSelected, selectedIn<GeomdataLineEvent>(selector, click),
+    addEventTransition<GeomdataLineEvent>(state, edit.line.selected, selectedIn<GeomdataLineEvent>(selector, click),
                                           [session](const GeomdataLineEvent& event) {
                                               Polylines<Line>(*session).edit(event.currentItem, event.index);
                                               PolylineHovers<Line>(*session).hover(true, event.index, event.point,
                                                                                    event.origin);
                                           });
     addEventTransition<GeomdataLineVertexEvent>(
-        state, edit.lineVertexSelected, selectedIn<GeomdataLineVertexEvent>(selector, click),
+        state, edit.line.vertexSelected, selectedIn<GeomdataLineVertexEvent>(selector, click),
         [session](const GeomdataLineVertexEvent& event) {
             Polylines<Line>(*session).editVertex(event.currentItem, event.index, event.vertex);
             PolylineHovers<Line>(*session).hoverVertex(true, event.index, event.vertex);
@@ -67,13 +67,13 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
                                                session->hoverPoint(true, event.index);
                                            });
     addEventTransition<GeomdataMeasurementEvent>(
-        state, edit.measurementSelected, selectedIn<GeomdataMeasurementEvent>(selector, click),
+        state, edit.measurement.selected, selectedIn<GeomdataMeasurementEvent>(selector, click),
         [session](const GeomdataMeasurementEvent& event) {
             Polylines<Measurement>(*session).edit(event.currentItem, event.index);
             PolylineHovers<Measurement>(*session).hover(true, event.index, event.point, event.origin);
         });
     addEventTransition<GeomdataMeasurementVertexEvent>(
-        state, edit.measurementVertexSelected, selectedIn<GeomdataMeasurementVertexEvent>(selector, click),
+        state, edit.measurement.vertexSelected, selectedIn<GeomdataMeasurementVertexEvent>(selector, click),
         [session](const GeomdataMeasurementVertexEvent& event) {
             Polylines<Measurement>(*session).editVertex(event.currentItem, event.index, event.vertex);
             PolylineHovers<Measurement>(*session).hoverVertex(true, event.index, event.vertex);
@@ -85,16 +85,14 @@ namespace {
 class EditTool : public CadTool {
     using CadTool::CadTool;
 
-    void buildFlow(const ToolFlow& flow, Session*) const override {
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
         MachineBuilder& builder = flow.builder;
         const EditStates edit = createStates(flow);
         addElementEditTransitions(builder, edit, edit.idle, flow.selector, edit.idle, {});
-        buildPolylineEditStates<drawing::Line>(builder, edit, edit.lineSelected, edit.lineVertexSelected,
-                                               edit.lineVertexMoving);
-        buildPolylineEditStates<drawing::Measurement>(builder, edit, edit.measurementSelected,
-                                                      edit.measurementVertexSelected, edit.measurementVertexMoving);
-        buildCircleStates(builder, edit);
-        buildPointStates(builder, edit);
+        buildPolylineEditStates<drawing::Line>(builder, edit, edit.line);
+        buildPolylineEditStates<drawing::Measurement>(builder, edit, edit.measurement);
+        buildCircleStates(flow, session, edit);
+        buildPointStates(flow, session, edit);
     }
 
 private:
@@ -102,36 +100,26 @@ private:
         const auto child = [&flow](const char* name) { return flow.child(name); };
         EditStates edit;
         edit.idle = flow.states.initial;
-        edit.lineSelected = child("line selected");
-        edit.lineVertexSelected = child("line vertex selected");
-        edit.lineVertexMoving = child("line vertex moving");
+        edit.line.selected = child("line selected");
+        edit.line.vertexSelected = child("line vertex selected");
+        edit.line.vertexMoving = child("line vertex moving");
         edit.circleSelected = child("circle selected");
         edit.circleRadiusMoving = child("circle radius moving");
         edit.circleCentreMoving = child("circle centre moving");
         edit.pointSelected = child("point selected");
         edit.pointMoving = child("point moving");
-        edit.measurementSelected = child("measurement selected");
-        edit.measurementVertexSelected = child("measurement vertex selected");
-        edit.measurementVertexMoving = child("measurement vertex moving");
+        edit.measurement.selected = child("measurement selected");
+        edit.measurement.vertexSelected = child("measurement vertex selected");
+        edit.measurement.vertexMoving = child("measurement vertex moving");
         return edit;
     }
 
     /// A click on the current circle starts a move of its rim or centre instead of routing.
-    static void buildCircleStates(MachineBuilder& builder, const EditStates& edit) {
-        using drawing::Circle;
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentCircle = extended(toolSelector, {whenA<GeomdataCircleEventBase>(
-                                                                 [session](const GeomdataCircleEventBase& event) {
-                                                                     return !onCurrent<Circle>(*session, event);
-                                                                 },
-                                                                 "not on the current circle")});
-        const Predicate::Ptr onCurrentCircle = satisfying(
-            [session](const QEvent& event) {
-                const auto* circle = eventCast<GeomdataCircleEventBase>(event);
-                return circle && onCurrent<Circle>(*session, *circle);
-            },
-            "on the current circle");
+    static void buildCircleStates(const ToolFlow& flow, Session* session, const EditStates& edit) {
+        MachineBuilder& builder = flow.builder;
+        const FilterSelector::Plain& toolSelector = flow.selector;
+        const auto [offCurrentCircle, onCurrentCircle] =
+            aroundCurrent<drawing::Circle, GeomdataCircleEventBase>(toolSelector, session, "circle");
         const auto remove = [session](const QEvent&) { Circles(*session).remove(); };
         const auto reset = [session](const QEvent&) { Circles(*session).resetEdit(); };
         const auto commit = [session](const QEvent&) { Circles(*session).commitEdit(); };
@@ -164,20 +152,10 @@ private:
     }
 
     /// A click on the current point starts its move.
-    static void buildPointStates(MachineBuilder& builder, const EditStates& edit) {
-        using drawing::Point;
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentPoint = extended(
-            toolSelector, {whenA<GeomdataPointEvent>(
-                              [session](const GeomdataPointEvent& event) { return !onCurrent<Point>(*session, event); },
-                              "not on the current point")});
-        const Predicate::Ptr onCurrentPoint = satisfying(
-            [session](const QEvent& event) {
-                const auto* point = eventCast<GeomdataPointEvent>(event);
-                return point && onCurrent<Point>(*session, *point);
-            },
-            "on the current point");
+    static void buildPointStates(const ToolFlow& flow, Session* session, const EditStates& edit) {
+        MachineBuilder& builder = flow.builder;
+        const auto [offCurrentPoint, onCurrentPoint] =
+            aroundCurrent<drawing::Point, GeomdataPointEvent>(flow.selector, session, "point");
         const auto remove = [session](const QEvent&) { Points(*session).remove(); };
         const auto move = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Points(*session).move(point, origin, alt);
@@ -186,7 +164,7 @@ private:
                                   [session] { session->clearCurrentAndHoveredItem(); });
         builder.addDeleteTransition(edit.pointSelected, edit.idle, remove);
         addEventTransition(edit.pointSelected, edit.pointMoving,
-                           extended(toolSelector, {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
+                           extended(flow.selector, {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
 
         builder.connectDragSnapping(edit.pointMoving);
         builder.addCancelTransitions(edit.pointMoving, edit.pointSelected,

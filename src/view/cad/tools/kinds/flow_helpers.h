@@ -34,6 +34,31 @@ bool onCurrent(const Session& session, const E& event) {
     return event.currentItem || event.index == currentIndexOf<K>(session);
 }
 
+/// Lets through the events of class E that are not on the current item's element of kind K, and all others.
+template <class K, class E>
+Predicate::Ptr offCurrent(const Session* session, std::string label) {
+    return whenA<E>([session](const E& event) { return !onCurrent<K>(*session, event); }, std::move(label));
+}
+
+/// What a state that holds the current item's element of kind K, named `kindName`, tells apart: `off` is `selector`
+/// without the events of class E on that element, `on` lets through only those.
+struct AroundCurrent {
+    FilterSelector::PlainPtr off;
+    Predicate::Ptr on;
+};
+
+template <class K, class E>
+AroundCurrent aroundCurrent(const FilterSelector::Plain& selector, const Session* session,
+                            const std::string& kindName) {
+    Predicate::Ptr on = satisfying(
+        [session](const QEvent& event) {
+            const auto* element = eventCast<E>(event);
+            return element && onCurrent<K>(*session, *element);
+        },
+        "on the current " + kindName);
+    return {extended(selector, {offCurrent<K, E>(session, "not on the current " + kindName)}), std::move(on)};
+}
+
 inline bool ctrlHeld(const SnapperEventBase& event) {
     return (event.modifiers & Qt::ControlModifier) != 0;
 }

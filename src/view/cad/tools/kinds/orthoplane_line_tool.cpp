@@ -9,10 +9,7 @@ namespace {
 class OrthoplaneLineTool : public PickingTool {
 public:
     OrthoplaneLineTool()
-        : PickingTool({.setup = {.info = ToolSetup::Info::Unchanged,
-                                 .cloudPoint = ToolSetup::PointSnapper::On,
-                                 .volume = std::nullopt,
-                                 .triangle = true}}) {}
+        : PickingTool({.info = ToolSetup::Info::Unchanged, .volume = std::nullopt, .triangle = true}) {}
 };
 
 } // namespace

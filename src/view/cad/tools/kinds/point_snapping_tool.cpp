@@ -8,9 +8,7 @@ namespace {
 
 class PointSnappingTool : public PickingTool {
 public:
-    PointSnappingTool()
-        : PickingTool(
-              {.setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .triangle = true}}) {}
+    PointSnappingTool() : PickingTool({.info = ToolSetup::Info::On, .triangle = true}) {}
 };
 
 } // namespace

@@ -29,8 +29,7 @@ class VolumeSurfaceTool : public PickingTool {
 } // namespace
 
 std::unique_ptr<CadTool> makeVolumeSurfaceTool() {
-    return makeToolAs<VolumeSurfaceTool>(CadTool::Traits{
-        .setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .volume = true}});
+    return std::make_unique<VolumeSurfaceTool>(ToolSetup{.info = ToolSetup::Info::On, .volume = true});
 }
 
 } // namespace cad
