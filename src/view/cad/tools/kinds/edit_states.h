@@ -6,20 +6,26 @@
 namespace cad {
 
 struct EditStates {
-    /// The states of a selected line or measurement.
+    /// A selected line or measurement.
     struct Polyline {
         QState* selected = nullptr;
         QState* vertexSelected = nullptr;
         QState* vertexMoving = nullptr;
     };
+    struct Circle {
+        QState* selected = nullptr;
+        QState* radiusMoving = nullptr;
+        QState* centreMoving = nullptr;
+    };
+    struct Point {
+        QState* selected = nullptr;
+        QState* moving = nullptr;
+    };
 
     QState* idle = nullptr;
     Polyline line;
-    QState* circleSelected = nullptr;
-    QState* circleRadiusMoving = nullptr;
-    QState* circleCentreMoving = nullptr;
-    QState* pointSelected = nullptr;
-    QState* pointMoving = nullptr;
+    Circle circle;
+    Point point;
     Polyline measurement;
 };
 

@@ -49,19 +49,19 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
             Polylines<Line>(*session).editVertex(event.currentItem, event.index, event.vertex);
             PolylineHovers<Line>(*session).hoverVertex(true, event.index, event.vertex);
         });
-    addEventTransition<GeomdataCircleEvent>(state, edit.circleSelected,
+    addEventTransition<GeomdataCircleEvent>(state, edit.circle.selected,
                                             selectedIn<GeomdataCircleEvent>(selector, click),
                                             [session](const GeomdataCircleEvent& event) {
                                                 Circles(*session).edit(event.currentItem, event.index);
                                                 session->hoverCircle(true, event.index, event.point, event.origin);
                                             });
-    addEventTransition<GeomdataCircleCenterEvent>(state, edit.circleSelected,
+    addEventTransition<GeomdataCircleCenterEvent>(state, edit.circle.selected,
                                                   selectedIn<GeomdataCircleCenterEvent>(selector, click),
                                                   [session](const GeomdataCircleCenterEvent& event) {
                                                       Circles(*session).edit(event.currentItem, event.index);
                                                       session->hoverCircleCenter(true, event.index);
                                                   });
-    addEventTransition<GeomdataPointEvent>(state, edit.pointSelected, selectedIn<GeomdataPointEvent>(selector, click),
+    addEventTransition<GeomdataPointEvent>(state, edit.point.selected, selectedIn<GeomdataPointEvent>(selector, click),
                                            [session](const GeomdataPointEvent& event) {
                                                Points(*session).edit(event.currentItem, event.index);
                                                session->hoverPoint(true, event.index);
@@ -103,11 +103,11 @@ private:
         edit.line.selected = child("line selected");
         edit.line.vertexSelected = child("line vertex selected");
         edit.line.vertexMoving = child("line vertex moving");
-        edit.circleSelected = child("circle selected");
-        edit.circleRadiusMoving = child("circle radius moving");
-        edit.circleCentreMoving = child("circle centre moving");
-        edit.pointSelected = child("point selected");
-        edit.pointMoving = child("point moving");
+        edit.circle.selected = child("circle selected");
+        edit.circle.radiusMoving = child("circle radius moving");
+        edit.circle.centreMoving = child("circle centre moving");
+        edit.point.selected = child("point selected");
+        edit.point.moving = child("point moving");
         edit.measurement.selected = child("measurement selected");
         edit.measurement.vertexSelected = child("measurement vertex selected");
         edit.measurement.vertexMoving = child("measurement vertex moving");
@@ -123,32 +123,32 @@ private:
         const auto remove = [session](const QEvent&) { Circles(*session).remove(); };
         const auto reset = [session](const QEvent&) { Circles(*session).resetEdit(); };
         const auto commit = [session](const QEvent&) { Circles(*session).commitEdit(); };
-        addElementEditTransitions(builder, edit, edit.circleSelected, *offCurrentCircle, edit.idle,
+        addElementEditTransitions(builder, edit, edit.circle.selected, *offCurrentCircle, edit.idle,
                                   [session] { session->clearCurrentAndHoveredItem(); });
-        builder.addDeleteTransition(edit.circleSelected, edit.idle, remove);
-        addEventTransition(edit.circleSelected, edit.circleRadiusMoving,
+        builder.addDeleteTransition(edit.circle.selected, edit.idle, remove);
+        addEventTransition(edit.circle.selected, edit.circle.radiusMoving,
                            selectedIn<GeomdataCircleEvent>(toolSelector, {inGroup<Click>(), onCurrentCircle}));
-        addEventTransition(edit.circleSelected, edit.circleCentreMoving,
+        addEventTransition(edit.circle.selected, edit.circle.centreMoving,
                            selectedIn<GeomdataCircleCenterEvent>(toolSelector, {inGroup<Click>(), onCurrentCircle}));
 
-        builder.connectDragSnapping(edit.circleRadiusMoving);
-        builder.addCancelTransitions(edit.circleRadiusMoving, edit.circleSelected, reset);
-        builder.addDeleteTransition(edit.circleRadiusMoving, edit.circleSelected, remove);
-        builder.addHoverTransitions(edit.circleRadiusMoving, *offCurrentCircle,
+        builder.connectDragSnapping(edit.circle.radiusMoving);
+        builder.addCancelTransitions(edit.circle.radiusMoving, edit.circle.selected, reset);
+        builder.addDeleteTransition(edit.circle.radiusMoving, edit.circle.selected, remove);
+        builder.addHoverTransitions(edit.circle.radiusMoving, *offCurrentCircle,
                                     [session](const SimplePoint& point, const Origin& origin, bool) {
                                         Circles(*session).setEditedRadius(point, origin);
                                     });
-        addEventTransition(edit.circleRadiusMoving, edit.circleSelected, snappedClick(*offCurrentCircle), commit);
+        addEventTransition(edit.circle.radiusMoving, edit.circle.selected, snappedClick(*offCurrentCircle), commit);
 
         const auto moveCenter = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Circles(*session).moveCenter(point, origin, alt);
         };
-        builder.connectDragSnapping(edit.circleCentreMoving);
-        builder.addCancelTransitions(edit.circleCentreMoving, edit.circleSelected, reset);
-        builder.addDeleteTransition(edit.circleCentreMoving, edit.idle, remove);
-        builder.addAltKeyTransitions(edit.circleCentreMoving, moveCenter);
-        builder.addHoverTransitions(edit.circleCentreMoving, *offCurrentCircle, moveCenter);
-        addEventTransition(edit.circleCentreMoving, edit.circleSelected, snappedClick(*offCurrentCircle), commit);
+        builder.connectDragSnapping(edit.circle.centreMoving);
+        builder.addCancelTransitions(edit.circle.centreMoving, edit.circle.selected, reset);
+        builder.addDeleteTransition(edit.circle.centreMoving, edit.idle, remove);
+        builder.addAltKeyTransitions(edit.circle.centreMoving, moveCenter);
+        builder.addHoverTransitions(edit.circle.centreMoving, *offCurrentCircle, moveCenter);
+        addEventTransition(edit.circle.centreMoving, edit.circle.selected, snappedClick(*offCurrentCircle), commit);
     }
 
     /// A click on the current point starts its move.
@@ -160,19 +160,19 @@ private:
         const auto move = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Points(*session).move(point, origin, alt);
         };
-        addElementEditTransitions(builder, edit, edit.pointSelected, *offCurrentPoint, edit.idle,
+        addElementEditTransitions(builder, edit, edit.point.selected, *offCurrentPoint, edit.idle,
                                   [session] { session->clearCurrentAndHoveredItem(); });
-        builder.addDeleteTransition(edit.pointSelected, edit.idle, remove);
-        addEventTransition(edit.pointSelected, edit.pointMoving,
+        builder.addDeleteTransition(edit.point.selected, edit.idle, remove);
+        addEventTransition(edit.point.selected, edit.point.moving,
                            extended(flow.selector, {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
 
-        builder.connectDragSnapping(edit.pointMoving);
-        builder.addCancelTransitions(edit.pointMoving, edit.pointSelected,
+        builder.connectDragSnapping(edit.point.moving);
+        builder.addCancelTransitions(edit.point.moving, edit.point.selected,
                                      [session](const QEvent&) { Points(*session).resetEdit(); });
-        builder.addDeleteTransition(edit.pointMoving, edit.idle, remove);
-        builder.addAltKeyTransitions(edit.pointMoving, move);
-        builder.addHoverTransitions(edit.pointMoving, *offCurrentPoint, move);
-        addEventTransition(edit.pointMoving, edit.pointSelected, snappedClick(*offCurrentPoint),
+        builder.addDeleteTransition(edit.point.moving, edit.idle, remove);
+        builder.addAltKeyTransitions(edit.point.moving, move);
+        builder.addHoverTransitions(edit.point.moving, *offCurrentPoint, move);
+        addEventTransition(edit.point.moving, edit.point.selected, snappedClick(*offCurrentPoint),
                            [session](const QEvent&) { Points(*session).commitEdit(); });
     }
 };
