@@ -3,7 +3,8 @@
 /// in the tool table (`tool_table.cpp`); the machine builder asks the table for every tool.
 ///
 /// A tool holds no state: what tools share lives in the session, what one tool tracks lives in its states. The
-/// callbacks that a flow installs capture the session or the controller, never the builder or the tool.
+/// callbacks that a flow installs capture the session or the controller, never the builder or the tool. Only the
+/// machine builder calls a tool, through this base, so the tools override privately.
 #pragma once
 
 #include "view/cad/tools/machine_builder.h"
@@ -76,16 +77,11 @@ std::unique_ptr<CadTool> makeTrimTool();
 std::unique_ptr<CadTool> makeExtendTool();
 std::unique_ptr<CadTool> makeIntersectTool();
 
-/// A tool of class Tool, which takes its traits in its constructor.
-template <class Tool>
-std::unique_ptr<CadTool> makeToolAs(CadTool::Traits traits) {
-    return std::make_unique<Tool>(std::move(traits));
-}
-
-/// A tool of class Tool with a button in the tool bar and inner states, the first named `initialStateName`.
+/// A tool of class Tool, which takes its traits in its constructor, with a button in the tool bar and inner states,
+/// the first named `initialStateName`.
 template <class Tool>
 std::unique_ptr<CadTool> makeToolAs(ToolSetup setup, const char* initialStateName, ToolbarEntry toolbarEntry) {
-    return makeToolAs<Tool>(
+    return std::make_unique<Tool>(
         CadTool::Traits{.setup = setup, .initialStateName = initialStateName, .toolbarEntry = toolbarEntry});
 }
 

@@ -7,7 +7,6 @@ namespace cad {
 namespace {
 
 class NoTool : public CadTool {
-public:
     using CadTool::CadTool;
 
     void leave(Session& session) const override { session.clearHoveredItem(); }
@@ -16,7 +15,7 @@ public:
 } // namespace
 
 std::unique_ptr<CadTool> makeNoTool() {
-    return makeToolAs<NoTool>(
+    return std::make_unique<NoTool>(
         CadTool::Traits{.setup = {.cursor = ToolSetup::Cursor::Arrow, .info = ToolSetup::Info::Off}});
 }
 

@@ -20,7 +20,6 @@ struct SelectionStates {
 };
 
 class SelectionTool : public CadTool {
-public:
     using CadTool::CadTool;
 
     void leave(Session& session) const override {
