@@ -169,4 +169,26 @@ TEST_F(ToolsInAView, EachToolShowsItsPointerAndSnapsToWhatItWorksOn) {
     }
 }
 
+/// The selection tool highlights the element under the pointer for as long as the pointer stays over it: moving
+/// along the line past its middle, whose own snapper comes and goes, neither drops nor changes the highlight.
+TEST_F(ToolsInAView, TheSelectionToolKeepsTheHighlightWhileThePointerMovesAlongALine) {
+    ASSERT_TRUE(switchTo(Controller::Selection, selectionCursor()));
+    ASSERT_EQ(restOn(kOnTheLine), Snap::Line);
+    const std::shared_ptr<Hovered::Base> first = controller->hoveredItem();
+    int dropped = 0;
+    QObject::connect(controller.get(), &Controller::hoveredItemChanged, [&] {
+        if (!controller->hoveredItem())
+            ++dropped;
+    });
+    for (double x = kOnTheLine.x(); x < 5; x += 0.5) {
+        support::moveMouse(*view, placeOf({x, kOnTheLine.y() + 0.1, 0}));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        SCOPED_TRACE(x);
+        EXPECT_EQ(controller->hoveredItem(), first);
+    }
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(restOn(kOnTheCloud), Snap::Nothing) << "the highlight goes over empty ground";
+}
+
 } // namespace

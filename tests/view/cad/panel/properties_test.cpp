@@ -137,6 +137,11 @@ PropertySum sum(const std::shared_ptr<PropertyTargets>& targets, const char* key
     return propertyDescriptor(key).sum(*targets);
 }
 
+/// The common displayed coordinate of the position of `kind` along `axis`.
+std::optional<double> coordinate(const std::shared_ptr<PropertyTargets>& targets, PropertyKind kind, int axis) {
+    return coordinateDescriptor(kind, axis).state(*targets).single<double>();
+}
+
 // Targets
 
 TEST_F(Panel, SumsLengthsAndAreasOfClosedOutlinesOnly) {
@@ -166,9 +171,9 @@ TEST_F(Panel, CommonValuesOfASelection) {
     const auto circles = selection({}, {0, 1}, {}, {});
     EXPECT_TRUE(state(circles, "radius").mixed);
     EXPECT_NEAR(sum(circles, "circumference").value, 2 * std::numbers::pi * 4, 1e-5);
-    EXPECT_EQ(state(circles, "center_y").single<double>(), kOrigin.y() + 5);
-    EXPECT_FALSE(state(circles, "center_x").single<double>());
-    EXPECT_THROW(propertyDescriptor("center_w"), std::logic_error);
+    EXPECT_EQ(coordinate(circles, CircleKind, 1), kOrigin.y() + 5);
+    EXPECT_FALSE(coordinate(circles, CircleKind, 0));
+    EXPECT_THROW(coordinate(circles, CircleKind, 3), std::logic_error);
 
     const auto lines = selection({0, 1}, {}, {}, {});
     EXPECT_FALSE(state(lines, "layer").single<int>());
@@ -218,23 +223,23 @@ TEST_F(Panel, ItemAndToolTargetsAnswerForWhatTheyLack) {
     EXPECT_FALSE(tool->kinds() & LineKind);
     EXPECT_EQ(tool->source(), ToolSource);
     EXPECT_EQ(tristateOf(state(tool, "closed")), TristateNo);
-    EXPECT_EQ(sum(tool, "area_2d").status(), PropertySum::Nothing);
+    EXPECT_EQ(sum(tool, "area_2d").status(), PropertySum::Incalculable);
     EXPECT_EQ(state(tool, "name").single<QString>(), QString());
     EXPECT_EQ(state(tool, "code").single<QString>(), QString("MH"));
-    EXPECT_FALSE(propertyDescriptor("point_x").showsFor(*tool));
+    EXPECT_FALSE(coordinate(tool, PointKind, 0));
     EXPECT_EQ(tool->vertexCount(), 0);
 
     cad::Points(controller->session()).edit(false, 1);
     const auto item = targets();
-    EXPECT_FALSE(propertyDescriptor("vertex").showsFor(*item));
-    EXPECT_EQ(item->selectedVertex(), -1);
-    EXPECT_EQ(state(item, "point_x").single<double>(), kOrigin.x() + 2);
-    EXPECT_THROW(propertyDescriptor("point_w"), std::logic_error);
+    EXPECT_EQ(item->vertexCount(), 1);
+    EXPECT_EQ(item->selectedVertex(), 0);
+    EXPECT_EQ(coordinate(item, PointKind, 0), kOrigin.x() + 2);
+    EXPECT_THROW(coordinate(item, PointKind, 5), std::logic_error);
     propertyDescriptor("point_z").set(*item, kOrigin.z() + 0.25);
     EXPECT_EQ(data().points()[1].location, Eigen::Vector3f(2, 1, 0.25f));
 
     cad::Polylines<drawing::Measurement>(controller->session()).edit(false, 1);
-    EXPECT_EQ(sum(targets(), "area_3d").status(), PropertySum::Nothing);
+    EXPECT_EQ(sum(targets(), "area_3d").status(), PropertySum::Incalculable);
     cad::Polylines<drawing::Measurement>(controller->session()).edit(false, 0);
     EXPECT_NEAR(sum(targets(), "area_3d").value, 100, 1e-3);
 }

@@ -238,6 +238,9 @@ void writeDisplayed(const CsHandler& handler, int axis, double value, Eigen::Vec
 
 template <int axis>
 Of<double> coordinate(const ElementView& view) {
+    // A template has no place of its own.
+    if (view.source == ToolSource)
+        return std::nullopt;
     const Eigen::Vector3f* position = positionOf(view.element, view.kind, view.selectedVertex);
     if (!position)
         return std::nullopt;
@@ -248,7 +251,7 @@ Of<double> coordinate(const ElementView& view) {
 template <int axis>
 void setCoordinate(PropertyTargets& targets, const PropertyValue& value) {
     const double* typed = valueAs<double>(value);
-    if (!typed)
+    if (!typed || targets.source() == ToolSource)
         return;
     const CsHandler& handler = targets.handler();
     const int vertex = targets.selectedVertex();
@@ -580,6 +583,14 @@ const PropertyDescriptor& propertyDescriptor(const char* key) {
         if (std::strcmp(descriptor.key, key) == 0)
             return descriptor;
     throw std::logic_error(std::string("No property ") + key);
+}
+
+const PropertyDescriptor& coordinateDescriptor(PropertyKind kind, int axis) {
+    static constexpr const char* keys[][3] = {
+        {"vertex_x", "vertex_y", "vertex_z"}, {"center_x", "center_y", "center_z"}, {"point_x", "point_y", "point_z"}};
+    if (axis < 0 || axis > 2)
+        throw std::logic_error("Invalid axis");
+    return propertyDescriptor(keys[kind == CircleKind ? 1 : kind == PointKind ? 2 : 0][axis]);
 }
 
 UnitSpecification displayUnit(const PropertyDescriptor& descriptor, const CsHandler& handler) {

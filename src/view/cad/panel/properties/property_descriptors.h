@@ -100,6 +100,9 @@ struct PropertyDescriptor {
 std::span<const PropertyDescriptor> propertyDescriptors();
 /// The descriptor with this key; throws `std::logic_error` when there is none.
 const PropertyDescriptor& propertyDescriptor(const char* key);
+/// The coordinate row of the position of `kind` (the selected vertex of a line or measurement, the centre of a
+/// circle, the location of a point) along displayed axis 0, 1 or 2; another axis throws `std::logic_error`.
+const PropertyDescriptor& coordinateDescriptor(PropertyKind kind, int axis);
 
 /// The symbol of the row's unit, and its metres per unit (1 for a coordinate, whose value is already displayed).
 UnitSpecification displayUnit(const PropertyDescriptor& descriptor, const CsHandler& handler);

@@ -150,7 +150,7 @@ std::optional<ElementView> PropertyTargets::single(unsigned wanted) const {
     const auto of = [&](const auto& side, const Eigen::Vector3d& origin, int vertex) {
         withClassOf(kindOf(side) & wanted, [&]<class K>(PropertyKind as, K*) {
             if (const K* element = side.template part<K>())
-                view.emplace(ElementView{*element, as, origin, vertex, geometry, *m_handler});
+                view.emplace(ElementView{*element, as, origin, vertex, m_source, geometry, *m_handler});
         });
     };
     if (m_source == CurrentItemSource) {
@@ -170,11 +170,27 @@ void vertexShare(const ElementView& view, PropertySum& sum) {
 
 } // namespace
 
+PropertySum PropertyTargets::settled(PropertySum sum) const {
+    if (m_source == ToolSource || (m_source == CurrentItemSource && sum.count == 0))
+        sum.fail();
+    return sum;
+}
+
+bool PropertyTargets::isSinglePosition() const {
+    return m_source == CurrentItemSource && onlyOf(CircleKind | PointKind);
+}
+
 int PropertyTargets::vertexCount() const {
+    if (m_source == ToolSource)
+        return 0;
+    if (isSinglePosition())
+        return 1;
     return int(sum<vertexShare>(kPolylineKinds).value);
 }
 
 int PropertyTargets::selectedVertex() const {
+    if (isSinglePosition())
+        return 0;
     return m_source == CurrentItemSource ? m_controller->currentItem().selectedVertex() : -1;
 }
 

@@ -52,6 +52,8 @@ struct ElementView {
     const Eigen::Vector3d& origin;
     /// The current item's selected vertex; -1 for every other target.
     int selectedVertex;
+    /// Where the element comes from: a template has no place of its own.
+    PropertySource source;
     const MorvaneGeometryData& data;
     const CsHandler& handler;
 
@@ -87,7 +89,8 @@ struct PropertyState {
     }
 };
 
-/// A sum over the targets. It fails when any target's share could not be computed.
+/// A sum over the targets. It fails when any target's share could not be computed. The current item fails where it
+/// has no share (an open outline has no area), and a template always fails: only a selection has nothing to sum.
 struct PropertySum {
     enum Status : int { Valid = 0, Incalculable = 1, Nothing = 2 };
     double value = 0;
@@ -158,13 +161,14 @@ public:
         return kept(m_sums, std::make_pair(share, kinds), [&] {
             PropertySum sum;
             forEach(kinds, [&sum](const ElementView& view) { share(view, sum); });
-            return sum;
+            return settled(sum);
         });
     }
-    /// Vertices of the lines and measurements.
+    /// Vertices of the lines and measurements; a circle or a point as the current item has one, a template none.
     int vertexCount() const;
 
-    /// The current item's selected vertex; -1 without one or for other targets.
+    /// The current item's selected vertex: of a line or measurement, -1 without one; 0, the one position, of a
+    /// circle or a point. -1 for the other targets.
     int selectedVertex() const;
     /// A stored line, circle or measurement, or a point, is the current item.
     bool isVertexSelectable() const;
@@ -194,7 +198,8 @@ private:
             if (kinds & kind)
                 for (const int index : indices)
                     if (list.hasIndex(index))
-                        visit(ElementView{list[index], kind, geometry.origin(), -1, geometry, *m_handler});
+                        visit(ElementView{list[index], kind, geometry.origin(), -1, SelectionSource, geometry,
+                                          *m_handler});
         };
         each(geometry.lines(), m_lines, LineKind);
         each(geometry.circles(), m_circles, CircleKind);
@@ -203,6 +208,10 @@ private:
     }
     /// The current item's or the template's element, if it is of `kinds`.
     std::optional<ElementView> single(unsigned kinds) const;
+    /// `sum` failed where the current item or the template could not be measured.
+    PropertySum settled(PropertySum sum) const;
+    /// The current item is a circle or a point, whose one position counts as its one vertex.
+    bool isSinglePosition() const;
     /// What `make` gives, kept under `key` for a selection.
     template <class Key, class Value, class Make>
     Value kept(std::map<Key, Value>& cache, const Key& key, const Make& make) const {

@@ -60,6 +60,9 @@ private:
                                 [session](const ToolSwitchEvent&) { session->copySelection(); });
         addToolSwitchTransition(states.idle, states.moveOrigin, types.moveStart);
 
+        // Snappers that find nothing report a leave in the same gesture as those that hover: the hovered item
+        // stays until no snapper hovers.
+        addEventTransition(states.hovering, nullptr, gesture(builder, {inGroup<Hover>()}));
         addEventTransition(states.hovering, states.idle, gesture(builder, {inGroup<Leave>()}),
                            [session](const QEvent&) { session->clearHoveredItem(); });
         addEventTransition(states.hovering, states.idle, gesture(builder, {inGroup<Click>(), withCtrl(true)}),
