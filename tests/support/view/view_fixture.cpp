@@ -146,7 +146,7 @@ void ViewFixture::lookFrom(double height) {
 }
 
 void ViewFixture::waitUntilStill() {
-    ASSERT_TRUE(waitUntil([this] { return !view->isAnimating(); }));
+    ASSERT_TRUE(waitUntil([this] { return view->isStill(); }));
 }
 
 QPointF ViewFixture::placeOf(const Eigen::Vector3d& offset) const {

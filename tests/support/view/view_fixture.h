@@ -54,6 +54,7 @@ protected:
 
     /// Ends any flight, and looks straight down at the site from `height`.
     void lookFrom(double height);
+    /// Until the frame on show is the still one: the camera has stopped and settled, and a large cloud is drawn whole.
     void waitUntilStill();
 
     /// Where the view's camera puts an offset.
