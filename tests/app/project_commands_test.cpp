@@ -59,7 +59,7 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
 
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
     QvRenderArea* view = window->view().renderArea();
-    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    ASSERT_TRUE(view && support::waitUntilStill(*view));
     const QImage picture = view->capture();
     EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "main_window");
@@ -77,7 +77,7 @@ TEST_F(MainWindow, OpensTheViewOnTheTexturedMeshRatherThanTheCloud) {
     EXPECT_EQ(view->tab(), TabMode::Meshes);
 
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Meshes");
-    ASSERT_TRUE(waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    ASSERT_TRUE(support::waitUntilStill(*view));
     const QImage picture = view->capture();
     EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "opened_on_the_mesh");
