@@ -260,4 +260,44 @@ TEST_F(CadTrial, SelectsSimilarLinesThenMovesCopiesAndDeletesThem) {
     windowShot("cad_trial_selection");
 }
 
+TEST_F(CadTrial, MovesDeletesAndInsertsVerticesOfALineInTheEditTool) {
+    const int line = drawLine({QPointF(-300, 0), QPointF(-200, 50), QPointF(-100, 0)});
+    const Eigen::Vector3d first = vertex(line, 0), last = vertex(line, 2);
+    using VertexHover = Hovered::LineVertexParams;
+    switchTo("Edit tool", cad::Controller::Edit);
+    ASSERT_TRUE(hoverNear<Hovered::LineParams>(onScreen((vertex(line, 0) + vertex(line, 1)) / 2))) << hovered();
+    click(*view, lastPlace);
+    ASSERT_TRUE(waitUntil([&] { return !controller->isCurrentItemEmpty(); }));
+
+    // The middle vertex is picked up with two clicks and dropped on a point of the cloud.
+    ASSERT_TRUE(hoverNear<VertexHover>(onScreen(vertex(line, 1)))) << hovered();
+    click(*view, lastPlace);
+    processEvents();
+    ASSERT_TRUE(hoverNear<VertexHover>(onScreen(vertex(line, 1)))) << hovered();
+    click(*view, lastPlace);
+    processEvents();
+    const Eigen::Vector3d dropped = pickNear(centre + QPointF(-200, 150));
+    ASSERT_TRUE(waitUntil([&] { return (vertex(line, 1) - dropped).norm() < 1e-3; })) << describeLines();
+    EXPECT_LT((vertex(line, 0) - first).norm(), 1e-4);
+    EXPECT_LT((vertex(line, 2) - last).norm(), 1e-4);
+    windowShot("cad_trial_vertex_moved");
+
+    // Delete removes a selected vertex, and a double click on a segment inserts one where it was clicked.
+    ASSERT_TRUE(hoverNear<VertexHover>(onScreen(vertex(line, 1)))) << hovered();
+    click(*view, lastPlace);
+    processEvents();
+    hitKey(*view, Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return data().lines()[std::size_t(line)].vertices.size() == 2; })) << describeLines();
+    EXPECT_LT((vertex(line, 0) - first).norm(), 1e-4);
+    EXPECT_LT((vertex(line, 1) - last).norm(), 1e-4);
+    ASSERT_TRUE(hoverNear<Hovered::LineParams>(onScreen(first + 0.3 * (last - first)))) << hovered();
+    const Eigen::Vector3d onLine =
+        dynamic_cast<const Hovered::Item<drawing::Line, Hovered::LineParams>&>(*controller->hoveredItem())
+            .snappedPoint.absolute();
+    doubleClick(*view, lastPlace);
+    ASSERT_TRUE(waitUntil([&] { return data().lines()[std::size_t(line)].vertices.size() == 3; })) << describeLines();
+    EXPECT_LT((vertex(line, 1) - onLine).norm(), 1e-3) << describeLines();
+    EXPECT_EQ(data().lines().size(), 1u);
+}
+
 } // namespace
