@@ -1,7 +1,10 @@
 /// A surveyor's trial of the CAD tab's tools on a processed survey, with the mouse and the keys only.
 #include "cad_hands.h"
+#include "view/cad/panel/properties/property_list_model.h"
+#include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/cad/tools/session.h"
 
+#include <QDoubleSpinBox>
 #include <QTabWidget>
 
 #include <Eigen/Geometry>
@@ -298,6 +301,54 @@ TEST_F(CadTrial, MovesDeletesAndInsertsVerticesOfALineInTheEditTool) {
     ASSERT_TRUE(waitUntil([&] { return data().lines()[std::size_t(line)].vertices.size() == 3; })) << describeLines();
     EXPECT_LT((vertex(line, 1) - onLine).norm(), 1e-3) << describeLines();
     EXPECT_EQ(data().lines().size(), 1u);
+}
+
+TEST_F(CadTrial, MeasuresAnAreaAndTakesATypedCoordinateOfItsVertex) {
+    chooseTool("Measure tool");
+    triggerAction(*tab, "Measure area tool");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::MeasureArea; }));
+    std::vector<Eigen::Vector3d> corners;
+    for (const QPointF offset : {QPointF(-300, 0), QPointF(-100, 0), QPointF(-200, 150)})
+        corners.push_back(pickNear(centre + offset));
+    hitKey(*view, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return data().measurements().size() == 1; }));
+    const drawing::Measurement area = data().measurements()[0];
+    EXPECT_TRUE(area.closed);
+    ASSERT_EQ(area.vertices.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_LT((absolute(area.vertices[k].position) - corners[std::size_t(k)]).norm(), 1e-4) << k;
+
+    // The first vertex, clicked in the edit tool, shows its coordinates; one typed in moves it.
+    using VertexHover = Hovered::MeasurementVertexParams;
+    switchTo("Edit tool", cad::Controller::Edit);
+    const auto corner = [&] { return absolute(data().measurements()[0].vertices[0].position); };
+    ASSERT_TRUE((hoverNear<VertexHover, drawing::Measurement>(onScreen(corner())))) << hovered();
+    click(*view, lastPlace);
+    processEvents();
+    QvCadPropertiesTreeView& panel = *tab->propertiesView();
+    const GeomDataPropertyListModel& model = *panel.propertyModel();
+    const CsHandler& handler = window->csHandler();
+    const QString label = "Vertex " + handler.axisAbbreviation(1);
+    QModelIndex east;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int group = 0; group < model.rowCount(); ++group)
+            for (int row = 0; row < model.rowCount(model.index(group, 0)); ++row)
+                if (model.index(row, 0, model.index(group, 0)).data().toString() == label)
+                    east = model.index(row, 1, model.index(group, 0));
+        return east.isValid() && east.data().toString().startsWith(QString::number(corners[0].x(), 'f', 3));
+    })) << label.toStdString()
+        << " " << east.data().toString().toStdString();
+    panel.scrollTo(east);
+    doubleClick(*panel.viewport(), QRectF(panel.visualRect(east)).center());
+    QDoubleSpinBox* spin = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (spin = qobject_cast<QDoubleSpinBox*>(panel.indexWidget(east))) != nullptr; }));
+    typeText(*spin, QString::number(corners[0].x() + 1.5, 'f', 3));
+    hitKey(*spin, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return std::abs(corner().x() - corners[0].x()) > 1; }));
+    EXPECT_NEAR(corner().x(), std::round((corners[0].x() + 1.5) * 1000) / 1000, 1e-3);
+    EXPECT_NEAR(corner().y(), corners[0].y(), 1e-3);
+    EXPECT_TRUE(data().measurements()[0].closed);
+    windowShot("cad_trial_area");
 }
 
 } // namespace
