@@ -351,4 +351,49 @@ TEST_F(CadTrial, MeasuresAnAreaAndTakesATypedCoordinateOfItsVertex) {
     windowShot("cad_trial_area");
 }
 
+TEST_F(CadTrial, AfterTheVolumesTabTheCadTabShowsTheCloudAndTheDrawingAgain) {
+    switchTo("Draw points tool", cad::Controller::DrawPoint);
+    const Eigen::Vector3d first = pickNear(centre + QPointF(-100, 100));
+    ASSERT_TRUE(waitUntil([&] { return data().points().size() == 1; }));
+    ASSERT_TRUE(framesSettle());
+    windowShot("cad_trial_before_volumes");
+
+    showObjectTab(*window, "Volumes");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::VolumeSurface; }));
+    ASSERT_TRUE(framesSettle());
+    showTab(find<QTabWidget>(window->view()), "CAD");
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::Edit; }));
+    ASSERT_TRUE(framesSettle());
+    windowShot("cad_trial_after_volumes");
+    // The drawn point is where it was, and the cloud under the pointer takes the next one.
+    using PointHover = Hovered::Item<drawing::Point, Hovered::PointParams>;
+    EXPECT_TRUE(waitUntil([&] {
+        moveMouse(*view, onScreen(first));
+        return dynamic_cast<const PointHover*>(controller->hoveredItem().get()) != nullptr;
+    })) << hovered();
+    switchTo("Draw points tool", cad::Controller::DrawPoint);
+    const Eigen::Vector3d second = pickNear(centre + QPointF(100, 100));
+    ASSERT_TRUE(waitUntil([&] { return data().points().size() == 2; }));
+    EXPECT_LT((absolute(data().points()[1].location) - second).norm(), 1e-4);
+}
+
+TEST_F(CadTrial, ALengthTypedWhileDrawingPlacesTheNextVertexAtThatDistance) {
+    switchTo("Draw lines tool", cad::Controller::DrawLine);
+    const Eigen::Vector3d start = pickNear(centre + QPointF(-200, 0));
+    const Eigen::Vector3d toward = hoverCloud(centre + QPointF(0, 50));
+    // The first digit, typed over the view, opens the length field, which takes the keys that follow.
+    hitKey(*view, Qt::Key_7);
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_TRUE(field && field != view) << "the typed digit went to no input field";
+    for (const Qt::Key key : {Qt::Key_Period, Qt::Key_5, Qt::Key_Return})
+        hitKey(*field, key);
+    ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
+    hitKey(*view, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return data().lines().size() == 1; }));
+    ASSERT_EQ(data().lines()[0].vertices.size(), 2) << describeLines();
+    EXPECT_LT((vertex(0, 0) - start).norm(), 1e-4);
+    EXPECT_NEAR((vertex(0, 1) - start).norm(), 7.5, 1e-3);
+    EXPECT_LT(((vertex(0, 1) - start).normalized() - (toward - start).normalized()).norm(), 1e-3);
+}
+
 } // namespace
