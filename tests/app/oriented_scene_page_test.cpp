@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(project().imageSet()->hasOrientedImages());
         clickOn(pages().pageButton(ImageViewerPages::Page::SparseCloud));
         ASSERT_TRUE(pages().sparseCloudView());
-        ASSERT_TRUE(waitUntil([this] { return view().isVisible() && !view().isAnimating(); }));
+        ASSERT_TRUE(waitUntilStill(view()));
     }
 
     MorvaneProject& project() const { return *window->project(); }

@@ -109,7 +109,7 @@ TEST_F(PointCloudTabInTheWindow, AProfileFollowsTheLineDrawnInTheView) {
     }
     EXPECT_FALSE(model.pointSelection.enabled);
     // The view turns to look straight down before the line can be drawn.
-    ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
+    ASSERT_TRUE(waitUntilStill(*view));
     ASSERT_FALSE(steadyPicture([&] { return view->capture(); }).isNull());
     const auto placeOf = [&](double x, double y) {
         return view->camera().project(kSite + Eigen::Vector3d(x, y, 0), {}, true).value();

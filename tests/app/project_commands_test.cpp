@@ -59,7 +59,7 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
 
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
     QvRenderArea* view = window->view().renderArea();
-    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    ASSERT_TRUE(view && support::waitUntilStill(*view));
     const QImage picture = view->capture();
     EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "main_window");
@@ -77,7 +77,7 @@ TEST_F(MainWindow, OpensTheViewOnTheTexturedMeshRatherThanTheCloud) {
     EXPECT_EQ(view->tab(), TabMode::Meshes);
 
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Meshes");
-    ASSERT_TRUE(waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    ASSERT_TRUE(support::waitUntilStill(*view));
     const QImage picture = view->capture();
     EXPECT_GT(drawnPixels(picture), picture.width() * picture.height() / 4);
     screenshot(*window, "opened_on_the_mesh");
@@ -331,6 +331,19 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
 
 /// What a worker thread frees, as a project's loading threads do, goes back to the system rather than staying at the
 /// end of the thread's arena, also after a large block went back (which would raise what every arena keeps).
+TEST_F(MainWindow, ANewProjectLetsGoOfTheSceneOfTheOneItReplaces) {
+    const QString site = folder.filePath("site.qvx");
+    orientedPhotographs()->setFilePath(site);
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+    const std::weak_ptr<Bundle> scene = window->project()->imageSet()->bundle();
+    ASSERT_EQ(scene.lock()->orientedViewCount(), 3u);
+
+    hitShortcut(Qt::Key_N);
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_TRUE(waitUntil([&] { return scene.expired(); })) << "it is freed beside the window, not kept";
+}
+
 TEST_F(MainWindow, WhatAWorkerFreedIsNotKeptInItsArena) {
     constexpr std::size_t kLargeBlock = 30 << 20;
     constexpr std::size_t kSmallBlock = 40 << 10;

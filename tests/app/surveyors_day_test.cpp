@@ -372,7 +372,7 @@ protected:
         clickButton(*recorder, "Add");
         for (int notch = 0; notch < 3; ++notch)
             wheel(*view, 1);
-        ASSERT_TRUE(waitUntil([&] { return !view->isAnimating(); }));
+        ASSERT_TRUE(waitUntilStill(*view));
         ASSERT_TRUE(framesSettle());
         clickButton(*recorder, "Add");
         typeText(find<QSpinBox>(*recorder), QString::number(seconds));

@@ -167,7 +167,7 @@ TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
         SCOPED_TRACE(telemetry ? "telemetry" : "sparse cloud");
         clickOn(imageViewer().pageButton(page));
         QvRenderArea* view = telemetry ? imageViewer().telemetryView() : imageViewer().sparseCloudView();
-        ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+        ASSERT_TRUE(view && waitUntilStill(*view));
         EXPECT_GT(drawnPixels(view->capture()), 200) << "the cameras are drawn";
         const auto& names = find<QAbstractButton>(imageViewer().viewer(),
                                                   telemetry ? "telemetry_toggle_text" : "sparse_cloud_toggle_text");

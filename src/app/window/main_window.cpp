@@ -2,8 +2,10 @@
 
 #include "app/commands/commands.h"
 #include "app/window/project_view.h"
+#include "core/platform/system.h"
 #include "project/project.h"
 #include "view/render/gl/gl_objects.h"
+#include "view/widgets/jobs/background.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
 
@@ -19,6 +21,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 namespace {
 
 QStringList absolutePaths(QStringList paths) {
@@ -27,12 +31,29 @@ QStringList absolutePaths(QStringList paths) {
     return paths;
 }
 
-/// The allocator keeps what a project's loading threads freed in their arenas, hundreds of megabytes after a large
-/// project, until it is asked to give it back.
-void returnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+/// References to the scenes of `project`, so that they can outlive it. A survey of 300 photographs has a million
+/// observations in its scene, and freeing them held the window's thread for over a hundred milliseconds.
+std::vector<Bundle::Ptr> scenesOf(const MorvaneProject* project) {
+    if (!project)
+        return {};
+    const MorvaneImageSet& images = *project->imageSet();
+    return {images.bundle(), images.bundleBackup()};
+}
+
+/// Lets a thread of the pool free the landmarks of `scenes` that nothing else holds, once the project that held them
+/// has gone, and then give back to the system what the allocator keeps: what a project's loading threads freed in
+/// their arenas, hundreds of megabytes after a large project, stays until it is asked for. The scenes themselves,
+/// and their camera models, are objects of the window's thread and go here.
+void releaseInBackground(std::vector<Bundle::Ptr> scenes) {
+    std::vector<BundleData::ById<BundleLandmark>> landmarks;
+    for (const Bundle::Ptr& scene : scenes)
+        if (scene && scene.use_count() == 1)
+            landmarks.push_back(std::exchange(scene->landmarks, {}));
+    scenes.clear();
+    runInBackground([landmarks = std::move(landmarks)]() mutable {
+        landmarks.clear();
+        releaseFreedMemory();
+    });
 }
 
 /// Left to itself, the allocator raises the free space that it keeps at the end of each thread's arena to twice the
@@ -75,9 +96,10 @@ QvMorvane::~QvMorvane() {
 
 void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {
     destroyProjectWidgets();
+    std::vector<Bundle::Ptr> scenes = scenesOf(m_project.get());
     m_project = std::move(project);
     releaseClosedViewsGlObjects();
-    returnFreedMemory();
+    releaseInBackground(std::move(scenes));
     m_projectName = m_project->name();
     m_projectPath = m_project->filePath();
     createView();

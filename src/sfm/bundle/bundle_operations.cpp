@@ -10,6 +10,7 @@
 #include <QRectF>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -213,10 +214,16 @@ PriorResiduals priorResiduals(const Bundle& scene) {
 
 sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {
     const sfm::SfM_Data cameras = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
+    // Each view's camera is posed once, on its first observation: a large scene has a million observations.
+    std::unordered_map<std::uint64_t, sfm::PosedCamera> posed;
+    const auto cameraOf = [&](std::uint64_t viewId) -> const sfm::PosedCamera& {
+        if (const auto found = posed.find(viewId); found != posed.end())
+            return found->second;
+        return posed.emplace(viewId, sfm::posedCamera(cameras, multiview::Index(viewId))).first->second;
+    };
     sfm::ReprojectionErrorSum sum;
     for (const auto& [id, landmark] : bundle.landmarks)
         for (const auto& [viewId, seen] : landmark.observations)
-            sum.add(
-                sfm::posedCamera(cameras, multiview::Index(viewId)).residualInMotion(landmark.position, seen.position));
+            sum.add(cameraOf(viewId).residualInMotion(landmark.position, seen.position));
     return sum.stats();
 }

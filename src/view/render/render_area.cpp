@@ -366,6 +366,10 @@ bool QvRenderArea::isCameraMoving() const {
     return m_navigation->isCameraMoving() || m_pipeline->isDrawingPieces() || m_pipeline->lastFrameMoving();
 }
 
+bool QvRenderArea::isStill() const {
+    return !m_framePending && !isCameraMoving();
+}
+
 void QvRenderArea::setSphericalImageMode(const SphericalPoseRender* pose) {
     if (pose)
         m_navigation->enterPanorama(pose->externalView());

@@ -80,6 +80,9 @@ public:
     /// While true, frames may draw large clouds coarsely: while the camera moves, and once it has stopped, until a
     /// frame has drawn them whole.
     bool isCameraMoving() const;
+    /// The frame on show is the still one of the current camera: nothing moves it, no frame is asked for, and large
+    /// objects are drawn whole, their pieces done: what to wait for before looking at the view.
+    bool isStill() const;
     /// Flies into that panorama; with null, back out.
     void setSphericalImageMode(const SphericalPoseRender* pose);
     bool isInSphericalImageMode() const;

@@ -125,17 +125,23 @@ void waitFor(std::chrono::milliseconds duration) {
 
 QImage steadyPicture(const std::function<QImage()>& take, std::chrono::milliseconds timeout) {
     constexpr int kAlikePasses = 3;
+    const QDeadlineTimer deadline(timeout);
     QImage last;
-    int alike = 0;
-    const bool steady = waitUntil(
-        [&] {
-            QImage now = take();
-            alike = !now.isNull() && now == last ? alike + 1 : 0;
-            last = std::move(now);
-            return alike >= kAlikePasses;
-        },
-        timeout);
-    return steady ? last : QImage();
+    for (int alike = 0;;) {
+        QImage now = take();
+        const bool same = !now.isNull() && now == last;
+        if (same && ++alike == kAlikePasses)
+            return now;
+        // A picture that stays as it was is steady however long a loaded machine takes over each pass of a large
+        // window; only a change after the time is up means that it keeps changing.
+        if (!same && deadline.hasExpired())
+            return {};
+        if (!same)
+            alike = 0;
+        last = std::move(now);
+        QThread::msleep(1);
+        processEvents();
+    }
 }
 
 bool waitUntilSteady(QWidget& widget, std::chrono::milliseconds timeout) {

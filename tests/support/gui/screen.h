@@ -23,10 +23,10 @@ void processEvents();
 void waitFor(std::chrono::milliseconds duration);
 /// Handles events until `take` has given the same picture on three passes of the event loop in a row: what a late
 /// layout, a resize, a decoded picture or a view's next frame still changed is then on show. Returns that picture, or
-/// a null one when it kept changing.
+/// a null one when it still changed after `timeout`; passes that a loaded machine makes slow do not count against it.
 [[nodiscard]] QImage steadyPicture(const std::function<QImage()>& take,
                                    std::chrono::milliseconds timeout = std::chrono::seconds(30));
-/// The same for what `widget` shows (`picture`). False when it kept changing.
+/// The same for what `widget` shows (`picture`). False when it still changed after `timeout`.
 [[nodiscard]] bool waitUntilSteady(QWidget& widget, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 /// Handles events until `condition` holds, for as long as `progress` keeps changing: a job that a loaded machine only
 /// slows is waited for to its end, one whose progress stands still for `stillFor` is not. False when it stood still.

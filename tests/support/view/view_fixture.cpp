@@ -125,6 +125,10 @@ void addCameras(MorvaneImageSet& images, const std::vector<Eigen::Vector3d>& off
     Q_EMIT bundle.bundleChanged();
 }
 
+bool waitUntilStill(const QvRenderArea& view) {
+    return waitUntil([&view] { return view.isVisible() && view.isStill(); });
+}
+
 ViewFixture::ViewFixture() {
     view->enablePointClouds();
     view->enableMeshes();
@@ -146,7 +150,7 @@ void ViewFixture::lookFrom(double height) {
 }
 
 void ViewFixture::waitUntilStill() {
-    ASSERT_TRUE(waitUntil([this] { return !view->isAnimating(); }));
+    ASSERT_TRUE(support::waitUntilStill(*view));
 }
 
 QPointF ViewFixture::placeOf(const Eigen::Vector3d& offset) const {

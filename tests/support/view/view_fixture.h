@@ -47,6 +47,10 @@ MATCHER_P2(IsColor, expected, tolerance, "") {
                      std::abs(qBlue(arg) - qBlue(expected))}) <= tolerance;
 }
 
+/// Handles events until `view` is on show and its frame is the still one: the camera has stopped and settled, and a
+/// large cloud is drawn whole. False when it never was.
+[[nodiscard]] bool waitUntilStill(const QvRenderArea& view);
+
 /// The view is 400 x 300 pixels, follows every kind of object and hides the marker of the pivot.
 class ViewFixture : public testing::Test {
 protected:
@@ -54,6 +58,7 @@ protected:
 
     /// Ends any flight, and looks straight down at the site from `height`.
     void lookFrom(double height);
+    /// Asserts `support::waitUntilStill` of the view.
     void waitUntilStill();
 
     /// Where the view's camera puts an offset.

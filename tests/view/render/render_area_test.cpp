@@ -332,6 +332,44 @@ TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
     EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
 }
 
+int pixelsDiffering(const QImage& one, const QImage& other) {
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            differing += one.pixel(x, y) != other.pixel(x, y);
+    return differing;
+}
+
+// The view's own frame, as a screenshot grabs it, once the view is still: never the coarse frame of a camera that has
+// just stopped, nor one drawn while a cloud of more than a million points is still being drawn in pieces.
+TEST_F(RenderArea, OnceStillItShowsTheWholeSceneWhateverMovedTheCamera) {
+    model.setRenderPointSize(1);
+    project->addPointCloud(gridCloud(520));
+    lookFrom(25);
+    waitUntilStill();
+    CameraRig& rig = view->rig();
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"a wheel step", [&] { wheel(*view, 1); }},
+        {"a drag",
+         [&] {
+             drag(*view, {200, 150}, {230, 140});
+         }},
+        {"a pose set at once", [&] { rig.setPose(rig.poseFromWorld({kSite + Eigen::Vector3d(3, 2, 28)})); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        move();
+        EXPECT_FALSE(view->isStill());
+        waitUntilStill();
+        const QImage onShow = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        view->requestFrame();
+        EXPECT_EQ(pixelsDiffering(onShow, view->capture()), 0);
+        waitUntilStill();
+    }
+}
+
 TEST_F(RenderArea, TabsAndTheWorldCentreAreAnnouncedBeforeTheCameraFlies) {
     project->addMesh(squareMesh());
     QString log;

@@ -1,5 +1,5 @@
 // The orthophoto view of a project that a survey script computed, with CAD data, a measurement and its volume, to be
-// looked at. It runs when TOLLVIK_SURVEY_PROJECT names such a project file.
+// looked at. It runs when TOLLVIK_BEACH_SITE names the folder of a processed survey, as the window's long tests do.
 #include "orthophoto_fixture.h"
 #include "support/host/fake_host.h"
 
@@ -9,6 +9,7 @@
 #include "view/render2d/profile/profile_viewer.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 
 using namespace render2d_test;
@@ -48,9 +49,10 @@ void addDrawing(MorvaneGeometryData& data, const QPointF& centre) {
 } // namespace
 
 TEST(SurveyedProjectOnScreen, ShowsTheOrthophotoWithCadDataMeasurementsAndTheVolume) {
-    const QString path = qEnvironmentVariable("TOLLVIK_SURVEY_PROJECT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "TOLLVIK_SURVEY_PROJECT names no project";
+    const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+    if (site.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed survey";
+    const QString path = QDir(site).filePath("site.qvx");
     const MorvaneProject::Ptr project = MorvaneProject::load(path);
     ASSERT_FALSE(project->renderedDOFs().empty());
     ASSERT_FALSE(project->renderedVolumes().empty());

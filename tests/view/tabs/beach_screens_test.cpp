@@ -8,7 +8,11 @@
 #include "view/tabs/profiles/profile_tab.h"
 #include "view/tabs/results_fixture.h"
 #include "view/tabs/volumes/volumes_tab.h"
+#include "view/widgets/dialogs/form_rows.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -20,6 +24,20 @@ namespace {
 QString beachResults() {
     return qEnvironmentVariable("TOLLVIK_BEACH_SITE");
 }
+
+/// The orthophoto tab and the window's orthophoto view that it draws on, both shown.
+struct TabBesideView {
+    explicit TabBesideView(FakeTabHost& host) : view(host.csHandler(), host.project(), nullptr), tab(host) {
+        view.resize(800, 600);
+        tab.setOrthophotoView(&view);
+        QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+        show(tab);
+        show(view);
+    }
+
+    QvDofRenderArea view;
+    QvDofTab tab;
+};
 
 class Beach : public testing::Test {
 protected:
@@ -79,14 +97,47 @@ TEST_F(Beach, EachTabShowsTheSurvey) {
     wizard->close();
 }
 
+TEST_F(Beach, AnImageExportAtItsDefaultsHasTheSizeAndTheGridOfTheOrthophoto) {
+    const MorvaneDOF::Vector orthophotos = host.project()->renderedDOFs();
+    ASSERT_EQ(orthophotos.size(), 1u);
+    const MorvaneDOF& orthophoto = *orthophotos.front();
+    TabBesideView shown(host);
+    QvDofTab& tab = shown.tab;
+    ASSERT_TRUE(waitUntil([&] { return !shown.view.entries().empty(); }));
+    triggerAction(tab, "Export as image");
+    auto* wizard = tab.findChild<DOFExportWizard*>();
+    ASSERT_TRUE(wizard);
+    allowDialog(*wizard);
+    ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+    const QString path = m_folder.filePath("exported.tif");
+    typeText(wizard->pathField().edit(), path);
+    clickOn(*wizard->button(QWizard::FinishButton));
+    ASSERT_TRUE(QFile::exists(path));
+
+    const auto read = runPython(R"py(
+import json, sys
+from osgeo import gdal
+data = gdal.Open(sys.argv[1])
+print(json.dumps({'transform': data.GetGeoTransform(), 'size': [data.RasterXSize, data.RasterYSize]}))
+)py",
+                                {path});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QJsonObject exported = QJsonDocument::fromJson(read.output.toUtf8()).object();
+    EXPECT_EQ(exported["size"].toArray(), (QJsonArray{orthophoto.extent().width(), orthophoto.extent().height()}));
+    const QJsonArray transform = exported["transform"].toArray();
+    ASSERT_EQ(transform.size(), 6);
+    const double pixel = orthophoto.pixelWidth();
+    const QRectF extent = orthophoto.worldRect().normalized();
+    EXPECT_DOUBLE_EQ(transform[1].toDouble(), pixel);
+    EXPECT_DOUBLE_EQ(transform[5].toDouble(), -pixel);
+    EXPECT_NEAR(transform[0].toDouble(), extent.left(), 1e-6 * pixel);
+    EXPECT_NEAR(transform[3].toDouble(), extent.bottom(), 1e-6 * pixel);
+}
+
 TEST_F(Beach, ACorrectionMarksCellsOnlyWhenAnImageIsChosen) {
-    QvDofRenderArea view(host.csHandler(), host.project(), nullptr);
-    view.resize(800, 600);
-    QvDofTab tab(host);
-    tab.setOrthophotoView(&view);
-    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
-    show(tab);
-    show(view);
+    TabBesideView shown(host);
+    QvDofTab& tab = shown.tab;
+    QvDofRenderArea& view = shown.view;
     ASSERT_TRUE(waitUntil([&] { return !view.entries().empty(); }));
     view.fitImage();
     const auto drawAndConfirm = [&](bool choose) {

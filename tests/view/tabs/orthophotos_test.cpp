@@ -23,10 +23,8 @@ using namespace support;
 
 namespace {
 
-/// One colour over `size` pixels of `pixel` metres, whose outer north-west corner is `corner`.
-MorvaneDOF::Ptr flatOrthophoto(const QString& name, QColor color, QPointF corner, QSize size, double pixel) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
+/// `image` at `pixel` metres, whose outer north-west corner is `corner`.
+MorvaneDOF::Ptr orthophotoOf(const QString& name, const QImage& image, QPointF corner, double pixel) {
     MorvaneDOF::Subimages tiles;
     tiles.emplace_back(image, QPoint(0, 0));
     WorldInfo world;
@@ -37,6 +35,31 @@ MorvaneDOF::Ptr flatOrthophoto(const QString& name, QColor color, QPointF corner
     auto orthophoto = std::make_shared<MorvaneDOF>(std::move(tiles), world, name);
     orthophoto->setRendered(true);
     return orthophoto;
+}
+
+/// One colour over `size` pixels.
+MorvaneDOF::Ptr flatOrthophoto(const QString& name, QColor color, QPointF corner, QSize size, double pixel) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return orthophotoOf(name, image, corner, pixel);
+}
+
+/// Squares of the size of JPEG's blocks, so that the compression of the tiles keeps their edges.
+constexpr int kSquare = 8;
+/// Of the squares.
+int greyAt(QPoint pixel) {
+    return (pixel.x() / kSquare + pixel.y() / kSquare) % 2 ? 215 : 40;
+}
+
+/// A checkerboard, on which a picture moved by a pixel shows at the squares' edges.
+MorvaneDOF::Ptr checkeredOrthophoto(const QString& name, QPointF corner, QSize size, double pixel) {
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int grey = greyAt({x, y});
+            image.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return orthophotoOf(name, image, corner, pixel);
 }
 
 // Corners on whole centimetres, away from the origin.
@@ -222,6 +245,103 @@ TEST_F(Orthophotos, ThePdfExportShowsTheOrthophotoAtTheChosenScale) {
         reddest = std::max(reddest, run);
     }
     EXPECT_NEAR(reddest, 200, 2) << "pixels across the orthophoto";
+}
+
+// A pixel size that three decimals do not hold, on a grid whose edges lie on no millimetre.
+TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
+    const double pixel = 0.055 / 3;
+    const QPointF corner(500000.20351, 5000010.40627);
+    const MorvaneDOF::Ptr c = checkeredOrthophoto("C", corner, {301, 217}, pixel);
+    TabParts::setShown(*a, false);
+    TabParts::setShown(*b, false);
+    project().addDOF(c);
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    view.resize(800, 600);
+    show(view);
+    show(tab);
+    ASSERT_TRUE(waitUntil([&] { return view.entries().size() == 1; }));
+    view.fitImage();
+    saveWithTheMenu(c, "own.tif");
+    const QJsonObject own = readWithGdal(path("own.tif"), {});
+    ASSERT_EQ(own["size"].toArray(), (QJsonArray{301, 217}));
+    const QJsonArray ownTransform = own["transform"].toArray();
+    ASSERT_EQ(ownTransform.size(), 6);
+
+    const auto exportAtTheDefaults = [&](const QString& name, const std::function<void(QvDofCut&)>& edit = {}) {
+        triggerAction(tab, "Export as image");
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        ASSERT_TRUE(wizard);
+        allowDialog(*wizard);
+        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        EXPECT_EQ(find<LengthField>(*wizard, "pixel_size").text(), "0.018 m") << "shown rounded";
+        if (edit)
+            edit(wizard->cut());
+        typeText(wizard->pathField().edit(), path(name));
+        wizard->showNormal();
+        wizard->resize(1200, 900);
+        ASSERT_TRUE(waitUntilSteady(*wizard));
+        screenshot(*wizard, "orthophoto_image_export_" + QFileInfo(name).completeBaseName());
+        clickOn(*wizard->button(QWizard::FinishButton));
+        ASSERT_TRUE(QFile::exists(path(name)));
+        wizard->close();
+        ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+    };
+    // Pixels of the export at `offset` from the orthophoto's corner, against the squares; both compressions of the
+    // tiles may cost a few levels.
+    const auto expectSquares = [](const QJsonObject& read, const QList<QPoint>& probes, QPoint offset) {
+        for (int probe = 0; probe < probes.size(); ++probe) {
+            const QJsonArray channels = read["pixels"].toArray()[probe].toArray();
+            ASSERT_EQ(channels.size(), 3);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(channels[channel].toInt(), greyAt(probes[probe] + offset), 12)
+                    << "pixel " << probes[probe].x() << ", " << probes[probe].y();
+        }
+    };
+
+    // The whole orthophoto in view: the export is the orthophoto.
+    exportAtTheDefaults("whole.tif");
+    const QList<QPoint> edges{{7, 0}, {8, 0}, {0, 7}, {0, 8}, {151, 100}, {152, 100}, {300, 216}};
+    const QJsonObject whole = readWithGdal(path("whole.tif"), edges);
+    EXPECT_EQ(whole["size"].toArray(), own["size"].toArray());
+    const QJsonArray wholeTransform = whole["transform"].toArray();
+    ASSERT_EQ(wholeTransform.size(), 6);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_NEAR(wholeTransform[index].toDouble(), ownTransform[index].toDouble(), 1e-6 * pixel) << index;
+    EXPECT_DOUBLE_EQ(wholeTransform[1].toDouble(), pixel);
+    expectSquares(whole, edges, {});
+
+    // Zoomed in: the part in view, on the orthophoto's own pixels.
+    for (int step = 0; step < 8; ++step)
+        wheel(*view.viewport(), 1, QPointF(view.viewport()->rect().center()));
+    exportAtTheDefaults("part.tif");
+    const QJsonObject placed = readWithGdal(path("part.tif"), {});
+    const QJsonArray partTransform = placed["transform"].toArray();
+    ASSERT_EQ(partTransform.size(), 6);
+    EXPECT_LT(placed["size"].toArray()[0].toInt(), 301) << "only what is in view";
+    EXPECT_DOUBLE_EQ(partTransform[1].toDouble(), pixel);
+    EXPECT_DOUBLE_EQ(partTransform[5].toDouble(), -pixel);
+    const double column = (partTransform[0].toDouble() - ownTransform[0].toDouble()) / pixel;
+    const double row = (ownTransform[3].toDouble() - partTransform[3].toDouble()) / pixel;
+    EXPECT_NEAR(column, std::round(column), 1e-6);
+    EXPECT_NEAR(row, std::round(row), 1e-6);
+    const QPoint offset(int(std::lround(column)), int(std::lround(row)));
+    // The middles of two neighbouring squares, the export's blocks lying across the squares' edges.
+    const QPoint middle(kSquare - offset.x() % kSquare + kSquare / 2, kSquare - offset.y() % kSquare + kSquare / 2);
+    const QList<QPoint> middles{middle, middle + QPoint(kSquare, 0)};
+    expectSquares(readWithGdal(path("part.tif"), middles), middles, offset);
+
+    // An edge typed anew moves that edge alone: the others keep their place on the grid.
+    const double east = partTransform[0].toDouble() + placed["size"].toArray()[0].toInt() * pixel;
+    exportAtTheDefaults("wider.tif",
+                        [&](QvDofCut& cut) { typeText(cut.box(0), QString::number(std::floor(east) + 1, 'f', 2)); });
+    const QJsonObject wider = readWithGdal(path("wider.tif"), {});
+    const QJsonArray widerTransform = wider["transform"].toArray();
+    ASSERT_EQ(widerTransform.size(), 6);
+    EXPECT_NEAR(widerTransform[0].toDouble(), partTransform[0].toDouble(), 1e-6 * pixel);
+    EXPECT_NEAR(widerTransform[3].toDouble(), partTransform[3].toDouble(), 1e-6 * pixel);
+    EXPECT_EQ(wider["size"].toArray()[1], placed["size"].toArray()[1]);
+    EXPECT_EQ(wider["size"].toArray()[0].toInt(),
+              int(std::ceil((std::floor(east) + 1 - partTransform[0].toDouble()) / pixel)));
 }
 
 // One table of what the tab offers: its buttons in each state of the project, and its row menu.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QThread>
 #include <gtest/gtest-spi.h>
 
 using namespace support;
@@ -352,6 +353,31 @@ TEST(GuiSupport, FailsInsteadOfHangingAndSeesRawKeys) {
         file("my_cloud");
     EXPECT_EQ(rawKeysOnShow(missing) + rawKeysOnShow(untranslated) + rawKeysOnShow(file),
               QStringList({"Name: nameless", "plese_wait"}));
+}
+
+// A large window on a loaded machine takes seconds to picture, and a slow picture is no changing one.
+TEST(GuiSupport, APictureIsSteadyOnceItStopsChangingHoweverSlowlyItIsTaken) {
+    using namespace std::chrono_literals;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const auto slowly = [&] {
+        QThread::msleep(40);
+        return picture;
+    };
+    EXPECT_EQ(steadyPicture(slowly, 100ms), picture);
+    int changes = 0;
+    const auto changing = [&] {
+        picture.setPixel(0, 0, qRgb(0, 0, ++changes));
+        return picture;
+    };
+    EXPECT_TRUE(steadyPicture(changing, 100ms).isNull());
+    int left = 5;
+    const auto settling = [&] {
+        if (left > 0)
+            picture.setPixel(0, 0, qRgb(255, 0, --left));
+        return picture;
+    };
+    EXPECT_EQ(steadyPicture(settling, 10s).pixel(0, 0), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 /// the press to the finished frame.
 ///
 /// The `site…` benchmarks do the same on the projects of rendered flights that `examples/survey.js` surveyed (see
-/// surveyed_flight.h; the first run makes them, which takes long): the demonstration and 300 photographs of 1200 x 900
-/// (3.1 million points and a textured mesh). `siteTurning` also times the first view of the cloud, from showing the
-/// view to its first whole frame, and after each drag the still frame, from the release to the frame that draws the
+/// support/surveyed_flight; the first run makes them, which takes long): the demonstration and 300 photographs of 1200
+/// x 900 (3.1 million points and a textured mesh). `siteTurning` also times the first view of the cloud, from showing
+/// the view to its first whole frame, and after each drag the still frame, from the release to the frame that draws the
 /// whole cloud, with the longest time in that span in which the window's thread answered no event; then 0.6 s after a
 /// release a wheel step, and 0.6 s after its frame a new drag's press and first move, each timed from when it was due
 /// (the window may be too busy to take it then) to its finished frame. `siteMesh` turns the textured mesh. With
@@ -20,7 +20,7 @@
 #include "project/project.h"
 #include "support/common/environment.h"
 #include "support/large_site/large_site.h"
-#include "surveyed_flight.h"
+#include "support/surveyed_flight/surveyed_flight.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/render/render_area.h"
 #include "view/widgets/models/view_model.h"

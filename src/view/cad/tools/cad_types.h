@@ -30,6 +30,11 @@ enum Functions : int {
 
 namespace cad {
 
+/// `absolute` as the float offset from `frame` that elements store.
+inline Eigen::Vector3f relativeTo(const Eigen::Vector3d& absolute, const Origin& frame) {
+    return (absolute - frame).cast<float>();
+}
+
 /// `element` seen as its part T, or null where it has no such part.
 template <class T, class E>
 T* partOf(E& element) {

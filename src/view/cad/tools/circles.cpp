@@ -74,14 +74,10 @@ void Circles::moveCenter(const SimplePoint& point, const Origin& origin, bool al
 }
 
 void Circles::edit(bool isCurrent, int index) {
-    if (isCurrent)
-        return;
-    const Circle* stored = storedElement<Circle>(m_session.geometryData(), index);
-    if (!stored)
-        return;
-    m_session.recordCurrentItemElements();
-    item().item = makeCircleItem(*stored, m_session.geometryData().origin(), {true, index});
-    m_session.currentItemChanged();
+    if (!isCurrent)
+        editStored<Circle>(index, [index](const Circle& circle, const Origin& origin) {
+            return makeCircleItem(circle, origin, {true, index});
+        });
 }
 
 void Circles::commitEdit() {

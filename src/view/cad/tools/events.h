@@ -1,4 +1,5 @@
-/// The events that drive the CAD tool controller's state machine.
+/// The events that drive the CAD tool controller's state machine: its event types and the snapper events. The gesture
+/// groups are in `snap_groups.h`, the requests of the controller to its machine in `machine_requests.h`.
 ///
 /// Every event type is registered with Qt on first use of `eventTypes()` and kept for the life of the process; the
 /// numbers are whatever Qt hands out, so they are compared only with each other. The events are plain records: what
@@ -9,6 +10,8 @@
 #pragma once
 
 #include "view/cad/tools/cad_types.h"
+#include "view/cad/tools/machine_requests.h"
+#include "view/cad/tools/snap_groups.h"
 
 #include <QEvent>
 #include <QList>
@@ -20,18 +23,6 @@ class QKeyEvent;
 class QMouseEvent;
 
 namespace cad {
-
-/// The gesture groups of snapper events.
-enum Group : int { NoGroup = 0, Hover = 1, Leave = 2, Click = 3, DoubleClick = 4, Miss = 5 };
-
-/// The event types of one class of snapper events, by gesture; `QEvent::None` where the class has none.
-struct SnapperTypes {
-    int hover = QEvent::None;
-    int leave = QEvent::None;
-    int click = QEvent::None;
-    int doubleClick = QEvent::None;
-    int miss = QEvent::None;
-};
 
 /// Every registered type. `LineHoverType` is `line.hover`, `ToolSwitchTypes[3]` is `toolSwitch[3]`, and so on.
 struct EventTypes {
@@ -64,43 +55,6 @@ struct EventTypes {
 };
 
 const EventTypes& eventTypes();
-
-/// The gesture group of a snapper event type; `NoGroup` for any other type.
-int snapGroup(int type);
-
-// Requests of the controller to its own machine
-
-class ToolSwitchEvent : public QEvent {
-public:
-    explicit ToolSwitchEvent(int type) : QEvent(QEvent::Type(type)) {}
-};
-
-class CurrentLayerEvent : public QEvent {
-public:
-    explicit CurrentLayerEvent(int type) : QEvent(QEvent::Type(type)) {}
-};
-
-/// Asks the machine to treat a vertex of the current line as picked (select type), or to forget that pick (clear
-/// type, with `index` and `vertex` -1).
-class ProgrammaticGeomdataLineVertexEvent : public QEvent {
-public:
-    ProgrammaticGeomdataLineVertexEvent(int type, int currentItem, int index, int vertex)
-        : QEvent(QEvent::Type(type)), currentItem(currentItem), index(index), vertex(vertex) {}
-
-    int currentItem = 0;
-    int index = -1;
-    int vertex = -1;
-};
-
-class ProgrammaticGeomdataMeasurementVertexEvent : public QEvent {
-public:
-    ProgrammaticGeomdataMeasurementVertexEvent(int type, int currentItem, int index, int vertex)
-        : QEvent(QEvent::Type(type)), currentItem(currentItem), index(index), vertex(vertex) {}
-
-    int currentItem = 0;
-    int index = -1;
-    int vertex = -1;
-};
 
 // Snapper events
 

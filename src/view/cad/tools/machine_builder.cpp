@@ -86,7 +86,7 @@ void MachineBuilder::buildToolState(int tool) {
             ->setTransitionType(QAbstractTransition::InternalTransition);
         states.planeDefinition = buildPlaneDefinitionState(states.state);
     }
-    kind.buildFlow(*this, states);
+    kind.buildFlow({*this, toolSelector(), states}, session);
     for (int other = 0; other < kToolCount; ++other)
         if (toolOf(other).sharedState() == tool)
             m_tools[static_cast<std::size_t>(other)] = states;

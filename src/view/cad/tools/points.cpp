@@ -96,14 +96,11 @@ void Points::showInfo(const SimplePoint& point, const Origin& origin) {
 }
 
 void Points::edit(bool isCurrent, int index) {
-    if (isCurrent)
-        return;
-    const Point* stored = storedElement<Point>(m_session.geometryData(), index);
-    if (!stored)
-        return;
-    m_session.recordCurrentItemElements();
-    item().setPoint(*stored, m_session.geometryData().origin(), index, false);
-    m_session.currentItemChanged();
+    using PointItem = RenderUtility::GeometryDataCurrentItem::PointItem;
+    if (!isCurrent)
+        editStored<Point>(index, [index](const Point& point, const Origin& origin) {
+            return std::make_shared<PointItem>(point, origin, PointItem::ParamsType{index, false});
+        });
 }
 
 void Points::move(const SimplePoint& point, const Origin& origin, bool alt) {

@@ -1,19 +1,14 @@
 /// Placing and editing points: the operations that the point tool, the line tool (a point on each vertex) and the
 /// edit tool run on the session.
-///
-/// A light view of a session, made where it is used: `Points(session).create(point, origin)`. The indices come
-/// from events and are checked; a bad one does nothing.
 #pragma once
 
-#include "view/cad/tools/session.h"
+#include "view/cad/tools/session_operations.h"
 
 namespace cad {
 
-class Points {
+class Points : public SessionOperations {
 public:
-    using SimplePoint = RenderUtility::SimplePoint;
-
-    explicit Points(Session& session) : m_session(session) {}
+    using SessionOperations::SessionOperations;
 
     /// Adds a point with the active tool's settings at once; also remembers its code.
     void create(const SimplePoint& point, const Origin& origin);
@@ -25,11 +20,6 @@ public:
     /// Drops the point item and the hover.
     void resetEdit();
     void remove();
-
-private:
-    ControllerCurrentItem& item() const { return m_session.currentItem(); }
-
-    Session& m_session;
 };
 
 } // namespace cad

@@ -7,8 +7,7 @@ namespace cad {
 
 namespace {
 
-using Item = RenderUtility::GeometryDataCurrentItem;
-using drawing::AbstractPolyline;
+using IntersectItem = RenderUtility::GeometryDataCurrentItem::IntersectItem;
 using drawing::Line;
 using drawing::Measurement;
 
@@ -36,7 +35,7 @@ double distance(const Eigen::Vector3f& a, const Eigen::Vector3f& b) {
 }
 
 /// The end segment of `polyline` on the picked half: the last one beyond half of the length, else the first.
-std::optional<RenderUtility::PolylineSegment> endSegmentOf(const AbstractPolyline& polyline, int vertex,
+std::optional<RenderUtility::PolylineSegment> endSegmentOf(const drawing::AbstractPolyline& polyline, int vertex,
                                                            const Eigen::Vector3f& pick) {
     const int count = polyline.vertices.size();
     if (polyline.closed || count < 2 || !polyline.vertices.hasIndex(vertex))
@@ -47,7 +46,7 @@ std::optional<RenderUtility::PolylineSegment> endSegmentOf(const AbstractPolylin
     return segment;
 }
 
-std::vector<Eigen::Vector3f> positionsOf(const AbstractPolyline& polyline) {
+std::vector<Eigen::Vector3f> positionsOf(const drawing::AbstractPolyline& polyline) {
     return polyline.positions();
 }
 
@@ -143,7 +142,7 @@ void PolylineFunctions::setPolylineVertex(int kind, int index, int vertex, const
 namespace {
 
 /// The stored line or measurement of an intersect pick.
-const AbstractPolyline* storedPolyline(const MorvaneGeometryData& data, int kind, int index) {
+const drawing::AbstractPolyline* storedPolyline(const MorvaneGeometryData& data, int kind, int index) {
     if (kind == PolylineKind<Line>::kKind)
         return storedElement<Line>(data, index);
     if (kind == PolylineKind<Measurement>::kKind)
@@ -159,10 +158,10 @@ struct Meeting {
 
 /// Where the end segment `picked` at `pick` meets the first picked one, both on their stored polylines as they are
 /// now. None when the first pick is gone or the two do not meet.
-std::optional<Meeting> meetFirstPick(const MorvaneGeometryData& data, const Item::IntersectItem& first,
+std::optional<Meeting> meetFirstPick(const MorvaneGeometryData& data, const IntersectItem& first,
                                      const RenderUtility::PolylineSegment& picked, const Eigen::Vector3f& pick,
                                      const Eigen::Vector3d& normal) {
-    const AbstractPolyline* firstPolyline = storedPolyline(data, first.kind, first.index);
+    const drawing::AbstractPolyline* firstPolyline = storedPolyline(data, first.kind, first.index);
     const RenderUtility::PolylineSegment& firstSegment = first.element;
     if (!firstPolyline || !firstPolyline->vertices.hasIndex(firstSegment.innerVertex) ||
         !firstPolyline->vertices.hasIndex(firstSegment.endVertex))
@@ -188,13 +187,13 @@ std::optional<Meeting> meetFirstPick(const MorvaneGeometryData& data, const Item
 void PolylineFunctions::hoverIntersectSegment(int kind, int index, int vertex, const SimplePoint& point,
                                               const Origin& origin) {
     const MorvaneGeometryData& data = m_session.geometryData();
-    const AbstractPolyline* polyline = storedPolyline(data, kind, index);
+    const drawing::AbstractPolyline* polyline = storedPolyline(data, kind, index);
     const Eigen::Vector3f pick = inDataFrame(point.position, origin, data);
     const auto segment = polyline ? endSegmentOf(*polyline, vertex, pick) : std::nullopt;
     if (!segment)
         return;
     HoveredItems::IntersectParams params;
-    if (const auto* first = item().itemAs<Item::IntersectItem>()) {
+    if (const auto* first = item().itemAs<IntersectItem>()) {
         if (first->kind == kind && first->index == index)
             return;
         const auto meeting = meetFirstPick(data, *first, *segment, pick, m_session.workingPlane().normal.normalized());
@@ -212,13 +211,13 @@ void PolylineFunctions::intersectClick(int kind, int index, int vertex, const Si
     m_session.clearHoveredItem();
     m_session.recordCurrentItemElements();
     const MorvaneGeometryData& data = m_session.geometryData();
-    const AbstractPolyline* polyline = storedPolyline(data, kind, index);
+    const drawing::AbstractPolyline* polyline = storedPolyline(data, kind, index);
     SimplePoint pick = point;
     pick.position = inDataFrame(point.position, origin, data);
     const auto segment = polyline ? endSegmentOf(*polyline, vertex, pick.position) : std::nullopt;
     if (!segment)
         return;
-    const auto* first = item().itemAs<Item::IntersectItem>();
+    const auto* first = item().itemAs<IntersectItem>();
     if (!first) {
         item().setIntersect(*segment, data.origin(), kind, index, pick);
         m_session.currentItemChanged();
@@ -232,7 +231,7 @@ void PolylineFunctions::intersectClick(int kind, int index, int vertex, const Si
             meetFirstPick(data, *first, *segment, pick.position, m_session.workingPlane().normal.normalized())) {
         setPolylineVertex(kind, index, meeting->picked.endVertex, meeting->points.first);
         // The first pick follows its element by uid through the change of the other one.
-        const auto* followed = item().itemAs<Item::IntersectItem>();
+        const auto* followed = item().itemAs<IntersectItem>();
         setPolylineVertex(firstKind, followed ? followed->index : firstIndex, meeting->first.endVertex,
                           meeting->points.second);
         item().reset();

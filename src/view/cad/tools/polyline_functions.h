@@ -1,18 +1,15 @@
 /// Trim, extend and intersect of stored lines and measurements: the operations that their tools run on the session.
-///
-/// A light view of a session, made where it is used. `kind` is 1 for a line and 2 for a measurement; any other
-/// kind, or an index or vertex outside the element, changes nothing.
+/// `kind` is 1 for a line and 2 for a measurement; any other kind, or an index or vertex outside the element, changes
+/// nothing.
 #pragma once
 
-#include "view/cad/tools/session.h"
+#include "view/cad/tools/session_operations.h"
 
 namespace cad {
 
-class PolylineFunctions {
+class PolylineFunctions : public SessionOperations {
 public:
-    using SimplePoint = RenderUtility::SimplePoint;
-
-    explicit PolylineFunctions(Session& session) : m_session(session) {}
+    using SessionOperations::SessionOperations;
 
     void applyExtend(int kind, int index, int vertexA, const SimplePoint& point, const Origin& origin);
     void applyTrim(int kind, int index, int vertexA, int vertexB, const SimplePoint& cutA, const SimplePoint& cutB,
@@ -28,9 +25,6 @@ public:
 private:
     template <class K>
     void applyTrimTo(int index, int vertexA, int vertexB, const Eigen::Vector3f& cutA, const Eigen::Vector3f& cutB);
-    ControllerCurrentItem& item() const { return m_session.currentItem(); }
-
-    Session& m_session;
 };
 
 } // namespace cad

@@ -9,57 +9,59 @@
 #include "view/cad/tools/geometry_data_current_item.h"
 #include "view/cad/tools/session.h"
 
+#include <type_traits>
+
 namespace cad {
 
+/// Lines and measurements: which of the two K is picks the item, hover and event classes and the calls of the CAD
+/// data.
 template <class K>
-struct PolylineKind;
+struct PolylineKind {
+    static_assert(std::is_same_v<K, drawing::Line> || std::is_same_v<K, drawing::Measurement>);
+    static constexpr bool kIsLine = std::is_same_v<K, drawing::Line>;
+    template <class OfLine, class OfMeasurement>
+    using Pick = std::conditional_t<kIsLine, OfLine, OfMeasurement>;
+    using CurrentItems = RenderUtility::GeometryDataCurrentItem;
+    static constexpr ElementFamily kFamily = kIsLine ? ElementFamily::Line : ElementFamily::Measurement;
+    using EventBase = GeomdataElementEventBase<kFamily>;
 
-template <>
-struct PolylineKind<drawing::Line> {
-    using ElementItem = RenderUtility::GeometryDataCurrentItem::LineItem;
-    using VertexItem = RenderUtility::GeometryDataCurrentItem::LineVertexItem;
-    using SegmentParams = HoveredItems::LineParams;
-    using MidpointParams = HoveredItems::LineMidpointParams;
-    using VertexParams = HoveredItems::LineVertexParams;
-    using SegmentEvent = GeomdataLineEvent;
-    using MidpointEvent = GeomdataLineMidpointEvent;
-    using VertexEvent = GeomdataLineVertexEvent;
-    using PerpendicularEvent = GeomdataLinePerpendicularEvent;
-    static constexpr int kKind = 1; ///< Of the trim, extend and intersect events, and of `ElementKind`.
+    using ElementItem = Pick<CurrentItems::LineItem, CurrentItems::MeasurementItem>;
+    using VertexItem = Pick<CurrentItems::LineVertexItem, CurrentItems::MeasurementVertexItem>;
+    using SegmentParams = Pick<HoveredItems::LineParams, HoveredItems::MeasurementParams>;
+    using MidpointParams = Pick<HoveredItems::LineMidpointParams, HoveredItems::MeasurementMidpointParams>;
+    using VertexParams = Pick<HoveredItems::LineVertexParams, HoveredItems::MeasurementVertexParams>;
+    using SegmentEvent = GeomdataSegmentEvent<EventBase, SnapRole::Segment>;
+    using MidpointEvent = GeomdataSegmentEvent<EventBase, SnapRole::Midpoint>;
+    using VertexEvent = GeomdataVertexEvent<EventBase>;
+    using PerpendicularEvent = GeomdataFamilyPerpendicularEvent<kFamily>;
+    /// Of the trim, extend and intersect events, and of `ElementKind`.
+    static constexpr int kKind = kIsLine ? LineElement : MeasurementElement;
 
-    static void add(MorvaneGeometryData& data, const drawing::Line& line, const Origin& origin) {
-        data.addLine(line, origin);
+    static void add(MorvaneGeometryData& data, const K& element, const Origin& origin) {
+        if constexpr (kIsLine)
+            data.addLine(element, origin);
+        else
+            data.addMeasurement(element, origin);
     }
-    static void update(MorvaneGeometryData& data, int index, const drawing::Line& line, const Origin& origin,
+    static void update(MorvaneGeometryData& data, int index, const K& element, const Origin& origin,
                        bool notify = true) {
-        data.updateLine(index, line, origin, notify);
+        if constexpr (kIsLine)
+            data.updateLine(index, element, origin, notify);
+        else
+            data.updateMeasurement(index, element, origin, notify);
     }
-    static void remove(MorvaneGeometryData& data, int index) { data.removeLine(index); }
-    static drawing::Line create(MorvaneGeometryData& data) { return data.createLine(); }
-};
-
-template <>
-struct PolylineKind<drawing::Measurement> {
-    using ElementItem = RenderUtility::GeometryDataCurrentItem::MeasurementItem;
-    using VertexItem = RenderUtility::GeometryDataCurrentItem::MeasurementVertexItem;
-    using SegmentParams = HoveredItems::MeasurementParams;
-    using MidpointParams = HoveredItems::MeasurementMidpointParams;
-    using VertexParams = HoveredItems::MeasurementVertexParams;
-    using SegmentEvent = GeomdataMeasurementEvent;
-    using MidpointEvent = GeomdataMeasurementMidpointEvent;
-    using VertexEvent = GeomdataMeasurementVertexEvent;
-    using PerpendicularEvent = GeomdataMeasurementPerpendicularEvent;
-    static constexpr int kKind = 2;
-
-    static void add(MorvaneGeometryData& data, const drawing::Measurement& measurement, const Origin& origin) {
-        data.addMeasurement(measurement, origin);
+    static void remove(MorvaneGeometryData& data, int index) {
+        if constexpr (kIsLine)
+            data.removeLine(index);
+        else
+            data.removeMeasurement(index);
     }
-    static void update(MorvaneGeometryData& data, int index, const drawing::Measurement& measurement,
-                       const Origin& origin, bool notify = true) {
-        data.updateMeasurement(index, measurement, origin, notify);
+    static K create(MorvaneGeometryData& data) {
+        if constexpr (kIsLine)
+            return data.createLine();
+        else
+            return data.createMeasurement();
     }
-    static void remove(MorvaneGeometryData& data, int index) { data.removeMeasurement(index); }
-    static drawing::Measurement create(MorvaneGeometryData& data) { return data.createMeasurement(); }
 };
 
 /// Makes the vertex item of `element`.
@@ -80,10 +82,29 @@ makeElementItem(const K& element, const Origin& origin,
     return std::make_shared<ElementItem>(element, origin, typename ElementItem::ParamsType{reference});
 }
 
+/// `position`, relative to `origin`, as an absolute position.
+inline Eigen::Vector3d absoluteOf(const Eigen::Vector3f& position, const Origin& origin) {
+    return position.cast<double>() + origin;
+}
+
+inline RenderUtility::SimplePoint simplePointAt(const Eigen::Vector3f& position) {
+    RenderUtility::SimplePoint point;
+    point.position = position;
+    return point;
+}
+
 /// The reference of an item to its stored element.
 inline RenderUtility::GeometryDataCurrentItem::ElementReference
 referenceOf(const RenderUtility::GeometryDataCurrentItem::ElementReference& item) {
     return {item.stored, item.index};
+}
+
+/// Records the element set, then turns a vertex item of kind K into the item of its whole polyline.
+template <class K>
+void recordAndHoldWholePolyline(Session& session) {
+    session.recordCurrentItemElements();
+    if (const auto* vertexItem = session.currentItem().itemAs<typename PolylineKind<K>::VertexItem>())
+        session.currentItem().item = makeElementItem(vertexItem->element, vertexItem->origin, referenceOf(*vertexItem));
 }
 
 template <class K>

@@ -1,35 +1,19 @@
-/// Drawing, editing and hovering the polylines of one kind K, a `drawing::Line` or a `drawing::Measurement`: the
-/// operations that the line and measurement tools and the edit tool run on the session, written once for both.
+/// Editing the polylines of one kind K, a `drawing::Line` or a `drawing::Measurement`, stored or being drawn: the
+/// operations that the edit tool runs on the session, written once for both. `PolylineDrawing<K>` draws them and
+/// `PolylineHovers<K>` hovers them.
 ///
-/// A light view of a session, made where it is used: `Polylines<drawing::Line>(session).start(point, origin)`. While
-/// a polyline is drawn the current item holds its fixed vertices and a floating last one. The indices come from
-/// events and are checked; a bad one does nothing.
+/// `Polylines<drawing::Line>(session).editVertex(false, index, vertex)`. While a vertex is edited the current item
+/// is a vertex item of kind K.
 #pragma once
 
-#include "view/cad/tools/session.h"
+#include "view/cad/tools/session_operations.h"
 
 namespace cad {
 
 template <class K>
-class Polylines {
+class Polylines : public SessionOperations {
 public:
-    using SimplePoint = RenderUtility::SimplePoint;
-
-    explicit Polylines(Session& session) : m_session(session) {}
-
-    // Drawing
-
-    void start(const SimplePoint& point, const Origin& origin);
-    void moveFloatingVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
-    void addVertex(const SimplePoint& point, const Origin& origin, bool withoutReference);
-    void removeLastVertex();
-    /// Stores the polyline without its floating vertex, then drops the current item.
-    void finish();
-    void close();
-    /// See `Session::applyTypedLength`; false when no polyline of kind K is being drawn.
-    bool applyTypedLength(double length);
-
-    // Editing stored polylines
+    using SessionOperations::SessionOperations;
 
     void edit(bool isCurrent, int index);
     void editVertex(bool isCurrent, int index, int vertex);
@@ -43,24 +27,6 @@ public:
     /// Fewer than two vertices left delete the polyline.
     void deleteVertex();
     void remove();
-
-    // Hovering: the hovered item becomes the polyline, of the current item when `isCurrent` is set, else the stored
-    // one at `index`; with the info box on, the info shows the snapped point (or the stored vertex).
-
-    void hover(bool isCurrent, int index, const SimplePoint& point, const Origin& origin);
-    void hoverMidpoint(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
-                       const Origin& origin);
-    void hoverPerpendicular(bool isCurrent, int index, int vertexA, int vertexB, const SimplePoint& point,
-                            const Origin& origin);
-    void hoverVertex(bool isCurrent, int index, int vertex);
-    /// The hover of a segment, midpoint, perpendicular or vertex event of kind K; false for any other event.
-    bool hoverEvent(const SnapperEventBase& event);
-
-private:
-    /// Records the element set, then turns a vertex item of kind K into the item of its whole polyline.
-    void recordAndHoldWholePolyline();
-
-    Session& m_session;
 };
 
 extern template class Polylines<drawing::Line>;

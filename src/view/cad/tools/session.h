@@ -11,6 +11,7 @@
 #include "view/cad/tools/events.h"
 #include "view/cad/tools/hovered_item.h"
 #include "view/cad/tools/info_data.h"
+#include "view/cad/tools/session_types.h"
 #include "view/cad/tools/snapper_options.h"
 #include "view/cad/tools/tool_properties.h"
 #include "view/cad/tools/tool_setup.h"
@@ -20,10 +21,8 @@
 #include <QPointF>
 #include <QRect>
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 class MorvaneGeometryData;
 class MorvaneProject;
@@ -31,40 +30,6 @@ class MorvaneProject;
 namespace cad {
 
 class Controller;
-
-/// The integer key of an element kind in the selection maps.
-enum ElementKind : int { LineElement = 1, MeasurementElement = 2, PointElement = 3, CircleElement = 4 };
-
-using ElementSelection = std::map<int, std::set<int>>;
-
-/// The plane on which the tools draw: through `point`, with unit `normal`; `axis` is zero or a unit vector.
-struct WorkingPlane {
-    Eigen::Vector3d point = Eigen::Vector3d::Zero();
-    Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
-    Eigen::Vector3d axis = Eigen::Vector3d::Zero();
-};
-
-/// The snapped point projected onto the working plane, absolute.
-struct PlaneProjection {
-    Eigen::Vector3d point = Eigen::Vector3d::Zero();
-    bool valid = false;
-};
-
-struct LastSnappedPoint {
-    RenderUtility::SimplePoint point;
-    Origin origin = Origin::Zero();
-    bool valid = false;
-};
-
-/// Which of the measurement's values the info shows while it is drawn.
-struct InfoOptions {
-    bool distance2d = false;
-    bool distance3d = false;
-    bool totalDistance2d = false;
-    bool totalDistance3d = false;
-    bool slope = false;
-    bool heightDifference = false;
-};
 
 class Session {
 public:

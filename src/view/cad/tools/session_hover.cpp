@@ -1,5 +1,5 @@
+#include "view/cad/tools/polyline_hovers.h"
 #include "view/cad/tools/polyline_kinds.h"
-#include "view/cad/tools/polylines.h"
 
 namespace cad {
 
@@ -154,7 +154,7 @@ void Session::hoverFunction(int index, const std::function<std::shared_ptr<Hover
 
 bool Session::hoverGeometryData(const SnapperEventBase& event) {
     // The classes are disjoint, so the order of the tests does not matter.
-    if (Polylines<Line>(*this).hoverEvent(event) || Polylines<Measurement>(*this).hoverEvent(event))
+    if (PolylineHovers<Line>(*this).hoverEvent(event) || PolylineHovers<Measurement>(*this).hoverEvent(event))
         return true;
     if (const auto* trim = dynamic_cast<const GeomdataTrimEvent*>(&event))
         hoverTrim(*trim);

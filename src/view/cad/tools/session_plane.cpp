@@ -1,8 +1,8 @@
 // The working-plane commands, the tool UCS and the resolution of input points on the working plane.
 
 #include "geometry/primitives/vectors.h"
+#include "view/cad/tools/polyline_drawing.h"
 #include "view/cad/tools/polyline_kinds.h"
-#include "view/cad/tools/polylines.h"
 
 namespace cad {
 
@@ -124,8 +124,8 @@ Eigen::Vector3f Session::resolveInputPointIn(const SimplePoint& point, const Ori
 }
 
 void Session::applyTypedLength(double length) {
-    if (!Polylines<drawing::Line>(*this).applyTypedLength(length))
-        Polylines<drawing::Measurement>(*this).applyTypedLength(length);
+    if (!PolylineDrawing<drawing::Line>(*this).applyTypedLength(length))
+        PolylineDrawing<drawing::Measurement>(*this).applyTypedLength(length);
 }
 
 } // namespace cad

@@ -13,21 +13,21 @@ namespace {
 using Factory = std::unique_ptr<CadTool> (*)();
 
 constexpr std::pair<Controller::Tool, Factory> kRows[] = {
-    {Controller::NoTool, makeTool<Controller::NoTool>},
-    {Controller::Edit, makeTool<Controller::Edit>},
-    {Controller::Selection, makeTool<Controller::Selection>},
-    {Controller::DrawLine, makeTool<Controller::DrawLine>},
-    {Controller::DrawCircle, makeTool<Controller::DrawCircle>},
-    {Controller::DrawPoint, makeTool<Controller::DrawPoint>},
-    {Controller::Measure, makeTool<Controller::Measure>},
-    {Controller::MeasureArea, makeTool<Controller::MeasureArea>},
-    {Controller::PointSnapping, makeTool<Controller::PointSnapping>},
-    {Controller::ColorPick, makeTool<Controller::ColorPick>},
-    {Controller::VolumeSurface, makeTool<Controller::VolumeSurface>},
-    {Controller::OrthoplaneLine, makeTool<Controller::OrthoplaneLine>},
-    {Controller::Trim, makeTool<Controller::Trim>},
-    {Controller::Extend, makeTool<Controller::Extend>},
-    {Controller::Intersect, makeTool<Controller::Intersect>},
+    {Controller::NoTool, makeNoTool},
+    {Controller::Edit, makeEditTool},
+    {Controller::Selection, makeSelectionTool},
+    {Controller::DrawLine, makeLineTool},
+    {Controller::DrawCircle, makeCircleTool},
+    {Controller::DrawPoint, makePointTool},
+    {Controller::Measure, makeMeasureTool},
+    {Controller::MeasureArea, makeMeasureAreaTool},
+    {Controller::PointSnapping, makePointSnappingTool},
+    {Controller::ColorPick, makeColorPickTool},
+    {Controller::VolumeSurface, makeVolumeSurfaceTool},
+    {Controller::OrthoplaneLine, makeOrthoplaneLineTool},
+    {Controller::Trim, makeTrimTool},
+    {Controller::Extend, makeExtendTool},
+    {Controller::Intersect, makeIntersectTool},
 };
 static_assert(std::size(kRows) == kToolCount, "one row for each tool id");
 

@@ -1,5 +1,5 @@
 /// The controller's tools, one row each, keyed by the tool id (`Controller::Tool`, 0 to 14). Adding a tool takes a
-/// file in `kinds/` and a row here.
+/// file in `kinds/`, the declaration of its factory in `kinds/cad_tool.h` and a row here.
 #pragma once
 
 namespace cad {

@@ -119,15 +119,29 @@ void QvDofCut::rectSelectionChanged(const QRectF& drawn) {
     // The limits are lifted first, so that a rectangle beyond the last one is not clipped to it.
     for (int index = MaxX; index <= MinY; ++index)
         m_boxes[static_cast<std::size_t>(index)]->setRange(-kLargest, kLargest);
-    m_boxes[MinX]->setValue(std::min(a1, b1));
-    m_boxes[MinY]->setValue(std::min(a2, b2));
-    m_boxes[MaxX]->setValue(std::max(a1, b1));
-    m_boxes[MaxY]->setValue(std::max(a2, b2));
-    spinBoxChanged(false);
+    hold(MinX, std::min(a1, b1));
+    hold(MinY, std::min(a2, b2));
+    hold(MaxX, std::max(a1, b1));
+    hold(MaxY, std::max(a2, b2));
+    showLimitsAndDifferences();
+    // The boxes show the rectangle rounded to their decimals; the region stays the one given.
+    adoptRegion(rect);
     Q_EMIT cutSelectionChanged();
 }
 
-void QvDofCut::spinBoxChanged(bool renderUpdate) {
+void QvDofCut::hold(int index, double value) {
+    QDoubleSpinBox& box = *m_boxes[static_cast<std::size_t>(index)];
+    box.setValue(value);
+    m_held[static_cast<std::size_t>(index)] = {value, box.value()};
+}
+
+double QvDofCut::heldValue(int index) const {
+    const auto [value, shown] = m_held[static_cast<std::size_t>(index)];
+    const double now = m_boxes[static_cast<std::size_t>(index)]->value();
+    return now == shown ? value : now;
+}
+
+void QvDofCut::showLimitsAndDifferences() {
     {
         std::vector<QSignalBlocker> blockers;
         for (int index = MaxX; index <= MinY; ++index)
@@ -139,15 +153,23 @@ void QvDofCut::spinBoxChanged(bool renderUpdate) {
     }
     m_boxes[DiffX]->setValue(m_boxes[MaxX]->value() - m_boxes[MinX]->value());
     m_boxes[DiffY]->setValue(m_boxes[MaxY]->value() - m_boxes[MinY]->value());
+}
+
+void QvDofCut::spinBoxChanged(bool renderUpdate) {
+    showLimitsAndDifferences();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    m_handler.fromAxis1(m_boxes[MinX]->value(), x1, y1);
-    m_handler.fromAxis2(m_boxes[MinY]->value(), x1, y1);
-    m_handler.fromAxis1(m_boxes[MaxX]->value(), x2, y2);
-    m_handler.fromAxis2(m_boxes[MaxY]->value(), x2, y2);
+    m_handler.fromAxis1(heldValue(MinX), x1, y1);
+    m_handler.fromAxis2(heldValue(MinY), x1, y1);
+    m_handler.fromAxis1(heldValue(MaxX), x2, y2);
+    m_handler.fromAxis2(heldValue(MaxY), x2, y2);
     const QRectF region(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
-    m_options->region = region;
     if (renderUpdate)
         m_view->setRectSelection(region);
+    adoptRegion(region);
+}
+
+void QvDofCut::adoptRegion(const QRectF& region) {
+    m_options->region = region;
     if (!fuzzyEqual(region, m_lastRegion)) {
         m_lastRegion = region;
         m_options->regionChanged = true;

@@ -2,13 +2,18 @@
 /// an orthophoto view, and shown and edited as minimum and maximum coordinates. The drawn rectangle, the boxes and the
 /// `region` of the shared options record follow one another both ways.
 ///
-/// The boxes show the handler's first and second displayed axes, in its order, signs and units. GUI thread only.
+/// The boxes show the handler's first and second displayed axes, in its order, signs and units, rounded to their
+/// decimals; a rectangle that is drawn or given stays the region as it is, and an edge whose box is not edited keeps
+/// its unrounded value. GUI thread only.
 #pragma once
 
 #include "ortho/orthophoto_merge.h"
 
 #include <QDialog>
 #include <QWizardPage>
+
+#include <array>
+#include <utility>
 
 class CsHandler;
 class MorvaneProject;
@@ -47,12 +52,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Shows `value` in the coordinate box `index` and keeps it unrounded while the box shows it.
+    void hold(int index, double value);
+    /// The box's value: the unrounded one while the box still shows what it was given.
+    double heldValue(int index) const;
+    /// The limits of the boxes and the differences, from what the boxes show.
+    void showLimitsAndDifferences();
+    void adoptRegion(const QRectF& region);
+
     const CsHandler& m_handler;
     DofManipulation::MergeOptions::Ptr m_options;
     QRectF m_lastRegion;
     QStatusBar* m_statusBar;
     QvDofRenderArea* m_view;
     std::array<QDoubleSpinBox*, 6> m_boxes{};
+    /// Of the four coordinate boxes: the value given and the value shown for it.
+    std::array<std::pair<double, double>, 4> m_held{};
 };
 
 /// "Cut Orthophoto": Confirm closes it only while the rectangle meets an orthophoto.

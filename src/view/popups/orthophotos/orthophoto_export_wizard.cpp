@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QWizardPage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,9 @@ constexpr int kPdfResolution = 600;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kLeastPixelSize = 0.001;
 constexpr double kLargestPixelSize = 100;
+constexpr double kPixelSizeWithoutOrthophoto = 0.1;
+/// In pixels: how near a pixel edge a region's edge counts as lying on it.
+constexpr double kEdgeTolerance = 1e-6;
 const int kScales[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
 
 struct Paper {
@@ -59,6 +63,43 @@ QRectF sceneRegion(const DofExportScene& what) {
     return {0, 0, what.region.width(), what.region.height()};
 }
 
+/// The number of whole pixels that cover `extent`.
+std::int64_t pixelsAcross(double extent, double pixelSize) {
+    return static_cast<std::int64_t>(std::ceil(extent / pixelSize - kEdgeTolerance));
+}
+
+const MorvaneDOF* finestOf(const MorvaneDOF::Vector& orthophotos) {
+    const auto finest = std::ranges::min_element(orthophotos, {}, &MorvaneDOF::pixelWidth);
+    return finest == orthophotos.end() ? nullptr : finest->get();
+}
+
+/// `region` grown to the edges of the pixels of `grid` that it meets.
+QRectF onPixelEdges(const QRectF& region, const MorvaneDOF& grid) {
+    const WorldInfo& world = grid.worldInfo();
+    if (world.skewX != 0 || world.skewY != 0)
+        return region;
+    const double width = grid.pixelWidth(), height = grid.pixelHeight();
+    const double west = world.positionX - width / 2, north = world.positionY + height / 2;
+    const auto before = [](double pixels) { return std::floor(pixels + kEdgeTolerance); };
+    const auto after = [](double pixels) { return std::ceil(pixels - kEdgeTolerance); };
+    const QPointF southWest(west + before((region.left() - west) / width) * width,
+                            north - after((north - region.top()) / height) * height);
+    const QPointF northEast(west + after((region.right() - west) / width) * width,
+                            north - before((north - region.bottom()) / height) * height);
+    return {southWest, northEast};
+}
+
+/// The region that the export starts with (see the wizard).
+QRectF startingRegion(const QRectF& shown, const MorvaneDOF::Vector& orthophotos) {
+    QRectF covered;
+    for (const MorvaneDOF::Ptr& orthophoto : orthophotos)
+        covered |= orthophoto->worldRect().normalized();
+    const QRectF part = shown.isEmpty() ? covered : shown & covered;
+    if (part.isEmpty())
+        return shown;
+    return onPixelEdges(part, *finestOf(orthophotos));
+}
+
 } // namespace
 
 void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& what,
@@ -78,8 +119,8 @@ void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const 
 
 MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& what,
                                double pixelSize) {
-    const auto width = static_cast<std::int64_t>(std::ceil(what.region.width() / pixelSize));
-    const auto height = static_cast<std::int64_t>(std::ceil(what.region.height() / pixelSize));
+    const std::int64_t width = pixelsAcross(what.region.width(), pixelSize);
+    const std::int64_t height = pixelsAcross(what.region.height(), pixelSize);
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
         height > std::numeric_limits<int>::max())
         throw std::invalid_argument(DOFExportWizard::tr("empty_region").toStdString());
@@ -118,7 +159,7 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
     setButtonText(QWizard::CancelButton, tr("cancel"));
     const auto project = host.project();
     m_options->selected = project->renderedDOFs();
-    m_options->region = rect.normalized();
+    m_options->region = startingRegion(rect.normalized(), m_options->selected);
 
     auto* page = new QWizardPage;
     m_cut = new QvDofCut(host.csHandler(), project, m_options, false);
@@ -150,8 +191,13 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("pdf_filter"));
     } else {
         m_pixelSize = new LengthField(host.csHandler(), kLeastPixelSize, kLargestPixelSize, 3);
-        const auto finest = std::ranges::min_element(m_options->selected, {}, &MorvaneDOF::pixelWidth);
-        m_pixelSize->setMetres(finest == m_options->selected.end() ? 0.1 : (*finest)->pixelWidth());
+        const MorvaneDOF* finest = finestOf(m_options->selected);
+        m_pixelMetres =
+            std::clamp(finest ? finest->pixelWidth() : kPixelSizeWithoutOrthophoto, kLeastPixelSize, kLargestPixelSize);
+        m_pixelSize->setObjectName("pixel_size");
+        m_pixelSize->setMetres(m_pixelMetres);
+        connect(m_pixelSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                [this] { m_pixelMetres = m_pixelSize->metres(); });
         form->addRow(tr("pixel_size"), m_pixelSize);
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("image_filter"));
     }
@@ -216,7 +262,7 @@ bool DOFExportWizard::exportFile() {
     }
     MorvaneDOF::Ptr image;
     if (!QvUtils::showingErrors(this, windowTitle(),
-                                [&] { image = renderDofImage(*project, handler, what, m_pixelSize->metres()); }))
+                                [&] { image = renderDofImage(*project, handler, what, m_pixelMetres); }))
         return false;
     return m_host.runTask(
         false, [&](MorOutStream* stream) { saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler); });

@@ -3,6 +3,11 @@
 /// scale or as a georeferenced image (JPEG, TIFF or PNG with its world file) at a pixel size. It works with overlays
 /// and no orthophoto too.
 ///
+/// It starts from what the orthophoto view shows: the part of it that the rendered orthophotos cover, grown to the
+/// pixel edges of the finest of them, at that orthophoto's own pixel size, so that at its defaults an image export
+/// lies on that orthophoto's own pixels. Where they cover none of it (or none is rendered), the region is the
+/// rectangle shown. The fields show these values rounded; what they hold is used until the user changes it.
+///
 /// Non-modal; it deletes itself when closed. GUI thread only; the file is written through the host's runner.
 #pragma once
 
@@ -35,7 +40,8 @@ struct DofExportScene {
 /// file cannot be written.
 void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
                  const QString& path, const QPageSize& size, QPageLayout::Orientation orientation, double scale);
-/// The region at `pixelSize` metres, as an orthophoto named after the project, north up.
+/// The region at `pixelSize` metres, as an orthophoto named after the project, north up. An edge within a millionth
+/// of a pixel of the region's takes no further pixel.
 MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
                                double pixelSize);
 
@@ -70,4 +76,6 @@ private:
     QComboBox* m_orientation = nullptr;
     QComboBox* m_scale = nullptr;
     LengthField* m_pixelSize = nullptr;
+    /// What the pixel size field holds, unrounded.
+    double m_pixelMetres = 0;
 };

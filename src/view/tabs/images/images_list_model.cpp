@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 
 #include <Eigen/Geometry>
-#include <tbb/parallel_for.h>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -57,35 +57,37 @@ struct ViewErrors {
     int projections = 0;
 };
 
-/// Each oriented view's residuals over the landmarks that it observes, computed in parallel.
+/// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids. One
+/// pass over the landmarks, with each view's camera posed once: a scene of 300 photographs has a million observations,
+/// and looking each landmark up again for every view that sees it held the window for over half a second.
 std::map<std::uint64_t, ViewErrors> reprojectionErrors(const Bundle& bundle) {
     std::map<std::uint64_t, ViewErrors> errors;
     if (!bundle.hasOrientedViews())
         return errors;
-    const auto landmarksPerView = bundle.landmarksPerView();
-    std::vector<std::uint64_t> viewIds;
-    for (const auto& [id, view] : bundle.views)
-        if (bundle.isPoseAndIntrinsicDefined(view)) {
-            viewIds.push_back(id);
-            errors[id];
-        }
     const multiview::sfm::SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
-    tbb::parallel_for(std::size_t(0), viewIds.size(), [&](std::size_t index) {
-        const std::uint64_t viewId = viewIds[index];
-        const auto camera = multiview::sfm::posedCamera(scene, multiview::Index(viewId));
+    struct Sums {
+        multiview::sfm::PosedCamera camera;
         double lengths = 0;
         double squares = 0;
-        const auto& landmarks = landmarksPerView.at(viewId);
-        for (const std::uint64_t landmarkId : landmarks) {
-            const BundleLandmark& landmark = bundle.landmarks.at(landmarkId);
-            const double r =
-                camera.residualInMotion(landmark.position, landmark.observations.at(viewId).position).norm();
-            lengths += r;
-            squares += r * r;
-        }
-        const double n = double(landmarks.size());
-        errors.at(viewId) = {lengths / n, std::sqrt(squares / n), int(landmarks.size())};
-    });
+        int count = 0;
+    };
+    std::unordered_map<std::uint64_t, Sums> sums;
+    for (const auto& [id, view] : bundle.views)
+        if (bundle.isPoseAndIntrinsicDefined(view))
+            sums.try_emplace(id, Sums{multiview::sfm::posedCamera(scene, multiview::Index(id))});
+    for (const auto& [landmarkId, landmark] : bundle.landmarks)
+        for (const auto& [viewId, observation] : landmark.observations)
+            if (const auto found = sums.find(viewId); found != sums.end()) {
+                Sums& view = found->second;
+                const double r = view.camera.residualInMotion(landmark.position, observation.position).norm();
+                view.lengths += r;
+                view.squares += r * r;
+                ++view.count;
+            }
+    for (const auto& [viewId, view] : sums) {
+        const double n = double(view.count);
+        errors[viewId] = {view.lengths / n, std::sqrt(view.squares / n), view.count};
+    }
     return errors;
 }
 

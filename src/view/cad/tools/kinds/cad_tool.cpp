@@ -7,7 +7,7 @@ void CadTool::leave(Session& session) const {
     showArrowCursor(session);
 }
 
-void CadTool::buildFlow(MachineBuilder&, const MachineBuilder::ToolStates&) const {}
+void CadTool::buildFlow(const ToolFlow&, Session*) const {}
 
 void CadTool::showArrowCursor(Session& session) {
     static const QCursor arrow(Qt::ArrowCursor);

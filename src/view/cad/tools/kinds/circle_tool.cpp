@@ -7,41 +7,31 @@ namespace cad {
 
 namespace {
 
-using namespace flows;
-
 class CircleTool : public CadTool {
-public:
-    CircleTool()
-        : CadTool({.setup = ToolSetup::snapByModesSetup(),
-                   .initialStateName = "waiting for the centre",
-                   .toolbarEntry = {"draw_circle_tool", ":/icon_cad_tool_draw_circle"}}) {}
+    using CadTool::CadTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        QState* idle = states.initial;
-        QState* drawing = MachineBuilder::addChildState(states.state, "drawing");
-        const auto offDrawnCircle = extended(toolSelector, {whenA<GeomdataCircleEventBase>(
-                                                               [session](const GeomdataCircleEventBase& event) {
-                                                                   return !onCurrent<drawing::Circle>(*session, event);
-                                                               },
-                                                               "not on the drawn circle")});
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        using drawing::Circle;
+        QState* idle = flow.states.initial;
+        QState* drawing = flow.child("drawing");
+        const auto offDrawnCircle =
+            extended(flow.selector, {offCurrent<Circle, GeomdataCircleEventBase>(session, "not on the drawn circle")});
         const auto discard = [session](const QEvent&) { session->clearCurrentItem(); };
 
-        builder.addEscapeToEditTransition(idle);
-        builder.addHoverTransitions(idle, toolSelector, {});
+        flow.builder.addEscapeToEditTransition(idle);
+        flow.builder.addHoverTransitions(idle, flow.selector, {});
         addEventTransition<SnapperEventBase>(
-            idle, drawing, snappedClick(toolSelector),
+            idle, drawing, snappedClick(flow.selector),
             [session](const SnapperEventBase& event) { Circles(*session).start(event.point, event.origin); });
 
         addCurrentLayerTransition(drawing, idle, eventTypes().currentItemLayerMissing, discard);
         addCurrentLayerTransition(drawing, idle, eventTypes().currentLayerLocked, discard);
         addKeyTransition(drawing, idle, QEvent::KeyRelease, Qt::Key_Escape, discard);
         addMouseButtonTransition(drawing, idle, QEvent::MouseButtonRelease, Qt::RightButton, discard);
-        builder.addHoverTransitions(drawing, *offDrawnCircle,
-                                    [session](const SimplePoint& point, const Origin& origin, bool) {
-                                        Circles(*session).setDrawnRadius(point, origin);
-                                    });
+        flow.builder.addHoverTransitions(drawing, *offDrawnCircle,
+                                         [session](const SimplePoint& point, const Origin& origin, bool) {
+                                             Circles(*session).setDrawnRadius(point, origin);
+                                         });
         addEventTransition<SnapperEventBase>(
             drawing, idle, snappedClick(*offDrawnCircle),
             [session](const SnapperEventBase& event) { Circles(*session).commitDrawn(event.point, event.origin); });
@@ -50,9 +40,9 @@ public:
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::DrawCircle>() {
-    return std::make_unique<CircleTool>();
+std::unique_ptr<CadTool> makeCircleTool() {
+    return makeToolAs<CircleTool>(ToolSetup::snapByModesSetup(), "waiting for the centre",
+                                  {"draw_circle_tool", ":/icon_cad_tool_draw_circle"});
 }
 
 } // namespace cad

@@ -4,12 +4,18 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::ColorPick>() {
-    return std::make_unique<PickingTool>(CadTool::Traits{.setup = {.cursor = ToolSetup::Cursor::ColorPicker,
-                                                                   .info = ToolSetup::Info::Off,
-                                                                   .cloudPoint = ToolSetup::PointSnapper::On,
-                                                                   .point = true}});
+namespace {
+
+class ColorPickTool : public PickingTool {
+public:
+    ColorPickTool()
+        : PickingTool({.cursor = ToolSetup::Cursor::ColorPicker, .info = ToolSetup::Info::Off, .point = true}) {}
+};
+
+} // namespace
+
+std::unique_ptr<CadTool> makeColorPickTool() {
+    return std::make_unique<ColorPickTool>();
 }
 
 } // namespace cad

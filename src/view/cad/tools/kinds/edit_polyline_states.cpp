@@ -1,13 +1,16 @@
 // The edit tool's states of a selected line or measurement, written once for both.
 
 #include "view/cad/tools/kinds/edit_states.h"
+#include "view/cad/tools/polyline_hovers.h"
 #include "view/cad/tools/polylines.h"
 
-namespace cad::flows {
+namespace cad {
 
 template <class K>
-void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QState* element, QState* vertex,
-                             QState* moving) {
+void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, const EditStates::Polyline& states) {
+    QState* element = states.selected;
+    QState* vertex = states.vertexSelected;
+    QState* moving = states.vertexMoving;
     using Events = EventsOf<K>;
     using Segment = typename Events::Segment;
     using Vertex = typename Events::Vertex;
@@ -46,7 +49,7 @@ void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QS
     addEventTransition<Vertex>(vertex, moving, extended(toolSelector, {inGroup<Click>(), onCurrentVertex}),
                                [session](const Vertex& event) {
                                    Polylines<K>(*session).editVertex(event.currentItem, event.index, event.vertex);
-                                   Polylines<K>(*session).hoverVertex(true, event.index, event.vertex);
+                                   PolylineHovers<K>(*session).hoverVertex(true, event.index, event.vertex);
                                });
     addElementEditTransitions(builder, edit, vertex, toolSelector, element, clear);
     builder.addDeleteTransition(vertex, element, deleteVertex);
@@ -68,8 +71,8 @@ void buildPolylineEditStates(MachineBuilder& builder, const EditStates& edit, QS
                        [session](const QEvent&) { Polylines<K>(*session).commitVertexEdit(); });
 }
 
-template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&, QState*, QState*, QState*);
-template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&, QState*, QState*,
-                                                            QState*);
+template void buildPolylineEditStates<drawing::Line>(MachineBuilder&, const EditStates&, const EditStates::Polyline&);
+template void buildPolylineEditStates<drawing::Measurement>(MachineBuilder&, const EditStates&,
+                                                            const EditStates::Polyline&);
 
-} // namespace cad::flows
+} // namespace cad

@@ -4,11 +4,10 @@
 #include "view/cad/tools/circles.h"
 #include "view/cad/tools/kinds/edit_states.h"
 #include "view/cad/tools/points.h"
+#include "view/cad/tools/polyline_hovers.h"
 #include "view/cad/tools/polylines.h"
 
 namespace cad {
-
-namespace flows {
 
 void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, QState* state,
                                const FilterSelector::Plain& selector, QAbstractState* cancelTarget,
@@ -38,180 +37,150 @@ void addElementEditTransitions(MachineBuilder& builder, const EditStates& edit, 
 
     // Routing by the class of the clicked event.
     const Predicate::List click{inGroup<Click>(), withCtrl(false)};
-    addEventTransition<GeomdataLineEvent>(state, edit.lineSelected, selectedIn<GeomdataLineEvent>(selector, click),
+    addEventTransition<GeomdataLineEvent>(state, edit.line.selected, selectedIn<GeomdataLineEvent>(selector, click),
                                           [session](const GeomdataLineEvent& event) {
                                               Polylines<Line>(*session).edit(event.currentItem, event.index);
-                                              Polylines<Line>(*session).hover(true, event.index, event.point,
-                                                                              event.origin);
+                                              PolylineHovers<Line>(*session).hover(true, event.index, event.point,
+                                                                                   event.origin);
                                           });
     addEventTransition<GeomdataLineVertexEvent>(
-        state, edit.lineVertexSelected, selectedIn<GeomdataLineVertexEvent>(selector, click),
+        state, edit.line.vertexSelected, selectedIn<GeomdataLineVertexEvent>(selector, click),
         [session](const GeomdataLineVertexEvent& event) {
             Polylines<Line>(*session).editVertex(event.currentItem, event.index, event.vertex);
-            Polylines<Line>(*session).hoverVertex(true, event.index, event.vertex);
+            PolylineHovers<Line>(*session).hoverVertex(true, event.index, event.vertex);
         });
-    addEventTransition<GeomdataCircleEvent>(state, edit.circleSelected,
+    addEventTransition<GeomdataCircleEvent>(state, edit.circle.selected,
                                             selectedIn<GeomdataCircleEvent>(selector, click),
                                             [session](const GeomdataCircleEvent& event) {
                                                 Circles(*session).edit(event.currentItem, event.index);
                                                 session->hoverCircle(true, event.index, event.point, event.origin);
                                             });
-    addEventTransition<GeomdataCircleCenterEvent>(state, edit.circleSelected,
+    addEventTransition<GeomdataCircleCenterEvent>(state, edit.circle.selected,
                                                   selectedIn<GeomdataCircleCenterEvent>(selector, click),
                                                   [session](const GeomdataCircleCenterEvent& event) {
                                                       Circles(*session).edit(event.currentItem, event.index);
                                                       session->hoverCircleCenter(true, event.index);
                                                   });
-    addEventTransition<GeomdataPointEvent>(state, edit.pointSelected, selectedIn<GeomdataPointEvent>(selector, click),
+    addEventTransition<GeomdataPointEvent>(state, edit.point.selected, selectedIn<GeomdataPointEvent>(selector, click),
                                            [session](const GeomdataPointEvent& event) {
                                                Points(*session).edit(event.currentItem, event.index);
                                                session->hoverPoint(true, event.index);
                                            });
     addEventTransition<GeomdataMeasurementEvent>(
-        state, edit.measurementSelected, selectedIn<GeomdataMeasurementEvent>(selector, click),
+        state, edit.measurement.selected, selectedIn<GeomdataMeasurementEvent>(selector, click),
         [session](const GeomdataMeasurementEvent& event) {
             Polylines<Measurement>(*session).edit(event.currentItem, event.index);
-            Polylines<Measurement>(*session).hover(true, event.index, event.point, event.origin);
+            PolylineHovers<Measurement>(*session).hover(true, event.index, event.point, event.origin);
         });
     addEventTransition<GeomdataMeasurementVertexEvent>(
-        state, edit.measurementVertexSelected, selectedIn<GeomdataMeasurementVertexEvent>(selector, click),
+        state, edit.measurement.vertexSelected, selectedIn<GeomdataMeasurementVertexEvent>(selector, click),
         [session](const GeomdataMeasurementVertexEvent& event) {
             Polylines<Measurement>(*session).editVertex(event.currentItem, event.index, event.vertex);
-            Polylines<Measurement>(*session).hoverVertex(true, event.index, event.vertex);
+            PolylineHovers<Measurement>(*session).hoverVertex(true, event.index, event.vertex);
         });
 }
 
-} // namespace flows
-
 namespace {
 
-using namespace flows;
-
 class EditTool : public CadTool {
-public:
-    EditTool()
-        : CadTool({.setup = ToolSetup::elementSnappers(),
-                   .initialStateName = "idle",
-                   .toolbarEntry = {"edit_tool", ":/icon_cad_tool_edit"}}) {}
+    using CadTool::CadTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        const EditStates edit = createStates(states);
-        addElementEditTransitions(builder, edit, edit.idle, builder.toolSelector(), edit.idle, {});
-        buildPolylineEditStates<drawing::Line>(builder, edit, edit.lineSelected, edit.lineVertexSelected,
-                                               edit.lineVertexMoving);
-        buildPolylineEditStates<drawing::Measurement>(builder, edit, edit.measurementSelected,
-                                                      edit.measurementVertexSelected, edit.measurementVertexMoving);
-        buildCircleStates(builder, edit);
-        buildPointStates(builder, edit);
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        MachineBuilder& builder = flow.builder;
+        const EditStates edit = createStates(flow);
+        addElementEditTransitions(builder, edit, edit.idle, flow.selector, edit.idle, {});
+        buildPolylineEditStates<drawing::Line>(builder, edit, edit.line);
+        buildPolylineEditStates<drawing::Measurement>(builder, edit, edit.measurement);
+        buildCircleStates(flow, session, edit);
+        buildPointStates(flow, session, edit);
     }
 
 private:
-    static EditStates createStates(const MachineBuilder::ToolStates& states) {
-        const auto child = [&states](const char* name) { return MachineBuilder::addChildState(states.state, name); };
+    static EditStates createStates(const ToolFlow& flow) {
+        const auto child = [&flow](const char* name) { return flow.child(name); };
         EditStates edit;
-        edit.idle = states.initial;
-        edit.lineSelected = child("line selected");
-        edit.lineVertexSelected = child("line vertex selected");
-        edit.lineVertexMoving = child("line vertex moving");
-        edit.circleSelected = child("circle selected");
-        edit.circleRadiusMoving = child("circle radius moving");
-        edit.circleCentreMoving = child("circle centre moving");
-        edit.pointSelected = child("point selected");
-        edit.pointMoving = child("point moving");
-        edit.measurementSelected = child("measurement selected");
-        edit.measurementVertexSelected = child("measurement vertex selected");
-        edit.measurementVertexMoving = child("measurement vertex moving");
+        edit.idle = flow.states.initial;
+        edit.line.selected = child("line selected");
+        edit.line.vertexSelected = child("line vertex selected");
+        edit.line.vertexMoving = child("line vertex moving");
+        edit.circle.selected = child("circle selected");
+        edit.circle.radiusMoving = child("circle radius moving");
+        edit.circle.centreMoving = child("circle centre moving");
+        edit.point.selected = child("point selected");
+        edit.point.moving = child("point moving");
+        edit.measurement.selected = child("measurement selected");
+        edit.measurement.vertexSelected = child("measurement vertex selected");
+        edit.measurement.vertexMoving = child("measurement vertex moving");
         return edit;
     }
 
     /// A click on the current circle starts a move of its rim or centre instead of routing.
-    static void buildCircleStates(MachineBuilder& builder, const EditStates& edit) {
-        using drawing::Circle;
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentCircle = extended(toolSelector, {whenA<GeomdataCircleEventBase>(
-                                                                 [session](const GeomdataCircleEventBase& event) {
-                                                                     return !onCurrent<Circle>(*session, event);
-                                                                 },
-                                                                 "not on the current circle")});
-        const Predicate::Ptr onCurrentCircle = satisfying(
-            [session](const QEvent& event) {
-                const auto* circle = eventCast<GeomdataCircleEventBase>(event);
-                return circle && onCurrent<Circle>(*session, *circle);
-            },
-            "on the current circle");
+    static void buildCircleStates(const ToolFlow& flow, Session* session, const EditStates& edit) {
+        MachineBuilder& builder = flow.builder;
+        const FilterSelector::Plain& toolSelector = flow.selector;
+        const auto [offCurrentCircle, onCurrentCircle] =
+            aroundCurrent<drawing::Circle, GeomdataCircleEventBase>(toolSelector, session, "circle");
         const auto remove = [session](const QEvent&) { Circles(*session).remove(); };
         const auto reset = [session](const QEvent&) { Circles(*session).resetEdit(); };
         const auto commit = [session](const QEvent&) { Circles(*session).commitEdit(); };
-        addElementEditTransitions(builder, edit, edit.circleSelected, *offCurrentCircle, edit.idle,
+        addElementEditTransitions(builder, edit, edit.circle.selected, *offCurrentCircle, edit.idle,
                                   [session] { session->clearCurrentAndHoveredItem(); });
-        builder.addDeleteTransition(edit.circleSelected, edit.idle, remove);
-        addEventTransition(edit.circleSelected, edit.circleRadiusMoving,
+        builder.addDeleteTransition(edit.circle.selected, edit.idle, remove);
+        addEventTransition(edit.circle.selected, edit.circle.radiusMoving,
                            selectedIn<GeomdataCircleEvent>(toolSelector, {inGroup<Click>(), onCurrentCircle}));
-        addEventTransition(edit.circleSelected, edit.circleCentreMoving,
+        addEventTransition(edit.circle.selected, edit.circle.centreMoving,
                            selectedIn<GeomdataCircleCenterEvent>(toolSelector, {inGroup<Click>(), onCurrentCircle}));
 
-        builder.connectDragSnapping(edit.circleRadiusMoving);
-        builder.addCancelTransitions(edit.circleRadiusMoving, edit.circleSelected, reset);
-        builder.addDeleteTransition(edit.circleRadiusMoving, edit.circleSelected, remove);
-        builder.addHoverTransitions(edit.circleRadiusMoving, *offCurrentCircle,
+        builder.connectDragSnapping(edit.circle.radiusMoving);
+        builder.addCancelTransitions(edit.circle.radiusMoving, edit.circle.selected, reset);
+        builder.addDeleteTransition(edit.circle.radiusMoving, edit.circle.selected, remove);
+        builder.addHoverTransitions(edit.circle.radiusMoving, *offCurrentCircle,
                                     [session](const SimplePoint& point, const Origin& origin, bool) {
                                         Circles(*session).setEditedRadius(point, origin);
                                     });
-        addEventTransition(edit.circleRadiusMoving, edit.circleSelected, snappedClick(*offCurrentCircle), commit);
+        addEventTransition(edit.circle.radiusMoving, edit.circle.selected, snappedClick(*offCurrentCircle), commit);
 
         const auto moveCenter = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Circles(*session).moveCenter(point, origin, alt);
         };
-        builder.connectDragSnapping(edit.circleCentreMoving);
-        builder.addCancelTransitions(edit.circleCentreMoving, edit.circleSelected, reset);
-        builder.addDeleteTransition(edit.circleCentreMoving, edit.idle, remove);
-        builder.addAltKeyTransitions(edit.circleCentreMoving, moveCenter);
-        builder.addHoverTransitions(edit.circleCentreMoving, *offCurrentCircle, moveCenter);
-        addEventTransition(edit.circleCentreMoving, edit.circleSelected, snappedClick(*offCurrentCircle), commit);
+        builder.connectDragSnapping(edit.circle.centreMoving);
+        builder.addCancelTransitions(edit.circle.centreMoving, edit.circle.selected, reset);
+        builder.addDeleteTransition(edit.circle.centreMoving, edit.idle, remove);
+        builder.addAltKeyTransitions(edit.circle.centreMoving, moveCenter);
+        builder.addHoverTransitions(edit.circle.centreMoving, *offCurrentCircle, moveCenter);
+        addEventTransition(edit.circle.centreMoving, edit.circle.selected, snappedClick(*offCurrentCircle), commit);
     }
 
     /// A click on the current point starts its move.
-    static void buildPointStates(MachineBuilder& builder, const EditStates& edit) {
-        using drawing::Point;
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        const auto offCurrentPoint = extended(
-            toolSelector, {whenA<GeomdataPointEvent>(
-                              [session](const GeomdataPointEvent& event) { return !onCurrent<Point>(*session, event); },
-                              "not on the current point")});
-        const Predicate::Ptr onCurrentPoint = satisfying(
-            [session](const QEvent& event) {
-                const auto* point = eventCast<GeomdataPointEvent>(event);
-                return point && onCurrent<Point>(*session, *point);
-            },
-            "on the current point");
+    static void buildPointStates(const ToolFlow& flow, Session* session, const EditStates& edit) {
+        MachineBuilder& builder = flow.builder;
+        const auto [offCurrentPoint, onCurrentPoint] =
+            aroundCurrent<drawing::Point, GeomdataPointEvent>(flow.selector, session, "point");
         const auto remove = [session](const QEvent&) { Points(*session).remove(); };
         const auto move = [session](const SimplePoint& point, const Origin& origin, bool alt) {
             Points(*session).move(point, origin, alt);
         };
-        addElementEditTransitions(builder, edit, edit.pointSelected, *offCurrentPoint, edit.idle,
+        addElementEditTransitions(builder, edit, edit.point.selected, *offCurrentPoint, edit.idle,
                                   [session] { session->clearCurrentAndHoveredItem(); });
-        builder.addDeleteTransition(edit.pointSelected, edit.idle, remove);
-        addEventTransition(edit.pointSelected, edit.pointMoving,
-                           extended(toolSelector, {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
+        builder.addDeleteTransition(edit.point.selected, edit.idle, remove);
+        addEventTransition(edit.point.selected, edit.point.moving,
+                           extended(flow.selector, {inGroup<Click>(), withCtrl(false), onCurrentPoint}));
 
-        builder.connectDragSnapping(edit.pointMoving);
-        builder.addCancelTransitions(edit.pointMoving, edit.pointSelected,
+        builder.connectDragSnapping(edit.point.moving);
+        builder.addCancelTransitions(edit.point.moving, edit.point.selected,
                                      [session](const QEvent&) { Points(*session).resetEdit(); });
-        builder.addDeleteTransition(edit.pointMoving, edit.idle, remove);
-        builder.addAltKeyTransitions(edit.pointMoving, move);
-        builder.addHoverTransitions(edit.pointMoving, *offCurrentPoint, move);
-        addEventTransition(edit.pointMoving, edit.pointSelected, snappedClick(*offCurrentPoint),
+        builder.addDeleteTransition(edit.point.moving, edit.idle, remove);
+        builder.addAltKeyTransitions(edit.point.moving, move);
+        builder.addHoverTransitions(edit.point.moving, *offCurrentPoint, move);
+        addEventTransition(edit.point.moving, edit.point.selected, snappedClick(*offCurrentPoint),
                            [session](const QEvent&) { Points(*session).commitEdit(); });
     }
 };
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Edit>() {
-    return std::make_unique<EditTool>();
+std::unique_ptr<CadTool> makeEditTool() {
+    return makeToolAs<EditTool>(ToolSetup::elementSnappers(), "idle", {"edit_tool", ":/icon_cad_tool_edit"});
 }
 
 } // namespace cad

@@ -4,8 +4,7 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Extend>() {
+std::unique_ptr<CadTool> makeExtendTool() {
     return std::make_unique<FunctionTool<GeomdataExtendEvent, HoveredItems::ExtendParams>>(
         Snappers::Extend, ToolbarEntry{"function_extend", ":/icon_cad_tool_function_extend"},
         [](PolylineFunctions& functions, const GeomdataExtendEvent& event) {

@@ -6,10 +6,7 @@
 
 #include <climits>
 
-namespace cad::flows {
-
-using Item = RenderUtility::GeometryDataCurrentItem;
-using PointCallback = MachineBuilder::PointCallback;
+namespace cad {
 
 /// The snapper event classes of the lines and measurements, for flows written once for both.
 template <class K>
@@ -35,6 +32,31 @@ int currentIndexOf(const Session& session) {
 template <class K, class E>
 bool onCurrent(const Session& session, const E& event) {
     return event.currentItem || event.index == currentIndexOf<K>(session);
+}
+
+/// Lets through the events of class E that are not on the current item's element of kind K, and all others.
+template <class K, class E>
+Predicate::Ptr offCurrent(const Session* session, std::string label) {
+    return whenA<E>([session](const E& event) { return !onCurrent<K>(*session, event); }, std::move(label));
+}
+
+/// What a state that holds the current item's element of kind K, named `kindName`, tells apart: `off` is `selector`
+/// without the events of class E on that element, `on` lets through only those.
+struct AroundCurrent {
+    FilterSelector::PlainPtr off;
+    Predicate::Ptr on;
+};
+
+template <class K, class E>
+AroundCurrent aroundCurrent(const FilterSelector::Plain& selector, const Session* session,
+                            const std::string& kindName) {
+    Predicate::Ptr on = satisfying(
+        [session](const QEvent& event) {
+            const auto* element = eventCast<E>(event);
+            return element && onCurrent<K>(*session, *element);
+        },
+        "on the current " + kindName);
+    return {extended(selector, {offCurrent<K, E>(session, "not on the current " + kindName)}), std::move(on)};
 }
 
 inline bool ctrlHeld(const SnapperEventBase& event) {
@@ -107,10 +129,4 @@ Predicate::List nearActiveVertex(const Session* session, bool perpendiculars) {
     return exclusions;
 }
 
-/// The hover callback that hands the snapped point to `operation`.
-template <class Operation>
-PointCallback pointing(Operation operation) {
-    return [operation](const SimplePoint& point, const Origin& origin, bool alt) { operation(point, origin, alt); };
-}
-
-} // namespace cad::flows
+} // namespace cad

@@ -5,7 +5,7 @@
 #include "view/cad/tools/kinds/flow_helpers.h"
 #include "view/cad/tools/polyline_functions.h"
 
-namespace cad::flows {
+namespace cad {
 
 /// Whether a trim or extend event is the candidate that the hovered item shows, on the element as it is now. The
 /// snappers hand their last candidates to every click, also after the CAD data changed under them.
@@ -23,10 +23,6 @@ bool isShownCandidate(const Session& session, const GeomdataFunctionsBaseEvent& 
     return false;
 }
 
-} // namespace cad::flows
-
-namespace cad {
-
 /// The trim and the extend tool: Escape to the edit tool, a click on the candidate of class E that the hovered item
 /// shows (with parameters of class Params) applies it, hovering shows the candidates.
 template <class E, class Params>
@@ -39,17 +35,17 @@ public:
               {.setup = ToolSetup::functionSnappers(function), .initialStateName = "picking", .toolbarEntry = entry}),
           m_apply(std::move(apply)) {}
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        Session* session = &builder.session();
-        builder.addEscapeToEditTransition(states.initial);
-        addEventTransition<E>(states.initial, nullptr, extended(builder.toolSelector(), {inGroup<Click>()}),
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        QState* picking = flow.states.initial;
+        flow.builder.addEscapeToEditTransition(picking);
+        addEventTransition<E>(picking, nullptr, extended(flow.selector, {inGroup<Click>()}),
                               [session, apply = m_apply](const E& event) {
-                                  if (flows::isShownCandidate<Params>(*session, event)) {
+                                  if (isShownCandidate<Params>(*session, event)) {
                                       PolylineFunctions functions(*session);
                                       apply(functions, event);
                                   }
                               });
-        builder.addHoverTransitions(states.initial, builder.toolSelector(), {});
+        flow.builder.addHoverTransitions(picking, flow.selector, {});
     }
 
 private:

@@ -8,39 +8,33 @@ namespace cad {
 
 namespace {
 
-using namespace flows;
-
 class IntersectTool : public CadTool {
-public:
-    IntersectTool()
-        : CadTool({.setup = ToolSetup::functionSnappers(Snappers::Intersect),
-                   .initialStateName = "picking",
-                   .toolbarEntry = {"function_intersect", ":/icon_cad_tool_function_intersect"}}) {}
+    using CadTool::CadTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        QState* idle = states.initial;
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        using CurrentItems = RenderUtility::GeometryDataCurrentItem;
+        MachineBuilder& builder = flow.builder;
+        QState* idle = flow.states.initial;
         const auto drop = [session](const QEvent&) { session->clearCurrentItem(); };
-        builder.addEscapeToEditTransition(idle,
-                                          [session] { return !session->currentItem().itemAs<Item::IntersectItem>(); });
+        builder.addEscapeToEditTransition(
+            idle, [session] { return !session->currentItem().itemAs<CurrentItems::IntersectItem>(); });
         addEventTransition<GeomdataLineEvent>(idle, nullptr,
-                                              selectedIn<GeomdataLineEvent>(toolSelector, {inGroup<Hover>()}),
+                                              selectedIn<GeomdataLineEvent>(flow.selector, {inGroup<Hover>()}),
                                               [session](const GeomdataLineEvent& event) {
                                                   PolylineFunctions(*session).hoverIntersectSegment(
                                                       1, event.index, event.vertexA, event.point, event.origin);
                                               });
         addEventTransition<GeomdataMeasurementEvent>(
-            idle, nullptr, selectedIn<GeomdataMeasurementEvent>(toolSelector, {inGroup<Hover>()}),
+            idle, nullptr, selectedIn<GeomdataMeasurementEvent>(flow.selector, {inGroup<Hover>()}),
             [session](const GeomdataMeasurementEvent& event) {
                 PolylineFunctions(*session).hoverIntersectSegment(2, event.index, event.vertexA, event.point,
                                                                   event.origin);
             });
-        addEventTransition(idle, nullptr, extended(toolSelector, {inGroup<Leave>()}),
+        addEventTransition(idle, nullptr, extended(flow.selector, {inGroup<Leave>()}),
                            [session](const QEvent&) { session->clearHoveredItem(); });
         addKeyTransition(idle, nullptr, QEvent::KeyRelease, Qt::Key_Escape, drop);
         addMouseButtonTransition(idle, nullptr, QEvent::MouseButtonRelease, Qt::RightButton, drop);
-        addEventTransition(idle, nullptr, extended(toolSelector, {inGroup<Click>()}), [session](const QEvent& event) {
+        addEventTransition(idle, nullptr, extended(flow.selector, {inGroup<Click>()}), [session](const QEvent& event) {
             if (const auto* line = eventCast<GeomdataLineEvent>(event))
                 PolylineFunctions(*session).intersectClick(1, line->index, line->vertexA, line->point, line->origin);
             else if (const auto* measurement = eventCast<GeomdataMeasurementEvent>(event))
@@ -52,9 +46,9 @@ public:
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Intersect>() {
-    return std::make_unique<IntersectTool>();
+std::unique_ptr<CadTool> makeIntersectTool() {
+    return makeToolAs<IntersectTool>(ToolSetup::functionSnappers(Snappers::Intersect), "picking",
+                                     {"function_intersect", ":/icon_cad_tool_function_intersect"});
 }
 
 } // namespace cad

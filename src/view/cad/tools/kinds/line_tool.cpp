@@ -4,8 +4,7 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::DrawLine>() {
+std::unique_ptr<CadTool> makeLineTool() {
     return std::make_unique<PolylineDrawingTool<drawing::Line>>(
         PolylineDrawingTool<drawing::Line>::Options{.idleHoverMovesVertex = true,
                                                     .clickPassesAlt = true,

@@ -4,8 +4,7 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Measure>() {
+std::unique_ptr<CadTool> makeMeasureTool() {
     using Tool = PolylineDrawingTool<drawing::Measurement>;
     return std::make_unique<Tool>(Tool::Options{.idleHoverMovesVertex = false,
                                                 .clickPassesAlt = false,

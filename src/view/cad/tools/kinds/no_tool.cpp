@@ -7,16 +7,16 @@ namespace cad {
 namespace {
 
 class NoTool : public CadTool {
-public:
-    NoTool() : CadTool({.setup = {.cursor = ToolSetup::Cursor::Arrow, .info = ToolSetup::Info::Off}}) {}
+    using CadTool::CadTool;
+
     void leave(Session& session) const override { session.clearHoveredItem(); }
 };
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::NoTool>() {
-    return std::make_unique<NoTool>();
+std::unique_ptr<CadTool> makeNoTool() {
+    return std::make_unique<NoTool>(
+        CadTool::Traits{.setup = {.cursor = ToolSetup::Cursor::Arrow, .info = ToolSetup::Info::Off}});
 }
 
 } // namespace cad

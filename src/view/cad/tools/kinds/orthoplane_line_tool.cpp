@@ -4,12 +4,18 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::OrthoplaneLine>() {
-    return std::make_unique<PickingTool>(CadTool::Traits{.setup = {.info = ToolSetup::Info::Unchanged,
-                                                                   .cloudPoint = ToolSetup::PointSnapper::On,
-                                                                   .volume = std::nullopt,
-                                                                   .triangle = true}});
+namespace {
+
+class OrthoplaneLineTool : public PickingTool {
+public:
+    OrthoplaneLineTool()
+        : PickingTool({.info = ToolSetup::Info::Unchanged, .volume = std::nullopt, .triangle = true}) {}
+};
+
+} // namespace
+
+std::unique_ptr<CadTool> makeOrthoplaneLineTool() {
+    return std::make_unique<OrthoplaneLineTool>();
 }
 
 } // namespace cad

@@ -1,5 +1,5 @@
-/// The base of the tools with which other views pick a position: they have no inner states, hovering shows the
-/// snapped point, and leaving them forgets it. Internal to the tools' sources.
+/// The base of the tools with which other views pick a position: they have no inner states, the cloud point snapper
+/// is on, hovering shows the snapped point, and leaving them forgets it. Internal to the tools' sources.
 #pragma once
 
 #include "view/cad/tools/kinds/cad_tool.h"
@@ -8,15 +8,22 @@ namespace cad {
 
 class PickingTool : public CadTool {
 public:
-    explicit PickingTool(Traits traits) : CadTool(std::move(traits)) {}
+    /// `setup` with the cloud point snapper on.
+    explicit PickingTool(ToolSetup setup) : CadTool({.setup = withCloudPoints(setup)}) {}
 
     void leave(Session& session) const override {
         session.clearHoveredItem();
         showArrowCursor(session);
     }
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        builder.addHoverTransitions(states.state, builder.toolSelector(), {});
+    void buildFlow(const ToolFlow& flow, Session*) const override {
+        flow.builder.addHoverTransitions(flow.states.state, flow.selector, {});
+    }
+
+private:
+    static ToolSetup withCloudPoints(ToolSetup setup) {
+        setup.cloudPoint = ToolSetup::PointSnapper::On;
+        return setup;
     }
 };
 

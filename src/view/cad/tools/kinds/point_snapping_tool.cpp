@@ -4,10 +4,17 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::PointSnapping>() {
-    return std::make_unique<PickingTool>(CadTool::Traits{
-        .setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .triangle = true}});
+namespace {
+
+class PointSnappingTool : public PickingTool {
+public:
+    PointSnappingTool() : PickingTool({.info = ToolSetup::Info::On, .triangle = true}) {}
+};
+
+} // namespace
+
+std::unique_ptr<CadTool> makePointSnappingTool() {
+    return std::make_unique<PointSnappingTool>();
 }
 
 } // namespace cad

@@ -7,34 +7,26 @@ namespace cad {
 
 namespace {
 
-using namespace flows;
-
 class PointTool : public CadTool {
-public:
-    PointTool()
-        : CadTool({.setup = ToolSetup::snapByModesSetup(),
-                   .initialStateName = "placing points",
-                   .toolbarEntry = {"draw_point_tool", ":/icon_cad_tool_draw_point"}}) {}
+    using CadTool::CadTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        Session* session = &builder.session();
-        QState* idle = states.initial;
-        builder.addEscapeToEditTransition(idle);
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        flow.builder.addEscapeToEditTransition(flow.states.initial);
         addEventTransition<SnapperEventBase>(
-            idle, idle, snappedClick(builder.toolSelector()),
+            flow.states.initial, flow.states.initial, snappedClick(flow.selector),
             [session](const SnapperEventBase& event) { Points(*session).create(event.point, event.origin); });
-        builder.addHoverTransitions(idle, builder.toolSelector(),
-                                    [session](const SimplePoint& point, const Origin& origin, bool) {
-                                        Points(*session).showInfo(point, origin);
-                                    });
+        flow.builder.addHoverTransitions(flow.states.initial, flow.selector,
+                                         [session](const SimplePoint& point, const Origin& origin, bool) {
+                                             Points(*session).showInfo(point, origin);
+                                         });
     }
 };
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::DrawPoint>() {
-    return std::make_unique<PointTool>();
+std::unique_ptr<CadTool> makePointTool() {
+    return makeToolAs<PointTool>(ToolSetup::snapByModesSetup(), "placing points",
+                                 {"draw_point_tool", ":/icon_cad_tool_draw_point"});
 }
 
 } // namespace cad

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "view/cad/tools/kinds/flow_helpers.h"
-#include "view/cad/tools/polylines.h"
+#include "view/cad/tools/polyline_drawing.h"
 
 namespace cad {
 
@@ -26,17 +26,16 @@ public:
                    .toolbarEntry = options.toolbarEntry}),
           m_options(options) {}
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        using namespace flows;
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
         using Vertex = typename EventsOf<K>::Vertex;
-        Session* session = &builder.session();
-        const FilterSelector::Plain& toolSelector = builder.toolSelector();
-        QState* idle = states.initial;
-        QState* drawing = MachineBuilder::addChildState(states.state, "drawing");
+        MachineBuilder& builder = flow.builder;
+        const FilterSelector::Plain& toolSelector = flow.selector;
+        QState* idle = flow.states.initial;
+        QState* drawing = flow.child("drawing");
         const auto pointer = [session](const SimplePoint& point, const Origin& origin, bool alt) {
-            Polylines<K>(*session).moveFloatingVertex(point, origin, alt);
+            PolylineDrawing<K>(*session).moveFloatingVertex(point, origin, alt);
         };
-        const auto finish = [session](const QEvent&) { Polylines<K>(*session).finish(); };
+        const auto finish = [session](const QEvent&) { PolylineDrawing<K>(*session).finish(); };
         const Predicate::List twoFixed{
             satisfying([session](const QEvent&) { return hasTwoFixedVertices(*session); }, "two fixed vertices")};
         const Predicate::List notTwoFixed{satisfying(
@@ -45,18 +44,21 @@ public:
         const Predicate::Ptr closable = closableVertex(session);
 
         builder.addEscapeToEditTransition(idle);
-        builder.addHoverTransitions(idle, toolSelector,
-                                    m_options.idleHoverMovesVertex
-                                        ? PointCallback([pointer](const SimplePoint& point, const Origin& origin,
-                                                                  bool) { pointer(point, origin, false); })
-                                        : PointCallback());
-        addEventTransition<SnapperEventBase>(
-            idle, drawing, snappedClick(toolSelector),
-            [session](const SnapperEventBase& event) { Polylines<K>(*session).start(event.point, event.origin); });
+        builder.addHoverTransitions(
+            idle, toolSelector,
+            m_options.idleHoverMovesVertex
+                ? MachineBuilder::PointCallback([pointer](const SimplePoint& point, const Origin& origin, bool) {
+                      pointer(point, origin, false);
+                  })
+                : MachineBuilder::PointCallback());
+        addEventTransition<SnapperEventBase>(idle, drawing, snappedClick(toolSelector),
+                                             [session](const SnapperEventBase& event) {
+                                                 PolylineDrawing<K>(*session).start(event.point, event.origin);
+                                             });
 
         addKeyTransition(
             drawing, nullptr, QEvent::KeyRelease, Qt::Key_Backspace,
-            [session](const QKeyEvent&) { Polylines<K>(*session).removeLastVertex(); }, twoFixed);
+            [session](const QKeyEvent&) { PolylineDrawing<K>(*session).removeLastVertex(); }, twoFixed);
         for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             addKeyTransition(drawing, idle, QEvent::KeyRelease, key, finish, twoFixed);
         addMouseButtonTransition(drawing, idle, QEvent::MouseButtonRelease, Qt::RightButton, finish, twoFixed);
@@ -73,11 +75,11 @@ public:
                                    });
         builder.addHoverTransitions(drawing, *drawingSelector, pointer);
         addEventTransition(drawing, idle, selectedIn<Vertex>(*drawingSelector, {inGroup<Click>(), closable}),
-                           [session](const QEvent&) { Polylines<K>(*session).close(); });
+                           [session](const QEvent&) { PolylineDrawing<K>(*session).close(); });
         addEventTransition<SnapperEventBase>(
             drawing, drawing, snappedClick(*drawingSelector),
             [session, passAlt = m_options.clickPassesAlt](const SnapperEventBase& event) {
-                Polylines<K>(*session).addVertex(event.point, event.origin, passAlt && altHeld(event));
+                PolylineDrawing<K>(*session).addVertex(event.point, event.origin, passAlt && altHeld(event));
             });
     }
 
@@ -90,7 +92,7 @@ private:
 
     /// A vertex event on the first vertex of the polyline being drawn, once three vertices are fixed.
     static Predicate::Ptr closableVertex(const Session* session) {
-        using Vertex = typename flows::EventsOf<K>::Vertex;
+        using Vertex = typename EventsOf<K>::Vertex;
         return satisfying(
             [session](const QEvent& event) {
                 const auto* vertex = eventCast<Vertex>(event);

@@ -7,8 +7,6 @@ namespace cad {
 
 namespace {
 
-using namespace flows;
-
 /// The states of the selection tool below its initial one.
 struct SelectionStates {
     QState* idle;
@@ -22,11 +20,7 @@ struct SelectionStates {
 };
 
 class SelectionTool : public CadTool {
-public:
-    SelectionTool()
-        : CadTool({.setup = ToolSetup::elementSnappersAlt(),
-                   .initialStateName = "idle",
-                   .toolbarEntry = {"selection_tool", ":/icon_cad_tool_selection"}}) {}
+    using CadTool::CadTool;
 
     void leave(Session& session) const override {
         session.clearHoveredItem();
@@ -35,14 +29,14 @@ public:
         showArrowCursor(session);
     }
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& tool) const override {
-        const auto child = [&tool](const char* name) { return MachineBuilder::addChildState(tool.state, name); };
-        const SelectionStates states{tool.initial,          child("hovering"),     child("pressed"),
-                                     child("area started"), child("area pressed"), child("area dragging"),
-                                     child("move origin"),  child("move target")};
-        addPickTransitions(builder, states);
-        addAreaTransitions(states, &builder.session());
-        addMoveTransitions(builder, states);
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        const SelectionStates states{flow.states.initial,        flow.child("hovering"),
+                                     flow.child("pressed"),      flow.child("area started"),
+                                     flow.child("area pressed"), flow.child("area dragging"),
+                                     flow.child("move origin"),  flow.child("move target")};
+        addPickTransitions(flow.builder, states);
+        addAreaTransitions(states, session);
+        addMoveTransitions(flow.builder, states);
     }
 
 private:
@@ -162,9 +156,9 @@ private:
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Selection>() {
-    return std::make_unique<SelectionTool>();
+std::unique_ptr<CadTool> makeSelectionTool() {
+    return makeToolAs<SelectionTool>(ToolSetup::elementSnappersAlt(), "idle",
+                                     {"selection_tool", ":/icon_cad_tool_selection"});
 }
 
 } // namespace cad

@@ -4,8 +4,7 @@
 
 namespace cad {
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::Trim>() {
+std::unique_ptr<CadTool> makeTrimTool() {
     return std::make_unique<FunctionTool<GeomdataTrimEvent, HoveredItems::TrimParams>>(
         Snappers::Trim, ToolbarEntry{"function_trim", ":/icon_cad_tool_function_trim"},
         [](PolylineFunctions& functions, const GeomdataTrimEvent& event) {

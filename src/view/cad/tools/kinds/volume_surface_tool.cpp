@@ -7,35 +7,29 @@ namespace cad {
 
 namespace {
 
-using namespace flows;
-
 class VolumeSurfaceTool : public PickingTool {
-public:
-    VolumeSurfaceTool()
-        : PickingTool(
-              {.setup = {.info = ToolSetup::Info::On, .cloudPoint = ToolSetup::PointSnapper::On, .volume = true}}) {}
+    using PickingTool::PickingTool;
 
-    void buildFlow(MachineBuilder& builder, const MachineBuilder::ToolStates& states) const override {
-        Session* session = &builder.session();
-        Controller* controller = &builder.controller();
+    void buildFlow(const ToolFlow& flow, Session* session) const override {
+        Controller* controller = &flow.builder.controller();
+        QState* state = flow.states.state;
         addEventTransition<VolumeSurfaceEvent>(
-            states.state, nullptr, selectedIn<VolumeSurfaceEvent>(builder.toolSelector(), {inGroup<Hover>()}),
+            state, nullptr, selectedIn<VolumeSurfaceEvent>(flow.selector, {inGroup<Hover>()}),
             [session, controller](const VolumeSurfaceEvent& event) {
                 session->updateHoveredItem(&event);
                 if (session->isInfoDisplayed())
                     Q_EMIT controller->infoDataChanged(std::make_shared<InfoData::Volume>(
                         event.point.position, event.origin, event.before, event.after));
             });
-        addEventTransition(states.state, nullptr, extended(builder.toolSelector(), {inGroup<Leave>()}),
+        addEventTransition(state, nullptr, extended(flow.selector, {inGroup<Leave>()}),
                            [session](const QEvent&) { session->clearHoveredItem(); });
     }
 };
 
 } // namespace
 
-template <>
-std::unique_ptr<CadTool> makeTool<Controller::VolumeSurface>() {
-    return std::make_unique<VolumeSurfaceTool>();
+std::unique_ptr<CadTool> makeVolumeSurfaceTool() {
+    return std::make_unique<VolumeSurfaceTool>(ToolSetup{.info = ToolSetup::Info::On, .volume = true});
 }
 
 } // namespace cad

@@ -1,4 +1,5 @@
-/// Projects of rendered survey flights for the benchmarks of the 3D view, made once and kept between runs.
+/// Projects of rendered survey flights for the benchmarks of the window and its 3D view, made once and kept between
+/// runs.
 ///
 /// A flight is rendered by `render_flight` and surveyed by `examples/survey.js` at Medium, as `./run demo` does, with
 /// the programs of the build that this benchmark belongs to. Each goes into a folder of its own under the folder that
@@ -8,6 +9,8 @@
 /// eight cores.
 #pragma once
 
+#include <QDir>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +26,13 @@ SurveyedFlight demonstrationFlight();
 /// 300 photographs of 1200 x 900 in 12 strips; a cloud of about 3.1 million points.
 SurveyedFlight largeFlight();
 
-/// The project file, made first when the cache lacks it. Throws `std::runtime_error` when a program fails.
+/// The flight's folder in the cache, made first when the cache lacks it. Throws `std::runtime_error` when a program
+/// fails.
+QDir surveyedFolder(const SurveyedFlight& flight);
+/// The project file in that folder.
 QString surveyedProject(const SurveyedFlight& flight);
+/// The outline of the rendered stockpile within which the survey measured its volume, as [x, y] corners in the
+/// project's coordinates.
+QPolygonF stockpileOutline(const SurveyedFlight& flight);
 
 } // namespace bench

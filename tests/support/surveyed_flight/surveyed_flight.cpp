@@ -1,10 +1,12 @@
-#include "surveyed_flight.h"
+#include "support/surveyed_flight/surveyed_flight.h"
 
 #include "support/common/environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 
 #include <cstdio>
@@ -62,11 +64,27 @@ SurveyedFlight largeFlight() {
     return {"flight-300", {"--width", "1200", "--strips", "12", "--photos", "25"}};
 }
 
-QString surveyedProject(const SurveyedFlight& flight) {
+QDir surveyedFolder(const SurveyedFlight& flight) {
     const QDir folder(cacheFolder().absoluteFilePath(flight.name));
     if (!folder.exists("made"))
         make(flight, folder);
-    return folder.absoluteFilePath("out/site.qvx");
+    return folder;
+}
+
+QString surveyedProject(const SurveyedFlight& flight) {
+    return surveyedFolder(flight).absoluteFilePath("out/site.qvx");
+}
+
+QPolygonF stockpileOutline(const SurveyedFlight& flight) {
+    QFile file(surveyedFolder(flight).absoluteFilePath("flight/stockpile.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(qPrintable("Cannot read " + file.fileName()));
+    QPolygonF outline;
+    for (const QJsonValue corner : QJsonDocument::fromJson(file.readAll()).array())
+        outline << QPointF(corner[0].toDouble(), corner[1].toDouble());
+    if (outline.size() < 3)
+        throw std::runtime_error(qPrintable("No outline in " + file.fileName()));
+    return outline;
 }
 
 } // namespace bench
