@@ -177,7 +177,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     connect(m_contoursTab, &QvContoursTab::renderRequested, m_renderArea, &QvRenderArea::renderContours);
     connect(m_volumesTab, &QvVolumesTab::renderRequested, m_renderArea, &QvRenderArea::renderVolumes);
     connect(m_profilesTab, &QvProfileTab::renderRequested, m_renderArea, [this] { m_renderArea->renderProfiles(); });
-    connect(m_cadTab, &QvCadTab::renderRequested, m_renderArea, &QvRenderArea::renderGeomData);
+    connect(m_cadTab, &QvCadTab::renderRequested, m_renderArea, &QvRenderArea::renderCadData);
 }
 
 QWidget* ProjectView::meshTab() const {
