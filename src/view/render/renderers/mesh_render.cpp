@@ -22,7 +22,7 @@ void MeshRender::setTextureCompression(bool compress) {
 }
 
 std::size_t MeshRender::movingTriangleCount() const {
-    return m_coarse.level ? m_coarse.level->triangleCount : m_whole.triangleCount;
+    return m_coarse.level ? m_coarse.level->triangleCount : m_mesh->triangleCount();
 }
 
 void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {

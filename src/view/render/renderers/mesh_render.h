@@ -21,8 +21,11 @@ class MeshRender : public AbstractCloudRender {
 
 public:
     static constexpr std::size_t kCoarseAbove = 1'000'000;
-    static constexpr std::size_t kCoarseTriangles = 300'000;
-    static constexpr std::size_t kPieceTriangles = kCoarseTriangles;
+    /// Each costs a software renderer about as much as a point: with what else a view of meshes shows, a moving frame
+    /// costs about what the cloud's does.
+    static constexpr std::size_t kCoarseTriangles = 100'000;
+    /// Of a still frame, about what a moving frame of the cloud draws.
+    static constexpr std::size_t kPieceTriangles = 300'000;
 
     explicit MeshRender(MorvaneMesh::Ptr mesh);
     ~MeshRender() override;
