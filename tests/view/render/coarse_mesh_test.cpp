@@ -26,11 +26,10 @@ CoarseMeshSource levelGrid(int squares) {
 
 /// The same grid with an element for each corner, as a textured mesh is drawn: the western half is shown with the
 /// left of the first texture, the eastern half with its right, mirrored, so that the two halves meet on the mesh and
-/// lie apart in the texture; the last row of squares is shown with a second texture.
+/// lie apart in the texture; the northern tenth of the rows is shown with a second texture.
 CoarseMeshSource texturedGrid(int squares) {
     const CoarseMeshSource grid = levelGrid(squares);
     CoarseMeshSource corners;
-    std::vector<std::size_t> lastRow;
     const auto add = [&](const TriangleIndices& triangle, std::vector<TriangleIndices>& into) {
         const auto shareOf = [&](const Eigen::Vector3f& position) { return (position.x() - 300) / (0.1f * squares); };
         const float middle = (shareOf(grid.positions[triangle[0]]) + shareOf(grid.positions[triangle[1]]) +
@@ -49,9 +48,9 @@ CoarseMeshSource texturedGrid(int squares) {
     };
     std::vector<TriangleIndices> first;
     std::vector<TriangleIndices> second;
-    const std::size_t lastRowStart = 2 * std::size_t(squares) * (squares - 1);
+    const std::size_t northStart = 2 * std::size_t(squares) * (squares - squares / 10);
     for (std::size_t at = 0; at < grid.triangles.size(); ++at)
-        add(grid.triangles[at], at < lastRowStart ? first : second);
+        add(grid.triangles[at], at < northStart ? first : second);
     corners.triangles = first;
     corners.triangles.insert(corners.triangles.end(), second.begin(), second.end());
     corners.trianglesPerTexture = {first.size(), second.size()};

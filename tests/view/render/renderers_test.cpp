@@ -347,7 +347,7 @@ double differingShare(const QImage& a, const QImage& b, int tolerance) {
 TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWholeMesh) {
     constexpr int kSide = 710;
     const auto mesh = hillMesh(kSide);
-    ASSERT_GT(mesh->triangleCount(), MeshRender::kCoarseAbove);
+    ASSERT_GT(mesh->triangleCount(), MeshRender::kOnePieceTriangles);
     MeshRender& renderer = showMesh(mesh);
     lookFrom(12);
     model.setRenderShading(true);

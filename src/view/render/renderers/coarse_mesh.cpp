@@ -17,6 +17,9 @@ constexpr int kTextureShift = 2 * kUvBits;
 constexpr std::uint64_t kAxisCells = (std::uint64_t{1} << kAxisBits) - 1;
 constexpr std::uint64_t kUvMask = (std::uint64_t{1} << kUvBits) - 1;
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+/// How far above the wanted number of triangles a copy may lie, and how often the cells are made larger to reach it.
+constexpr double kTolerance = 1.3;
+constexpr int kAttempts = 3;
 /// Sums run over fixed blocks, added in order, so that they do not depend on the number of threads.
 constexpr std::size_t kSumBlock = 1 << 16;
 
@@ -235,8 +238,18 @@ CoarseMesh makeCoarseMesh(const CoarseMeshSource& source, std::size_t targetTria
             box.extend(source.positions[element]);
     side = std::max(side, double(box.sizes().maxCoeff()) / double(kAxisCells));
 
-    const TextureCells textures = textureCells(source, side);
-    const std::vector<Entry> entries = entriesOf(source, side, textures);
-    const Clusters clusters = clustersOf(source, entries);
-    return coarseMeshOf(source, clusters, remainingTriangles(source, clusters));
+    // Where the texture splits clusters, there are more than on the surface alone: the side grows until they are few
+    // enough.
+    CoarseMesh coarse;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const TextureCells textures = textureCells(source, side);
+        const std::vector<Entry> entries = entriesOf(source, side, textures);
+        const Clusters clusters = clustersOf(source, entries);
+        coarse = coarseMeshOf(source, clusters, remainingTriangles(source, clusters));
+        const double excess = double(coarse.triangles.size()) / double(targetTriangles);
+        if (excess < kTolerance)
+            break;
+        side *= std::sqrt(excess);
+    }
+    return coarse;
 }

@@ -179,7 +179,7 @@ void MeshRender::render(const QvRenderAreaCamera& camera) {
 
 std::size_t MeshRender::pieceCount() {
     const std::size_t triangles = m_mesh->triangleCount();
-    if (triangles <= kCoarseAbove || m_wireframeMode != WireframeMode::Solid)
+    if (triangles <= kOnePieceTriangles || m_wireframeMode != WireframeMode::Solid)
         return 1;
     return (triangles + kPieceTriangles - 1) / kPieceTriangles;
 }

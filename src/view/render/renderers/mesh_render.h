@@ -13,18 +13,22 @@ class MeshRenderTextureDecoder;
 /// software renderer takes far longer to filter a large texture.
 ///
 /// A mesh of more than `kCoarseAbove` triangles (a surface model, say) has a coarse copy of about `kCoarseTriangles`
-/// (see coarse_mesh.h), which frames drawn while the camera moves draw instead; it is made in the background after the
-/// mesh's vertices change, and until it is there those frames draw the whole mesh. Every other frame, pick and capture
-/// draws the whole mesh, a solid one of that size in pieces of `kPieceTriangles` for a still frame.
+/// (see coarse_mesh.h), textured as the mesh is, which frames drawn while the camera moves draw instead; it is made in
+/// the background after the mesh's vertices change, and until it is there those frames draw the whole mesh. Every
+/// other frame, pick and capture draws the whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces
+/// of `kPieceTriangles` for a still frame.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kCoarseAbove = 1'000'000;
-    /// Each costs a software renderer about as much as a point: with what else a view of meshes shows, a moving frame
-    /// costs about what the cloud's does.
-    static constexpr std::size_t kCoarseTriangles = 100'000;
-    /// Of a still frame, about what a moving frame of the cloud draws.
+    /// A software renderer spends about as long on a triangle of a mesh as on a point of a cloud, most of it on the
+    /// window's thread, and more on the three corners of a textured one: with two meshes of this size on show, the
+    /// moving frames of a view of meshes cost about what those of the cloud do.
+    static constexpr std::size_t kCoarseAbove = 150'000;
+    static constexpr std::size_t kCoarseTriangles = 50'000;
+    /// A still frame of up to this many triangles is drawn at once: it is quick enough, and in pieces would come later.
+    static constexpr std::size_t kOnePieceTriangles = 1'000'000;
+    /// About what a moving frame of the cloud draws.
     static constexpr std::size_t kPieceTriangles = 300'000;
 
     explicit MeshRender(MorvaneMesh::Ptr mesh);
