@@ -302,6 +302,94 @@ TEST_F(Renderers, WhileTheCameraMovesATexturedMeshDrawsASmallerCopyOfALargeTextu
     release(*view, QPointF(215, 150));
 }
 
+/// A hill from -10 to 10 in x and y, of `side` x `side` vertices that grow redder with height; of its triangles, row
+/// by row, those from `first` to `last`.
+MorvaneMesh::Ptr hillMesh(int side, std::size_t first = 0, std::size_t last = std::numeric_limits<std::size_t>::max()) {
+    std::vector<Marker> markers;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const float x = -10 + 20.0f * column / float(side - 1);
+            const float y = -10 + 20.0f * row / float(side - 1);
+            const float height = 4 * std::exp(-(x * x + y * y) / 30) + 0.3f * std::sin(x) * std::cos(2 * y);
+            markers.push_back({{x, y, height}, qRgb(std::clamp(int(60 * height), 0, 255), 200, 80)});
+        }
+    }
+    auto mesh = std::make_shared<MorvaneMesh>();
+    mesh->setOrigin(kSite);
+    for (const Marker& marker : markers) {
+        PointXYZRGBL point{.color = marker.color};
+        point.setPosition(marker.offset);
+        mesh->storedPoints().push_back(point);
+    }
+    mesh->resetHistory();
+    const auto vertex = [&](int column, int row) { return std::uint32_t(row * side + column); };
+    for (int row = 0; row + 1 < side; ++row) {
+        for (int column = 0; column + 1 < side; ++column) {
+            mesh->triangles().push_back({vertex(column, row), vertex(column + 1, row), vertex(column + 1, row + 1)});
+            mesh->triangles().push_back({vertex(column, row), vertex(column + 1, row + 1), vertex(column, row + 1)});
+        }
+    }
+    const std::size_t count = mesh->triangleCount();
+    mesh->triangles().erase(mesh->triangles().begin() + std::min(last, count), mesh->triangles().end());
+    mesh->triangles().erase(mesh->triangles().begin(), mesh->triangles().begin() + std::min(first, count));
+    return mesh;
+}
+
+/// The share of pixels whose colours differ by more than `tolerance` in a channel.
+double differingShare(const QImage& a, const QImage& b, int tolerance) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += !testing::Matches(IsColor(a.pixel(x, y), tolerance))(b.pixel(x, y));
+    return double(differing) / (a.width() * a.height());
+}
+
+TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWholeMesh) {
+    constexpr int kSide = 710;
+    const auto mesh = hillMesh(kSide);
+    ASSERT_GT(mesh->triangleCount(), MeshRender::kOnePieceTriangles);
+    MeshRender& renderer = showMesh(mesh);
+    lookFrom(12);
+    model.setRenderShading(true);
+    // The copy is made in the background.
+    ASSERT_TRUE(
+        waitUntil([&] { return renderer.movingTriangleCount() < mesh->triangleCount(); }, std::chrono::minutes(1)));
+    EXPECT_NEAR(double(renderer.movingTriangleCount()), double(MeshRender::kCoarseTriangles),
+                0.4 * MeshRender::kCoarseTriangles);
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    // A capture in the middle of the drag sees the whole mesh: the moving frame shows the same hill, less finely.
+    const QImage whole = view->capture();
+    EXPECT_NE(moving, whole);
+    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+
+    // Where the camera stops, the still frame is drawn in pieces between events, to the pixels of the whole mesh: to
+    // those of two meshes of half as many triangles each, which have no coarse copy and are drawn at once.
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    const QImage settled = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(settled, view->capture());
+    const auto halves = MorvaneProject::create();
+    const std::size_t half = mesh->triangleCount() / 2;
+    for (const auto& part : {hillMesh(kSide, 0, half), hillMesh(kSide, half)})
+        halves->addMesh(part);
+    QvRenderArea reference(&csHandler, halves, &model);
+    reference.enableMeshes();
+    reference.setTab(TabMode::Meshes);
+    reference.renderers().worldCenter().setVisible(false);
+    reference.resize(view->size());
+    show(reference);
+    const Eigen::Vector3d reach = Eigen::Vector3d::Constant(12);
+    reference.rig().frame({kSite - reach, kSite + reach});
+    reference.rig().place(view->rig().pose(), view->rig().worldMatrix());
+    for (const auto& part : halves->meshes())
+        ASSERT_EQ(reference.meshRenderer(part.get())->pieceCount(), 1u);
+    EXPECT_EQ(reference.capture(), settled);
+}
+
 TEST(TextureCompression, MakesWholeBlocks) {
     QImage image(5, 9, QImage::Format_ARGB32);
     image.fill(Qt::red);

@@ -14,7 +14,8 @@
 /// the view to its first whole frame, and after each drag the still frame, from the release to the frame that draws the
 /// whole cloud, with the longest time in that span in which the window's thread answered no event; then 0.6 s after a
 /// release a wheel step, and 0.6 s after its frame a new drag's press and first move, each timed from when it was due
-/// (the window may be too busy to take it then) to its finished frame. `siteMesh` turns the textured mesh. With
+/// (the window may be too busy to take it then) to its finished frame. `siteMesh` turns the meshes of the mesh tab, the
+/// textured mesh and the surface model, and gives the triangles of both and those that a moving frame draws. With
 /// `TOLLVIK_BENCH_CAPTURE=STEM`, the still frames after the drags are saved as STEM-N.png.
 #include "crs/cs_handler.h"
 #include "project/cloud/point_cloud.h"
@@ -24,6 +25,7 @@
 #include "support/surveyed_flight/surveyed_flight.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/render/render_area.h"
+#include "view/render/renderer_registry.h"
 #include "view/widgets/models/view_model.h"
 #include "view_frames.h"
 
@@ -393,8 +395,16 @@ void siteMesh(benchmark::State& state, const bench::SurveyedFlight& flight) {
         return;
     if (const std::optional<double> first = showFirstView(*session, TabMode::Meshes))
         state.counters["first_view_ms"] = *first;
-    // The textures are decoded in the background.
+    // The textures are decoded and the coarse copies made in the background.
     session->idle(3000);
+    double triangles = 0;
+    double moving = 0;
+    for (const auto& renderer : session->view.renderers().meshes()) {
+        triangles += double(renderer->mesh()->triangleCount());
+        moving += double(renderer->movingTriangleCount());
+    }
+    state.counters["triangles"] = triangles;
+    state.counters["moving_triangles"] = moving;
     turnSurveyed(state, *session, "mesh_turning");
 }
 

@@ -111,10 +111,11 @@ void ShaderPass::drawArrays(GLenum mode, std::size_t first, std::size_t count) {
         gl().glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
-void ShaderPass::drawTriangles(GlBuffer& indices, std::size_t triangleCount) {
+void ShaderPass::drawTriangles(GlBuffer& indices, std::size_t first, std::size_t count) {
     indices.bind(GL_ELEMENT_ARRAY_BUFFER);
-    if (isUsable() && triangleCount > 0)
-        gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * triangleCount), GL_UNSIGNED_INT, nullptr);
+    if (isUsable() && count > 0)
+        gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(3 * first * sizeof(GLuint)));
 }
 
 void ShaderPass::drawSurface(WireframeMode mode, bool shaded, const std::function<void()>& drawFaces) {

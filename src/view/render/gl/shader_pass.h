@@ -43,7 +43,8 @@ public:
     void setLineWidth(float width);
 
     void drawArrays(GLenum mode, std::size_t first, std::size_t count);
-    void drawTriangles(GlBuffer& indices, std::size_t triangleCount);
+    /// The `count` triangles of `indices` from triangle `first` on.
+    void drawTriangles(GlBuffer& indices, std::size_t first, std::size_t count);
     /// Calls `drawFaces` for the surface, its wires or both, setting the uniforms "grid" and "shading_enabled".
     void drawSurface(WireframeMode mode, bool shaded, const std::function<void()>& drawFaces);
 

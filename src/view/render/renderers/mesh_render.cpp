@@ -21,6 +21,10 @@ void MeshRender::setTextureCompression(bool compress) {
         dropTextures();
 }
 
+std::size_t MeshRender::movingTriangleCount() const {
+    return m_coarse.level ? m_coarse.level->triangleCount : m_mesh->triangleCount();
+}
+
 void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
     m_dirty |= change;
     if (change & MorvaneCloud::Positions)
@@ -53,66 +57,176 @@ void MeshRender::updateTextures() {
     }
 }
 
+const PointXYZRGBL& MeshRender::vertexOf(std::size_t element) const {
+    return m_mesh->point(m_order.empty() ? element : m_mesh->triangle(m_order[element / 3])[element % 3]);
+}
+
+MorvaneMesh::Uv MeshRender::uvOf(std::size_t element) const {
+    return m_mesh->uv(m_mesh->triangleUvIds(m_order[element / 3])[element % 3]);
+}
+
 void MeshRender::uploadBuffers() {
+    if (m_mesh->textures().size() != m_whole.trianglesPerTexture.size())
+        m_dirty = MorvaneCloud::Everything;
+    if (m_dirty) {
+        const MorvaneCloud::ChangeTypes dirty = std::exchange(m_dirty, {});
+        uploadWhole(dirty);
+        if (dirty & MorvaneCloud::Positions)
+            startCoarseCopy();
+        else
+            m_coarse.dirty |= dirty;
+    }
+    uploadCoarse();
+}
+
+void MeshRender::uploadWhole(MorvaneCloud::ChangeTypes dirty) {
     const MorvaneMesh& mesh = *m_mesh;
-    std::vector<std::int64_t> order;
-    m_trianglesPerTexture.clear();
-    for (const MorvaneMesh::Texture& texture : mesh.textures()) {
-        order.insert(order.end(), texture.triangles.begin(), texture.triangles.end());
-        m_trianglesPerTexture.push_back(texture.triangles.size());
+    Level& level = m_whole;
+    const auto vertex = [&](std::size_t at) -> const PointXYZRGBL& { return vertexOf(at); };
+    if (dirty != MorvaneCloud::Labels) {
+        m_order.clear();
+        level.trianglesPerTexture.clear();
+        for (const MorvaneMesh::Texture& texture : mesh.textures()) {
+            m_order.insert(m_order.end(), texture.triangles.begin(), texture.triangles.end());
+            level.trianglesPerTexture.push_back(texture.triangles.size());
+        }
     }
     const bool textured = mesh.hasTextures();
-    const std::size_t count = textured ? 3 * order.size() : mesh.size();
-    const auto vertex = [&](std::size_t at) -> const PointXYZRGBL& {
-        return mesh.point(textured ? mesh.triangle(order[at / 3])[at % 3] : at);
-    };
-
-    m_selection.gather(count, [&](std::size_t at) { return std::uint8_t{vertex(at).isSelected()}; });
-    if (std::exchange(m_dirty, {}) == MorvaneCloud::Labels)
+    const std::size_t count = textured ? 3 * m_order.size() : mesh.size();
+    level.selection.gather(count, [&](std::size_t at) { return std::uint8_t{vertex(at).isSelected()}; });
+    if (dirty == MorvaneCloud::Labels)
         return;
-    m_positions.gather(count, [&](std::size_t at) { return vertex(at).position(); });
-    m_colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(vertex(at).color); });
-    m_triangleCount = mesh.triangleCount();
+    level.positions.gather(count, [&](std::size_t at) { return vertex(at).position(); });
+    level.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(vertex(at).color); });
     if (textured) {
-        m_uvs.gather(count, [&](std::size_t at) { return mesh.uv(mesh.triangleUvIds(order[at / 3])[at % 3]); });
-        m_indices.destroy();
+        level.triangleCount = m_order.size();
+        level.uvs.gather(count, [&](std::size_t at) { return uvOf(at); });
+        level.indices.destroy();
     } else {
-        m_indices.upload(mesh.triangles());
-        m_uvs.destroy();
+        level.triangleCount = mesh.triangleCount();
+        level.indices.upload(mesh.triangles());
+        level.uvs.destroy();
     }
+}
+
+void MeshRender::startCoarseCopy() {
+    m_coarse = Coarse();
+    m_coarseCopy.drop();
+    const MorvaneMesh& mesh = *m_mesh;
+    if (m_whole.triangleCount <= kCoarseAbove)
+        return;
+    // The background works on a copy, as the mesh may change meanwhile.
+    CoarseMeshSource source;
+    const std::size_t count = mesh.hasTextures() ? 3 * m_order.size() : mesh.size();
+    source.positions.resize(count);
+    tbb::parallel_for(std::size_t{0}, count, [&](std::size_t at) { source.positions[at] = vertexOf(at).position(); });
+    if (mesh.hasTextures()) {
+        source.uvs.resize(count);
+        tbb::parallel_for(std::size_t{0}, count, [&](std::size_t at) {
+            const MorvaneMesh::Uv uv = uvOf(at);
+            source.uvs[at] = {uv.u, uv.v};
+        });
+        source.triangles.resize(m_order.size());
+        tbb::parallel_for(std::size_t{0}, m_order.size(), [&](std::size_t at) {
+            const auto first = std::uint32_t(3 * at);
+            source.triangles[at] = {first, first + 1, first + 2};
+        });
+        source.trianglesPerTexture = m_whole.trianglesPerTexture;
+    } else {
+        source.triangles = mesh.triangles();
+    }
+    m_coarseCopy.start([source = std::move(source)] { return makeCoarseMesh(source, kCoarseTriangles); },
+                       [this](CoarseMesh coarse) {
+                           m_coarse.arrived = std::move(coarse);
+                           Q_EMIT requestUpdate();
+                       });
+}
+
+void MeshRender::uploadCoarse() {
+    Coarse& coarse = m_coarse;
+    if (coarse.arrived) {
+        CoarseMesh arrived = *std::exchange(coarse.arrived, std::nullopt);
+        coarse.elements = std::move(arrived.elements);
+        coarse.level = std::make_unique<Level>();
+        coarse.level->triangleCount = arrived.triangles.size();
+        coarse.level->trianglesPerTexture = std::move(arrived.trianglesPerTexture);
+        coarse.level->indices.upload(arrived.triangles);
+        coarse.dirty = MorvaneCloud::Everything;
+    }
+    if (!coarse.dirty || !coarse.level)
+        return;
+    Level& level = *coarse.level;
+    const std::size_t count = coarse.elements.size();
+    const auto vertex = [&](std::size_t at) -> const PointXYZRGBL& { return vertexOf(coarse.elements[at]); };
+    level.selection.gather(count, [&](std::size_t at) { return std::uint8_t{vertex(at).isSelected()}; });
+    if (std::exchange(coarse.dirty, {}) == MorvaneCloud::Labels)
+        return;
+    level.positions.gather(count, [&](std::size_t at) { return vertex(at).position(); });
+    level.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(vertex(at).color); });
+    if (m_order.empty())
+        level.uvs.destroy();
+    else
+        level.uvs.gather(count, [&](std::size_t at) { return uvOf(coarse.elements[at]); });
 }
 
 void MeshRender::render(const QvRenderAreaCamera& camera) {
-    if (m_mesh->textures().size() != m_trianglesPerTexture.size())
-        m_dirty = MorvaneCloud::Everything;
-    if (m_dirty)
-        uploadBuffers();
+    uploadBuffers();
     updateTextures();
-
-    ShaderPass pass("mesh", camera, {origin(), true, modelMatrix()});
-    pass.attach(Attribute::Position, m_positions);
-    pass.attach(Attribute::Color, m_colors);
-    pass.attach(Attribute::Selected, m_selection);
-    if (m_uvs.exists())
-        pass.attach(Attribute::Uv, m_uvs);
-    setColorUniforms(pass, m_heightmapEnabled ? HeightmapType::Height : HeightmapType::None);
-    pass.drawSurface(m_wireframeMode, shadingEnabled(), [&] { drawFaces(pass); });
+    const bool moving = ShaderPass::isMovingFrame();
+    Level& level = moving && m_coarse.level ? *m_coarse.level : m_whole;
+    draw(camera, level, moving, 0, level.triangleCount);
 }
 
-void MeshRender::drawFaces(ShaderPass& pass) {
+std::size_t MeshRender::pieceCount() {
+    const std::size_t triangles = m_mesh->triangleCount();
+    if (triangles <= kOnePieceTriangles || m_wireframeMode != WireframeMode::Solid)
+        return 1;
+    return (triangles + kPieceTriangles - 1) / kPieceTriangles;
+}
+
+void MeshRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
+    uploadBuffers();
+    updateTextures();
+    const std::size_t first = std::min(piece * kPieceTriangles, m_whole.triangleCount);
+    draw(camera, m_whole, false, first, std::min(first + kPieceTriangles, m_whole.triangleCount));
+}
+
+void MeshRender::draw(const QvRenderAreaCamera& camera, Level& level, bool moving, std::size_t first,
+                      std::size_t last) {
+    ShaderPass pass("mesh", camera, {origin(), true, modelMatrix()});
+    pass.attach(Attribute::Position, level.positions);
+    pass.attach(Attribute::Color, level.colors);
+    pass.attach(Attribute::Selected, level.selection);
+    if (level.uvs.exists())
+        pass.attach(Attribute::Uv, level.uvs);
+    setColorUniforms(pass, m_heightmapEnabled ? HeightmapType::Height : HeightmapType::None);
+    pass.drawSurface(m_wireframeMode, shadingEnabled(), [&] { drawFaces(pass, level, moving, first, last); });
+}
+
+void MeshRender::drawFaces(ShaderPass& pass, Level& level, bool moving, std::size_t first, std::size_t last) {
     constexpr int kImageUnit = 1;
     pass.set("image", kImageUnit);
-    if (m_indices.exists()) {
+    const auto drawRange = [&](std::size_t from, std::size_t to) {
+        from = std::max(from, first);
+        to = std::min(to, last);
+        if (from >= to)
+            return;
+        if (level.indices.exists())
+            pass.drawTriangles(level.indices, from, to - from);
+        else
+            pass.drawArrays(GL_TRIANGLES, 3 * from, 3 * (to - from));
+    };
+    if (level.trianglesPerTexture.empty()) {
         pass.set("texture_enabled", false);
-        pass.drawTriangles(m_indices, m_triangleCount);
+        drawRange(0, level.triangleCount);
+        return;
     }
-    const bool moving = ShaderPass::isMovingFrame();
-    for (std::size_t index = 0, first = 0; index < m_textures.size(); first += m_trianglesPerTexture[index++]) {
+    for (std::size_t index = 0, start = 0; index < m_textures.size(); start += level.trianglesPerTexture[index++]) {
         GlTexture& texture = moving && m_coarseTextures[index].exists() ? m_coarseTextures[index] : m_textures[index];
         const bool textured = m_textureEnabled && texture.exists();
         pass.set("texture_enabled", textured);
         if (textured)
             texture.bind(kImageUnit);
-        pass.drawArrays(GL_TRIANGLES, 3 * first, 3 * m_trianglesPerTexture[index]);
+        drawRange(start, start + level.trianglesPerTexture[index]);
     }
 }

@@ -3,22 +3,42 @@
 #include "project/mesh/mesh.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_cloud_render.h"
+#include "view/render/renderers/coarse_mesh.h"
+#include "view/widgets/jobs/background.h"
 
 class MeshRenderTextureDecoder;
 
 /// Triangles whose texture is still being decoded show the colours of their vertices. While the camera moves, frames
 /// draw each texture from a copy of at most `MeshRenderTextureDecoder::kCoarseSide` pixels a side, without mipmaps: a
 /// software renderer takes far longer to filter a large texture.
+///
+/// A mesh of more than `kCoarseAbove` triangles (a surface model, say) has a coarse copy of about `kCoarseTriangles`
+/// (see coarse_mesh.h), textured as the mesh is, which frames drawn while the camera moves draw instead; it is made in
+/// the background after the mesh's vertices change, and until it is there those frames draw the whole mesh. Every
+/// other frame, pick and capture draws the whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces
+/// of `kPieceTriangles` for a still frame.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
 public:
+    /// A software renderer spends about as long on a triangle of a mesh as on a point of a cloud, most of it on the
+    /// window's thread, and more on the three corners of a textured one: with two meshes of this size on show, the
+    /// moving frames of a view of meshes cost about what those of the cloud do.
+    static constexpr std::size_t kCoarseAbove = 150'000;
+    static constexpr std::size_t kCoarseTriangles = 50'000;
+    /// A still frame of up to this many triangles is drawn at once: it is quick enough, and in pieces would come later.
+    static constexpr std::size_t kOnePieceTriangles = 1'000'000;
+    /// About what a moving frame of the cloud draws.
+    static constexpr std::size_t kPieceTriangles = 300'000;
+
     explicit MeshRender(MorvaneMesh::Ptr mesh);
     ~MeshRender() override;
 
     const MorvaneMesh::Ptr& mesh() const { return m_mesh; }
 
     void render(const QvRenderAreaCamera& camera) override;
+    std::size_t pieceCount() override;
+    void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     Eigen::AlignedBox3d boundingBox() const override;
 
     WireframeMode wireframeMode() const { return m_wireframeMode; }
@@ -33,12 +53,44 @@ public:
     bool textureCompression() const { return m_textureCompression; }
     void setTextureCompression(bool compress);
 
+    /// The triangles that a frame drawn while the camera moves draws now: those of the coarse copy once it is there.
+    std::size_t movingTriangleCount() const;
+
 private:
+    /// The buffers of one version of the mesh. A textured mesh's whole version has one entry for each corner, texture
+    /// by texture, and no indices; any other version has indices, texture by texture where there are textures.
+    struct Level {
+        GlBuffer positions;
+        GlBuffer colors;
+        GlBuffer selection;
+        GlBuffer uvs;
+        GlBuffer indices;
+        std::size_t triangleCount = 0;
+        std::vector<std::size_t> trianglesPerTexture;
+    };
+    /// The coarse copy: what came from the background, and its buffers once uploaded.
+    struct Coarse {
+        std::optional<CoarseMesh> arrived;
+        std::vector<std::uint32_t> elements; ///< Of the uploaded copy.
+        MorvaneCloud::ChangeTypes dirty = {};
+        std::unique_ptr<Level> level; ///< Null until the first copy is uploaded.
+    };
+
     void markChanged(MorvaneCloud::ChangeTypes change);
     void dropTextures();
     void updateTextures();
+    /// Uploads what changed, the coarse copy included, and starts a new copy where the vertices changed.
     void uploadBuffers();
-    void drawFaces(ShaderPass& pass);
+    void uploadWhole(MorvaneCloud::ChangeTypes dirty);
+    void startCoarseCopy();
+    void uploadCoarse();
+    /// The vertex of the mesh that an entry of the whole version's buffers shows, and its texture coordinates.
+    const PointXYZRGBL& vertexOf(std::size_t element) const;
+    MorvaneMesh::Uv uvOf(std::size_t element) const;
+
+    /// Draws the triangles from `first` to `last` (not included) of `level`, in their order.
+    void draw(const QvRenderAreaCamera& camera, Level& level, bool moving, std::size_t first, std::size_t last);
+    void drawFaces(ShaderPass& pass, Level& level, bool moving, std::size_t first, std::size_t last);
 
     MorvaneMesh::Ptr m_mesh;
     WireframeMode m_wireframeMode = WireframeMode::Solid;
@@ -46,15 +98,12 @@ private:
     bool m_textureEnabled = false;
     bool m_textureCompression = true;
 
-    /// A textured mesh has one entry for each corner, texture by texture; any other has its vertices and indices.
     MorvaneCloud::ChangeTypes m_dirty = MorvaneCloud::Everything;
-    GlBuffer m_positions;
-    GlBuffer m_colors;
-    GlBuffer m_selection;
-    GlBuffer m_uvs;
-    GlBuffer m_indices;
-    std::size_t m_triangleCount = 0;
-    std::vector<std::size_t> m_trianglesPerTexture;
+    /// The triangles of the whole version in the order of its buffers, where it is textured.
+    std::vector<std::int64_t> m_order;
+    Level m_whole;
+    Coarse m_coarse;
+    LatestResult<CoarseMesh> m_coarseCopy;
 
     std::vector<GlTexture> m_textures;
     std::vector<GlTexture> m_coarseTextures;

@@ -1,0 +1,142 @@
+#include "view/render/renderers/coarse_mesh.h"
+
+#include <gmock/gmock.h>
+#include <tbb/global_control.h>
+
+#include <set>
+
+namespace {
+
+/// A level grid of `squares` x `squares` squares of 0.1 m, two triangles each, turning counter-clockwise seen from
+/// above, at offsets of a few hundred metres.
+CoarseMeshSource levelGrid(int squares) {
+    CoarseMeshSource grid;
+    const auto vertex = [&](int x, int y) { return std::uint32_t(y * (squares + 1) + x); };
+    for (int y = 0; y <= squares; ++y)
+        for (int x = 0; x <= squares; ++x)
+            grid.positions.emplace_back(300 + 0.1f * x, -200 + 0.1f * y, 12.5f);
+    for (int y = 0; y < squares; ++y) {
+        for (int x = 0; x < squares; ++x) {
+            grid.triangles.push_back({vertex(x, y), vertex(x + 1, y), vertex(x + 1, y + 1)});
+            grid.triangles.push_back({vertex(x, y), vertex(x + 1, y + 1), vertex(x, y + 1)});
+        }
+    }
+    return grid;
+}
+
+/// The same grid with an element for each corner, as a textured mesh is drawn: the western half is shown with the
+/// left of the first texture, the eastern half with its right, mirrored, so that the two halves meet on the mesh and
+/// lie apart in the texture; the northern tenth of the rows is shown with a second texture.
+CoarseMeshSource texturedGrid(int squares) {
+    const CoarseMeshSource grid = levelGrid(squares);
+    CoarseMeshSource corners;
+    const auto add = [&](const TriangleIndices& triangle, std::vector<TriangleIndices>& into) {
+        const auto shareOf = [&](const Eigen::Vector3f& position) { return (position.x() - 300) / (0.1f * squares); };
+        const float middle = (shareOf(grid.positions[triangle[0]]) + shareOf(grid.positions[triangle[1]]) +
+                              shareOf(grid.positions[triangle[2]])) /
+                             3;
+        TriangleIndices elements;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Eigen::Vector3f& position = grid.positions[triangle[corner]];
+            const float share = shareOf(position);
+            elements[corner] = std::uint32_t(corners.positions.size());
+            corners.positions.push_back(position);
+            corners.uvs.emplace_back(middle < 0.5f ? 0.8f * share : 1.4f - 0.8f * share,
+                                     (position.y() + 200) / (0.1f * squares));
+        }
+        into.push_back(elements);
+    };
+    std::vector<TriangleIndices> first;
+    std::vector<TriangleIndices> second;
+    const std::size_t northStart = 2 * std::size_t(squares) * (squares - squares / 10);
+    for (std::size_t at = 0; at < grid.triangles.size(); ++at)
+        add(grid.triangles[at], at < northStart ? first : second);
+    corners.triangles = first;
+    corners.triangles.insert(corners.triangles.end(), second.begin(), second.end());
+    corners.trianglesPerTexture = {first.size(), second.size()};
+    return corners;
+}
+
+Eigen::Vector3f normalOf(const CoarseMeshSource& source, const CoarseMesh& coarse, const TriangleIndices& triangle) {
+    const auto corner = [&](int at) { return source.positions[coarse.elements[triangle[at]]]; };
+    return (corner(1) - corner(0)).cross(corner(2) - corner(0));
+}
+
+TEST(CoarseMesh, KeepsAboutTheWantedTrianglesOfTheMeshsOwnVerticesTurningAsTheyDid) {
+    const CoarseMeshSource grid = levelGrid(400);
+    for (const std::size_t target : {std::size_t{20'000}, std::size_t{2'000}}) {
+        const CoarseMesh coarse = makeCoarseMesh(grid, target);
+        EXPECT_GT(coarse.triangles.size(), 0.6 * double(target)) << target;
+        EXPECT_LT(coarse.triangles.size(), 1.4 * double(target)) << target;
+        EXPECT_TRUE(coarse.trianglesPerTexture.empty());
+
+        std::set<std::uint32_t> elements(coarse.elements.begin(), coarse.elements.end());
+        EXPECT_EQ(elements.size(), coarse.elements.size()) << "a vertex of the mesh shown twice";
+        EXPECT_LT(*elements.rbegin(), grid.positions.size());
+        std::set<TriangleIndices> spans;
+        std::set<std::uint32_t> used;
+        for (const TriangleIndices& triangle : coarse.triangles) {
+            EXPECT_GT(normalOf(grid, coarse, triangle).z(), 0) << "turned over, or without area";
+            TriangleIndices span = triangle;
+            std::ranges::sort(span);
+            EXPECT_TRUE(spans.insert(span).second) << "drawn twice";
+            used.insert(triangle.begin(), triangle.end());
+        }
+        EXPECT_EQ(used.size(), coarse.elements.size()) << "a vertex that no triangle uses";
+    }
+}
+
+TEST(CoarseMesh, IsTheSameOnEveryNumberOfThreads) {
+    const CoarseMeshSource grid = texturedGrid(150);
+    const CoarseMesh many = makeCoarseMesh(grid, 3'000);
+    const tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
+    const CoarseMesh single = makeCoarseMesh(grid, 3'000);
+    EXPECT_EQ(single.elements, many.elements);
+    EXPECT_EQ(single.triangles, many.triangles);
+    EXPECT_EQ(single.trianglesPerTexture, many.trianglesPerTexture);
+}
+
+TEST(CoarseMesh, ATriangleKeepsToOneTextureAndToOnePieceOfIt) {
+    constexpr int kSquares = 200;
+    const CoarseMeshSource grid = texturedGrid(kSquares);
+    const CoarseMesh coarse = makeCoarseMesh(grid, 4'000);
+    ASSERT_EQ(coarse.trianglesPerTexture.size(), 2u);
+    EXPECT_EQ(coarse.trianglesPerTexture[0] + coarse.trianglesPerTexture[1], coarse.triangles.size());
+    EXPECT_GT(coarse.trianglesPerTexture[1], 0u);
+
+    const std::size_t firstOfSecond = 3 * grid.trianglesPerTexture[0];
+    int acrossTheHalves = 0;
+    for (std::size_t at = 0; at < coarse.triangles.size(); ++at) {
+        const bool second = at >= coarse.trianglesPerTexture[0];
+        std::set<bool> halves;
+        for (const std::uint32_t vertex : coarse.triangles[at]) {
+            const std::uint32_t element = coarse.elements[vertex];
+            EXPECT_EQ(element >= firstOfSecond, second) << "a corner of the other texture";
+            halves.insert(grid.uvs[element].x() > 0.5f);
+        }
+        acrossTheHalves += halves.size() > 1;
+        EXPECT_GT(normalOf(grid, coarse, coarse.triangles[at]).z(), 0);
+    }
+    EXPECT_EQ(acrossTheHalves, 0);
+    // The two halves still meet on the mesh: the coarse copy has triangles on both sides of the seam.
+    const auto nearSeam = [&](bool east) {
+        return std::ranges::count_if(coarse.triangles, [&](const TriangleIndices& triangle) {
+            const Eigen::Vector3f& corner = grid.positions[coarse.elements[triangle[0]]];
+            return std::abs(corner.x() - (300 + 0.05f * kSquares)) < 1 &&
+                   (grid.uvs[coarse.elements[triangle[0]]].x() > 0.5f) == east;
+        });
+    };
+    EXPECT_GT(nearSeam(false), 0);
+    EXPECT_GT(nearSeam(true), 0);
+}
+
+TEST(CoarseMesh, OfAMeshWithoutAreaIsEmpty) {
+    CoarseMeshSource line = levelGrid(2);
+    for (Eigen::Vector3f& position : line.positions)
+        position.y() = 0;
+    const CoarseMesh coarse = makeCoarseMesh(line, 10);
+    EXPECT_TRUE(coarse.triangles.empty());
+    EXPECT_TRUE(coarse.elements.empty());
+}
+
+} // namespace
