@@ -20,7 +20,9 @@
 ///   the rendered stockpile (the flights'), and a profile across the site, then turns back to the point-cloud tab; it
 ///   reports the peak memory during the two against that after opening.
 ///
-/// With `TOLLVIK_BENCH_EACH=1` it prints each step's figures as it goes.
+/// With `TOLLVIK_BENCH_EACH=1` it prints each step's figures as it goes. With `TOLLVIK_BENCH_CAPTURE=STEM`, the still
+/// frames after "Delete selected" and "Undo" are saved as STEM-deleted.png and STEM-undone.png, to be compared between
+/// builds.
 #include "app/commands/commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
@@ -338,6 +340,13 @@ public:
         throw std::runtime_error("The project has no surface model");
     }
 
+    /// Saves the 3D view's still frame as STEM-`name`.png when `TOLLVIK_BENCH_CAPTURE` names a STEM.
+    void capture(const char* name) {
+        const QByteArray stem = qgetenv("TOLLVIK_BENCH_CAPTURE");
+        if (!stem.isEmpty())
+            view().renderArea()->capture().save(QString::fromLocal8Bit(stem) + '-' + name + ".png");
+    }
+
     StepFigures step(const std::function<void()>& work) {
         return StepClock([this] { return view().renderArea(); }).run(work);
     }
@@ -401,10 +410,12 @@ void deleteSelectedAndUndo(benchmark::State& state, Site site) {
         if (!totalReads(tab, cloud->size()))
             state.SkipWithError("The tab's total did not follow the deletion");
         state.counters["after_delete_MB"] = residentMegabytes();
+        session->capture("deleted");
         report(state, "undo", session->step([&] { tabButton(tab, "undo").click(); }));
         if (cloud->size() != before)
             state.SkipWithError("Undo did not bring the points back");
         state.counters["after_undo_MB"] = residentMegabytes();
+        session->capture("undone");
     }
 }
 

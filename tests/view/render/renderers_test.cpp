@@ -7,6 +7,8 @@
 
 #include <QtMath>
 
+#include <numeric>
+
 using namespace support;
 
 namespace {
@@ -124,6 +126,42 @@ int litPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             lit += qGray(image.pixel(x, y)) > 128;
     return lit;
+}
+
+TEST_F(Renderers, ACloudOfManyBlocksIsListedByClassInStorageOrder) {
+    const auto cloud = gridCloud(300); // 361,201 points.
+    for (std::size_t index = 0; index < cloud->size(); ++index)
+        cloud->setPointClass(index, static_cast<std::uint8_t>((index * 7919) % 13 == 0 ? 200 : (index * 31) % 5));
+    PointCloudRender& renderer = showCloud(cloud);
+    std::vector<std::size_t> expected(cloud->size());
+    std::iota(expected.begin(), expected.end(), std::size_t{0});
+    std::ranges::stable_sort(expected, {}, [&](std::size_t index) { return cloud->pointClass(index); });
+    EXPECT_EQ(renderer.drawnPointIndices(), expected);
+
+    renderer.setMaxPoints(100'001);
+    const std::vector<std::size_t>& thinned = renderer.drawnPointIndices();
+    EXPECT_EQ(thinned.size(), 100'001u);
+    EXPECT_TRUE(std::ranges::is_sorted(thinned, [&](std::size_t a, std::size_t b) {
+        return std::pair(cloud->pointClass(a), a) < std::pair(cloud->pointClass(b), b);
+    }));
+}
+
+TEST_F(Renderers, DeletedPointsGoAndAnUndoDrawsTheCloudAsBefore) {
+    const auto cloud = gridCloud(5);
+    showCloud(cloud);
+    std::vector<std::size_t> east;
+    for (std::size_t index = 0; index < cloud->size(); ++index)
+        if (cloud->point(index).position().x() > 0)
+            east.push_back(index);
+    cloud->setSelected(east, true);
+    const QImage before = view->capture();
+    ASSERT_TRUE(isDrawn({3, 0, 0}));
+
+    cloud->deleteSelected(true);
+    EXPECT_FALSE(isDrawn({3, 0, 0}));
+    EXPECT_TRUE(isDrawn({-3, 0, 0}));
+    ASSERT_TRUE(cloud->undoAndNotify());
+    EXPECT_EQ(view->capture(), before);
 }
 
 TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCaptureAllOfThem) {

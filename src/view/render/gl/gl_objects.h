@@ -77,8 +77,12 @@ public:
     }
 
 private:
+    /// Keeps the storage that it has when `size` bytes fit in it and take at least half of it: the driver neither
+    /// clears new storage nor maps fresh pages, and a cloud's buffers outlive a deletion and its undo.
     void allocate(std::size_t size);
     void write(std::size_t offset, std::span<const std::byte> bytes);
+
+    std::size_t m_capacity = 0; ///< Of the storage, in bytes.
 };
 
 /// S3TC blocks of 4 x 4 pixels, row by row: DXT5 with alpha, else DXT1.

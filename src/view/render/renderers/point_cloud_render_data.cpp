@@ -3,6 +3,7 @@
 #include "project/cloud/point_cloud.h"
 #include "view/render/gl/shader_pass.h"
 
+#include <tbb/parallel_for.h>
 #include <tbb/parallel_reduce.h>
 
 #include <map>
@@ -14,15 +15,19 @@ std::map<const MorvaneCloud*, std::weak_ptr<PointCloudRenderData>>& sharedData()
     return data;
 }
 
-template <class Visit>
-void forEachDrawnIndex(std::size_t count, std::size_t maxPoints, const Visit& visit) {
-    const double share = std::min(static_cast<double>(maxPoints) / static_cast<double>(count), 1.0);
-    for (std::size_t index = 0, kept = 0; index < count; ++index) {
-        if (static_cast<double>(index) * share >= static_cast<double>(kept)) {
-            visit(index);
-            ++kept;
-        }
+/// The cloud's index of each drawn point when a cloud of `count` points is thinned evenly in storage order to at most
+/// `maxPoints`; empty when all are drawn, where the index is the place in the list.
+std::vector<std::size_t> thinnedIndices(std::size_t count, std::size_t maxPoints) {
+    std::vector<std::size_t> kept;
+    if (count <= maxPoints)
+        return kept;
+    const double share = static_cast<double>(maxPoints) / static_cast<double>(count);
+    kept.reserve(maxPoints + 1);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (static_cast<double>(index) * share >= static_cast<double>(kept.size()))
+            kept.push_back(index);
     }
+    return kept;
 }
 
 /// A cloud without a class table shows all its points.
@@ -96,17 +101,40 @@ PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::siz
     const MorvaneCloud& cloud = *m_cloud;
     if (level.listedCloudSize == cloud.size())
         return level;
-    std::array<std::size_t, 256> counts{};
-    forEachDrawnIndex(cloud.size(), maxPoints, [&](std::size_t index) { ++counts[cloud.pointClass(index)]; });
+    const std::vector<std::size_t> thinned = thinnedIndices(cloud.size(), maxPoints);
+    const std::size_t total = thinned.empty() ? cloud.size() : thinned.size();
+    const auto indexAt = [&](std::size_t place) { return thinned.empty() ? place : thinned[place]; };
 
-    std::size_t total = 0;
-    for (std::size_t code = 0; code < counts.size(); ++code) {
-        level.classRanges[code] = {total, total};
-        total += counts[code];
+    // A counting sort by class in blocks of the list: each block counts its classes, then writes its points from
+    // where those of the blocks before it end, so that each class keeps the storage order.
+    constexpr std::size_t kBlock = 1 << 16;
+    using ClassCounts = std::array<std::size_t, 256>;
+    std::vector<ClassCounts> starts((total + kBlock - 1) / kBlock, ClassCounts{});
+    const auto eachBlock = [&](const auto& visit) {
+        tbb::parallel_for(std::size_t{0}, starts.size(), [&](std::size_t block) {
+            visit(starts[block], block * kBlock, std::min(total, (block + 1) * kBlock));
+        });
+    };
+    eachBlock([&](ClassCounts& counts, std::size_t first, std::size_t last) {
+        for (std::size_t place = first; place < last; ++place)
+            ++counts[cloud.pointClass(indexAt(place))];
+    });
+    std::size_t end = 0;
+    for (std::size_t code = 0; code < level.classRanges.size(); ++code) {
+        level.classRanges[code].first = end;
+        for (ClassCounts& counts : starts) {
+            const std::size_t count = counts[code];
+            counts[code] = end;
+            end += count;
+        }
+        level.classRanges[code].last = end;
     }
-    level.drawList = std::vector<std::size_t>(total);
-    forEachDrawnIndex(cloud.size(), maxPoints, [&](std::size_t index) {
-        level.drawList[level.classRanges[cloud.pointClass(index)].last++] = index;
+    level.drawList.assign(total, 0);
+    eachBlock([&](ClassCounts& next, std::size_t first, std::size_t last) {
+        for (std::size_t place = first; place < last; ++place) {
+            const std::size_t index = indexAt(place);
+            level.drawList[next[cloud.pointClass(index)]++] = index;
+        }
     });
     level.listedCloudSize = cloud.size();
     level.dirty = MorvaneCloud::Everything;
