@@ -44,7 +44,7 @@ public:
     int lastReturnIndex() const;
 
     /// Of a piece of a still frame: about what a moving frame draws.
-    static constexpr std::size_t kPiecePoints = PointCloudRenderData::kMovingPoints;
+    static constexpr std::size_t kPiecePoints = 300'000;
     /// A cloud of up to this many drawn points has one piece: its still frame is quick enough at once, and in pieces
     /// would come later.
     static constexpr std::size_t kOnePiecePoints = 1'000'000;
