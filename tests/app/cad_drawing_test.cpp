@@ -73,16 +73,7 @@ private:
     mutable Engine m_engine;
 };
 
-class CadInTheWindow : public WindowFixture, public CadHands {
-protected:
-    void SetUp() override {
-        if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
-            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
-        window->resize(1400, 900);
-        ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
-        takeUp(*window);
-    }
-};
+class CadInTheWindow : public CadOnTheBeach {};
 
 TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
     showCloudsAlone();

@@ -156,3 +156,16 @@ public:
     std::shared_ptr<MorvaneCloud> cloud;
     QPointF lastPlace;
 };
+
+/// The window on a copy of the processed beach (`TOLLVIK_BEACH_SITE`), at 1400 x 900, with the hands on its views;
+/// skipped where there is none.
+class CadOnTheBeach : public WindowFixture, public CadHands {
+protected:
+    void SetUp() override {
+        if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+        window->resize(1400, 900);
+        ASSERT_TRUE(support::waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
+        takeUp(*window);
+    }
+};

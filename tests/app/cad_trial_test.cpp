@@ -15,14 +15,12 @@ namespace {
 
 using Hovered = cad::Controller::HoveredItem;
 
-class CadTrial : public WindowFixture, public CadHands {
+class CadTrial : public CadOnTheBeach {
 protected:
     void SetUp() override {
-        if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
-            GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
-        window->resize(1400, 900);
-        ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
-        takeUp(*window);
+        CadOnTheBeach::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         showCloudsAlone();
         takeUp(*window);
         centre = QPointF(view->width() / 2.0, view->height() / 2.0);
