@@ -379,6 +379,16 @@ std::unique_ptr<Session> sessionOn(benchmark::State& state, Site site, bool with
     }
 }
 
+/// The session opened and settled, as the steps after the first view start from it; null where it cannot be had.
+std::unique_ptr<Session> openedOn(benchmark::State& state, Site site, bool withSurfaceModel = false) {
+    auto session = sessionOn(state, site, withSurfaceModel);
+    if (session) {
+        session->open();
+        settle();
+    }
+    return session;
+}
+
 void firstView(benchmark::State& state, Site site) {
     for (auto _ : state) {
         const auto session = sessionOn(state, site);
@@ -392,11 +402,9 @@ void firstView(benchmark::State& state, Site site) {
 
 void deleteSelectedAndUndo(benchmark::State& state, Site site) {
     for (auto _ : state) {
-        const auto session = sessionOn(state, site);
+        const auto session = openedOn(state, site);
         if (!session)
             return;
-        session->open();
-        settle();
         const MorvanePointCloud::Ptr cloud = session->cloud();
         const QPolygonF third = middleThird(session->extent());
         report(state, "select",
@@ -421,11 +429,9 @@ void deleteSelectedAndUndo(benchmark::State& state, Site site) {
 
 void newProject(benchmark::State& state, Site site) {
     for (auto _ : state) {
-        const auto session = sessionOn(state, site);
+        const auto session = openedOn(state, site);
         if (!session)
             return;
-        session->open();
-        settle();
         state.counters["opened_MB"] = residentMegabytes();
         const std::weak_ptr<MorvaneProject> shown = session->project();
         report(state, "newProject",
@@ -440,11 +446,9 @@ void newProject(benchmark::State& state, Site site) {
 
 void volumeAndProfile(benchmark::State& state, Site site) {
     for (auto _ : state) {
-        const auto session = sessionOn(state, site, true);
+        const auto session = openedOn(state, site, true);
         if (!session)
             return;
-        session->open();
-        settle();
         const double opened = residentMegabytes();
         state.counters["opened_MB"] = opened;
         resetPeak();
