@@ -28,7 +28,9 @@ QString xdotool(const QString& display, QStringList arguments) {
 class OwnDisplay {
 public:
     OwnDisplay() {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        // Without -noreset the server starts over whenever its last client leaves, and drops a client that connects
+        // meanwhile: the program, right after the probe below has left.
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
         const bool said = m_server.waitForStarted() &&
                           waitUntil([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
                                     std::chrono::seconds(60));
