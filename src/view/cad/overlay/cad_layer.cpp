@@ -119,7 +119,7 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         Q_EMIT requestLiveUpdate();
     });
     connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
-    connect(view, &QOpenGLWidget::frameSwapped, this, &QvCadLayer::prepareDepthRead);
+    connect(view, &QOpenGLWidget::frameSwapped, this, &QvCadLayer::prepareOnStillFrames);
     view->installEventFilter(this);
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
     connect(this, &RenderAreaExtension::requestPassUpdate, view, &QvRenderArea::requestPassFrame);
@@ -553,12 +553,15 @@ void QvCadLayer::prepareOverlays(const QvRenderAreaCamera& camera, QPainter* pai
     box.paint(unseen.toPoint(), painter);
 }
 
-void QvCadLayer::prepareDepthRead() {
+void QvCadLayer::prepareOnStillFrames() {
+    constexpr int kFrames = 3;
     // A frame drawn coarsely while the camera moves would have its depths drawn again whole for the read.
-    if (m_depthReadPrepared || !shows() || m_view->isCameraMoving())
+    if (m_preparingFrames == kFrames || !shows() || m_view->isCameraMoving())
         return;
-    m_depthReadPrepared = true;
-    m_cloudView->nearestDepth(QPoint(0, 0), 1);
+    if (m_preparingFrames++ == 0)
+        m_cloudView->nearestDepth(QPoint(0, 0), 1);
+    if (m_preparingFrames < kFrames)
+        Q_EMIT requestLiveUpdate();
 }
 
 CadOverlayState QvCadLayer::overlayState() const {

@@ -186,11 +186,13 @@ private:
                                const CadDrawOptions& options);
     /// The markers and the info box of a snapped point, far left of the view.
     void prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter) const;
-    /// A depth of the first still frame, read as the snappers read them.
-    void prepareDepthRead();
+    /// A depth of the first still frame, read as the snappers read them, and two live frames after it, the second of
+    /// which starts from the scene that the first kept, as the frames of a hover and a click do.
+    void prepareOnStillFrames();
     bool m_currentDrawingPrepared = false;
     bool m_overlaysPrepared = false;
-    bool m_depthReadPrepared = false;
+    /// The still frames in the CAD tab that `prepareOnStillFrames` has seen, up to 3.
+    int m_preparingFrames = 0;
     InfoBoxRender m_infoBox;
     std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;
