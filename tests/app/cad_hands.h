@@ -65,15 +65,25 @@ public:
         showAllOf(*mainWindow, "Point clouds", true);
     }
 
-    /// Clicks the tool's button in the tab's tool bars, and waits for the cloud snapper that it turns on.
+    /// Clicks the tool's button in the tab's tool bars, and waits for the cloud snapper that it turns on and for the
+    /// window to take the tool's options.
     void chooseTool(const QString& text) {
         for (QToolBar* bar : tab->findChildren<QToolBar*>())
             for (QAction* action : bar->actions())
                 if (action->text() == text) {
                     support::click(*bar->widgetForAction(action));
-                    // The cloud's trees are built once a cloud snapper is on.
                     ASSERT_TRUE(support::waitUntil([&] { return layer->cloudAggregator().point.isReady(); },
                                                    std::chrono::seconds(120)));
+                    // A tool's options can make the side panel taller than the window, which grows to hold them a
+                    // few turns of the event loop after the click (the tools' machine takes the switch on one, the
+                    // layouts follow): only then do points of the view stay where they are seen.
+                    for (int turn = 0; turn < 5; ++turn)
+                        support::processEvents();
+                    ASSERT_TRUE(support::waitUntil([&] {
+                        const QSize least = mainWindow->minimumSizeHint();
+                        return mainWindow->height() >= least.height() && mainWindow->width() >= least.width();
+                    }));
+                    settle(*view);
                     return;
                 }
         FAIL() << "no tool " << text.toStdString();

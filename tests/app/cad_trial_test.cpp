@@ -381,8 +381,12 @@ TEST_F(CadTrial, ALengthTypedWhileDrawingPlacesTheNextVertexAtThatDistance) {
     const Eigen::Vector3d toward = hoverCloud(centre + QPointF(0, 50));
     // The first digit, typed over the view, opens the length field, which takes the keys that follow.
     hitKey(*view, Qt::Key_7);
-    QWidget* field = QApplication::focusWidget();
-    ASSERT_TRUE(field && field != view) << "the typed digit went to no input field";
+    // The tools' machine takes the key on a later turn of the event loop.
+    QWidget* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        field = QApplication::focusWidget();
+        return field && field != view;
+    })) << "the typed digit went to no input field";
     for (const Qt::Key key : {Qt::Key_Period, Qt::Key_5, Qt::Key_Return})
         hitKey(*field, key);
     ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));

@@ -112,6 +112,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
     /// Of the view's framebuffer, which it binds.
     int viewSamples() const;
+    /// Has the driver make, once, what a frame that starts from the kept scene needs.
+    void prepareSceneStart() const;
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -127,7 +129,8 @@ private:
     /// The lasting part of the scene, as multisampled as the view, and the camera it was drawn with.
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
-    bool m_sceneMoving = false; ///< The kept scene drew large objects coarsely.
+    bool m_sceneMoving = false;        ///< The kept scene drew large objects coarsely.
+    bool m_sceneStartPrepared = false; ///< `prepareSceneStart` has run.
     /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
     struct Kept {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;

@@ -5,7 +5,8 @@
 /// of 3.1 million points at map coordinates. `turning` drags the camera round the site and times each frame from the
 /// mouse move to the finished frame, then the still frame once the camera has stopped is saved where
 /// `TOLLVIK_BENCH_CAPTURE` names; `cadClick` clicks the line tool's vertices onto the cloud and times each click from
-/// the press to the finished frame.
+/// the press to the finished frame, the first one (which meets whatever the view has not prepared yet) also on its
+/// own.
 ///
 /// The `site…` benchmarks do the same on the projects of rendered flights that `examples/survey.js` surveyed (see
 /// support/surveyed_flight; the first run makes them, which takes long): the demonstration and 300 photographs of 1200
@@ -245,7 +246,8 @@ void clickLine(Session& session, benchmark::State& state, const QPointF& first) 
     session.settle();
     session.controller->postToolSwitch(cad::Controller::DrawLine);
     session.mouse(QEvent::MouseMove, first, Qt::NoButton, Qt::NoButton);
-    // Snapping onto the cloud waits for its index, which is built once in the background.
+    // Snapping onto the cloud waits for its index, which is built in the background once the cloud is shown: this is
+    // what is left of that wait when the tool is chosen.
     QElapsedTimer waited;
     waited.start();
     while (!session.layer->cloudAggregator().point.isReady() && waited.elapsed() < 300'000)
@@ -262,6 +264,8 @@ void clickLine(Session& session, benchmark::State& state, const QPointF& first) 
             }));
         }
     report(state, "click", clicks);
+    if (!clicks.milliseconds.empty())
+        state.counters["click_first_ms"] = clicks.milliseconds.front();
     state.counters["lines"] = double(session.project->geometryData()->lines().size());
 }
 

@@ -119,6 +119,7 @@ QvCadLayer::QvCadLayer(QvRenderArea* view, ControllerHandle controller)
         Q_EMIT requestLiveUpdate();
     });
     connect(this, &QvCadLayer::baseCursorChanged, view, &QvRenderArea::setBaseCursor);
+    connect(view, &QOpenGLWidget::frameSwapped, this, &QvCadLayer::prepareOnStillFrames);
     view->installEventFilter(this);
     connect(this, &RenderAreaExtension::requestUpdate, view, &QvRenderArea::requestFrame);
     connect(this, &RenderAreaExtension::requestPassUpdate, view, &QvRenderArea::requestPassFrame);
@@ -487,11 +488,34 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
     if (m_controller && m_controller->isMeasureAreaTool())
         current.shadedMeasurements = {-1};
     current.areaColor = options.areaColor;
+    if (!std::exchange(m_currentDrawingPrepared, true))
+        prepareCurrentDrawing(camera, placement, current);
     m_currentDrawing.draw(camera, placement, m_currentCache.batch(), current);
+}
+
+void QvCadLayer::prepareCurrentDrawing(const QvRenderAreaCamera& camera, const Placement& placement,
+                                       const CadDrawOptions& options) {
+    const QVector3D back = -camera.viewDirection().normalized();
+    const QVector3D behind = camera.eyePosition() + back;
+    drawing::Line line;
+    line.appendVertex(Eigen::Vector3f::Zero());
+    line.appendVertex(Eigen::Vector3f(back.x(), back.y(), back.z()));
+    const drawing::Point point;
+    const Eigen::Vector3d offset(behind.x(), behind.y(), behind.z());
+    const auto data = geometryData();
+    RenderUtility::GeometryDataBatch batch;
+    RenderUtility::BatchBounds bounds;
+    RenderUtility::appendLine(data.get(), offset, line, 0, batch, bounds, true);
+    RenderUtility::appendPoint(data.get(), offset, point, 0, batch, bounds, true);
+    CadDrawing unseen;
+    unseen.assign(batch);
+    unseen.draw(camera, placement, batch, options);
 }
 
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
     if (pass == PainterPass::InfoBox) {
+        if (shows() && !std::exchange(m_overlaysPrepared, true))
+            prepareOverlays(camera, painter);
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
@@ -516,6 +540,28 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
     if (m_controller)
         paintSelectArea(painter, m_controller->session().selectArea(), m_controller->session().isSelectAreaLeftward());
     paintCadHoverOverlay(overlay, state);
+}
+
+void QvCadLayer::prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter) const {
+    constexpr double kMarkerRadius = 5;
+    const QPointF unseen(-4.0 * std::max(m_view->width(), m_view->height()), 0);
+    const CadOverlayPainter overlay(camera, painter, nullptr, m_widthLimit.value_or(kUnknownWidthLimit));
+    for (const MarkerStyle* style : {&MarkerStyle::ring(), &MarkerStyle::snap()})
+        overlay.paintDisc(unseen, kMarkerRadius, *style);
+    InfoBoxRender box(m_view->csHandler());
+    box.setInfoData(std::make_shared<InfoData::PointLocation>(Eigen::Vector3f::Zero(), camera.worldCenter()));
+    box.paint(unseen.toPoint(), painter);
+}
+
+void QvCadLayer::prepareOnStillFrames() {
+    constexpr int kFrames = 3;
+    // A frame drawn coarsely while the camera moves would have its depths drawn again whole for the read.
+    if (m_preparingFrames == kFrames || !shows() || m_view->isCameraMoving())
+        return;
+    if (m_preparingFrames++ == 0)
+        m_cloudView->nearestDepth(QPoint(0, 0), 1);
+    if (m_preparingFrames < kFrames)
+        Q_EMIT requestLiveUpdate();
 }
 
 CadOverlayState QvCadLayer::overlayState() const {

@@ -178,6 +178,21 @@ private:
     RenderedCloudProvider* m_heldBack = nullptr;
     CadDrawing m_projectDrawing;
     CadDrawing m_currentDrawing;
+    // OpenGL may make a kind of drawing ready only when it is first asked for: the software renderer compiles its
+    // shaders for each then, for 50 to 100 ms or more. The layer asks for each kind that a tool's first hover and click
+    // need on its first frames in the CAD tab, where nothing of it is seen, so that they do not wait for that.
+    /// A line and a point drawn as an item being drawn is, behind the camera.
+    void prepareCurrentDrawing(const QvRenderAreaCamera& camera, const Placement& placement,
+                               const CadDrawOptions& options);
+    /// The markers and the info box of a snapped point, far left of the view.
+    void prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter) const;
+    /// A depth of the first still frame, read as the snappers read them, and two live frames after it, the second of
+    /// which starts from the scene that the first kept, as the frames of a hover and a click do.
+    void prepareOnStillFrames();
+    bool m_currentDrawingPrepared = false;
+    bool m_overlaysPrepared = false;
+    /// The still frames in the CAD tab that `prepareOnStillFrames` has seen, up to 3.
+    int m_preparingFrames = 0;
     InfoBoxRender m_infoBox;
     std::unique_ptr<PlaneRender> m_plane;
     bool m_inputBlocked = false;

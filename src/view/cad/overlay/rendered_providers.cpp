@@ -44,6 +44,23 @@ const PointXYZRGBL* RenderedCloudProvider::point(std::size_t index) const {
     return &m_renderer->cloud()->point(m_renderer->drawnPointIndices()[drawn]);
 }
 
+void RenderedCloudProvider::copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const {
+    if (count == 0)
+        return;
+    const std::vector<Stretch>& all = stretches();
+    const std::vector<std::size_t>& drawn = m_renderer->drawnPointIndices();
+    const MorvaneCloud& cloud = *m_renderer->cloud();
+    const std::size_t end = first + count;
+    // A stretch of no points starts where the next one does, and is passed over.
+    for (auto stretch = std::prev(std::ranges::upper_bound(all, first, {}, &Stretch::first)); first < end; ++stretch) {
+        const std::size_t stretchEnd = std::next(stretch) == all.end() ? m_size : std::next(stretch)->first;
+        for (; first < std::min(end, stretchEnd); ++first) {
+            const PointXYZRGBL& point = cloud.point(drawn[stretch->drawn + (first - stretch->first)]);
+            *out++ = {point.x, point.y, point.z};
+        }
+    }
+}
+
 Origin RenderedCloudProvider::origin() const {
     return m_renderer ? m_renderer->cloud()->origin() : Origin::Zero();
 }

@@ -30,6 +30,7 @@ public:
     const PointXYZRGBL* point(std::size_t index) const override;
     Origin origin() const override;
     bool boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3d& maximum) const override;
+    void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override;
 
 private:
     /// Points `first` on are those of the renderer's draw list from `drawn` on, up to the next stretch.

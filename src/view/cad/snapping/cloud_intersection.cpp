@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::size_t kLeafSize = 10;
 /// Below this many points a chunk is not worth a thread of its own.
-constexpr std::size_t kPointsPerChunk = 1'000'000;
+constexpr std::size_t kLeastPointsPerChunk = 200'000;
 constexpr std::size_t kLeastChunks = 2;
 
 std::size_t chunkCount(std::size_t points) {
     const auto threads = static_cast<std::size_t>(snapping::searchThreads());
-    return std::clamp(points / kPointsPerChunk, kLeastChunks, std::max(kLeastChunks, threads));
+    return std::clamp(points / kLeastPointsPerChunk, kLeastChunks, std::max(kLeastChunks, threads));
 }
 
 } // namespace
@@ -67,6 +67,13 @@ struct CloudIntersectionCalculator::Inbox {
     }
 };
 
+void AbstractPointProvider::copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const {
+    for (std::size_t index = first; index < first + count; ++index) {
+        const PointXYZRGBL* point = this->point(index);
+        *out++ = {point->x, point->y, point->z};
+    }
+}
+
 CloudIntersectionCalculator::CloudIntersectionCalculator(AbstractPointProvider* provider)
     : m_provider(provider), m_inbox(std::make_shared<Inbox>()) {
     m_inbox->calculator = this;
@@ -109,7 +116,6 @@ void CloudIntersectionCalculator::startBuild() {
         auto tree = std::make_shared<Tree>();
         const std::size_t count = size / chunks + (chunk < size % chunks ? 1 : 0);
         tree->first = first;
-        tree->points.reserve(count);
         if (hasBox)
             tree->bounds = Eigen::AlignedBox3f((minimum - origin).cast<float>(), (maximum - origin).cast<float>());
         first += count;
@@ -121,8 +127,8 @@ void CloudIntersectionCalculator::startBuild() {
 
 void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
     // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
-    constexpr qint64 kSliceNanoseconds = 20'000'000;
-    constexpr std::size_t kPointsBetweenClockReads = 65536;
+    constexpr qint64 kSliceNanoseconds = 8'000'000;
+    constexpr std::size_t kPointsBetweenClockReads = 16384;
     if (generation != m_generation)
         return;
     QElapsedTimer clock;
@@ -130,12 +136,12 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
     while (!m_copying.empty()) {
         Copying& chunk = m_copying.front();
         std::vector<Eigen::Vector3f>& points = chunk.tree->points;
-        const std::size_t first = chunk.tree->first;
-        for (std::size_t done = 0; points.size() < chunk.count && done < kPointsBetweenClockReads; ++done) {
-            const PointXYZRGBL* point = m_provider->point(first + points.size());
-            points.emplace_back(point->x, point->y, point->z);
-        }
-        if (points.size() == chunk.count) {
+        if (points.size() != chunk.count)
+            points.resize(chunk.count);
+        const std::size_t step = std::min(kPointsBetweenClockReads, chunk.count - chunk.copied);
+        m_provider->copyPositions(chunk.tree->first + chunk.copied, step, points.data() + chunk.copied);
+        chunk.copied += step;
+        if (chunk.copied == chunk.count) {
             runInBackground([tree = std::move(chunk.tree), inbox = m_inbox, generation] {
                 // An overtaken build does not start; one that has started runs to its end and is dropped on arrival.
                 if (inbox->generation.load() != generation)

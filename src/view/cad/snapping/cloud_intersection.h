@@ -1,8 +1,8 @@
 /// Spatial queries over the drawn points of a cloud: KD-trees built in the background, searched on the GUI thread.
 ///
 /// A provider offers the points that take part in picking (those a view draws, of the classes it shows). The
-/// calculator copies their positions in chunks, a slice per turn of the event loop, builds one tree per chunk on a pool
-/// of its own (so that long commands keep the global pool), and hands the trees back to the GUI thread. Every build has
+/// calculator copies their positions in chunks, a slice of a few milliseconds per turn of the event loop, builds one
+/// tree per chunk in the background, all chunks at once, and hands the trees back to the GUI thread. Every build has
 /// a generation number: a change of the data starts a new one, and results of an older one are dropped, also those
 /// still in the event queue. Queries run only on trees of the current generation and never wait. GUI thread only,
 /// except the workers, which touch nothing but their own copy.
@@ -36,6 +36,9 @@ public:
     virtual Origin origin() const = 0;
     /// Absolute corners; false when there is no box.
     virtual bool boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3d& maximum) const = 0;
+    /// The positions of the points `first` to `first + count` (at most `size()`), relative to `origin()`, into `out`.
+    /// A provider may do this faster than point by point.
+    virtual void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const;
     bool isEmpty() const { return size() == 0; }
 
 Q_SIGNALS:
@@ -86,6 +89,7 @@ private:
     struct Copying {
         std::shared_ptr<Tree> tree;
         std::size_t count = 0;
+        std::size_t copied = 0;
     };
 
     void restart();

@@ -99,7 +99,7 @@ bool CloudPointSnapper::addProvider(AbstractPointProvider* provider) {
         return false;
     auto& calculator = m_calculators[provider];
     calculator = std::make_unique<CloudIntersectionCalculator>(provider);
-    calculator->setWanted(m_enabled || m_pickerActive);
+    calculator->setWanted(true);
     return true;
 }
 
@@ -123,21 +123,10 @@ bool CloudPointSnapper::isReady() const {
 
 void CloudPointSnapper::setEnabled(bool on) {
     m_enabled = on;
-    updateWanted();
     if (!on) {
         m_hovered.reset();
         Q_EMIT pointReset();
     }
-}
-
-void CloudPointSnapper::setPickerActive(bool on) {
-    m_pickerActive = on;
-    updateWanted();
-}
-
-void CloudPointSnapper::updateWanted() {
-    for (auto& [provider, calculator] : m_calculators)
-        calculator->setWanted(m_enabled || m_pickerActive);
 }
 
 void CloudPointSnapper::forgetHovered() {
@@ -284,7 +273,6 @@ CloudPickerSnapper::CloudPickerSnapper(const QvRenderAreaCamera& camera, CloudPo
 
 void CloudPickerSnapper::setEnabled(bool on) {
     m_enabled = on;
-    m_pointSnapper.setPickerActive(on);
     if (!on)
         m_picked.reset();
 }

@@ -3,7 +3,9 @@
 ///
 /// Both search the KD-trees of `CloudIntersectionCalculator` once per move, within the narrow pyramid that the
 /// pointer's pixel window cuts out of the view, so that the cost follows the points seen there and not the length of
-/// the ray. Nothing snaps while any tree is building, nor before the view has drawn a frame (no drawn depth).
+/// the ray. The trees of a cloud are built as soon as it is shown, before any tool needs them, so that the first
+/// click snaps as the others do. Nothing snaps while any tree is building, nor before the view has drawn a frame (no
+/// drawn depth).
 #pragma once
 
 #include "view/cad/snapping/cloud_intersection.h"
@@ -51,7 +53,8 @@ public:
     CloudPointSnapper(const QvRenderAreaCamera& camera, const CloudSnapView& view);
     ~CloudPointSnapper() override;
 
-    /// False when the provider is there already. A provider that is destroyed leaves by itself.
+    /// False when the provider is there already. A provider that is destroyed leaves by itself. Its trees are built
+    /// whenever it is enabled, whether this snapper is on or not.
     bool addProvider(AbstractPointProvider* provider);
     bool removeProvider(AbstractPointProvider* provider);
     bool isBuilding() const;
@@ -61,8 +64,6 @@ public:
     /// Switching off forgets the hovered point and emits `pointReset`.
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
-    /// The picker needs the trees too, also while this snapper is off.
-    void setPickerActive(bool on);
     const std::optional<RenderUtility::SimplePoint>& hovered() const { return m_hovered; }
 
     /// The absolute position where the pointer's ray meets the plane fitted robustly to the nearest points of each
@@ -84,7 +85,6 @@ private:
         float depth = 0;
     };
 
-    void updateWanted();
     void forgetHovered();
     /// The points seen within `radius` pixels of `pixel` between two view-space depths.
     void visitSeen(const QPoint& pixel, int radius, double startDepth, double endDepth,
@@ -94,7 +94,6 @@ private:
 
     const CloudSnapView& m_view;
     bool m_enabled = false;
-    bool m_pickerActive = false;
     std::optional<RenderUtility::SimplePoint> m_hovered;
     std::map<AbstractPointProvider*, std::unique_ptr<CloudIntersectionCalculator>> m_calculators;
 };

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <tbb/task_arena.h>
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 using RenderUtility::SimplePoint;
@@ -93,7 +95,7 @@ void TriangleIntersectionCalculator::build() {
 
 void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
     // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
-    constexpr qint64 kSliceNanoseconds = 20'000'000;
+    constexpr qint64 kSliceNanoseconds = 8'000'000;
     constexpr std::size_t kTrianglesBetweenClockReads = 16384;
     if (generation != m_generation || !m_corners)
         return;
@@ -112,8 +114,9 @@ void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
     }
     m_building.start(
         [corners = m_corners] {
-            // Half the cores, as the snappers' builds take, so that the window keeps some.
-            tbb::task_arena arena(snapping::searchThreads());
+            // A quarter of the cores: the build starts with a tool's first move over a mesh, while the software
+            // renderer draws the tool's first frames on every core, and a slower build leaves them their pace.
+            tbb::task_arena arena(std::max(1, snapping::searchThreads() / 2));
             return arena.execute(
                 [&] { return std::make_shared<TriangleMeshRayIntersectionCalculator>(CornerTriangles(*corners)); });
         },

@@ -85,18 +85,35 @@ TEST_F(CloudUnderCanopy, TheProviderOffersTheDrawnPointsOfTheShownClassesOnly) {
             ++counts[provider.point(index)->classCode()];
         return counts;
     };
+    // The positions copied for the trees, whole and from within a stretch, are those of the points offered.
+    const auto copiesAsOffered = [&] {
+        const std::size_t size = provider.size();
+        std::vector<Eigen::Vector3f> whole(size), part(size / 2);
+        provider.copyPositions(0, size, whole.data());
+        provider.copyPositions(size / 3, part.size(), part.data());
+        for (std::size_t index = 0; index < size; ++index) {
+            const PointXYZRGBL& point = *provider.point(index);
+            if (whole[index] != Eigen::Vector3f(point.x, point.y, point.z))
+                return false;
+        }
+        return std::ranges::equal(part, std::span(whole).subspan(size / 3, part.size()));
+    };
     using Counts = std::map<std::uint8_t, std::size_t>;
     EXPECT_EQ(offeredClasses(), (Counts{{kGround, kGroundPoints}, {kCanopy, 3}}));
+    EXPECT_TRUE(copiesAsOffered());
 
     const QSignalSpy changed(&provider, &AbstractPointProvider::dataChanged);
     cloud->setPointClassInfo(kCanopy, {.visible = false});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(offeredClasses(), (Counts{{kGround, kGroundPoints}}));
+    EXPECT_TRUE(copiesAsOffered());
 
     cloud->setPointClassInfo(kGround, {.visible = false});
     EXPECT_EQ(provider.size(), 0u);
+    EXPECT_TRUE(copiesAsOffered());
     cloud->setPointClassInfo(kCanopy, {.visible = true});
     EXPECT_EQ(offeredClasses(), (Counts{{kCanopy, 3}}));
+    EXPECT_TRUE(copiesAsOffered());
     std::size_t upThere = 0;
     for (std::size_t index = 0; index < provider.size(); ++index)
         upThere += provider.point(index)->z == kCanopyHeight;
@@ -109,8 +126,10 @@ TEST_F(CloudUnderCanopy, TheProviderOffersTheDrawnPointsOfTheShownClassesOnly) {
     const auto drawnCanopy =
         std::ranges::count_if(drawn, [&](std::size_t at) { return cloud->pointClass(at) == kCanopy; });
     EXPECT_EQ(offeredClasses(), (Counts{{kCanopy, drawnCanopy}}));
+    EXPECT_TRUE(copiesAsOffered());
     cloud->setPointClassInfo(kGround, {.visible = true});
     EXPECT_EQ(provider.size(), drawn.size());
+    EXPECT_TRUE(copiesAsOffered());
 }
 
 TEST_F(CloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {

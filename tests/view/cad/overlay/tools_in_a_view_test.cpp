@@ -161,7 +161,6 @@ TEST_F(ToolsInAView, EachToolShowsItsPointerAndSnapsToWhatItWorksOn) {
     ASSERT_TRUE(switchTo(Controller::DrawLine, crossHugeCursor()));
     ASSERT_TRUE(cloudSnapperReady());
     for (const ToolCase& test : cases) {
-        SCOPED_TRACE(QMetaEnum::fromType<Controller::Tool>().valueToKey(test.tool));
         ASSERT_TRUE(switchTo(test.tool, pointerOf(test.pointer)));
         EXPECT_EQ(restOn(kOnTheCloud), test.onTheCloud);
         EXPECT_EQ(restOn(kOnTheLine), test.onTheLine);
@@ -192,3 +191,41 @@ TEST_F(ToolsInAView, TheSelectionToolKeepsTheHighlightWhileThePointerMovesAlongA
 }
 
 } // namespace
+
+/// A cloud of half a million points, a metre apart, just shown in the CAD tab, where no tool has been used yet.
+class ACloudJustShown : public support::ViewFixture {
+protected:
+    void SetUp() override {
+        project->addPointCloud(support::gridCloud(350));
+        layer = std::make_unique<QvCadLayer>(view.get(), controller);
+        view->setTab(TabMode::Cad);
+        lookFrom(40);
+        ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
+    }
+
+    std::shared_ptr<Controller> controller = std::make_shared<Controller>(project);
+    std::unique_ptr<QvCadLayer> layer;
+};
+
+/// The cloud's search trees are built once it is shown, not when a tool first needs them: the first click of the
+/// line tool lands on the cloud point under the pointer.
+TEST_F(ACloudJustShown, IsSearchableBeforeAnyToolAndTheFirstClickLandsOnItsPoint) {
+    ASSERT_TRUE(support::waitUntil([&] {
+        view->requestFrame();
+        return layer->cloudAggregator().point.isReady();
+    })) << "no trees without a tool";
+    controller->postToolSwitch(Controller::DrawLine);
+    ASSERT_TRUE(support::waitUntil([&] { return layer->cloudAggregator().point.isEnabled(); }));
+    const QPointF pointer = placeOf(kOnTheCloud + Eigen::Vector3d(0.2, 0.15, 0));
+    support::moveMouse(*view, pointer);
+    support::click(*view, pointer);
+    using Item = RenderUtility::GeometryDataCurrentItem;
+    const auto firstVertex = [&]() -> std::optional<Eigen::Vector3d> {
+        const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
+        if (!line || line->element.vertices.isEmpty())
+            return std::nullopt;
+        return line->element.vertices[0].position.cast<double>() + line->origin - support::kSite;
+    };
+    ASSERT_TRUE(support::waitUntil([&] { return firstVertex().has_value(); }));
+    EXPECT_LT((*firstVertex() - kOnTheCloud).norm(), 1e-3) << firstVertex()->transpose();
+}

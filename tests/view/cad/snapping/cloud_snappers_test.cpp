@@ -212,6 +212,22 @@ TEST_P(CloudSnappers, WhileTreesRebuildAMoveForgetsTheHoveredPoint) {
     EXPECT_EQ(Events(snapper.mouseClickEvent(&press)).size(), 0);
 }
 
+/// The trees are there before a tool switches the snapper on, so that the first move after it snaps at once.
+TEST_P(CloudSnappers, TheTreesOfACloudAreBuiltBeforeTheSnapperIsSwitchedOn) {
+    TestPointProvider provider(kSite, {cloudPoint({0, 0, 0}), cloudPoint({8, 3, 0})});
+    const DrawnPoints drawn(view, {&provider});
+    CloudPointSnapper snapper(view.camera, drawn);
+    snapper.addProvider(&provider);
+    EXPECT_TRUE(snapper.isBuilding());
+    ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
+    snapper.setEnabled(true);
+    QMouseEvent event = move(view.placed({8, 3, 0}));
+    const Events events(snapper.mouseMoveEvent(&event));
+    ASSERT_EQ(events.size(), 1);
+    ASSERT_EQ(events.type(0), cad::eventTypes().cloudPoint.hover);
+    EXPECT_LT((events.at<cad::CloudPointEvent>(0).absolute() - kSite - Eigen::Vector3d(8, 3, 0)).norm(), 1e-4);
+}
+
 TEST_P(CloudSnappers, AHiddenCloudKeepsNoneWaitingAndIsBuiltWhenShownAgain) {
     TestPointProvider shown(kSite, {cloudPoint({0, 0, 0})});
     TestPointProvider hidden(kSite, {cloudPoint({5, 0, 0})});
@@ -280,7 +296,6 @@ TEST(CloudPicker, APlaneSeenEdgeOnGivesNoPosition) {
     const DrawnPoints drawn(view, {});
     CloudPointSnapper snapper(view.camera, drawn);
     snapper.addProvider(&provider);
-    snapper.setPickerActive(true);
     ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
     const QPointF onWall = view.placed({0, 0, 0});
     const QPointF acrossWall = view.placed(across.cast<float>()) - onWall;
@@ -301,7 +316,6 @@ TEST(CloudPicker, ZoomedFarInAnOrthographicViewStaysOnTheSurface) {
     const DrawnPoints drawn(view, {});
     CloudPointSnapper snapper(view.camera, drawn);
     snapper.addProvider(&provider);
-    snapper.setPickerActive(true);
     ASSERT_TRUE(waitForTrees([&] { return snapper.isReady(); }));
     const auto picked = snapper.pickPoint({500, 300}, 100);
     ASSERT_TRUE(picked);
