@@ -22,6 +22,8 @@
   <message><source>nothing_read_error</source><translation>nothing in the file could be read</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 line ends name points that the file does not have: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entities of paper space (layouts and their viewports), not read: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entities of the model space of other types, not read: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>the drawing is binary DXF; only DXF text can be read</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
