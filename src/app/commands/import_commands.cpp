@@ -24,7 +24,7 @@ namespace {
 
 using namespace FileFormats;
 
-const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, zlas, koo, txt, xyz, dsv, pts, cl3, e57};
+const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};

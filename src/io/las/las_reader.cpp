@@ -6,6 +6,8 @@ using io::loadLittle;
 namespace las {
 namespace {
 
+constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
+
 constexpr std::uint64_t kPlainBlockPoints = 1 << 16;
 constexpr std::uint8_t kFormatBits = 0x3f;
 
@@ -80,7 +82,7 @@ void Reader::readCompression(std::uint64_t firstRecord, std::uint32_t recordCoun
 
 void Reader::listPlainBlocks(std::uint64_t start) {
     if (start > m_file.size() || m_header.pointCount > (m_file.size() - start) / m_recordLength)
-        throw DamagedFile("The file holds fewer points than its header says");
+        throw FileError(kPointsMissing, "The file holds fewer points than its header says");
     for (std::uint64_t first = 0; first < m_header.pointCount; first += kPlainBlockPoints) {
         const std::uint64_t points = std::min(kPlainBlockPoints, m_header.pointCount - first);
         m_blocks.push_back({start + first * m_recordLength, points * m_recordLength, std::uint32_t(points)});
@@ -105,7 +107,7 @@ void Reader::listChunks(std::uint64_t start) {
         remaining -= points;
     }
     if (remaining > 0 || offset > tableOffset)
-        throw DamagedFile("The file holds fewer points than its header says");
+        throw FileError(kPointsMissing, "The file holds fewer points than its header says");
 }
 
 } // namespace las
