@@ -447,6 +447,15 @@ TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
         load("Load CAD", {file("d.txt")});
     }
     EXPECT_EQ(fresh->geometryData()->points().size(), 2u);
+
+    // An empty file shows no importer with no row to import, but says what it holds.
+    writeBytes(file("empty.xyz"), "\n  \r\n");
+    {
+        const auto note = expectMessage("empty.xyz is empty: nothing was read from it");
+        load("Load Point Cloud", {file("empty.xyz")});
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    EXPECT_EQ(fresh->pointClouds().size(), 1u);
 }
 
 TEST_F(IoCommands, WhatALoadLeftOutIsShownAfterIt) {
