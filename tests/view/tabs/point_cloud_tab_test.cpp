@@ -464,7 +464,9 @@ TEST_F(PointCloudTab, ProfilesFollowTheCadLinesOrWaitForALineDrawnInTheView) {
     }
     tab->lineSelectionConfirmed(
         QPolygonF(QVector<QPointF>{{origin.x() + 500, origin.y()}, {origin.x() + 509, origin.y()}}));
-    EXPECT_EQ(takeJobError(), "No point of the shown point clouds lies along the profile line: there is no profile");
+    EXPECT_EQ(takeJobError(),
+              "An error has occurred: No point of the shown point clouds lies along the profile line: there is no "
+              "profile");
     EXPECT_EQ(project().profiles().size(), 3u);
 }
 
