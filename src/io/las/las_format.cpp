@@ -20,6 +20,7 @@ constexpr double kFlatScale = 0.001;
 constexpr double kFinestKeptStep = 0.001;
 
 constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", "cloud_precision_warning");
+constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
 constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
 
 bool isZlas(const QString& path) {
@@ -220,7 +221,13 @@ LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePo
     if (isZlas(context.path))
         return io::failure(io::kLoadPointCloud, "ZLAS", kClosedFormat);
     std::optional<QString> warning;
-    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] { warning = readCloud(context, *cloud); });
+    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] {
+        try {
+            warning = readCloud(context, *cloud);
+        } catch (const las::MissingPoints& error) {
+            throw FileError(kPointsMissing, error.detail());
+        }
+    });
     if (warning)
         status.messages << *warning;
     return status;

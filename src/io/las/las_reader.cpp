@@ -6,8 +6,6 @@ using io::loadLittle;
 namespace las {
 namespace {
 
-constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
-
 constexpr std::uint64_t kPlainBlockPoints = 1 << 16;
 constexpr std::uint8_t kFormatBits = 0x3f;
 
@@ -82,7 +80,7 @@ void Reader::readCompression(std::uint64_t firstRecord, std::uint32_t recordCoun
 
 void Reader::listPlainBlocks(std::uint64_t start) {
     if (start > m_file.size() || m_header.pointCount > (m_file.size() - start) / m_recordLength)
-        throw FileError(kPointsMissing, "The file holds fewer points than its header says");
+        throw MissingPoints("The file holds fewer points than its header says");
     for (std::uint64_t first = 0; first < m_header.pointCount; first += kPlainBlockPoints) {
         const std::uint64_t points = std::min(kPlainBlockPoints, m_header.pointCount - first);
         m_blocks.push_back({start + first * m_recordLength, points * m_recordLength, std::uint32_t(points)});
@@ -107,7 +105,7 @@ void Reader::listChunks(std::uint64_t start) {
         remaining -= points;
     }
     if (remaining > 0 || offset > tableOffset)
-        throw FileError(kPointsMissing, "The file holds fewer points than its header says");
+        throw MissingPoints("The file holds fewer points than its header says");
 }
 
 } // namespace las
