@@ -529,6 +529,19 @@ TEST_F(IoCommands, SavingOffersOnlyWhatCanBeWritten) {
     EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
 }
 
+TEST_F(IoCommands, LoadingOffersOnlyWhatCanBeRead) {
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        triggerAction(*window, "Load Point Cloud");
+    }
+    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz"));
+    EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
+}
+
 TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {
     QFile damaged(file("bad.las"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
