@@ -516,30 +516,19 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
 }
 
-TEST_F(IoCommands, SavingOffersOnlyWhatCanBeWritten) {
-    QStringList offered;
-    {
-        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            offered = dialog.nameFilters();
-            dismiss(dialog);
-        });
-        triggerAction(*window, "Save point cloud as...");
+TEST_F(IoCommands, SavingAndLoadingOfferOnlyWhatCanBeWrittenAndRead) {
+    for (const char* action : {"Save point cloud as...", "Load Point Cloud"}) {
+        QStringList offered;
+        {
+            const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                offered = dialog.nameFilters();
+                dismiss(dialog);
+            });
+            triggerAction(*window, action);
+        }
+        EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz")) << action;
+        EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
     }
-    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz"));
-    EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
-}
-
-TEST_F(IoCommands, LoadingOffersOnlyWhatCanBeRead) {
-    QStringList offered;
-    {
-        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            offered = dialog.nameFilters();
-            dismiss(dialog);
-        });
-        triggerAction(*window, "Load Point Cloud");
-    }
-    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz"));
-    EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
 }
 
 TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {

@@ -202,10 +202,8 @@ assert document.find('.//x:Alignment/*', ns).tag.endswith('StaEquation')
 assert document.find('.//x:PlanFeature/*', ns).tag.endswith('Feature')
 json.dump([road[:3], road[3:], pad, fence[:2], fence[2:]], open('lines.json', 'w'))
 )py");
-    const LandXMLLoadSaveFormat<MorvaneGeometryData> format;
-    auto data = std::make_shared<MorvaneGeometryData>();
-    Approximator::Root progress;
-    const LoadSaveStatus status = format.load({path("site.xml"), &progress, axes}, data);
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(LandXMLLoadSaveFormat<MorvaneGeometryData>(), "site.xml", data);
     ASSERT_FALSE(status.failed());
     EXPECT_EQ(status.messages,
               QStringList{"Curves of plan features and alignments that make no whole circle, not read: 1"});

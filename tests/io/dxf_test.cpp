@@ -124,9 +124,8 @@ json.dump({'layers': [e.dxf.layer for e in read.modelspace().query('LINE LWPOLYL
 )py");
     const QJsonObject read = QJsonDocument::fromJson(fileBytes(path("read.json"))).object();
     const DXFLoadSaveFormat<MorvaneGeometryData> format;
-    auto data = std::make_shared<MorvaneGeometryData>();
-    Approximator::Root progress;
-    const LoadSaveStatus status = format.load({path("a.dxf"), &progress, axes}, data);
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(format, "a.dxf", data);
     ASSERT_FALSE(status.failed());
 
     QStringList layers;
@@ -143,7 +142,7 @@ json.dump({'layers': [e.dxf.layer for e in read.modelspace().query('LINE LWPOLYL
     EXPECT_EQ(data->circles().size(), 0) << "blocks are not expanded";
 
     // Loading the same drawing again makes no second copy of its layers.
-    format.load({path("a.dxf"), &progress, axes}, data);
+    statusOfLoad(format, "a.dxf", data);
     EXPECT_EQ(data->layers().size(), 9);
 }
 
