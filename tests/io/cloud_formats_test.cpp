@@ -153,6 +153,11 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }),
               "Error loading ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
               "convert it to LAS or LAZ");
+    put("odd.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\n"
+                   "element_count 3\nend_header\n0 0 0\n");
+    EXPECT_EQ(failureOf([&] { cloudIn("odd.ply"); }),
+              "Error loading PLY point cloud - the PLY header has a line that is not understood");
+    QFile::remove(path("odd.ply"));
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
