@@ -5,6 +5,8 @@
 #include "image/scene/bundle.h"
 #include "sfm/scene/statistics.h"
 
+#include <optional>
+
 /// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
 /// straight line, the telemetry's viewing directions settle the turn about it. False, with nothing changed, when fewer
 /// than three oriented views have a prior or no transform is found.
@@ -38,6 +40,21 @@ struct PriorResiduals {
     double heightLargest = 0;
 };
 PriorResiduals priorResiduals(const Bundle& scene);
+
+/// Beyond these a scene placed by its telemetry is too far off to survey with: the residuals' RMS in plan or in height,
+/// in metres, and the tilt of the cameras' plane, in degrees.
+inline constexpr double kPoorPlacementRms = 5;
+inline constexpr double kPoorPlacementTilt = 20;
+bool isPlacedPoorly(const PriorResiduals& residuals, std::optional<double> tilt);
+
+/// Whether the scene stands in the project's coordinates rather than in a frame of its own: the similarity that best
+/// carries its located ground control points onto their surveyed positions, or its cameras onto their telemetry,
+/// changes scale by less than a tenth and turns by less than ten degrees. False with fewer than three of either.
+bool isSceneInProjectFrame(const Bundle& bundle);
+
+/// The angle between the vertical and the normal of the plane that fits the oriented camera centres best, in degrees.
+/// Nothing for fewer than three cameras or for cameras along one line.
+std::optional<double> cameraPlaneTilt(const Bundle& bundle);
 
 /// Over all landmark observations. Throws std::out_of_range for one whose view is not oriented.
 multiview::sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle);
