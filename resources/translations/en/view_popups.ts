@@ -716,7 +716,7 @@
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
   <message><source>replace_gcps_title</source><translation>Replace the ground control points</translation></message>
-  <message><source>replace_gcps_text</source><translation>These points are not in the file and would be removed with their marks (%2 marks): %1. Points of the same name keep their marks, roles and targets.</translation></message>
+  <message><source>replace_gcps_text</source><translation>These points are not in the file and would be removed with their marks, %2 in all: %1. Points of the same name keep their marks, roles and targets.</translation></message>
   <message><source>replace_gcps</source><translation>Replace</translation></message>
   <message><source>keep_gcps</source><translation>Keep the points as they are</translation></message>
 </context>

@@ -19,6 +19,7 @@
 #include "view/render2d/markers/orientation_render_area.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -199,6 +200,11 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
     for (int lastPage = 0; lastPage <= 3; ++lastPage) {
         SCOPED_TRACE(lastPage);
         const auto import = expectGcpImport();
+        // The import replaces the old point, which has a mark, after a question; so Cancel asks first too.
+        const auto replace = support::expectDialog<QMessageBox>(
+            [](QMessageBox& box) { support::clickButton(box, "Replace"); });
+        const auto question = support::expectDialog<QMessageBox>(
+            [](QMessageBox& box) { support::clickButton(box, "Discard"); });
         support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
                            [&](QDialog& shown) {
                                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
@@ -221,6 +227,111 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
         EXPECT_FALSE(scene.local);
         EXPECT_EQ(scene.ground_control_points_prior.at(0).name, "old");
     }
+}
+
+TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASecondImportOfTheSame) {
+    Bundle& scene = *project->imageSet()->bundle();
+    const auto poses = scene.poses;
+    const auto openWizard = [&] {
+        auto* wizard = new QvGeoOrientationWizard(host, project->imageSet());
+        wizard->resize(1280, 800);
+        support::show(*wizard);
+        return QPointer<QvGeoOrientationWizard>(wizard);
+    };
+    const auto pressEscape = [](QPointer<QvGeoOrientationWizard>& wizard) {
+        support::hitKey(*wizard, Qt::Key_Escape);
+        EXPECT_TRUE(support::waitUntil([&] { return !wizard || !wizard->isVisible(); }));
+    };
+
+    // 20 marks placed by mouse, two of the points made validation points, then Escape, answered "Keep".
+    {
+        const auto import = expectGcpImport();
+        auto wizard = openWizard();
+        ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+        makeValidationPoints(static_cast<QvGcpConfigurationPage*>(wizard->page(0))->configuration());
+        support::clickButton(*wizard, "Next");
+        auto& locate = *static_cast<QvOrientationLocatePage*>(wizard->page(1));
+        int placed = 0;
+        for (std::size_t gcp = 0; gcp < 7 && placed < 20; ++gcp)
+            for (const std::uint64_t view : viewsSeeing(gcp))
+                if (placed < 20) {
+                    markByMouse(locate, gcp, view);
+                    ++placed;
+                }
+        ASSERT_EQ(placed, 20);
+        const auto keep = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Keep them in the project"));
+            support::clickButton(box, "Keep");
+        });
+        pressEscape(wizard);
+    }
+    const auto markCount = [&] {
+        std::size_t count = 0;
+        for (const auto& [gcpId, point] : scene.ground_control_points)
+            count += std::ranges::count_if(point.observations,
+                                           [](const auto& entry) { return entry.second.enabled && !entry.second.automatic; });
+        return count;
+    };
+    ASSERT_EQ(scene.ground_control_points_prior.size(), 7u);
+    EXPECT_EQ(markCount(), 20u);
+    EXPECT_TRUE(scene.ground_control_points_prior.at(6).control);
+    EXPECT_EQ(scene.poses, poses) << "kept, not georeferenced";
+
+    // The file again, with two lines that lack their elevation: the user is asked, first whether to take what could
+    // be read, then whether to drop the two points and their marks, and says no; then the whole file again.
+    const QString whole = flight().cachedFolder() + "/gcps_circle.txt";
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(wholeFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const int damaged : {1, 2})
+        lines[damaged] = lines[damaged].section(';', 0, 2);
+    const QString partial = file(lines.join('\n').toUtf8() + '\n', "gcps_partial.txt");
+    auto wizard = openWizard();
+    auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard->page(0))->configuration();
+    ASSERT_EQ(configuration.table().rowCount(), 7);
+    const auto importFile = [&](const QString& path, const std::function<void(LoadGcpDialog&)>& answer) {
+        const auto import = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, path);
+            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32633");
+            support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            answer(dialog);
+        });
+        support::clickButton(configuration, "Import GCP data");
+        ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+    };
+    std::optional<support::ExpectedDialog> replace;
+    importFile(partial, [&](LoadGcpDialog& dialog) {
+        const auto readable = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Lines 2, 3 could not be read"));
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("(5)"));
+            support::clickButton(box, "Import");
+        });
+        replace.emplace(QMessageBox::staticMetaObject, [](QDialog& box) {
+            EXPECT_THAT(static_cast<QMessageBox&>(box).text().toStdString(), testing::HasSubstr("C2, C3"));
+            support::clickButton(box, "Keep the points as they are");
+        });
+        support::clickOn(dialog.importPushButton());
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return replace->wasAnswered(); }));
+    const GcpRecords& marks = wizard->orientation()->confirmedObservations();
+    const auto jobMarks = [&] {
+        std::size_t count = 0;
+        for (const auto& [gcpId, point] : marks)
+            count += point.observations.size();
+        return count;
+    };
+    EXPECT_EQ(configuration.table().rowCount(), 7) << "nothing changed";
+    EXPECT_EQ(jobMarks(), 20u);
+
+    importFile(whole, [](LoadGcpDialog& dialog) { support::clickOn(dialog.importPushButton()); });
+    EXPECT_EQ(configuration.table().rowCount(), 7);
+    EXPECT_EQ(jobMarks(), 20u) << "the points of the same names kept their marks";
+    EXPECT_TRUE(wizard->orientation()->groundControlPointPriors().at(6).control) << "and their roles";
+    EXPECT_EQ(qobject_cast<QComboBox*>(configuration.table().cellWidget(6, 0))->currentText(), "Validation");
+    support::screenshot(*wizard, "georeferencing_reimported");
+    pressEscape(wizard); // nothing changed, so nothing is asked
+    EXPECT_EQ(markCount(), 20u);
 }
 
 TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
@@ -289,6 +400,10 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
     {
         GcpConfigurationPopup popup(host);
         const auto import = expectGcpImport();
+        const auto replace = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("old"));
+            support::clickButton(box, "Replace");
+        });
         support::closeWith(
             popup,
             [&] {

@@ -57,6 +57,8 @@ public:
     CrsSelectorWidget& crsSelectorWidget() const { return *crsSelector; }
     QComboBox& delimiterComboBox() const { return *delimiterCombo; }
     QCheckBox& consecutiveCheckBox() const { return *consecutiveCheck; }
+    /// Why Import is disabled; hidden while it is enabled or has nothing to say.
+    QLabel& blockedReasonLabel() const { return *blockedLabel; }
     /// The column combo box of `column`, or null.
     QComboBox* columnCombo(int column) const;
 
