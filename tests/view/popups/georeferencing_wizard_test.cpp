@@ -19,6 +19,7 @@
 #include "view/render2d/markers/orientation_render_area.h"
 
 #include <QDesktopServices>
+#include <QGraphicsSimpleTextItem>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
@@ -29,6 +30,10 @@
 namespace {
 
 using support::site::MarkKind;
+
+QPointF toQPointF(const Eigen::Vector2d& point) {
+    return {point.x(), point.y()};
+}
 
 /// Every number of the scene that the wizard may change: poses, camera models, GCPs and their frame.
 std::vector<double> sceneNumbers(const Bundle& scene) {
@@ -332,6 +337,90 @@ TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASe
     support::screenshot(*wizard, "georeferencing_reimported");
     pressEscape(wizard); // nothing changed, so nothing is asked
     EXPECT_EQ(markCount(), 20u);
+}
+
+TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsStandBesideTheirMarks) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points;
+    for (const auto& mark : support::site::marks(MarkKind::Circle))
+        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    job->setGroundControlPoints(points, false);
+    QvOrientationLocatePage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    const std::uint64_t view = viewsSeeing(0).front();
+    markByMouse(page, 0, view);
+    ASSERT_EQ(job->confirmedObservations().at(0).observations.size(), 1u);
+    EXPECT_FALSE(page.markNote().isVisible());
+
+    // C2 clicked where C1 was just marked.
+    support::chooseEntry(page.gcpCombo(), "C2");
+    const QPointF mark = toQPointF(job->confirmedObservations().at(0).observations.at(view).position);
+    const QPointF onScreen = page.renderArea().viewportTransform().map(mark);
+    support::click(*page.renderArea().viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+    EXPECT_FALSE(job->confirmedObservations().contains(1));
+    EXPECT_TRUE(page.markNote().isVisible());
+    EXPECT_THAT(page.markNote().text().toStdString(), testing::HasSubstr("C1 is marked there already"));
+    support::screenshot(page, "georeferencing_locate_place_taken");
+
+    // The label of C1 stands beside its circle, clear of the marked point.
+    const QGraphicsSimpleTextItem* label = nullptr;
+    for (const QGraphicsItem* item : page.renderArea().scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item); text && text->text() == "C1")
+            label = text;
+    ASSERT_TRUE(label);
+    const QRectF box = label->sceneBoundingRect();
+    EXPECT_FALSE(box.adjusted(-3, -3, 3, 3).contains(mark));
+    EXPECT_GT(box.left(), mark.x());
+    EXPECT_LT(box.left() - mark.x(), 40) << "beside it";
+    EXPECT_LT(std::abs(box.center().y() - mark.y()), box.height());
+}
+
+TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points;
+    for (const auto& mark : support::site::marks(MarkKind::Circle))
+        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    points[5].control = points[6].control = true;
+    job->setGroundControlPoints(points, false);
+    for (std::size_t gcp = 0; gcp < points.size(); ++gcp)
+        for (const std::uint64_t view : viewsSeeing(gcp)) {
+            const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
+            job->setObservation(gcp, view, {pixel.x(), pixel.y()});
+        }
+    QvOrientationSummaryPage page(host, job);
+    page.resize(900, 600);
+    support::show(page);
+
+    // The surveyed positions are swapped for two points: refused, with the worst named and nothing but N/A.
+    const auto swapped = [&] {
+        auto moved = points;
+        std::swap(moved[0].position, moved[3].position);
+        return moved;
+    };
+    const GcpReplacement refused = replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), swapped());
+    job->replaceGroundControlPoints(refused, false);
+    page.initializePage();
+    EXPECT_FALSE(page.isComplete());
+    EXPECT_THAT(page.errorLabel().text().toStdString(), testing::HasSubstr("contradict the others most"));
+    EXPECT_THAT(page.errorLabel().text().toStdString(), testing::AnyOf(testing::HasSubstr("C1 ("), testing::HasSubstr("C4 (")));
+    for (int row = 0; row < page.table().rowCount(); ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(page.table().item(row, column)->text(), "N/A") << row;
+    EXPECT_FALSE(page.rmsLabel().isVisible());
+    support::screenshot(page, "georeferencing_summary_refused");
+
+    const GcpReplacement right = replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), points);
+    job->replaceGroundControlPoints(right, false);
+    page.initializePage();
+    ASSERT_TRUE(page.isComplete()) << page.errorLabel().text().toStdString();
+    EXPECT_NE(page.table().item(0, 3)->text(), "N/A");
+    EXPECT_LT(std::abs(page.table().item(0, 3)->text().toDouble()), 0.5);
+    EXPECT_TRUE(page.rmsLabel().isVisible());
+    EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the GCPs (5)"));
+    EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
+    support::screenshot(page, "georeferencing_summary_rms");
 }
 
 TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
