@@ -58,10 +58,10 @@ TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
             found.emplace_back(line.line, line.reason, line.name);
         return found;
     };
-    EXPECT_THAT(reasons(), ElementsAre(std::tuple(2, Reason::UnknownImage, "IMG_9999"),
-                                       std::tuple(3, Reason::UnknownImage, "IMG.1.JPG"),
-                                       std::tuple(4, Reason::UnknownGcp, "B"), std::tuple(5, Reason::BadNumber, ""),
-                                       std::tuple(6, Reason::FieldCount, "")));
+    EXPECT_THAT(reasons(),
+                ElementsAre(std::tuple(2, Reason::UnknownImage, "IMG_9999"),
+                            std::tuple(3, Reason::UnknownImage, "IMG.1.JPG"), std::tuple(4, Reason::UnknownGcp, "B"),
+                            std::tuple(5, Reason::BadNumber, ""), std::tuple(6, Reason::FieldCount, "")));
 
     // A file without a usable line changes nothing, and says why.
     support::writeBytes(path, "A;IMG_9999;1;1;1\n");

@@ -138,8 +138,11 @@ TEST_F(Georeferencing, ARefusalNamesTheGcpsThatContradictMostWithTheirResiduals)
 }
 
 TEST_F(Georeferencing, ResidualsAreSummedByKindOfPoint) {
-    GcpPriors priors{{0, {.position = {3, 4, 1}}}, {1, {.position = {0, 0, -1}}}, {2, {.position = {9, 9, 9}}},
-                     {3, {.position = {1, 1, 1}, .control = true}}, {4, {.position = {7, 7, 7}}}};
+    GcpPriors priors{{0, {.position = {3, 4, 1}}},
+                     {1, {.position = {0, 0, -1}}},
+                     {2, {.position = {9, 9, 9}}},
+                     {3, {.position = {1, 1, 1}, .control = true}},
+                     {4, {.position = {7, 7, 7}}}};
     GcpRecords estimates{{0, {}}, {1, {}}, {2, {}}, {3, {}}};
     estimates[0].position = Vector3d::Zero();
     estimates[1].position = Vector3d::Zero();

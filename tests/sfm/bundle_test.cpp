@@ -147,12 +147,12 @@ TEST_F(OrientedBundle, OneStraightStripEndsUpLookingDown) {
         EXPECT_LT((m_bundle.landmarks.at(id).position - landmark.X).norm(), 3);
 }
 
-TEST_F(OrientedBundle, IsInTheProjectsFrameOnlyWhereItsTelemetryOrGcpsSayIt) {
+TEST_F(OrientedBundle, StandsInAFrameOfItsOwnWhereItsTelemetryAndGcpsSayIt) {
     for (const auto& [id, pose] : m_truth.poses)
         m_bundle.poses_prior[id].position = pose.center() + Vec3(3 * std::sin(id), 3 * std::cos(id), 2);
-    EXPECT_TRUE(isSceneInProjectFrame(m_bundle)) << "placed by its GPS, though 3 m off";
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "placed by its GPS, though 3 m off";
     scramble();
-    EXPECT_FALSE(isSceneInProjectFrame(m_bundle)) << "a frame of its own";
+    EXPECT_TRUE(isSceneInOwnFrame(m_bundle));
 
     // A frame of its own in which GCPs were measured: their errors would be coordinates.
     const auto& landmarks = m_truth.structure;
@@ -161,13 +161,16 @@ TEST_F(OrientedBundle, IsInTheProjectsFrameOnlyWhereItsTelemetryOrGcpsSayIt) {
         m_bundle.ground_control_points_prior[gcpId].position = landmark->second.X;
         m_bundle.ground_control_points[gcpId].position = m_bundle.landmarks.at(landmark->first).position;
     }
-    EXPECT_FALSE(isSceneInProjectFrame(m_bundle));
+    EXPECT_TRUE(isSceneInOwnFrame(m_bundle));
     const auto surveyed = m_bundle.ground_control_points_prior;
     fly(2, 5);
     m_bundle.ground_control_points_prior = surveyed;
     for (const auto& [gcpId, prior] : surveyed)
         m_bundle.ground_control_points[gcpId].position = prior.position + Vec3(0.5, -0.3, 0.8 * double(gcpId));
-    EXPECT_TRUE(isSceneInProjectFrame(m_bundle)) << "placed by its GCPs, without telemetry";
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "placed by its GCPs, without telemetry";
+    m_bundle.ground_control_points.erase(0);
+    m_bundle.ground_control_points.erase(1);
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "too few to tell";
 }
 
 TEST_F(OrientedBundle, TheCamerasPlaneTiltsWithTheScene) {

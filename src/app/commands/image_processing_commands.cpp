@@ -154,7 +154,8 @@ void ImageProcessingCommands::reportGeoreferencing() {
     const std::optional<double> tilt = cameraPlaneTilt(scene);
     if (!aligned || !isPlacedPoorly(residuals, tilt))
         return;
-    QString text = ImagesTabTexts::tr("poor_placement_residuals").arg(shown(residuals.planRms), shown(residuals.heightRms));
+    QString text =
+        ImagesTabTexts::tr("poor_placement_residuals").arg(shown(residuals.planRms), shown(residuals.heightRms));
     if (tilt)
         text += ' ' + ImagesTabTexts::tr("poor_placement_tilt").arg(QLocale().toString(*tilt, 'f', 0));
     QvUtils::warning(mainWindow(), ImagesTabTexts::tr("poor_placement_title"),

@@ -18,11 +18,11 @@ public:
     enum class Blocker {
         None,
         NoRecords,
-        NoName,             ///< A column that names the records is required and has no column.
-        NoCoordinates,      ///< No family of coordinate columns is in use.
-        MixedCoordinates,   ///< Columns of several families are in use.
+        NoName,           ///< A column that names the records is required and has no column.
+        NoCoordinates,    ///< No family of coordinate columns is in use.
+        MixedCoordinates, ///< Columns of several families are in use.
         IncompleteCoordinates,
-        OppositeAxes,       ///< Easting with westing, or northing with southing.
+        OppositeAxes, ///< Easting with westing, or northing with southing.
         GeographicWithoutTarget,
         GeographicNeedsGeographicSource,
         GridNeedsProjectedSource,

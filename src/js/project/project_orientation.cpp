@@ -1,6 +1,6 @@
 // Orienting the photographs, and what needs nothing but their orientation.
-#include "dense/undistortion/image_undistorter.h"
 #include "core/log.h"
+#include "dense/undistortion/image_undistorter.h"
 #include "js/enums.h"
 #include "js/project/project.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
@@ -90,7 +90,9 @@ void warnOfPoorPlacement(const Bundle& scene) {
                     .arg(residuals.planRms, 0, 'f', 2)
                     .arg(residuals.heightRms, 0, 'f', 2)
                     .toStdString()
-             << (tilt ? QString(", and the plane through the cameras is tilted %1 degrees").arg(*tilt, 0, 'f', 0).toStdString()
+             << (tilt ? QString(", and the plane through the cameras is tilted %1 degrees")
+                            .arg(*tilt, 0, 'f', 0)
+                            .toStdString()
                       : std::string())
              << ". Use ground control points to survey with it.\n";
 }

@@ -227,7 +227,8 @@ GcpRecords MorOrientation::marksToKeep() const {
     for (const auto& [gcpId, point] : m_mergedObservations)
         for (const auto& [viewId, seen] : point.observations) {
             const auto confirmed = m_confirmedObservations.find(gcpId);
-            const bool isMark = confirmed != m_confirmedObservations.end() && confirmed->second.observations.contains(viewId);
+            const bool isMark =
+                confirmed != m_confirmedObservations.end() && confirmed->second.observations.contains(viewId);
             if (isMark || (seen.enabled && seen.automatic))
                 kept[gcpId].observations[viewId] = seen;
         }
@@ -255,8 +256,7 @@ bool sameTarget(const AbstractGCPParameters* a, const AbstractGCPParameters* b) 
 bool samePriors(const GcpPriors& a, const GcpPriors& b) {
     return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
         return x.first == y.first && x.second.position == y.second.position && x.second.name == y.second.name &&
-               x.second.control == y.second.control &&
-               sameTarget(x.second.parameters.get(), y.second.parameters.get());
+               x.second.control == y.second.control && sameTarget(x.second.parameters.get(), y.second.parameters.get());
     });
 }
 
@@ -277,7 +277,8 @@ bool sameObservations(const GcpRecords& a, const GcpRecords& b) {
 
 bool MorOrientation::hasMarksToKeep() const {
     const Bundle& stored = scene();
-    return stored.local != m_bundle->local || !samePriors(stored.ground_control_points_prior, groundControlPointPriors()) ||
+    return stored.local != m_bundle->local ||
+           !samePriors(stored.ground_control_points_prior, groundControlPointPriors()) ||
            !sameObservations(stored.ground_control_points, marksToKeep());
 }
 

@@ -55,7 +55,7 @@ bool MorOrientation::hasEnabledObservation(std::uint64_t gcpId) const {
 }
 
 std::optional<std::uint64_t> MorOrientation::otherMarkAt(std::uint64_t gcpId, std::uint64_t viewId,
-                                                        const QPointF& pixel) const {
+                                                         const QPointF& pixel) const {
     const Eigen::Vector2d clicked(pixel.x(), pixel.y());
     for (const GcpRecords* records : {&m_confirmedObservations, &m_identifiedMarks})
         for (const auto& [otherId, point] : *records) {

@@ -221,10 +221,11 @@ constexpr double kMaxFrameTurnDegrees = 10;
 /// Cameras whose second spread is below this share of the first stand on a line, which tilts any way.
 constexpr double kMinPlaneWidth = 0.1;
 
-bool isNearIdentity(std::span<const Vec3> scene, std::span<const Vec3> project) {
+/// Nothing when the pairs are too few, or on a line.
+std::optional<bool> isNearIdentity(std::span<const Vec3> scene, std::span<const Vec3> project) {
     const std::optional<Similarity3> fit = multiview::estimateSimilarity(scene, project);
     if (!fit)
-        return false;
+        return std::nullopt;
     const double turn = Eigen::AngleAxisd(fit->pose.rotation()).angle();
     return std::abs(fit->scale - 1) < kMaxFrameScaleChange && turn < kMaxFrameTurnDegrees * M_PI / 180;
 }
@@ -236,7 +237,7 @@ bool isPlacedPoorly(const PriorResiduals& residuals, std::optional<double> tilt)
            tilt.value_or(0) > kPoorPlacementTilt;
 }
 
-bool isSceneInProjectFrame(const Bundle& bundle) {
+bool isSceneInOwnFrame(const Bundle& bundle) {
     std::vector<Vec3> located, surveyed;
     for (const auto& [id, point] : bundle.ground_control_points)
         if (const auto prior = bundle.ground_control_points_prior.find(id);
@@ -245,7 +246,11 @@ bool isSceneInProjectFrame(const Bundle& bundle) {
             surveyed.push_back(prior->second.position);
         }
     const PriorPairs cameras = collectPriorPairs(bundle);
-    return isNearIdentity(located, surveyed) || isNearIdentity(cameras.centers, cameras.priorCenters);
+    const std::optional<bool> byGcps = isNearIdentity(located, surveyed);
+    const std::optional<bool> byTelemetry = isNearIdentity(cameras.centers, cameras.priorCenters);
+    if (byGcps.value_or(false) || byTelemetry.value_or(false))
+        return false;
+    return byGcps || byTelemetry;
 }
 
 std::optional<double> cameraPlaneTilt(const Bundle& bundle) {

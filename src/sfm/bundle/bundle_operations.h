@@ -47,10 +47,11 @@ inline constexpr double kPoorPlacementRms = 5;
 inline constexpr double kPoorPlacementTilt = 20;
 bool isPlacedPoorly(const PriorResiduals& residuals, std::optional<double> tilt);
 
-/// Whether the scene stands in the project's coordinates rather than in a frame of its own: the similarity that best
-/// carries its located ground control points onto their surveyed positions, or its cameras onto their telemetry,
-/// changes scale by less than a tenth and turns by less than ten degrees. False with fewer than three of either.
-bool isSceneInProjectFrame(const Bundle& bundle);
+/// Whether the scene stands in a frame of its own rather than in the project's coordinates, where its positions cannot
+/// be compared with surveyed ones: three or more located ground control points, or cameras with telemetry, are there,
+/// and the similarity that best carries them onto their surveyed positions or their telemetry changes scale by a tenth
+/// or more, or turns by ten degrees or more. False when too few are there to tell.
+bool isSceneInOwnFrame(const Bundle& bundle);
 
 /// The angle between the vertical and the normal of the plane that fits the oriented camera centres best, in degrees.
 /// Nothing for fewer than three cameras or for cameras along one line.

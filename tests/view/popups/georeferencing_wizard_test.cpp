@@ -19,8 +19,8 @@
 #include "view/render2d/markers/orientation_render_area.h"
 
 #include <QDesktopServices>
-#include <QGraphicsSimpleTextItem>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -94,6 +94,14 @@ protected:
 
     void markByMouse(QvOrientationLocatePage& page, std::uint64_t gcpId, std::uint64_t viewId) const {
         support::markByMouse(page, flight(), gcpId, viewId);
+    }
+
+    /// The painted circles, by their names, as a GCP file gives them.
+    static std::vector<GroundControlPointInput> circlePoints() {
+        std::vector<GroundControlPointInput> points;
+        for (const auto& mark : support::site::marks(MarkKind::Circle))
+            points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+        return points;
     }
 
     std::vector<std::uint64_t> viewsSeeing(std::size_t markIndex) const {
@@ -206,10 +214,10 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
         SCOPED_TRACE(lastPage);
         const auto import = expectGcpImport();
         // The import replaces the old point, which has a mark, after a question; so Cancel asks first too.
-        const auto replace = support::expectDialog<QMessageBox>(
-            [](QMessageBox& box) { support::clickButton(box, "Replace"); });
-        const auto question = support::expectDialog<QMessageBox>(
-            [](QMessageBox& box) { support::clickButton(box, "Discard"); });
+        const auto replace =
+            support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Replace"); });
+        const auto question =
+            support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Discard"); });
         support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
                            [&](QDialog& shown) {
                                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
@@ -273,8 +281,8 @@ TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASe
     const auto markCount = [&] {
         std::size_t count = 0;
         for (const auto& [gcpId, point] : scene.ground_control_points)
-            count += std::ranges::count_if(point.observations,
-                                           [](const auto& entry) { return entry.second.enabled && !entry.second.automatic; });
+            count += std::ranges::count_if(
+                point.observations, [](const auto& entry) { return entry.second.enabled && !entry.second.automatic; });
         return count;
     };
     ASSERT_EQ(scene.ground_control_points_prior.size(), 7u);
@@ -341,9 +349,7 @@ TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASe
 
 TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsStandBesideTheirMarks) {
     const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    std::vector<GroundControlPointInput> points;
-    for (const auto& mark : support::site::marks(MarkKind::Circle))
-        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    std::vector<GroundControlPointInput> points = circlePoints();
     job->setGroundControlPoints(points, false);
     QvOrientationLocatePage page(host, job);
     page.resize(1200, 700);
@@ -379,9 +385,7 @@ TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsSta
 
 TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
     const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    std::vector<GroundControlPointInput> points;
-    for (const auto& mark : support::site::marks(MarkKind::Circle))
-        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    std::vector<GroundControlPointInput> points = circlePoints();
     points[5].control = points[6].control = true;
     job->setGroundControlPoints(points, false);
     for (std::size_t gcp = 0; gcp < points.size(); ++gcp)
@@ -399,12 +403,14 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
         std::swap(moved[0].position, moved[3].position);
         return moved;
     };
-    const GcpReplacement refused = replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), swapped());
+    const GcpReplacement refused =
+        replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), swapped());
     job->replaceGroundControlPoints(refused, false);
     page.initializePage();
     EXPECT_FALSE(page.isComplete());
     EXPECT_THAT(page.errorLabel().text().toStdString(), testing::HasSubstr("contradict the others most"));
-    EXPECT_THAT(page.errorLabel().text().toStdString(), testing::AnyOf(testing::HasSubstr("C1 ("), testing::HasSubstr("C4 (")));
+    EXPECT_THAT(page.errorLabel().text().toStdString(),
+                testing::AnyOf(testing::HasSubstr("C1 ("), testing::HasSubstr("C4 (")));
     for (int row = 0; row < page.table().rowCount(); ++row)
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(page.table().item(row, column)->text(), "N/A") << row;

@@ -258,8 +258,9 @@ void GcpConfiguration::fillTable() {
 bool confirmGcpReplacement(QWidget* parent, const GcpReplacement& replacement) {
     if (replacement.removed.isEmpty())
         return true;
-    const QString text = GcpConfiguration::tr("replace_gcps_text")
-                             .arg(replacement.removed.join(", "), QLocale().toString(qulonglong(replacement.removedMarks)));
+    const QString text =
+        GcpConfiguration::tr("replace_gcps_text")
+            .arg(replacement.removed.join(", "), QLocale().toString(qulonglong(replacement.removedMarks)));
     return QvUtils::confirmWarning(parent, GcpConfiguration::tr("replace_gcps_title"), text,
                                    GcpConfiguration::tr("replace_gcps"), GcpConfiguration::tr("keep_gcps"));
 }

@@ -37,6 +37,7 @@ QString describeSkippedLines(const std::vector<SkippedObservationLine>& skipped)
     for (std::size_t index = 0; index < std::min(skipped.size(), kLinesNamed); ++index)
         lines << describe(skipped[index]);
     if (skipped.size() > kLinesNamed)
-        lines << GcpObservationTexts::tr("more_lines").arg(QLocale().toString(qulonglong(skipped.size() - kLinesNamed)));
+        lines
+            << GcpObservationTexts::tr("more_lines").arg(QLocale().toString(qulonglong(skipped.size() - kLinesNamed)));
     return GcpObservationTexts::tr("skipped_lines") + "\n" + lines.join('\n');
 }

@@ -42,18 +42,17 @@ void QvGeoOrientationWizard::reject() {
     if (!m_orientation->hasMarksToKeep())
         return QWizard::reject();
     enum class Answer { Stay, Keep, Discard } answer = Answer::Stay;
-    QvUtils::messageBox(this, QMessageBox::Question, tr("unsaved_marks_title"), tr("unsaved_marks_text"),
-                        QMessageBox::NoButton, QMessageBox::NoButton, [&](QMessageBox* box) {
-                            QPushButton* keep = box->addButton(tr("keep_marks"), QMessageBox::AcceptRole);
-                            QPushButton* discard = box->addButton(tr("discard_marks"), QMessageBox::DestructiveRole);
-                            box->setEscapeButton(box->addButton(tr("go_on"), QMessageBox::RejectRole));
-                            box->setDefaultButton(keep);
-                            connect(box, &QMessageBox::buttonClicked, box, [&, keep, discard](QAbstractButton* chosen) {
-                                answer = chosen == keep      ? Answer::Keep
-                                         : chosen == discard ? Answer::Discard
-                                                             : Answer::Stay;
-                            });
-                        });
+    QvUtils::messageBox(
+        this, QMessageBox::Question, tr("unsaved_marks_title"), tr("unsaved_marks_text"), QMessageBox::NoButton,
+        QMessageBox::NoButton, [&](QMessageBox* box) {
+            QPushButton* keep = box->addButton(tr("keep_marks"), QMessageBox::AcceptRole);
+            QPushButton* discard = box->addButton(tr("discard_marks"), QMessageBox::DestructiveRole);
+            box->setEscapeButton(box->addButton(tr("go_on"), QMessageBox::RejectRole));
+            box->setDefaultButton(keep);
+            connect(box, &QMessageBox::buttonClicked, box, [&, keep, discard](QAbstractButton* chosen) {
+                answer = chosen == keep ? Answer::Keep : chosen == discard ? Answer::Discard : Answer::Stay;
+            });
+        });
     if (answer == Answer::Stay)
         return;
     if (answer == Answer::Keep) {

@@ -33,7 +33,7 @@ QString targetName(const AbstractGCPParameters* parameters) {
 
 class PointRow final : public AbstractRowItem {
 public:
-    /// `placed` says whether the scene stands in the project's coordinates, where the estimates can be compared.
+    /// Without `placed` the scene stands in a frame of its own, where the estimates cannot be compared.
     PointRow(const CsHandler& handler, const Bundle& bundle, std::uint64_t gcpId, bool placed)
         : m_handler(handler), m_bundle(bundle), m_gcpId(gcpId), m_placed(placed) {}
 
@@ -71,7 +71,9 @@ protected:
 private:
     QVariant errorCell(const BundleGroundControlPointPrior& prior, int role) const {
         const auto estimated = m_bundle.ground_control_points.find(m_gcpId);
-        if (!m_placed || estimated == m_bundle.ground_control_points.end() || !estimated->second.position.allFinite())
+        if (estimated == m_bundle.ground_control_points.end() || !estimated->second.position.allFinite())
+            return {};
+        if (!m_placed)
             return role == Qt::DisplayRole ? tr("n_a") : QVariant();
         const Eigen::Vector3d e = (prior.position - estimated->second.position) / m_handler.axis(1).unitFactor;
         if (role == Qt::DisplayRole)
@@ -150,7 +152,7 @@ void GCPsListModel::rebuild() {
     m_roots.clear();
     const Bundle& bundle = *m_bundle;
     const bool anyOriented = bundle.hasOrientedViews();
-    const bool placed = anyOriented && isSceneInProjectFrame(bundle);
+    const bool placed = anyOriented && !isSceneInOwnFrame(bundle);
     const auto scene =
         anyOriented ? MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle) : multiview::sfm::SfM_Data();
     for (const auto& [gcpId, prior] : bundle.ground_control_points_prior) {
@@ -159,9 +161,8 @@ void GCPsListModel::rebuild() {
             estimated != bundle.ground_control_points.end())
             for (const auto& [viewId, observation] : estimated->second.observations)
                 if (observation.enabled && bundle.views.contains(viewId)) {
-                    const auto error = placed
-                                           ? markError(bundle, scene, viewId, prior.position, observation.position)
-                                           : std::nullopt;
+                    const auto error =
+                        placed ? markError(bundle, scene, viewId, prior.position, observation.position) : std::nullopt;
                     row->appendChild(std::make_unique<ImageRow>(row.get(), bundle.views.at(viewId).image_path, error));
                 }
         m_roots.push_back(std::move(row));
