@@ -59,6 +59,28 @@ TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
     EXPECT_LT((gcps[1].position - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
 }
 
+TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000 6650000 10\nP2 500010 6650010 10\nP1 500020 6650020 12\n", "twice.txt");
+    {
+        const auto back = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("more than one point: P1."));
+            support::clickButton(box, "Back to the importer");
+        });
+        const auto gcps = runImport(
+            path,
+            [&](LoadGcpDialog& dialog) {
+                chooseSource(dialog, "EPSG:32633");
+                support::clickOn(dialog.importPushButton());
+                EXPECT_TRUE(dialog.isVisible()) << "the importer stays";
+            },
+            "Cancel");
+        EXPECT_TRUE(gcps.empty());
+    }
+    const auto take = support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Import"); });
+    EXPECT_EQ(runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }).size(), 3u);
+}
+
 TEST_F(GcpImportDialog, SaysWhyImportIsGreyAndStaysOpenAfterAFailedImport) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 15.2 60.1 10\nP2 15.3 60.2 12\n", "geographic.txt");
