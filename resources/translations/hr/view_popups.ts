@@ -1248,10 +1248,10 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Ovi retci datoteke nisu korišteni:</translation></message>
-  <message><source>line_field_count</source><translation>redak %1: nema pet polja odvojenih znakom „;“</translation></message>
+  <message><source>line_field_count</source><translation>redak %1: nema pet polja koja su odvojena znakom „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>redak %1: nijedna orijentacijska točka nema naziv %2</translation></message>
   <message><source>line_unknown_image</source><translation>redak %1: nijedna fotografija projekta nema naziv %2 (datoteka navodi naziv bez zadnjeg nastavka)</translation></message>
-  <message><source>line_bad_number</source><translation>redak %1: koordinata piksela nije broj</translation></message>
+  <message><source>line_bad_number</source><translation>redak %1: koordinata u pikselima nije broj</translation></message>
   <message><source>more_lines</source><translation>i još %1</translation></message>
 </context>
 </TS>

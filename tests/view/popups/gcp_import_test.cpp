@@ -23,6 +23,14 @@ protected:
                            button, [] { return 0; });
         return gcps;
     }
+
+    /// Answers the question that a doubtful import asks with `button`, once its text has been seen to hold `text`.
+    static support::ExpectedDialog answerQuestion(const QString& text, const QString& button) {
+        return support::expectDialog<QMessageBox>([text, button](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr(text.toStdString()));
+            support::clickButton(box, button);
+        });
+    }
 };
 
 TEST_F(GcpImportDialog, PointsInFeetNorthFirstAndWgs84LandWhereCs2csPutsThem) {
@@ -49,10 +57,7 @@ TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 500000 6650000 10\nP2 500010 junk 10\n\nP3 500020 6650020 12\nP4 1 2\n", "bad.txt");
     // A partial import asks whether to take what could be read.
-    const auto warning = support::expectDialog<QMessageBox>([](QMessageBox& box) {
-        EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Lines 2, 5 could not be read"));
-        support::clickButton(box, "Import");
-    });
+    const auto warning = answerQuestion("Lines 2, 5 could not be read", "Import");
     const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
     ASSERT_EQ(gcps.size(), 2u);
     EXPECT_EQ(gcps[1].name, "P3");
@@ -63,10 +68,7 @@ TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 500000 6650000 10\nP2 500010 6650010 10\nP1 500020 6650020 12\n", "twice.txt");
     {
-        const auto back = support::expectDialog<QMessageBox>([](QMessageBox& box) {
-            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("more than one point: P1."));
-            support::clickButton(box, "Back to the importer");
-        });
+        const auto back = answerQuestion("more than one point: P1.", "Back to the importer");
         const auto gcps = runImport(
             path,
             [&](LoadGcpDialog& dialog) {
@@ -77,7 +79,7 @@ TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
             "Cancel");
         EXPECT_TRUE(gcps.empty());
     }
-    const auto take = support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Import"); });
+    const auto take = answerQuestion("more than one point: P1.", "Import");
     EXPECT_EQ(runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }).size(), 3u);
 }
 
