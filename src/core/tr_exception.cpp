@@ -9,8 +9,11 @@ QString tr_exception::translated() const {
 namespace {
 
 QString ownText(const std::exception& error) {
-    const auto* translatable = dynamic_cast<const tr_exception*>(&error);
-    return translatable ? translatable->translated() : QString::fromUtf8(error.what());
+    if (const auto* translatable = dynamic_cast<const tr_exception*>(&error))
+        return translatable->translated();
+    if (const auto* named = dynamic_cast<const NamedError*>(&error))
+        return named->message();
+    return QString::fromUtf8(error.what());
 }
 
 void addNestedTexts(const std::exception& error, QString& text) {

@@ -23,8 +23,20 @@ private:
     const char* m_key;
 };
 
-/// The text to show for any exception: the translation for a `tr_exception`, else `what()`; then, a line each, the
-/// texts of the exceptions nested in it, which say why it happened.
+/// A `std::runtime_error` whose `what()` is a fixed name that callers may compare, and whose message says in words, in
+/// the user's language, why it happened. The message is translated where the error is made.
+class NamedError : public std::runtime_error {
+public:
+    NamedError(const char* name, const QString& message) : std::runtime_error(name), m_message(message) {}
+
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/// The text to show for any exception: the translation for a `tr_exception`, the message of a `NamedError`, else
+/// `what()`; then, a line each, the texts of the exceptions nested in it, which say why it happened.
 QString exceptionText(const std::exception& error);
 
 /// Throws `error` with a `std::runtime_error` of `reason` nested in it, or alone when `reason` is empty.

@@ -1,5 +1,6 @@
 #include "main_road_fixture.h"
 
+#include "core/settings/languages.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -13,12 +14,15 @@
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/popups/processing/surface_reconstruction_widget.h"
 #include "view/tabs/images/images_tab.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeView>
@@ -182,6 +186,32 @@ TEST_F(MainRoad, AnOrientationPlacedByAPoorGpsIsWarnedOf) {
     EXPECT_TRUE(warning.wasAnswered());
     const PriorResiduals residuals = priorResiduals(*window->project()->imageSet()->bundle());
     EXPECT_GT(std::max(residuals.planRms, residuals.heightRms), kPoorPlacementRms);
+}
+
+TEST_F(MainRoad, AnOrientationThatFailsSaysWhyInTheUsersLanguage) {
+    const Flight flight(smallFlight());
+    start();
+    loadPhotographsWithTelemetry(copyPhotographs(flight, "photos").mid(0, 2));
+    RunningLanguage running;
+    const std::pair<QString, QString> languages[] = {
+        {"en", "The global mode could not place the images: too few of them are linked by matches into one consistent "
+               "block. Add images that overlap more, or choose the incremental mode."},
+        {"es", "El modo global no pudo situar las imágenes: muy pocas de ellas están unidas por correspondencias en un "
+               "bloque coherente. Añada imágenes que se solapen más o elija el modo incremental."},
+    };
+    for (const auto& [language, words] : languages) {
+        const auto options = expectDialog<QvBundleAdjustmentOptions>([&](QDialog& popup) {
+            setChecked(find<QRadioButton>(popup, "mode_global"), true);
+            clickButton(popup, "Ok");
+            // The job starts when the dialog has gone; its error is worded in the language running then.
+            running.load(":/translations/i18n_" + language + ".qm");
+        });
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+        if (auto* progress = qobject_cast<MorProgressDialog*>(QApplication::activeModalWidget()))
+            screenshot(*progress, "orientation_refused_" + language);
+        EXPECT_EQ(takeJobError(), QCoreApplication::translate("QvUtils", "exception").arg(words));
+        EXPECT_FALSE(window->project()->imageSet()->hasOrientedImages());
+    }
 }
 
 /// Takes some minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.

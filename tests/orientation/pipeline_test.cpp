@@ -1,5 +1,6 @@
 #include "core/progress/approximator.h"
 #include "core/settings/application_settings.h"
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "image/camera/pinhole.h"
 #include "orientation/features/feature_extraction_engine.h"
@@ -151,13 +152,27 @@ TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
     images->setImagesEnabled({viewId(0), viewId(1)}, true);
     options.useGlobal = true;
     options.useIncremental = false;
-    try {
-        orient();
-        ADD_FAILURE() << "two photographs make no triplet";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
-        EXPECT_EQ(exceptionText(error).toStdString(),
-                  "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
+    const std::pair<QString, std::string> languages[] = {
+        {"", "The global mode could not place the images: too few of them are linked by matches into one consistent "
+             "block. Add images that overlap more, or choose the incremental mode."},
+        {":/translations/i18n_fr.qm",
+         "Le mode global n'a pas pu placer les images : trop peu d'entre elles sont reliées par des appariements en "
+         "un bloc cohérent. Ajoutez des images qui se recouvrent davantage, ou choisissez le mode incrémental."},
+        {":/translations/i18n_es.qm",
+         "El modo global no pudo situar las imágenes: muy pocas de ellas están unidas por correspondencias en un "
+         "bloque coherente. Añada imágenes que se solapen más o elija el modo incremental."},
+    };
+    for (const auto& [file, words] : languages) {
+        RunningLanguage running;
+        running.load(file);
+        try {
+            orient();
+            ADD_FAILURE() << "two photographs make no triplet";
+        } catch (const std::runtime_error& error) {
+            // Callers tell the engines apart by the name; the user reads the words, and the engine's own reason below.
+            EXPECT_STREQ(error.what(), "ReconEng:ProcessGlobal");
+            EXPECT_EQ(exceptionText(error).toStdString(), words + "\nGlobalSfM:: Rotation Averaging failure!");
+        }
     }
 }
 

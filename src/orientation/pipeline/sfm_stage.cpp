@@ -9,6 +9,7 @@
 #include "sfm/sequential/seeded_engine.h"
 #include "sfm/sequential/sequential_engine.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QtMath>
 
@@ -21,6 +22,18 @@ constexpr int kGlobalStages = 5;
 constexpr double kMinPlacedShare = 0.9;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
+
+/// How each engine's failure is named to callers, and the key of the words that tell the user why it failed.
+struct Failure {
+    const char* name;
+    const char* key;
+};
+constexpr Failure kGlobalFailure = {"ReconEng:ProcessGlobal",
+                                    QT_TRANSLATE_NOOP("MorReconstruction", "sfm_global_failed")};
+constexpr Failure kGrowingFailure = {"ReconEng:ProcessIncrementalV2",
+                                     QT_TRANSLATE_NOOP("MorReconstruction", "sfm_growing_failed")};
+constexpr Failure kIncrementalFailure = {"ReconEng:ProcessIncremental",
+                                         QT_TRANSLATE_NOOP("MorReconstruction", "sfm_incremental_failed")};
 
 void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
     for (const auto& [id, camera] : scene.intrinsics) {
@@ -67,7 +80,7 @@ struct Engines {
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
         C_Progress stages(progress, kGlobalStages);
-        process(engine, stages, progress, "ReconEng:ProcessGlobal");
+        process(engine, stages, progress, kGlobalFailure);
     }
 
     /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
@@ -83,25 +96,26 @@ struct Engines {
         SfMSceneInitializer initializer(scene);
         SequentialSfMReconstructionEngine2 engine(&initializer, scene, folder, reportFile());
         C_Progress unreported;
-        process(engine, unreported, progress, "ReconEng:ProcessIncrementalV2");
+        process(engine, unreported, progress, kGrowingFailure);
         removeUnstablePosesAndObservations(scene, kMinObservationsPerPose, kMinObservationsPerLandmark);
     }
 
     void growFromNothing(const Approximator::Proxy& progress) {
         SequentialSfMReconstructionEngine engine(scene, folder, reportFile());
         C_Progress unreported;
-        process(engine, unreported, progress, "ReconEng:ProcessIncremental");
+        process(engine, unreported, progress, kIncrementalFailure);
     }
 
     void process(ReconstructionEngine& engine, C_Progress& stages, const Approximator::Proxy& progress,
-                 const char* failure) {
+                 const Failure& failure) {
         engine.setFeaturesProvider(&features);
         engine.setMatchesProvider(&matches);
         engine.intrinsicsRefinement = intrinsicMode;
         engine.haltCheck = HaltCheck(progress);
         const StepErrors errors;
         if (!engine.Process(&stages))
-            throwWithReason(std::runtime_error(failure), errors.text());
+            throwWithReason(NamedError(failure.name, QCoreApplication::translate("MorReconstruction", failure.key)),
+                            errors.text());
         scene = std::move(engine.scene());
     }
 };

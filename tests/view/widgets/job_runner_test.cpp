@@ -99,6 +99,8 @@ TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
         {[](auto) { throw std::runtime_error("Škoda %1"); }, "An error has occurred: Škoda %1"},
         {[](auto) { throw std::bad_alloc(); }, "Unable to allocate enough memory."},
         {[](auto) { throw tr_exception("MorProgressDialog", "stop_confirm"); }, "Confirm stop"},
+        {[](auto) { throw NamedError("Engine:Step", "The step found nothing"); },
+         "An error has occurred: The step found nothing"},
         {[](auto) { throw 7; }, "Unknown error has occurred"},
     };
     for (const auto& [task, text] : cases) {

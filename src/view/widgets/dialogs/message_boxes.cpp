@@ -107,6 +107,8 @@ QString currentExceptionMessage() {
         throw;
     } catch (const tr_exception& error) {
         return error.translated();
+    } catch (const NamedError& error) {
+        return QCoreApplication::translate("QvUtils", "exception").arg(error.message());
     } catch (const std::bad_alloc& error) {
         return QCoreApplication::translate("QvUtils", "exception_bad_alloc").replace("%1", error.what());
     } catch (const std::exception& error) {
