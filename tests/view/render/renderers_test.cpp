@@ -2,6 +2,7 @@
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/texture_decoder.h"
+#include "view/render/renderers/volume_render.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -454,6 +455,44 @@ TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
 
     view->setHeightmapType(HeightmapType::Height);
     EXPECT_THAT(colorAt(onFace), IsColor(scaleColor(0.3), 4));
+}
+
+TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
+    constexpr int kSide = 300;
+    auto volume = std::make_shared<MorvaneVolume>();
+    volume->meshBefore = hillMesh(kSide);
+    for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
+        point.z = 0;
+    volume->meshAfter = hillMesh(kSide);
+    volume->meshDiff = hillMesh(kSide);
+    volume->computeCorrespondences();
+    const std::size_t triangles = 2 * volume->meshAfter->triangleCount();
+    ASSERT_GT(triangles / 2, MeshRender::kCoarseAbove);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    // The copies are made in the background once the surfaces are first drawn; with one of them, a moving frame would
+    // still draw more than half of the triangles.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            view->capture();
+            return renderer.movingTriangleCount() < triangles / 2;
+        },
+        std::chrono::minutes(1)));
+    EXPECT_NEAR(double(renderer.movingTriangleCount()), 2.0 * MeshRender::kCoarseTriangles,
+                0.8 * MeshRender::kCoarseTriangles);
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = view->capture();
+    EXPECT_NE(moving, whole);
+    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
 TEST_F(Renderers, AVolumeShowsFillAndCutOnTheirSides) {
