@@ -356,43 +356,39 @@ std::optional<bench::SurveyedFlight> flightOf(int site) {
     }
 }
 
-void firstView(benchmark::State& state, int site) {
+/// Runs `body` on a new session in the window, with the project of `site` opened and its first view timed.
+template <class Body>
+void onSite(benchmark::State& state, int site, const Body& body) {
     const QString path = projectOf(state, flightOf(site));
     if (path.isEmpty())
         return;
     for (auto _ : state) {
         Session session;
-        open(state, session, path);
+        if (!open(state, session, path))
+            return;
+        body(session);
     }
+}
+
+void firstView(benchmark::State& state, int site) {
+    onSite(state, site, [](Session&) {});
 }
 
 void screenTurning(benchmark::State& state, int site) {
-    const QString path = projectOf(state, flightOf(site));
-    if (path.isEmpty())
-        return;
-    for (auto _ : state) {
-        Session session;
-        if (!open(state, session, path))
-            return;
+    onSite(state, site, [&](Session& session) {
         wait(kPauseMs);
         turn(state, session, "cloud");
-    }
+    });
 }
 
 void screenMesh(benchmark::State& state, int site) {
-    const QString path = projectOf(state, flightOf(site));
-    if (path.isEmpty())
-        return;
-    for (auto _ : state) {
-        Session session;
-        if (!open(state, session, path))
-            return;
+    onSite(state, site, [&](Session& session) {
         ScreenWatch screen(session.region());
         session.window.view().makeTabCurrent(ObjectTab::Meshes);
         session.waitUntilDone(screen);
         wait(kMeshPreparationMs);
         turn(state, session, "mesh");
-    }
+    });
 }
 
 #define ON_EACH_SITE(step)                                                                                             \

@@ -383,6 +383,17 @@ double differingShare(const QImage& a, const QImage& b, int tolerance) {
     return double(differing) / (a.width() * a.height());
 }
 
+/// Starts a drag, whose frame shows the scene as a capture does, which draws it whole, but less finely.
+void expectCoarseFrameWhileDragged(QvRenderArea& view) {
+    press(view, QPointF(200, 150));
+    moveMouse(view, {215, 150});
+    ASSERT_TRUE(view.isCameraMoving());
+    const QImage moving = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = view.capture();
+    EXPECT_NE(moving, whole);
+    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+}
+
 TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWholeMesh) {
     constexpr int kSide = 710;
     const auto mesh = hillMesh(kSide);
@@ -396,14 +407,8 @@ TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWh
     EXPECT_NEAR(double(renderer.movingTriangleCount()), double(MeshRender::kCoarseTriangles),
                 0.4 * MeshRender::kCoarseTriangles);
 
-    press(*view, QPointF(200, 150));
-    moveMouse(*view, {215, 150});
-    ASSERT_TRUE(view->isCameraMoving());
-    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     // A capture in the middle of the drag sees the whole mesh: the moving frame shows the same hill, less finely.
-    const QImage whole = view->capture();
-    EXPECT_NE(moving, whole);
-    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+    expectCoarseFrameWhileDragged(*view);
 
     // Where the camera stops, the still frame is drawn in pieces between events, to the pixels of the whole mesh: to
     // those of two meshes of half as many triangles each, which have no coarse copy and are drawn at once.
@@ -483,13 +488,7 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     EXPECT_NEAR(double(renderer.movingTriangleCount()), 2.0 * MeshRender::kCoarseTriangles,
                 0.8 * MeshRender::kCoarseTriangles);
 
-    press(*view, QPointF(200, 150));
-    moveMouse(*view, {215, 150});
-    ASSERT_TRUE(view->isCameraMoving());
-    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    const QImage whole = view->capture();
-    EXPECT_NE(moving, whole);
-    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+    expectCoarseFrameWhileDragged(*view);
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
