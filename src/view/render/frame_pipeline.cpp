@@ -10,7 +10,6 @@
 #include <QOpenGLFramebufferObjectFormat>
 #include <QOpenGLWidget>
 
-#include <deque>
 #include <utility>
 
 namespace {
@@ -21,8 +20,6 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
-/// Pieces of a still frame given to the driver and not finished yet, at most.
-constexpr std::size_t kPiecesInFlight = 2;
 /// All that a frame clears, and what the kept scene restores (its stencil still cleared).
 constexpr GLbitfield kSceneBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
@@ -55,8 +52,8 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
 // With the view's context current, where it has one.
 FramePipeline::~FramePipeline() {
     m_rig.depthBuffer().defer({});
-    if (QOpenGLContext::currentContext())
-        dropFence();
+    if (m_pieces.fence && QOpenGLContext::currentContext())
+        gl().glDeleteSync(m_pieces.fence);
 }
 
 void FramePipeline::initialize() {
@@ -322,12 +319,11 @@ void FramePipeline::drawNextPiece() {
     m_view.makeCurrent();
     if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
         abandonPieces();
-    } else if (piecesPendingAtMost(kPiecesInFlight - 1)) {
-        // The driver sets the next piece up on this thread while its own threads still draw the one before.
+    } else if (lastPieceDone()) {
         if (drawPiece()) {
-            m_pieces.fences.push_back(gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+            m_pieces.fence = gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             gl().glFlush();
-        } else if (piecesPendingAtMost(0)) {
+        } else {
             keepPieces();
         }
     }
@@ -363,19 +359,18 @@ void FramePipeline::abandonPieces() {
     m_pieceTimer.stop();
 }
 
-bool FramePipeline::piecesPendingAtMost(std::size_t count) {
-    std::deque<GLsync>& fences = m_pieces.fences;
-    while (!fences.empty() &&
-           gl().glClientWaitSync(fences.front(), GL_SYNC_FLUSH_COMMANDS_BIT, 0) != GL_TIMEOUT_EXPIRED) {
-        gl().glDeleteSync(fences.front());
-        fences.pop_front();
-    }
-    return fences.size() <= count;
+bool FramePipeline::lastPieceDone() {
+    if (!m_pieces.fence)
+        return true;
+    if (gl().glClientWaitSync(m_pieces.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+        return false;
+    dropFence();
+    return true;
 }
 
 void FramePipeline::dropFence() {
-    for (GLsync fence : std::exchange(m_pieces.fences, {}))
-        gl().glDeleteSync(fence);
+    if (m_pieces.fence)
+        gl().glDeleteSync(std::exchange(m_pieces.fence, nullptr));
 }
 
 void FramePipeline::drawLastingPasses(const Extensions& extensions) {

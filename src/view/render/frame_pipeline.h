@@ -7,7 +7,6 @@
 #include <QMatrix4x4>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <qopengl.h>
@@ -83,15 +82,15 @@ private:
     bool drawsInPieces();
     /// Draws the next piece into the pieces' buffer; false when none is left.
     bool drawPiece();
-    /// Draws the next piece once the driver has at most one unfinished, and keeps the objects when all are finished.
+    /// Draws the next piece once the driver has finished the one before, and keeps the objects when all are drawn.
     void drawNextPiece();
     /// Draws every piece left now, where they are drawn for the current camera.
     void finishPieces();
     /// Makes the finished pieces the kept objects.
     void keepPieces();
     void abandonPieces();
-    /// Whether at most `count` of the pieces given to the driver are not finished yet.
-    bool piecesPendingAtMost(std::size_t count);
+    /// Whether the driver has finished what was given to it up to the last piece.
+    bool lastPieceDone();
     /// With the view's context current.
     void dropFence();
     void drawLastingPasses(const Extensions& extensions);
@@ -143,10 +142,10 @@ private:
     struct Pieces {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;
         QMatrix4x4 matrix;
-        bool running = false;      ///< For `matrix`. The buffer stays for the next still frame.
-        std::size_t object = 0;    ///< In `objectOrder()`.
-        std::size_t piece = 0;     ///< The next to draw, of that object.
-        std::deque<GLsync> fences; ///< After each piece drawn and not known to be finished, in their order.
+        bool running = false;   ///< For `matrix`. The buffer stays for the next still frame.
+        std::size_t object = 0; ///< In `objectOrder()`.
+        std::size_t piece = 0;  ///< The next to draw, of that object.
+        GLsync fence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
     bool m_lastMoving = false;
