@@ -1,6 +1,7 @@
 #include "support/view/view_fixture.h"
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
+#include "view/render/renderers/contour_lines_render.h"
 #include "view/render/renderers/texture_decoder.h"
 #include "view/render/renderers/volume_render.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
@@ -528,6 +529,23 @@ TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
 
     model.setRenderContoursText(true);
     EXPECT_NE(view->capture(), withoutLabels);
+}
+
+TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerAndWhenStillThroughAll) {
+    // Three lines that zigzag at every vertex: through every other vertex, each would be straight.
+    constexpr int kLines = 3;
+    constexpr int kVertices = 20001;
+    std::vector<MorvaneContourLines::Polyline> lines(kLines);
+    for (int line = 0; line < kLines; ++line)
+        for (int at = 0; at < kVertices; ++at)
+            lines[line].emplace_back(-9 + 18.0f * at / (kVertices - 1), -3 + 3.0f * line + (at % 2 ? 0.05f : 0), 0);
+    ASSERT_GT(std::size_t{kLines} * kVertices, ContourLinesRender::kMovingVertices);
+    project->addContourLines(std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite));
+    lookFrom(12);
+    expectCoarseFrameWhileDragged(*view);
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
 TEST_F(Renderers, GroundControlPointsFollowTheirEdits) {
