@@ -44,6 +44,8 @@ pkg_get_variable(TOLLVIK_PROJ_DATA proj datadir)
 packaged_library(sqlite sqlite3)
 packaged_library(tiff libtiff-4)
 packaged_library(tinyxml2 tinyxml2)
+# The screen that the window benchmarks sample.
+packaged_library(x11 x11)
 packaged_library(zlib zlib)
 plain_library(embree embree3 embree3/rtcore.h)
 plain_library(geotiff geotiff geotiffio.h)

@@ -1,7 +1,9 @@
 #include "support/view/view_fixture.h"
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
+#include "view/render/renderers/contour_lines_render.h"
 #include "view/render/renderers/texture_decoder.h"
+#include "view/render/renderers/volume_render.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -382,6 +384,17 @@ double differingShare(const QImage& a, const QImage& b, int tolerance) {
     return double(differing) / (a.width() * a.height());
 }
 
+/// Starts a drag, whose frame shows the scene as a capture does, which draws it whole, but less finely.
+void expectCoarseFrameWhileDragged(QvRenderArea& view) {
+    press(view, QPointF(200, 150));
+    moveMouse(view, {215, 150});
+    ASSERT_TRUE(view.isCameraMoving());
+    const QImage moving = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = view.capture();
+    EXPECT_NE(moving, whole);
+    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+}
+
 TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWholeMesh) {
     constexpr int kSide = 710;
     const auto mesh = hillMesh(kSide);
@@ -395,14 +408,8 @@ TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWh
     EXPECT_NEAR(double(renderer.movingTriangleCount()), double(MeshRender::kCoarseTriangles),
                 0.4 * MeshRender::kCoarseTriangles);
 
-    press(*view, QPointF(200, 150));
-    moveMouse(*view, {215, 150});
-    ASSERT_TRUE(view->isCameraMoving());
-    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     // A capture in the middle of the drag sees the whole mesh: the moving frame shows the same hill, less finely.
-    const QImage whole = view->capture();
-    EXPECT_NE(moving, whole);
-    EXPECT_LT(differingShare(moving, whole, 40), 0.05);
+    expectCoarseFrameWhileDragged(*view);
 
     // Where the camera stops, the still frame is drawn in pieces between events, to the pixels of the whole mesh: to
     // those of two meshes of half as many triangles each, which have no coarse copy and are drawn at once.
@@ -456,6 +463,38 @@ TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
     EXPECT_THAT(colorAt(onFace), IsColor(scaleColor(0.3), 4));
 }
 
+TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
+    constexpr int kSide = 300;
+    auto volume = std::make_shared<MorvaneVolume>();
+    volume->meshBefore = hillMesh(kSide);
+    for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
+        point.z = 0;
+    volume->meshAfter = hillMesh(kSide);
+    volume->meshDiff = hillMesh(kSide);
+    volume->computeCorrespondences();
+    const std::size_t triangles = 2 * volume->meshAfter->triangleCount();
+    ASSERT_GT(triangles / 2, MeshRender::kCoarseAbove);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    // The copies are made in the background once the surfaces are first drawn; with one of them, a moving frame would
+    // still draw more than half of the triangles.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            view->capture();
+            return renderer.movingTriangleCount() < triangles / 2;
+        },
+        std::chrono::minutes(1)));
+    EXPECT_NEAR(double(renderer.movingTriangleCount()), 2.0 * MeshRender::kCoarseTriangles,
+                0.8 * MeshRender::kCoarseTriangles);
+
+    expectCoarseFrameWhileDragged(*view);
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
 TEST_F(Renderers, AVolumeShowsFillAndCutOnTheirSides) {
     VolumeHeatmapModel heatmap(project);
     view->setVolumeHeatmapModel(heatmap);
@@ -490,6 +529,23 @@ TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
 
     model.setRenderContoursText(true);
     EXPECT_NE(view->capture(), withoutLabels);
+}
+
+TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerAndWhenStillThroughAll) {
+    // Three lines that zigzag at every vertex: through every other vertex, each would be straight.
+    constexpr int kLines = 3;
+    constexpr int kVertices = 20001;
+    std::vector<MorvaneContourLines::Polyline> lines(kLines);
+    for (int line = 0; line < kLines; ++line)
+        for (int at = 0; at < kVertices; ++at)
+            lines[line].emplace_back(-9 + 18.0f * at / (kVertices - 1), -3 + 3.0f * line + (at % 2 ? 0.05f : 0), 0);
+    ASSERT_GT(std::size_t{kLines} * kVertices, ContourLinesRender::kMovingVertices);
+    project->addContourLines(std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite));
+    lookFrom(12);
+    expectCoarseFrameWhileDragged(*view);
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
 TEST_F(Renderers, GroundControlPointsFollowTheirEdits) {

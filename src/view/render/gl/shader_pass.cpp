@@ -7,6 +7,10 @@
 
 #include <QFile>
 #include <QOpenGLContext>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -36,20 +40,55 @@ QByteArray shaderSource(const QStringList& files) {
     return source;
 }
 
-/// Programs are children of their context, under their names.
-QOpenGLShaderProgram& programNamed(const QString& name) {
+QByteArray fragmentSource(const QString& name) {
+    return shaderSource({"common.glsl", name + ".frag"});
+}
+
+QByteArray switchDeclaration(const QString& name) {
+    return "uniform bool " + name.toLatin1() + ";";
+}
+
+/// The `uniform bool` declarations of a program's fragment stage, in their order; at most 32.
+const QStringList& switchesOf(const QString& program) {
+    static std::map<QString, QStringList> known;
+    const auto found = known.find(program);
+    if (found != known.end())
+        return found->second;
+    QStringList names;
+    static const QRegularExpression declaration(R"(^uniform bool (\w+);)", QRegularExpression::MultilineOption);
+    for (auto match = declaration.globalMatch(QString::fromLatin1(fragmentSource(program))); match.hasNext();)
+        names.append(match.next().captured(1));
+    if (names.size() > 32)
+        names.erase(names.begin() + 32, names.end());
+    return known.emplace(program, std::move(names)).first->second;
+}
+
+/// The fragment stage with each switch made a constant of its value.
+QByteArray fragmentSource(const QString& program, std::uint32_t switches) {
+    QByteArray source = fragmentSource(program);
+    const QStringList& names = switchesOf(program);
+    for (int bit = 0; bit < names.size(); ++bit) {
+        const bool on = (switches >> bit) & 1u;
+        source.replace(switchDeclaration(names[bit]),
+                       "const bool " + names[bit].toLatin1() + (on ? " = true;" : " = false;"));
+    }
+    return source;
+}
+
+/// Programs are children of their context, under their names and switches.
+QOpenGLShaderProgram& programNamed(const QString& name, std::uint32_t switches) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (auto* known = context->findChild<QOpenGLShaderProgram*>(name, Qt::FindDirectChildrenOnly))
+    const QString key = name + '#' + QString::number(switches);
+    if (auto* known = context->findChild<QOpenGLShaderProgram*>(key, Qt::FindDirectChildrenOnly))
         return *known;
 
     auto* program = new QOpenGLShaderProgram(context);
-    program->setObjectName(name);
+    program->setObjectName(key);
     for (int location = 0; location < std::ssize(kAttributes); ++location)
         program->bindAttributeLocation(kAttributes[location].name, location);
-    const bool linked =
-        program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource({"object.vert"})) &&
-        program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource({"common.glsl", name + ".frag"})) &&
-        program->link();
+    const bool linked = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource({"object.vert"})) &&
+                        program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource(name, switches)) &&
+                        program->link();
     if (linked)
         ++glStatistics().linkedPrograms;
     else
@@ -60,9 +99,7 @@ QOpenGLShaderProgram& programNamed(const QString& name) {
 } // namespace
 
 ShaderPass::ShaderPass(const QString& program, const QvRenderAreaCamera& camera, const Placement& placement)
-    : m_program(programNamed(program)) {
-    if (isUsable())
-        m_program.bind();
+    : m_name(program), m_switchNames(switchesOf(program)) {
     set("modelViewProjection", toQMatrix(camera.modelViewProjection(placement.origin) * placement.model));
     set("modelView", toQMatrix(camera.modelView(placement.origin) * placement.model));
     set("model", toQMatrix(placement.model));
@@ -81,7 +118,42 @@ ShaderPass::~ShaderPass() {
     functions.glActiveTexture(GL_TEXTURE0);
     functions.glPointSize(1);
     functions.glLineWidth(1);
-    m_program.release();
+    if (m_program)
+        m_program->release();
+}
+
+void ShaderPass::set(const char* uniform, bool value) {
+    const qsizetype bit = m_switchNames.indexOf(QLatin1String(uniform));
+    if (bit < 0) {
+        keep(uniform,
+             [value](QOpenGLShaderProgram& program, const char* name) { program.setUniformValue(name, GLint{value}); });
+        return;
+    }
+    const std::uint32_t mask = 1u << bit;
+    m_switches = value ? m_switches | mask : m_switches & ~mask;
+}
+
+void ShaderPass::keep(const char* uniform, Setter setter) {
+    auto found = std::ranges::find_if(m_uniforms, [uniform](const auto& entry) { return entry.first == uniform; });
+    if (found == m_uniforms.end())
+        found = m_uniforms.emplace(m_uniforms.end(), uniform, std::move(setter));
+    else
+        found->second = std::move(setter);
+    if (m_program && m_program->isLinked())
+        found->second(*m_program, uniform);
+}
+
+bool ShaderPass::prepareDraw() {
+    if (!m_program || m_boundSwitches != m_switches) {
+        m_program = &programNamed(m_name, m_switches);
+        m_boundSwitches = m_switches;
+        if (!m_program->isLinked())
+            return false;
+        m_program->bind();
+        for (const auto& [name, setter] : m_uniforms)
+            setter(*m_program, name.constData());
+    }
+    return m_program->isLinked();
 }
 
 void ShaderPass::setTexture(const char* sampler, int unit, GlTexture& texture) {
@@ -107,13 +179,13 @@ void ShaderPass::setLineWidth(float width) {
 }
 
 void ShaderPass::drawArrays(GLenum mode, std::size_t first, std::size_t count) {
-    if (isUsable() && count > 0)
+    if (count > 0 && prepareDraw())
         gl().glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void ShaderPass::drawTriangles(GlBuffer& indices, std::size_t first, std::size_t count) {
     indices.bind(GL_ELEMENT_ARRAY_BUFFER);
-    if (isUsable() && count > 0)
+    if (count > 0 && prepareDraw())
         gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(3 * first * sizeof(GLuint)));
 }
@@ -188,7 +260,7 @@ void PrimitivePass::drawPolylines(VertexBuffer& vertices, const QColor& color) {
     const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
     use(vertices, color);
     const Polylines& lines = vertices.m_lines;
-    if (isUsable() && vertices.size() > 0)
+    if (vertices.size() > 0 && prepareDraw())
         gl().glMultiDrawArrays(GL_LINE_STRIP, lines.firsts.data(), lines.counts.data(),
                                static_cast<GLsizei>(lines.counts.size()));
 }
@@ -197,18 +269,20 @@ void PrimitivePass::drawRanges(GLenum mode, VertexBuffer& vertices, const std::v
                                const std::vector<GLsizei>& counts, const QColor& color) {
     const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
     use(vertices, color);
-    if (isUsable() && vertices.size() > 0 && !counts.empty())
+    if (vertices.size() > 0 && !counts.empty() && prepareDraw())
         gl().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(counts.size()));
 }
 
 void PrimitivePass::drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& indices, std::size_t first,
                                 std::size_t count, const QColor& color) {
-    if (!isUsable() || vertices.size() == 0 || count == 0)
+    if (vertices.size() == 0 || count == 0)
         return;
     const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
     const ScopedCapability restart(GL_PRIMITIVE_RESTART);
     use(vertices, color);
     indices.bind(GL_ELEMENT_ARRAY_BUFFER);
+    if (!prepareDraw())
+        return;
     gl().glPrimitiveRestartIndex(kRestartIndex);
     gl().glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                         reinterpret_cast<const void*>(first * sizeof(GLuint)));

@@ -6,6 +6,9 @@
 
 #include <QOpenGLShaderProgram>
 
+#include <cstdint>
+#include <functional>
+
 class QvRenderAreaCamera;
 
 /// Where a renderer's vertices are.
@@ -20,7 +23,11 @@ enum class Attribute { Position, Color, Normal, Uv, Selected, Value };
 
 enum class WireframeMode { WireOnly = 0, Solid = 1, SolidWithGrid = 2 };
 
-/// Binds the program and sets its matrices. When it goes, no program, buffer or attribute array is left in use.
+/// Sets a program's uniforms and draws with it. When it goes, no program, buffer or attribute array is left in use.
+///
+/// The `uniform bool` switches of a fragment shader are built into it: each draw uses the program linked for the
+/// switches as they are set then (once for each view and combination), in which what a switch leaves out costs
+/// nothing. A software renderer runs both sides of a branch on a uniform otherwise, for every fragment.
 class ShaderPass {
 public:
     /// `program` names a fragment shader without its suffix. One that fails to build is logged and draws nothing.
@@ -30,9 +37,11 @@ public:
 
     template <class Value>
     void set(const char* uniform, const Value& value) {
-        if (isUsable())
-            m_program.setUniformValue(uniform, value);
+        keep(uniform,
+             [value](QOpenGLShaderProgram& program, const char* name) { program.setUniformValue(name, value); });
     }
+    /// A switch of the program, or else a boolean uniform.
+    void set(const char* uniform, bool value);
     void setTexture(const char* sampler, int unit, GlTexture& texture);
 
     /// Colours are three bytes, the selection is one, and the rest are floats. `stride` 0 means tightly packed.
@@ -56,10 +65,22 @@ public:
     static bool isMovingFrame();
 
 protected:
-    bool isUsable() const { return m_program.isLinked(); }
+    /// Binds the program for the switches as set, with the uniforms; false where it could not be built.
+    bool prepareDraw();
 
 private:
-    QOpenGLShaderProgram& m_program;
+    using Setter = std::function<void(QOpenGLShaderProgram&, const char*)>;
+    void keep(const char* uniform, Setter setter);
+
+    QString m_name;
+    /// Those of the program, in the order of its source, and which of them are on.
+    const QStringList& m_switchNames;
+    std::uint32_t m_switches = 0;
+    /// The program bound, for `m_boundSwitches`; null before the first draw.
+    QOpenGLShaderProgram* m_program = nullptr;
+    std::uint32_t m_boundSwitches = 0;
+    /// Every uniform set, the latest value of each, for a program bound later.
+    std::vector<std::pair<QByteArray, Setter>> m_uniforms;
 };
 
 /// Lines that are drawn with one call.

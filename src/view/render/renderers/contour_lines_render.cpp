@@ -23,27 +23,46 @@ void ContourLinesRender::rebuild() {
 
 void ContourLinesRender::collect(Levels& levels) const {
     constexpr int kMajorInterval = 5;
-    Polylines lines;
-    levels.labelAnchors.clear();
+    std::vector<const MorvaneContourLines::Polyline*> drawn;
+    std::size_t vertices = 0;
     for (const auto& [level, polylines] : m_contourLines->lines) {
         for (const MorvaneContourLines::Polyline& polyline : polylines) {
             if (polyline.empty() || (level % kMajorInterval == 0) != levels.major)
                 continue;
-            for (const Eigen::Vector3f& point : polyline)
-                lines.vertices.emplace_back(offsetToQVector(point));
-            lines.endLine();
-            const auto northing = [](const Eigen::Vector3f& point) { return point.y(); };
-            levels.labelAnchors.push_back(offsetToQVector(*std::ranges::max_element(polyline, {}, northing)));
+            drawn.push_back(&polyline);
+            vertices += polyline.size();
         }
     }
-    levels.lines.assign(std::move(lines));
+    levels.labelAnchors.clear();
+    const auto northing = [](const Eigen::Vector3f& point) { return point.y(); };
+    for (const MorvaneContourLines::Polyline* polyline : drawn)
+        levels.labelAnchors.push_back(offsetToQVector(*std::ranges::max_element(*polyline, {}, northing)));
+    levels.lines.assign(linesThrough(drawn, 1));
+    if (vertices > kMovingVertices)
+        levels.movingLines.assign(linesThrough(drawn, (vertices + kMovingVertices - 1) / kMovingVertices));
+    else
+        levels.movingLines.assign(Polylines{});
+}
+
+Polylines ContourLinesRender::linesThrough(const std::vector<const MorvaneContourLines::Polyline*>& polylines,
+                                           std::size_t step) {
+    Polylines lines;
+    for (const MorvaneContourLines::Polyline* polyline : polylines) {
+        for (std::size_t at = 0; at < polyline->size(); at += step)
+            lines.vertices.emplace_back(offsetToQVector((*polyline)[at]));
+        if ((polyline->size() - 1) % step != 0)
+            lines.vertices.emplace_back(offsetToQVector(polyline->back()));
+        lines.endLine();
+    }
+    return lines;
 }
 
 void ContourLinesRender::render(const QvRenderAreaCamera& camera) {
     PrimitivePass pass(camera, {m_contourLines->origin, true});
+    const bool moving = ShaderPass::isMovingFrame();
     for (Levels& levels : m_levels) {
         pass.setLineWidth(levels.width);
-        pass.drawPolylines(levels.lines, levels.color);
+        pass.drawPolylines(moving && levels.movingLines.size() > 0 ? levels.movingLines : levels.lines, levels.color);
     }
 }
 

@@ -7,8 +7,13 @@
 class CsHandler;
 
 /// Every fifth level is thick and dark. Each line is labelled with its height at its northernmost point.
+///
+/// Where the thin or the thick lines have more than `kMovingVertices` vertices, frames drawn while the camera moves
+/// draw them through an even share of their vertices, about that many, each line's ends kept.
 class ContourLinesRender final : public AbstractRenderedObject {
 public:
+    static constexpr std::size_t kMovingVertices = 50'000;
+
     /// `csHandler` gives the unit of the labels and must outlive the renderer.
     ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines);
 
@@ -26,11 +31,15 @@ private:
         float width;
         bool major;
         VertexBuffer lines;
+        /// Empty where the lines have few enough vertices to be drawn whole while the camera moves.
+        VertexBuffer movingLines;
         std::vector<QVector3D> labelAnchors;
     };
 
     void rebuild();
     void collect(Levels& levels) const;
+    /// Through every `step`th vertex of each polyline, and its last.
+    static Polylines linesThrough(const std::vector<const MorvaneContourLines::Polyline*>& polylines, std::size_t step);
 
     const CsHandler* m_csHandler;
     MorvaneContourLines::Ptr m_contourLines;

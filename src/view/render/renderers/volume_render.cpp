@@ -3,8 +3,11 @@
 #include "core/color/scale.h"
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
+#include "view/render/renderers/mesh_render.h"
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/models/volume_heatmap_model.h"
+
+#include <tbb/parallel_for.h>
 
 namespace {
 
@@ -71,9 +74,21 @@ void VolumeRender::setLifted(bool lifted) {
         rebuildBorder();
 }
 
+std::size_t VolumeRender::movingTriangleCount() const {
+    std::size_t count = 0;
+    for (const Surface& surface : m_surfaces)
+        count += surface.coarseTriangles > 0 ? surface.coarseTriangles : surface.mesh->triangleCount();
+    return count;
+}
+
 void VolumeRender::rebuild() {
-    for (Surface& surface : m_surfaces)
-        surface.positions.destroy();
+    for (Surface& surface : m_surfaces) {
+        surface.whole.positions.destroy();
+        surface.copy.drop();
+        surface.arrived.reset();
+        surface.coarseTriangles = 0;
+        surface.coarseIndices.destroy();
+    }
     const Eigen::AlignedBox3d box = m_volume->boundingBox();
     m_box = box.sizes().x() > 0 ? boxInWorld(box, origin()) : Eigen::AlignedBox3d();
     rebuildBorder();
@@ -89,19 +104,62 @@ void VolumeRender::rebuildBorder() {
     m_border.assign(std::move(lines));
 }
 
-void VolumeRender::upload(Surface& surface) const {
-    const MorvaneMesh& mesh = *surface.mesh;
+void VolumeRender::gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t count,
+                          const std::function<std::size_t(std::size_t)>& cornerAt) const {
     const MorvaneMesh& differences = *m_volume->meshDiff;
     const auto corner = [](const MorvaneMesh& of, std::size_t at) -> const PointXYZRGBL& {
         return of.point(of.triangle(at / 3)[at % 3]);
     };
-    surface.cornerCount = 3 * mesh.triangleCount();
-    surface.positions.gather(surface.cornerCount, [&](std::size_t at) { return corner(mesh, at).position(); });
-    surface.colors.gather(surface.cornerCount,
-                          [&](std::size_t at) { return RgbColor::fromQRgb(corner(mesh, at).color); });
-    surface.differences.gather(surface.cornerCount, [&](std::size_t at) {
-        return at / 3 < differences.triangleCount() ? corner(differences, at).z : 0.0f;
+    buffers.positions.gather(count, [&](std::size_t at) { return corner(mesh, cornerAt(at)).position(); });
+    buffers.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(corner(mesh, cornerAt(at)).color); });
+    buffers.differences.gather(count, [&](std::size_t at) {
+        const std::size_t of = cornerAt(at);
+        return of / 3 < differences.triangleCount() ? corner(differences, of).z : 0.0f;
     });
+}
+
+void VolumeRender::upload(Surface& surface) {
+    surface.cornerCount = 3 * surface.mesh->triangleCount();
+    gather(surface.whole, *surface.mesh, surface.cornerCount, [](std::size_t at) { return at; });
+    startCoarseCopy(surface);
+}
+
+void VolumeRender::startCoarseCopy(Surface& surface) {
+    surface.copy.drop();
+    surface.arrived.reset();
+    surface.coarseTriangles = 0;
+    const MorvaneMesh& mesh = *surface.mesh;
+    if (mesh.triangleCount() <= MeshRender::kCoarseAbove)
+        return;
+    // The background works on a copy, as the surface may change meanwhile. Corners are the elements, as the buffers
+    // hold them; those of one vertex lie together and fall into one cluster.
+    CoarseMeshSource source;
+    source.positions.resize(surface.cornerCount);
+    tbb::parallel_for(std::size_t{0}, surface.cornerCount, [&](std::size_t at) {
+        source.positions[at] = mesh.point(mesh.triangle(at / 3)[at % 3]).position();
+    });
+    source.triangles.resize(mesh.triangleCount());
+    tbb::parallel_for(std::size_t{0}, source.triangles.size(), [&](std::size_t at) {
+        const auto first = std::uint32_t(3 * at);
+        source.triangles[at] = {first, first + 1, first + 2};
+    });
+    Surface* target = &surface;
+    target->copy.start([source = std::move(source)] { return makeCoarseMesh(source, MeshRender::kCoarseTriangles); },
+                       [this, target](CoarseMesh coarse) {
+                           target->arrived = std::move(coarse);
+                           Q_EMIT requestUpdate();
+                       });
+}
+
+void VolumeRender::uploadCoarse(Surface& surface) {
+    if (!surface.arrived)
+        return;
+    CoarseMesh arrived = *std::exchange(surface.arrived, std::nullopt);
+    surface.coarseCorners = std::move(arrived.elements);
+    gather(surface.coarse, *surface.mesh, surface.coarseCorners.size(),
+           [&](std::size_t at) { return std::size_t{surface.coarseCorners[at]}; });
+    surface.coarseIndices.upload(arrived.triangles);
+    surface.coarseTriangles = arrived.triangles.size();
 }
 
 void VolumeRender::render(const QvRenderAreaCamera& camera) {
@@ -111,17 +169,25 @@ void VolumeRender::render(const QvRenderAreaCamera& camera) {
 }
 
 void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera) {
-    if (!surface.positions.exists())
+    if (!surface.whole.positions.exists())
         upload(surface);
+    uploadCoarse(surface);
+    const bool coarse = ShaderPass::isMovingFrame() && surface.coarseTriangles > 0;
+    Buffers& buffers = coarse ? surface.coarse : surface.whole;
     const Eigen::Vector3d& origin = surface.mesh->origin();
     ShaderPass pass("volume", camera, {origin + Eigen::Vector3d(0, 0, m_heightOffset), true});
     // The clip box cuts the surface where it really is.
     pass.set("bounding_box_T", toQMatrix(camera.clipBoxMatrix(origin)));
-    pass.attach(Attribute::Position, surface.positions);
-    pass.attach(Attribute::Color, surface.colors);
-    pass.attach(Attribute::Value, surface.differences);
+    pass.attach(Attribute::Position, buffers.positions);
+    pass.attach(Attribute::Color, buffers.colors);
+    pass.attach(Attribute::Value, buffers.differences);
     setHeatmapUniforms(pass);
-    pass.drawSurface(m_renderMode, m_shadingEnabled, [&] { pass.drawArrays(GL_TRIANGLES, 0, surface.cornerCount); });
+    pass.drawSurface(m_renderMode, m_shadingEnabled, [&] {
+        if (coarse)
+            pass.drawTriangles(surface.coarseIndices, 0, surface.coarseTriangles);
+        else
+            pass.drawArrays(GL_TRIANGLES, 0, surface.cornerCount);
+    });
 }
 
 void VolumeRender::setHeatmapUniforms(ShaderPass& pass) {

@@ -3,12 +3,17 @@
 #include "project/results/volume.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_rendered_object.h"
+#include "view/render/renderers/coarse_mesh.h"
+#include "view/widgets/jobs/background.h"
 
 #include <QPointer>
 
 class VolumeHeatmapModel;
 
 /// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
+///
+/// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy, made as a mesh's is, that frames
+/// drawn while the camera moves draw instead; every other frame draws the whole surfaces.
 class VolumeRender final : public AbstractRenderedObject {
     Q_OBJECT
 
@@ -24,6 +29,8 @@ public:
     /// Raises the surfaces by the span of their differences, clear of the terrain that they were computed from.
     void setLifted(bool lifted);
     float heightOffset() const { return m_heightOffset; }
+    /// Of both surfaces, in a frame drawn while the camera moves.
+    std::size_t movingTriangleCount() const;
 
     bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_volume->isRendered(); }
     void render(const QvRenderAreaCamera& camera) override;
@@ -34,18 +41,34 @@ public:
 
 private:
     /// One entry for each triangle corner.
-    struct Surface {
-        MorvaneMesh::Ptr mesh;
+    struct Buffers {
         GlBuffer positions;
         GlBuffer colors;
         GlBuffer differences;
+    };
+    struct Surface {
+        MorvaneMesh::Ptr mesh;
+        Buffers whole;
         std::size_t cornerCount = 0;
+        /// The coarse copy: for each of its vertices the corner of the whole surface that it shows, its triangles of
+        /// those, and the buffers made from them once it has arrived.
+        std::optional<CoarseMesh> arrived;
+        std::vector<std::uint32_t> coarseCorners;
+        std::size_t coarseTriangles = 0;
+        Buffers coarse;
+        GlBuffer coarseIndices;
+        LatestResult<CoarseMesh> copy;
     };
 
     void rebuild();
     void rebuildBorder();
     void dropScales();
-    void upload(Surface& surface) const;
+    void upload(Surface& surface);
+    void startCoarseCopy(Surface& surface);
+    void uploadCoarse(Surface& surface);
+    /// Of the buffers for corners given by `cornerAt`.
+    void gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t count,
+                const std::function<std::size_t(std::size_t)>& cornerAt) const;
     void drawSurface(Surface& surface, const QvRenderAreaCamera& camera);
     void setHeatmapUniforms(ShaderPass& pass);
 

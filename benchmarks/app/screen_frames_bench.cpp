@@ -1,0 +1,403 @@
+/// The 3D view in the main window as the screen shows it: the window fills a screen of 1920 x 1080 (run under
+/// `xvfb-run -a --server-args='-screen 0 1920x1080x24'`), and a thread of its own samples a region of 240 x 240 in the
+/// middle of the 3D view on the X server every 2 ms, so that a frame counts when it has reached the screen, with the
+/// composition of the whole window, and not when the view has finished drawing it.
+///
+/// On the surveyed projects of support/surveyed_flight (`demonstration`, `flight300`; the first run makes them, which
+/// takes long) and on `beach`, the project that `TOLLVIK_BEACH_SITE` holds as `site.qvx` (skipped without it), each
+/// opened by the window's own command:
+/// - `firstView` times the first view of the cloud, from the command to the last change of the screen (its whole
+///   frame), with the longest time between two changes and the longest that the window's thread handled no event;
+/// - `screenTurning` drags the cloud round five times, each drag a second long with the pointer 10 px further every
+///   25 ms as a hand moves it (the window takes the moves that have come when it is free, as it takes those of the X
+///   server), and gives the time from the press to the first change, the times between changes until the release
+///   (median and longest), and the time from the release to the last change, the still frame;
+/// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model.
+///
+/// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png;
+/// with `TOLLVIK_BENCH_EACH=1` every time between changes is printed.
+#include "app/commands/commands.h"
+#include "app/window/main_window.h"
+#include "app/window/project_view.h"
+#include "support/bench_main/run_once.h"
+#include "support/surveyed_flight/surveyed_flight.h"
+#include "view/render/render_area.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr QSize kScreen(1920, 1080);
+constexpr int kRegionSide = 240;
+constexpr auto kSampleInterval = std::chrono::milliseconds(2);
+constexpr int kDrags = 5;
+constexpr int kDragSteps = 40;
+constexpr int kStepMs = 25;
+constexpr int kStepPixels = 10;
+/// A view is done once it is still and the screen has not changed for this long.
+constexpr int kQuietMs = 800;
+constexpr int kLongestWaitMs = 120'000;
+/// Between drags, and after the mesh tab is first shown (its textures and coarse copies are made in the background).
+constexpr int kPauseMs = 300;
+constexpr int kMeshPreparationMs = 3000;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/// Samples a region of the X screen on a thread of its own, with a connection of its own, and notes when it changes.
+class ScreenWatch {
+public:
+    explicit ScreenWatch(const QRect& region) : m_region(region) {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            throw std::runtime_error("Cannot open the X display");
+        m_last = sample();
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ScreenWatch() {
+        m_stop = true;
+        m_thread.join();
+        XCloseDisplay(m_display);
+    }
+
+    /// When the region changed, in order.
+    std::vector<Clock::time_point> changes() const {
+        const std::lock_guard lock(m_mutex);
+        return m_changes;
+    }
+    /// The changes after `since`, with their time from it in milliseconds.
+    std::vector<double> changesAfter(Clock::time_point since) const {
+        std::vector<double> after;
+        for (const Clock::time_point change : changes())
+            if (change > since)
+                after.push_back(millisecondsBetween(since, change));
+        return after;
+    }
+    Clock::time_point lastChange() const {
+        const std::lock_guard lock(m_mutex);
+        return m_changes.empty() ? Clock::time_point{} : m_changes.back();
+    }
+
+private:
+    std::uint64_t sample() const {
+        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), m_region.x(), m_region.y(),
+                                  unsigned(m_region.width()), unsigned(m_region.height()), AllPlanes, ZPixmap);
+        if (!image)
+            return 0;
+        std::uint64_t hash = 1469598103934665603ULL;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(image->data);
+        const std::size_t size = std::size_t(image->bytes_per_line) * std::size_t(image->height);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ULL;
+        }
+        XDestroyImage(image);
+        return hash;
+    }
+
+    void run() {
+        while (!m_stop) {
+            const std::uint64_t now = sample();
+            if (now != m_last) {
+                m_last = now;
+                const std::lock_guard lock(m_mutex);
+                m_changes.push_back(Clock::now());
+            }
+            std::this_thread::sleep_for(kSampleInterval);
+        }
+    }
+
+    QRect m_region;
+    Display* m_display = nullptr;
+    std::uint64_t m_last = 0;
+    std::atomic<bool> m_stop = false;
+    mutable std::mutex m_mutex;
+    std::vector<Clock::time_point> m_changes;
+    std::thread m_thread;
+};
+
+/// The longest time in which the window's thread turned its event loop not once, while it runs.
+class StallWatch {
+public:
+    StallWatch() {
+        m_ticks.setInterval(1);
+        QObject::connect(&m_ticks, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_ticks.start();
+    }
+    double longest() {
+        tick();
+        return m_longest;
+    }
+
+private:
+    void tick() {
+        m_longest = std::max(m_longest, double(m_clock.nsecsElapsed()) / 1e6);
+        m_clock.restart();
+    }
+    QTimer m_ticks;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+struct Figures {
+    std::vector<double> values;
+
+    void add(double value) { values.push_back(value); }
+    double median() const {
+        std::vector<double> sorted = values;
+        std::ranges::sort(sorted);
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
+    double longest() const { return values.empty() ? 0 : std::ranges::max(values); }
+};
+
+void report(benchmark::State& state, const std::string& name, const Figures& figures) {
+    if (qEnvironmentVariableIsSet("TOLLVIK_BENCH_EACH")) {
+        std::fprintf(stderr, "%s:", name.c_str());
+        for (const double value : figures.values)
+            std::fprintf(stderr, " %.0f", value);
+        std::fprintf(stderr, "\n");
+    }
+    state.counters[name + "_median_ms"] = figures.median();
+    state.counters[name + "_longest_ms"] = figures.longest();
+}
+
+void wait(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+/// The project file of a site, or empty after reporting why there is none.
+QString projectOf(benchmark::State& state, const std::optional<bench::SurveyedFlight>& flight) {
+    try {
+        if (flight)
+            return bench::surveyedProject(*flight);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return {};
+    }
+    const QString beach = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+    if (beach.isEmpty()) {
+        state.SkipWithError("TOLLVIK_BEACH_SITE is not set");
+        return {};
+    }
+    return QDir(beach).absoluteFilePath("site.qvx");
+}
+
+/// The main window over the whole screen.
+class Session {
+public:
+    Session() {
+        window.setGeometry(QRect(QPoint(0, 0), kScreen));
+        window.show();
+        wait(1500);
+    }
+
+    QvMorvane window;
+
+    QvRenderArea& view() { return *window.view().renderArea(); }
+    /// Of the view's middle, on the screen.
+    QPoint middle() { return view().mapToGlobal(view().rect().center()); }
+    QRect region() { return QRect(middle() - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide)); }
+
+    /// Until the view is still and the screen quiet; false when that never came.
+    bool waitUntilDone(const ScreenWatch& screen) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kLongestWaitMs) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            const Clock::time_point last = screen.lastChange();
+            if (view().isStill() && millisecondsBetween(last, Clock::now()) > kQuietMs)
+                return true;
+        }
+        return false;
+    }
+
+    void mouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint local = view().mapFromGlobal(global);
+        QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view(), &event);
+    }
+
+    void capture(const QString& name) {
+        const QByteArray stem = qgetenv("TOLLVIK_BENCH_CAPTURE");
+        if (!stem.isEmpty())
+            view().capture().save(QString::fromLocal8Bit(stem) + '-' + name + ".png");
+    }
+};
+
+/// What one drag showed on the screen, in milliseconds.
+struct DragFigures {
+    double firstChange = 0;
+    std::vector<double> betweenChanges; ///< Until the release.
+    double still = 0;                   ///< From the release to the last change.
+    double stall = 0;
+};
+
+/// A drag of a second from the view's middle, the pointer moving as a hand moves it whether or not the window keeps
+/// up; every other drag goes back.
+std::optional<DragFigures> drag(Session& session, int index) {
+    const QPoint start = session.middle();
+    const int sign = index % 2 == 0 ? 1 : -1;
+    ScreenWatch screen(session.region());
+    StallWatch stalls;
+    const Clock::time_point pressed = Clock::now();
+    session.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    int sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (sent < kDragSteps) {
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int due = std::min<int>(kDragSteps, int(clock.elapsed() / kStepMs));
+        if (due > sent) {
+            sent = due;
+            session.mouse(QEvent::MouseMove, start + QPoint(sign * kStepPixels * sent, 0), Qt::NoButton,
+                          Qt::LeftButton);
+        }
+    }
+    const Clock::time_point released = Clock::now();
+    session.mouse(QEvent::MouseButtonRelease, start + QPoint(sign * kStepPixels * kDragSteps, 0), Qt::LeftButton,
+                  Qt::NoButton);
+    if (!session.waitUntilDone(screen))
+        return std::nullopt;
+    DragFigures figures;
+    figures.stall = stalls.longest();
+    const std::vector<Clock::time_point> changes = screen.changes();
+    if (changes.empty())
+        return figures;
+    figures.firstChange = millisecondsBetween(pressed, changes.front());
+    for (std::size_t k = 1; k < changes.size() && changes[k] <= released; ++k)
+        figures.betweenChanges.push_back(millisecondsBetween(changes[k - 1], changes[k]));
+    figures.still = std::max(0.0, millisecondsBetween(released, changes.back()));
+    return figures;
+}
+
+void turn(benchmark::State& state, Session& session, const std::string& name) {
+    Figures first, between, still, stall;
+    for (int index = 0; index < kDrags; ++index) {
+        const std::optional<DragFigures> figures = drag(session, index);
+        if (!figures) {
+            state.SkipWithError("the view never came to rest after a drag");
+            return;
+        }
+        first.add(figures->firstChange);
+        for (const double gap : figures->betweenChanges)
+            between.add(gap);
+        still.add(figures->still);
+        stall.add(figures->stall);
+        session.capture(QString("%1-%2").arg(QString::fromStdString(name)).arg(index));
+        wait(kPauseMs);
+    }
+    report(state, name + "_first_change", first);
+    report(state, name + "_between_changes", between);
+    report(state, name + "_still", still);
+    report(state, name + "_stall", stall);
+}
+
+/// Opens the project and times its first view in the point-cloud tab.
+bool open(benchmark::State& state, Session& session, const QString& path) {
+    // The new project's 3D view fills the pages beside the tabs, which the empty window shows already.
+    const QWidget* pages = session.window.view().findChild<QStackedWidget*>();
+    if (!pages) {
+        state.SkipWithError("the window has no pages beside its tabs");
+        return false;
+    }
+    const QPoint middle = pages->mapToGlobal(pages->rect().center());
+    const QRect region(middle - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide));
+    ScreenWatch screen(region);
+    StallWatch stalls;
+    const Clock::time_point started = Clock::now();
+    session.window.commands().project.loadProjectInternal(path);
+    session.window.view().makeTabCurrent(ObjectTab::PointClouds);
+    if (!session.waitUntilDone(screen)) {
+        state.SkipWithError("the first view never came to rest");
+        return false;
+    }
+    const std::vector<double> changes = screen.changesAfter(started);
+    Figures gaps;
+    for (std::size_t k = 1; k < changes.size(); ++k)
+        gaps.add(changes[k] - changes[k - 1]);
+    state.counters["first_view_ms"] = changes.empty() ? 0 : changes.back();
+    state.counters["first_view_longest_gap_ms"] = gaps.longest();
+    state.counters["first_view_stall_ms"] = stalls.longest();
+    return true;
+}
+
+std::optional<bench::SurveyedFlight> flightOf(int site) {
+    switch (site) {
+    case 0:
+        return bench::demonstrationFlight();
+    case 1:
+        return bench::largeFlight();
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Runs `body` on a new session in the window, with the project of `site` opened and its first view timed.
+template <class Body>
+void onSite(benchmark::State& state, int site, const Body& body) {
+    const QString path = projectOf(state, flightOf(site));
+    if (path.isEmpty())
+        return;
+    for (auto _ : state) {
+        Session session;
+        if (!open(state, session, path))
+            return;
+        body(session);
+    }
+}
+
+void firstView(benchmark::State& state, int site) {
+    onSite(state, site, [](Session&) {});
+}
+
+void screenTurning(benchmark::State& state, int site) {
+    onSite(state, site, [&](Session& session) {
+        wait(kPauseMs);
+        turn(state, session, "cloud");
+    });
+}
+
+void screenMesh(benchmark::State& state, int site) {
+    onSite(state, site, [&](Session& session) {
+        ScreenWatch screen(session.region());
+        session.window.view().makeTabCurrent(ObjectTab::Meshes);
+        session.waitUntilDone(screen);
+        wait(kMeshPreparationMs);
+        turn(state, session, "mesh");
+    });
+}
+
+#define ON_EACH_SITE(step)                                                                                             \
+    BENCHMARK_CAPTURE(step, demonstration, 0)->Apply(runOnce);                                                         \
+    BENCHMARK_CAPTURE(step, flight300, 1)->Apply(runOnce);                                                             \
+    BENCHMARK_CAPTURE(step, beach, 2)->Apply(runOnce)
+
+ON_EACH_SITE(firstView);
+ON_EACH_SITE(screenTurning);
+ON_EACH_SITE(screenMesh);
+
+} // namespace
