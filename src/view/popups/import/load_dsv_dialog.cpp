@@ -365,7 +365,7 @@ QString LoadDsvDialog::rejectedLinesText() const {
     const QString list = numbers.join(", ");
     const std::int64_t more = rejected.count - std::ssize(rejected.first);
     return more > 0 ? LoadDsvDialog::tr("rejected_lines_more").arg(list).arg(more)
-                    : LoadDsvDialog::tr("rejected_lines").arg(list);
+                    : LoadDsvDialog::tr("rejected_lines", nullptr, int(numbers.size())).arg(list);
 }
 
 void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error,
