@@ -3,7 +3,10 @@
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -45,6 +48,50 @@ public:
     }
 };
 
+/// Qt's own dialog writes sizes and dates in the system's locale, beside labels in the program's language: these
+/// columns follow the program's language too.
+class LocalisedColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        constexpr int kSizeColumn = 1;
+        constexpr int kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                    : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+template <class Dialog = QFileDialog>
+QPointer<QFileDialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                                 QFileDialog::Options options, QFileDialog::FileMode mode) {
+    auto* dialog = new Dialog(parent, caption, start, filter);
+    dialog->setOptions(options);
+    dialog->setFileMode(mode);
+    dialog->setProxyModel(new LocalisedColumns(dialog));
+    return dialog;
+}
+
+/// The chosen paths; none when cancelled. The dialog goes, also when its parent went while it was open.
+QStringList askPaths(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog->selectNameFilter(*selectedFilter);
+    QStringList paths;
+    if (dialog->exec() == QDialog::Accepted && dialog) {
+        paths = dialog->selectedFiles();
+        if (selectedFilter)
+            *selectedFilter = dialog->selectedNameFilter();
+    }
+    delete dialog;
+    return paths;
+}
+
 QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog->selectNameFilter(*selectedFilter);
@@ -68,21 +115,23 @@ QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter
 QString getExistingDirectory(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                              QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, options);
+        return askPaths(makeDialog(parent, caption, start, {}, options, QFileDialog::Directory), nullptr).value(0);
     });
 }
 
 QString getOpenFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                         const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getOpenFileName(parent, caption, start, filter, selectedFilter, options);
+        return askPaths(makeDialog(parent, caption, start, filter, options, QFileDialog::ExistingFile), selectedFilter)
+            .value(0);
     });
 }
 
 QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                              const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getOpenFileNames(parent, caption, start, filter, selectedFilter, options);
+        return askPaths(makeDialog(parent, caption, start, filter, options, QFileDialog::ExistingFiles),
+                        selectedFilter);
     });
 }
 
@@ -90,8 +139,8 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
                         const QString& fileName, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        auto* dialog = new SaveFileDialog(parent, caption, QDir(start).absoluteFilePath(fileName), filter);
-        dialog->setOptions(options);
+        const QPointer<QFileDialog> dialog = makeDialog<SaveFileDialog>(
+            parent, caption, QDir(start).absoluteFilePath(fileName), filter, options, QFileDialog::AnyFile);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);
     });
