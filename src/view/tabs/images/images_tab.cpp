@@ -8,6 +8,7 @@
 #include "view/tabs/images/images_list_model.h"
 #include "view/tabs/images/images_tab_commands.h"
 #include "view/tabs/row_menus.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 
@@ -108,7 +109,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
 
     makeButtons();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addLayout(row({m_imagesCheckBox}, imageTools));
     layout->addWidget(m_imagesView);
     layout->addLayout(makeCounters());

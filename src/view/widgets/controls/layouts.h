@@ -4,6 +4,7 @@
 #include <QLayout>
 
 class QFormLayout;
+class QVBoxLayout;
 
 namespace QvUtils {
 
@@ -18,6 +19,11 @@ void clearLayout(QLayout* layout);
 inline void alignFormLabels(const QList<QFormLayout*>& layouts) {
     QvUtils::setFormLabelsWidth(layouts, true, false);
 }
+
+/// Lays `page` out as a side panel that scrolls up and down where it is taller than its room, and gives the layout of
+/// what it shows. The panel is never narrower than what it shows with a scroll bar beside it, so it never scrolls
+/// sideways, and it asks for no height: a laptop's screen must hold the window whatever the panel holds.
+QVBoxLayout* scrollingPanelLayout(QWidget& page);
 
 /// Deletes an item that was taken from its layout, with all it holds. False for null.
 bool deleteLayoutItem(QLayoutItem* item);
