@@ -103,6 +103,8 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
     setUniformRowHeights(true);
     setRootIsDecorated(false);
     setItemDelegate(new CoordinateDelegate(this));
+    // The headings name the axes, as long as the language makes them.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,

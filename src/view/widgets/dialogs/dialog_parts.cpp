@@ -8,7 +8,11 @@ void removeContextHelpButton(QWidget* window) {
 }
 
 void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry) {
+    // Room for the title beside the window manager's icon and buttons, in the longest translation.
+    constexpr int kTitleBarExtras = 160;
     dialog.setWindowTitle(title);
+    dialog.setMinimumWidth(
+        std::max(dialog.minimumWidth(), dialog.fontMetrics().horizontalAdvance(title) + kTitleBarExtras));
     removeContextHelpButton(&dialog);
     if (geometry == DialogGeometry::Remembered) {
         const auto stored = popupSetting(*dialog.metaObject(), "geometry", QByteArray());
