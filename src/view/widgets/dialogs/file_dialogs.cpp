@@ -3,13 +3,17 @@
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTime>
+#include <QTreeView>
 #include <QUrl>
 
 namespace QvUtils {
@@ -32,21 +36,9 @@ QString firstExtension(const QString& filterEntry) {
     return QRegularExpression(R"(\(\*\.(\w+))").match(filterEntry).captured(1);
 }
 
-/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
-/// Such a name is refused, with a message, and the dialog stays open.
-class SaveFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override {
-        const auto* name = findChild<QLineEdit*>("fileNameEdit");
-        if (name && name->text().contains('"')) {
-            QvUtils::warning(this, windowTitle(), QCoreApplication::translate("QvUtils", "file_name_with_quote"));
-            return;
-        }
-        QFileDialog::accept();
-    }
-};
+/// The columns of Qt's detail view of files.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
 
 /// Qt's own dialog writes sizes and dates in the system's locale, beside labels in the program's language: these
 /// columns follow the program's language too.
@@ -55,8 +47,6 @@ public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
-        constexpr int kSizeColumn = 1;
-        constexpr int kDateColumn = 3;
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
             return QIdentityProxyModel::data(index, role);
@@ -68,13 +58,62 @@ public:
     }
 };
 
-template <class Dialog = QFileDialog>
+/// Qt's own dialog in the program's language, made when it is first shown: sizes and dates through `LocalisedColumns`,
+/// and columns of the detail view as wide as their headings, and as the language's longest sizes and dates.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+private:
+    static void widenColumns(QTreeView& details) {
+        constexpr int kCellMargins = 16;
+        const QLocale locale;
+        const QString longest[] = {
+            {},
+            locale.formattedDataSize(999'999'999),
+            {},
+            locale.toString(QDateTime(QDate(2000, 12, 30), QTime(23, 59)), QLocale::ShortFormat)};
+        QHeaderView& header = *details.header();
+        for (int section = 0; section < header.count(); ++section) {
+            int width = std::max(header.sectionSize(section), header.sectionSizeHint(section));
+            if (section == kSizeColumn || section == kDateColumn)
+                width = std::max(width, details.fontMetrics().horizontalAdvance(longest[section]) + kCellMargins);
+            header.resizeSection(section, width);
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!proxyModel())
+            setProxyModel(new LocalisedColumns(this));
+        if (auto* details = findChild<QTreeView*>("treeView"))
+            widenColumns(*details);
+        QFileDialog::showEvent(event);
+    }
+};
+
+/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
+/// Such a name is refused, with a message, and the dialog stays open.
+class SaveFileDialog : public FileDialog {
+public:
+    using FileDialog::FileDialog;
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (name && name->text().contains('"')) {
+            QvUtils::warning(this, windowTitle(), QCoreApplication::translate("QvUtils", "file_name_with_quote"));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+template <class Dialog = FileDialog>
 QPointer<QFileDialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
                                  QFileDialog::Options options, QFileDialog::FileMode mode) {
     auto* dialog = new Dialog(parent, caption, start, filter);
     dialog->setOptions(options);
     dialog->setFileMode(mode);
-    dialog->setProxyModel(new LocalisedColumns(dialog));
     return dialog;
 }
 
