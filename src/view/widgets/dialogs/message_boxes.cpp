@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -35,6 +36,16 @@ constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonKeys[] = {
     {QMessageBox::RestoreDefaults, QT_TRANSLATE_NOOP("QvUtils", "RestoreDefaults")},
 };
 
+/// A message box is as wide as its text needs; this keeps room for its title too, beside the window manager's buttons.
+void makeRoomForTitle(QMessageBox& box) {
+    constexpr int kTitleBarExtras = 160;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -48,6 +59,7 @@ QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, 
     translateButtons(box);
     if (customize)
         customize(box);
+    makeRoomForTitle(*box);
     const bool answered = box->exec() != -1 && box && box->clickedButton();
     const auto answer = answered ? box->standardButton(box->clickedButton()) : QMessageBox::Cancel;
     delete box;
