@@ -136,7 +136,7 @@ TEST_F(LaptopScreen, TheCadPanelIsReachedWithEveryTool) {
             click(*button);
         ASSERT_TRUE(waitUntil([tool] { return tool->isChecked(); })) << name.toStdString();
         ++tools;
-        expectLastControlReached(QString("cad_tool_%1").arg(tools));
+        expectLastControlReached("cad_" + name.toLower().replace(' ', '_'));
     }
     EXPECT_GE(tools, 5);
 }

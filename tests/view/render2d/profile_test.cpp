@@ -213,8 +213,10 @@ TEST_P(ProfileLabelsTest, AreReadableAtTheDefaultSizeWhateverTheLength) {
     const auto profile = crossSection(0);
     profile->definitionLine = QPolygonF()
                               << QPointF(kOrigin.x(), kOrigin.y()) << QPointF(kOrigin.x() + length, kOrigin.y());
-    profile->line2d = QPolygonF({{0, 1}, {length / 2, 0.1 * length}, {length, 2}});
+    profile->line2d = QPolygonF({{0, 1}, {length, 0.1 * length}});
     profile->points2d.clear();
+    for (double x = 0; x <= length; x += length / 80)
+        profile->points2d << QPointF(x, 1 + (0.1 * length - 1) * x / length);
     showProfiles({profile}, 1);
     support::saveScreenshot(m_view.grab().toImage(), QString("profile_view_%1m").arg(length));
     int labels = 0;

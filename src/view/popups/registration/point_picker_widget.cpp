@@ -103,8 +103,19 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
     setUniformRowHeights(true);
     setRootIsDecorated(false);
     setItemDelegate(new CoordinateDelegate(this));
-    // The headings name the axes, as long as the language makes them.
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void PointPickerView::setModel(QAbstractItemModel* model) {
+    QTreeView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::modelReset, this, &PointPickerView::widenToHeadings);
+    widenToHeadings();
+}
+
+void PointPickerView::widenToHeadings() {
+    QHeaderView& columns = *header();
+    for (int section = 0; section < columns.count(); ++section)
+        columns.resizeSection(section, std::max(columns.sectionSize(section), columns.sectionSizeHint(section)));
 }
 
 PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,

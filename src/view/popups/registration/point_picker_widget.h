@@ -38,7 +38,12 @@ public:
     PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,
                     QWidget* parent = nullptr);
 
+    /// The columns are made as wide as their headings, which name the axes as long as the language makes them.
+    void setModel(QAbstractItemModel* model) override;
+
 private:
+    void widenToHeadings();
+
     int m_side;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_areaData;

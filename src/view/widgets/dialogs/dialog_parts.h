@@ -16,6 +16,9 @@ enum class DialogGeometry {
     Remembered,
 };
 
+/// The width that shows the window's title whole beside the window manager's icon and buttons.
+int titleBarWidth(const QWidget& window);
+
 /// The opening of a dialog, called in its constructor: the title, a width that shows it whole, and no context-help
 /// button.
 void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry = DialogGeometry::Default);

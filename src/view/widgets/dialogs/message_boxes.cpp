@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "core/tr_exception.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -38,12 +39,9 @@ constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonKeys[] = {
 
 /// A message box is as wide as its text needs; this keeps room for its title too, beside the window manager's buttons.
 void makeRoomForTitle(QMessageBox& box) {
-    constexpr int kTitleBarExtras = 160;
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid || box.windowTitle().isEmpty())
-        return;
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
-    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    if (grid && !box.windowTitle().isEmpty())
+        grid->addItem(new QSpacerItem(titleBarWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace

@@ -21,8 +21,6 @@ constexpr double kInchesPerMillimetre = 0.03937;
 constexpr double kLongestFocalLength = 9999.99;
 constexpr double kWidestSensor = 100;
 constexpr QSize kInitialSize(450, 160);
-/// What a title bar takes beside its text: the icon and the buttons of the window manager.
-constexpr int kTitleBarExtras = 160;
 
 /// "Canon PowerShot S110", also where the model repeats the make, as many cameras write it.
 QString cameraName(const QString& make, const QString& model) {
@@ -42,8 +40,7 @@ SensorSizeDialog::SensorSizeDialog(CameraIntrinsicParameters* camera, QWidget* p
     setWindowTitle(name.isEmpty() ? tr("unknown_camera_data") : tr("unknown_camera_data_popup") + name);
     removeContextHelpButton(this);
     setModal(true);
-    resize(std::max(kInitialSize.width(), fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras),
-           kInitialSize.height());
+    resize(std::max(kInitialSize.width(), titleBarWidth(*this)), kInitialSize.height());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeField(m_focal, tr("focal_length"), {tr("mm")}), 0, 0);
