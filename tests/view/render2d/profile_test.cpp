@@ -213,7 +213,7 @@ TEST_P(ProfileLabelsTest, AreReadableAtTheDefaultSizeWhateverTheLength) {
     const auto profile = crossSection(0);
     profile->definitionLine = QPolygonF()
                               << QPointF(kOrigin.x(), kOrigin.y()) << QPointF(kOrigin.x() + length, kOrigin.y());
-    profile->line2d = QPolygonF({{0, 1}, {length, 0.1 * length}});
+    profile->line2d = QPolygonF() << QPointF(0, 1) << QPointF(length, 0.1 * length);
     profile->points2d.clear();
     for (double x = 0; x <= length; x += length / 80)
         profile->points2d << QPointF(x, 1 + (0.1 * length - 1) * x / length);
