@@ -6,6 +6,7 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/widgets/controls/icon_buttons.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -107,15 +108,7 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
 
 void PointPickerView::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
-    if (model)
-        connect(model, &QAbstractItemModel::modelReset, this, &PointPickerView::widenToHeadings);
-    widenToHeadings();
-}
-
-void PointPickerView::widenToHeadings() {
-    QHeaderView& columns = *header();
-    for (int section = 0; section < columns.count(); ++section)
-        columns.resizeSection(section, std::max(columns.sectionSize(section), columns.sectionSizeHint(section)));
+    widenColumnsToHeadings(*this);
 }
 
 PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,

@@ -42,8 +42,6 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
 private:
-    void widenToHeadings();
-
     int m_side;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_areaData;

@@ -75,6 +75,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_imagesView = new QTreeView(this);
     m_imagesView->setObjectName("images");
     m_imagesView->setModel(proxy);
+    widenColumnsToHeadings(*m_imagesView);
     m_imagesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_imagesView->setSortingEnabled(true);
     m_imagesView->sortByColumn(0, Qt::AscendingOrder);
@@ -105,6 +106,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_gcpView->setObjectName("gcps");
     m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
     m_gcpView->setModel(m_gcpModel);
+    widenColumnsToHeadings(*m_gcpView);
     connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();

@@ -4,9 +4,11 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
@@ -85,6 +87,17 @@ QVBoxLayout* scrollingPanelLayout(QWidget& page) {
     outer->setContentsMargins({});
     outer->addWidget(new PanelScrollArea(content));
     return new QVBoxLayout(content);
+}
+
+void widenColumnsToHeadings(QTreeView& view) {
+    const auto widen = [&view] {
+        QHeaderView& columns = *view.header();
+        for (int section = 0; section < columns.count(); ++section)
+            columns.resizeSection(section, std::max(columns.sectionSize(section), columns.sectionSizeHint(section)));
+    };
+    widen();
+    if (QAbstractItemModel* model = view.model())
+        QObject::connect(model, &QAbstractItemModel::modelReset, &view, widen);
 }
 
 bool deleteLayoutItem(QLayoutItem* item) {

@@ -4,6 +4,7 @@
 #include <QLayout>
 
 class QFormLayout;
+class QTreeView;
 class QVBoxLayout;
 
 namespace QvUtils {
@@ -24,6 +25,10 @@ inline void alignFormLabels(const QList<QFormLayout*>& layouts) {
 /// what it shows. The panel is never narrower than what it shows with a scroll bar beside it, so it never scrolls
 /// sideways, and it asks for no height: a laptop's screen must hold the window whatever the panel holds.
 QVBoxLayout* scrollingPanelLayout(QWidget& page);
+
+/// Makes the columns of `view` at least as wide as their headings, now and whenever its model is reset, so that a
+/// heading is read whole in the longest translation. The user can still resize them. Call it after `setModel`.
+void widenColumnsToHeadings(QTreeView& view);
 
 /// Deletes an item that was taken from its layout, with all it holds. False for null.
 bool deleteLayoutItem(QLayoutItem* item);
