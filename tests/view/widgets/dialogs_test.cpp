@@ -90,6 +90,20 @@ TEST(MessageBoxes, ReturnTheChosenButton) {
         EXPECT_EQ(QvUtils::question(nullptr, "Project", "Save the changes?", buttons, QMessageBox::Save), answer);
 }
 
+/// A short text under a long title, as after an import: the box is wide enough for the whole title.
+TEST(MessageBoxes, HaveRoomForTheirTitle) {
+    const QString title = "Estado de la importación de los puntos de control terrestre";
+    int width = 0;
+    int titleWidth = 0;
+    const auto box = expectDialog([&](QDialog& dialog) {
+        width = dialog.width();
+        titleWidth = dialog.fontMetrics().horizontalAdvance(title);
+        dialog.close();
+    });
+    QvUtils::information(nullptr, title, "12 puntos");
+    EXPECT_GT(width, titleWidth + 100);
+}
+
 TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {
     const auto error = expectMessage("Too few points");
     QvWidget::handleError(std::runtime_error("Too few points"), nullptr);
