@@ -28,6 +28,11 @@ QString superscriptNumber(int number) {
     return text;
 }
 
+QString labelled(const QString& label, const QString& value, const QLocale& locale) {
+    const QString colon = locale.language() == QLocale::French ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
+    return label + colon + value;
+}
+
 } // namespace QvUtils
 
 namespace {

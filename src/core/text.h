@@ -15,6 +15,9 @@ QString formatDuration(std::chrono::nanoseconds duration);
 /// In superscript digits, for the exponents of units.
 QString superscriptNumber(int number);
 
+/// "Label: value" as the interface's language writes it: French puts a no-break space before the colon.
+QString labelled(const QString& label, const QString& value, const QLocale& locale = QLocale());
+
 } // namespace QvUtils
 
 /// A number as a user types it into a field, so far.

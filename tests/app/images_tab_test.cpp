@@ -159,7 +159,7 @@ TEST(GCPsListModel, ListsSurveyedPointsAndTheirMarks) {
     GCPsListModel model(host.csHandler(), images.bundle());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 2);
-    EXPECT_EQ(model.index(0, 0).data().toString(), "A (1 projections)");
+    EXPECT_EQ(model.index(0, 0).data().toString(), "A (1 projection)");
     EXPECT_EQ(model.index(0, 1).data().toString(), "Circle");
     EXPECT_EQ(model.index(0, 5).data().toString(), "0.500m");
     EXPECT_EQ(model.index(1, 0).data().toString(), "B (0 projections)");

@@ -8,17 +8,21 @@
 #include "support/gui/input.h"
 #include "support/web/loopback_service.h"
 #include "support/xray/xray_box.h"
+#include "view/widgets/controls/labels.h"
 #include "view/widgets/controls/number_fields.h"
 
 #include <QAbstractItemView>
 #include <QDateTimeEdit>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -79,6 +83,8 @@ struct EnglishText {
     const char* qtSource = nullptr;
     /// Empty for all languages but English.
     QString onlyIn = {};
+    /// Languages whose own word is the English one.
+    QStringList notIn = {};
 };
 
 const std::vector<EnglishText>& englishTexts() {
@@ -91,6 +97,12 @@ const std::vector<EnglishText>& englishTexts() {
         {QRegularExpression(R"(-simplified\b|X-ray-resolution)")},
         {QRegularExpression(R"(\bTrue Orthofoto\b)")},
         {QRegularExpression(R"(\bGCPs?\b)"), nullptr, nullptr, "de"},
+        {QRegularExpression(R"(\bN/A\b)"), nullptr, nullptr, {}, {"cs", "hu", "jp", "ko", "sk", "sl"}},
+        {QRegularExpression(R"(\bTrue [Oo]rthophoto\b)")},
+        {QRegularExpression(R"(does not have the size of its camera)")},
+        {QRegularExpression(R"(Start Up [Ii]nformation|Please, select your language)")},
+        {QRegularExpression(R"(Telemetery)")},
+        {QRegularExpression(R"(^\d+ bytes$)")},
         {QRegularExpression("^Look in:$"), "QFileDialog", "Look in:"},
         {QRegularExpression("^File &?name:$"), "QFileDialog", "File &name:"},
         {QRegularExpression("^Files of type:$"), "QFileDialog", "Files of type:"},
@@ -142,9 +154,45 @@ QStringList englishOnShow(const QWidget& root, const QString& language) {
     for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
         for (const EnglishText& known : englishTexts())
             if ((!known.qtContext || systemTranslates(known.qtContext, known.qtSource)) &&
-                (known.onlyIn.isEmpty() || known.onlyIn == language) && known.pattern.match(text).hasMatch())
+                (known.onlyIn.isEmpty() || known.onlyIn == language) && !known.notIn.contains(language) &&
+                known.pattern.match(text).hasMatch())
                 english << text;
     return english;
+}
+
+/// What a window manager's title bar takes beside the title: the icon and three buttons.
+constexpr int kTitleBarExtras = 120;
+
+/// The title of a dialog, the texts of its labels and buttons, and the headings of its lists' columns that have too
+/// little room to be read whole. Labels that shorten their lines on purpose are not counted.
+QStringList cutTextsOnShow(const QWidget& root) {
+    QStringList cut;
+    if (root.isWindow() && !root.windowTitle().isEmpty() &&
+        root.width() < root.fontMetrics().horizontalAdvance(root.windowTitle()) + kTitleBarExtras)
+        cut << "title: " + root.windowTitle();
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&root) && !label->wordWrap() && !qobject_cast<const ElidedLabel*>(label) &&
+            label->pixmap(Qt::ReturnByValue).isNull() && !label->text().isEmpty() && label->width() > 0 &&
+            label->width() < label->minimumSizeHint().width())
+            cut << "label: " + label->text();
+    }
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&root) && !button->text().isEmpty() && button->width() > 0 &&
+            button->width() < button->minimumSizeHint().width())
+            cut << "button: " + button->text();
+    }
+    for (const QHeaderView* header : root.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&root) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (!header->isSectionHidden(section) && !heading.isEmpty() &&
+                header->sectionSize(section) < header->fontMetrics().horizontalAdvance(heading) + margins)
+                cut << "heading: " + heading;
+        }
+    }
+    return cut;
 }
 
 /// Types a tenth as the language writes it into every number field of `root` that can hold one, and finds 0.1 in each.
@@ -257,8 +305,8 @@ protected:
             for (const QStringList& files : {QStringList(), QStringList{project}}) {
                 start(files);
                 expectTranslated(*window);
-                if (language == "de")
-                    screenshot(*window, files.isEmpty() ? "walk_de_window" : "walk_de_window_project");
+                if (QStringList{"de", "fr", "es"}.contains(language))
+                    screenshot(*window, QString("walk_%1_window%2").arg(language, files.isEmpty() ? "" : "_project"));
                 walkMenus(chosen);
                 walkTabs();
                 window.reset();
@@ -276,14 +324,23 @@ protected:
         EXPECT_EQ(englishOnShow(root, language), QStringList()) << root.metaObject()->className();
     }
 
+    /// In the languages that users tried: French and Spanish, and German, whose words are long.
+    void expectWhole(const QWidget& root) const {
+        if (QStringList{"fr", "es", "de"}.contains(language)) {
+            EXPECT_EQ(cutTextsOnShow(root), QStringList()) << root.metaObject()->className();
+        }
+    }
+
     /// A dialog that an entry opened: read, its number fields typed into, and dismissed. The first file dialog in
-    /// German is kept as a screenshot.
+    /// German and in French is kept as a screenshot.
     void answer(QDialog& dialog) {
         expectTranslated(dialog);
+        expectWhole(dialog);
         expectFieldsReadATenth(dialog);
-        if (language == "de" && qobject_cast<QFileDialog*>(&dialog) && !fileDialogShot) {
-            screenshot(dialog, "walk_de_file_dialog");
-            fileDialogShot = true;
+        if ((language == "de" || language == "fr") && qobject_cast<QFileDialog*>(&dialog) &&
+            !fileDialogShot.contains(language)) {
+            screenshot(dialog, QString("walk_%1_file_dialog").arg(language));
+            fileDialogShot.insert(language);
         }
         dismiss(dialog);
     }
@@ -319,6 +376,7 @@ protected:
         processEvents();
         for (QWidget* opened : visibleWindows() - before) {
             expectTranslated(*opened);
+            expectWhole(*opened);
             expectFieldsReadATenth(*opened);
             opened->close();
         }
@@ -380,7 +438,7 @@ protected:
     LoopbackService service;
     /// The folder name of the language being walked.
     QString language;
-    bool fileDialogShot = false;
+    QSet<QString> fileDialogShot;
     int inGroup = 0;
     int walked = 0;
     int dialogsServed = 0;

@@ -1,7 +1,8 @@
 """Fails when a translation of some language does not fit the English texts it translates.
 
 Every .ts file of every language folder must be well-formed, hold only contexts and keys that the English file of the
-same name holds, and every translation must carry the same placeholders (%1, %L2, %n ...) as its English text.
+same name holds, and every translation must carry the same placeholders (%1, %L2, %n ...) as its English text. Each
+plural form of a text that has them carries those of the English plural.
 With --complete it also lists every English key that some language has no text for, and fails if there is any.
 """
 import re
@@ -13,13 +14,21 @@ from pathlib import Path
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 
 
+def translated_forms(message):
+    """The plural forms of a message's translation, or its one text."""
+    translation = message.find("translation")
+    if translation is None:
+        return [""]
+    forms = translation.findall("numerusform")
+    return [form.text or "" for form in forms] if forms else ["".join(translation.itertext())]
+
+
 def read_file(path):
     texts = {}
     for context in xml.parse(path).iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            translation = message.find("translation")
-            texts[(name, message.findtext("source"))] = "".join(translation.itertext()) if translation is not None else ""
+            texts[(name, message.findtext("source"))] = translated_forms(message)
     return texts
 
 
@@ -43,10 +52,12 @@ def check_language(folder, english, problems):
         if name not in english:
             problems.append(f"{where}: no English file of this name")
             continue
-        for (context, key), text in texts.items():
+        for (context, key), forms in texts.items():
             if (context, key) not in english[name]:
                 problems.append(f"{where}: {context}/{key} is not an English key")
-            elif text and placeholders(text) != placeholders(english[name][(context, key)]):
+                continue
+            wanted = placeholders(english[name][(context, key)][-1])
+            if any(text and placeholders(text) != wanted for text in forms):
                 problems.append(f"{where}: {context}/{key} has other placeholders than the English text")
 
 
@@ -58,7 +69,7 @@ def missing_texts(folder, english):
         except xml.ParseError:
             pass
     return [f"{folder.name}: {context}/{key}" for name in english for (context, key) in english[name]
-            if not texts.get((context, key))]
+            if not all(texts.get((context, key), [""]))]
 
 
 def main(arguments):

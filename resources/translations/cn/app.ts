@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>圆形</translation></message>
   <message><source>error</source><translation>误差</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>投影数</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n 个投影</numerusform></translation></message>
   <message><source>gcp_text</source><translation>地面控制点</translation></message>
   <message><source>other</source><translation>手动</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>全部</translation></message>
   <message><source>calculate</source><translation>计算</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
-  <message><source>cells</source><translation>单元格</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>单元格</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>规则格网计算</translation></message>
   <message><source>grid_cell_size</source><translation>格网单元大小:</translation></message>
   <message><source>hole_filling_mode</source><translation>空洞填充模式:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>数据导入成功</translation></message>
   <message><source>import_status_success_partial</source><translation>数据已部分导入</translation></message>
   <message><source>input_file</source><translation>输入文件:</translation></message>
-  <message><source>rejected_lines</source><translation>无法读取第 %1 行。</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>无法读取第 %1 行。</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>无法读取第 %1 行及另外 %2 行。</translation></message>
   <message><source>import_error_point_cloud</source><translation>导入点云时出错</translation></message>
   <message><source>import_error_cad_data</source><translation>导入 CAD 数据时出错</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>未知的相机数据 - </translation></message>
+  <message><source>unknown_camera_data</source><translation>未知的相机数据</translation></message>
   <message><source>focal_length</source><translation>焦距</translation></message>
   <message><source>sensor_width</source><translation>传感器宽度</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Kruh</translation></message>
   <message><source>error</source><translation>Chyba</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projekce</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projekce</numerusform><numerusform>%n projekce</numerusform><numerusform>%n projekcí</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Vlícovací bod</translation></message>
   <message><source>other</source><translation>Ruční</translation></message>
   <message><source>px</source><translation>px</translation></message>

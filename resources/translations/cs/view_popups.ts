@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Vše</translation></message>
   <message><source>calculate</source><translation>Vypočítat</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
-  <message><source>cells</source><translation>buněk</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>buňka</numerusform><numerusform>buňky</numerusform><numerusform>buněk</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Výpočet pravidelné mřížové sítě</translation></message>
   <message><source>grid_cell_size</source><translation>Velikost buňky mřížky:</translation></message>
   <message><source>hole_filling_mode</source><translation>Režim vyplňování děr:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Data byla úspěšně importována</translation></message>
   <message><source>import_status_success_partial</source><translation>Data byla importována částečně</translation></message>
   <message><source>input_file</source><translation>Vstupní soubor:</translation></message>
-  <message><source>rejected_lines</source><translation>Řádky %1 nelze přečíst.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Řádek %1 nelze přečíst.</numerusform><numerusform>Řádky %1 nelze přečíst.</numerusform><numerusform>Řádky %1 nelze přečíst.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Řádky %1 a dalších %2 nelze přečíst.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Při importu mračna bodů došlo k chybě</translation></message>
   <message><source>import_error_cad_data</source><translation>Při importu dat CAD došlo k chybě</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Neznámá data kamery pro </translation></message>
+  <message><source>unknown_camera_data</source><translation>Neznámá data kamery</translation></message>
   <message><source>focal_length</source><translation>Ohnisková vzdálenost</translation></message>
   <message><source>sensor_width</source><translation>Šířka snímače</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Kreis</translation></message>
   <message><source>error</source><translation>Fehler</translation></message>
   <message><source>gcp</source><translation>Passpunkt</translation></message>
-  <message><source>gcp_projections</source><translation>Projektionen</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n Projektion</numerusform><numerusform>%n Projektionen</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Passpunkt</translation></message>
   <message><source>other</source><translation>Manuell</translation></message>
   <message><source>px</source><translation>px</translation></message>

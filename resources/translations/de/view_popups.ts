@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Alle</translation></message>
   <message><source>calculate</source><translation>Berechnen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
-  <message><source>cells</source><translation>Zellen</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>Zelle</numerusform><numerusform>Zellen</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Berechnung des Rastermeshes</translation></message>
   <message><source>grid_cell_size</source><translation>Rasterzellengröße:</translation></message>
   <message><source>hole_filling_mode</source><translation>Lochfüllmodus:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Die Daten wurden erfolgreich importiert</translation></message>
   <message><source>import_status_success_partial</source><translation>Die Daten wurden teilweise importiert</translation></message>
   <message><source>input_file</source><translation>Eingabedatei:</translation></message>
-  <message><source>rejected_lines</source><translation>Die Zeilen %1 konnten nicht gelesen werden.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Die Zeile %1 konnte nicht gelesen werden.</numerusform><numerusform>Die Zeilen %1 konnten nicht gelesen werden.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Die Zeilen %1 und %2 weitere konnten nicht gelesen werden.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Beim Import der Punktwolke ist ein Fehler aufgetreten</translation></message>
   <message><source>import_error_cad_data</source><translation>Beim Import der CAD-Daten ist ein Fehler aufgetreten</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Unbekannte Kameradaten für </translation></message>
+  <message><source>unknown_camera_data</source><translation>Unbekannte Kameradaten</translation></message>
   <message><source>focal_length</source><translation>Brennweite</translation></message>
   <message><source>sensor_width</source><translation>Sensorbreite</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Circle</translation></message>
   <message><source>error</source><translation>Error</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projections</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projection</numerusform><numerusform>%n projections</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Ground control point</translation></message>
   <message><source>other</source><translation>Manual</translation></message>
   <message><source>px</source><translation>px</translation></message>

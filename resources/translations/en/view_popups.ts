@@ -104,7 +104,7 @@
   <message><source>all</source><translation>All</translation></message>
   <message><source>calculate</source><translation>Calculate</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
-  <message><source>cells</source><translation>cells</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>cell</numerusform><numerusform>cells</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Regular grid mesh calculation</translation></message>
   <message><source>grid_cell_size</source><translation>Grid cell size:</translation></message>
   <message><source>hole_filling_mode</source><translation>Hole filling mode:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
   <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
   <message><source>input_file</source><translation>Input file:</translation></message>
-  <message><source>rejected_lines</source><translation>Lines %1 could not be read.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Line %1 could not be read.</numerusform><numerusform>Lines %1 could not be read.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
   <message><source>import_error_point_cloud</source><translation>There was an error while importing the point cloud</translation></message>
   <message><source>import_error_cad_data</source><translation>There was an error while importing the CAD data</translation></message>
@@ -583,7 +583,7 @@
   <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>skip</source><translation>Skip</translation></message>
-  <message><source>telemetery_import_status</source><translation>Telemetery import status</translation></message>
+  <message><source>telemetery_import_status</source><translation>Telemetry import status</translation></message>
   <message><source>telemetry_loading</source><translation>Loading telemetry</translation></message>
   <message><source>title</source><translation>Telemetry Importer</translation></message>
 </context>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Unknown camera data for </translation></message>
+  <message><source>unknown_camera_data</source><translation>Unknown camera data</translation></message>
   <message><source>focal_length</source><translation>Focal length</translation></message>
   <message><source>sensor_width</source><translation>Sensor width</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Círculo</translation></message>
   <message><source>error</source><translation>Error</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>proyecciones</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n proyección</numerusform><numerusform>%n proyecciones</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Punto de control terrestre</translation></message>
   <message><source>other</source><translation>Manual</translation></message>
   <message><source>px</source><translation>px</translation></message>

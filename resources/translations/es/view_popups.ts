@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Todas</translation></message>
   <message><source>calculate</source><translation>Calcular</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
-  <message><source>cells</source><translation>celdas</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>celda</numerusform><numerusform>celdas</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Cálculo de malla de cuadrícula regular</translation></message>
   <message><source>grid_cell_size</source><translation>Tamaño de celda de la cuadrícula:</translation></message>
   <message><source>hole_filling_mode</source><translation>Modo de relleno de huecos:</translation></message>
@@ -444,7 +444,7 @@
   <message><source>column_green</source><translation>Verde</translation></message>
   <message><source>column_latitude</source><translation>Latitud</translation></message>
   <message><source>column_longitude</source><translation>Longitud</translation></message>
-  <message><source>column_none</source><translation>NINGUNA</translation></message>
+  <message><source>column_none</source><translation>Ninguna</translation></message>
   <message><source>column_northing</source><translation>Norte</translation></message>
   <message><source>column_red</source><translation>Rojo</translation></message>
   <message><source>column_southing</source><translation>Sur</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Los datos se importaron correctamente</translation></message>
   <message><source>import_status_success_partial</source><translation>Los datos se importaron parcialmente</translation></message>
   <message><source>input_file</source><translation>Archivo de entrada:</translation></message>
-  <message><source>rejected_lines</source><translation>No se pudieron leer las líneas %1.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>No se pudo leer la línea %1.</numerusform><numerusform>No se pudieron leer las líneas %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>No se pudieron leer las líneas %1 y %2 más.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Se produjo un error al importar la nube de puntos</translation></message>
   <message><source>import_error_cad_data</source><translation>Se produjo un error al importar los datos CAD</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Datos de cámara desconocidos para </translation></message>
+  <message><source>unknown_camera_data</source><translation>Datos de cámara desconocidos</translation></message>
   <message><source>focal_length</source><translation>Distancia focal</translation></message>
   <message><source>sensor_width</source><translation>Ancho del sensor</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -32,7 +32,7 @@
   <message><source>about_version</source><translation>Version</translation></message>
   <message><source>automatic_registration</source><translation>Recalage automatique...</translation></message>
   <message><source>axes</source><translation>Axes</translation></message>
-  <message><source>cad_tab</source><translation>CAD</translation></message>
+  <message><source>cad_tab</source><translation>CAO</translation></message>
   <message><source>calculate_profile</source><translation>Calculer un profil...</translation></message>
   <message><source>calculate_xray</source><translation>Calculer la vue radiographique</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculer les vues radiographiques de dessus, de face et de droite d'un nuage de points</translation></message>
@@ -52,7 +52,7 @@
   <message><source>exporting_geom</source><translation>Export des données géométriques</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Export des images corrigées</translation></message>
   <message><source>generate_measurements_report</source><translation>Générer le rapport de mesures ...</translation></message>
-  <message><source>generate_points</source><translation>Générer des points CAD...</translation></message>
+  <message><source>generate_points</source><translation>Générer des points CAO...</translation></message>
   <message><source>generate_report</source><translation>Générer le rapport ...</translation></message>
   <message><source>generating_general_report</source><translation>Génération du rapport</translation></message>
   <message><source>generating_measurements_report</source><translation>Génération du rapport de mesures</translation></message>
@@ -62,7 +62,7 @@
   <message><source>load_ardentis_project</source><translation>Charger un projet Tollvik</translation></message>
   <message><source>load_dof</source><translation>Charger une orthophoto</translation></message>
   <message><source>load_external_images</source><translation>Charger des images externes</translation></message>
-  <message><source>load_geometry_data</source><translation>Charger un CAD</translation></message>
+  <message><source>load_geometry_data</source><translation>Charger un dessin CAO</translation></message>
   <message><source>load_mesh</source><translation>Charger un maillage</translation></message>
   <message><source>load_point_cloud</source><translation>Charger un nuage de points</translation></message>
   <message><source>load_volume</source><translation>Charger un volume</translation></message>
@@ -99,7 +99,7 @@
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
   <message><source>save_changes</source><translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation></message>
   <message><source>save_dof_as</source><translation>Enregistrer l'orthophoto sous...</translation></message>
-  <message><source>save_geom_as</source><translation>Enregistrer le CAD sous...</translation></message>
+  <message><source>save_geom_as</source><translation>Enregistrer le dessin CAO sous...</translation></message>
   <message><source>save_mesh_as</source><translation>Enregistrer le maillage sous...</translation></message>
   <message><source>save_point_clouds_as</source><translation>Enregistrer le nuage de points sous...</translation></message>
   <message><source>save_project_as</source><translation>Enregistrer le projet Tollvik sous...</translation></message>
@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Cercle</translation></message>
   <message><source>error</source><translation>Erreur</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projections</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projection</numerusform><numerusform>%n projections</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Point d'appui</translation></message>
   <message><source>other</source><translation>Manuel</translation></message>
   <message><source>px</source><translation>px</translation></message>

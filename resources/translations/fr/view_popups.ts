@@ -11,7 +11,7 @@
   <message><source>feature_extraction_mode_normal</source><translation>Normal</translation></message>
   <message><source>generic_pair</source><translation>Générique</translation></message>
   <message><source>generic_pair_tooltip</source><translation>Générique : apparier seulement les images semblables</translation></message>
-  <message><source>max_cpu_workers</source><translation>Processus CPU maximum :</translation></message>
+  <message><source>max_cpu_workers</source><translation>Fils d'exécution CPU maximum :</translation></message>
   <message><source>max_detected_features</source><translation>Points caractéristiques maximum :</translation></message>
   <message><source>mode</source><translation>Mode</translation></message>
   <message><source>mode_global</source><translation>Global</translation></message>
@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Toutes</translation></message>
   <message><source>calculate</source><translation>Calculer</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
-  <message><source>cells</source><translation>cellules</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>cellule</numerusform><numerusform>cellules</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Calcul du maillage en grille régulière</translation></message>
   <message><source>grid_cell_size</source><translation>Taille de cellule :</translation></message>
   <message><source>hole_filling_mode</source><translation>Remplissage des trous :</translation></message>
@@ -122,11 +122,11 @@
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>load_point_cloud</source><translation>Options du nuage de points</translation></message>
-  <message><source>load_geometry_data</source><translation>Options CAD</translation></message>
+  <message><source>load_geometry_data</source><translation>Options CAO</translation></message>
   <message><source>save_dof</source><translation>Options de l'orthophoto</translation></message>
   <message><source>save_mesh</source><translation>Options du maillage</translation></message>
   <message><source>save_point_cloud</source><translation>Options du nuage de points</translation></message>
-  <message><source>save_geometry_data</source><translation>Options CAD</translation></message>
+  <message><source>save_geometry_data</source><translation>Options CAO</translation></message>
   <message><source>las_version</source><translation>Version LAS</translation></message>
   <message><source>las_point_format</source><translation>Format de point</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatique (2, ou 3 avec temps GPS)</translation></message>
@@ -221,20 +221,20 @@
   <message><source>point_cloud</source><translation>Nuage de points :</translation></message>
   <message><source>source</source><translation>Source :</translation></message>
   <message><source>traditional_orthophoto</source><translation>orthophoto classique</translation></message>
-  <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>orthophoto vraie</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Niveau de détection des points caractéristiques :</translation></message>
   <message><source>bundle_adjustment_features_level_high</source><translation>Élevé</translation></message>
   <message><source>bundle_adjustment_features_level_normal</source><translation>Normal</translation></message>
   <message><source>bundle_adjustment_features_level_ultra</source><translation>Ultra</translation></message>
-  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Processus CPU maximum :</translation></message>
+  <message><source>bundle_adjustment_max_cpu_workers</source><translation>Fils d'exécution CPU maximum :</translation></message>
   <message><source>bundle_adjustment_max_features</source><translation>Points caractéristiques maximum :</translation></message>
   <message><source>bundle_adjustment_tab</source><translation>Aérotriangulation</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>general_autosave</source><translation>Autoriser l'enregistrement automatique :</translation></message>
   <message><source>general_decimal_places</source><translation>Nombre de décimales</translation></message>
-  <message><source>general_decimal_places_cad</source><translation>CAD :</translation></message>
+  <message><source>general_decimal_places_cad</source><translation>CAO :</translation></message>
   <message><source>general_language</source><translation>Langue :</translation></message>
   <message><source>general_tab</source><translation>Général</translation></message>
   <message><source>general_units</source><translation>Unités :</translation></message>
@@ -257,7 +257,7 @@
   <message><source>gpu_info_title</source><translation>Informations sur le GPU</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
-  <message><source>reconstruction_max_threads</source><translation>Threads parallèles maximum :</translation></message>
+  <message><source>reconstruction_max_threads</source><translation>Fils d'exécution parallèles maximum :</translation></message>
   <message><source>reconstruction_tab</source><translation>Reconstruction</translation></message>
   <message><source>restart_required</source><translation>Certaines modifications nécessitent un redémarrage de l'application</translation></message>
   <message><source>title</source><translation>Paramètres de l'application</translation></message>
@@ -355,7 +355,7 @@
   <message><source>no_gpu_notice</source><translation>Remarque : votre ordinateur n'a pas de carte graphique NVIDIA. Pour réussir la reconstruction, utilisez un ordinateur équipé d'une carte NVIDIA.</translation></message>
   <message><source>point_cloud</source><translation>Nuage de points</translation></message>
   <message><source>title</source><translation>Reconstruction</translation></message>
-  <message><source>true_orthophoto</source><translation>True orthophoto</translation></message>
+  <message><source>true_orthophoto</source><translation>Orthophoto vraie</translation></message>
 </context>
 <context><name>StartUpDialog</name>
   <message><source>cancel</source><translation>Annuler</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Les données ont été importées</translation></message>
   <message><source>import_status_success_partial</source><translation>Les données ont été importées en partie</translation></message>
   <message><source>input_file</source><translation>Fichier d'entrée :</translation></message>
-  <message><source>rejected_lines</source><translation>Les lignes %1 n'ont pas pu être lues.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>La ligne %1 n'a pas pu être lue.</numerusform><numerusform>Les lignes %1 n'ont pas pu être lues.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Les lignes %1 et %2 autres n'ont pas pu être lues.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Une erreur s'est produite lors de l'importation du nuage de points</translation></message>
   <message><source>import_error_cad_data</source><translation>Une erreur s'est produite lors de l'importation des données CAO</translation></message>
@@ -665,11 +665,11 @@
   <message><source>tolerance</source><translation>Tolérance :</translation></message>
 </context>
 <context><name>GeneratePointsDialog</name>
-  <message><source>cad_layer</source><translation>Calque CAD</translation></message>
-  <message><source>cad_lines</source><translation>Génération de points dans les zones de lignes CAD</translation></message>
-  <message><source>cad_no_lines</source><translation>Aucune ligne fermée trouvée dans les calques CAD sélectionnés</translation></message>
+  <message><source>cad_layer</source><translation>Calque CAO</translation></message>
+  <message><source>cad_lines</source><translation>Génération de points dans les zones de lignes CAO</translation></message>
+  <message><source>cad_no_lines</source><translation>Aucune ligne fermée trouvée dans les calques CAO sélectionnés</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
-  <message><source>from_cad</source><translation>Depuis le CAD</translation></message>
+  <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>from_selection</source><translation>Depuis la sélection</translation></message>
   <message><source>grid_cell_size</source><translation>Pas de la grille de points :</translation></message>
   <message><source>interpolate_radius</source><translation>Rayon d'interpolation :</translation></message>
@@ -679,7 +679,7 @@
   <message><source>select</source><translation>Sélectionner</translation></message>
   <message><source>select_lowest</source><translation>Accrocher au plus bas :</translation></message>
   <message><source>select_option</source><translation>Choisissez une option :</translation></message>
-  <message><source>title</source><translation>Génération d'une grille de points CAD</translation></message>
+  <message><source>title</source><translation>Génération d'une grille de points CAO</translation></message>
 </context>
 <context><name>PointClassDialog</name>
   <message><source>cancel</source><translation>Annuler</translation></message>
@@ -797,7 +797,7 @@
   <message><source>total</source><translation>Total</translation></message>
 </context>
 <context><name>DOFExportWizard</name>
-  <message><source>cad</source><translation>CAD</translation></message>
+  <message><source>cad</source><translation>CAO</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>contour_lines</source><translation>Courbes de niveau</translation></message>
   <message><source>empty_region</source><translation>La zone est vide ou trop grande pour la taille de pixel.</translation></message>
@@ -881,26 +881,26 @@
 </context>
 <context><name>QvProfileCalculationDialog</name>
   <message><source>approximate_segment_length</source><translation>Longueur approximative de segment :</translation></message>
-  <message><source>cad_lines</source><translation>Calcul de profil le long de lignes CAD</translation></message>
-  <message><source>cad_no_lines</source><translation>Aucune ligne trouvée dans les calques CAD sélectionnés</translation></message>
+  <message><source>cad_lines</source><translation>Calcul de profil le long de lignes CAO</translation></message>
+  <message><source>cad_no_lines</source><translation>Aucune ligne trouvée dans les calques CAO sélectionnés</translation></message>
   <message><source>calculate</source><translation>Calculer</translation></message>
   <message><source>calculate_transverse_profiles</source><translation>Calculer les profils en travers :</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>consider_points_within</source><translation>Prendre les points jusqu'à la distance :</translation></message>
   <message><source>distance_between_transverse_profiles</source><translation>Espacement des profils en travers :</translation></message>
-  <message><source>from_cad</source><translation>Depuis le CAD</translation></message>
+  <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>layer_selection_notice</source><translation>Les lignes des calques sélectionnés servent au calcul du profil.</translation></message>
   <message><source>length_transverse_profile</source><translation>Longueur du profil en travers de chaque côté</translation></message>
   <message><source>profile_calculation</source><translation>Calcul de profil</translation></message>
   <message><source>profile_definition_line</source><translation>Choisir la ligne de définition du profil</translation></message>
 </context>
 <context><name>QvVolumeCalculationDialog</name>
-  <message><source>cad_lines</source><translation>Calcul de volume par lignes CAD</translation></message>
-  <message><source>cad_no_lines</source><translation>Aucune ligne fermée trouvée dans les calques CAD sélectionnés</translation></message>
+  <message><source>cad_lines</source><translation>Calcul de volume par lignes CAO</translation></message>
+  <message><source>cad_no_lines</source><translation>Aucune ligne fermée trouvée dans les calques CAO sélectionnés</translation></message>
   <message><source>calculate</source><translation>Calculer</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>first_surface</source><translation>Surface initiale :</translation></message>
-  <message><source>from_cad</source><translation>Depuis le CAD</translation></message>
+  <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>from_selection</source><translation>Depuis la sélection</translation></message>
   <message><source>interpolate_surface</source><translation>Interpoler la surface</translation></message>
   <message><source>layer_selection_notice</source><translation>Les lignes fermées des calques sélectionnés délimitent le maillage dans le calcul de volume.</translation></message>
@@ -923,7 +923,7 @@
   <message><source>volume_results</source><translation>Résultats des volumes</translation></message>
 </context>
 <context><name>AutomaticLineDetectionDialog</name>
-  <message><source>cad_layer</source><translation>Calque CAD</translation></message>
+  <message><source>cad_layer</source><translation>Calque CAO</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>detect</source><translation>Détecter</translation></message>
   <message><source>threshold</source><translation>Seuil</translation></message>
@@ -967,7 +967,7 @@
   <message><source>project_to</source><translation>Projeter sur :</translation></message>
   <message><source>project_to_highest</source><translation>Point le plus haut</translation></message>
   <message><source>project_to_lowest</source><translation>Point le plus bas</translation></message>
-  <message><source>title</source><translation>Projeter les éléments CAD sur le maillage</translation></message>
+  <message><source>title</source><translation>Projeter les éléments CAO sur le maillage</translation></message>
 </context>
 <context><name>CloudUploadWizard</name>
   <message><source>login_text</source><translation>Connectez-vous au service cloud à l'adresse %1.</translation></message>
@@ -1201,11 +1201,11 @@
 </context>
 <context><name>PointPickerWidget</name>
   <message><source>cad_selection_popup_notice</source><translation>Les points des calques sélectionnés serviront au calcul de la transformation.</translation></message>
-  <message><source>cad_selection_popup_title</source><translation>Sélection des calques CAD</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Sélection des calques CAO</translation></message>
   <message><source>dummy_text</source><translation>Factice</translation></message>
   <message><source>export_points</source><translation>Exporter les points</translation></message>
   <message><source>from_points</source><translation>Points de départ</translation></message>
-  <message><source>import_points_cad</source><translation>Importer des points depuis le CAD</translation></message>
+  <message><source>import_points_cad</source><translation>Importer des points depuis le dessin CAO</translation></message>
   <message><source>import_points_file</source><translation>Importer des points depuis un fichier</translation></message>
   <message><source>select</source><translation>Sélectionner</translation></message>
   <message><source>to_points</source><translation>Points d'arrivée</translation></message>
@@ -1216,7 +1216,7 @@
 </context>
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Appliquer la transformation au projet</translation></message>
-  <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAD, nuages de points et maillages 3D complets</translation></message>
+  <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAO, nuages de points et maillages 3D complets</translation></message>
   <message><source>calculate_parameters</source><translation>Calculer les paramètres</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>center_of_transformation</source><translation>Centre de la transformation :</translation></message>

@@ -31,8 +31,8 @@
   <message><source>external_view_group_remove</source><translation>Supprimer le groupe d'images externes</translation></message>
   <message><source>external_view_remove</source><translation>Supprimer l'image externe</translation></message>
   <message><source>filtering_points</source><translation>Filtrage des points</translation></message>
-  <message><source>generate_points</source><translation>Générer des points CAD</translation></message>
-  <message><source>generating_points</source><translation>Génération des points CAD</translation></message>
+  <message><source>generate_points</source><translation>Générer des points CAO</translation></message>
+  <message><source>generating_points</source><translation>Génération des points CAO</translation></message>
   <message><source>invert_normals</source><translation>Inverser les normales</translation></message>
   <message><source>list_of_point_clouds</source><translation>Liste des nuages de points :</translation></message>
   <message><source>max_points</source><translation>Points affichés max. :</translation></message>
@@ -70,9 +70,9 @@
 </context>
 <context><name>QvTab</name>
   <message><source>average_height</source><translation>Hauteur moyenne...</translation></message>
-  <message><source>cad_selection_no_data</source><translation>Aucune ligne fermée trouvée dans les calques CAD sélectionnés.</translation></message>
+  <message><source>cad_selection_no_data</source><translation>Aucune ligne fermée trouvée dans les calques CAO sélectionnés.</translation></message>
   <message><source>cad_selection_popup_notice</source><translation>Les lignes fermées des calques sélectionnés servent à sélectionner les points.</translation></message>
-  <message><source>cad_selection_popup_title</source><translation>Sélection de points depuis le CAD</translation></message>
+  <message><source>cad_selection_popup_title</source><translation>Sélection de points depuis le dessin CAO</translation></message>
   <message><source>calculate</source><translation>Calculer</translation></message>
   <message><source>clear</source><translation>Effacer</translation></message>
   <message><source>clip_progress</source><translation>Découpe de l'objet selon le calque : %1</translation></message>
@@ -83,7 +83,7 @@
   <message><source>delete_selected</source><translation>Supprimer la sélection</translation></message>
   <message><source>deleting_objects</source><translation>Suppression des objets</translation></message>
   <message><source>deselect</source><translation>Désélectionner</translation></message>
-  <message><source>from_cad</source><translation>Depuis le CAD</translation></message>
+  <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>height_dialog</source><translation>Hauteur [%1] :</translation></message>
   <message><source>heightmap</source><translation>Carte des hauteurs</translation></message>
   <message><source>heightmap_gps_time</source><translation>temps de balayage</translation></message>
@@ -150,7 +150,7 @@
   <message><source>select</source><translation>Sélectionner</translation></message>
 </context>
 <context><name>QvMeshTab</name>
-  <message><source>projecting_cad_elements_to_mesh</source><translation>Projection des éléments CAD sur le maillage</translation></message>
+  <message><source>projecting_cad_elements_to_mesh</source><translation>Projection des éléments CAO sur le maillage</translation></message>
   <message><source>calculate_colors</source><translation>Coloriser</translation></message>
   <message><source>calculate_contour_lines</source><translation>Calculer les courbes de niveau</translation></message>
   <message><source>calculate_mesh_color</source><translation>Couleur des sommets du maillage</translation></message>
@@ -171,7 +171,7 @@
   <message><source>merge</source><translation>Fusionner</translation></message>
   <message><source>mesh_color_calculation_process</source><translation>Colorisation des sommets du maillage</translation></message>
   <message><source>polygon_selection</source><translation>Sélection par polygone :</translation></message>
-  <message><source>project_cad_to_mesh</source><translation>Projeter le CAD sur le maillage</translation></message>
+  <message><source>project_cad_to_mesh</source><translation>Projeter le dessin CAO sur le maillage</translation></message>
   <message><source>remove_texture</source><translation>Supprimer la texture</translation></message>
   <message><source>render_color_custom</source><translation>Personnalisée</translation></message>
   <message><source>render_color_default</source><translation>Par défaut</translation></message>

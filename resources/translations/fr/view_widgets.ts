@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Données de caméra inconnues pour </translation></message>
+  <message><source>unknown_camera_data</source><translation>Données de caméra inconnues</translation></message>
   <message><source>focal_length</source><translation>Focale</translation></message>
   <message><source>sensor_width</source><translation>Largeur du capteur</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

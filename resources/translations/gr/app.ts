@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Κύκλος</translation></message>
   <message><source>error</source><translation>Σφάλμα</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>προβολές</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n προβολή</numerusform><numerusform>%n προβολές</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Φωτοσταθερό σημείο</translation></message>
   <message><source>other</source><translation>Χειροκίνητα</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Όλες</translation></message>
   <message><source>calculate</source><translation>Υπολογισμός</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
-  <message><source>cells</source><translation>κελιά</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>κελί</numerusform><numerusform>κελιά</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Υπολογισμός πλέγματος κανονικού καννάβου</translation></message>
   <message><source>grid_cell_size</source><translation>Μέγεθος κελιού καννάβου:</translation></message>
   <message><source>hole_filling_mode</source><translation>Λειτουργία πλήρωσης κενών:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Τα δεδομένα εισήχθησαν επιτυχώς</translation></message>
   <message><source>import_status_success_partial</source><translation>Τα δεδομένα εισήχθησαν μερικώς</translation></message>
   <message><source>input_file</source><translation>Αρχείο εισόδου:</translation></message>
-  <message><source>rejected_lines</source><translation>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Η γραμμή %1 δεν ήταν δυνατό να διαβαστεί.</numerusform><numerusform>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Οι γραμμές %1 και %2 ακόμη δεν ήταν δυνατό να διαβαστούν.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή του νέφους σημείων</translation></message>
   <message><source>import_error_cad_data</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των δεδομένων CAD</translation></message>

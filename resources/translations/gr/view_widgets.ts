@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Άγνωστα δεδομένα κάμερας για </translation></message>
+  <message><source>unknown_camera_data</source><translation>Άγνωστα δεδομένα κάμερας</translation></message>
   <message><source>focal_length</source><translation>Εστιακή απόσταση</translation></message>
   <message><source>sensor_width</source><translation>Πλάτος αισθητήρα</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Sve</translation></message>
   <message><source>calculate</source><translation>Izračunaj</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>
-  <message><source>cells</source><translation>ćelija</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>ćelija</numerusform><numerusform>ćelije</numerusform><numerusform>ćelija</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Izračun mreže pravilnog rastera</translation></message>
   <message><source>grid_cell_size</source><translation>Veličina ćelije rastera:</translation></message>
   <message><source>hole_filling_mode</source><translation>Način popunjavanja rupa:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Podaci su uspješno uvezeni</translation></message>
   <message><source>import_status_success_partial</source><translation>Podaci su djelomično uvezeni</translation></message>
   <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
-  <message><source>rejected_lines</source><translation>Retke %1 nije bilo moguće pročitati.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Redak %1 nije bilo moguće pročitati.</numerusform><numerusform>Retke %1 nije bilo moguće pročitati.</numerusform><numerusform>Retke %1 nije bilo moguće pročitati.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Retke %1 i još %2 nije bilo moguće pročitati.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Došlo je do pogreške pri uvozu oblaka točaka</translation></message>
   <message><source>import_error_cad_data</source><translation>Došlo je do pogreške pri uvozu CAD podataka</translation></message>

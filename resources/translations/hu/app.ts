@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Kör</translation></message>
   <message><source>error</source><translation>Hiba</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>vetületek</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n vetület</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Illesztőpont</translation></message>
   <message><source>other</source><translation>Kézi</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Összes</translation></message>
   <message><source>calculate</source><translation>Számítás</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
-  <message><source>cells</source><translation>cella</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>cella</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Szabályos rácsú háló számítása</translation></message>
   <message><source>grid_cell_size</source><translation>Rácscella mérete:</translation></message>
   <message><source>hole_filling_mode</source><translation>Lyukkitöltés módja:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Az adatok importálása sikerült</translation></message>
   <message><source>import_status_success_partial</source><translation>Az adatok részben importálódtak</translation></message>
   <message><source>input_file</source><translation>Bemeneti fájl:</translation></message>
-  <message><source>rejected_lines</source><translation>A(z) %1. sorok nem olvashatók.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Nem olvasható sorok: %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>A(z) %1. sorok és további %2 sor nem olvasható.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Hiba történt a pontfelhő importálása közben</translation></message>
   <message><source>import_error_cad_data</source><translation>Hiba történt a CAD-adatok importálása közben</translation></message>

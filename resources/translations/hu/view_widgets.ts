@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Ismeretlen kameraadatok ehhez: </translation></message>
+  <message><source>unknown_camera_data</source><translation>Ismeretlen kameraadatok</translation></message>
   <message><source>focal_length</source><translation>Fókusztávolság</translation></message>
   <message><source>sensor_width</source><translation>Érzékelő szélessége</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Cerchio</translation></message>
   <message><source>error</source><translation>Errore</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>proiezioni</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n proiezione</numerusform><numerusform>%n proiezioni</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Punto di controllo a terra</translation></message>
   <message><source>other</source><translation>Manuale</translation></message>
   <message><source>px</source><translation>px</translation></message>

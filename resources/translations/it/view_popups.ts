@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Tutte</translation></message>
   <message><source>calculate</source><translation>Calcola</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
-  <message><source>cells</source><translation>celle</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>cella</numerusform><numerusform>celle</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Calcolo della mesh a griglia regolare</translation></message>
   <message><source>grid_cell_size</source><translation>Dimensione della cella della griglia:</translation></message>
   <message><source>hole_filling_mode</source><translation>Modalità di riempimento dei fori:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Dati importati correttamente</translation></message>
   <message><source>import_status_success_partial</source><translation>Dati importati parzialmente</translation></message>
   <message><source>input_file</source><translation>File di input:</translation></message>
-  <message><source>rejected_lines</source><translation>Impossibile leggere le righe %1.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Impossibile leggere la riga %1.</numerusform><numerusform>Impossibile leggere le righe %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Impossibile leggere le righe %1 e altre %2.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Si è verificato un errore durante l'importazione della nuvola di punti</translation></message>
   <message><source>import_error_cad_data</source><translation>Si è verificato un errore durante l'importazione dei dati CAD</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Dati della camera sconosciuti per </translation></message>
+  <message><source>unknown_camera_data</source><translation>Dati della camera sconosciuti</translation></message>
   <message><source>focal_length</source><translation>Lunghezza focale</translation></message>
   <message><source>sensor_width</source><translation>Larghezza del sensore</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>円形</translation></message>
   <message><source>error</source><translation>誤差</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>投影数</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>投影 %n 件</numerusform></translation></message>
   <message><source>gcp_text</source><translation>地上基準点</translation></message>
   <message><source>other</source><translation>手動</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>すべて</translation></message>
   <message><source>calculate</source><translation>計算</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
-  <message><source>cells</source><translation>セル</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>セル</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>規則格子メッシュの計算</translation></message>
   <message><source>grid_cell_size</source><translation>グリッドセルサイズ:</translation></message>
   <message><source>hole_filling_mode</source><translation>穴埋めモード:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>データを正常に読み込みました</translation></message>
   <message><source>import_status_success_partial</source><translation>データの一部を読み込みました</translation></message>
   <message><source>input_file</source><translation>入力ファイル:</translation></message>
-  <message><source>rejected_lines</source><translation>%1 行目を読み取れませんでした。</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>%1 行目を読み取れませんでした。</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>%1 行目ほか %2 行を読み取れませんでした。</translation></message>
   <message><source>import_error_point_cloud</source><translation>点群のインポート中にエラーが発生しました</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD データのインポート中にエラーが発生しました</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>不明なカメラデータ - </translation></message>
+  <message><source>unknown_camera_data</source><translation>不明なカメラデータ</translation></message>
   <message><source>focal_length</source><translation>焦点距離</translation></message>
   <message><source>sensor_width</source><translation>センサー幅</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

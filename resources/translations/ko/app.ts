@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>원형</translation></message>
   <message><source>error</source><translation>오차</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>투영</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>투영 %n개</numerusform></translation></message>
   <message><source>gcp_text</source><translation>지상기준점</translation></message>
   <message><source>other</source><translation>수동</translation></message>
   <message><source>px</source><translation>px</translation></message>

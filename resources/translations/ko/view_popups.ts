@@ -104,7 +104,7 @@
   <message><source>all</source><translation>전체</translation></message>
   <message><source>calculate</source><translation>계산</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
-  <message><source>cells</source><translation>셀</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>셀</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>정규 격자 메시 계산</translation></message>
   <message><source>grid_cell_size</source><translation>격자 셀 크기:</translation></message>
   <message><source>hole_filling_mode</source><translation>구멍 채우기 모드:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>데이터를 가져왔습니다</translation></message>
   <message><source>import_status_success_partial</source><translation>데이터를 일부만 가져왔습니다</translation></message>
   <message><source>input_file</source><translation>입력 파일:</translation></message>
-  <message><source>rejected_lines</source><translation>%1행을 읽을 수 없습니다.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>%1행을 읽을 수 없습니다.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>%1행 외 %2개 행을 읽을 수 없습니다.</translation></message>
   <message><source>import_error_point_cloud</source><translation>포인트 클라우드를 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD 데이터를 가져오는 중 오류가 발생했습니다</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>알 수 없는 카메라 데이터: </translation></message>
+  <message><source>unknown_camera_data</source><translation>알 수 없는 카메라 데이터</translation></message>
   <message><source>focal_length</source><translation>초점 거리</translation></message>
   <message><source>sensor_width</source><translation>센서 폭</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

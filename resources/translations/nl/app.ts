@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Cirkel</translation></message>
   <message><source>error</source><translation>Fout</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projecties</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projectie</numerusform><numerusform>%n projecties</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Paspunt</translation></message>
   <message><source>other</source><translation>Handmatig</translation></message>
   <message><source>px</source><translation>px</translation></message>

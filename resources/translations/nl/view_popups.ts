@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Alle</translation></message>
   <message><source>calculate</source><translation>Berekenen</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
-  <message><source>cells</source><translation>cellen</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>cel</numerusform><numerusform>cellen</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Berekening van regelmatig-rastermesh</translation></message>
   <message><source>grid_cell_size</source><translation>Celgrootte van het raster:</translation></message>
   <message><source>hole_filling_mode</source><translation>Modus voor het vullen van gaten:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>De gegevens zijn met succes geïmporteerd</translation></message>
   <message><source>import_status_success_partial</source><translation>De gegevens zijn gedeeltelijk geïmporteerd</translation></message>
   <message><source>input_file</source><translation>Invoerbestand:</translation></message>
-  <message><source>rejected_lines</source><translation>Regels %1 konden niet worden gelezen.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Regel %1 kon niet worden gelezen.</numerusform><numerusform>Regels %1 konden niet worden gelezen.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Regels %1 en nog %2 konden niet worden gelezen.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Er is een fout opgetreden bij het importeren van de puntenwolk</translation></message>
   <message><source>import_error_cad_data</source><translation>Er is een fout opgetreden bij het importeren van de CAD-gegevens</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Onbekende cameragegevens voor </translation></message>
+  <message><source>unknown_camera_data</source><translation>Onbekende cameragegevens</translation></message>
   <message><source>focal_length</source><translation>Brandpuntsafstand</translation></message>
   <message><source>sensor_width</source><translation>Sensorbreedte</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Okrąg</translation></message>
   <message><source>error</source><translation>Błąd</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>rzuty</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n rzut</numerusform><numerusform>%n rzuty</numerusform><numerusform>%n rzutów</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Fotopunkt</translation></message>
   <message><source>other</source><translation>Ręczny</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Wszystkie</translation></message>
   <message><source>calculate</source><translation>Oblicz</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
-  <message><source>cells</source><translation>komórki</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>komórka</numerusform><numerusform>komórki</numerusform><numerusform>komórek</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Obliczanie siatki regularnej</translation></message>
   <message><source>grid_cell_size</source><translation>Rozmiar komórki siatki:</translation></message>
   <message><source>hole_filling_mode</source><translation>Tryb wypełniania dziur:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Dane zostały pomyślnie zaimportowane</translation></message>
   <message><source>import_status_success_partial</source><translation>Dane zostały zaimportowane częściowo</translation></message>
   <message><source>input_file</source><translation>Plik wejściowy:</translation></message>
-  <message><source>rejected_lines</source><translation>Nie można odczytać wierszy %1.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Nie można odczytać wiersza %1.</numerusform><numerusform>Nie można odczytać wierszy %1.</numerusform><numerusform>Nie można odczytać wierszy %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Nie można odczytać wierszy %1 i %2 kolejnych.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Wystąpił błąd podczas importu chmury punktów</translation></message>
   <message><source>import_error_cad_data</source><translation>Wystąpił błąd podczas importu danych CAD</translation></message>

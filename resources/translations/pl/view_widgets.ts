@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Nieznane dane kamery dla </translation></message>
+  <message><source>unknown_camera_data</source><translation>Nieznane dane kamery</translation></message>
   <message><source>focal_length</source><translation>Ogniskowa</translation></message>
   <message><source>sensor_width</source><translation>Szerokość matrycy</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

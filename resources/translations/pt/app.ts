@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Círculo</translation></message>
   <message><source>error</source><translation>Erro</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projeções</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projeção</numerusform><numerusform>%n projeções</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Ponto de controle</translation></message>
   <message><source>other</source><translation>Manual</translation></message>
   <message><source>px</source><translation>px</translation></message>

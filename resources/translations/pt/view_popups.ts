@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Todos</translation></message>
   <message><source>calculate</source><translation>Calcular</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
-  <message><source>cells</source><translation>células</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>célula</numerusform><numerusform>células</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Cálculo de malha em grade regular</translation></message>
   <message><source>grid_cell_size</source><translation>Tamanho da célula da grade:</translation></message>
   <message><source>hole_filling_mode</source><translation>Modo de preenchimento de buracos:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Os dados foram importados com sucesso</translation></message>
   <message><source>import_status_success_partial</source><translation>Os dados foram importados parcialmente</translation></message>
   <message><source>input_file</source><translation>Arquivo de entrada:</translation></message>
-  <message><source>rejected_lines</source><translation>Não foi possível ler as linhas %1.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Não foi possível ler a linha %1.</numerusform><numerusform>Não foi possível ler as linhas %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Não foi possível ler as linhas %1 e mais %2.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Ocorreu um erro ao importar a nuvem de pontos</translation></message>
   <message><source>import_error_cad_data</source><translation>Ocorreu um erro ao importar os dados CAD</translation></message>

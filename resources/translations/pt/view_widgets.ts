@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Dados de câmera desconhecidos para </translation></message>
+  <message><source>unknown_camera_data</source><translation>Dados de câmera desconhecidos</translation></message>
   <message><source>focal_length</source><translation>Distância focal</translation></message>
   <message><source>sensor_width</source><translation>Largura do sensor</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Круг</translation></message>
   <message><source>error</source><translation>Ошибка</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>проекции</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n проекция</numerusform><numerusform>%n проекции</numerusform><numerusform>%n проекций</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Опорная точка</translation></message>
   <message><source>other</source><translation>Вручную</translation></message>
   <message><source>px</source><translation>px</translation></message>

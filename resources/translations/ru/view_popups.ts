@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Все</translation></message>
   <message><source>calculate</source><translation>Рассчитать</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
-  <message><source>cells</source><translation>ячеек</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>ячейка</numerusform><numerusform>ячейки</numerusform><numerusform>ячеек</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Построение регулярной сетки</translation></message>
   <message><source>grid_cell_size</source><translation>Размер ячейки сетки:</translation></message>
   <message><source>hole_filling_mode</source><translation>Заполнение пустот:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Данные успешно импортированы</translation></message>
   <message><source>import_status_success_partial</source><translation>Данные импортированы частично</translation></message>
   <message><source>input_file</source><translation>Исходный файл:</translation></message>
-  <message><source>rejected_lines</source><translation>Не удалось прочитать строки %1.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Не удалось прочитать строку %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Не удалось прочитать строки %1 и ещё %2.</translation></message>
   <message><source>import_error_point_cloud</source><translation>При импорте облака точек произошла ошибка</translation></message>
   <message><source>import_error_cad_data</source><translation>При импорте данных САПР произошла ошибка</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Неизвестные данные камеры для </translation></message>
+  <message><source>unknown_camera_data</source><translation>Неизвестные данные камеры</translation></message>
   <message><source>focal_length</source><translation>Фокусное расстояние</translation></message>
   <message><source>sensor_width</source><translation>Ширина матрицы</translation></message>
   <message><source>mm</source><translation>мм</translation></message>

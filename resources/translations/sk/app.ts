@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Kruh</translation></message>
   <message><source>error</source><translation>Chyba</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projekcie</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projekcia</numerusform><numerusform>%n projekcie</numerusform><numerusform>%n projekcií</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Vlícovací bod</translation></message>
   <message><source>other</source><translation>Ručný</translation></message>
   <message><source>px</source><translation>px</translation></message>

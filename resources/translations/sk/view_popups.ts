@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Všetky</translation></message>
   <message><source>calculate</source><translation>Vypočítať</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
-  <message><source>cells</source><translation>buniek</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>bunka</numerusform><numerusform>bunky</numerusform><numerusform>buniek</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Výpočet pravidelnej mriežkovej siete</translation></message>
   <message><source>grid_cell_size</source><translation>Veľkosť bunky mriežky:</translation></message>
   <message><source>hole_filling_mode</source><translation>Režim vypĺňania dier:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Údaje boli úspešne importované</translation></message>
   <message><source>import_status_success_partial</source><translation>Údaje boli importované čiastočne</translation></message>
   <message><source>input_file</source><translation>Vstupný súbor:</translation></message>
-  <message><source>rejected_lines</source><translation>Riadky %1 nemožno prečítať.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Riadok %1 nemožno prečítať.</numerusform><numerusform>Riadky %1 nemožno prečítať.</numerusform><numerusform>Riadky %1 nemožno prečítať.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Riadky %1 a ďalších %2 nemožno prečítať.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Pri importe mračna bodov nastala chyba</translation></message>
   <message><source>import_error_cad_data</source><translation>Pri importe údajov CAD nastala chyba</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Neznáme údaje kamery pre </translation></message>
+  <message><source>unknown_camera_data</source><translation>Neznáme údaje kamery</translation></message>
   <message><source>focal_length</source><translation>Ohnisková vzdialenosť</translation></message>
   <message><source>sensor_width</source><translation>Šírka snímača</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

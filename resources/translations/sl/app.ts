@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Krog</translation></message>
   <message><source>error</source><translation>Pogrešek</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projekcij</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projekcija</numerusform><numerusform>%n projekciji</numerusform><numerusform>%n projekcije</numerusform><numerusform>%n projekcij</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Oslonilna točka</translation></message>
   <message><source>other</source><translation>Ročno</translation></message>
   <message><source>px</source><translation>px</translation></message>

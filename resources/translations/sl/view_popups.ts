@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Vse</translation></message>
   <message><source>calculate</source><translation>Izračunaj</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
-  <message><source>cells</source><translation>celic</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>celica</numerusform><numerusform>celici</numerusform><numerusform>celice</numerusform><numerusform>celic</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Izračun mreže pravilnega rastra</translation></message>
   <message><source>grid_cell_size</source><translation>Velikost celice mreže:</translation></message>
   <message><source>hole_filling_mode</source><translation>Način zapolnjevanja lukenj:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Podatki so bili uspešno uvoženi</translation></message>
   <message><source>import_status_success_partial</source><translation>Podatki so bili delno uvoženi</translation></message>
   <message><source>input_file</source><translation>Vhodna datoteka:</translation></message>
-  <message><source>rejected_lines</source><translation>Vrstic %1 ni bilo mogoče prebrati.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Vrstice %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Vrstic %1 in še %2 drugih ni bilo mogoče prebrati.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Pri uvozu oblaka točk je prišlo do napake</translation></message>
   <message><source>import_error_cad_data</source><translation>Pri uvozu podatkov CAD je prišlo do napake</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Neznani podatki kamere za </translation></message>
+  <message><source>unknown_camera_data</source><translation>Neznani podatki kamere</translation></message>
   <message><source>focal_length</source><translation>Goriščna razdalja</translation></message>
   <message><source>sensor_width</source><translation>Širina senzorja</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

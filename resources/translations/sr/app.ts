@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Krug</translation></message>
   <message><source>error</source><translation>Greška</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>projekcije</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projekcija</numerusform><numerusform>%n projekcije</numerusform><numerusform>%n projekcija</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Orijentaciona tačka</translation></message>
   <message><source>other</source><translation>Ručno</translation></message>
   <message><source>px</source><translation>px</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Nepoznati podaci kamere za </translation></message>
+  <message><source>unknown_camera_data</source><translation>Nepoznati podaci kamere</translation></message>
   <message><source>focal_length</source><translation>Žižna daljina</translation></message>
   <message><source>sensor_width</source><translation>Širina senzora</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

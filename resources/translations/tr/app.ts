@@ -173,7 +173,7 @@
   <message><source>circleGCP</source><translation>Daire</translation></message>
   <message><source>error</source><translation>Hata</translation></message>
   <message><source>gcp</source><translation>GCP</translation></message>
-  <message><source>gcp_projections</source><translation>izdüşümler</translation></message>
+  <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n izdüşüm</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Yer kontrol noktası</translation></message>
   <message><source>other</source><translation>Elle</translation></message>
   <message><source>px</source><translation>px</translation></message>

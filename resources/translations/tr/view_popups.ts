@@ -104,7 +104,7 @@
   <message><source>all</source><translation>Tümü</translation></message>
   <message><source>calculate</source><translation>Hesapla</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
-  <message><source>cells</source><translation>hücre</translation></message>
+  <message numerus="yes"><source>cells</source><translation><numerusform>hücre</numerusform></translation></message>
   <message><source>dsm_calculation</source><translation>Düzenli ızgara ağı hesaplama</translation></message>
   <message><source>grid_cell_size</source><translation>Izgara hücre boyutu:</translation></message>
   <message><source>hole_filling_mode</source><translation>Boşluk doldurma modu:</translation></message>
@@ -461,7 +461,7 @@
   <message><source>import_status_success</source><translation>Veriler başarıyla içe aktarıldı</translation></message>
   <message><source>import_status_success_partial</source><translation>Veriler kısmen içe aktarıldı</translation></message>
   <message><source>input_file</source><translation>Girdi dosyası:</translation></message>
-  <message><source>rejected_lines</source><translation>%1 satırları okunamadı.</translation></message>
+  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Okunamayan satırlar: %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>%1 satırları ve %2 satır daha okunamadı.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Nokta bulutu içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD verileri içe aktarılırken bir hata oluştu</translation></message>

@@ -153,6 +153,7 @@
 </context>
 <context><name>SensorSizeDialog</name>
   <message><source>unknown_camera_data_popup</source><translation>Şunun için bilinmeyen kamera verileri: </translation></message>
+  <message><source>unknown_camera_data</source><translation>Bilinmeyen kamera verileri</translation></message>
   <message><source>focal_length</source><translation>Odak uzaklığı</translation></message>
   <message><source>sensor_width</source><translation>Sensör genişliği</translation></message>
   <message><source>mm</source><translation>mm</translation></message>

@@ -1,5 +1,6 @@
 #include "app/commands/application_commands.h"
 
+#include "core/text.h"
 #include "services/addresses.h"
 #include "view/popups/application/application_settings_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -34,7 +35,7 @@ QAction* ApplicationCommands::makeLinkAction(const QString& text, const QString&
 
 void ApplicationCommands::showAbout() {
     const QStringList parts{"<b>" + QCoreApplication::applicationName() + "</b>",
-                            tr("about_version") + ": " + QCoreApplication::applicationVersion(), kDisclaimer,
+                            QvUtils::labelled(tr("about_version"), QCoreApplication::applicationVersion()), kDisclaimer,
                             "<b>Powered by " + makerText() + "</b>"};
     QvUtils::aboutBox(mainWindow(), tr("about"), parts.join("<br><br>"));
 }

@@ -158,10 +158,11 @@ void MorvaneApp::prepareCrsDialogs() const {
     });
 }
 
+/// The dialog speaks each language as it is chosen; a cancelled one leaves the language that was stored.
 void MorvaneApp::askFirstRunQuestions() {
     StartUpDialog dialog(languageOptions());
-    if (dialog.exec() == QDialog::Accepted)
-        m_language.load(dialog.selectedTranslation());
+    connect(&dialog, &StartUpDialog::languageChosen, this, [this](const QString& path) { m_language.load(path); });
+    m_language.load(dialog.exec() == QDialog::Accepted ? dialog.selectedTranslation() : storedLanguage());
 }
 
 void MorvaneApp::startUsageReporting() {

@@ -5,6 +5,7 @@
 #include "app/window/open_gl_notice.h"
 #include "app/window/startup_view.h"
 #include "app/window/triangulation_dock_opener.h"
+#include "core/text.h"
 #include "crs/display_name.h"
 #include "crs/unit_system.h"
 #include "project/project.h"
@@ -51,10 +52,10 @@ QString describeAxes(const CsHandler& handler) {
         names << handler.axis(id).name;
         abbreviations << handler.axisAbbreviation(id);
     }
-    QStringList parts{WindowTexts::tr("axes") + ": " + names.join(", ")};
+    QStringList parts{QvUtils::labelled(WindowTexts::tr("axes"), names.join(", "))};
     if (names != abbreviations)
         parts << '(' + abbreviations.join(',') + ')';
-    parts << WindowTexts::tr("uom") + ": " + handler.axisUnit(1);
+    parts << QvUtils::labelled(WindowTexts::tr("uom"), handler.axisUnit(1));
     return parts.join(' ');
 }
 
@@ -327,6 +328,6 @@ void ProjectView::rebuildCsHandler() {
 
 void ProjectView::updateCrsLabel() {
     const QString caption = QCoreApplication::translate("CoordinateSystems", "coordinate_system");
-    m_crsLabel->setLines({{"%1", caption + ": " + CrsUtils::crsDisplayName(m_project->projection())},
+    m_crsLabel->setLines({{"%1", QvUtils::labelled(caption, CrsUtils::crsDisplayName(m_project->projection()))},
                           {"%1", describeAxes(m_csHandler)}});
 }

@@ -21,11 +21,13 @@ constexpr char kStyleSheet[] = R"(
     QScrollArea, QWidget.recent_projects_widget { background-color: transparent; border: none; }
 )";
 
-ElidedLabel* makeTile(const QString& title, const QString& description) {
-    auto* tile = new ElidedLabel(Qt::ElideNone);
+/// A narrow window wraps the description, which the longest translations need.
+ClickableLabel* makeTile(const QString& title, const QString& description) {
+    auto* tile = new ClickableLabel(QString("%1<br><span style='font-size:10pt'>%2</span>")
+                                        .arg(title.toHtmlEscaped(), description.toHtmlEscaped()));
     tile->setProperty("class", "new_project");
     tile->setAlignment(Qt::AlignHCenter);
-    tile->setLines({{"%1", title}, {"<span style='font-size:10pt'>%1</span>", description}});
+    tile->setWordWrap(true);
     return tile;
 }
 
@@ -57,12 +59,12 @@ void QvStartupView::showEvent(QShowEvent* event) {
 
 QLayout* QvStartupView::makeTiles() {
     m_newProjectTile = makeTile(tr("new_project"), tr("new_project_description"));
-    connect(m_newProjectTile, &ElidedLabel::clicked, this, [this] {
+    connect(m_newProjectTile, &ClickableLabel::clicked, this, [this] {
         Q_EMIT newProject();
         logChoice("newProject");
     });
-    ElidedLabel* openTile = makeTile(tr("open_project"), tr("open_project_description"));
-    connect(openTile, &ElidedLabel::clicked, this, [this] {
+    ClickableLabel* openTile = makeTile(tr("open_project"), tr("open_project_description"));
+    connect(openTile, &ClickableLabel::clicked, this, [this] {
         Q_EMIT openProject();
         logChoice("loadProject");
     });

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class ElidedLabel;
+class ClickableLabel;
 
 /// The page of a new project: a tile to begin it, a tile to open another, and the recent projects as they were stored
 /// when the page was made. It only reports the choice. Whoever replaces the page in answer must delete it later.
@@ -27,5 +27,5 @@ private:
     QWidget* makeRecentEntry(const QString& path);
     void addEntryMenu(QWidget& entry, const QString& path);
 
-    ElidedLabel* m_newProjectTile = nullptr;
+    ClickableLabel* m_newProjectTile = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "ortho/oriented_camera.h"
 #include "project/images/image_set.h"
 
+#include <QCoreApplication>
+
 #include <opencv2/imgproc.hpp>
 
 #include <stdexcept>
@@ -11,12 +13,12 @@
 namespace MorDofCalculation {
 namespace {
 
+/// In the user's language: the text reaches the window as the job's error.
 QImage readPhotograph(const QString& path, QSize expectedSize) {
     const QImage photograph = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (photograph.isNull())
-        throw std::runtime_error("Can not read image " + path.toStdString());
-    if (photograph.size() != expectedSize)
-        throw std::runtime_error("Image " + path.toStdString() + " does not have the size of its camera");
+    if (photograph.isNull() || photograph.size() != expectedSize)
+        throw std::runtime_error(
+            QCoreApplication::translate("MeshPhotographs", "unusable_photograph").arg(path).toStdString());
     return photograph;
 }
 

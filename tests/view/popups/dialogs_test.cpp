@@ -263,4 +263,26 @@ TEST_P(Dialogs, AChangeMadeByTheUserIsStoredAndShownOnTheNextOpening) {
 INSTANTIATE_TEST_SUITE_P(EverySetting, Dialogs, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
+/// As the program's start runs it: the language that the user chooses is loaded at once, and the dialog speaks it.
+TEST(FirstStart, TheDialogSpeaksEachLanguageAsItIsChosen) {
+    ApplicationSettings::instance() = {};
+    RunningLanguage running;
+    StartUpDialog dialog(languageOptions());
+    QObject::connect(&dialog, &StartUpDialog::languageChosen, [&](const QString& path) { running.load(path); });
+    show(dialog);
+    for (const auto& [path, name] : {std::pair{QString(":/translations/i18n_fr.qm"), QString("Français")},
+                                     {QString(":/translations/i18n_es.qm"), QString("Español")}}) {
+        SCOPED_TRACE(name.toStdString());
+        chooseEntry(find<QComboBox>(dialog, "languageCombo"), name);
+        processEvents();
+        EXPECT_EQ(dialog.windowTitle(), textInLanguage(path, "StartUpDialog", "title"));
+        const QStringList shown = textsOnShow(dialog);
+        for (const char* key : {"select_language", "usage_reporting", "continue", "cancel"})
+            EXPECT_TRUE(shown.contains(textInLanguage(path, "StartUpDialog", key)))
+                << key << ": " << shown.join(" | ").toStdString();
+        screenshot(dialog, "first_start_" + path.mid(path.size() - 5, 2));
+    }
+    EXPECT_FALSE(CoreSettings::kLanguage.isStored()) << "nothing is stored before the dialog is accepted";
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(CadPointImportDialog, BadRowsAreNamedAndCancelAddsNothing) {
         path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }, "Cancel");
     EXPECT_TRUE(project->geometryData()->points().isEmpty());
 
-    const auto warning = support::expectMessage("Lines 2 could not be read");
+    const auto warning = support::expectMessage("Line 2 could not be read");
     runImport(path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
     const auto points = pointsOn("survey");
     ASSERT_EQ(points.size(), 2u);
@@ -110,7 +110,7 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     const TruthCase& wgs84 = kTruthCases[2];
     project->setProjection(MorvaneCRS::fromUserInput(wgs84.project));
     const QString path = file("60.1 15.2 210 255 0 0\n60.1012 15.2034 215.5 0 255 0\nbad line\n", "scan_01.txt");
-    const auto warning = support::expectMessage("Lines 3 could not be read");
+    const auto warning = support::expectMessage("Line 3 could not be read");
     const auto cloud = runImport(path, [&](LoadPointCloudDialog& dialog) {
         chooseSource(dialog, "EPSG:4326");
         chooseColumns(dialog, {"Latitude", "Longitude", "Altitude"});
@@ -135,7 +135,7 @@ TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
     file("image", "pano.JPG");
     const QString list = file("pano.JPG,500000,6650000,10,1,0,0,0\nmissing,500001,6650000,10,1,0,0,0\n", "views.csv");
     const auto group = std::make_shared<MorvaneExternalViewGroup>();
-    const auto warning = support::expectMessage("Lines 2 could not be read");
+    const auto warning = support::expectMessage("Line 2 could not be read");
     support::runDialog([&] { return std::make_unique<LoadExternalViewsDsv>(host, handler, list, group, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadExternalViewsDsv&>(shown);
@@ -179,7 +179,7 @@ TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
     images.syncMetadataWithViews();
     const QString path = file(
         "IMG_10.JPG 46.1 15.2 300\nIMG_20.JPG 46.1003 nowhere 301\nIMG_20.JPG 46.1004 15.2006 302\n", "flight.txt");
-    const auto warning = support::expectMessage("Lines 2 could not be read");
+    const auto warning = support::expectMessage("Line 2 could not be read");
     support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);

@@ -203,6 +203,33 @@ TEST_F(ProfileViewTest, HeightLabelsOfAFlatProfileAtOneToOneNeitherOverlapNorLea
     }
 }
 
+/// Fitted in the view at the default text size, a profile of any length shows its station and height labels and its
+/// title at a height that can be read.
+class ProfileLabelsTest : public ProfileViewTest, public testing::WithParamInterface<double> {};
+
+TEST_P(ProfileLabelsTest, AreReadableAtTheDefaultSizeWhateverTheLength) {
+    constexpr int kReadablePixels = 8;
+    const double length = GetParam();
+    const auto profile = crossSection(0);
+    profile->definitionLine = QPolygonF()
+                              << QPointF(kOrigin.x(), kOrigin.y()) << QPointF(kOrigin.x() + length, kOrigin.y());
+    profile->line2d = QPolygonF() << QPointF(0, 1) << QPointF(length, 0.1 * length);
+    profile->points2d.clear();
+    for (double x = 0; x <= length; x += length / 80)
+        profile->points2d << QPointF(x, 1 + (0.1 * length - 1) * x / length);
+    showProfiles({profile}, 1);
+    support::saveScreenshot(m_view.grab().toImage(), QString("profile_view_%1m").arg(length));
+    int labels = 0;
+    for (QGraphicsItem* item : m_view.scene()->items())
+        if (dynamic_cast<const AlignedTextItem*>(item) || dynamic_cast<const QGraphicsTextItem*>(item)) {
+            ++labels;
+            EXPECT_GE(m_view.mapFromScene(item->sceneBoundingRect()).boundingRect().height(), kReadablePixels);
+        }
+    EXPECT_GE(labels, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ProfileLabelsTest, testing::Values(40.0, 400.0));
+
 TEST_F(ProfileViewTest, DraggingAnAnchorPointMovesTheStoredVertexByTheDraggedAmount) {
     const auto profile = crossSection(0);
     // A second profile higher up in the same chart, which shares the height of the first.

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "image/camera/camera_intrinsic_parameters.h"
 #include "image/camera/pinhole.h"
 #include "support/gui/gui.h"
@@ -12,11 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QThread>
+#include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest-spi.h>
 
 using namespace support;
@@ -86,6 +90,20 @@ TEST(MessageBoxes, ReturnTheChosenButton) {
         EXPECT_EQ(QvUtils::question(nullptr, "Project", "Save the changes?", buttons, QMessageBox::Save), answer);
 }
 
+/// A short text under a long title, as after an import: the box is wide enough for the whole title.
+TEST(MessageBoxes, HaveRoomForTheirTitle) {
+    const QString title = "Estado de la importación de los puntos de control terrestre";
+    int width = 0;
+    int titleWidth = 0;
+    const auto box = expectDialog([&](QDialog& dialog) {
+        width = dialog.width();
+        titleWidth = dialog.fontMetrics().horizontalAdvance(title);
+        dialog.close();
+    });
+    QvUtils::information(nullptr, title, "12 puntos");
+    EXPECT_GT(width, titleWidth + 100);
+}
+
 TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {
     const auto error = expectMessage("Too few points");
     QvWidget::handleError(std::runtime_error("Too few points"), nullptr);
@@ -120,6 +138,37 @@ TEST(FileDialogs, StartWhereTheLastOneEnded) {
     EXPECT_EQ(QvUtils::getOpenFileNames("photos", nullptr, "Open"), photos);
     EXPECT_EQ(startFolder("photos"), second.path());
     EXPECT_EQ(startFolder("cloud"), first.path());
+}
+
+/// The detail view of Qt's own dialog, in the program's language: its labels come from Qt's translations, its sizes
+/// and dates must not stay in the system's English beside them.
+TEST(FileDialogs, WriteSizesAndDatesInTheProgramsLanguage) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_fr.qm");
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("nuage.las");
+    writeBytes(file, "12345");
+    QString size, date;
+    const auto look = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        clickOn(find<QToolButton>(dialog, "detailModeButton"));
+        auto& details = find<QTreeView>(dialog, "treeView");
+        QModelIndex row;
+        EXPECT_TRUE(waitUntil([&] {
+            const QAbstractItemModel& files = *details.model();
+            for (int at = 0; at < files.rowCount(details.rootIndex()) && !row.isValid(); ++at)
+                if (files.index(at, 0, details.rootIndex()).data().toString() == "nuage.las")
+                    row = files.index(at, 0, details.rootIndex());
+            return row.isValid();
+        }));
+        size = row.siblingAtColumn(1).data().toString();
+        date = row.siblingAtColumn(3).data().toString();
+        screenshot(dialog, "file_dialog_fr");
+        dialog.reject();
+    });
+    EXPECT_EQ(QvUtils::getOpenFileName("clouds", nullptr, "Ouvrir", folder.path()), "");
+    const QLocale french(QLocale::French, QLocale::France);
+    EXPECT_EQ(size, french.formattedDataSize(5));
+    EXPECT_EQ(date, french.toString(QFileInfo(file).lastModified(), QLocale::ShortFormat));
 }
 
 TEST(ExtensionFilter, BuildsFilterStringsAndMatchesPaths) {
@@ -163,6 +212,24 @@ TEST(SensorSizeDialog, SetsAndRemembersTheFocalLength) {
         EXPECT_EQ(find<QDoubleSpinBox>(dialog, 1).value(), 1.417);
     };
     EXPECT_NEAR(confirmedFocal(200, 6000, switchToInches), 33340.86, 0.01);
+}
+
+/// The title names the camera once, also where its model repeats the make, and has room on the title bar.
+TEST(SensorSizeDialog, NamesTheCameraOnceInItsTitle) {
+    const std::vector<std::tuple<QString, QString, QString>> cases = {
+        {"Canon", "Canon PowerShot S110", "Unknown camera data for Canon PowerShot S110"},
+        {"Canon", "PowerShot S110", "Unknown camera data for Canon PowerShot S110"},
+        {"", "PowerShot S110", "Unknown camera data for PowerShot S110"},
+        {"Acme", "", "Unknown camera data for Acme"},
+        {"", "", "Unknown camera data"},
+    };
+    for (const auto& [make, model, title] : cases) {
+        CameraIntrinsicParameters camera{make, model, {}, {}, qQNaN(), {4000, 3000}, std::make_shared<Pinhole>()};
+        SensorSizeDialog dialog(&camera);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(dialog.windowTitle(), title);
+        EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
 }
 
 TEST(DialogParts, AComboEntryIsChosenByItsDataOrElseByTheFallback) {

@@ -1,5 +1,6 @@
 #include "core/event_logger.h"
 #include "core/promise.h"
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "support/gui/gui.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -71,6 +72,30 @@ TEST(JobRunner, PausesResumesAndStopsFromTheDialog) {
 }
 
 // The worker of a paused job wakes at the stop; had it been resumed first it could run to its end.
+/// Before a job has made progress its times are not known, which the dialog says in the user's language.
+TEST(JobRunner, TheDialogSaysInTheUsersLanguageThatTimesAreNotKnownYet) {
+    const QString french = ":/translations/i18n_fr.qm";
+    RunningLanguage running;
+    running.load(french);
+    const QString unknown = textInLanguage(french, "MorProgressDialog", "n_a");
+    ASSERT_FALSE(unknown.isEmpty());
+    std::atomic<bool> looked = false;
+    const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        EXPECT_TRUE(waitUntil([&] { return textsOnShow(dialog).join(' ').contains(unknown); }))
+            << textsOnShow(dialog).join(" | ").toStdString();
+        EXPECT_FALSE(textsOnShow(dialog).join(' ').contains("N/A"));
+        screenshot(dialog, "progress_dialog_fr");
+        looked = true;
+    });
+    const auto wait = [&](MorOutStream* stream) {
+        const auto stepper = stream->begin("Comptage").toStepper(4);
+        while (!looked && stepper->checkHalt())
+            QThread::msleep(1);
+        return 1;
+    };
+    EXPECT_TRUE(runWithProgress(true, wait, nullptr));
+}
+
 TEST(JobRunner, AConfirmedStopOfAPausedJobIsNeverLost) {
     for (int round = 0; round < 20; ++round) {
         std::atomic<bool> paused = false;

@@ -9,6 +9,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/cad/tools/tool_table.h"
 #include "view/widgets/controls/collapsible_group.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QActionGroup>
@@ -128,7 +129,7 @@ QvCadTab::QvCadTab(WindowHost& host, std::shared_ptr<cad::Controller> controller
             [layer](drawing::ElementLayerId& element) { element.layerId = layer; });
     });
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->setAlignment(Qt::AlignTop);
     layout->addWidget(makeToolsBar());
     layout->addWidget(makeFunctionsBar());

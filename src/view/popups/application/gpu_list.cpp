@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -39,7 +40,9 @@ void GpuList::storeIn(Entries& entries) const {
 }
 
 void GpuList::addRow(const CudaDeviceInfo& device) {
-    const QString label = QString("%1 (%2GiB)").arg(device.name, QString::number(device.totalGlobalMemory >> 30));
+    // "8 GiB" in English, "8 Gio" in French.
+    const QString label =
+        QString("%1 (%2)").arg(device.name, QLocale().formattedDataSize(qint64(device.totalGlobalMemory), 0));
     m_rows.push_back({device.key, label, new QCheckBox});
     auto* info = new QPushButton(Texts::tr("gpu_info_button"));
     info->setAutoDefault(false);

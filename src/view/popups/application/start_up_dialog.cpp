@@ -5,15 +5,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 
 StartUpDialog::StartUpDialog(const LanguageOptions& languages, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_languageCombo(new QComboBox), m_usageReportingCheck(new QCheckBox) {
+    : QDialog(parent, flags),
+      m_languageCombo(new QComboBox),
+      m_usageReportingCheck(new QCheckBox),
+      m_languageLabel(new QLabel),
+      m_usageReportingLabel(new QLabel) {
     setupUi();
     fillLanguages(languages);
     loadStored();
     connect(this, &QDialog::accepted, this, &StartUpDialog::store);
+    connect(m_languageCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { Q_EMIT languageChosen(selectedTranslation()); });
     resize(300, 100);
 }
 
@@ -25,17 +33,36 @@ QString StartUpDialog::selectedTranslation() const {
     return m_languageCombo->currentData().toString();
 }
 
+void StartUpDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QDialog::changeEvent(event);
+}
+
 void StartUpDialog::setupUi() {
     setUpDialog(*this, tr("title"));
     m_languageCombo->setObjectName("languageCombo");
     m_usageReportingCheck->setObjectName("usageReportingCheck");
     auto* form = new QFormLayout;
-    form->addRow(tr("usage_reporting"), m_usageReportingCheck);
+    form->addRow(m_usageReportingLabel, m_usageReportingCheck);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("select_language")));
+    layout->addWidget(m_languageLabel);
     layout->addWidget(m_languageCombo);
     layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, tr("continue"), tr("cancel")));
+    m_buttons = makeDialogButtons(this, tr("continue"), tr("cancel"));
+    layout->addWidget(m_buttons);
+    showTexts();
+}
+
+void StartUpDialog::showTexts() {
+    setWindowTitle(tr("title"));
+    m_languageLabel->setText(tr("select_language"));
+    m_usageReportingLabel->setText(tr("usage_reporting"));
+    if (!m_buttons)
+        return;
+    const QList<QAbstractButton*> buttons = m_buttons->buttons();
+    for (QAbstractButton* button : buttons)
+        button->setText(m_buttons->buttonRole(button) == QDialogButtonBox::AcceptRole ? tr("continue") : tr("cancel"));
 }
 
 void StartUpDialog::fillLanguages(const LanguageOptions& languages) {

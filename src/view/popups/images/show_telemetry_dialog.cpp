@@ -185,7 +185,7 @@ void ShowTelemetryDialog::fillTable() {
     const QString notAvailable = tr("n_a");
 
     m_projection->setText(
-        QString("%1: %2").arg(tr("projection"), geolocated ? CrsUtils::crsDisplayName(crs) : notAvailable));
+        QvUtils::labelled(tr("projection"), geolocated ? CrsUtils::crsDisplayName(crs) : notAvailable));
     m_importButton->setText(images.bundle()->poses_prior.empty() ? tr("import") : tr("reimport"));
 
     disconnect(m_table, &QTableWidget::itemChanged, this, &ShowTelemetryDialog::applyCellEdit);

@@ -402,7 +402,7 @@ QString LoadDsvDialog::rejectedLinesText() const {
     const QString list = numbers.join(", ");
     const std::int64_t more = rejected.count - std::ssize(rejected.first);
     return more > 0 ? LoadDsvDialog::tr("rejected_lines_more").arg(list).arg(more)
-                    : LoadDsvDialog::tr("rejected_lines").arg(list);
+                    : LoadDsvDialog::tr("rejected_lines", nullptr, int(numbers.size())).arg(list);
 }
 
 QString LoadDsvDialog::importStatusText(Status status, const QString& error, const QStringList& notes) const {

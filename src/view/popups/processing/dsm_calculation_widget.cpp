@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QSpinBox>
 
 namespace {
 
@@ -57,10 +58,14 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
                                      .label = tr("smoothing_size"),
                                      .least = 0,
                                      .most = kMostSmoothing,
-                                     .suffix = ' ' + tr("cells"),
                                      .objectName = "smoothingSpin"},
                                 });
     connect(m_fields, &FieldForm::changed, this, &DsmCalculationWidget::update);
+    // The unit agrees with the count: "1 cell", "2 cells".
+    auto& smoothing = m_fields->control<QSpinBox>("smoothing");
+    const auto nameCells = [&smoothing](int count) { smoothing.setSuffix(' ' + tr("cells", nullptr, count)); };
+    connect(&smoothing, qOverload<int>(&QSpinBox::valueChanged), this, nameCells);
+    nameCells(smoothing.value());
 
     for (const MorvanePointCloud::Ptr& cloud : m_clouds)
         m_source->addItem(cloud->name(), QVariant::fromValue(cloud));

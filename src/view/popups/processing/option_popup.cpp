@@ -22,8 +22,11 @@ QDialogButtonBox* wrapOptionWidget(QDialog& popup, PopupWidgetBase& widget, cons
     column->addWidget(buttons);
     if (layout == OptionPopupLayout::StretchBelowButtons)
         column->addStretch();
-    if (layout == OptionPopupLayout::StretchAboveButtons || layout == OptionPopupLayout::Fixed)
+    if (layout == OptionPopupLayout::StretchAboveButtons || layout == OptionPopupLayout::Fixed) {
         column->setSizeConstraint(QLayout::SetFixedSize);
+        // A fixed size is the layout's own, which would otherwise leave no room for the title.
+        column->addSpacerItem(new QSpacerItem(titleBarWidth(popup), 0));
+    }
     return buttons;
 }
 

@@ -1,5 +1,6 @@
 #include "view/popups/recorder/recorder.h"
 
+#include "core/text.h"
 #include "view/widgets/host/window_host.h"
 
 #include "project/project.h"
@@ -200,7 +201,7 @@ void QvRenderAreaRecorder::onEnded(FlightPlayback::Outcome outcome, const QStrin
         break;
     case Outcome::WriteFailed:
         m_progress->setValue(0);
-        m_progress->setFormat(QStringLiteral("%1: %2").arg(tr("write_fail"), error));
+        m_progress->setFormat(QvUtils::labelled(tr("write_fail"), error));
         break;
     }
     const bool fileWritten =

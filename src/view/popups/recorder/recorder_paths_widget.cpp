@@ -1,5 +1,6 @@
 #include "view/popups/recorder/recorder_paths_widget.h"
 
+#include "core/text.h"
 #include "project/persistence/camera_path_file.h"
 #include "project/project.h"
 #include "view/widgets/dialogs/extension_filter.h"
@@ -212,7 +213,7 @@ void QvRenderAreaRecorderPathsWidget::loadPath() {
 void QvRenderAreaRecorderPathsWidget::deletePath(int row) {
     const CameraPath::Ptr path = pathAt(row);
     if (QvUtils::question(this, text("path_delete_title"),
-                          QStringLiteral("%1: %2").arg(text("path_delete_msg"), path->description()),
+                          QvUtils::labelled(text("path_delete_msg"), path->description()),
                           QvUtils::Yes | QvUtils::No) != QvUtils::Yes)
         return;
     const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();

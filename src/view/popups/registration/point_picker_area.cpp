@@ -150,7 +150,10 @@ QWidget* PointPickerWidgetArea::makeOptions() {
     connect(m_pointSize, &QSlider::valueChanged, m_view, &QvRenderArea::setPointRenderSize);
     row->addWidget(m_heightmap, 1);
     row->addWidget(m_shading, 1);
-    row->addWidget(new QLabel(QCoreApplication::translate("QvPointCloudTab", "point_render_size")), 1);
+    // A narrow view wraps the longer translations.
+    auto* sizeLabel = new QLabel(QCoreApplication::translate("QvPointCloudTab", "point_render_size"));
+    sizeLabel->setWordWrap(true);
+    row->addWidget(sizeLabel, 1);
     row->addWidget(m_pointSize, 3);
     return group;
 }

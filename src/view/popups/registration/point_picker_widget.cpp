@@ -6,6 +6,7 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
 #include "view/widgets/controls/icon_buttons.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -103,6 +104,11 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
     setUniformRowHeights(true);
     setRootIsDecorated(false);
     setItemDelegate(new CoordinateDelegate(this));
+}
+
+void PointPickerView::setModel(QAbstractItemModel* model) {
+    QTreeView::setModel(model);
+    widenColumnsToHeadings(*this);
 }
 
 PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,

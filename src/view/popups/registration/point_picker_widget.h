@@ -38,6 +38,9 @@ public:
     PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,
                     QWidget* parent = nullptr);
 
+    /// The columns are made as wide as their headings, which name the axes as long as the language makes them.
+    void setModel(QAbstractItemModel* model) override;
+
 private:
     int m_side;
     PointDataSource& m_source;

@@ -76,6 +76,7 @@ void QvProfileRenderArea::clearScene() {
 
 void QvProfileRenderArea::buildScene() {
     groupProfiles(m_rendered, m_sorted, m_groups, m_heightOffsets);
+    scaleTextsToCharts();
     m_layout = computeRenderInfo(kHeightIntervals, m_rendered, m_sorted, m_heightOffsets, *m_csHandler,
                                  heightLabelSpacing() / m_verticalExaggeration);
     int counter = 0;
@@ -90,6 +91,19 @@ void QvProfileRenderArea::buildScene() {
     m_hover->setZValue(kHoverZ);
     scene()->addItem(m_hover);
     m_hover->hide();
+}
+
+/// The texts are items of the charts' scene, in metres, and the view fits the charts: on a chart longer than
+/// `kReadableChartLength` they grow with its length, so that they keep the height on the screen that they have on
+/// a chart of that length.
+void QvProfileRenderArea::scaleTextsToCharts() {
+    constexpr double kReadableChartLength = 20;
+    double longest = 0;
+    for (const Group& group : std::as_const(m_groups))
+        longest = std::max(longest, shortestDefinitionLength(group));
+    const float factor = TextStyle().factor * float(std::max(1.0, longest / kReadableChartLength));
+    for (TextStyle& style : m_textStyles)
+        style.factor = factor;
 }
 
 double QvProfileRenderArea::heightLabelSpacing() const {

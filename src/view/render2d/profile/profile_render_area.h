@@ -98,6 +98,7 @@ private:
     void drawAnnotations(const ProfileRenderUtility::Group& group, const QTransform& transform);
     void updateSceneRect();
     /// The least distance between two height labels, in scene units.
+    void scaleTextsToCharts();
     double heightLabelSpacing() const;
     void setTextSize(TextKind kind, int value);
     QList<QGraphicsItem*>& textItems(TextKind kind);

@@ -10,6 +10,7 @@
 #include "view/tabs/clouds/point_cloud_list_model.h"
 #include "view/tabs/clouds/point_cloud_tab_commands.h"
 #include "view/tabs/registration_commands.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
@@ -114,7 +115,7 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     m_selectMenu->addAction(m_byColorAction);
 
     listView()->hide();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(makeTopBlock(), 1);
     layout->addWidget(makeViewOptions());
     layout->addWidget(makeSelectionGroup());

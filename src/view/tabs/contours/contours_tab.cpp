@@ -13,6 +13,7 @@
 #include "view/tabs/confirm_deletion.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -86,7 +87,7 @@ QvContoursTab::QvContoursTab(TabHost& host, QWidget* parent)
     exportLayout->addWidget(dxfButton);
     exportLayout->addWidget(pdfButton);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_showHeight);

@@ -14,8 +14,8 @@
 
 namespace {
 
-QString tr(const char* key) {
-    return QCoreApplication::translate("GCPsListModel", key);
+QString tr(const char* key, int count = -1) {
+    return QCoreApplication::translate("GCPsListModel", key, nullptr, count);
 }
 
 QString targetName(const AbstractGCPParameters* parameters) {
@@ -47,7 +47,7 @@ protected:
         switch (column) {
         case 0:
             if (role == Qt::DisplayRole)
-                return QString("%1 (%3 %2)").arg(prior.name, tr("gcp_projections")).arg(children().size());
+                return QString("%1 (%2)").arg(prior.name, tr("gcp_projections", int(children().size())));
             if (role == Qt::ToolTipRole)
                 return prior.control ? tr("validation_text") : tr("gcp_text");
             return {};

@@ -8,6 +8,7 @@
 #include "view/tabs/images/images_list_model.h"
 #include "view/tabs/images/images_tab_commands.h"
 #include "view/tabs/row_menus.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 
@@ -74,6 +75,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_imagesView = new QTreeView(this);
     m_imagesView->setObjectName("images");
     m_imagesView->setModel(proxy);
+    widenColumnsToHeadings(*m_imagesView);
     m_imagesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_imagesView->setSortingEnabled(true);
     m_imagesView->sortByColumn(0, Qt::AscendingOrder);
@@ -104,11 +106,12 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_gcpView->setObjectName("gcps");
     m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
     m_gcpView->setModel(m_gcpModel);
+    widenColumnsToHeadings(*m_gcpView);
     connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addLayout(row({m_imagesCheckBox}, imageTools));
     layout->addWidget(m_imagesView);
     layout->addLayout(makeCounters());

@@ -9,6 +9,7 @@
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/registration_commands.h"
 #include "view/tabs/row_menus.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/models/view_model.h"
@@ -79,7 +80,7 @@ QvMeshTab::QvMeshTab(TabHost& host, QWidget* parent)
     // Meshes keep no history.
     m_undoButton->hide();
     m_redoButton->hide();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_tree, 1);
     layout->addWidget(m_trianglesLabel);

@@ -18,6 +18,7 @@
 #include "view/tabs/confirm_deletion.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -91,7 +92,7 @@ QvDofTab::QvDofTab(TabHost& host, QWidget* parent)
     }
     exportButton->setMenu(exportMenu);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_buttons["delete"]);

@@ -5,6 +5,7 @@
 #include "view/tabs/profiles/profiles_list_model.h"
 #include "view/tabs/row_menus.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/event_filters.h"
 
@@ -104,7 +105,7 @@ QvProfileTab::QvProfileTab(TabHost& host, QWidget* parent)
     exaggerationLayout->addWidget(m_slider);
     exaggerationLayout->addWidget(m_exaggeration);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_tree, 1);
     layout->addWidget(exaggerationGroup);

@@ -10,6 +10,7 @@
 #include "view/tabs/tab_host.h"
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 #include "view/tabs/volumes/volume_io.h"
+#include "view/widgets/controls/layouts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -83,7 +84,7 @@ QvVolumesTab::QvVolumesTab(TabHost& host, QWidget* parent)
     totalsLayout->addLayout(left);
     totalsLayout->addLayout(right);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(m_listCheckBox);
     layout->addWidget(m_list, 1);
     layout->addWidget(deleteButton);

@@ -10,6 +10,7 @@
 #include "view/tabs/row_menus.h"
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/tabs/xray/xray_tab_commands.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
@@ -90,7 +91,7 @@ QvXrayTab::QvXrayTab(TabHost& host, QvXrayRenderAreaAggregator& aggregator, Wind
       m_commands(std::move(commands)) {
     connectAggregator();
     connect(&host.tabSignals(), &TabHostSignals::tabChanged, this, &QvXrayTab::closeDialogs);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = scrollingPanelLayout(*this);
     layout->addWidget(createToolsBox());
     layout->addWidget(createViewsBox(), 1);
     activateXray(nullptr);

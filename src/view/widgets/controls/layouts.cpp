@@ -1,11 +1,50 @@
 #include "view/widgets/controls/layouts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
+
+/// Follows the minimum width of its content, which grows when a panel shows more, and asks for a few rows of height.
+class PanelScrollArea : public QScrollArea {
+public:
+    explicit PanelScrollArea(QWidget* content) {
+        setObjectName("panelScrollArea");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        content->installEventFilter(this);
+    }
+
+    QSize minimumSizeHint() const override {
+        constexpr int kMinimumHeight = 120;
+        return {besideScrollBar(widget()->minimumSizeHint().width()), kMinimumHeight};
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = widget()->sizeHint();
+        return {besideScrollBar(content.width()), content.height() + 2 * frameWidth()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int besideScrollBar(int width) const { return width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
+};
 
 void alignColumn(const QList<QFormLayout*>& layouts, QFormLayout::ItemRole column) {
     QWidgetList widgets;
@@ -39,6 +78,26 @@ void QvUtils::setFormLabelsWidth(const QList<QFormLayout*>& layouts, bool alignL
 void QvUtils::clearLayout(QLayout* layout) {
     while (layout->count() > 0)
         deleteLayoutItem(layout->takeAt(0));
+}
+
+QVBoxLayout* scrollingPanelLayout(QWidget& page) {
+    auto* content = new QWidget;
+    content->setObjectName("panelContent");
+    auto* outer = new QVBoxLayout(&page);
+    outer->setContentsMargins({});
+    outer->addWidget(new PanelScrollArea(content));
+    return new QVBoxLayout(content);
+}
+
+void widenColumnsToHeadings(QTreeView& view) {
+    const auto widen = [&view] {
+        QHeaderView& columns = *view.header();
+        for (int section = 0; section < columns.count(); ++section)
+            columns.resizeSection(section, std::max(columns.sectionSize(section), columns.sectionSizeHint(section)));
+    };
+    widen();
+    if (QAbstractItemModel* model = view.model())
+        QObject::connect(model, &QAbstractItemModel::modelReset, &view, widen);
 }
 
 bool deleteLayoutItem(QLayoutItem* item) {

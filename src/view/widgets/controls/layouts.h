@@ -4,6 +4,8 @@
 #include <QLayout>
 
 class QFormLayout;
+class QTreeView;
+class QVBoxLayout;
 
 namespace QvUtils {
 
@@ -18,6 +20,15 @@ void clearLayout(QLayout* layout);
 inline void alignFormLabels(const QList<QFormLayout*>& layouts) {
     QvUtils::setFormLabelsWidth(layouts, true, false);
 }
+
+/// Lays `page` out as a side panel that scrolls up and down where it is taller than its room, and gives the layout of
+/// what it shows. The panel is never narrower than what it shows with a scroll bar beside it, so it never scrolls
+/// sideways, and it asks for no height: a laptop's screen must hold the window whatever the panel holds.
+QVBoxLayout* scrollingPanelLayout(QWidget& page);
+
+/// Makes the columns of `view` at least as wide as their headings, now and whenever its model is reset, so that a
+/// heading is read whole in the longest translation. The user can still resize them. Call it after `setModel`.
+void widenColumnsToHeadings(QTreeView& view);
 
 /// Deletes an item that was taken from its layout, with all it holds. False for null.
 bool deleteLayoutItem(QLayoutItem* item);

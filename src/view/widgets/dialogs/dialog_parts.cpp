@@ -7,8 +7,14 @@ void removeContextHelpButton(QWidget* window) {
     window->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+int titleBarWidth(const QWidget& window) {
+    constexpr int kTitleBarExtras = 160;
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarExtras;
+}
+
 void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry) {
     dialog.setWindowTitle(title);
+    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), titleBarWidth(dialog)));
     removeContextHelpButton(&dialog);
     if (geometry == DialogGeometry::Remembered) {
         const auto stored = popupSetting(*dialog.metaObject(), "geometry", QByteArray());

@@ -16,7 +16,11 @@ enum class DialogGeometry {
     Remembered,
 };
 
-/// The opening of a dialog, called in its constructor: the title and no context-help button.
+/// The width that shows the window's title whole beside the window manager's icon and buttons.
+int titleBarWidth(const QWidget& window);
+
+/// The opening of a dialog, called in its constructor: the title, a width that shows it whole, and no context-help
+/// button.
 void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry = DialogGeometry::Default);
 
 /// Two buttons that accept and reject `dialog`, for the caller to lay out.

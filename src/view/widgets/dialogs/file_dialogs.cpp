@@ -3,10 +3,17 @@
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTime>
+#include <QTreeView>
 #include <QUrl>
 
 namespace QvUtils {
@@ -29,11 +36,67 @@ QString firstExtension(const QString& filterEntry) {
     return QRegularExpression(R"(\(\*\.(\w+))").match(filterEntry).captured(1);
 }
 
-/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
-/// Such a name is refused, with a message, and the dialog stays open.
-class SaveFileDialog : public QFileDialog {
+/// The columns of Qt's detail view of files.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+/// Qt's own dialog writes sizes and dates in the system's locale, beside labels in the program's language: these
+/// columns follow the program's language too.
+class LocalisedColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                    : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+/// Qt's own dialog in the program's language, made when it is first shown: sizes and dates through `LocalisedColumns`,
+/// and columns of the detail view as wide as their headings, and as the language's longest sizes and dates.
+class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
+
+private:
+    static void widenColumns(QTreeView& details) {
+        constexpr int kCellMargins = 16;
+        const QLocale locale;
+        const QString longest[] = {
+            {},
+            locale.formattedDataSize(999'999'999),
+            {},
+            locale.toString(QDateTime(QDate(2000, 12, 30), QTime(23, 59)), QLocale::ShortFormat)};
+        QHeaderView& header = *details.header();
+        for (int section = 0; section < header.count(); ++section) {
+            int width = std::max(header.sectionSize(section), header.sectionSizeHint(section));
+            if (section == kSizeColumn || section == kDateColumn)
+                width = std::max(width, details.fontMetrics().horizontalAdvance(longest[section]) + kCellMargins);
+            header.resizeSection(section, width);
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!proxyModel())
+            setProxyModel(new LocalisedColumns(this));
+        if (auto* details = findChild<QTreeView*>("treeView"))
+            widenColumns(*details);
+        QFileDialog::showEvent(event);
+    }
+};
+
+/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
+/// Such a name is refused, with a message, and the dialog stays open.
+class SaveFileDialog : public FileDialog {
+public:
+    using FileDialog::FileDialog;
 
     void accept() override {
         const auto* name = findChild<QLineEdit*>("fileNameEdit");
@@ -44,6 +107,29 @@ public:
         QFileDialog::accept();
     }
 };
+
+template <class Dialog = FileDialog>
+QPointer<QFileDialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                                 QFileDialog::Options options, QFileDialog::FileMode mode) {
+    auto* dialog = new Dialog(parent, caption, start, filter);
+    dialog->setOptions(options);
+    dialog->setFileMode(mode);
+    return dialog;
+}
+
+/// The chosen paths; none when cancelled. The dialog goes, also when its parent went while it was open.
+QStringList askPaths(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog->selectNameFilter(*selectedFilter);
+    QStringList paths;
+    if (dialog->exec() == QDialog::Accepted && dialog) {
+        paths = dialog->selectedFiles();
+        if (selectedFilter)
+            *selectedFilter = dialog->selectedNameFilter();
+    }
+    delete dialog;
+    return paths;
+}
 
 QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
     if (selectedFilter && !selectedFilter->isEmpty())
@@ -68,21 +154,23 @@ QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter
 QString getExistingDirectory(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                              QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, options);
+        return askPaths(makeDialog(parent, caption, start, {}, options, QFileDialog::Directory), nullptr).value(0);
     });
 }
 
 QString getOpenFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                         const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getOpenFileName(parent, caption, start, filter, selectedFilter, options);
+        return askPaths(makeDialog(parent, caption, start, filter, options, QFileDialog::ExistingFile), selectedFilter)
+            .value(0);
     });
 }
 
 QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                              const QString& filter, QString* selectedFilter, QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        return QFileDialog::getOpenFileNames(parent, caption, start, filter, selectedFilter, options);
+        return askPaths(makeDialog(parent, caption, start, filter, options, QFileDialog::ExistingFiles),
+                        selectedFilter);
     });
 }
 
@@ -90,8 +178,8 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
                         const QString& fileName, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options) {
     return withLastDirectory(key, dir, [&](const QString& start) {
-        auto* dialog = new SaveFileDialog(parent, caption, QDir(start).absoluteFilePath(fileName), filter);
-        dialog->setOptions(options);
+        const QPointer<QFileDialog> dialog = makeDialog<SaveFileDialog>(
+            parent, caption, QDir(start).absoluteFilePath(fileName), filter, options, QFileDialog::AnyFile);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);
     });

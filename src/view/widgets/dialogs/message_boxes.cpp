@@ -2,9 +2,11 @@
 
 #include "core/event_logger.h"
 #include "core/tr_exception.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -35,6 +37,13 @@ constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonKeys[] = {
     {QMessageBox::RestoreDefaults, QT_TRANSLATE_NOOP("QvUtils", "RestoreDefaults")},
 };
 
+/// A message box is as wide as its text needs; this keeps room for its title too, beside the window manager's buttons.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid && !box.windowTitle().isEmpty())
+        grid->addItem(new QSpacerItem(titleBarWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -48,6 +57,7 @@ QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, 
     translateButtons(box);
     if (customize)
         customize(box);
+    makeRoomForTitle(*box);
     const bool answered = box->exec() != -1 && box && box->clickedButton();
     const auto answer = answered ? box->standardButton(box->clickedButton()) : QMessageBox::Cancel;
     delete box;

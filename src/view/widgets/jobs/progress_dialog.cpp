@@ -153,9 +153,9 @@ std::optional<MorProgressDialog::Clock::duration> MorProgressDialog::workingTime
 
 void MorProgressDialog::refreshTimes() {
     const auto worked = workingTime();
-    const QString elapsed = worked ? QvUtils::formatDuration(*worked) : "N/A";
+    const QString elapsed = worked ? QvUtils::formatDuration(*worked) : tr("n_a");
     const QString remaining =
-        m_expectedEnd ? QvUtils::formatDuration(*m_expectedEnd - m_pauseStart.value_or(Clock::now())) : "N/A";
+        m_expectedEnd ? QvUtils::formatDuration(*m_expectedEnd - m_pauseStart.value_or(Clock::now())) : tr("n_a");
     m_times->setText(QString("%1, %2").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
 }
 

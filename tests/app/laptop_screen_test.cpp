@@ -1,0 +1,144 @@
+/// The window on a laptop's screen: 1366 x 768 pixels with a task bar.
+#include "support/gui/gui.h"
+#include "support/gui/input.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace support;
+
+namespace {
+
+/// What a screen of 1366 x 768 pixels leaves to a window beside a task bar of 40 pixels.
+const QRect kLaptopRoom(0, 0, 1366, 728);
+/// The largest minimum size that fits such a screen and one at 150 % of 1920 x 1080, with room for a window's frame.
+const QSize kLargestMinimum(1280, 700);
+
+bool isControl(const QWidget& widget) {
+    // The editors inside fields and the scroll bars of lists are parts of other controls.
+    if (qobject_cast<const QScrollBar*>(&widget) || qobject_cast<const QAbstractSpinBox*>(widget.parentWidget()) ||
+        qobject_cast<const QComboBox*>(widget.parentWidget()))
+        return false;
+    return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QSlider*>(&widget);
+}
+
+/// The lowest of the controls that `panel` shows, the rightmost of those on one line.
+QWidget* lastControl(QWidget& panel) {
+    QWidget* last = nullptr;
+    QPoint lastCorner;
+    for (QWidget* child : panel.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&panel) || !isControl(*child))
+            continue;
+        const QPoint corner = child->mapTo(&panel, QPoint(child->width(), child->height()));
+        if (!last || corner.y() > lastCorner.y() || (corner.y() == lastCorner.y() && corner.x() > lastCorner.x())) {
+            last = child;
+            lastCorner = corner;
+        }
+    }
+    return last;
+}
+
+/// Whether the whole of `control` is on show and inside the laptop's room.
+bool wholeOnScreen(const QWidget& control) {
+    const QRect onScreen(control.mapToGlobal(QPoint()), control.size());
+    return control.isVisible() && kLaptopRoom.contains(onScreen) &&
+           control.visibleRegion().boundingRect() == control.rect();
+}
+
+/// Turns the wheel over the panel's free space, as a user would to bring a control into view, until `control` is
+/// whole on the screen. False when no turn brings it there.
+bool scrollUntilOnScreen(QWidget& panel, const QWidget& control) {
+    constexpr int kMostNotches = 60;
+    auto* scroller = panel.findChild<QAbstractScrollArea*>("panelScrollArea");
+    for (int notch = 0; notch < kMostNotches && !wholeOnScreen(control); ++notch) {
+        if (!scroller)
+            return false;
+        QWidget& viewport = *scroller->viewport();
+        const bool above = control.mapTo(&viewport, QPoint()).y() < 0;
+        wheel(viewport, above ? 1 : -1, QPointF(viewport.width() - 2, 2));
+        processEvents();
+    }
+    return wholeOnScreen(control);
+}
+
+class LaptopScreen : public WindowFixture {
+protected:
+    /// The window at the first start, made to fill the laptop's room as a window manager would make it.
+    void startOnLaptop() {
+        start();
+        window->setGeometry(kLaptopRoom);
+        processEvents();
+        ASSERT_TRUE(waitUntilSteady(*window));
+    }
+
+    QTabWidget& tabs() const { return find<QTabWidget>(*window, "tabs"); }
+
+    void expectFits(const std::string& where) const {
+        const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+        EXPECT_LE(minimum.width(), kLargestMinimum.width()) << where;
+        EXPECT_LE(minimum.height(), kLargestMinimum.height()) << where;
+        EXPECT_TRUE(kLaptopRoom.contains(window->frameGeometry())) << where;
+    }
+
+    /// The panel on show fits, and its last control can be brought onto the screen.
+    void expectLastControlReached(const QString& name) {
+        ASSERT_TRUE(waitUntilSteady(*window));
+        SCOPED_TRACE(name.toStdString());
+        expectFits(name.toStdString());
+        QWidget& panel = *tabs().currentWidget();
+        QWidget* last = lastControl(panel);
+        ASSERT_TRUE(last);
+        EXPECT_TRUE(scrollUntilOnScreen(panel, *last))
+            << last->metaObject()->className() << " '" << last->objectName().toStdString() << "' lies at "
+            << last->mapToGlobal(QPoint(0, last->height())).y() << " px";
+        screenshot(*window, "laptop_" + name);
+    }
+};
+
+TEST_F(LaptopScreen, TheLastControlOfEveryPanelIsReached) {
+    startOnLaptop();
+    screenshot(*window, "laptop_first_start");
+    expectFits("first start");
+    QTabBar& bar = *tabs().tabBar();
+    for (int tab = 0; tab < tabs().count(); ++tab) {
+        click(bar, QRectF(bar.tabRect(tab)).center());
+        ASSERT_TRUE(waitUntil([&] { return tabs().currentIndex() == tab; }));
+        expectLastControlReached(QString("tab_%1").arg(tab));
+    }
+}
+
+TEST_F(LaptopScreen, TheCadPanelIsReachedWithEveryTool) {
+    startOnLaptop();
+    QTabBar& bar = *tabs().tabBar();
+    const int cad = tabs().count() - 1;
+    click(bar, QRectF(bar.tabRect(cad)).center());
+    ASSERT_TRUE(waitUntil([&] { return tabs().currentIndex() == cad; }));
+    QToolBar& toolsBar = find<QToolBar>(*tabs().currentWidget());
+    int tools = 0;
+    for (QAction* tool : toolsBar.actions()) {
+        auto* button = qobject_cast<QToolButton*>(toolsBar.widgetForAction(tool));
+        if (!tool->isCheckable() || !tool->isEnabled() || !button || !button->isVisible())
+            continue;
+        const QString name = tool->text();
+        ASSERT_TRUE(scrollUntilOnScreen(*tabs().currentWidget(), *button)) << name.toStdString();
+        if (!tool->isChecked())
+            click(*button);
+        ASSERT_TRUE(waitUntil([tool] { return tool->isChecked(); })) << name.toStdString();
+        ++tools;
+        expectLastControlReached("cad_" + name.toLower().replace(' ', '_'));
+    }
+    EXPECT_GE(tools, 5);
+}
+
+} // namespace
