@@ -2,6 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
+#include "io/formats/format_kit.h"
 #include "io/formats/suffix_table.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/object_files.h"
@@ -63,4 +64,21 @@ void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthoph
              Approximator::Proxy& progress, const CsHandler& csHandler) {
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "saving_dof"));
     saveWithFormat(format, orthophoto, path, progress, csHandler);
+}
+
+void saveCrsBeside(const QString& path, const MorvaneCRS& crs) {
+    if (!crs.isValid())
+        return;
+    QString wkt;
+    try {
+        wkt = crs.toWkt(MorvaneCRS::WKTConvention::Wkt1Esri);
+    } catch (const std::exception&) {
+        // A system that the first WKT cannot describe, such as one with a vertical part of its own.
+    }
+    if (wkt.isEmpty())
+        wkt = crs.toWkt();
+    const QFileInfo raster(path);
+    io::OutputFile file(raster.dir().filePath(raster.completeBaseName() + ".prj"));
+    file.writeText(wkt + '\n');
+    file.commit();
 }

@@ -263,6 +263,30 @@ TEST_F(ImageCommands, TheBundleAdjustmentEventRecordsEveryChosenOption) {
                                            {"images_enabled", 2}}));
 }
 
+TEST_F(ImageCommands, TheBundleAdjustmentEventOfTheTelemetrySelectorHasItsFlyHeight) {
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    const auto events = RecordedEvents::install();
+    {
+        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
+        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
+            clickButton(popup, "Show more");
+            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Telemetry");
+            clickButton(popup, "Ok");
+        });
+        triggerAction(*window, "Bundle Adjustment");
+    }
+    takeJobError();
+    SQLITEEventLogger::instance().install(nullptr);
+    const auto logged =
+        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
+    ASSERT_NE(logged, events->events.end());
+    EXPECT_EQ(logged->second.value("pair_selector"), "telemetry");
+    ASSERT_TRUE(logged->second.contains("fly_height"));
+    EXPECT_EQ(logged->second.value("fly_height").toDouble(), 0.0);
+}
+
 /// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.
 class TelemetryOnBeach : public ImageCommands {
 protected:
