@@ -385,6 +385,15 @@ TEST_F(IoCommands, SaveMeshAsSavesTheHighlightedMesh) {
     // The object takes the file's name, as a save of any object does.
     EXPECT_EQ(hidden->name(), "highlighted");
     EXPECT_EQ(mesh->name(), "square");
+
+    // Without a highlighted row, of two shown meshes neither is taken.
+    tree.clearSelection();
+    hidden->setRendered(true);
+    {
+        const auto several = expectMessage("Highlight the one to save in the mesh tab");
+        triggerAction(*window, "Save mesh as...");
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("square.ply")));
 }
 
 /// A drawing at UTM coordinates as ezdxf writes it: a closed 3D polyline and two points, with millimetres that a

@@ -74,7 +74,13 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
         const auto isUncoloured = [](const auto& entry) { return entry.second.color[1] == 0; };
         EXPECT_LT(std::ranges::count_if(bundle().landmarks, isUncoloured), std::ssize(bundle().landmarks) / 50)
             << "black, or coloured by the run before";
-        EXPECT_FALSE(orientationFolder(*images).exists());
+        // Of the working folder only the report stays, with its pictures inside it.
+        EXPECT_EQ(orientationFolder(*images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"Reconstruction_Report.html"});
+        const QByteArray report = support::fileBytes(orientationReport(*images));
+        EXPECT_FALSE(report.contains("<img")) << "no picture that refers to a file";
+        if (options.useGlobal)
+            EXPECT_EQ(report.count("<svg"), 2) << "the pose graphs";
     }
     const Bundle& backup = *images->bundleBackup();
     EXPECT_EQ(backup.poses, bundle().poses);
@@ -159,6 +165,12 @@ TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
         EXPECT_EQ(exceptionText(error).toStdString(),
                   "ReconEng:ProcessGlobal\nGlobalSfM:: Rotation Averaging failure!");
     }
+    // The report of the failed run stays, and draws its pose graph itself.
+    EXPECT_EQ(orientationFolder(*images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Reconstruction_Report.html"});
+    const QByteArray report = support::fileBytes(orientationReport(*images));
+    EXPECT_TRUE(report.contains("global_relative_rotation_pose_graph<br><svg"));
+    EXPECT_FALSE(report.contains(".svg"));
 }
 
 TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {

@@ -55,9 +55,8 @@ SaveCommands::SaveCommands(WindowHost& host, ProjectHost& projects) : CommandGro
     saveDofAction = makeShownObjectAction(
         tr("save_dof_as"), tr("save_several_dofs"), [this] { return project()->renderedDOFs(); },
         [this](const auto& dof) { saveDofAs(dof); });
-    saveMeshAction = makeShownObjectAction(
-        tr("save_mesh_as"), tr("save_several_meshes"), [this] { return meshesToSave(); },
-        [this](const auto& mesh) { saveMeshAs(mesh); });
+    saveMeshAction = makeAction(tr("save_mesh_as"), [this] { saveChosenMesh(); },
+                                {.enabledWhen = [this] { return !project()->meshes().empty(); }});
     savePointCloudAction = makeShownObjectAction(
         tr("save_point_clouds_as"), tr("save_several_point_clouds"),
         [this] { return project()->renderedPointClouds(); }, [this](const auto& cloud) { savePointCloudAs(cloud); });
@@ -83,10 +82,12 @@ QAction* SaveCommands::makeShownObjectAction(const QString& text, const QString&
     return action;
 }
 
-MorvaneMesh::Vector SaveCommands::meshesToSave() const {
-    if (MorvaneMesh::Ptr highlighted = m_projects.view().highlightedMesh())
-        return {std::move(highlighted)};
-    return project()->renderedMeshes();
+void SaveCommands::saveChosenMesh() {
+    if (const MorvaneMesh::Ptr highlighted = m_projects.view().highlightedMesh())
+        return saveMeshAs(highlighted);
+    if (const MorvaneMesh::Vector shown = project()->renderedMeshes(); shown.size() == 1)
+        return saveMeshAs(shown.front());
+    QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_several_meshes"));
 }
 
 bool SaveCommands::runSave(const QString& title, const QString& path,

@@ -40,8 +40,9 @@ public:
     QAction* saveGeometryDataAction;
 
 private:
-    /// The mesh highlighted in the mesh tab, shown or not, or else those shown.
-    std::vector<std::shared_ptr<MorvaneMesh>> meshesToSave() const;
+    /// The mesh highlighted in the mesh tab, shown or not, or else the one shown; without either it says how to
+    /// choose one.
+    void saveChosenMesh();
     /// An entry that saves the one shown object of a kind, enabled while any is shown. With several shown, its status
     /// tip and a click say `several`: what to do.
     template <class Shown, class Save>
