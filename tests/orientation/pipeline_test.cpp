@@ -79,8 +79,9 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
                   QStringList{"Reconstruction_Report.html"});
         const QByteArray report = support::fileBytes(orientationReport(*images));
         EXPECT_FALSE(report.contains("<img")) << "no picture that refers to a file";
-        if (options.useGlobal)
+        if (options.useGlobal) {
             EXPECT_EQ(report.count("<svg"), 2) << "the pose graphs";
+        }
     }
     const Bundle& backup = *images->bundleBackup();
     EXPECT_EQ(backup.poses, bundle().poses);

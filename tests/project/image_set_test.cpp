@@ -61,8 +61,8 @@ TEST_F(ImageSet, ResizedPhotographsGetCamerasOfTheirOwnSizeAndOneNote) {
     }
     files << photograph("d.jpg", {360, 270});
     load(files);
-    ASSERT_EQ(images.bundle()->intrinsics.size(), 2u) << "the tagged camera and the untagged one";
-    for (const auto& [id, camera] : images.bundle()->intrinsics) {
+    ASSERT_EQ(images.bundle()->intrinsics_prior.size(), 2u) << "the tagged camera and the untagged one";
+    for (const auto& [id, camera] : images.bundle()->intrinsics_prior) {
         EXPECT_EQ(camera.image_size, QSize(360, 270));
         EXPECT_EQ(QSize(camera.camera->width(), camera.camera->height()), QSize(360, 270));
     }

@@ -30,9 +30,9 @@ struct ResizedPhotographs {
 
 QString noteOf(const ResizedPhotographs& resized) {
     return QCoreApplication::translate("MorvaneImageSet", "photographs_resized")
-        .arg(QLocale().toString(resized.count), resized.first, QLocale().toString(resized.firstSize.width()),
-             QLocale().toString(resized.firstSize.height()), QLocale().toString(resized.firstTagged.width()),
-             QLocale().toString(resized.firstTagged.height()));
+        .arg(QLocale().toString(resized.count), resized.first, QString::number(resized.firstSize.width()),
+             QString::number(resized.firstSize.height()), QString::number(resized.firstTagged.width()),
+             QString::number(resized.firstTagged.height()));
 }
 
 /// By the path relative to `base`.
