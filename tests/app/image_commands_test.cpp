@@ -1,5 +1,6 @@
 #include "app/window/startup_view.h"
 #include "core/settings/setting.h"
+#include "image/camera/camera_model.h"
 #include "support/common/recorded_events.h"
 #include "support/video/video_files.h"
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
@@ -8,6 +9,7 @@
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
@@ -285,6 +287,38 @@ TEST_F(ImageCommands, TheBundleAdjustmentEventOfTheTelemetrySelectorHasItsFlyHei
     EXPECT_EQ(logged->second.value("pair_selector"), "telemetry");
     ASSERT_TRUE(logged->second.contains("fly_height"));
     EXPECT_EQ(logged->second.value("fly_height").toDouble(), 0.0);
+}
+
+// Three of `beach`'s photographs halved as an editor leaves them: its EXIF copied whole, 4000 x 2250 included.
+TEST_F(ImageCommands, ResizedPhotographsAreTheirOwnSizeAndTheWindowSaysSoOnce) {
+    SKIP_WITHOUT_TEST_DATA();
+    QStringList photographs;
+    QDir().mkpath(folder.filePath("resized"));
+    for (const char* name : {"DJI_0018.JPG", "DJI_0019.JPG", "DJI_0020.JPG"}) {
+        const QString original = testDataPath(QString("beach/photos/") + name);
+        photographs << folder.filePath(QString("resized/") + name);
+        ASSERT_TRUE(QImage(original).scaled(2000, 1125).save(photographs.back(), "JPG", 90));
+        const auto copied =
+            runTool("exiftool", {"-overwrite_original", "-TagsFromFile", original, "-all:all", photographs.back()});
+        ASSERT_EQ(copied.exitCode, 0) << copied.errors;
+    }
+    start();
+    {
+        const auto files = expectFileDialog(photographs);
+        const auto note = expectMessage("Photographs whose size is not what their tags say: 3. The first, "
+                                        "DJI_0018.JPG, has 2000 × 1125 pixels where its tags say 4000 × 2250");
+        const auto table = expectDialog<ShowTelemetryDialog>([](ShowTelemetryDialog&) {});
+        const auto importer =
+            expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Skip"); });
+        triggerAction(*window, "Load images");
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    const Bundle& bundle = *window->project()->imageSet()->bundle();
+    ASSERT_EQ(bundle.views.size(), 3u);
+    for (const auto& [id, camera] : bundle.intrinsics_prior) {
+        EXPECT_EQ(camera.image_size, QSize(2000, 1125));
+        EXPECT_EQ(QSize(camera.camera->width(), camera.camera->height()), QSize(2000, 1125));
+    }
 }
 
 /// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.
