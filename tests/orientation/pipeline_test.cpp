@@ -54,6 +54,9 @@ protected:
     MorBundleAdjustmentOptions options;
 };
 
+/// How the report's own pictures of graphs begin.
+constexpr char kGraphPicture[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600.0\"";
+
 TEST_F(Orientation, EachModeFindsTheTrueCameras) {
     const std::tuple<bool, bool, std::shared_ptr<AbstractPairSelector>> runs[] = {
         {true, false, options.pairSelector},
@@ -79,8 +82,9 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
                   QStringList{"Reconstruction_Report.html"});
         const QByteArray report = support::fileBytes(orientationReport(*images));
         EXPECT_FALSE(report.contains("<img")) << "no picture that refers to a file";
-        if (options.useGlobal) {
-            EXPECT_EQ(report.count("<svg"), 2) << "the pose graphs";
+        // The report of the last engine stays, and only the global engine draws graphs.
+        if (options.useGlobal && !options.useIncremental) {
+            EXPECT_EQ(report.count(kGraphPicture), 2) << "the pose graphs";
         }
     }
     const Bundle& backup = *images->bundleBackup();
@@ -170,8 +174,8 @@ TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
     EXPECT_EQ(orientationFolder(*images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"Reconstruction_Report.html"});
     const QByteArray report = support::fileBytes(orientationReport(*images));
-    EXPECT_TRUE(report.contains("global_relative_rotation_pose_graph<br><svg"));
-    EXPECT_FALSE(report.contains(".svg"));
+    EXPECT_TRUE(report.contains(QByteArray("global_relative_rotation_pose_graph<br>") + kGraphPicture));
+    EXPECT_FALSE(report.contains("<img"));
 }
 
 TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {
