@@ -39,6 +39,25 @@ protected:
             WidgetSettings::kLastFolder.arg(purpose).remove();
     }
 
+    /// The data of the "bundleAdjustment" event of a rerun whose options `choose` sets before Ok.
+    QVariantMap bundleAdjustmentEvent(const std::function<void(QDialog&)>& choose) {
+        const auto events = RecordedEvents::install();
+        {
+            const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
+            const auto options = expectDialog<QvBundleAdjustmentOptions>([&](QDialog& popup) {
+                choose(popup);
+                clickButton(popup, "Ok");
+            });
+            triggerAction(*window, "Bundle Adjustment");
+        }
+        takeJobError();
+        SQLITEEventLogger::instance().install(nullptr);
+        const auto logged =
+            std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
+        EXPECT_NE(logged, events->events.end());
+        return logged == events->events.end() ? QVariantMap() : logged->second;
+    }
+
     /// Where the next file dialog starts; it is cancelled.
     ExpectedDialog expectStartFolder(QString* shown) {
         return expectDialog<QFileDialog>([shown](QFileDialog& dialog) {
@@ -235,58 +254,36 @@ TEST_F(ImageCommands, TheBundleAdjustmentEventRecordsEveryChosenOption) {
     addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     window->project()->imageSet()->setImagesEnabled({2}, false);
     window->refreshCommands();
-    const auto events = RecordedEvents::install();
-    {
-        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
-        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
-            setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
-            clickButton(popup, "Show more");
-            typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
-            typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
-            chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
-            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
-            chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
-            clickButton(popup, "Ok");
-        });
-        triggerAction(*window, "Bundle Adjustment");
-    }
-    takeJobError();
-    SQLITEEventLogger::instance().install(nullptr);
-    const auto logged =
-        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
-    ASSERT_NE(logged, events->events.end());
-    EXPECT_EQ(logged->second, (QVariantMap{{"mode", "incremental"},
-                                           {"max_cpu_workers", 1},
-                                           {"max_features", 30000},
-                                           {"features_level", "ultra"},
-                                           {"orientate_with_telemetry", 1},
-                                           {"pair_selector", "sequential"},
-                                           {"images_count", 3},
-                                           {"images_enabled", 2}}));
+    const QVariantMap logged = bundleAdjustmentEvent([](QDialog& popup) {
+        setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
+        clickButton(popup, "Show more");
+        typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
+        typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
+        chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
+        chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
+        chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
+    });
+    EXPECT_EQ(logged, (QVariantMap{{"mode", "incremental"},
+                                   {"max_cpu_workers", 1},
+                                   {"max_features", 30000},
+                                   {"features_level", "ultra"},
+                                   {"orientate_with_telemetry", 1},
+                                   {"pair_selector", "sequential"},
+                                   {"images_count", 3},
+                                   {"images_enabled", 2}}));
 }
 
 TEST_F(ImageCommands, TheBundleAdjustmentEventOfTheTelemetrySelectorHasItsFlyHeight) {
     start();
     addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
     window->refreshCommands();
-    const auto events = RecordedEvents::install();
-    {
-        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
-        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
-            clickButton(popup, "Show more");
-            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Telemetry");
-            clickButton(popup, "Ok");
-        });
-        triggerAction(*window, "Bundle Adjustment");
-    }
-    takeJobError();
-    SQLITEEventLogger::instance().install(nullptr);
-    const auto logged =
-        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
-    ASSERT_NE(logged, events->events.end());
-    EXPECT_EQ(logged->second.value("pair_selector"), "telemetry");
-    ASSERT_TRUE(logged->second.contains("fly_height"));
-    EXPECT_EQ(logged->second.value("fly_height").toDouble(), 0.0);
+    const QVariantMap logged = bundleAdjustmentEvent([](QDialog& popup) {
+        clickButton(popup, "Show more");
+        chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Telemetry");
+    });
+    EXPECT_EQ(logged.value("pair_selector"), "telemetry");
+    ASSERT_TRUE(logged.contains("fly_height"));
+    EXPECT_EQ(logged.value("fly_height").toDouble(), 0.0);
 }
 
 // Three of `beach`'s photographs halved as an editor leaves them: its EXIF copied whole, 4000 x 2250 included.
