@@ -75,3 +75,20 @@ void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthoph
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "saving_dof"));
     saveWithFormat(format, orthophoto, path, progress, csHandler);
 }
+
+void saveCrsBeside(const QString& path, const MorvaneCRS& crs) {
+    if (!crs.isValid())
+        return;
+    QString wkt;
+    try {
+        wkt = crs.toWkt(MorvaneCRS::WKTConvention::Wkt1Esri);
+    } catch (const std::exception&) {
+        // A system that the first WKT cannot describe, such as one with a vertical part of its own.
+    }
+    if (wkt.isEmpty())
+        wkt = crs.toWkt();
+    const QFileInfo raster(path);
+    io::OutputFile file(raster.dir().filePath(raster.completeBaseName() + ".prj"));
+    file.writeText(wkt + '\n');
+    file.commit();
+}

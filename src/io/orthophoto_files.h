@@ -2,6 +2,7 @@
 /// to show.
 #pragma once
 
+#include "crs/crs.h"
 #include "io/formats/load_save_format.h"
 #include "project/orthophoto/orthophoto.h"
 
@@ -18,3 +19,9 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
 
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
              Approximator::Proxy& progress, const CsHandler& csHandler);
+
+/// Beside a raster written at `path`, its coordinate system in a file of the same name with the suffix ".prj", as
+/// the WKT that GIS programs read beside a world file (ESRI's WKT 1, or WKT 2 where that cannot hold the system).
+/// The raster's own tags hold none. A local system (an invalid `crs`) writes nothing. Throws `FileError` when the
+/// file cannot be written.
+void saveCrsBeside(const QString& path, const MorvaneCRS& crs);

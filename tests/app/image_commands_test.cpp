@@ -1,5 +1,6 @@
 #include "app/window/startup_view.h"
 #include "core/settings/setting.h"
+#include "image/camera/camera_model.h"
 #include "support/common/recorded_events.h"
 #include "support/video/video_files.h"
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
@@ -8,6 +9,7 @@
 #include "view/popups/images/telemetry_offset_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_telemetry_dialog.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/widget_settings.h"
@@ -35,6 +37,25 @@ protected:
     ImageCommands() {
         for (const QString& purpose : QStringList{"project", "images", "video", WidgetSettings::kAnyPurpose})
             WidgetSettings::kLastFolder.arg(purpose).remove();
+    }
+
+    /// The data of the "bundleAdjustment" event of a rerun whose options `choose` sets before Ok.
+    QVariantMap bundleAdjustmentEvent(const std::function<void(QDialog&)>& choose) {
+        const auto events = RecordedEvents::install();
+        {
+            const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
+            const auto options = expectDialog<QvBundleAdjustmentOptions>([&](QDialog& popup) {
+                choose(popup);
+                clickButton(popup, "Ok");
+            });
+            triggerAction(*window, "Bundle Adjustment");
+        }
+        takeJobError();
+        SQLITEEventLogger::instance().install(nullptr);
+        const auto logged =
+            std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
+        EXPECT_NE(logged, events->events.end());
+        return logged == events->events.end() ? QVariantMap() : logged->second;
     }
 
     /// Where the next file dialog starts; it is cancelled.
@@ -233,34 +254,68 @@ TEST_F(ImageCommands, TheBundleAdjustmentEventRecordsEveryChosenOption) {
     addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     window->project()->imageSet()->setImagesEnabled({2}, false);
     window->refreshCommands();
-    const auto events = RecordedEvents::install();
-    {
-        const auto rerun = expectDialog<QMessageBox>([](QDialog& box) { clickButton(box, "Continue"); });
-        const auto options = expectDialog<QvBundleAdjustmentOptions>([](QDialog& popup) {
-            setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
-            clickButton(popup, "Show more");
-            typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
-            typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
-            chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
-            chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
-            chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
-            clickButton(popup, "Ok");
-        });
-        triggerAction(*window, "Bundle Adjustment");
+    const QVariantMap logged = bundleAdjustmentEvent([](QDialog& popup) {
+        setChecked(find<QRadioButton>(popup, "mode_incremental"), true);
+        clickButton(popup, "Show more");
+        typeText(find<QSpinBox>(popup, "maxCpuWorkersSpin"), "1");
+        typeText(find<QSpinBox>(popup, "maxFeaturesSpin"), "30000");
+        chooseEntry(find<QComboBox>(popup, "featureLevelCombo"), "Extreme");
+        chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Sequential");
+        chooseEntry(find<QComboBox>(popup, "telemetryCombo"), "No");
+    });
+    EXPECT_EQ(logged, (QVariantMap{{"mode", "incremental"},
+                                   {"max_cpu_workers", 1},
+                                   {"max_features", 30000},
+                                   {"features_level", "ultra"},
+                                   {"orientate_with_telemetry", 1},
+                                   {"pair_selector", "sequential"},
+                                   {"images_count", 3},
+                                   {"images_enabled", 2}}));
+}
+
+TEST_F(ImageCommands, TheBundleAdjustmentEventOfTheTelemetrySelectorHasItsFlyHeight) {
+    start();
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    const QVariantMap logged = bundleAdjustmentEvent([](QDialog& popup) {
+        clickButton(popup, "Show more");
+        chooseEntry(find<QComboBox>(popup, "pairModeCombo"), "Telemetry");
+    });
+    EXPECT_EQ(logged.value("pair_selector"), "telemetry");
+    ASSERT_TRUE(logged.contains("fly_height"));
+    EXPECT_EQ(logged.value("fly_height").toDouble(), 0.0);
+}
+
+// Three of `beach`'s photographs halved as an editor leaves them: its EXIF copied whole, 4000 x 2250 included.
+TEST_F(ImageCommands, ResizedPhotographsAreTheirOwnSizeAndTheWindowSaysSoOnce) {
+    SKIP_WITHOUT_TEST_DATA();
+    QStringList photographs;
+    QDir().mkpath(folder.filePath("resized"));
+    for (const char* name : {"DJI_0018.JPG", "DJI_0019.JPG", "DJI_0020.JPG"}) {
+        const QString original = testDataPath(QString("beach/photos/") + name);
+        photographs << folder.filePath(QString("resized/") + name);
+        ASSERT_TRUE(QImage(original).scaled(2000, 1125).save(photographs.back(), "JPG", 90));
+        const auto copied =
+            runTool("exiftool", {"-overwrite_original", "-TagsFromFile", original, "-all:all", photographs.back()});
+        ASSERT_EQ(copied.exitCode, 0) << copied.errors;
     }
-    takeJobError();
-    SQLITEEventLogger::instance().install(nullptr);
-    const auto logged =
-        std::ranges::find(events->events, "bundleAdjustment", &decltype(events->events)::value_type::first);
-    ASSERT_NE(logged, events->events.end());
-    EXPECT_EQ(logged->second, (QVariantMap{{"mode", "incremental"},
-                                           {"max_cpu_workers", 1},
-                                           {"max_features", 30000},
-                                           {"features_level", "ultra"},
-                                           {"orientate_with_telemetry", 1},
-                                           {"pair_selector", "sequential"},
-                                           {"images_count", 3},
-                                           {"images_enabled", 2}}));
+    start();
+    {
+        const auto files = expectFileDialog(photographs);
+        const auto note = expectMessage("Photographs whose size is not what their tags say: 3. The first, "
+                                        "DJI_0018.JPG, has 2000 × 1125 pixels where its tags say 4000 × 2250");
+        const auto table = expectDialog<ShowTelemetryDialog>([](ShowTelemetryDialog&) {});
+        const auto importer =
+            expectDialog<LoadTelemetryDialog>([](LoadTelemetryDialog& dialog) { clickButton(dialog, "Skip"); });
+        triggerAction(*window, "Load images");
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    const Bundle& bundle = *window->project()->imageSet()->bundle();
+    ASSERT_EQ(bundle.views.size(), 3u);
+    for (const auto& [id, camera] : bundle.intrinsics_prior) {
+        EXPECT_EQ(camera.image_size, QSize(2000, 1125));
+        EXPECT_EQ(QSize(camera.camera->width(), camera.camera->height()), QSize(2000, 1125));
+    }
 }
 
 /// On the processed `beach` project named by TOLLVIK_BEACH_SITE (a folder with its "site.qvx"), which it copies.

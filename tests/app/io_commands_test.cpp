@@ -11,6 +11,7 @@
 #include "view/popups/io/load_save_dialog.h"
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/tabs/meshes/mesh_tab.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -22,7 +23,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTreeView>
 #include <QtEndian>
+
+#include <iomanip>
 
 using namespace support;
 
@@ -291,7 +295,7 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         {"Save mesh as...", "m.ply", "mesh", true, 4},
         {"Save mesh as...", "m.obj", "mesh", true, 4},
         {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
-        {"Save mesh as...", "m.dae", "mesh", true, 4, 0.001, false},
+        {"Save mesh as...", "m.dae", "mesh", true, 4},
         {"Save mesh as...", "m.txt", "mesh", true, 4},
         {"Save mesh as...", "m.xyz", "mesh", true, 4},
         {"Save mesh as...", "m.koo", "mesh", true, 4},
@@ -342,6 +346,173 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     EXPECT_EQ(cloud->name(), "c");
     EXPECT_EQ(mesh->name(), "m");
     EXPECT_EQ(orthophoto->name(), "o");
+}
+
+// The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.
+TEST_F(IoCommands, SaveMeshAsSavesTheHighlightedMesh) {
+    SKIP_WITHOUT_DECODERS();
+    auto hidden = std::make_shared<MorvaneMesh>();
+    hidden->storedPoints() = {{.x = 0}, {.x = 10}, {.x = 20}, {.x = 20, .y = 10}, {.x = 10, .y = 10}, {.y = 10}};
+    hidden->triangles() = {{0, 1, 4}, {0, 4, 5}, {1, 2, 3}, {1, 3, 4}};
+    hidden->setOrigin(kOrigin);
+    hidden->resetHistory();
+    hidden->setName("hidden");
+    hidden->setRendered(false);
+    window->project()->addMesh(hidden);
+    window->refreshCommands();
+    showTab(window->view().sideTabs(), "Meshes");
+    auto& tab = *static_cast<QvMeshTab*>(window->view().meshTab());
+    QTreeView& tree = tab.tree();
+    ASSERT_TRUE(waitUntil([&] { return tab.isVisible(); }));
+    const auto findRow = [&] {
+        for (int top = 0; top < tree.model()->rowCount(); ++top) {
+            const QModelIndex group = tree.model()->index(top, 0);
+            for (int child = 0; child < tree.model()->rowCount(group); ++child)
+                if (tree.model()->index(child, 0, group).data(Qt::UserRole).value<MorvaneMesh::Ptr>() == hidden)
+                    return tree.model()->index(child, 0, group);
+        }
+        return QModelIndex();
+    };
+    ASSERT_TRUE(waitUntil([&] { return findRow().isValid(); }));
+    const QModelIndex row = findRow();
+    tree.scrollTo(row);
+    click(*tree.viewport(), QPointF(tree.visualRect(row).center()));
+    ASSERT_EQ(tab.highlightedMesh(), hidden);
+
+    save("Save mesh as...", file("highlighted.ply"), kAccept);
+    EXPECT_EQ(readIndependently(file("highlighted.ply"), "mesh").count, long(hidden->size()));
+    EXPECT_NE(hidden->size(), mesh->size());
+    // The object takes the file's name, as a save of any object does.
+    EXPECT_EQ(hidden->name(), "highlighted");
+    EXPECT_EQ(mesh->name(), "square");
+
+    // Without a highlighted row, of two shown meshes neither is taken.
+    tree.clearSelection();
+    hidden->setRendered(true);
+    {
+        const auto several = expectMessage("Highlight the one to save in the mesh tab");
+        triggerAction(*window, "Save mesh as...");
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("square.ply")));
+}
+
+/// A drawing at UTM coordinates as ezdxf writes it: a closed 3D polyline and two points, with millimetres that a
+/// float of the full coordinate does not hold.
+constexpr char kUtmDrawing[] = R"(
+import sys, ezdxf
+document = ezdxf.new("R2010")
+space = document.modelspace()
+space.add_polyline3d([(576710.033, 5188200.044, 312.417), (576751.512, 5188209.871, 313.904),
+                      (576733.275, 5188164.456, 311.069)], close=True)
+space.add_point((576705.118, 5188164.456, 301.337))
+space.add_point((576760.791, 5188222.903, 305.555))
+document.saveas(sys.argv[1])
+)";
+
+/// Every vertex that ezdxf, OGR or an XML parser finds in an export, in UTM zone 33 metres, as "x y" lines.
+constexpr char kUtmReader[] = R"(
+import sys
+path = sys.argv[1]
+suffix = path.lower().rsplit(".", 1)[-1]
+found = []
+if suffix == "dxf":
+    import ezdxf
+    for entity in ezdxf.readfile(path).modelspace():
+        if entity.dxftype() == "POLYLINE":
+            found += [tuple(vertex.dxf.location)[:2] for vertex in entity.vertices]
+        elif entity.dxftype() == "LWPOLYLINE":
+            found += list(entity.get_points("xy"))
+        elif entity.dxftype() == "POINT":
+            found.append(tuple(entity.dxf.location)[:2])
+elif suffix == "xml":
+    import xml.etree.ElementTree as xml
+    for element in xml.parse(path).getroot().iter():
+        if element.tag.split("}")[-1] in ("CgPoint", "Start", "End", "PntList3D") and element.text:
+            words = [float(word) for word in element.text.replace(",", " ").split()]
+            found += [(words[i + 1], words[i]) for i in range(0, len(words) - 1, 3)]
+else:
+    from osgeo import ogr, osr
+    utm = osr.SpatialReference()
+    utm.ImportFromEPSG(32633)
+    utm.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    source = ogr.Open(path)
+    for layer in source:
+        own = layer.GetSpatialRef()
+        if own is not None:
+            own.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+        toUtm = osr.CoordinateTransformation(own, utm) if own is not None and not own.IsSame(utm) else None
+        for feature in layer:
+            geometry = feature.GetGeometryRef().Clone()
+            if toUtm:
+                geometry.Transform(toUtm)
+            parts = [geometry.GetGeometryRef(i) for i in range(geometry.GetGeometryCount())] or [geometry]
+            for part in parts:
+                rings = [part.GetGeometryRef(i) for i in range(part.GetGeometryCount())] or [part]
+                for ring in rings:
+                    found += [ring.GetPoint_2D(i) for i in range(ring.GetPointCount())]
+for x, y in found:
+    print("%.6f %.6f" % (x, y))
+)";
+
+TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
+    SKIP_WITHOUT_DECODERS();
+    const QString drawing = file("utm.dxf");
+    ASSERT_EQ(runPython(kUtmDrawing, {drawing}).exitCode, 0);
+    // The project's drawing was emptied, and keeps the place of what it held.
+    window->project()->geometryData()->clear();
+    load("Load CAD", {drawing});
+    ASSERT_EQ(window->project()->geometryData()->lines().size(), 1u);
+    const std::vector<Eigen::Vector2d> loaded{{576710.033, 5188200.044},
+                                              {576751.512, 5188209.871},
+                                              {576733.275, 5188164.456},
+                                              {576705.118, 5188164.456},
+                                              {576760.791, 5188222.903}};
+    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml"}) {
+        SCOPED_TRACE(name.toStdString());
+        save("Save CAD as...", file(name), kAccept);
+        const ToolResult read = runPython(kUtmReader, {file(name)});
+        ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+        std::vector<Eigen::Vector2d> found;
+        for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
+            found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
+        // A format without points holds only the polyline's corners.
+        const std::size_t expected = name.endsWith(".shp") ? 3 : loaded.size();
+        for (std::size_t i = 0; i < expected; ++i) {
+            const auto nearest =
+                std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
+            EXPECT_LT((nearest - loaded[i]).cwiseAbs().maxCoeff(), 0.001)
+                << std::setprecision(12) << loaded[i].transpose() << " read as " << nearest.transpose();
+        }
+    }
+}
+
+/// The EPSG code that OGR finds in a coordinate system file, or 0.
+constexpr char kCrsReader[] = R"(
+import sys
+from osgeo import osr
+crs = osr.SpatialReference()
+crs.SetFromUserInput(open(sys.argv[1]).read())
+utm = osr.SpatialReference()
+utm.ImportFromEPSG(int(sys.argv[2]))
+print(1 if crs.IsSame(utm) else 0)
+)";
+
+TEST_F(IoCommands, TheRasterExportsWriteTheirCoordinateSystemBeside) {
+    for (const QString name : {"o.tif", "o2.png", "o3.jpg"}) {
+        SCOPED_TRACE(name.toStdString());
+        save("Save Orthophoto as...", file(name), kAccept);
+        const QString prj = file(QFileInfo(name).completeBaseName() + ".prj");
+        ASSERT_TRUE(QFileInfo::exists(prj));
+        const ToolResult read = runPython(kCrsReader, {prj, "32633"});
+        ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+        EXPECT_EQ(read.output.trimmed(), "1") << fileBytes(prj).toStdString();
+    }
+    // Not beside a format that holds its own system, nor for a local project.
+    save("Save Orthophoto as...", file("o4.kmz"), kAccept);
+    EXPECT_FALSE(QFileInfo::exists(file("o4.prj")));
+    window->project()->setProjection(MorvaneCRS());
+    save("Save Orthophoto as...", file("o5.tif"), kAccept);
+    EXPECT_FALSE(QFileInfo::exists(file("o5.prj")));
 }
 
 TEST_F(IoCommands, FormatOptionsReachTheFile) {

@@ -4,6 +4,7 @@
 #include "project/orthophoto/orthophoto_manipulation.h"
 #include "support/view/orthophoto_marks.h"
 #include "view/cad/tools/controller.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 
@@ -131,4 +132,20 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     EXPECT_TRUE(waitUntil([&] { return !open; }));
     EXPECT_FALSE(box.isEnabled());
     EXPECT_TRUE(waitUntil([&] { return controller.currentTool() == 0 && !box.isDefiningLine(); }));
+}
+
+TEST_F(OrthoplaneCommand, TheTopDownOrthophotoIsShownOnItsTab) {
+    project->addMesh(siteSquare());
+    QTabWidget& tabs = window->view().sideTabs();
+    tabs.setCurrentIndex(0);
+    {
+        const auto popup = expectDialog<QvDofCalcOptionsPopup>([](QvDofCalcOptionsPopup& dialog) {
+            typeText(*dialog.findChild<QDoubleSpinBox*>("resolutionSpin"), "20");
+            clickButton(dialog, "Calculate");
+        });
+        triggerAction(*window, "Calculate new (top-down)");
+    }
+    ASSERT_EQ(project->dofs().size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return tabs.currentIndex() == 3; }));
+    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), "Orthophotos");
 }

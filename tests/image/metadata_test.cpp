@@ -143,6 +143,26 @@ TEST_F(Metadata, LaterXmpSourcesWinAndMalformedOnesChangeNothing) {
     EXPECT_EQ(tags, expected);
 }
 
+// A photograph resized after it was taken, whose EXIF pixel dimensions still give the camera's size.
+TEST_F(Metadata, TheFrameHoldsItsOwnSizeWhereTheTagsSayAnother) {
+    const QByteArray resized =
+        taggedByExiftool(kSouthWest + QStringList{"-ExifImageWidth=4000", "-ExifImageHeight=3000"});
+    QSize tagged;
+    support::writeBytes(m_path, resized);
+    const Tags tags = readImageMetadataFromFile(m_path, &tagged).value();
+    EXPECT_EQ(QSize(tags.width, tags.height), QSize(48, 32));
+    EXPECT_EQ(tagged, QSize(4000, 3000));
+    EXPECT_EQ(tags.model, "M1") << "the other tags stay";
+    EXPECT_NEAR(tags.latitude.value(), -46.5123456, 1e-7);
+
+    // Tags that agree with the frame are no disagreement.
+    const QByteArray agreeing = taggedByExiftool(kSouthWest + QStringList{"-ExifImageWidth=48", "-ExifImageHeight=32"});
+    support::writeBytes(m_path, agreeing);
+    QSize none;
+    EXPECT_EQ(QSize(readImageMetadataFromFile(m_path, &none)->width, 32), QSize(48, 32));
+    EXPECT_FALSE(none.isValid());
+}
+
 TEST_F(Metadata, FilesWithoutSoundMetadataGiveTheirSizeOrNothing) {
     const Tags sizeOnly{.width = 48, .height = 32};
     const QByteArray jpeg = encoded("JPG");

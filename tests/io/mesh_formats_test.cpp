@@ -102,8 +102,24 @@ TEST_F(MeshFormats, AssimpReadsEveryExportAndWeReadWhatItWrites) {
 }
 
 /// Other readers scale by the declared unit and turn a declared z up into their own frame: assimp's y is our z.
-TEST_F(MeshFormats, ColladaDeclaresMetresAndZUp) {
+TEST_F(MeshFormats, ColladaDeclaresMetresAndZUpAndPlacesTheMeshAtItsOrigin) {
     const auto mesh = makeMesh();
+    const Eigen::Vector3d origin = mesh->origin();
+    ASSERT_GT(origin.norm(), 1e6) << "at map coordinates";
+    save(*mesh, "placed.dae");
+    // The node's matrix, row by row, holds the origin to the last digit, which a reader adds in its own precision.
+    const QRegularExpressionMatch matrix =
+        QRegularExpression("<matrix>([^<]*)</matrix>").match(QString::fromUtf8(support::fileBytes(path("placed.dae"))));
+    ASSERT_TRUE(matrix.hasMatch());
+    const QStringList values = matrix.captured(1).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(values.size(), 16);
+    EXPECT_EQ(values[3].toDouble(), origin.x());
+    EXPECT_EQ(values[7].toDouble(), origin.y());
+    EXPECT_EQ(values[11].toDouble(), origin.z());
+    EXPECT_EQ(QStringList({values[0], values[5], values[10], values[15]}).join(' '), "1 1 1 1");
+
+    // Near zero, where assimp's floats hold its six decimals.
+    mesh->setOrigin(Eigen::Vector3d::Zero());
     save(*mesh, "a.dae");
     const auto info = runTool("assimp", {"info", path("a.dae")});
     ASSERT_EQ(info.exitCode, 0) << info.errors;

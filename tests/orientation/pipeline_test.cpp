@@ -55,6 +55,9 @@ protected:
     MorBundleAdjustmentOptions options;
 };
 
+/// How the report's own pictures of graphs begin.
+constexpr char kGraphPicture[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600.0\"";
+
 TEST_F(Orientation, EachModeFindsTheTrueCameras) {
     const std::tuple<bool, bool, std::shared_ptr<AbstractPairSelector>> runs[] = {
         {true, false, options.pairSelector},
@@ -75,7 +78,15 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
         const auto isUncoloured = [](const auto& entry) { return entry.second.color[1] == 0; };
         EXPECT_LT(std::ranges::count_if(bundle().landmarks, isUncoloured), std::ssize(bundle().landmarks) / 50)
             << "black, or coloured by the run before";
-        EXPECT_FALSE(orientationFolder(*images).exists());
+        // Of the working folder only the report stays, with its pictures inside it.
+        EXPECT_EQ(orientationFolder(*images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"Reconstruction_Report.html"});
+        const QByteArray report = support::fileBytes(orientationReport(*images));
+        EXPECT_FALSE(report.contains("<img")) << "no picture that refers to a file";
+        // The report of the last engine stays, and only the global engine draws graphs.
+        if (options.useGlobal && !options.useIncremental) {
+            EXPECT_EQ(report.count(kGraphPicture), 2) << "the pose graphs";
+        }
     }
     const Bundle& backup = *images->bundleBackup();
     EXPECT_EQ(backup.poses, bundle().poses);
@@ -174,6 +185,12 @@ TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {
             EXPECT_EQ(exceptionText(error).toStdString(), words + "\nGlobalSfM:: Rotation Averaging failure!");
         }
     }
+    // The report of the failed run stays, and draws its pose graph itself.
+    EXPECT_EQ(orientationFolder(*images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Reconstruction_Report.html"});
+    const QByteArray report = support::fileBytes(orientationReport(*images));
+    EXPECT_TRUE(report.contains(QByteArray("global_relative_rotation_pose_graph<br>") + kGraphPicture));
+    EXPECT_FALSE(report.contains("<img"));
 }
 
 TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {

@@ -49,6 +49,33 @@ TEST_F(ImageSet, MakesOneViewForEachReadableFileInOrdinalOrder) {
     EXPECT_FALSE(images.averageImageSize().isValid());
 }
 
+// Photographs resized after they were taken, as an editor leaves them: the tags keep the camera's 4000 x 3000.
+TEST_F(ImageSet, ResizedPhotographsGetCamerasOfTheirOwnSizeAndOneNote) {
+    QStringList files;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        files << photograph(name, {360, 270});
+        const auto tagged =
+            support::runTool("exiftool", {"-overwrite_original", "-Make=Maker", "-Model=M1", "-FocalLength=8.8",
+                                          "-ExifImageWidth=4000", "-ExifImageHeight=3000", files.back()});
+        ASSERT_EQ(tagged.exitCode, 0) << tagged.errors;
+    }
+    files << photograph("d.jpg", {360, 270});
+    load(files);
+    ASSERT_EQ(images.bundle()->intrinsics_prior.size(), 2u) << "the tagged camera and the untagged one";
+    for (const auto& [id, camera] : images.bundle()->intrinsics_prior) {
+        EXPECT_EQ(camera.image_size, QSize(360, 270));
+        EXPECT_EQ(QSize(camera.camera->width(), camera.camera->height()), QSize(360, 270));
+    }
+    EXPECT_EQ(images.metadata(0)->tags().value().width, 360u);
+    ASSERT_EQ(images.loadNotes().size(), 1);
+    EXPECT_EQ(images.loadNotes()[0].toStdString(),
+              "Photographs whose size is not what their tags say: 3. The first, a.jpg, has 360 × 270 pixels where its "
+              "tags say 4000 × 3000, as after a resize. Their own size is used.");
+
+    load({photograph("e.jpg")});
+    EXPECT_TRUE(images.loadNotes().isEmpty());
+}
+
 TEST_F(ImageSet, LoadsTheJpegFilesOfAFolderAndLaterTheMissingTags) {
     for (const char* name : {"A.JPG", "b.jpeg", "c.png"})
         photograph(name);

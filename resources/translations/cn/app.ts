@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>将项目另存为...</translation></message>
   <message><source>save_project_tip</source><translation>保存项目</translation></message>
   <message><source>save_several_dofs</source><translation>无法同时保存多个正射影像。请只显示要保存的那一个。</translation></message>
-  <message><source>save_several_meshes</source><translation>无法同时保存多个网格。请只显示要保存的那一个。</translation></message>
+  <message><source>save_several_meshes</source><translation>无法同时保存多个网格。请在网格选项卡中高亮要保存的那一个，或只显示它。</translation></message>
   <message><source>save_several_point_clouds</source><translation>无法同时保存多个点云。请只显示要保存的那一个。</translation></message>
   <message><source>save_several_volumes</source><translation>无法同时保存多个体积。请只显示要保存的那一个。</translation></message>
   <message><source>save_volume_as</source><translation>将体积另存为...</translation></message>

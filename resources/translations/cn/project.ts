@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>选择移动目标点</translation></message>
   <message><source>cad_data_name</source><translation>CAD 数据</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>尺寸与其标签所写不符的照片：%1。第一张 %2 为 %3 × %4 像素，而其标签写的是 %5 × %6，如同缩放之后。将使用照片本身的尺寸。</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新断面</translation></message>
 </context>

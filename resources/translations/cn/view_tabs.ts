@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>体积已计算</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>未找到可用于计算体积的选择范围</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>选择为空</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>体积在初始表面 %1 上选中的区域与最终表面 %2 上选中的区域重叠之处测量。请在两个表面上用“选择”选中该区域，或从 CAD 多边形计算。</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>体积在 %1 上选中的区域内测量。请在该表面上用“选择”选中该区域，或从 CAD 多边形计算。</translation></message>
   <message><source>wire_only</source><translation>仅线框</translation></message>
   <message><source>wireframe_render_options</source><translation>线框</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Uložit projekt jako...</translation></message>
   <message><source>save_project_tip</source><translation>Uložit projekt</translation></message>
   <message><source>save_several_dofs</source><translation>Nelze uložit více ortofot. Zobrazte jen to, které chcete uložit.</translation></message>
-  <message><source>save_several_meshes</source><translation>Nelze uložit více sítí. Zobrazte jen tu, kterou chcete uložit.</translation></message>
+  <message><source>save_several_meshes</source><translation>Nelze uložit více sítí. Zvýrazněte tu, kterou chcete uložit, na kartě sítí, nebo zobrazte jen ji.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Nelze uložit více mračen bodů. Zobrazte jen to, které chcete uložit.</translation></message>
   <message><source>save_several_volumes</source><translation>Nelze uložit více objemů. Zobrazte jen ten, který chcete uložit.</translation></message>
   <message><source>save_volume_as</source><translation>Uložit objem jako...</translation></message>

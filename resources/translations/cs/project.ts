@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Vyberte cílový bod posunu</translation></message>
   <message><source>cad_data_name</source><translation>Data CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografie, jejichž velikost neodpovídá štítkům: %1. První, %2, má %3 × %4 pixelů, kde štítky uvádějí %5 × %6, jako po změně velikosti. Použije se jejich skutečná velikost.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nový profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Objemy vypočítány</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nebyly nalezeny žádné vhodné výběry pro výpočet objemů</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Prázdný výběr</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Objem se měří tam, kde se oblast vybraná na počáteční ploše %1 překrývá s oblastí vybranou na koncové ploše %2. Vyberte oblast nástrojem Vybrat na obou plochách, nebo počítejte z polygonů CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Objem se měří v oblasti vybrané na %1. Vyberte oblast nástrojem Vybrat na této ploše, nebo počítejte z polygonů CAD.</translation></message>
   <message><source>wire_only</source><translation>Jen drátový model</translation></message>
   <message><source>wireframe_render_options</source><translation>Drátový model</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Projekt speichern unter...</translation></message>
   <message><source>save_project_tip</source><translation>Projekt speichern</translation></message>
   <message><source>save_several_dofs</source><translation>Mehrere Orthofotos können nicht gespeichert werden. Zeigen Sie nur das zu speichernde an.</translation></message>
-  <message><source>save_several_meshes</source><translation>Mehrere Meshes können nicht gespeichert werden. Zeigen Sie nur das zu speichernde an.</translation></message>
+  <message><source>save_several_meshes</source><translation>Mehrere Meshes können nicht gespeichert werden. Markieren Sie das zu speichernde im Mesh-Tab, oder zeigen Sie nur dieses an.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Mehrere Punktwolken können nicht gespeichert werden. Zeigen Sie nur die zu speichernde an.</translation></message>
   <message><source>save_several_volumes</source><translation>Mehrere Volumen können nicht gespeichert werden. Zeigen Sie nur das zu speichernde an.</translation></message>
   <message><source>save_volume_as</source><translation>Volumen speichern unter...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Zielpunkt der Verschiebung wählen</translation></message>
   <message><source>cad_data_name</source><translation>CAD-Daten</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotos, deren Größe nicht der in ihren Tags angegebenen entspricht: %1. Das erste, %2, hat %3 × %4 Pixel, wo seine Tags %5 × %6 angeben, wie nach einer Größenänderung. Ihre eigene Größe wird verwendet.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Neues Profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumen berechnet</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Keine geeignete Auswahl für die Volumenberechnung gefunden</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Leere Auswahl</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Ein Volumen wird dort gemessen, wo ein auf der Ausgangsfläche %1 ausgewählter Bereich einen auf der Endfläche %2 ausgewählten Bereich überlappt. Wählen Sie die Fläche mit Auswählen auf beiden Oberflächen aus oder berechnen Sie aus CAD-Polygonen.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Ein Volumen wird über dem auf %1 ausgewählten Bereich gemessen. Wählen Sie die Fläche mit Auswählen auf dieser Oberfläche aus oder berechnen Sie aus CAD-Polygonen.</translation></message>
   <message><source>wire_only</source><translation>Nur Drahtgitter</translation></message>
   <message><source>wireframe_render_options</source><translation>Drahtgitter</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Save project as...</translation></message>
   <message><source>save_project_tip</source><translation>Save project</translation></message>
   <message><source>save_several_dofs</source><translation>Can not save multiple orthophotos. Show only the one to save.</translation></message>
-  <message><source>save_several_meshes</source><translation>Can not save multiple meshes. Show only the one to save.</translation></message>
+  <message><source>save_several_meshes</source><translation>Can not save multiple meshes. Highlight the one to save in the mesh tab, or show only it.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Can not save multiple point clouds. Show only the one to save.</translation></message>
   <message><source>save_several_volumes</source><translation>Can not save multiple volumes. Show only the one to save.</translation></message>
   <message><source>save_volume_as</source><translation>Save volume as...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Select move target</translation></message>
   <message><source>cad_data_name</source><translation>CAD data</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Photographs whose size is not what their tags say: %1. The first, %2, has %3 × %4 pixels where its tags say %5 × %6, as after a resize. Their own size is used.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>New profile</translation></message>
 </context>

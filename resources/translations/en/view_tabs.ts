@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumes calculated</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>No suitable selections found to calculate volumes from</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Empty selection</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>A volume is measured where a region selected on the initial surface, %1, overlaps a region selected on the final surface, %2. Select the area with Select on both surfaces, or calculate from CAD polygons.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>A volume is measured over the region selected on %1. Select the area with Select on that surface, or calculate from CAD polygons.</translation></message>
   <message><source>wire_only</source><translation>Wire only</translation></message>
   <message><source>wireframe_render_options</source><translation>Wireframe</translation></message>
 </context>

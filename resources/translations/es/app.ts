@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Guardar proyecto como...</translation></message>
   <message><source>save_project_tip</source><translation>Guardar proyecto</translation></message>
   <message><source>save_several_dofs</source><translation>No se pueden guardar varias ortofotos. Muestre solo la que desea guardar.</translation></message>
-  <message><source>save_several_meshes</source><translation>No se pueden guardar varias mallas. Muestre solo la que desea guardar.</translation></message>
+  <message><source>save_several_meshes</source><translation>No se pueden guardar varias mallas. Resalte la que desea guardar en la pestaña de mallas, o muestre solo esa.</translation></message>
   <message><source>save_several_point_clouds</source><translation>No se pueden guardar varias nubes de puntos. Muestre solo la que desea guardar.</translation></message>
   <message><source>save_several_volumes</source><translation>No se pueden guardar varios volúmenes. Muestre solo el que desea guardar.</translation></message>
   <message><source>save_volume_as</source><translation>Guardar volumen como...</translation></message>

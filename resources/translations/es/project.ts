@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Seleccionar el destino del movimiento</translation></message>
   <message><source>cad_data_name</source><translation>Datos CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografías cuyo tamaño no es el que indican sus etiquetas: %1. La primera, %2, tiene %3 × %4 píxeles donde sus etiquetas indican %5 × %6, como tras un redimensionado. Se usa su propio tamaño.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuevo perfil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volúmenes calculados</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>No se encontraron selecciones adecuadas para calcular volúmenes</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Selección vacía</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Un volumen se mide donde una región seleccionada en la superficie inicial, %1, se superpone a una región seleccionada en la superficie final, %2. Seleccione el área con Seleccionar en ambas superficies, o calcule a partir de polígonos CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Un volumen se mide sobre la región seleccionada en %1. Seleccione el área con Seleccionar en esa superficie, o calcule a partir de polígonos CAD.</translation></message>
   <message><source>wire_only</source><translation>Solo alambre</translation></message>
   <message><source>wireframe_render_options</source><translation>Malla de alambre</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Enregistrer le projet sous...</translation></message>
   <message><source>save_project_tip</source><translation>Enregistrer le projet</translation></message>
   <message><source>save_several_dofs</source><translation>Impossible d'enregistrer plusieurs orthophotos. N'affichez que celle à enregistrer.</translation></message>
-  <message><source>save_several_meshes</source><translation>Impossible d'enregistrer plusieurs maillages. N'affichez que celui à enregistrer.</translation></message>
+  <message><source>save_several_meshes</source><translation>Impossible d’enregistrer plusieurs maillages. Mettez en surbrillance celui à enregistrer dans l’onglet des maillages, ou affichez-le seul.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Impossible d'enregistrer plusieurs nuages de points. N'affichez que celui à enregistrer.</translation></message>
   <message><source>save_several_volumes</source><translation>Impossible d'enregistrer plusieurs volumes. N'affichez que celui à enregistrer.</translation></message>
   <message><source>save_volume_as</source><translation>Enregistrer le volume sous...</translation></message>

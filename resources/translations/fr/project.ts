@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Choisir la destination du déplacement</translation></message>
   <message><source>cad_data_name</source><translation>Données CAO</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Photographies dont la taille n’est pas celle qu’indiquent leurs balises : %1. La première, %2, a %3 × %4 pixels là où ses balises indiquent %5 × %6, comme après un redimensionnement. Leur propre taille est utilisée.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nouveau profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumes calculés</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Aucune sélection adaptée au calcul de volumes</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Sélection vide</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Un volume est mesuré là où une région sélectionnée sur la surface initiale, %1, recouvre une région sélectionnée sur la surface finale, %2. Sélectionnez la zone avec Sélectionner sur les deux surfaces, ou calculez à partir de polygones CAO.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Un volume est mesuré sur la région sélectionnée sur %1. Sélectionnez la zone avec Sélectionner sur cette surface, ou calculez à partir de polygones CAO.</translation></message>
   <message><source>wire_only</source><translation>Filaire seul</translation></message>
   <message><source>wireframe_render_options</source><translation>Filaire</translation></message>
 </context>

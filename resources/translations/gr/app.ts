@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Αποθήκευση έργου ως...</translation></message>
   <message><source>save_project_tip</source><translation>Αποθήκευση έργου</translation></message>
   <message><source>save_several_dofs</source><translation>Δεν είναι δυνατή η αποθήκευση πολλών ορθοφωτογραφιών. Εμφανίστε μόνο αυτή που θα αποθηκευτεί.</translation></message>
-  <message><source>save_several_meshes</source><translation>Δεν είναι δυνατή η αποθήκευση πολλών πλεγμάτων. Εμφανίστε μόνο αυτό που θα αποθηκευτεί.</translation></message>
+  <message><source>save_several_meshes</source><translation>Δεν είναι δυνατή η αποθήκευση πολλών πλεγμάτων. Επισημάνετε αυτό που θα αποθηκευτεί στην καρτέλα πλεγμάτων ή εμφανίστε μόνο αυτό.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Δεν είναι δυνατή η αποθήκευση πολλών νεφών σημείων. Εμφανίστε μόνο αυτό που θα αποθηκευτεί.</translation></message>
   <message><source>save_several_volumes</source><translation>Δεν είναι δυνατή η αποθήκευση πολλών όγκων. Εμφανίστε μόνο αυτόν που θα αποθηκευτεί.</translation></message>
   <message><source>save_volume_as</source><translation>Αποθήκευση όγκου ως...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Επιλογή προορισμού μετακίνησης</translation></message>
   <message><source>cad_data_name</source><translation>Δεδομένα CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Φωτογραφίες των οποίων το μέγεθος δεν είναι αυτό που λένε οι ετικέτες τους: %1. Η πρώτη, %2, έχει %3 × %4 εικονοστοιχεία ενώ οι ετικέτες της λένε %5 × %6, όπως μετά από αλλαγή μεγέθους. Χρησιμοποιείται το δικό τους μέγεθος.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Νέο προφίλ</translation></message>
 </context>

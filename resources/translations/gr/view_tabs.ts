@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Οι όγκοι υπολογίστηκαν</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Δεν βρέθηκαν κατάλληλες επιλογές για τον υπολογισμό όγκων</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Κενή επιλογή</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Ο όγκος μετριέται όπου μια περιοχή επιλεγμένη στην αρχική επιφάνεια %1 επικαλύπτει μια περιοχή επιλεγμένη στην τελική επιφάνεια %2. Επιλέξτε την περιοχή με την Επιλογή και στις δύο επιφάνειες ή υπολογίστε από πολύγωνα CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Ο όγκος μετριέται πάνω από την περιοχή που επιλέχθηκε στο %1. Επιλέξτε την περιοχή με την Επιλογή σε αυτή την επιφάνεια ή υπολογίστε από πολύγωνα CAD.</translation></message>
   <message><source>wire_only</source><translation>Μόνο συρματόπλεγμα</translation></message>
   <message><source>wireframe_render_options</source><translation>Συρματόπλεγμα</translation></message>
 </context>

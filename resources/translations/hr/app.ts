@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Spremi projekt kao...</translation></message>
   <message><source>save_project_tip</source><translation>Spremi projekt</translation></message>
   <message><source>save_several_dofs</source><translation>Nije moguće spremiti više ortofota. Prikažite samo onaj koji želite spremiti.</translation></message>
-  <message><source>save_several_meshes</source><translation>Nije moguće spremiti više mreža. Prikažite samo onu koju želite spremiti.</translation></message>
+  <message><source>save_several_meshes</source><translation>Nije moguće spremiti više mreža. Istaknite onu koju želite spremiti na kartici mreža ili prikažite samo nju.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Nije moguće spremiti više oblaka točaka. Prikažite samo onaj koji želite spremiti.</translation></message>
   <message><source>save_several_volumes</source><translation>Nije moguće spremiti više volumena. Prikažite samo onaj koji želite spremiti.</translation></message>
   <message><source>save_volume_as</source><translation>Spremi volumen kao...</translation></message>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumeni izračunati</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nisu pronađeni prikladni odabiri za izračun volumena</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Prazan odabir</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Volumen se mjeri ondje gdje se područje odabrano na početnoj površini %1 preklapa s područjem odabranim na završnoj površini %2. Odaberite područje alatom Odaberi na obje površine ili računajte iz CAD poligona.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Volumen se mjeri nad područjem odabranim na %1. Odaberite područje alatom Odaberi na toj površini ili računajte iz CAD poligona.</translation></message>
   <message><source>wire_only</source><translation>Samo žičani model</translation></message>
   <message><source>wireframe_render_options</source><translation>Žičani model</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Projekt mentése másként...</translation></message>
   <message><source>save_project_tip</source><translation>Projekt mentése</translation></message>
   <message><source>save_several_dofs</source><translation>Több ortofotó nem menthető egyszerre. Csak a mentendőt jelenítse meg.</translation></message>
-  <message><source>save_several_meshes</source><translation>Több háló nem menthető egyszerre. Csak a mentendőt jelenítse meg.</translation></message>
+  <message><source>save_several_meshes</source><translation>Több háló nem menthető. Jelölje ki a mentendőt a hálók lapon, vagy csak azt jelenítse meg.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Több pontfelhő nem menthető egyszerre. Csak a mentendőt jelenítse meg.</translation></message>
   <message><source>save_several_volumes</source><translation>Több térfogat nem menthető egyszerre. Csak a mentendőt jelenítse meg.</translation></message>
   <message><source>save_volume_as</source><translation>Térfogat mentése másként...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Mozgatás célpontjának kijelölése</translation></message>
   <message><source>cad_data_name</source><translation>CAD-adatok</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fényképek, amelyek mérete nem az, amit a címkéik mondanak: %1. Az első, %2, %3 × %4 képpontos, a címkéi szerint %5 × %6, mint átméretezés után. A saját méretük lesz használva.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Új szelvény</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>A térfogatok kiszámítva</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nem található a térfogatszámításhoz alkalmas kijelölés</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Üres kijelölés</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>A térfogat ott mérhető, ahol a kezdeti felületen (%1) kijelölt terület átfedi a végső felületen (%2) kijelölt területet. Jelölje ki a területet a Kijelölés eszközzel mindkét felületen, vagy számoljon CAD-sokszögekből.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>A térfogat a(z) %1 felületen kijelölt terület fölött mérhető. Jelölje ki a területet a Kijelölés eszközzel ezen a felületen, vagy számoljon CAD-sokszögekből.</translation></message>
   <message><source>wire_only</source><translation>Csak drótváz</translation></message>
   <message><source>wireframe_render_options</source><translation>Drótváz</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Salva progetto con nome...</translation></message>
   <message><source>save_project_tip</source><translation>Salva progetto</translation></message>
   <message><source>save_several_dofs</source><translation>Impossibile salvare più ortofoto. Mostrare solo quella da salvare.</translation></message>
-  <message><source>save_several_meshes</source><translation>Impossibile salvare più mesh. Mostrare solo quella da salvare.</translation></message>
+  <message><source>save_several_meshes</source><translation>Impossibile salvare più mesh. Evidenziare quella da salvare nella scheda delle mesh, oppure mostrare solo quella.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Impossibile salvare più nuvole di punti. Mostrare solo quella da salvare.</translation></message>
   <message><source>save_several_volumes</source><translation>Impossibile salvare più volumi. Mostrare solo quello da salvare.</translation></message>
   <message><source>save_volume_as</source><translation>Salva volume con nome...</translation></message>

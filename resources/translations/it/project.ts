@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Seleziona la destinazione dello spostamento</translation></message>
   <message><source>cad_data_name</source><translation>Dati CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografie la cui dimensione non è quella indicata dai loro tag: %1. La prima, %2, ha %3 × %4 pixel dove i suoi tag indicano %5 × %6, come dopo un ridimensionamento. Viene usata la loro dimensione reale.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuovo profilo</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumi calcolati</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nessuna selezione adatta trovata per il calcolo dei volumi</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Selezione vuota</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Un volume viene misurato dove una regione selezionata sulla superficie iniziale, %1, si sovrappone a una regione selezionata sulla superficie finale, %2. Selezionare l'area con Seleziona su entrambe le superfici, oppure calcolare da poligoni CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Un volume viene misurato sulla regione selezionata su %1. Selezionare l'area con Seleziona su quella superficie, oppure calcolare da poligoni CAD.</translation></message>
   <message><source>wire_only</source><translation>Solo wireframe</translation></message>
   <message><source>wireframe_render_options</source><translation>Wireframe</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>プロジェクトに名前を付けて保存...</translation></message>
   <message><source>save_project_tip</source><translation>プロジェクトを保存</translation></message>
   <message><source>save_several_dofs</source><translation>複数のオルソ画像は保存できません。保存するものだけを表示してください。</translation></message>
-  <message><source>save_several_meshes</source><translation>複数のメッシュは保存できません。保存するものだけを表示してください。</translation></message>
+  <message><source>save_several_meshes</source><translation>複数のメッシュは保存できません。メッシュタブで保存するメッシュを強調表示するか、それだけを表示してください。</translation></message>
   <message><source>save_several_point_clouds</source><translation>複数の点群は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_several_volumes</source><translation>複数の体積は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_volume_as</source><translation>体積に名前を付けて保存...</translation></message>

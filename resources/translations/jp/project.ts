@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>移動先を選択</translation></message>
   <message><source>cad_data_name</source><translation>CAD データ</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>サイズがタグの記載と異なる写真：%1。最初の %2 は %3 × %4 ピクセルですが、タグには %5 × %6 とあり、リサイズ後のようです。写真自体のサイズを使用します。</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新しい断面</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>体積を計算しました</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>体積を計算できる選択範囲が見つかりません</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>選択範囲が空です</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>体積は、初期サーフェス %1 で選択した領域と最終サーフェス %2 で選択した領域が重なる部分で計測されます。両方のサーフェスで「選択」を使って範囲を選択するか、CAD ポリゴンから計算してください。</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>体積は %1 で選択した領域で計測されます。そのサーフェスで「選択」を使って範囲を選択するか、CAD ポリゴンから計算してください。</translation></message>
   <message><source>wire_only</source><translation>ワイヤーのみ</translation></message>
   <message><source>wireframe_render_options</source><translation>ワイヤーフレーム</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>프로젝트를 다른 이름으로 저장...</translation></message>
   <message><source>save_project_tip</source><translation>프로젝트 저장</translation></message>
   <message><source>save_several_dofs</source><translation>여러 정사영상을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
-  <message><source>save_several_meshes</source><translation>여러 메시를 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
+  <message><source>save_several_meshes</source><translation>여러 메시를 저장할 수 없습니다. 메시 탭에서 저장할 메시를 강조 표시하거나 그것만 표시하십시오.</translation></message>
   <message><source>save_several_point_clouds</source><translation>여러 점군을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_several_volumes</source><translation>여러 볼륨을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_volume_as</source><translation>볼륨을 다른 이름으로 저장...</translation></message>

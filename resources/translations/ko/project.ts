@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>이동 목표점 선택</translation></message>
   <message><source>cad_data_name</source><translation>CAD 데이터</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>크기가 태그에 적힌 것과 다른 사진: %1. 첫 번째 사진 %2은(는) %3 × %4 픽셀이지만 태그에는 %5 × %6(으)로 되어 있어 크기를 조정한 것으로 보입니다. 사진 자체의 크기를 사용합니다.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>새 단면</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>볼륨 계산 완료</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>볼륨을 계산할 적합한 선택 영역이 없습니다</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>빈 선택</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>볼륨은 초기 표면 %1에서 선택한 영역과 최종 표면 %2에서 선택한 영역이 겹치는 곳에서 측정됩니다. 두 표면 모두에서 선택 도구로 영역을 선택하거나 CAD 다각형으로 계산하십시오.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>볼륨은 %1에서 선택한 영역에서 측정됩니다. 해당 표면에서 선택 도구로 영역을 선택하거나 CAD 다각형으로 계산하십시오.</translation></message>
   <message><source>wire_only</source><translation>와이어만</translation></message>
   <message><source>wireframe_render_options</source><translation>와이어프레임</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Project opslaan als...</translation></message>
   <message><source>save_project_tip</source><translation>Project opslaan</translation></message>
   <message><source>save_several_dofs</source><translation>Meerdere orthofoto's kunnen niet worden opgeslagen. Toon alleen de op te slaan orthofoto.</translation></message>
-  <message><source>save_several_meshes</source><translation>Meerdere meshes kunnen niet worden opgeslagen. Toon alleen de op te slaan mesh.</translation></message>
+  <message><source>save_several_meshes</source><translation>Meerdere meshes kunnen niet worden opgeslagen. Markeer de op te slaan mesh in het tabblad meshes, of toon alleen die.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Meerdere puntenwolken kunnen niet worden opgeslagen. Toon alleen de op te slaan puntenwolk.</translation></message>
   <message><source>save_several_volumes</source><translation>Meerdere volumes kunnen niet worden opgeslagen. Toon alleen het op te slaan volume.</translation></message>
   <message><source>save_volume_as</source><translation>Volume opslaan als...</translation></message>

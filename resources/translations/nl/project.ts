@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Doel van de verplaatsing selecteren</translation></message>
   <message><source>cad_data_name</source><translation>CAD-gegevens</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Foto's waarvan de grootte niet is wat hun tags zeggen: %1. De eerste, %2, heeft %3 × %4 pixels waar de tags %5 × %6 zeggen, zoals na een verkleining. Hun eigen grootte wordt gebruikt.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nieuw profiel</translation></message>
 </context>

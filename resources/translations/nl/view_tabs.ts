@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumes berekend</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Geen geschikte selecties gevonden om volumes uit te berekenen</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Lege selectie</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Een volume wordt gemeten waar een op het beginoppervlak %1 geselecteerd gebied een op het eindoppervlak %2 geselecteerd gebied overlapt. Selecteer het gebied met Selecteren op beide oppervlakken, of bereken uit CAD-polygonen.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Een volume wordt gemeten over het op %1 geselecteerde gebied. Selecteer het gebied met Selecteren op dat oppervlak, of bereken uit CAD-polygonen.</translation></message>
   <message><source>wire_only</source><translation>Alleen draden</translation></message>
   <message><source>wireframe_render_options</source><translation>Draadmodel</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Zapisz projekt jako...</translation></message>
   <message><source>save_project_tip</source><translation>Zapisz projekt</translation></message>
   <message><source>save_several_dofs</source><translation>Nie można zapisać kilku ortofotomap. Pokaż tylko tę, którą chcesz zapisać.</translation></message>
-  <message><source>save_several_meshes</source><translation>Nie można zapisać kilku siatek. Pokaż tylko tę, którą chcesz zapisać.</translation></message>
+  <message><source>save_several_meshes</source><translation>Nie można zapisać wielu siatek. Podświetl tę do zapisania na karcie siatek lub pokaż tylko ją.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Nie można zapisać kilku chmur punktów. Pokaż tylko tę, którą chcesz zapisać.</translation></message>
   <message><source>save_several_volumes</source><translation>Nie można zapisać kilku objętości. Pokaż tylko tę, którą chcesz zapisać.</translation></message>
   <message><source>save_volume_as</source><translation>Zapisz objętość jako...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Wybierz punkt docelowy przesunięcia</translation></message>
   <message><source>cad_data_name</source><translation>Dane CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Zdjęcia, których rozmiar nie odpowiada znacznikom: %1. Pierwsze, %2, ma %3 × %4 pikseli, a znaczniki podają %5 × %6, jak po zmianie rozmiaru. Używany jest ich rzeczywisty rozmiar.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nowy profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Obliczono objętości</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nie znaleziono odpowiednich zaznaczeń do obliczenia objętości</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Puste zaznaczenie</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Objętość jest mierzona tam, gdzie obszar zaznaczony na powierzchni początkowej %1 pokrywa się z obszarem zaznaczonym na powierzchni końcowej %2. Zaznacz obszar narzędziem Zaznacz na obu powierzchniach lub oblicz z wielokątów CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Objętość jest mierzona w obszarze zaznaczonym na %1. Zaznacz obszar narzędziem Zaznacz na tej powierzchni lub oblicz z wielokątów CAD.</translation></message>
   <message><source>wire_only</source><translation>Tylko krawędzie</translation></message>
   <message><source>wireframe_render_options</source><translation>Model krawędziowy</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Salvar projeto como...</translation></message>
   <message><source>save_project_tip</source><translation>Salvar projeto</translation></message>
   <message><source>save_several_dofs</source><translation>Não é possível salvar vários ortofotos. Mostre apenas o que deseja salvar.</translation></message>
-  <message><source>save_several_meshes</source><translation>Não é possível salvar várias malhas. Mostre apenas a que deseja salvar.</translation></message>
+  <message><source>save_several_meshes</source><translation>Não é possível guardar várias malhas. Realce a que pretende guardar no separador de malhas, ou mostre apenas essa.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Não é possível salvar várias nuvens de pontos. Mostre apenas a que deseja salvar.</translation></message>
   <message><source>save_several_volumes</source><translation>Não é possível salvar vários volumes. Mostre apenas o que deseja salvar.</translation></message>
   <message><source>save_volume_as</source><translation>Salvar volume como...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Selecionar destino do deslocamento</translation></message>
   <message><source>cad_data_name</source><translation>Dados CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografias cujo tamanho não é o que as suas etiquetas indicam: %1. A primeira, %2, tem %3 × %4 píxeis onde as etiquetas indicam %5 × %6, como após um redimensionamento. É usado o seu próprio tamanho.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novo perfil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Volumes calculados</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nenhuma seleção adequada encontrada para calcular volumes</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Seleção vazia</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Um volume é medido onde uma região selecionada na superfície inicial, %1, se sobrepõe a uma região selecionada na superfície final, %2. Selecione a área com Selecionar em ambas as superfícies, ou calcule a partir de polígonos CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Um volume é medido sobre a região selecionada em %1. Selecione a área com Selecionar nessa superfície, ou calcule a partir de polígonos CAD.</translation></message>
   <message><source>wire_only</source><translation>Somente arestas</translation></message>
   <message><source>wireframe_render_options</source><translation>Aramado</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Сохранить проект как...</translation></message>
   <message><source>save_project_tip</source><translation>Сохранить проект</translation></message>
   <message><source>save_several_dofs</source><translation>Нельзя сохранить несколько ортофото. Оставьте видимым только сохраняемое.</translation></message>
-  <message><source>save_several_meshes</source><translation>Нельзя сохранить несколько сеток. Оставьте видимой только сохраняемую.</translation></message>
+  <message><source>save_several_meshes</source><translation>Нельзя сохранить несколько сеток. Выделите сохраняемую на вкладке сеток или покажите только её.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Нельзя сохранить несколько облаков точек. Оставьте видимым только сохраняемое.</translation></message>
   <message><source>save_several_volumes</source><translation>Нельзя сохранить несколько объёмов. Оставьте видимым только сохраняемый.</translation></message>
   <message><source>save_volume_as</source><translation>Сохранить объём как...</translation></message>

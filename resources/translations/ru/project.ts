@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Выберите конечную точку перемещения</translation></message>
   <message><source>cad_data_name</source><translation>Данные САПР</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Фотографии, размер которых не совпадает с указанным в тегах: %1. Первая, %2, имеет %3 × %4 пикселей, а теги указывают %5 × %6, как после изменения размера. Используется их собственный размер.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Новый профиль</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Объёмы рассчитаны</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Не найдено подходящих выделений для расчёта объёмов</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Пустое выделение</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Объём измеряется там, где область, выделенная на начальной поверхности %1, перекрывает область, выделенную на конечной поверхности %2. Выделите участок кнопкой «Выбрать» на обеих поверхностях или рассчитайте по полигонам CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Объём измеряется над областью, выделенной на %1. Выделите участок кнопкой «Выбрать» на этой поверхности или рассчитайте по полигонам CAD.</translation></message>
   <message><source>wire_only</source><translation>Только каркас</translation></message>
   <message><source>wireframe_render_options</source><translation>Каркас</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Uložiť projekt ako...</translation></message>
   <message><source>save_project_tip</source><translation>Uložiť projekt</translation></message>
   <message><source>save_several_dofs</source><translation>Nemožno uložiť viac ortofot. Zobrazte len to, ktoré chcete uložiť.</translation></message>
-  <message><source>save_several_meshes</source><translation>Nemožno uložiť viac sietí. Zobrazte len tú, ktorú chcete uložiť.</translation></message>
+  <message><source>save_several_meshes</source><translation>Nie je možné uložiť viac sietí. Zvýraznite tú, ktorú chcete uložiť, na karte sietí, alebo zobrazte len ju.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Nemožno uložiť viac mračien bodov. Zobrazte len to, ktoré chcete uložiť.</translation></message>
   <message><source>save_several_volumes</source><translation>Nemožno uložiť viac objemov. Zobrazte len ten, ktorý chcete uložiť.</translation></message>
   <message><source>save_volume_as</source><translation>Uložiť objem ako...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Vyberte cieľový bod posunu</translation></message>
   <message><source>cad_data_name</source><translation>Údaje CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografie, ktorých veľkosť nezodpovedá štítkom: %1. Prvá, %2, má %3 × %4 pixelov, kde štítky uvádzajú %5 × %6, ako po zmene veľkosti. Použije sa ich skutočná veľkosť.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nový profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Objemy vypočítané</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nenašli sa žiadne vhodné výbery na výpočet objemov</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Prázdny výber</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Objem sa meria tam, kde sa oblasť vybraná na počiatočnej ploche %1 prekrýva s oblasťou vybranou na koncovej ploche %2. Vyberte oblasť nástrojom Vybrať na oboch plochách, alebo počítajte z polygónov CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Objem sa meria v oblasti vybranej na %1. Vyberte oblasť nástrojom Vybrať na tejto ploche, alebo počítajte z polygónov CAD.</translation></message>
   <message><source>wire_only</source><translation>Len drôtový model</translation></message>
   <message><source>wireframe_render_options</source><translation>Drôtový model</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Shrani projekt kot...</translation></message>
   <message><source>save_project_tip</source><translation>Shrani projekt</translation></message>
   <message><source>save_several_dofs</source><translation>Več ortofotov ni mogoče shraniti hkrati. Prikažite samo tistega, ki ga želite shraniti.</translation></message>
-  <message><source>save_several_meshes</source><translation>Več mrež ni mogoče shraniti hkrati. Prikažite samo tisto, ki jo želite shraniti.</translation></message>
+  <message><source>save_several_meshes</source><translation>Več mrež ni mogoče shraniti. Označite tisto, ki jo želite shraniti, na zavihku mrež, ali prikažite samo njo.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Več oblakov točk ni mogoče shraniti hkrati. Prikažite samo tistega, ki ga želite shraniti.</translation></message>
   <message><source>save_several_volumes</source><translation>Več prostornin ni mogoče shraniti hkrati. Prikažite samo tisto, ki jo želite shraniti.</translation></message>
   <message><source>save_volume_as</source><translation>Shrani prostornino kot...</translation></message>

@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Izberite cilj premika</translation></message>
   <message><source>cad_data_name</source><translation>Podatki CAD</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografije, katerih velikost ni takšna, kot pravijo oznake: %1. Prva, %2, ima %3 × %4 slikovnih pik, kjer oznake pravijo %5 × %6, kot po spremembi velikosti. Uporabi se njihova dejanska velikost.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nov profil</translation></message>
 </context>

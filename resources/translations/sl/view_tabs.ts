@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Prostornine izračunane</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Ni najdenih ustreznih izborov za izračun prostornin</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Prazen izbor</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Prostornina se meri tam, kjer se območje, izbrano na začetni površini %1, prekriva z območjem, izbranim na končni površini %2. Izberite območje z Izberi na obeh površinah ali računajte iz poligonov CAD.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Prostornina se meri na območju, izbranem na %1. Izberite območje z Izberi na tej površini ali računajte iz poligonov CAD.</translation></message>
   <message><source>wire_only</source><translation>Samo žični model</translation></message>
   <message><source>wireframe_render_options</source><translation>Žični model</translation></message>
 </context>

@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Sačuvaj projekat kao...</translation></message>
   <message><source>save_project_tip</source><translation>Sačuvaj projekat</translation></message>
   <message><source>save_several_dofs</source><translation>Nije moguće sačuvati više ortofota. Prikažite samo onaj koji čuvate.</translation></message>
-  <message><source>save_several_meshes</source><translation>Nije moguće sačuvati više mreža. Prikažite samo onu koju čuvate.</translation></message>
+  <message><source>save_several_meshes</source><translation>Nije moguće sačuvati više mreža. Istaknite onu koju želite da sačuvate na kartici mreža ili prikažite samo nju.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Nije moguće sačuvati više oblaka tačaka. Prikažite samo onaj koji čuvate.</translation></message>
   <message><source>save_several_volumes</source><translation>Nije moguće sačuvati više zapremina. Prikažite samo onu koju čuvate.</translation></message>
   <message><source>save_volume_as</source><translation>Sačuvaj zapreminu kao...</translation></message>

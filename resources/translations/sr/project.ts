@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Izaberite ciljnu tačku pomeranja</translation></message>
   <message><source>cad_data_name</source><translation>CAD podaci</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Fotografije čija veličina nije ona koju navode oznake: %1. Prva, %2, ima %3 × %4 piksela gde oznake navode %5 × %6, kao posle promene veličine. Koristi se njihova stvarna veličina.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novi profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Zapremine su izračunate</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nije pronađen odgovarajući izbor za proračun zapremina</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Prazan izbor</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Zapremina se meri tamo gde se oblast izabrana na početnoj površi %1 preklapa sa oblašću izabranom na završnoj površi %2. Izaberite oblast alatom Izaberi na obe površi ili računajte iz CAD poligona.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Zapremina se meri nad oblašću izabranom na %1. Izaberite oblast alatom Izaberi na toj površi ili računajte iz CAD poligona.</translation></message>
   <message><source>wire_only</source><translation>Samo žičani model</translation></message>
   <message><source>wireframe_render_options</source><translation>Žičani model</translation></message>
 </context>

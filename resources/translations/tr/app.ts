@@ -106,7 +106,7 @@
   <message><source>save_project_as_tip</source><translation>Projeyi farklı kaydet...</translation></message>
   <message><source>save_project_tip</source><translation>Projeyi kaydet</translation></message>
   <message><source>save_several_dofs</source><translation>Birden çok ortofoto kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
-  <message><source>save_several_meshes</source><translation>Birden çok ağ kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
+  <message><source>save_several_meshes</source><translation>Birden çok ağ kaydedilemez. Kaydedilecek olanı ağlar sekmesinde vurgulayın veya yalnızca onu gösterin.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Birden çok nokta bulutu kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_several_volumes</source><translation>Birden çok hacim kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_volume_as</source><translation>Hacmi farklı kaydet...</translation></message>

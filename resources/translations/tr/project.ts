@@ -33,6 +33,9 @@
   <message><source>move_select_target</source><translation>Taşıma hedefini seçin</translation></message>
   <message><source>cad_data_name</source><translation>CAD verileri</translation></message>
 </context>
+<context><name>MorvaneImageSet</name>
+  <message><source>photographs_resized</source><translation>Boyutu etiketlerinin söylediği gibi olmayan fotoğraflar: %1. İlki, %2, etiketleri %5 × %6 derken %3 × %4 pikseldir; yeniden boyutlandırma sonrasındaki gibi. Kendi boyutları kullanılır.</translation></message>
+</context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Yeni profil</translation></message>
 </context>

@@ -193,6 +193,8 @@
   <message><source>volumes_calculated</source><translation>Hacimler hesaplandı</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Hacim hesaplamak için uygun seçim bulunamadı</translation></message>
   <message><source>volumes_calculation_empty_selection_title</source><translation>Boş seçim</translation></message>
+  <message><source>volumes_selection_expected_both</source><translation>Hacim, başlangıç yüzeyi %1 üzerinde seçilen bir bölgenin bitiş yüzeyi %2 üzerinde seçilen bir bölgeyle örtüştüğü yerde ölçülür. Alanı her iki yüzeyde Seç ile seçin veya CAD çokgenlerinden hesaplayın.</translation></message>
+  <message><source>volumes_selection_expected_one</source><translation>Hacim, %1 üzerinde seçilen bölge üzerinde ölçülür. Alanı bu yüzeyde Seç ile seçin veya CAD çokgenlerinden hesaplayın.</translation></message>
   <message><source>wire_only</source><translation>Yalnızca tel kafes</translation></message>
   <message><source>wireframe_render_options</source><translation>Tel kafes</translation></message>
 </context>

@@ -37,7 +37,7 @@ QAction* subMenu(QMenuBar& bar, const QString& title, const QList<QList<QAction*
 Commands::Commands(WindowHost& window, ProjectHost& projects)
     : project(window, projects),
       imports(window, projects),
-      saves(window),
+      saves(window, projects),
       cameraExports(window),
       pointClouds(window, projects),
       crs(window),
@@ -50,7 +50,7 @@ Commands::Commands(WindowHost& window, ProjectHost& projects)
       imageImport(window, projects),
       imageProcessing(window),
       meshes(window),
-      orthophotos(window),
+      orthophotos(window, projects),
       orthoplanes(window, projects),
       surfaceReconstruction(window, projects),
       reconstructionCommands(window, imageProcessing),

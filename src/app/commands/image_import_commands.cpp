@@ -105,6 +105,7 @@ void ImageImportCommands::loadImageFiles(const QStringList& files, bool openTele
     });
     if (!guessed || files.isEmpty())
         return;
+    QvUtils::showLoadNotes(mainWindow(), tr("load_images"), staged->loadNotes());
     replaceImages(*project, *staged, files.first());
     m_projects.view().makeTabCurrent(ObjectTab::Images);
     if (askSensorSize)

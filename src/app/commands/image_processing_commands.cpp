@@ -77,6 +77,9 @@ QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options,
         data["features_level"] = level->second;
     if (const QString selector = pairSelectorName(options.pairSelector.get()); !selector.isEmpty())
         data["pair_selector"] = selector;
+    // Only the telemetry selector has a fly height: that of the images whose telemetry gives none.
+    if (const auto* telemetry = dynamic_cast<const TelemetryPairSelector*>(options.pairSelector.get()))
+        data["fly_height"] = telemetry->flyHeight();
     return data;
 }
 

@@ -1,12 +1,14 @@
 #include "app/commands/orthophoto_commands.h"
 
+#include "app/window/project_view.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/project.h"
 #include "view/popups/processing/orthophoto_calc_options_popup.h"
 
 #include <QAction>
 
-OrthophotoCommands::OrthophotoCommands(WindowHost& host) : CommandGroup(host) {
+OrthophotoCommands::OrthophotoCommands(WindowHost& host, ProjectHost& projects)
+    : CommandGroup(host), m_projects(projects) {
     calculateDofAction = makeAction(tr("calculate_new_dof"), [this] { calculateDof(); }, {.enabledWhen = [this] {
                                         return !project()->pointClouds().empty() || !project()->meshes().empty();
                                     }});
@@ -33,6 +35,7 @@ MorvaneDOF::Ptr OrthophotoCommands::calculateDof(const OrthophotoCalculationOpti
     });
     if (!orthophoto || !*orthophoto)
         return nullptr;
+    m_projects.view().makeTabCurrent(ObjectTab::Orthophotos);
     host().autosave();
     host().refreshCommands();
     return *orthophoto;

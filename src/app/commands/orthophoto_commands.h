@@ -5,11 +5,11 @@
 
 /// The orthophoto seen from above, by `calculateOrthophoto`: traditional (mosaicked from the photographs over a DSM) or
 /// true (drawn off screen from a textured mesh or a point cloud). A new orthophoto is added to the project, copied into
-/// the results folder when it is traditional, and the project is autosaved.
+/// the results folder when it is traditional, shown on the orthophoto tab, and the project is autosaved.
 /// Their texts are in the window's context, "QvMorvane".
 class OrthophotoCommands : public CommandGroup {
 public:
-    explicit OrthophotoCommands(WindowHost& host);
+    OrthophotoCommands(WindowHost& host, ProjectHost& projects);
 
     /// Asks for the source and the resolution.
     void calculateDof();
@@ -19,4 +19,7 @@ public:
     MorvaneDOF::Ptr calculateDof(const OrthophotoCalculationOptions& options);
 
     QAction* calculateDofAction;
+
+private:
+    ProjectHost& m_projects;
 };

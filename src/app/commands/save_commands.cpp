@@ -1,6 +1,7 @@
 #include "app/commands/save_commands.h"
 
 #include "app/commands/file_command_parts.h"
+#include "app/window/project_view.h"
 #include "io/object_files.h"
 #include "io/orthophoto_files.h"
 #include "project/mesh/mesh_cloud.h"
@@ -37,6 +38,11 @@ void nameAfter(MorvaneRenderedObject& object, const QString& path) {
     object.notifyModelChanged();
 }
 
+/// Rasters with a world file or GeoTIFF tags, whose coordinate system goes beside them.
+bool isPlacedRaster(const QString& path) {
+    return QStringList{"tif", "tiff", "jpg", "jpeg", "png"}.contains(QFileInfo(path).suffix().toLower());
+}
+
 /// The file's own suffix with its dot, or nothing.
 QString suffixOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix();
@@ -45,13 +51,12 @@ QString suffixOf(const QString& path) {
 
 } // namespace
 
-SaveCommands::SaveCommands(WindowHost& host) : CommandGroup(host) {
+SaveCommands::SaveCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
     saveDofAction = makeShownObjectAction(
         tr("save_dof_as"), tr("save_several_dofs"), [this] { return project()->renderedDOFs(); },
         [this](const auto& dof) { saveDofAs(dof); });
-    saveMeshAction = makeShownObjectAction(
-        tr("save_mesh_as"), tr("save_several_meshes"), [this] { return project()->renderedMeshes(); },
-        [this](const auto& mesh) { saveMeshAs(mesh); });
+    saveMeshAction = makeAction(tr("save_mesh_as"), [this] { saveChosenMesh(); },
+                                {.enabledWhen = [this] { return !project()->meshes().empty(); }});
     savePointCloudAction = makeShownObjectAction(
         tr("save_point_clouds_as"), tr("save_several_point_clouds"),
         [this] { return project()->renderedPointClouds(); }, [this](const auto& cloud) { savePointCloudAs(cloud); });
@@ -75,6 +80,14 @@ QAction* SaveCommands::makeShownObjectAction(const QString& text, const QString&
     connect(action, &QAction::hovered, action,
             [action, several, shown] { action->setStatusTip(shown().size() > 1 ? several : QString()); });
     return action;
+}
+
+void SaveCommands::saveChosenMesh() {
+    if (const MorvaneMesh::Ptr highlighted = m_projects.view().highlightedMesh())
+        return saveMeshAs(highlighted);
+    if (const MorvaneMesh::Vector shown = project()->renderedMeshes(); shown.size() == 1)
+        return saveMeshAs(shown.front());
+    QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_several_meshes"));
 }
 
 bool SaveCommands::runSave(const QString& title, const QString& path,
@@ -104,8 +117,12 @@ void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
         return;
     logEvent("saveAsDof");
     const CsHandler& csHandler = host().csHandler();
-    if (runSave(tr("saving_dof"), path,
-                [&](Approximator::Proxy& progress) { saveDOF(*format, *orthophoto, path, progress, csHandler); }))
+    const MorvaneCRS crs = project()->projection();
+    if (runSave(tr("saving_dof"), path, [&](Approximator::Proxy& progress) {
+            saveDOF(*format, *orthophoto, path, progress, csHandler);
+            if (isPlacedRaster(path))
+                saveCrsBeside(path, crs);
+        }))
         nameAfter(*orthophoto, path);
 }
 
@@ -122,8 +139,12 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
         return;
     logEvent("saveAsMesh");
     const CsHandler& csHandler = host().csHandler();
-    if (runSave(tr("saving_mesh"), path,
-                [&](Approximator::Proxy& progress) { saveWithFormat(*format, *mesh, path, progress, csHandler); }))
+    const MorvaneCRS crs = project()->projection();
+    if (runSave(tr("saving_mesh"), path, [&](Approximator::Proxy& progress) {
+            saveWithFormat(*format, *mesh, path, progress, csHandler);
+            if (isPlacedRaster(path))
+                saveCrsBeside(path, crs);
+        }))
         nameAfter(*mesh, path);
 }
 

@@ -185,6 +185,10 @@ QWidget* ProjectView::meshTab() const {
     return m_meshTab;
 }
 
+std::shared_ptr<MorvaneMesh> ProjectView::highlightedMesh() const {
+    return m_meshTab->highlightedMesh();
+}
+
 void ProjectView::makeTabCurrent(ObjectTab tab) {
     const std::map<ObjectTab, QWidget*> tabs{{ObjectTab::Images, m_imagesTab},
                                              {ObjectTab::PointClouds, m_pointCloudTab},

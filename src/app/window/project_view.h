@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ElidedLabel;
+class MorvaneMesh;
 class ImageViewerPages;
 class ProfileViewer;
 class ImagesTabCommands;
@@ -74,6 +75,8 @@ public:
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }
     QWidget* meshTab() const;
+    /// The mesh highlighted in the mesh tab's tree; null without one.
+    std::shared_ptr<MorvaneMesh> highlightedMesh() const;
     /// The row of side tabs, which dialogs of a tab may follow.
     QTabWidget& sideTabs() const { return *m_tabs; }
     /// Both null without OpenGL.

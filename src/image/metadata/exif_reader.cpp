@@ -19,8 +19,19 @@ enum Marker : std::uint8_t {
     kEndOfImage = 0xD9,
     kStartOfScan = 0xDA,
     kApp1 = 0xE1,
+    kFirstStartOfFrame = 0xC0,
+    kLastStartOfFrame = 0xCF,
+    kHuffmanTables = 0xC4,
+    kArithmeticConditioning = 0xCC,
+    kExtensionFrame = 0xC8,
     kMarkerPrefix = 0xFF,
 };
+
+/// The segments of the frame header, which carry the image's height and width.
+bool isStartOfFrame(std::uint8_t marker) {
+    return marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame && marker != kHuffmanTables &&
+           marker != kArithmeticConditioning && marker != kExtensionFrame;
+}
 
 bool hasLength(std::uint8_t marker) {
     return marker != kStuffing && marker != kTemporary && (marker < kFirstRestart || marker > kStartOfImage);
@@ -42,7 +53,7 @@ public:
 
 private:
     ExifResult walk() {
-        while (!(m_hasExif && m_hasXmp)) {
+        while (!(m_hasExif && m_hasXmp && m_info.frameWidth > 0)) {
             const std::uint8_t marker = nextMarker();
             if (marker == kEndOfImage || marker == kStartOfScan)
                 break;
@@ -74,6 +85,8 @@ private:
             return ExifResult::NotJpeg;
         if (marker == kApp1)
             return readApp1(length);
+        if (isStartOfFrame(marker))
+            return readFrameHeader(length);
         check(m_jpeg.seek(m_jpeg.pos() + length));
         return ExifResult::Success;
     }
@@ -89,6 +102,24 @@ private:
         const ExifResult asXmp = m_info.parseXmpSegment(payload);
         m_hasXmp |= asXmp == ExifResult::Success;
         return asXmp == ExifResult::NoXmp ? ExifResult::Success : asXmp;
+    }
+
+    /// Sample precision, then the height and the width, big-endian.
+    ExifResult readFrameHeader(int length) {
+        constexpr int kSizeBytes = 5;
+        if (length < kSizeBytes) {
+            check(m_jpeg.seek(m_jpeg.pos() + length));
+            return ExifResult::Success;
+        }
+        readByte();
+        const int height = readWord();
+        const int width = readWord();
+        if (m_info.frameWidth == 0) {
+            m_info.frameWidth = std::uint32_t(width);
+            m_info.frameHeight = std::uint32_t(height);
+        }
+        check(m_jpeg.seek(m_jpeg.pos() + length - kSizeBytes));
+        return ExifResult::Success;
     }
 
     qint64 bytesLeft() const { return m_size - m_jpeg.pos(); }
@@ -142,6 +173,12 @@ ExifInfo ExifReader::readFile(const QString& path, bool* ok) {
     cutAtZero(info.make);
     cutAtZero(info.model);
 
+    if (info.frameWidth > 0 && info.frameHeight > 0 && info.imageWidth > 0 && info.imageHeight > 0 &&
+        (info.imageWidth != info.frameWidth || info.imageHeight != info.frameHeight)) {
+        info.taggedSize = std::pair(info.imageWidth, info.imageHeight);
+        info.imageWidth = info.frameWidth;
+        info.imageHeight = info.frameHeight;
+    }
     if (result != ExifResult::Success || info.imageWidth == 0 || info.imageHeight == 0) {
         if (const QSize size = QImageReader(path).size(); size.isValid()) {
             info.imageWidth = size.width();

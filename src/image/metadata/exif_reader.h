@@ -54,10 +54,17 @@ struct ExifInfo {
     std::optional<double> calibrationOpticalCenterY;
     std::string dewarpData;
     std::string dewarpFlag;
+    /// The size of the JPEG frame itself, from its start-of-frame segment; 0 when none was read.
+    std::uint32_t frameWidth = 0;
+    std::uint32_t frameHeight = 0;
+    /// The size that the EXIF tags state where it differs from the frame's, which `imageWidth` and `imageHeight`
+    /// then hold: a photograph resized after it was taken, whose tags kept the camera's size.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> taggedSize;
 
     void clear() { *this = {}; }
 
     /// Reads no further than the start of the pixels. Once EXIF data has been read, any later fault is a success.
+    /// The frame's own size is read too.
     /// `jpeg` is open and can seek; a failing device throws `std::runtime_error`.
     ExifResult parseJpeg(QIODevice& jpeg);
 
@@ -69,7 +76,8 @@ struct ExifInfo {
 namespace ExifReader {
 
 /// `ok` tells whether the file is a JPEG with sound EXIF data or none. Where that gives no size, the size is the
-/// image's own, in any format. A missing file gives an empty record; an unreadable one throws `std::runtime_error`.
+/// image's own, in any format; where the tags state another size than the JPEG frame has, the frame's holds. A missing
+/// file gives an empty record; an unreadable one throws `std::runtime_error`.
 ExifInfo readFile(const QString& path, bool* ok = nullptr);
 
 } // namespace ExifReader

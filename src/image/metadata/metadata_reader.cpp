@@ -71,9 +71,11 @@ Tags tagsOf(const ExifInfo& info) {
 
 } // namespace
 
-std::optional<Tags> readImageMetadataFromFile(const QString& path) {
+std::optional<Tags> readImageMetadataFromFile(const QString& path, QSize* taggedSize) {
     bool ok = false;
     const ExifInfo info = ExifReader::readFile(path, &ok);
+    if (taggedSize && info.taggedSize)
+        *taggedSize = QSize(int(info.taggedSize->first), int(info.taggedSize->second));
     // Without a size there is no image, and so nothing of which a camera could be made.
     if (info.imageWidth == 0 || info.imageHeight == 0)
         return {};

@@ -28,8 +28,6 @@ void closeIfRing(drawing::Line& line, int fewestVertices) {
 }
 
 DrawingAddition::DrawingAddition(MorvaneGeometryData& data) : m_data(data) {
-    if (!data.isEmpty() || data.origin() != Eigen::Vector3d::Zero())
-        m_origin = data.origin();
     for (const int key : data.layers().keys()) {
         if (const QString name = data.layer(key).name(); !m_keysByName.contains(name))
             m_keysByName.insert(name, key);

@@ -26,7 +26,7 @@ public:
     std::vector<drawing::Text> texts;
     std::vector<drawing::Point> points;
 
-    /// For a drawing that has no origin yet, the first position asked for becomes it.
+    /// Relative to the first position asked for, which the drawing places beside its own elements on `commit`.
     Eigen::Vector3f offsetOf(const Eigen::Vector3d& world);
 
     /// The key of the first layer of this name, which keeps its properties, or else of a new one.

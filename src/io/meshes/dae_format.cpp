@@ -83,7 +83,7 @@ constexpr const char* kClosing = R"(</p>
     <library_visual_scenes>
         <visual_scene id="scene0" name="scene0">
             <node id="%1" name="%1">
-                <matrix>1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1</matrix>
+                <matrix>%2</matrix>
                 <instance_geometry url="#meshId0">
                     <bind_material>
                         <technique_common>
@@ -104,6 +104,18 @@ QString escaped(QString text) {
     std::ranges::replace_if(
         text, [](QChar character) { return character < ' '; }, ' ');
     return text.toHtmlEscaped();
+}
+
+/// The node's matrix, row by row, moves the vertices, which are offsets from the mesh's origin, to the origin.
+QString placement(const Eigen::Vector3d& origin) {
+    std::string text;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            text += column == row ? "1 " : "0 ";
+        io::appendNumber(text, origin[row]);
+        text += ' ';
+    }
+    return QString::fromStdString(text + "0 0 0 1");
 }
 
 void appendList(std::string& text, const auto& values) {
@@ -148,7 +160,7 @@ LoadSaveStatus DAELoadSaveFormat::save(const LoadSaveContext& context, const Mor
         file.writeEach(mesh.triangleCount(), *stepper, [](std::string& text, std::size_t) { text += "3 "; });
         file.write(kCornersOpening);
         file.writeEach(mesh.triangleCount(), *stepper, appendCorners);
-        file.writeText(QString(kClosing).arg(escaped(mesh.name())));
+        file.writeText(QString(kClosing).arg(escaped(mesh.name()), placement(mesh.origin())));
         file.commit();
     });
 }

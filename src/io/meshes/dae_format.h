@@ -4,7 +4,8 @@
 
 class MorvaneMesh;
 
-/// COLLADA 1.4.1, without textures. It gets the offsets from the mesh's origin, in metres with z up, and says so.
+/// COLLADA 1.4.1, without textures. It gets the offsets from the mesh's origin, in metres with z up, and says so; the
+/// node's matrix adds the origin, so that the mesh lies where it is.
 class DAELoadSaveFormat final : public LoadSaveFormat<MorvaneMesh> {
 public:
     bool colors = true;

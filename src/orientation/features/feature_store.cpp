@@ -33,6 +33,10 @@ QDir orientationFolder(const MorvaneImageSet& images) {
     return tempDirectory(images.baseDirectory()).absoluteFilePath("bundle");
 }
 
+QString orientationReport(const MorvaneImageSet& images) {
+    return orientationFolder(images).filePath("Reconstruction_Report.html");
+}
+
 QDir featuresFolder(const MorvaneImageSet& images) {
     return orientationFolder(images).filePath("features");
 }

@@ -26,9 +26,12 @@ private:
     QString m_folder;
 };
 
-/// "Qvproject/temp/bundle" beside the photographs, which exists only during a run, and its subfolder "features".
+/// "Qvproject/temp/bundle" beside the photographs, the working folder of a run, and its subfolder "features". After
+/// a run it holds only the report, `orientationReport`, which the next run replaces.
 QDir orientationFolder(const MorvaneImageSet& images);
 QDir featuresFolder(const MorvaneImageSet& images);
+/// The HTML report of the last run: "Reconstruction_Report.html" in the orientation folder.
+QString orientationReport(const MorvaneImageSet& images);
 
 /// The views that take part in a run, ascending. Throws `std::out_of_range` for a view without metadata.
 std::vector<std::uint64_t> enabledViewIds(const MorvaneImageSet& images);

@@ -155,9 +155,27 @@ void BundleAdjustment::run(const MorBundleAdjustmentOptions& options, Approximat
     prepareWorkingFolder();
     if (!options.pairSelector)
         fail("Unknown error at bundle adjustment");
-    runBundleAdjustment(options, progress);
-    orientationFolder(*m_images).removeRecursively();
+    try {
+        runBundleAdjustment(options, progress);
+    } catch (...) {
+        keepOnlyTheReport();
+        throw;
+    }
+    keepOnlyTheReport();
     progress.setStatus(tr("bundle_adjustment_finished_successfully"));
+}
+
+void BundleAdjustment::keepOnlyTheReport() const {
+    const QDir folder = orientationFolder(*m_images);
+    const QString report = QFileInfo(orientationReport(*m_images)).fileName();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.fileName() == report)
+            continue;
+        if (entry.isDir())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 void BundleAdjustment::prepareWorkingFolder() const {

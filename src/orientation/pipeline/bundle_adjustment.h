@@ -20,6 +20,8 @@ public:
 
 private:
     void prepareWorkingFolder() const;
+    /// The working folder keeps the report of the run, failed or not, and nothing else.
+    void keepOnlyTheReport() const;
     void runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
 
     MorvaneImageSet::Ptr m_images;

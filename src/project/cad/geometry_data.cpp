@@ -47,6 +47,9 @@ double roundedToFloat(double value) {
     return rounded;
 }
 
+/// How far from the origin a float offset still holds the millimetre: its step is 1 mm at 16,384 m.
+constexpr double kMillimetreReach = 8192;
+
 template <class T>
 T created(ElementList<T>& list) {
     T element;
@@ -90,6 +93,11 @@ T MorvaneGeometryData::placed(T element, const Eigen::Vector3d& origin, int laye
 
 template <class T>
 std::vector<T> MorvaneGeometryData::placedForAdding(std::vector<T> elements, const Eigen::Vector3d& origin) {
+    Eigen::AlignedBox3d added;
+    for (T& element : elements)
+        forEachPosition(element,
+                        [&](const Eigen::Vector3f& position) { added.extend(origin + position.cast<double>()); });
+    keepMillimetresFor(added);
     for (T& element : elements) {
         const int layerKey = existingLayerOr(element.layerId, m_selectedLayer);
         element = placed(std::move(element), origin, layerKey);
@@ -222,9 +230,41 @@ void MorvaneGeometryData::countPointNames() {
 }
 
 Eigen::Vector3d MorvaneGeometryData::offsetFromOrigin(const Eigen::Vector3d& callerOrigin) {
-    if (m_origin == Eigen::Vector3d::Zero() && isEmpty())
+    // An empty drawing keeps no place of what it held: the origin of a drawing elsewhere would cost its millimetres.
+    if (isEmpty())
         m_origin = callerOrigin.unaryExpr(&roundedToFloat);
     return callerOrigin - m_origin;
+}
+
+void MorvaneGeometryData::keepMillimetresFor(const Eigen::AlignedBox3d& added) {
+    if (added.isEmpty() || isEmpty())
+        return;
+    const auto reach = [&](const Eigen::Vector3d& origin) {
+        return std::max((added.min() - origin).cwiseAbs().maxCoeff(), (added.max() - origin).cwiseAbs().maxCoeff());
+    };
+    if (reach(m_origin) <= kMillimetreReach)
+        return;
+    Eigen::AlignedBox3d all = added;
+    forEachList([&](auto& list) {
+        for (auto& element : list)
+            forEachPosition(element,
+                            [&](const Eigen::Vector3f& position) { all.extend(m_origin + position.cast<double>()); });
+    });
+    // A drawing wider than floats hold to the millimetre keeps its origin, and its elements their offsets.
+    if (all.sizes().maxCoeff() / 2 > kMillimetreReach)
+        return;
+    moveOrigin(all.center().unaryExpr(&roundedToFloat));
+}
+
+void MorvaneGeometryData::moveOrigin(const Eigen::Vector3d& origin) {
+    const Eigen::Vector3d shift = m_origin - origin;
+    forEachList([&](auto& list) {
+        for (auto& element : list)
+            forEachPosition(element, [&](Eigen::Vector3f& position) {
+                position = (position.cast<double>() + shift).cast<float>();
+            });
+    });
+    m_origin = origin;
 }
 
 Line MorvaneGeometryData::createLine() {

@@ -104,7 +104,7 @@ public:
     Measurement createMeasurement();
 
     /// What must be added to coordinates relative to `callerOrigin` to make them relative to `origin()`.
-    /// An empty drawing that has no origin yet takes one from the caller.
+    /// An empty drawing takes its origin from the caller.
     Eigen::Vector3d offsetFromOrigin(const Eigen::Vector3d& callerOrigin);
 
     /// The element as it would be stored: in this drawing's frame and on the given layer. A polyline of fewer than
@@ -175,6 +175,10 @@ private:
     template <class Visit>
     void forEachList(Visit visit);
 
+    /// Elements added this far from the origin lose the millimetre in their float offsets: the origin moves to the
+    /// middle of the whole drawing where all of it then keeps the millimetre. World positions stay; emits nothing.
+    void keepMillimetresFor(const Eigen::AlignedBox3d& added);
+    void moveOrigin(const Eigen::Vector3d& origin);
     int existingLayerOr(int key, int fallback) const { return m_layers.contains(key) ? key : fallback; }
     void ensureDefaultLayer();
     void fixSelectedLayer(int removedKey);

@@ -1,31 +1,55 @@
 #include "project/images/image_set.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "image/metadata/metadata_reader.h"
 #include "project/thread_affinity.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace {
 
-std::optional<ImageMetadata::Tags> tagsIfReadable(const QString& path) {
+std::optional<ImageMetadata::Tags> tagsIfReadable(const QString& path, QSize* taggedSize = nullptr) {
     try {
-        return readImageMetadataFromFile(path);
+        return readImageMetadataFromFile(path, taggedSize);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
 }
 
+/// The photographs whose tags state another size than they have.
+struct ResizedPhotographs {
+    int count = 0;
+    QString first;
+    QSize firstSize;
+    QSize firstTagged;
+};
+
+QString noteOf(const ResizedPhotographs& resized) {
+    return QCoreApplication::translate("MorvaneImageSet", "photographs_resized")
+        .arg(QLocale().toString(resized.count), resized.first, QString::number(resized.firstSize.width()),
+             QString::number(resized.firstSize.height()), QString::number(resized.firstTagged.width()),
+             QString::number(resized.firstTagged.height()));
+}
+
 /// By the path relative to `base`.
-std::map<QString, ImageMetadata::Tags> readTags(QStringList files, const QDir& base, Approximator::Proxy& progress) {
+std::map<QString, ImageMetadata::Tags> readTags(QStringList files, const QDir& base, Approximator::Proxy& progress,
+                                                ResizedPhotographs& resized) {
     files.sort(Qt::CaseInsensitive);
     const auto stepper = progress.toStepper(files.size());
     std::map<QString, ImageMetadata::Tags> tagsByPath;
     for (const QString& file : files) {
         stepper->checkHalt();
         const QString path = QFileInfo(file).absoluteFilePath();
-        if (auto tags = tagsIfReadable(path))
+        QSize tagged;
+        if (auto tags = tagsIfReadable(path, &tagged)) {
+            if (tagged.isValid() && resized.count++ == 0)
+                resized = {1, QFileInfo(path).fileName(), QSize(int(tags->width), int(tags->height)), tagged};
             tagsByPath[base.relativeFilePath(path)] = std::move(*tags);
+        }
         stepper->advance();
     }
     return tagsByPath;
@@ -74,7 +98,13 @@ void MorvaneImageSet::loadMetadata(const QStringList& files, Approximator::Proxy
     if (!files.isEmpty())
         setBaseDirectory(QDir::current().relativeFilePath(QFileInfo(files.front()).absolutePath()));
 
-    auto tagsByView = m_bundle->addImages(readTags(files, baseDirectory(), progress), uncalibratedCameras);
+    m_loadNotes.clear();
+    ResizedPhotographs resized;
+    auto tagsByView = m_bundle->addImages(readTags(files, baseDirectory(), progress, resized), uncalibratedCameras);
+    if (resized.count > 0) {
+        m_loadNotes << noteOf(resized);
+        writeLog(LogChannel::Out, m_loadNotes.back().toStdString() + '\n');
+    }
     syncMetadataWithViews();
     for (auto& [viewId, tags] : tagsByView)
         metadata(viewId)->setTags(std::move(tags));

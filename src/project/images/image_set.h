@@ -50,6 +50,9 @@ public:
                       std::set<std::uint64_t>* uncalibratedCameras = nullptr);
     /// The same for the JPEG files of a folder.
     void loadImages(const QDir& folder, Approximator::Proxy& progress);
+    /// What the last load has to tell once, in the user's language, such as photographs resized after they were
+    /// taken whose tags kept the camera's size; each is also written to the log.
+    const QStringList& loadNotes() const { return m_loadNotes; }
     /// Reads the tags of the images that have none. Emits nothing; a stop changes nothing.
     void loadMissingMetadata(Approximator::Proxy& progress);
 
@@ -97,4 +100,5 @@ private:
     Bundle::Ptr m_bundle = std::make_shared<Bundle>();
     Bundle::Ptr m_bundleBackup;
     MetadataMap m_metadata;
+    QStringList m_loadNotes;
 };

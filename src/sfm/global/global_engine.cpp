@@ -248,7 +248,7 @@ void Engine::exportGraph(const std::string& name, const std::vector<Pair>& pairs
     const std::string path = joinPath(m_outputFolder, name);
     writeOutputFile(path, [&](std::ostream& stream) { writeDotGraph(buildIndexedGraph(pairs), stream); });
     if (use == GraphUse::ShownInReport)
-        m_report->pushInfo("<br>", name, "<br><img src=\"", htmlDocument::htmlEscape(path), ".svg\" height=\"600\">\n");
+        m_report->pushInfo("<br>", name, "<br>", htmlDocument::graphPicture(pairs), "\n");
 }
 
 void Engine::saveSnapshot(const std::string& name, unsigned parts) const {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iomanip>
+#include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace htmlDocument {
 namespace {
@@ -109,6 +112,39 @@ std::string JSXGraphWrapper::finish(const Viewport& viewport) {
     m_text << "board.unsuspendUpdate();\nboard.setBoundingBox([" << viewport.xMin << ',' << viewport.yMax << ','
            << viewport.xMax << ',' << viewport.yMin << "]);\n</script>\n";
     return m_text.str();
+}
+
+std::string graphPicture(std::span<const std::pair<std::uint32_t, std::uint32_t>> edges) {
+    constexpr double kSide = 600;
+    constexpr double kMargin = 40;
+    constexpr double kNodeRadius = 4;
+    std::vector<std::uint32_t> nodes;
+    for (const auto& [first, second] : edges)
+        nodes.insert(nodes.end(), {first, second});
+    std::ranges::sort(nodes);
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    const auto placeOf = [&](std::uint32_t node) {
+        const double index = double(std::ranges::lower_bound(nodes, node) - nodes.begin());
+        const double angle = 2 * std::numbers::pi * index / double(std::max<std::size_t>(nodes.size(), 1));
+        const double radius = kSide / 2 - kMargin;
+        return std::pair(kSide / 2 + radius * std::sin(angle), kSide / 2 - radius * std::cos(angle));
+    };
+    std::ostringstream svg;
+    svg << std::fixed << std::setprecision(1) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSide
+        << "\" height=\"" << kSide << "\" viewBox=\"0 0 " << kSide << ' ' << kSide << "\">\n<g stroke=\"#3fa9f5\">\n";
+    for (const auto& [first, second] : edges) {
+        const auto [x0, y0] = placeOf(first);
+        const auto [x1, y1] = placeOf(second);
+        svg << "<line x1=\"" << x0 << "\" y1=\"" << y0 << "\" x2=\"" << x1 << "\" y2=\"" << y1 << "\"/>\n";
+    }
+    svg << "</g>\n<g font-family=\"sans-serif\" font-size=\"10\">\n";
+    for (const std::uint32_t node : nodes) {
+        const auto [x, y] = placeOf(node);
+        svg << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << kNodeRadius << "\"/><text x=\""
+            << x + kNodeRadius << "\" y=\"" << y - kNodeRadius << "\">" << node << "</text>\n";
+    }
+    svg << "</g>\n</svg>";
+    return svg.str();
 }
 
 } // namespace htmlDocument

@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace htmlDocument {
 
@@ -29,6 +30,10 @@ public:
 private:
     std::ostringstream m_body;
 };
+
+/// A picture of a graph for the document itself, so that it needs no file beside it: the nodes in ascending order on
+/// a circle, labelled with their ids, and a line for each edge.
+std::string graphPicture(std::span<const std::pair<std::uint32_t, std::uint32_t>> edges);
 
 struct Viewport {
     double xMin = 0;

@@ -71,6 +71,10 @@ TEST(ReconstructionOptions, TheLevelOfEitherPlaceReachesTheDenseOptionsAndTheCho
     EXPECT_FALSE(dialog.isPointCloudEnabled());
     EXPECT_TRUE(dialog.isMeshEnabled() && dialog.isOrthophotoEnabled() && dialog.isTextureEnabled());
     EXPECT_NEAR(dialog.desiredResolution(), 0.02, 1e-12);
+    // The level too comes back, in both places and in the options that the dialog hands on.
+    EXPECT_EQ(find<QComboBox>(find<CollapsibleGroup>(dialog, "pointCloudSection"), "levelCombo").currentText(), "Low");
+    EXPECT_EQ(find<QComboBox>(find<CollapsibleGroup>(dialog, "meshSection"), "levelCombo").currentText(), "Low");
+    EXPECT_EQ(again.dense->level, DenseReconstructionOptions::Low);
 }
 
 TEST(ReconstructionOptions, WithoutAnEnabledDeviceOnlyThePointCloudAndTheUsersChoiceStays) {

@@ -273,7 +273,11 @@ TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
         ASSERT_TRUE(wizard);
         allowDialog(*wizard);
         ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
-        EXPECT_EQ(find<LengthField>(*wizard, "pixel_size").text(), "0.018 m") << "shown rounded";
+        auto& pixelSize = find<LengthField>(*wizard, "pixel_size");
+        EXPECT_EQ(pixelSize.text(), "0.018333 m") << "with the digits that it needs";
+        // Left by Tab without a change, the field keeps the orthophoto's own size.
+        pixelSize.setFocus();
+        hitKey(pixelSize, Qt::Key_Tab);
         if (edit)
             edit(wizard->cut());
         typeText(wizard->pathField().edit(), path(name));

@@ -123,6 +123,24 @@ TEST_F(Volumes, TheDialogRefusesTwiceTheSameSurfaceAndInterpolationUnderAFullMes
     EXPECT_TRUE(findButton(two, "From CAD").isEnabled());
 }
 
+// A region selected on the shown surface alone meets no selection on the other: the warning says what it expects.
+TEST_F(Volumes, AVolumeFromASelectionOnOneOfTwoSurfacesSaysWhatItExpects) {
+    auto second = stockpileDsm();
+    second->setName("Later");
+    project().addMesh(second);
+    const QPointF centre = stockpileDsmCentre();
+    project().meshes()[0]->selectInPolygons({QPolygonF(QRectF(centre - QPointF(5, 5), QSizeF(10, 10)))}, true);
+    QvMeshTab tab(host);
+    show(tab);
+    const auto choice = expectDialog<QvVolumeCalculationDialog>(
+        [](QvVolumeCalculationDialog& dialog) { clickButton(dialog, "From current selection"); });
+    const auto warning = expectMessage("region selected on the initial surface, DSM, overlaps a region selected on the "
+                                       "final surface, Later. Select the area with Select on both surfaces");
+    clickButton(tab, "Calculate volume");
+    EXPECT_TRUE(choice.wasAnswered() && warning.wasAnswered());
+    EXPECT_TRUE(project().volumes().empty());
+}
+
 TEST_F(Volumes, PerimetersAreNamedAfterTheirLayers) {
     MorvaneGeometryData& data = *project().geometryData();
     addOutline(data, circleOnTerrain({5, 5}, 2, 8));

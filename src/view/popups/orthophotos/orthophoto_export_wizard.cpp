@@ -32,9 +32,20 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kLeastPixelSize = 0.001;
 constexpr double kLargestPixelSize = 100;
 constexpr double kPixelSizeWithoutOrthophoto = 0.1;
+/// A pixel size is shown with as many decimals as it needs, from the least to the most, which hold micrometres.
+constexpr int kLeastPixelDecimals = 3;
+constexpr int kMostPixelDecimals = 6;
 /// In pixels: how near a pixel edge a region's edge counts as lying on it.
 constexpr double kEdgeTolerance = 1e-6;
 const int kScales[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
+
+/// The fewest decimals, within their limits, that show `value` as it is.
+int decimalsFor(double value) {
+    for (int decimals = kLeastPixelDecimals; decimals < kMostPixelDecimals; ++decimals)
+        if (QString::number(value, 'f', decimals).toDouble() == value)
+            return decimals;
+    return kMostPixelDecimals;
+}
 
 struct Paper {
     const char* name;
@@ -190,14 +201,20 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
         form->addRow(tr("scale"), m_scale);
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("pdf_filter"));
     } else {
-        m_pixelSize = new LengthField(host.csHandler(), kLeastPixelSize, kLargestPixelSize, 3);
         const MorvaneDOF* finest = finestOf(m_options->selected);
         m_pixelMetres =
             std::clamp(finest ? finest->pixelWidth() : kPixelSizeWithoutOrthophoto, kLeastPixelSize, kLargestPixelSize);
+        const CsHandler& handler = host.csHandler();
+        m_pixelSize = new LengthField(handler, kLeastPixelSize, kLargestPixelSize,
+                                      decimalsFor(m_pixelMetres / handler.axis(3).unitFactor));
         m_pixelSize->setObjectName("pixel_size");
         m_pixelSize->setMetres(m_pixelMetres);
-        connect(m_pixelSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                [this] { m_pixelMetres = m_pixelSize->metres(); });
+        // What the field shows of the orthophoto's own size stands for that size, to the last digit.
+        connect(m_pixelSize, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
+            if (m_pixelSize->textFromValue(m_pixelSize->value()) !=
+                m_pixelSize->textFromValue(m_pixelMetres / m_pixelSize->metresPerUnit()))
+                m_pixelMetres = m_pixelSize->metres();
+        });
         form->addRow(tr("pixel_size"), m_pixelSize);
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("image_filter"));
     }
@@ -264,6 +281,9 @@ bool DOFExportWizard::exportFile() {
     if (!QvUtils::showingErrors(this, windowTitle(),
                                 [&] { image = renderDofImage(*project, handler, what, m_pixelMetres); }))
         return false;
-    return m_host.runTask(
-        false, [&](MorOutStream* stream) { saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler); });
+    const MorvaneCRS crs = project->projection();
+    return m_host.runTask(false, [&](MorOutStream* stream) {
+        saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler);
+        saveCrsBeside(path, crs);
+    });
 }

@@ -107,6 +107,9 @@ void ReconstructionOptions::loadSettings() {
     read("calculate_pointcloud", m_pointCloud);
     read("calculate_mesh", m_mesh);
     read("calculate_orthophoto", m_orthophoto);
+    if (const auto level = remembered("level", int(m_level->currentData().toInt())); level.isStored())
+        if (m_level->findData(level.value()) >= 0)
+            setLevel(level.value());
     if (!m_devices.anyEnabled()) {
         m_mesh->setChecked(false);
         m_orthophoto->setChecked(false);
@@ -117,6 +120,7 @@ void ReconstructionOptions::loadSettings() {
 
 void ReconstructionOptions::saveSettings() {
     remembered("calculate_pointcloud", true).setValue(m_pointCloud->isChecked());
+    remembered("level", 0).setValue(m_level->currentData().toInt());
     if (!m_devices.anyEnabled())
         return;
     remembered("calculate_mesh", true).setValue(m_mesh->isChecked());

@@ -136,6 +136,11 @@ void QvMeshTab::refreshButtonState() {
     m_manipulatePointsButton->setEnabled(!rendered.empty());
 }
 
+MorvaneMesh::Ptr QvMeshTab::highlightedMesh() const {
+    const QModelIndexList rows = m_tree->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? nullptr : rows.front().data(Qt::UserRole).value<MorvaneMesh::Ptr>();
+}
+
 void QvMeshTab::selectionChanged() {
     const bool shown = TabParts::takeCheckAllClick(*m_listCheckBox);
     for (const Ptr& mesh : objects())

@@ -22,6 +22,9 @@ public:
     MeshListModel& treeModel() const { return *m_model; }
     QTreeView& tree() const { return *m_tree; }
 
+    /// The mesh of the row that the user highlighted in the tree, shown or not; null without one.
+    MorvaneMesh::Ptr highlightedMesh() const;
+
     void refreshButtonState() override;
     /// The menu of a row, with the tab as parent; null for a row without a mesh. The caller runs and deletes it.
     QMenu* makeContextMenu(const QModelIndex& index);

@@ -92,6 +92,16 @@ QString clipText(const char* key) {
     return QCoreApplication::translate("QvMorvane", key);
 }
 
+/// What a volume from the selections needs: a region selected on each surface, overlapping in plan, or on the one
+/// surface when the other is generated from it.
+QString expectedSelection(const MorvaneMesh::Vector& surfaces) {
+    const auto named = [](const MorvaneMesh::Ptr& mesh) { return mesh ? mesh->name() : QString(); };
+    if (surfaces.size() == 2 && surfaces[0] && surfaces[1])
+        return tr("volumes_selection_expected_both").arg(named(surfaces[0]), named(surfaces[1]));
+    const auto given = std::ranges::find_if(surfaces, [](const MorvaneMesh::Ptr& mesh) { return mesh != nullptr; });
+    return tr("volumes_selection_expected_one").arg(given == surfaces.end() ? QString() : named(*given));
+}
+
 } // namespace
 
 QString tr(const char* key) {
@@ -128,7 +138,7 @@ bool calculateVolume(TabHost& host, QWidget* parent) {
         return false;
     if (volumes->empty()) {
         QvUtils::warning(parent, tr("volumes_calculation_empty_selection_title"),
-                         tr("volumes_calculation_empty_selection_message"));
+                         tr("volumes_calculation_empty_selection_message") + "\n\n" + expectedSelection(surfaces));
         return true;
     }
     QvVolumeResult result(host.csHandler(), *volumes, parent);

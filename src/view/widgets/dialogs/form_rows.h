@@ -29,6 +29,7 @@ public:
                 QWidget* parent = nullptr);
 
     double metres() const { return value() * m_metresPerUnit; }
+    double metresPerUnit() const { return m_metresPerUnit; }
     void setMetres(double metres) { setValue(metres / m_metresPerUnit); }
     void setMostMetres(double metres) { setMaximum(metres / m_metresPerUnit); }
 
