@@ -168,7 +168,24 @@ std::optional<QStringList> fileManagerCommand(const QString& folder) {
     return std::nullopt;
 }
 
+namespace {
+
+std::function<void(const QString&)>& folderOpener() {
+    static std::function<void(const QString&)> opener;
+    return opener;
+}
+
+} // namespace
+
+void setFolderOpener(std::function<void(const QString& folder)> opener) {
+    folderOpener() = std::move(opener);
+}
+
 bool openInFileManager(const QString& folder) {
+    if (folderOpener()) {
+        folderOpener()(QDir(folder).absolutePath());
+        return true;
+    }
     const auto command = fileManagerCommand(folder);
     return command && QProcess::startDetached(command->front(), command->mid(1));
 }

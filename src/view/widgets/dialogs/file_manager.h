@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// The program and arguments that open `folder` in the file manager, or nothing when the desktop has none.
@@ -14,3 +15,7 @@ std::optional<QStringList> fileManagerCommand(const QString& folder);
 
 /// Starts the file manager on `folder`, detached. False when there is none, or when it could not be started.
 bool openInFileManager(const QString& folder);
+
+/// Takes the place of the file manager while it is set, as the desktop services' URL handlers take the place of the
+/// desktop's programs: for a stand-in of the desktop. An empty one gives the file manager back. GUI thread only.
+void setFolderOpener(std::function<void(const QString& folder)> opener);
