@@ -30,7 +30,8 @@ public Q_SLOTS:
     void showError(const QString& message);
     /// Switches from the busy indicator to a percentage with elapsed and remaining time.
     void setProgressEnabled(bool enable);
-    /// `progress` runs from 0 to 1. The dialog estimates the remaining time by its own clock.
+    /// `progress` runs from 0 to 1; every report that moves the bar shows. The dialog estimates the remaining time by
+    /// its own clock once a twentieth of the work is done, and says nothing of it once that estimate has run out.
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void onFinished();
     /// Finishes with the error on show, and the bar where the work got to: a failure never shows as complete.
