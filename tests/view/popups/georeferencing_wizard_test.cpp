@@ -211,6 +211,12 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
 TEST_F(GeoreferencingWizard, TheAdjustmentCanBePausedAndStoppedWithoutAnError) {
     const auto before = sceneNumbers(*project->imageSet()->bundle());
     const auto import = expectGcpImport();
+    // The stop is confirmed, and the marks placed are discarded on leaving.
+    const auto answer = [](QMessageBox& box) {
+        support::clickButton(box, box.text().contains("really want to stop") ? "Yes" : "Discard");
+    };
+    const auto confirmStop = support::expectDialog<QMessageBox>(answer);
+    const auto leave = support::expectDialog<QMessageBox>(answer);
     support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
                        [&](QDialog& shown) {
                            auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
@@ -224,8 +230,6 @@ TEST_F(GeoreferencingWizard, TheAdjustmentCanBePausedAndStoppedWithoutAnError) {
                                    markByMouse(locate, gcp, view);
                            support::clickButton(wizard, "Next");
                            ASSERT_EQ(wizard.currentId(), 2);
-
-                           const auto confirm = support::expectMessage("really want to stop", QMessageBox::Yes);
                            const auto progress =
                                support::expectDialog<MorProgressDialog>([](MorProgressDialog& dialog) {
                                    support::clickButton(dialog, "Pause");
