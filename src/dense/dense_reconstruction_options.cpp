@@ -1,9 +1,8 @@
 #include "dense/dense_reconstruction_options.h"
 
 #include "compute/device_list.h"
+#include "core/platform/system.h"
 #include "core/settings/application_settings.h"
-
-#include <QThread>
 
 #include <array>
 #include <stdexcept>
@@ -27,7 +26,7 @@ float DenseReconstructionOptionsStereo::levelExponent() const {
 }
 
 DenseReconstructionOptionsMVE::DenseReconstructionOptionsMVE(int level)
-    : DenseReconstructionOptions(level), maxThreads(QThread::idealThreadCount()) {}
+    : DenseReconstructionOptions(level), maxThreads(allowedCoreCount()) {}
 
 void applyApplicationLimits(DenseReconstructionOptionsMVE& options, const ApplicationSettings& settings) {
     options.maxThreads = settings.reconstructionMaxThreads;

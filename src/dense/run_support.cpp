@@ -1,7 +1,7 @@
 #include "dense/run_support.h"
 
 #include "core/files/folders.h"
-#include "core/progress/approximator_halter.h"
+#include "core/progress/approximator.h"
 #include "project/cloud/cloud.h"
 #include "project/thread_affinity.h"
 
@@ -45,6 +45,15 @@ void forEachImage(std::size_t count, const ApproximatorHalter& halter, const std
     tbb::parallel_for(std::size_t(0), count, [&](std::size_t index) {
         halter.check();
         tbb::this_task_arena::isolate([&] { work(index); });
+    });
+}
+
+void forEachImage(std::size_t count, Approximator::Proxy& progress, const std::function<void(std::size_t)>& work) {
+    const auto stepper = progress.stepper(count);
+    tbb::parallel_for(std::size_t(0), count, [&](std::size_t index) {
+        stepper->checkHalt();
+        tbb::this_task_arena::isolate([&] { work(index); });
+        stepper->advance();
     });
 }
 

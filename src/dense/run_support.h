@@ -9,6 +9,9 @@
 #include <set>
 
 class ApproximatorHalter;
+namespace Approximator {
+class Proxy;
+}
 class MorvaneCloud;
 
 namespace dense {
@@ -34,5 +37,7 @@ void publishResult(MorvaneCloud& result, const QString& prefix);
 /// Calls `work` with every index below `count`, in parallel and after a halt check. A thread
 /// that waits inside `work` starts no other index, so each holds the images of one view at most.
 void forEachImage(std::size_t count, const ApproximatorHalter& halter, const std::function<void(std::size_t)>& work);
+/// The same, counting the indices done on a stepper of `progress`.
+void forEachImage(std::size_t count, Approximator::Proxy& progress, const std::function<void(std::size_t)>& work);
 
 } // namespace dense

@@ -143,7 +143,7 @@ TEST_F(Batch, PausesResumesAndStopsInEachStepAndFinishesOnTheNextRun) {
             EXPECT_TRUE(interrupter.stopped());
             EXPECT_TRUE(interrupter.sawPause());
         }
-        EXPECT_TRUE(takeJobError().contains("stopped by user"));
+        EXPECT_TRUE(takeJobError().startsWith("The work was stopped."));
         EXPECT_FALSE(hasAllResults());
         saveAs(path);
         window.reset();

@@ -225,7 +225,7 @@ TEST_F(ImageCommands, AStoppedLoadKeepsTheImagesThatWereThere) {
         const auto confirm = expectMessage("Do you really want to stop?", QMessageBox::Yes);
         triggerAction(*window, "Load images");
     }
-    EXPECT_TRUE(takeJobError().contains("stopped by user"));
+    EXPECT_EQ(takeJobError(), "The work was stopped. Nothing was changed.");
     EXPECT_EQ(window->project()->imageSet()->imagePaths(), before);
     EXPECT_EQ(window->project()->imageSet()->baseDirectory().absolutePath(), baseBefore);
     EXPECT_EQ(window->project()->imageSet()->bundle()->poses.size(), 2u) << "the orientation stays";

@@ -21,10 +21,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
+#include <iostream>
+#include <optional>
 
 using namespace support;
 
@@ -46,6 +49,14 @@ protected:
         auto options = std::make_shared<DenseReconstructionOptionsStereo>(DenseReconstructionOptions::High);
         options->deviceIds = enabledGpuDevices();
         return options;
+    }
+
+    /// Answers the reconstruction dialog with its own values, but without a mesh.
+    static void chooseTheCloudAlone(ReconstructionOptions& options) {
+        setChecked(*find<CollapsibleGroup>(options, "meshSection")
+                        .findChild<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly),
+                   false);
+        clickButton(options, "OK");
     }
 
     /// Runs the one-step reconstruction from the images tab with the dialog's own values, and returns what they are.
@@ -110,16 +121,20 @@ TEST_F(ProcessingPipelines, TheAutosaveOfAStoppedReconstructionWaitsForItsMessag
     // The user reads the message for a while, and then closes it.
     std::size_t mostBesideTheMessage = 0;
     QString message;
+    bool shownAsError = false;
     int ticksOnShow = 0;
     QTimer reader;
     reader.setInterval(5);
     reader.callOnTimeout([&] {
         const std::vector<MorProgressDialog*> shown = progressOnShow();
-        if (std::ranges::none_of(shown, &MorProgressDialog::isFinished))
+        const auto finished = std::ranges::find_if(shown, &MorProgressDialog::isFinished);
+        if (finished == shown.end())
             return;
         mostBesideTheMessage = std::max(mostBesideTheMessage, shown.size() - 1);
-        if (++ticksOnShow == 40)
+        if (++ticksOnShow == 40) {
+            shownAsError = (*finished)->showsError();
             message = takeJobError();
+        }
     });
     reader.start();
     const auto stopAfterTheCloud = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
@@ -130,22 +145,57 @@ TEST_F(ProcessingPipelines, TheAutosaveOfAStoppedReconstructionWaitsForItsMessag
     const auto options = answerWith<ReconstructionOptions>("OK");
     clickOn(findButton(imagesTab(), "Reconstruction"));
     reader.stop();
-    EXPECT_EQ(message, "An error has occurred: Process stopped by user");
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    EXPECT_EQ(message, "The work was stopped. What was complete before the stop was kept: " +
+                           project().pointClouds()[0]->name());
+    EXPECT_FALSE(shownAsError);
     EXPECT_EQ(mostBesideTheMessage, 0u) << "another progress beside the message";
     const QString autosaved = folder.filePath("autosave.qvx");
     ASSERT_TRUE(QFile::exists(autosaved));
     EXPECT_EQ(MorvaneProject::load(autosaved)->pointClouds().size(), 1u);
 }
 
+/// The cloud at the dialog's own level: from the moment its progress shows, the bar moves at least every ten seconds,
+/// the depth maps one by one, until the job ends.
+TEST_F(ProcessingPipelines, TheBarOfACloudMovesAtLeastEveryTenSeconds) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> lastMove;
+    Clock::duration longestStill{};
+    int moves = 0;
+    int lastValue = -1;
+    QTimer watch;
+    watch.setInterval(20);
+    watch.callOnTimeout([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<MorProgressDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->isFinished())
+                continue;
+            const int value = find<QProgressBar>(*dialog).value();
+            const Clock::time_point now = Clock::now();
+            if (lastMove)
+                longestStill = std::max(longestStill, now - *lastMove);
+            if (value != lastValue || !lastMove) {
+                lastMove = now;
+                moves += value != lastValue;
+                lastValue = value;
+            }
+        }
+    });
+    watch.start();
+    const auto dialog = expectDialog<ReconstructionOptions>(&ProcessingPipelines::chooseTheCloudAlone);
+    clickOn(findButton(imagesTab(), "Reconstruction"));
+    watch.stop();
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    EXPECT_GE(moves, 10) << "the depth maps one by one";
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longestStill), std::chrono::seconds(10));
+    std::cout << "the bar moved " << moves << " times, and stood still for at most "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(longestStill).count() << " ms\n";
+}
+
 /// From the cloud of a reconstruction without a mesh: the surface model, its orthophoto and the mesh of the cloud.
 TEST_F(ProcessingPipelines, TheOrthophotoAndTheMeshOfACloudAreTheEngines) {
     {
-        const auto dialog = expectDialog<ReconstructionOptions>([](ReconstructionOptions& options) {
-            setChecked(*find<CollapsibleGroup>(options, "meshSection")
-                            .findChild<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly),
-                       false);
-            clickButton(options, "OK");
-        });
+        const auto dialog = expectDialog<ReconstructionOptions>(&ProcessingPipelines::chooseTheCloudAlone);
         clickOn(findButton(imagesTab(), "Reconstruction"));
     }
     ASSERT_EQ(project().pointClouds().size(), 1u);

@@ -4,6 +4,7 @@
 #include "core/promise.h"
 #include "core/rotation_angles.h"
 #include "core/settings/application_settings.h"
+#include "core/settings/core_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/setting.h"
 #include "core/text.h"
@@ -11,12 +12,16 @@
 #include "support/common/environment.h"
 
 #include <Eigen/Geometry>
+#include <QDir>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
+#include <sched.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -121,6 +126,57 @@ TEST(RotationAngles, UndoTheProductOfThreeTurns) {
     Eigen::Vector3d angles;
     rotationToEulerAngles((turn(170, 0) * turn(-40, 1) * turn(30, 2)).matrix(), angles[0], angles[1], angles[2]);
     EXPECT_TRUE(angles.isApprox(Eigen::Vector3d(170, -40, 30)));
+}
+
+// A process that `taskset` or a container's CPU set keeps to two cores works on two threads by default.
+TEST(Cores, TheDefaultThreadCountsAreTheCoresOfTheAffinityMask) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < 3)
+        GTEST_SKIP() << "needs three cores";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < 2; ++core)
+        if (CPU_ISSET(core, &all)) {
+            CPU_SET(core, &two);
+            ++taken;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+    const int allowed = allowedCoreCount();
+    const int reconstruction = CoreSettings::kReconstructionMaxThreads.defaultValue();
+    const int orientation = CoreSettings::kBundleAdjustmentMaxThreads.defaultValue();
+    sched_setaffinity(0, sizeof(all), &all);
+    EXPECT_EQ(allowed, 2);
+    EXPECT_EQ(reconstruction, 2);
+    EXPECT_EQ(orientation, 2);
+}
+
+// Quotas as both versions of the control-group file system write them, on the process's group and its ancestors.
+TEST(Cores, TheCpuQuotaIsTheTightestOfTheGroupAndItsAncestors) {
+    const QTemporaryDir root;
+    const auto write = [&](const QString& file, const std::string& text) {
+        QDir().mkpath(QFileInfo(root.filePath(file)).absolutePath());
+        std::ofstream(root.filePath(file).toStdString()) << text << '\n';
+    };
+    write("cpu.max", "max 100000");
+    write("machine/cpu.max", "250000 100000");
+    write("machine/job/cpu.max", "max 100000");
+    write("cpu,cpuacct/docker/cpu.cfs_quota_us", "150000");
+    write("cpu,cpuacct/docker/cpu.cfs_period_us", "100000");
+    write("cpu,cpuacct/cpu.cfs_quota_us", "-1");
+    write("cpu,cpuacct/cpu.cfs_period_us", "100000");
+    const std::pair<QString, std::optional<int>> cases[] = {
+        {"0::/machine/job\n", 3},
+        {"0::/\n", std::nullopt},
+        {"0::/machine\n", 3},
+        {"12:cpu,cpuacct:/docker\n4:memory:/docker\n", 2},
+        {"12:cpu,cpuacct:/\n", std::nullopt},
+        {"12:cpu,cpuacct:/docker\n0::/machine/job\n", 2},
+        {"4:memory:/docker\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [membership, cores] : cases)
+        EXPECT_EQ(cpuQuotaCores(root.path(), membership), cores) << membership.toStdString();
 }
 
 TEST(MainThread, RunsTheFunctionAndRethrowsInTheCaller) {

@@ -87,12 +87,12 @@ TEST_P(Dots, ExportedImagesAreIdealPinholes) {
 
 TEST_P(Dots, EveryTileAgreesWithItsCameraAndItsObservations) {
     const QTemporaryDir working;
-    const ApproximatorHalter halter;
+    Approximator::Root undistorting, tiling;
     const auto scene = MorvaneIfaceSfmCommon::bundleToSfmData(folder.path(), bundle, {.withLandmarks = true});
     const auto undistorted = dense::undistortScene(scene, working.path().toStdString(), 0.5f);
-    dense::writeUndistortedImages(scene, undistorted, halter);
+    dense::writeUndistortedImages(scene, undistorted, undistorting);
     const dense::TiledScene tiled = dense::splitScene(undistorted, {2, 3});
-    dense::writeTileImages(undistorted, tiled, halter);
+    dense::writeTileImages(undistorted, tiled, tiling);
 
     EXPECT_THAT(
         QDir(working.path()).entryList(QDir::Files),

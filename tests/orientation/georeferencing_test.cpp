@@ -216,6 +216,9 @@ TEST_F(Georeferencing, AFailedOrStoppedSolveChangesNothing) {
     Approximator::Root stopped;
     stopped.keys().halter().stop();
     EXPECT_THROW(std::ignore = job->adjust(Approximator::HaltCheck(stopped)), StopError);
+    Approximator::Root stoppedWithProgress;
+    stoppedWithProgress.keys().halter().stop();
+    EXPECT_THROW(std::ignore = job->adjust(stoppedWithProgress), StopError);
     scene().landmarks.begin()->second.position.setConstant(std::nan(""));
     expectRefusal(*job, "no solution");
 }

@@ -283,5 +283,20 @@ TEST_F(Adjustment, EveryFailureLeavesTheSceneInItsOwnCoordinates) {
         EXPECT_LT(largestCenterError(*scene, truth.poses), 1e-8);
 }
 
+// A long solve moves the bar with its iterations, towards its end but not beyond: the caller completes the step.
+TEST_F(Adjustment, TheIterationsMoveTheProgressOnTowardsTheEnd) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    settings.progress = job.stepper(1000);
+    EXPECT_TRUE(Bundle_Adjustment_Ceres(settings).adjust(scene, {}));
+    const std::uint64_t afterOne = settings.progress->current();
+    EXPECT_GT(afterOne, 100u);
+    EXPECT_LE(afterOne, 1000u);
+    EXPECT_TRUE(Bundle_Adjustment_Ceres(settings).adjust(scene, {}));
+    EXPECT_GE(settings.progress->current(), afterOne) << "the share never goes back";
+}
+
 } // namespace
 } // namespace multiview::sfm

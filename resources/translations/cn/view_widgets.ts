@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>已完成</translation></message>
   <message><source>stopping</source><translation>正在停止</translation></message>
   <message><source>stopping_dots</source><translation>正在停止... CPU 完全停止可能需要一些时间。</translation></message>
+  <message><source>stopped</source><translation>已停止</translation></message>
+  <message><source>stopped_notice</source><translation>工作已停止。</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>工作已停止。未作任何更改。</translation></message>
+  <message><source>stopped_kept</source><translation>工作已停止。已保留停止前完成的内容：%1</translation></message>
   <message><source>stop_confirm</source><translation>确认停止</translation></message>
   <message><source>stop_confirm_text</source><translation>确定要停止吗？</translation></message>
   <message><source>n_a</source><translation>不适用</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>发生未知错误</translation></message>
   <message><source>Busy, please wait...</source><translation>正忙，请稍候...</translation></message>
   <message><source>file_name_with_quote</source><translation>文件名不能包含字符 "。请输入不含该字符的名称。</translation></message>
+  <message><source>file_location</source><translation>文件位置：%1</translation></message>
+  <message><source>folder_location</source><translation>文件夹位置：%1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>错误</translation></message>

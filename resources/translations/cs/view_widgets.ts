@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Dokončeno</translation></message>
   <message><source>stopping</source><translation>Zastavování</translation></message>
   <message><source>stopping_dots</source><translation>Zastavování... Úplné zastavení CPU může chvíli trvat.</translation></message>
+  <message><source>stopped</source><translation>Zastaveno</translation></message>
+  <message><source>stopped_notice</source><translation>Práce byla zastavena.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Práce byla zastavena. Nic nebylo změněno.</translation></message>
+  <message><source>stopped_kept</source><translation>Práce byla zastavena. Co bylo hotové před zastavením, bylo zachováno: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdit zastavení</translation></message>
   <message><source>stop_confirm_text</source><translation>Opravdu chcete zastavit?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Došlo k neznámé chybě</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdněno, čekejte prosím...</translation></message>
   <message><source>file_name_with_quote</source><translation>Název souboru nesmí obsahovat znak ". Zadejte název bez něj.</translation></message>
+  <message><source>file_location</source><translation>Soubor je zde: %1</translation></message>
+  <message><source>folder_location</source><translation>Složka je zde: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Chyba</translation></message>

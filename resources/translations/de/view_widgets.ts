@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Beendet</translation></message>
   <message><source>stopping</source><translation>Wird gestoppt</translation></message>
   <message><source>stopping_dots</source><translation>Wird gestoppt... Es kann eine Weile dauern, bis die CPU vollständig anhält.</translation></message>
+  <message><source>stopped</source><translation>Gestoppt</translation></message>
+  <message><source>stopped_notice</source><translation>Die Arbeit wurde gestoppt.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Die Arbeit wurde gestoppt. Es wurde nichts geändert.</translation></message>
+  <message><source>stopped_kept</source><translation>Die Arbeit wurde gestoppt. Was vor dem Stopp fertig war, wurde behalten: %1</translation></message>
   <message><source>stop_confirm</source><translation>Stopp bestätigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Möchten Sie wirklich stoppen?</translation></message>
   <message><source>n_a</source><translation>k. A.</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Ein unbekannter Fehler ist aufgetreten</translation></message>
   <message><source>Busy, please wait...</source><translation>Beschäftigt, bitte warten...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ein Dateiname darf das Zeichen " nicht enthalten. Geben Sie den Namen ohne es ein.</translation></message>
+  <message><source>file_location</source><translation>Die Datei liegt hier: %1</translation></message>
+  <message><source>folder_location</source><translation>Der Ordner liegt hier: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Fehler</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Finished</translation></message>
   <message><source>stopping</source><translation>Stopping</translation></message>
   <message><source>stopping_dots</source><translation>Stopping... May take a while for CPU to fully stop.</translation></message>
+  <message><source>stopped</source><translation>Stopped</translation></message>
+  <message><source>stopped_notice</source><translation>The work was stopped.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>The work was stopped. Nothing was changed.</translation></message>
+  <message><source>stopped_kept</source><translation>The work was stopped. What was complete before the stop was kept: %1</translation></message>
   <message><source>stop_confirm</source><translation>Confirm stop</translation></message>
   <message><source>stop_confirm_text</source><translation>Do you really want to stop?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Unknown error has occurred</translation></message>
   <message><source>Busy, please wait...</source><translation>Busy, please wait...</translation></message>
   <message><source>file_name_with_quote</source><translation>A file name cannot hold the character ". Type the name without it.</translation></message>
+  <message><source>file_location</source><translation>The file is at %1</translation></message>
+  <message><source>folder_location</source><translation>The folder is at %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Error</translation></message>

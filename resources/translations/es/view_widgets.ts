@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Terminado</translation></message>
   <message><source>stopping</source><translation>Deteniendo</translation></message>
   <message><source>stopping_dots</source><translation>Deteniendo... La CPU puede tardar un rato en detenerse por completo.</translation></message>
+  <message><source>stopped</source><translation>Detenido</translation></message>
+  <message><source>stopped_notice</source><translation>El trabajo se ha detenido.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>El trabajo se ha detenido. No se ha cambiado nada.</translation></message>
+  <message><source>stopped_kept</source><translation>El trabajo se ha detenido. Se ha conservado lo que estaba terminado antes de detenerlo: %1</translation></message>
   <message><source>stop_confirm</source><translation>Confirmar la detención</translation></message>
   <message><source>stop_confirm_text</source><translation>¿Seguro que desea detener?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Se ha producido un error desconocido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, espere...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nombre de archivo no puede contener el carácter ". Escriba el nombre sin él.</translation></message>
+  <message><source>file_location</source><translation>El archivo está en %1</translation></message>
+  <message><source>folder_location</source><translation>La carpeta está en %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Error</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Terminé</translation></message>
   <message><source>stopping</source><translation>Arrêt en cours</translation></message>
   <message><source>stopping_dots</source><translation>Arrêt en cours... L'arrêt complet du CPU peut prendre un moment.</translation></message>
+  <message><source>stopped</source><translation>Arrêté</translation></message>
+  <message><source>stopped_notice</source><translation>Le travail a été arrêté.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Le travail a été arrêté. Rien n’a été modifié.</translation></message>
+  <message><source>stopped_kept</source><translation>Le travail a été arrêté. Ce qui était terminé avant l’arrêt a été conservé : %1</translation></message>
   <message><source>stop_confirm</source><translation>Confirmer l'arrêt</translation></message>
   <message><source>stop_confirm_text</source><translation>Voulez-vous vraiment arrêter ?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Une erreur inconnue est survenue</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupé, veuillez patienter...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nom de fichier ne peut pas contenir le caractère ". Saisissez le nom sans lui.</translation></message>
+  <message><source>file_location</source><translation>Le fichier se trouve ici : %1</translation></message>
+  <message><source>folder_location</source><translation>Le dossier se trouve ici : %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Erreur</translation></message>

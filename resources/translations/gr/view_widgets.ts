@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Ολοκληρώθηκε</translation></message>
   <message><source>stopping</source><translation>Διακοπή</translation></message>
   <message><source>stopping_dots</source><translation>Διακοπή... Μπορεί να χρειαστεί λίγος χρόνος μέχρι να σταματήσει πλήρως η CPU.</translation></message>
+  <message><source>stopped</source><translation>Διακόπηκε</translation></message>
+  <message><source>stopped_notice</source><translation>Η εργασία διακόπηκε.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Η εργασία διακόπηκε. Δεν άλλαξε τίποτα.</translation></message>
+  <message><source>stopped_kept</source><translation>Η εργασία διακόπηκε. Ό,τι είχε ολοκληρωθεί πριν από τη διακοπή διατηρήθηκε: %1</translation></message>
   <message><source>stop_confirm</source><translation>Επιβεβαίωση διακοπής</translation></message>
   <message><source>stop_confirm_text</source><translation>Θέλετε πραγματικά να διακοπεί;</translation></message>
   <message><source>n_a</source><translation>Μ/Δ</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Παρουσιάστηκε άγνωστο σφάλμα</translation></message>
   <message><source>Busy, please wait...</source><translation>Απασχολημένο, περιμένετε...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει τον χαρακτήρα ". Πληκτρολογήστε το όνομα χωρίς αυτόν.</translation></message>
+  <message><source>file_location</source><translation>Το αρχείο βρίσκεται εδώ: %1</translation></message>
+  <message><source>folder_location</source><translation>Ο φάκελος βρίσκεται εδώ: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Σφάλμα</translation></message>

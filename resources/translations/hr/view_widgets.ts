@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Dovršeno</translation></message>
   <message><source>stopping</source><translation>Zaustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Zaustavljanje... Potpuno zaustavljanje CPU-a može potrajati.</translation></message>
+  <message><source>stopped</source><translation>Zaustavljeno</translation></message>
+  <message><source>stopped_notice</source><translation>Rad je zaustavljen.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Rad je zaustavljen. Ništa nije promijenjeno.</translation></message>
+  <message><source>stopped_kept</source><translation>Rad je zaustavljen. Ono što je bilo gotovo prije zaustavljanja zadržano je: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdi zaustavljanje</translation></message>
   <message><source>stop_confirm_text</source><translation>Želite li doista zaustaviti?</translation></message>
   <message><source>n_a</source><translation>N/P</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate pogreške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, pričekajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Naziv datoteke ne smije sadržavati znak ". Upišite naziv bez njega.</translation></message>
+  <message><source>file_location</source><translation>Datoteka je ovdje: %1</translation></message>
+  <message><source>folder_location</source><translation>Mapa je ovdje: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Pogreška</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Kész</translation></message>
   <message><source>stopping</source><translation>Leállítás</translation></message>
   <message><source>stopping_dots</source><translation>Leállítás... A CPU teljes leállása eltarthat egy ideig.</translation></message>
+  <message><source>stopped</source><translation>Leállítva</translation></message>
+  <message><source>stopped_notice</source><translation>A munka leállt.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>A munka leállt. Semmi sem változott.</translation></message>
+  <message><source>stopped_kept</source><translation>A munka leállt. Ami a leállítás előtt elkészült, megmaradt: %1</translation></message>
   <message><source>stop_confirm</source><translation>Leállítás megerősítése</translation></message>
   <message><source>stop_confirm_text</source><translation>Biztosan le szeretné állítani?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Ismeretlen hiba történt</translation></message>
   <message><source>Busy, please wait...</source><translation>Foglalt, kérjük, várjon...</translation></message>
   <message><source>file_name_with_quote</source><translation>A fájlnév nem tartalmazhatja a " karaktert. Írja be a nevet nélküle.</translation></message>
+  <message><source>file_location</source><translation>A fájl helye: %1</translation></message>
+  <message><source>folder_location</source><translation>A mappa helye: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Hiba</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Completato</translation></message>
   <message><source>stopping</source><translation>Interruzione in corso</translation></message>
   <message><source>stopping_dots</source><translation>Interruzione in corso... La CPU potrebbe impiegare un po' di tempo per fermarsi del tutto.</translation></message>
+  <message><source>stopped</source><translation>Interrotto</translation></message>
+  <message><source>stopped_notice</source><translation>Il lavoro è stato interrotto.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Il lavoro è stato interrotto. Non è stato modificato nulla.</translation></message>
+  <message><source>stopped_kept</source><translation>Il lavoro è stato interrotto. Ciò che era completo prima dell’interruzione è stato conservato: %1</translation></message>
   <message><source>stop_confirm</source><translation>Conferma interruzione</translation></message>
   <message><source>stop_confirm_text</source><translation>Interrompere davvero?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Si è verificato un errore sconosciuto</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupato, attendere...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nome di file non può contenere il carattere ". Digitare il nome senza di esso.</translation></message>
+  <message><source>file_location</source><translation>Il file si trova in %1</translation></message>
+  <message><source>folder_location</source><translation>La cartella è %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Errore</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>完了</translation></message>
   <message><source>stopping</source><translation>停止中</translation></message>
   <message><source>stopping_dots</source><translation>停止中... CPU が完全に停止するまで時間がかかる場合があります。</translation></message>
+  <message><source>stopped</source><translation>停止済み</translation></message>
+  <message><source>stopped_notice</source><translation>作業は停止されました。</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>作業は停止されました。何も変更されていません。</translation></message>
+  <message><source>stopped_kept</source><translation>作業は停止されました。停止前に完了していたものは保持されました: %1</translation></message>
   <message><source>stop_confirm</source><translation>停止の確認</translation></message>
   <message><source>stop_confirm_text</source><translation>本当に停止しますか?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>不明なエラーが発生しました</translation></message>
   <message><source>Busy, please wait...</source><translation>処理中です。お待ちください...</translation></message>
   <message><source>file_name_with_quote</source><translation>ファイル名に文字 " は使えません。この文字を除いた名前を入力してください。</translation></message>
+  <message><source>file_location</source><translation>ファイルの場所: %1</translation></message>
+  <message><source>folder_location</source><translation>フォルダーの場所: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>エラー</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>완료</translation></message>
   <message><source>stopping</source><translation>중지 중</translation></message>
   <message><source>stopping_dots</source><translation>중지 중... CPU가 완전히 멈출 때까지 시간이 걸릴 수 있습니다.</translation></message>
+  <message><source>stopped</source><translation>중지됨</translation></message>
+  <message><source>stopped_notice</source><translation>작업이 중지되었습니다.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>작업이 중지되었습니다. 아무것도 변경되지 않았습니다.</translation></message>
+  <message><source>stopped_kept</source><translation>작업이 중지되었습니다. 중지 전에 완료된 항목은 유지되었습니다: %1</translation></message>
   <message><source>stop_confirm</source><translation>중지 확인</translation></message>
   <message><source>stop_confirm_text</source><translation>정말 중지하시겠습니까?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>알 수 없는 오류가 발생했습니다</translation></message>
   <message><source>Busy, please wait...</source><translation>처리 중입니다. 잠시 기다려 주십시오...</translation></message>
   <message><source>file_name_with_quote</source><translation>파일 이름에는 " 문자를 사용할 수 없습니다. 이 문자 없이 이름을 입력하십시오.</translation></message>
+  <message><source>file_location</source><translation>파일 위치: %1</translation></message>
+  <message><source>folder_location</source><translation>폴더 위치: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>오류</translation></message>

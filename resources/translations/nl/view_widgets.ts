@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Voltooid</translation></message>
   <message><source>stopping</source><translation>Bezig met stoppen</translation></message>
   <message><source>stopping_dots</source><translation>Bezig met stoppen... Het kan even duren voordat de CPU volledig stopt.</translation></message>
+  <message><source>stopped</source><translation>Gestopt</translation></message>
+  <message><source>stopped_notice</source><translation>Het werk is gestopt.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Het werk is gestopt. Er is niets veranderd.</translation></message>
+  <message><source>stopped_kept</source><translation>Het werk is gestopt. Wat vóór het stoppen klaar was, is bewaard: %1</translation></message>
   <message><source>stop_confirm</source><translation>Stoppen bevestigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Wilt u echt stoppen?</translation></message>
   <message><source>n_a</source><translation>n.v.t.</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Er is een onbekende fout opgetreden</translation></message>
   <message><source>Busy, please wait...</source><translation>Bezig, even geduld...</translation></message>
   <message><source>file_name_with_quote</source><translation>Een bestandsnaam mag het teken " niet bevatten. Typ de naam zonder dit teken.</translation></message>
+  <message><source>file_location</source><translation>Het bestand staat in %1</translation></message>
+  <message><source>folder_location</source><translation>De map is %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Fout</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Zakończono</translation></message>
   <message><source>stopping</source><translation>Zatrzymywanie</translation></message>
   <message><source>stopping_dots</source><translation>Zatrzymywanie... Pełne zatrzymanie CPU może chwilę potrwać.</translation></message>
+  <message><source>stopped</source><translation>Zatrzymano</translation></message>
+  <message><source>stopped_notice</source><translation>Praca została zatrzymana.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Praca została zatrzymana. Nic nie zostało zmienione.</translation></message>
+  <message><source>stopped_kept</source><translation>Praca została zatrzymana. To, co było gotowe przed zatrzymaniem, zostało zachowane: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potwierdź zatrzymanie</translation></message>
   <message><source>stop_confirm_text</source><translation>Czy na pewno chcesz zatrzymać?</translation></message>
   <message><source>n_a</source><translation>b.d.</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Wystąpił nieznany błąd</translation></message>
   <message><source>Busy, please wait...</source><translation>Zajęty, proszę czekać...</translation></message>
   <message><source>file_name_with_quote</source><translation>Nazwa pliku nie może zawierać znaku ". Wpisz nazwę bez niego.</translation></message>
+  <message><source>file_location</source><translation>Plik znajduje się tutaj: %1</translation></message>
+  <message><source>folder_location</source><translation>Folder znajduje się tutaj: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Błąd</translation></message>

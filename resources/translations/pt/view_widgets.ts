@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Concluído</translation></message>
   <message><source>stopping</source><translation>Parando</translation></message>
   <message><source>stopping_dots</source><translation>Parando... A CPU pode demorar para parar completamente.</translation></message>
+  <message><source>stopped</source><translation>Parado</translation></message>
+  <message><source>stopped_notice</source><translation>O trabalho foi parado.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>O trabalho foi parado. Nada foi alterado.</translation></message>
+  <message><source>stopped_kept</source><translation>O trabalho foi parado. O que estava concluído antes da paragem foi mantido: %1</translation></message>
   <message><source>stop_confirm</source><translation>Confirmar parada</translation></message>
   <message><source>stop_confirm_text</source><translation>Deseja realmente parar?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Ocorreu um erro desconhecido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, aguarde...</translation></message>
   <message><source>file_name_with_quote</source><translation>Um nome de ficheiro não pode conter o carácter ". Escreva o nome sem ele.</translation></message>
+  <message><source>file_location</source><translation>O ficheiro está em %1</translation></message>
+  <message><source>folder_location</source><translation>A pasta é %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Erro</translation></message>

@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Завершено</translation></message>
   <message><source>stopping</source><translation>Остановка</translation></message>
   <message><source>stopping_dots</source><translation>Остановка... Полная остановка CPU может занять некоторое время.</translation></message>
+  <message><source>stopped</source><translation>Остановлено</translation></message>
+  <message><source>stopped_notice</source><translation>Работа остановлена.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Работа остановлена. Ничего не изменено.</translation></message>
+  <message><source>stopped_kept</source><translation>Работа остановлена. Сохранено то, что было готово до остановки: %1</translation></message>
   <message><source>stop_confirm</source><translation>Подтвердите остановку</translation></message>
   <message><source>stop_confirm_text</source><translation>Действительно остановить?</translation></message>
   <message><source>n_a</source><translation>Н/Д</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Произошла неизвестная ошибка</translation></message>
   <message><source>Busy, please wait...</source><translation>Занято, подождите...</translation></message>
   <message><source>file_name_with_quote</source><translation>Имя файла не может содержать символ ". Введите имя без него.</translation></message>
+  <message><source>file_location</source><translation>Файл находится здесь: %1</translation></message>
+  <message><source>folder_location</source><translation>Папка находится здесь: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Ошибка</translation></message>

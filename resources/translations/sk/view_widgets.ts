@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Dokončené</translation></message>
   <message><source>stopping</source><translation>Zastavovanie</translation></message>
   <message><source>stopping_dots</source><translation>Zastavovanie... Úplné zastavenie CPU môže chvíľu trvať.</translation></message>
+  <message><source>stopped</source><translation>Zastavené</translation></message>
+  <message><source>stopped_notice</source><translation>Práca bola zastavená.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Práca bola zastavená. Nič sa nezmenilo.</translation></message>
+  <message><source>stopped_kept</source><translation>Práca bola zastavená. Čo bolo hotové pred zastavením, sa zachovalo: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdiť zastavenie</translation></message>
   <message><source>stop_confirm_text</source><translation>Naozaj chcete zastaviť?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Nastala neznáma chyba</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdnené, čakajte, prosím...</translation></message>
   <message><source>file_name_with_quote</source><translation>Názov súboru nesmie obsahovať znak ". Zadajte názov bez neho.</translation></message>
+  <message><source>file_location</source><translation>Súbor je tu: %1</translation></message>
+  <message><source>folder_location</source><translation>Priečinok je tu: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Chyba</translation></message>

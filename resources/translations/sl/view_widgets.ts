@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Končano</translation></message>
   <message><source>stopping</source><translation>Ustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Ustavljanje... Popolna zaustavitev CPU lahko traja nekaj časa.</translation></message>
+  <message><source>stopped</source><translation>Ustavljeno</translation></message>
+  <message><source>stopped_notice</source><translation>Delo je bilo ustavljeno.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Delo je bilo ustavljeno. Nič ni bilo spremenjeno.</translation></message>
+  <message><source>stopped_kept</source><translation>Delo je bilo ustavljeno. Kar je bilo dokončano pred ustavitvijo, je ohranjeno: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potrdi ustavitev</translation></message>
   <message><source>stop_confirm_text</source><translation>Ali res želite ustaviti?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Prišlo je do neznane napake</translation></message>
   <message><source>Busy, please wait...</source><translation>Zasedeno, počakajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ime datoteke ne sme vsebovati znaka ". Vnesite ime brez njega.</translation></message>
+  <message><source>file_location</source><translation>Datoteka je tukaj: %1</translation></message>
+  <message><source>folder_location</source><translation>Mapa je tukaj: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Napaka</translation></message>

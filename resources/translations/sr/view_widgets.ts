@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Završeno</translation></message>
   <message><source>stopping</source><translation>Zaustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Zaustavljanje... Potpuno zaustavljanje CPU obrade može potrajati.</translation></message>
+  <message><source>stopped</source><translation>Zaustavljeno</translation></message>
+  <message><source>stopped_notice</source><translation>Rad je zaustavljen.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>Rad je zaustavljen. Ništa nije promenjeno.</translation></message>
+  <message><source>stopped_kept</source><translation>Rad je zaustavljen. Ono što je bilo gotovo pre zaustavljanja je zadržano: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrda zaustavljanja</translation></message>
   <message><source>stop_confirm_text</source><translation>Da li zaista želite da zaustavite?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate greške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, sačekajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Назив датотеке не сме да садржи знак ". Унесите назив без њега.</translation></message>
+  <message><source>file_location</source><translation>Datoteka je ovde: %1</translation></message>
+  <message><source>folder_location</source><translation>Fascikla je ovde: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Greška</translation></message>

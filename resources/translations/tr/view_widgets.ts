@@ -57,6 +57,10 @@
   <message><source>finished</source><translation>Bitti</translation></message>
   <message><source>stopping</source><translation>Durduruluyor</translation></message>
   <message><source>stopping_dots</source><translation>Durduruluyor... CPU&apos;nun tamamen durması biraz zaman alabilir.</translation></message>
+  <message><source>stopped</source><translation>Durduruldu</translation></message>
+  <message><source>stopped_notice</source><translation>İşlem durduruldu.</translation></message>
+  <message><source>stopped_nothing_changed</source><translation>İşlem durduruldu. Hiçbir şey değiştirilmedi.</translation></message>
+  <message><source>stopped_kept</source><translation>İşlem durduruldu. Durdurmadan önce tamamlanmış olanlar korundu: %1</translation></message>
   <message><source>stop_confirm</source><translation>Durdurmayı onayla</translation></message>
   <message><source>stop_confirm_text</source><translation>Gerçekten durdurmak istiyor musunuz?</translation></message>
   <message><source>n_a</source><translation>Yok</translation></message>
@@ -142,6 +146,8 @@
   <message><source>exception_unknown</source><translation>Bilinmeyen bir hata oluştu</translation></message>
   <message><source>Busy, please wait...</source><translation>Meşgul, lütfen bekleyin...</translation></message>
   <message><source>file_name_with_quote</source><translation>Dosya adı " karakterini içeremez. Adı bu karakter olmadan yazın.</translation></message>
+  <message><source>file_location</source><translation>Dosyanın konumu: %1</translation></message>
+  <message><source>folder_location</source><translation>Klasörün konumu: %1</translation></message>
 </context>
 <context><name>QvWidget</name>
   <message><source>error</source><translation>Hata</translation></message>

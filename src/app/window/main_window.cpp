@@ -25,6 +25,37 @@
 
 namespace {
 
+/// The names of the objects that a project's lists receive while this lives, in the order in which they came.
+class ReceivedObjects {
+public:
+    explicit ReceivedObjects(MorvaneProject* project) {
+        if (!project)
+            return;
+        follow(project->pointClouds());
+        follow(project->meshes());
+        follow(project->dofs());
+        follow(project->xrays());
+        follow(project->profiles());
+        follow(project->contourLines());
+        follow(project->volumes());
+        follow(project->externalViewGroups());
+    }
+
+    const QStringList& names() const { return m_names; }
+
+private:
+    template <class T>
+    void follow(const ObjectList<T>& list) {
+        QObject::connect(&list, &ObjectListSignals::inserted, &m_receiver, [this, &list](int first, int count) {
+            for (int index = first; index < first + count; ++index)
+                m_names << list.at(std::size_t(index))->name();
+        });
+    }
+
+    QObject m_receiver;
+    QStringList m_names;
+};
+
 QStringList absolutePaths(QStringList paths) {
     for (QString& path : paths)
         path = QFileInfo(path).absoluteFilePath();
@@ -121,7 +152,8 @@ QvRenderArea* QvMorvane::renderArea() const {
 }
 
 bool QvMorvane::runTask(bool interruptible, const std::function<void(MorOutStream*)>& task) {
-    return runTaskWithProgress(interruptible, task, this);
+    const ReceivedObjects received(m_project.get());
+    return runTaskWithProgress(interruptible, task, this, [&received] { return received.names(); });
 }
 
 void QvMorvane::autosave() {

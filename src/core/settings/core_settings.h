@@ -2,6 +2,7 @@
 /// take its id for "%1".
 #pragma once
 
+#include "core/platform/system.h"
 #include "core/settings/feature_defaults.h"
 #include "core/settings/setting.h"
 
@@ -27,13 +28,13 @@ inline const Setting<bool> kGpuEnabled{"settings/GPUs/%1/Enabled", true};
 inline const QString kGpuGroup = "settings/GPUs";
 
 inline const Setting<int> kBundleAdjustmentMaxThreads{"settings/BundleAdjustment/MaxThreads",
-                                                      std::function<int()>(QThread::idealThreadCount)};
+                                                      std::function<int()>(allowedCoreCount)};
 inline const Setting<int> kBundleAdjustmentMaxFeatures{"settings/BundleAdjustment/MaxFeatures", kDefaultMaxFeatures};
 /// A `FeaturesLevel`.
 inline const Setting<int> kBundleAdjustmentDetectLevel{"settings/BundleAdjustment/DetectLevel",
                                                        int(FeaturesLevel::Normal)};
 inline const Setting<int> kReconstructionMaxThreads{"settings/Reconstruction/MaxThreads",
-                                                    std::function<int()>(QThread::idealThreadCount)};
+                                                    std::function<int()>(allowedCoreCount)};
 
 /// "METRIC" or "IMPERIAL", in any case; and the unit's length in metres.
 inline const Setting<QString> kUnitSystem{"unit_system", QString()};

@@ -29,12 +29,12 @@ SfM_Data localScene(const MorvaneImageSet& images) {
 }
 
 std::shared_ptr<stereo::Workspace> prepareWorkspace(const SfM_Data& scene, const std::string& folder, float exponent,
-                                                    const std::vector<int>& deviceIds,
-                                                    const ApproximatorHalter& halter) {
+                                                    const std::vector<int>& deviceIds, Approximator::Proxy& progress) {
+    const auto parts = progress.main({0.7, 0.3});
     const SfM_Data undistorted = dense::undistortScene(scene, folder, exponent);
-    dense::writeUndistortedImages(scene, undistorted, halter);
+    dense::writeUndistortedImages(scene, undistorted, parts->part(0));
     const dense::TiledScene tiled = dense::splitScene(undistorted, dense::selectImageSplit(scene, exponent, deviceIds));
-    dense::writeTileImages(undistorted, tiled, halter);
+    dense::writeTileImages(undistorted, tiled, parts->part(1));
 
     auto workspace = std::make_shared<stereo::Workspace>();
     dense::InitializeWorkspace(tiled.scene, *workspace);
@@ -79,15 +79,15 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
         throw std::logic_error("no_active_workers");
     const float exponent = m_options->levelExponent();
     const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.8);
-    parts->setPart(1, 0.2);
+    parts->setPart(0, 0.2, "Depthmaps:Prepare");
+    parts->setPart(1, 0.8, "Depthmaps:Compute");
 
     m_workspace.reset();
     if (!dense::emptyFolder(m_workingFolder))
         throw dense::cleaningError();
     auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
-                                      m_options->deviceIds, progress.keys().halter());
-    const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(0));
+                                      m_options->deviceIds, parts->part(0));
+    const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(1));
     progress.checkHalt();
     if (span.isEmpty())
         throw dense::unknownError();

@@ -203,11 +203,11 @@ TiledScene splitScene(const sfm::SfM_Data& undistorted, ImageSplit split) {
     return tiled;
 }
 
-void writeTileImages(const sfm::SfM_Data& undistorted, const TiledScene& tiled, const ApproximatorHalter& halter) {
+void writeTileImages(const sfm::SfM_Data& undistorted, const TiledScene& tiled, Approximator::Proxy& progress) {
     std::vector<Index> views;
     for (const auto& [id, tiles] : tiled.tiles)
         views.push_back(id);
-    forEachImage(views.size(), halter, [&](std::size_t i) { replaceByTiles(undistorted, tiled, views[i]); });
+    forEachImage(views.size(), progress, [&](std::size_t i) { replaceByTiles(undistorted, tiled, views[i]); });
 }
 
 } // namespace dense

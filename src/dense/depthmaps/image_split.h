@@ -1,7 +1,7 @@
 /// Cuts images that are too large for a device into overlapping tiles, each of which becomes a view of its own.
 #pragma once
 
-#include "core/progress/approximator_halter.h"
+#include "core/progress/approximator.h"
 #include "sfm/scene/sfm_data.h"
 
 #include <Eigen/Core>
@@ -43,8 +43,8 @@ struct TiledScene {
 TiledScene splitScene(const multiview::sfm::SfM_Data& undistorted, ImageSplit split);
 
 /// Replaces the image files of `undistorted` by those of their tiles; a tile that exists is kept. An image that cannot
-/// be read is skipped. Throws the disk error and `StopError`.
+/// be read is skipped. Counts the images as it goes. Throws the disk error and `StopError`.
 void writeTileImages(const multiview::sfm::SfM_Data& undistorted, const TiledScene& tiled,
-                     const ApproximatorHalter& halter);
+                     Approximator::Proxy& progress);
 
 } // namespace dense

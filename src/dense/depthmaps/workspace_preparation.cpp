@@ -131,9 +131,9 @@ sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& root
 }
 
 void writeUndistortedImages(const sfm::SfM_Data& scene, const sfm::SfM_Data& undistorted,
-                            const ApproximatorHalter& halter) {
+                            Approximator::Proxy& progress) {
     const auto views = pointsOfViews(undistorted);
-    forEachImage(views.size(), halter,
+    forEachImage(views.size(), progress,
                  [&](std::size_t i) { writeUndistortedImage(scene, undistorted, views[i].first, views[i].second); });
 }
 

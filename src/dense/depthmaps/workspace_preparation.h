@@ -1,7 +1,7 @@
 /// From an oriented scene to what the depth-map engine understands: pinhole cameras without distortion or motion.
 #pragma once
 
-#include "core/progress/approximator_halter.h"
+#include "core/progress/approximator.h"
 #include "sfm/scene/sfm_data.h"
 #include "stereo/depthmaps/stereo_options.h"
 #include "stereo/workspace/workspace.h"
@@ -22,9 +22,9 @@ multiview::sfm::SfM_Data undistortScene(const multiview::sfm::SfM_Data& scene, c
                                         float levelExponent);
 
 /// Writes the images that `undistorted` names and that do not exist yet. A photograph that cannot be read is skipped.
-/// Throws the disk error and `StopError`.
+/// Counts the images as it goes. Throws the disk error and `StopError`.
 void writeUndistortedImages(const multiview::sfm::SfM_Data& scene, const multiview::sfm::SfM_Data& undistorted,
-                            const ApproximatorHalter& halter);
+                            Approximator::Proxy& progress);
 
 /// Prints the mean and the RMS reprojection error, if there is any observation.
 void writeReprojectionReport(const multiview::sfm::SfM_Data& scene);

@@ -19,11 +19,12 @@ constexpr double kPriorCauchyScale = 2;
 constexpr double kMaxTieErrorGrowth = 2;
 constexpr double kTieErrorAllowancePixels = 1;
 
-CeresSolverSettings solverSettings(const HaltCheck& haltCheck) {
+CeresSolverSettings solverSettings(const HaltCheck& haltCheck, std::shared_ptr<Approximator::Stepper> progress) {
     CeresSolverSettings settings(false);
     settings.printFullReport = true;
     settings.priorCauchyScale = kPriorCauchyScale;
     settings.haltCheck = haltCheck;
+    settings.progress = std::move(progress);
     return settings;
 }
 
@@ -34,7 +35,8 @@ double tieError(const SfM_Data& scene) {
 } // namespace
 
 GcpAdjustmentResult adjustToGcps(Bundle& bundle, const QDir& baseFolder, const Similarity3& placement,
-                                 const Approximator::HaltCheck& haltCheck) {
+                                 const Approximator::HaltCheck& haltCheck,
+                                 std::shared_ptr<Approximator::Stepper> progress) {
     RefinementOptions options{.extrinsicMode = kAdjustPose | kAdjustLinearMotion,
                               .gcpWeight = kGcpSigmaPixels,
                               .useGcps = true,
@@ -45,7 +47,7 @@ GcpAdjustmentResult adjustToGcps(Bundle& bundle, const QDir& baseFolder, const S
     const double errorBefore = tieError(scene);
 
     qDebug() << "Adjusting intrinsics, extrinsics and structure with GCP and telemetry";
-    if (!runFinalAdjustment(scene, solverSettings(haltCheck), options))
+    if (!runFinalAdjustment(scene, solverSettings(haltCheck, std::move(progress)), options))
         return GcpAdjustmentResult::NoSolution;
     if (tieError(scene) > kMaxTieErrorGrowth * errorBefore + kTieErrorAllowancePixels)
         return GcpAdjustmentResult::ContradictoryGcps;

@@ -156,11 +156,19 @@ std::optional<Eigen::Vector3d> MorOrientation::telemetryToGcpOffset() const {
 
 bool MorOrientation::adjust(const Approximator::HaltCheck& haltCheck) {
     logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
-    m_lastResult = tryAdjustment(haltCheck);
+    m_lastResult = tryAdjustment(haltCheck, nullptr);
     return m_lastResult == GcpAdjustmentResult::Adjusted;
 }
 
-GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck) {
+bool MorOrientation::adjust(Approximator::Proxy& progress) {
+    constexpr std::uint64_t kSteps = 1000;
+    logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
+    m_lastResult = tryAdjustment(Approximator::HaltCheck(progress), progress.stepper(kSteps));
+    return m_lastResult == GcpAdjustmentResult::Adjusted;
+}
+
+GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck,
+                                                  std::shared_ptr<Approximator::Stepper> progress) {
     const auto placement = computeTransform(false, true);
     if (!placement || !isAnyObserved(scene(), m_mergedObservations))
         return GcpAdjustmentResult::TooFewGcps;
@@ -175,7 +183,8 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     adjusted.local = m_bundle->local;
     adjusted.ground_control_points_prior = groundControlPointPriors();
     adjusted.ground_control_points = m_mergedObservations;
-    const GcpAdjustmentResult result = adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, haltCheck);
+    const GcpAdjustmentResult result =
+        adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, haltCheck, std::move(progress));
     if (result == GcpAdjustmentResult::Adjusted)
         m_bundle->copyFrom(adjusted);
     else if (result == GcpAdjustmentResult::ContradictoryGcps)

@@ -113,6 +113,8 @@ public:
     /// the GCPs are too few, on one line or contradictory, or when the solver fails.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
+    /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
+    [[nodiscard]] bool adjust(Approximator::Proxy& progress);
     /// Why the last `adjust` failed, for the user; empty when it did not. Lengths are shown divided by `unitFactor`
     /// and followed by `unitSymbol`.
     QString adjustmentError(double unitFactor = 1, const QString& unitSymbol = "m") const;
@@ -139,7 +141,8 @@ private:
     void addPredictions(const multiview::Similarity3& projectToScene);
     void refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const multiview::Similarity3& projectToScene,
                               const Approximator::Proxy& progress);
-    GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck);
+    GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck,
+                                      std::shared_ptr<Approximator::Stepper> progress);
     void findContradictions(const multiview::Similarity3& placement);
 
     MorvaneImageSet::Ptr m_imageSet;

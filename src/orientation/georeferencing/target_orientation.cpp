@@ -7,10 +7,10 @@ bool orientByTargets(const MorvaneImageSet::Ptr& images, bool fromAdjustedScene,
     if (fromAdjustedScene)
         runInMainThread([&] { images->resetOrientation(); });
     MorOrientation orientation(images);
-    const auto parts = progress.toMain(2);
+    const auto parts = progress.toMain(3);
     orientation.detectAutomaticTargets(parts->part(0));
     orientation.detectSemiAutomaticTargets(parts->part(1));
-    if (!orientation.canComputeTransform(true) || !orientation.adjust(Approximator::HaltCheck(progress)))
+    if (!orientation.canComputeTransform(true) || !orientation.adjust(parts->part(2)))
         return false;
     runInMainThread([&] { orientation.apply(); });
     return true;

@@ -21,7 +21,7 @@ namespace {
 constexpr double kMaxUsefulPrecision = 10;
 constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
 
-enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kPartCount };
+enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kPartCount };
 enum Key { kViewCount = 1, kPairCount, kMegapixels };
 
 [[noreturn]] void fail(const QString& message) {
@@ -47,13 +47,18 @@ double sfmCost(const Approximator::Keys& keys) {
     return 2 * valueOr(keys, kViewCount, 0.5);
 }
 
-std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images, const AbstractPairSelector& selector,
-                                                 Approximator::Proxy& progress) {
+std::shared_ptr<Approximator::Main>
+planProgress(const MorvaneImageSet& images, const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
+    /// The adjustment to the telemetry against the whole of structure from motion.
+    constexpr double kTelemetryAdjustmentWeight = 0.25;
     auto parts = progress.toMain(kPartCount);
-    parts->setPart(kPairsPart, selector.progressWeight(), "Matching:CalculatePairs");
+    parts->setPart(kPairsPart, options.pairSelector->progressWeight(), "Matching:CalculatePairs");
     parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
     parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
     parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
+    parts->setPart(kGeoreferencePart,
+                   wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? kTelemetryAdjustmentWeight : 0,
+                   sfmCost, "Matching:Georeference");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(images.bundle()->views.size()));
@@ -133,10 +138,14 @@ public:
     }
 
     void georeference(Bundle& bundle) const {
+        constexpr std::uint64_t kAdjustmentSteps = 1000;
         alignToPosePriors(bundle);
         if (wantsTelemetryOrientation(images, options.orientateWithTelemetry)) {
             announce(tr("running_telemetry_orientation"));
-            orientWithTelemetry(bundle, images.baseDirectory(), Approximator::HaltCheck(parts));
+            orientWithTelemetry(bundle, images.baseDirectory(), Approximator::HaltCheck(parts),
+                                parts.part(kGeoreferencePart).stepper(kAdjustmentSteps));
+        } else {
+            parts.part(kGeoreferencePart).finish();
         }
         triangulateAll(bundle, bundle.ground_control_points);
     }
@@ -184,7 +193,7 @@ void BundleAdjustment::prepareWorkingFolder() const {
 }
 
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
-    const auto parts = planProgress(*m_images, *options.pairSelector, progress);
+    const auto parts = planProgress(*m_images, options, progress);
     const Stages stages{*m_images, options, *parts};
     stages.extractFeatures();
     PairWiseMatches matches = stages.match(stages.selectPairs());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/system.h"
 #include "core/settings/feature_defaults.h"
 #include "core/settings/fields.h"
 #include "orientation/pairs/pair_selector.h"
@@ -24,7 +25,7 @@ struct MorBundleAdjustmentOptions {
     bool useGlobal = true;
     bool useIncremental = false;
     OrientateWithTelemetryData orientateWithTelemetry = OrientateWithTelemetryData::Automatic;
-    std::uint64_t maxThreads = std::uint64_t(QThread::idealThreadCount()); ///< Of feature extraction.
+    std::uint64_t maxThreads = std::uint64_t(allowedCoreCount()); ///< Of feature extraction.
     int maxFeatures = kDefaultMaxFeatures;
     int featuresLevel = int(FeaturesLevel::Normal);     ///< A `FeaturesLevel`.
     std::shared_ptr<AbstractPairSelector> pairSelector; ///< Must be set.

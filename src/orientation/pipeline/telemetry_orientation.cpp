@@ -21,13 +21,15 @@ void logCameras(const SfM_Data& scene) {
         qDebug() << kLogName << "iter.second->getType() =" << int(camera->typeId());
 }
 
-bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, const HaltCheck& haltCheck) {
+bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, const HaltCheck& haltCheck,
+                      std::shared_ptr<Approximator::Stepper> progress) {
     CeresSolverSettings settings;
     settings.printFullReport = true;
     settings.parameterTolerance *= 0.1;
     settings.observationSigma = 2;
     settings.priorCauchyScale = 2;
     settings.haltCheck = haltCheck;
+    settings.progress = std::move(progress);
     const RefinementOptions options{
         .extrinsicMode = kAdjustPose | kAdjustLinearMotion, .usePosePriors = true, .lockedCameraIds = lockedCameraIds};
 
@@ -37,14 +39,15 @@ bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, c
 
 } // namespace
 
-bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const Approximator::HaltCheck& haltCheck) {
+bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const Approximator::HaltCheck& haltCheck,
+                         std::shared_ptr<Approximator::Stepper> progress) {
     if (!alignToPosePriors(bundle))
         return false;
     std::set<Index> lockedCameraIds;
     SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(
         baseFolder, bundle, {.withLandmarks = true, .withControlPoints = true}, &lockedCameraIds);
     logCameras(scene);
-    if (!adjustWithPriors(scene, lockedCameraIds, haltCheck))
+    if (!adjustWithPriors(scene, lockedCameraIds, haltCheck, std::move(progress)))
         return false;
     MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
     triangulateAll(bundle, bundle.ground_control_points);
@@ -52,10 +55,20 @@ bool orientWithTelemetry(Bundle& bundle, const QDir& baseFolder, const Approxima
 }
 
 bool TelemetryOrientation::orientate(const Approximator::HaltCheck& haltCheck) {
+    return orientate(haltCheck, nullptr);
+}
+
+bool TelemetryOrientation::orientate(Approximator::Proxy& progress) {
+    constexpr std::uint64_t kSteps = 1000;
+    return orientate(Approximator::HaltCheck(progress), progress.stepper(kSteps));
+}
+
+bool TelemetryOrientation::orientate(const Approximator::HaltCheck& haltCheck,
+                                     std::shared_ptr<Approximator::Stepper> progress) {
     m_working.reset();
     auto working = std::make_shared<Bundle>();
     working->copyFrom(*m_images->bundle());
-    if (!orientWithTelemetry(*working, m_images->baseDirectory(), haltCheck))
+    if (!orientWithTelemetry(*working, m_images->baseDirectory(), haltCheck, std::move(progress)))
         return false;
     handOverToMainThread(*working);
     m_working = std::move(working);

@@ -14,6 +14,8 @@
 #include <ceres/solver.h>
 #include <omp.h>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -122,14 +124,41 @@ private:
     Vec3 m_origin;
 };
 
-/// Carries an exception of the halt check around the solver, which must not be unwound.
+/// How far the solver has come towards its end: by its iterations, or by the relative change of the cost towards the
+/// function tolerance, at which it stops, on a logarithmic scale. The share only grows.
+class ConvergenceShare {
+public:
+    ConvergenceShare(int maxIterations, double functionTolerance)
+        : m_maxIterations(maxIterations), m_logTolerance(std::log(functionTolerance)) {}
+
+    double operator()(const ceres::IterationSummary& iteration) {
+        double share = double(iteration.iteration) / m_maxIterations;
+        if (iteration.step_is_successful && iteration.cost > 0 && iteration.cost_change > 0 && m_logTolerance < 0)
+            share = std::max(share, std::log(iteration.cost_change / iteration.cost) / m_logTolerance);
+        m_share = std::clamp(std::max(m_share, share), 0.0, 1.0);
+        return m_share;
+    }
+
+private:
+    int m_maxIterations;
+    double m_logTolerance;
+    double m_share = 0;
+};
+
+/// Carries an exception of the halt check around the solver, which must not be unwound, and moves the progress on.
 class HaltCallback final : public ceres::IterationCallback {
 public:
-    explicit HaltCallback(const HaltCheck& check) : m_check(check) {}
+    HaltCallback(const HaltCheck& check, Approximator::Stepper* progress, const ceres::Solver::Options& options)
+        : m_check(check), m_progress(progress), m_share(options.max_num_iterations, options.function_tolerance) {}
 
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
+    ceres::CallbackReturnType operator()(const ceres::IterationSummary& iteration) override {
         try {
             m_check();
+            if (m_progress) {
+                const auto reached = std::uint64_t(m_share(iteration) * double(m_progress->total()));
+                if (reached > m_progress->current())
+                    m_progress->advance(reached - m_progress->current());
+            }
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
             m_error = std::current_exception();
@@ -144,6 +173,8 @@ public:
 
 private:
     const HaltCheck& m_check;
+    Approximator::Stepper* m_progress;
+    ConvergenceShare m_share;
     std::exception_ptr m_error;
 };
 
@@ -203,7 +234,7 @@ public:
 
     ceres::Solver::Summary solve() {
         ceres::Solver::Options options = solverOptions();
-        HaltCallback halt(m_settings.haltCheck);
+        HaltCallback halt(m_settings.haltCheck, m_settings.progress.get(), options);
         options.callbacks.push_back(&halt);
         ceres::Solver::Summary summary;
         ceres::Solve(options, &m_problem, &summary);

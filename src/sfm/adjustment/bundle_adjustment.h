@@ -6,6 +6,7 @@
 #include "sfm/scene/sfm_data.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace multiview::sfm {
@@ -54,6 +55,9 @@ struct CeresSolverSettings {
     double observationSigma = 1; ///< Of landmark observations, as a multiple of their scale.
     double priorCauchyScale = 1; ///< The centre priors have no robust loss at 0.
     HaltCheck haltCheck;         ///< Optional; called after every iteration.
+    /// Optional; moved on after every iteration, as far as the solver has come towards its end. Not finished here: one
+    /// stepper may follow several solutions.
+    std::shared_ptr<Approximator::Stepper> progress;
 };
 
 class Bundle_Adjustment {

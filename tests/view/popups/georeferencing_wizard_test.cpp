@@ -17,6 +17,8 @@
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/render2d/markers/orientation_render_area.h"
+#include "view/widgets/dialogs/file_manager.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -112,12 +114,12 @@ protected:
     void expectExportRestoresTheObservations(QvOrientationVerifyPage& page, const MorOrientation& job) {
         const QString path = m_folder.filePath("gcp_detections.csv");
         QTextBrowser fileManager; // which takes the place of the desktop's, through its slot `setSource`
-        QDesktopServices::setUrlHandler("file", &fileManager, "setSource");
+        setFolderOpener([&](const QString& folder) { fileManager.setSource(QUrl::fromLocalFile(folder)); });
         {
             const auto chooser = support::expectFileDialog({path});
             page.exportObservations();
         }
-        QDesktopServices::unsetUrlHandler("file");
+        setFolderOpener({});
         EXPECT_EQ(fileManager.source(), QUrl::fromLocalFile(m_folder.path())) << "shows the file's folder";
 
         MorOrientation restored(project->imageSet());
@@ -202,6 +204,48 @@ TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPl
         EXPECT_LT(std::abs(error.z()), 0.3 * pixel) << prior.name.toStdString();
     }
     EXPECT_GE(validation, 2);
+}
+
+// The adjustment to the GCPs can take minutes on a large block: it shows its progress, can be paused and stopped,
+// and a stop is said as such, not as a failure of the adjustment.
+TEST_F(GeoreferencingWizard, TheAdjustmentCanBePausedAndStoppedWithoutAnError) {
+    const auto before = sceneNumbers(*project->imageSet()->bundle());
+    const auto import = expectGcpImport();
+    // The stop is confirmed, and the marks placed are discarded on leaving.
+    const auto answer = [](QMessageBox& box) {
+        support::clickButton(box, box.text().contains("really want to stop") ? "Yes" : "Discard");
+    };
+    const auto confirmStop = support::expectDialog<QMessageBox>(answer);
+    const auto leave = support::expectDialog<QMessageBox>(answer);
+    support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
+                       [&](QDialog& shown) {
+                           auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+                           auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+                           ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+                           support::typeText(configuration.generalParameterBox(), "0.80");
+                           support::clickButton(wizard, "Next");
+                           auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+                           for (std::size_t gcp = 0; gcp < 4; ++gcp)
+                               for (const std::uint64_t view : {viewsSeeing(gcp)[0], viewsSeeing(gcp)[1]})
+                                   markByMouse(locate, gcp, view);
+                           support::clickButton(wizard, "Next");
+                           ASSERT_EQ(wizard.currentId(), 2);
+                           const auto progress =
+                               support::expectDialog<MorProgressDialog>([](MorProgressDialog& dialog) {
+                                   support::clickButton(dialog, "Pause");
+                                   support::screenshot(dialog, "georeferencing_adjustment_paused");
+                                   support::clickButton(dialog, "Stop");
+                               });
+                           support::clickButton(wizard, "Next");
+                           EXPECT_TRUE(progress.wasAnswered());
+                           EXPECT_EQ(support::takeJobError(), "The work was stopped.");
+                           ASSERT_EQ(wizard.currentId(), 3);
+                           auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+                           EXPECT_FALSE(summary.isComplete());
+                           EXPECT_FALSE(summary.errorLabel().isVisible()) << summary.errorLabel().text().toStdString();
+                       },
+                       "Cancel", [] { return 0; });
+    EXPECT_EQ(sceneNumbers(*project->imageSet()->bundle()), before);
 }
 
 TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {

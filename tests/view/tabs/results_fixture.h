@@ -6,6 +6,7 @@
 #include "support/gui/gui.h"
 #include "support/tabs/fake_tab_host.h"
 #include "support/terrain/terrain.h"
+#include "view/widgets/dialogs/file_manager.h"
 
 #include <QMenu>
 #include <gmock/gmock.h>
@@ -75,8 +76,14 @@ class Desktop : public QObject {
     Q_OBJECT
 
 public:
-    Desktop() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~Desktop() override { QDesktopServices::unsetUrlHandler("file"); }
+    Desktop() {
+        QDesktopServices::setUrlHandler("file", this, "open");
+        setFolderOpener([this](const QString& folder) { open(QUrl::fromLocalFile(folder)); });
+    }
+    ~Desktop() override {
+        QDesktopServices::unsetUrlHandler("file");
+        setFolderOpener({});
+    }
 
     QList<QUrl> opened;
 

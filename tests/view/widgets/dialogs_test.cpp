@@ -6,6 +6,7 @@
 #include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/file_manager.h"
 #include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/dialogs/sensor_size_dialog.h"
@@ -16,8 +17,10 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeView>
@@ -445,6 +448,87 @@ TEST(GuiSupport, APictureIsSteadyOnceItStopsChangingHoweverSlowlyItIsTaken) {
         return picture;
     };
     EXPECT_EQ(steadyPicture(settling, 10s).pixel(0, 0), qRgb(255, 0, 0));
+}
+
+/// A desktop of its own, as $XDG_CONFIG_HOME and $XDG_DATA_DIRS lay it out, whose programs note what they were asked.
+class Desktop {
+public:
+    Desktop() {
+        for (const auto& [variable, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                               {"XDG_CONFIG_DIRS", "etc"},
+                                               {"XDG_DATA_HOME", "home"},
+                                               {"XDG_DATA_DIRS", "share"}}) {
+            m_saved.emplace_back(variable, qgetenv(variable));
+            QDir().mkpath(m_root.filePath(QString(folder) + "/applications"));
+            qputenv(variable, m_root.filePath(folder).toUtf8());
+        }
+    }
+    ~Desktop() {
+        for (const auto& [variable, value] : m_saved)
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+    }
+
+    /// A program that writes its arguments to `<name>.called`, and its desktop entry.
+    void install(const QString& name, const QString& categories, const QString& exec) const {
+        const QString program = m_root.filePath("bin/" + name);
+        QDir().mkpath(m_root.filePath("bin"));
+        writeBytes(program, QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.called'\n").arg(program).toUtf8());
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeBytes(m_root.filePath("share/applications/" + name + ".desktop"),
+                   QString("[Desktop Entry]\nType=Application\nName=%1\nExec=\"%2\" %3\nCategories=%4\n"
+                           "MimeType=text/html;inode/directory;\n")
+                       .arg(name, program, exec, categories)
+                       .toUtf8());
+    }
+
+    void setDefault(const QString& name) const {
+        writeBytes(m_root.filePath("config/mimeapps.list"),
+                   QString("[Default Applications]\ninode/directory=%1.desktop;\n").arg(name).toUtf8());
+    }
+
+    /// What the program was called with, once it has run.
+    QStringList called(const QString& name) const {
+        const QString file = m_root.filePath("bin/" + name + ".called");
+        if (!waitUntil([&] { return QFileInfo(file).size() > 0; }, std::chrono::seconds(5)))
+            return {};
+        return QString::fromUtf8(fileBytes(file)).split('\n', Qt::SkipEmptyParts);
+    }
+    bool wasCalled(const QString& name) const { return QFile::exists(m_root.filePath("bin/" + name + ".called")); }
+
+    QString folder() const { return m_root.filePath("results folder"); }
+
+private:
+    QTemporaryDir m_root;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// A desktop without a file manager sends a folder to a web browser; a save says where its file is instead.
+TEST(FileManager, AFolderOpensOnlyInAFileManager) {
+    const Desktop desktop;
+    desktop.install("browser", "Network;WebBrowser;", "%u");
+    desktop.setDefault("browser");
+    QDir().mkpath(desktop.folder());
+    const QString file = desktop.folder() + "/cloud.las";
+    writeBytes(file, "LASF");
+    QMainWindow window;
+    show(window);
+
+    EXPECT_EQ(fileManagerCommand(desktop.folder()), std::nullopt);
+    QvUtils::showInExplorer(file);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "The file is at " + file);
+    QvUtils::openFolder(QDir(desktop.folder()));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "The folder is at " + desktop.folder());
+
+    // Installed, a file manager is found among the programs that open folders, though it is not the default.
+    desktop.install("files", "System;FileManager;", "--new-window %U");
+    window.statusBar()->clearMessage();
+    QvUtils::showInExplorer(file);
+    EXPECT_EQ(desktop.called("files"), (QStringList{"--new-window", QUrl::fromLocalFile(desktop.folder()).toString()}));
+    EXPECT_FALSE(desktop.wasCalled("browser"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
 }
 
 } // namespace

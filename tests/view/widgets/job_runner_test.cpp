@@ -7,6 +7,7 @@
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -68,7 +69,7 @@ TEST(JobRunner, PausesResumesAndStopsFromTheDialog) {
         return 1;
     };
     EXPECT_FALSE(runWithProgress(true, count, nullptr));
-    EXPECT_EQ(takeJobError(), "An error has occurred: Process stopped by user");
+    EXPECT_EQ(takeJobError(), "The work was stopped.");
 }
 
 // The worker of a paused job wakes at the stop; had it been resumed first it could run to its end.
@@ -115,8 +116,110 @@ TEST(JobRunner, AConfirmedStopOfAPausedJobIsNeverLost) {
             return 1;
         };
         ASSERT_EQ(runWithProgress(true, lastCheck, nullptr), std::nullopt) << "round " << round;
-        EXPECT_EQ(takeJobError(), "An error has occurred: Process stopped by user");
+        EXPECT_EQ(takeJobError(), "The work was stopped.");
     }
+}
+
+/// The finished dialog that a runner left on show: its title, message, whether that is an error, and the bar.
+struct LeftOnShow {
+    QString title;
+    QString message;
+    bool error = false;
+    int bar = -1;
+};
+
+LeftOnShow takeDialogLeftOnShow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<MorProgressDialog*>(window);
+            dialog && dialog->isVisible() && dialog->isFinished()) {
+            const LeftOnShow shown{dialog->windowTitle(), dialog->message(), dialog->showsError(),
+                                   find<QProgressBar>(*dialog).value()};
+            screenshot(*dialog, "progress_left_on_show");
+            dialog->close();
+            return shown;
+        }
+    return {};
+}
+
+// A stop is the user's wish: a notice in the text's own colour, not an error, says so and names what the job had
+// handed over before it, whatever the job threw on its way out; nothing is reported as a fault.
+TEST(JobRunner, AStopIsANoticeOfWhatWasKept) {
+    const auto recorded = std::make_shared<RecordedNotices>();
+    SQLITEEventLogger::instance().install(recorded);
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "The work was stopped. Nothing was changed."},
+        {{"Point cloud 1", "Mesh 1"},
+         "The work was stopped. What was complete before the stop was kept: Point cloud 1, Mesh 1"},
+    };
+    for (const auto& [kept, notice] : cases) {
+        const auto task = [](MorOutStream* stream) {
+            const auto stepper = stream->begin("Reconstructing").toStepper(4);
+            stepper->advance();
+            stepper->report();
+            stream->stop();
+            throw std::runtime_error("the solver gave up");
+        };
+        EXPECT_FALSE(runTaskWithProgress(true, task, nullptr, [&] { return kept; }));
+        const LeftOnShow shown = takeDialogLeftOnShow();
+        EXPECT_EQ(shown.message, notice);
+        EXPECT_FALSE(shown.error);
+        EXPECT_EQ(shown.title, "Reconstructing (Stopped)");
+        EXPECT_EQ(shown.bar, 25'000);
+    }
+    EXPECT_TRUE(recorded->notices.isEmpty());
+    SQLITEEventLogger::instance().install(nullptr);
+}
+
+// A reader that fails after its last part completed leaves the bar where the work got to, never at 100 %.
+TEST(JobRunner, AFailureNeverShowsComplete) {
+    const auto task = [](MorOutStream* stream) {
+        const auto stepper = stream->begin("Loading").toStepper(10);
+        stepper->advance(4);
+        stepper->report();
+        stepper->advance(6);
+        throw std::runtime_error("parse error");
+    };
+    EXPECT_FALSE(runTaskWithProgress(false, task, nullptr));
+    const LeftOnShow shown = takeDialogLeftOnShow();
+    EXPECT_EQ(shown.message, "An error has occurred: parse error");
+    EXPECT_TRUE(shown.error);
+    EXPECT_EQ(shown.bar, 40'000);
+}
+
+TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) {
+    MorProgressDialog dialog(true);
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto& bar = find<QProgressBar>(dialog);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
+    // A depth map of 167 is less than a percent of the work.
+    dialog.setProgress(0.004, 2000ms, 0ms);
+    EXPECT_EQ(bar.value(), 400);
+    EXPECT_THAT(times().toStdString(), testing::EndsWith("Remaining: N/A"));
+    dialog.setProgress(0.03, 60000ms, 0ms);
+    EXPECT_EQ(bar.value(), 3000);
+    EXPECT_THAT(times().toStdString(), testing::EndsWith("Remaining: N/A")) << "no estimate from 3 %";
+    // Half the work done at once: its estimate runs out at once, and is not shown as nothing left to wait for.
+    dialog.setProgress(0.5, 0ms, 0ms);
+    EXPECT_EQ(bar.value(), 50'000);
+    EXPECT_TRUE(waitUntil([&] { return times().endsWith("Remaining: N/A"); }, 3s)) << times().toStdString();
+    dialog.setProgress(1, 0ms, 0ms);
+    EXPECT_THAT(times().toStdString(), testing::EndsWith("Remaining: 0s"));
+    dialog.onFinished();
+    dialog.close();
+}
+
+TEST(ProgressDialog, AnEstimateFollowsTheWorkOnceItHasABasis) {
+    MorProgressDialog dialog(false);
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
+    waitFor(300ms);
+    dialog.setProgress(0.1, 300ms, 0ms);
+    // Nine times the time that a tenth took, by the dialog's own clock.
+    EXPECT_THAT(times().toStdString(), testing::MatchesRegex(".*Remaining: ([0-9]+m )?[1-9][0-9]*s"));
+    dialog.onFinished();
+    dialog.close();
 }
 
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {

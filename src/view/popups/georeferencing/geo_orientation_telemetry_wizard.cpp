@@ -89,10 +89,10 @@ QvOrientationTelemetrySummaryPage::QvOrientationTelemetrySummaryPage(WindowHost&
 }
 
 void QvOrientationTelemetrySummaryPage::initializePage() {
-    const auto oriented = m_host.run(false, [this](MorOutStream* stream) {
-        const Approximator::HaltCheck halt(stream->begin(tr("orientation")));
+    const auto oriented = m_host.run(true, [this](MorOutStream* stream) {
+        Approximator::Proxy& progress = stream->begin(tr("orientation"));
         stream->streamOut(tr("performing_orientation"));
-        return m_orientation->orientate(halt);
+        return m_orientation->orientate(progress);
     });
     m_oriented = oriented.value_or(false);
     fillTable();

@@ -39,15 +39,22 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
 
 void QvOrientationSummaryPage::initializePage() {
     m_adjusted = false;
-    const auto adjusted = m_host.run(false, [this](MorOutStream* stream) {
-        return m_orientation->adjust(Approximator::HaltCheck(stream->begin(tr("progress_title"))));
+    bool stopped = false;
+    const auto adjusted = m_host.run(true, [this, &stopped](MorOutStream* stream) {
+        try {
+            return m_orientation->adjust(stream->begin(tr("progress_title")));
+        } catch (const StopError&) {
+            stopped = true;
+            throw;
+        }
     });
     m_adjusted = adjusted.value_or(false);
     if (adjusted && !*adjusted)
         m_error->setText(m_orientation->adjustmentError(m_handler->axis(1).unitFactor, m_handler->axisUnit(1)));
     else if (!adjusted)
         m_error->setText(tr("adjustment_failed"));
-    m_error->setVisible(!m_adjusted);
+    // The progress dialog has said that the user stopped it, which is no failure.
+    m_error->setVisible(!m_adjusted && !stopped);
     if (isCameraModelOveradjusted(*m_orientation->bundle()))
         QvUtils::warning(this, tr("orientation_summary"), tr("camera_model_overadjusted"));
     fillTable();

@@ -79,7 +79,7 @@ QWidget* QvOrientationVerifyPage::makeContent() const {
 }
 
 void QvOrientationVerifyPage::initializePage() {
-    const auto done = m_host.run(false, [this](MorOutStream* stream) {
+    const auto done = m_host.run(true, [this](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("detecting_targets"));
         if (field("detect_targets").toBool())
             m_orientation->detectAutomaticTargets(progress);

@@ -1,8 +1,10 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
+#include "view/widgets/dialogs/file_manager.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -10,8 +12,10 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTime>
 #include <QTreeView>
 #include <QUrl>
@@ -30,6 +34,13 @@ auto withLastDirectory(const QString& key, QString dir, Ask ask) {
         for (const QString& purpose : {key, kAnyPurpose})
             kLastFolder.arg(purpose).setValue(QFileInfo(QStringList(chosen).front()).absolutePath());
     return chosen;
+}
+
+/// In the status bar of the main window, until the next message there.
+void showInStatusBar(const QString& text) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->isVisible())
+            return main->statusBar()->showMessage(QDir::toNativeSeparators(text));
 }
 
 QString firstExtension(const QString& filterEntry) {
@@ -186,12 +197,13 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
 }
 
 void showInExplorer(const QString& path) {
-    if (const QFileInfo file(path); !file.isDir())
-        openFolder(file.absoluteDir());
+    if (const QFileInfo file(path); !file.isDir() && !openInFileManager(file.absolutePath()))
+        showInStatusBar(QCoreApplication::translate("QvUtils", "file_location").arg(file.absoluteFilePath()));
 }
 
 void openFolder(const QDir& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absolutePath()));
+    if (!openInFileManager(folder.absolutePath()))
+        showInStatusBar(QCoreApplication::translate("QvUtils", "folder_location").arg(folder.absolutePath()));
 }
 
 bool openFile(const QString& path) {

@@ -21,8 +21,10 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
                         const QString& fileName = {}, const QString& filter = {}, QString* selectedFilter = nullptr,
                         QFileDialog::Options options = {});
 
-/// Opens the folder that holds the file. Does nothing for a folder.
+/// Opens the folder that holds the file in the file manager. Does nothing for a folder. Without a file manager it says
+/// where the file is in the status bar of the main window.
 void showInExplorer(const QString& path);
+/// The same for a folder.
 void openFolder(const QDir& folder);
 /// In its default application. False for a folder and for a missing file.
 bool openFile(const QString& path);

@@ -74,8 +74,14 @@ public:
 
     void leaveError(const QString& text) {
         if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
-            dialog->onFinished();
-            dialog->showError(text);
+            dialog->onFailed(text);
+            errorsOnShow().emplace_back(dialog);
+        }
+    }
+
+    void leaveStopNotice(const std::optional<QStringList>& kept) {
+        if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
+            dialog->onStopped(kept);
             errorsOnShow().emplace_back(dialog);
         }
     }
@@ -122,7 +128,8 @@ void waitUntilErrorsAnswered() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent) {
+bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent,
+                         const std::function<QStringList()>& kept) {
     Run run(interruptible, parent);
     QFutureWatcher<void> watcher;
     watcher.setFuture(QtConcurrent::run([&] { runOnPoolThread(task, run.stream); }));
@@ -133,6 +140,11 @@ bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStre
         watcher.waitForFinished();
         return true;
     } catch (const std::exception& error) {
+        // Whatever a stopped job ends with, its end is the user's wish and no fault.
+        if (run.stream.keys().halter().isStopped()) {
+            run.leaveStopNotice(kept ? std::optional(kept()) : std::nullopt);
+            return false;
+        }
         const QString text = QCoreApplication::translate("QvUtils", error.what());
         run.leaveError(text);
         QvUtils::reportException(text);

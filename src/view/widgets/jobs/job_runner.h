@@ -9,6 +9,8 @@
 
 #include "view/widgets/jobs/out_stream.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -23,8 +25,11 @@ bool isJobRunning();
 /// the autosave of what a failed job had already made, does not open a window beside it.
 void waitUntilErrorsAnswered();
 
-/// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped.
-bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent);
+/// Returns whether the task ended without an exception. Only an `interruptible` one can be paused and stopped. A stop
+/// by the user is no error: the dialog says that the work was stopped and, when `kept` is given, names what it answers
+/// once the task has ended, the results that the task had handed over before the stop.
+bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStream*)>& task, QWidget* parent,
+                         const std::function<QStringList()>& kept = {});
 
 /// Hands `runTask`, a runner of tasks like `runTaskWithProgress`, a task that keeps the value of `job`. Returns that
 /// value, as a `T` if that is given, or nothing when the job failed or was stopped.

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBarSteps = 100'000;
@@ -19,9 +21,13 @@ constexpr int kMinimumWidth = 450;
 /// The lines that the message has room for from the start: a long translation of a job's first message fits them.
 constexpr int kMessageLines = 3;
 constexpr std::chrono::seconds kRefreshInterval(1);
+/// The share of the work that must be done before the time it has taken says anything about the rest.
+constexpr double kEstimateBasis = 0.05;
+/// A remaining time that would show as "0s".
+constexpr std::chrono::seconds kShortestEstimate(1);
 
-int wholePercent(double progress) {
-    return static_cast<int>(progress * 100);
+int barValue(double progress) {
+    return static_cast<int>(progress * kBarSteps);
 }
 
 } // namespace
@@ -100,10 +106,12 @@ void MorProgressDialog::setStatus(const QString& status) {
 }
 
 void MorProgressDialog::showMessage(const QString& message) {
+    m_showsError = false;
     showText(message, QPalette::Text);
 }
 
 void MorProgressDialog::showError(const QString& message) {
+    m_showsError = true;
     showText(message, QPalette::BrightText);
 }
 
@@ -133,13 +141,17 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
 }
 
 void MorProgressDialog::setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds) {
-    if (!std::isfinite(progress) || wholePercent(progress) == wholePercent(m_lastProgress))
+    // Every step that moves the bar shows: a long job of many small steps moves by less than a percent at a time.
+    if (!std::isfinite(progress) || barValue(progress) == barValue(m_lastProgress))
         return;
     m_lastProgress = progress;
-    m_bar->setValue(static_cast<int>(progress * kBarSteps));
+    const int value = std::clamp(barValue(progress), 0, kBarSteps);
+    if (value < kBarSteps)
+        m_lastIncomplete = value;
+    m_bar->setValue(value);
     m_expectedEnd.reset();
-    if (wholePercent(progress) > 0) {
-        const auto remaining = workingTime().value_or(elapsed) / progress * (1 - progress);
+    if (progress >= kEstimateBasis) {
+        const auto remaining = workingTime().value_or(elapsed) / progress * std::max(0.0, 1 - progress);
         m_expectedEnd = m_pauseStart.value_or(Clock::now()) + std::chrono::duration_cast<Clock::duration>(remaining);
     }
     refreshTimes();
@@ -154,8 +166,10 @@ std::optional<MorProgressDialog::Clock::duration> MorProgressDialog::workingTime
 void MorProgressDialog::refreshTimes() {
     const auto worked = workingTime();
     const QString elapsed = worked ? QvUtils::formatDuration(*worked) : tr("n_a");
-    const QString remaining =
-        m_expectedEnd ? QvUtils::formatDuration(*m_expectedEnd - m_pauseStart.value_or(Clock::now())) : tr("n_a");
+    const Clock::time_point now = m_pauseStart.value_or(Clock::now());
+    // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
+    const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
+    const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
     m_times->setText(QString("%1, %2").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
 }
 
@@ -219,6 +233,30 @@ void MorProgressDialog::onFinished() {
     disableHalting();
     m_close->setFocus();
     setStatus(tr("finished"));
+}
+
+void MorProgressDialog::onFailed(const QString& error) {
+    showWhereTheWorkGotTo();
+    onFinished();
+    showError(error);
+}
+
+void MorProgressDialog::onStopped(const std::optional<QStringList>& kept) {
+    showWhereTheWorkGotTo();
+    onFinished();
+    setStatus(tr("stopped"));
+    if (!kept)
+        showMessage(tr("stopped_notice"));
+    else if (kept->isEmpty())
+        showMessage(tr("stopped_nothing_changed"));
+    else
+        showMessage(tr("stopped_kept").arg(kept->join(", ")));
+}
+
+// The last steps of a failed job may have completed their parts on the way out.
+void MorProgressDialog::showWhereTheWorkGotTo() {
+    if (m_bar->value() >= kBarSteps)
+        m_bar->setValue(m_lastIncomplete);
 }
 
 // A close event comes here too, and some window managers offer one whatever the window's hints say.

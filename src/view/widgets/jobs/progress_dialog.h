@@ -21,6 +21,8 @@ public:
 
     bool isFinished() const { return m_finished; }
     QString message() const;
+    /// Whether the message is shown as an error.
+    bool showsError() const { return m_showsError; }
 
 public Q_SLOTS:
     void setTitle(const QString& title);
@@ -28,9 +30,14 @@ public Q_SLOTS:
     void showError(const QString& message);
     /// Switches from the busy indicator to a percentage with elapsed and remaining time.
     void setProgressEnabled(bool enable);
-    /// `progress` runs from 0 to 1. The dialog estimates the remaining time by its own clock.
+    /// `progress` runs from 0 to 1; every report that moves the bar shows. The dialog estimates the remaining time by
+    /// its own clock once a twentieth of the work is done, and says nothing of it once that estimate has run out.
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void onFinished();
+    /// Finishes with the error on show, and the bar where the work got to: a failure never shows as complete.
+    void onFailed(const QString& error);
+    /// Finishes with a notice that the user stopped the work, and of what was `kept`, where that is known.
+    void onStopped(const std::optional<QStringList>& kept);
     void reject() override;
 
 Q_SIGNALS:
@@ -49,6 +56,7 @@ private:
     void setStatus(const QString& status);
     void showPaused(bool paused);
     void disableHalting();
+    void showWhereTheWorkGotTo();
     std::optional<Clock::duration> workingTime() const;
     void refreshTimes();
     void minimizeAll();
@@ -68,9 +76,12 @@ private:
     QPushButton* m_resume = nullptr;
     QPushButton* m_stop = nullptr;
     double m_lastProgress = 0;
+    /// The bar's last value short of its end.
+    int m_lastIncomplete = 0;
     std::optional<Clock::time_point> m_progressStart;
     std::optional<Clock::time_point> m_expectedEnd;
     std::optional<Clock::time_point> m_pauseStart; ///< Set while paused.
     Clock::duration m_pausedTotal{0};
     bool m_finished = false;
+    bool m_showsError = false;
 };
