@@ -5,7 +5,7 @@
 #include "geometry/polygon/label_point.h"
 #include "view/camera/measurement.h"
 #include "view/render2d/items/arrow_item.h"
-#include "view/render2d/items/display_units.h"
+#include "view/render2d/items/axis_units.h"
 #include "view/widgets/models/display_texts.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/camera/plan_extent.h"
-#include "view/render2d/items/display_units.h"
+#include "view/render2d/items/axis_units.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
