@@ -96,14 +96,14 @@ QString fuseIntoMeshFile(const SurfaceReconstruction& job, const Eigen::AlignedB
 MorvaneMesh::Ptr loadFusedMesh(const QString& path) {
     Approximator::Root unobserved;
     MorvaneMesh::Ptr mesh = loadMesh(*meshFormatForExtension(path), path, unobserved, CsHandler::metric());
-    qDebug() << "SurfaceReconstruction::run"
+    logNote() << "SurfaceReconstruction::run"
              << "\"Mesh extracted and simplified.\" ="
              << "Mesh extracted and simplified.";
     return mesh;
 }
 
 MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox3f& range) {
-    qDebug() << "SurfaceReconstruction::run"
+    logNote() << "SurfaceReconstruction::run"
              << "\"Starting mesh cleanup.\" ="
              << "Starting mesh cleanup.";
     return trimMesh(mesh,

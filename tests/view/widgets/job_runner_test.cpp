@@ -100,6 +100,8 @@ TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
         {[](auto) { throw std::bad_alloc(); }, "Unable to allocate enough memory."},
         {[](auto) { throw tr_exception("MorProgressDialog", "stop_confirm"); }, "Confirm stop"},
         {[](auto) { throw 7; }, "Unknown error has occurred"},
+        // Shown as it was made, though its text is a key of the runner's own texts.
+        {[](auto) { throw tr_exception("MorProgressDialog", "exception_unknown"); }, "exception_unknown"},
     };
     for (const auto& [task, text] : cases) {
         const auto recorded = std::make_shared<RecordedNotices>();
