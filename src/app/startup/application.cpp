@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "compute/driver_version.h"
 #include "core/files/folders.h"
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "crs/epsg/registries.h"
@@ -126,7 +127,7 @@ void MorvaneApp::ensureDataFolder() {
 
 void MorvaneApp::runScript() {
     prepareSharedTables();
-    // Loading a project moves the current folder.
+    // The folder from which the script's relative paths are taken.
     const QDir startFolder = QDir::current();
     const MorvaneProject::Ptr project = projectForScript(m_commandLine.files.value(0));
     const bool succeeded = Morvane::js::Engine(project).run(*m_commandLine.script, startFolder);
@@ -153,7 +154,7 @@ void MorvaneApp::prepareCrsDialogs() const {
         try {
             CrsComponentSelector::Model::preloadEntries();
         } catch (const std::exception& error) {
-            qWarning() << "No CRS database:" << error.what();
+            logWarning() << "No CRS database:" << error.what();
         }
     });
 }

@@ -68,7 +68,6 @@ int importTextTelemetry(const MorvaneProject& project, const MorvaneCRS::Operati
 
 void Project::loadImages(const QJSValue& dir) {
     guarded([&] {
-        // Absolute first: rebasing makes it the current folder.
         const QDir folder(QDir(textOf(engine(), dir)).absolutePath());
         native().rebasePaths(folder, true);
         Approximator::Root progress;

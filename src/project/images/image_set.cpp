@@ -72,7 +72,7 @@ void MorvaneImageSet::loadMetadata(const QStringList& files, Approximator::Proxy
     m_bundleBackup.reset();
     m_metadata.clear();
     if (!files.isEmpty())
-        setBaseDirectory(QDir::current().relativeFilePath(QFileInfo(files.front()).absolutePath()));
+        setBaseDirectory(QFileInfo(files.front()).absolutePath());
 
     auto tagsByView = m_bundle->addImages(readTags(files, baseDirectory(), progress), uncalibratedCameras);
     syncMetadataWithViews();
