@@ -97,15 +97,15 @@ MorvaneMesh::Ptr loadFusedMesh(const QString& path) {
     Approximator::Root unobserved;
     MorvaneMesh::Ptr mesh = loadMesh(*meshFormatForExtension(path), path, unobserved, CsHandler::metric());
     logNote() << "SurfaceReconstruction::run"
-             << "\"Mesh extracted and simplified.\" ="
-             << "Mesh extracted and simplified.";
+              << "\"Mesh extracted and simplified.\" ="
+              << "Mesh extracted and simplified.";
     return mesh;
 }
 
 MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox3f& range) {
     logNote() << "SurfaceReconstruction::run"
-             << "\"Starting mesh cleanup.\" ="
-             << "Starting mesh cleanup.";
+              << "\"Starting mesh cleanup.\" ="
+              << "Starting mesh cleanup.";
     return trimMesh(mesh,
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }

@@ -35,7 +35,7 @@ MorOrientation::MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent)
       m_landmarksByView(m_bundle->landmarksPerView()),
       m_confirmedObservations(m_bundle->ground_control_points) {
     logNote() << "MorOrientation::init"
-             << "isLocalCoordinateSystem() =" << m_bundle->local;
+              << "isLocalCoordinateSystem() =" << m_bundle->local;
     triangulateAll(scene(), m_confirmedObservations);
     refresh();
 }
