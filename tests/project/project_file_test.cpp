@@ -89,7 +89,8 @@ TEST_F(ProjectFile, AMovedSiteFindsItsImagesAlsoByARelativePath) {
     EXPECT_EQ(QDir::currentPath(), folder.path());
     expectFolders(*loaded, "moved");
 
-    loaded->setFilePath("../copy.qvx");
+    // A relative path is taken from the current folder, which the load left where it was.
+    loaded->setFilePath("moved/copy.qvx");
     EXPECT_EQ(loaded->filePath(), folder.filePath("moved/copy.qvx"));
     expectFolders(*MorvaneProject::load(loaded->filePath()), "moved");
 }
