@@ -13,7 +13,7 @@ const MAX_TRIANGLES = 200000;
 // The side of a surface model's cell, in distances between neighbouring points of the cloud.
 const SPACINGS_PER_CELL = 1.5;
 
-// Every path is made absolute first, from the folder in which the program was started.
+// Loading the photographs moves the current folder, so every path is made absolute first.
 function absolute(path) {
     if (path.startsWith("/"))
         return path;

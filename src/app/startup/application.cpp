@@ -44,6 +44,8 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
     if (!path.endsWith(".qvx", Qt::CaseInsensitive))
         return MorvaneProject::create();
     const MorvaneProject::Ptr project = MorvaneProject::load(path);
+    // The script starts in the folder of the photographs, as it starts in theirs after loading them.
+    QDir::setCurrent(project->imageSet()->baseDirectory().path());
     if (!project->imageSet()->isMetadataComplete()) {
         Approximator::Root progress;
         project->imageSet()->loadMissingMetadata(progress);
@@ -127,7 +129,7 @@ void MorvaneApp::ensureDataFolder() {
 
 void MorvaneApp::runScript() {
     prepareSharedTables();
-    // The folder from which the script's relative paths are taken.
+    // Loading a project moves the current folder.
     const QDir startFolder = QDir::current();
     const MorvaneProject::Ptr project = projectForScript(m_commandLine.files.value(0));
     const bool succeeded = Morvane::js::Engine(project).run(*m_commandLine.script, startFolder);
