@@ -31,6 +31,7 @@ void checkOptions(const SurfaceReconstructionOptions& options) {
         throw std::invalid_argument("Invalid number of iterations");
     if (!std::isfinite(options.simplificationFactor) || options.simplificationFactor <= 0)
         throw std::invalid_argument("Invalid simplification factor");
+    checkFields(options);
 }
 
 std::uint64_t voxelBudget(const SurfaceReconstructionOptions& options) {

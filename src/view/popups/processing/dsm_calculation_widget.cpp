@@ -9,14 +9,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-namespace {
-
-constexpr double kLeastCellMetres = 0.001;
-constexpr double kMostCellMetres = 100;
-constexpr int kMostSmoothing = 10;
-
-} // namespace
-
 DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePointCloud::Vector clouds,
                                            MorDsmCalculation::Options& record, QWidget* parent, Qt::WindowFlags flags)
     : PopupWidgetBase(&QvDsmCalcOptionsPopup::staticMetaObject, parent, flags),
@@ -41,9 +33,6 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
     m_fields->addRows(m_record, {
                                     {.name = "cellSize",
                                      .label = tr("grid_cell_size"),
-                                     .unit = FieldUnit::Length,
-                                     .least = kLeastCellMetres,
-                                     .most = kMostCellMetres,
                                      .decimals = 2,
                                      .step = 0.1,
                                      .objectName = "cellSizeSpin"},
@@ -55,8 +44,6 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
                                      .objectName = "fillModeCombo"},
                                     {.name = "smoothing",
                                      .label = tr("smoothing_size"),
-                                     .least = 0,
-                                     .most = kMostSmoothing,
                                      .suffix = ' ' + tr("cells"),
                                      .objectName = "smoothingSpin"},
                                 });
