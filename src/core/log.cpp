@@ -102,6 +102,16 @@ int LogBuffer::sync() {
 
 } // namespace detail
 
+LogLine::~LogLine() {
+    try {
+        if (m_text.endsWith(' '))
+            m_text.chop(1);
+        writeLog(m_channel, (m_text + '\n').toStdString());
+    } catch (...) {
+        // A message that cannot be written is lost; the work that wrote it goes on.
+    }
+}
+
 LogStream::LogStream(LogChannel channel, LogKind kind) : LogBufferHolder(channel, kind), std::ostream(&buffer) {}
 
 LogStream::~LogStream() {

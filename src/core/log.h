@@ -135,7 +135,44 @@ inline LogStream logErr() {
     return LogStream(LogChannel::Err);
 }
 
-/// A line for the user, on standard error. A bare `qCritical` carries no location, and the program drops such messages.
+/// One line in Qt's debug notation, as `qDebug` writes it: items apart by spaces, texts and names quoted unless
+/// `noquote` was asked. It goes to `writeLog` with a line feed when the statement ends:
+///
+///     logNote() << "pairs:" << pairs.size();
+class LogLine {
+public:
+    explicit LogLine(LogChannel channel) : m_channel(channel) {}
+    LogLine(const LogLine&) = delete;
+    LogLine& operator=(const LogLine&) = delete;
+    ~LogLine();
+
+    template <class T>
+    LogLine& operator<<(const T& value) {
+        m_debug << value;
+        return *this;
+    }
+    LogLine& noquote() {
+        m_debug.noquote();
+        return *this;
+    }
+
+private:
+    LogChannel m_channel;
+    QString m_text;
+    QDebug m_debug{&m_text};
+};
+
+/// What a step tells of its way, on standard output.
+inline LogLine logNote() {
+    return LogLine(LogChannel::Out);
+}
+/// What went wrong without stopping a step, on standard error.
+inline LogLine logWarning() {
+    return LogLine(LogChannel::Err);
+}
+
+/// A line for the user, on standard error. It goes through Qt's message handler with its source location, which the
+/// program's handler takes for a message to write on the console as well as to the log.
 inline void logError(const QString& line) {
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).critical().noquote() << line;
 }

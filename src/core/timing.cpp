@@ -66,7 +66,7 @@ void addTimingMark(TimingList& marks, const QString& label) {
 
 void logTimings(const TimingList& marks) {
     const auto logSpan = [](const QString& pattern, const auto& from, const auto& to) {
-        qDebug().noquote() << pattern.arg(from.second, to.second, QString::number((to.first - from.first) / 1e9));
+        logNote().noquote() << pattern.arg(from.second, to.second, QString::number((to.first - from.first) / 1e9));
     };
     for (int i = 1; i < marks.size(); ++i)
         logSpan("Diff '%1'->'%2': %3 sec", marks[i - 1], marks[i]);

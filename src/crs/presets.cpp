@@ -1,6 +1,7 @@
 #include "crs/presets.h"
 
 #include "core/collation.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -24,13 +25,13 @@ bool allOfAuthority(const CrsCodes& codes, const QString& authority) {
 std::shared_ptr<Base> databasePreset(const QStringList& row, const CrsCodes& source) {
     const CrsCodes target = parseCrsCodes(row[Target]);
     if (!target.first.isValid()) {
-        qWarning() << "Invalid target_crs parsed from:" << row[Target];
+        logWarning() << "Invalid target_crs parsed from:" << row[Target];
         return nullptr;
     }
     const QString& authority = source.first.authority;
     if (!allOfAuthority(source, authority) || !allOfAuthority(target, authority)) {
-        qWarning() << "CRS authorities do not match:" << authority << source.second.authority << target.first.authority
-                   << target.second.authority;
+        logWarning() << "CRS authorities do not match:" << authority << source.second.authority
+                     << target.first.authority << target.second.authority;
         return nullptr;
     }
     return std::make_shared<FullDatabase>(row[Country], row[Name], authority, codePair(source),
@@ -40,17 +41,17 @@ std::shared_ptr<Base> databasePreset(const QStringList& row, const CrsCodes& sou
 std::shared_ptr<Base> customPreset(const QStringList& row, const CrsCodes& source, const QString& folder) {
     const QString& authority = source.first.authority;
     if (!allOfAuthority(source, authority)) {
-        qWarning() << "CRS authorities do not match:" << authority << source.second.authority;
+        logWarning() << "CRS authorities do not match:" << authority << source.second.authority;
         return nullptr;
     }
     QFile file(folder + "/wkt/" + row[Target]);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Colud not open WKT file: " << file.fileName();
+        logWarning() << "Colud not open WKT file: " << file.fileName();
         return nullptr;
     }
     const MorvaneCRS crs = MorvaneCRS::fromUserInput(QString::fromUtf8(file.readAll()));
     if (!crs.isValid()) {
-        qWarning() << "Invalid CRS parsed from WKT file: " << row[Target];
+        logWarning() << "Invalid CRS parsed from WKT file: " << row[Target];
         return nullptr;
     }
     return std::make_shared<DatabaseInputCustomProject>(row[Country], row[Name], authority, codePair(source),
@@ -62,12 +63,12 @@ template <class MakePreset>
 void appendPresets(List& presets, const QString& path, const MakePreset& makePreset) {
     for (const QStringList& row : readTsv(path)) {
         if (row.size() != ColumnCount) {
-            qWarning() << "Line values expects 5 elements: " << row;
+            logWarning() << "Line values expects 5 elements: " << row;
             continue;
         }
         const CrsCodes source = parseCrsCodes(row[Source]);
         if (!source.first.isValid())
-            qWarning() << "Invalid source_crs parsed from:" << row[Source];
+            logWarning() << "Invalid source_crs parsed from:" << row[Source];
         else if (auto preset = makePreset(row, source))
             presets.push_back(std::move(preset));
     }
@@ -128,7 +129,7 @@ QStringList trimmedParts(const QString& text, QChar separator) {
 QList<QStringList> readTsv(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Colud not open TSV file: " << path;
+        logWarning() << "Colud not open TSV file: " << path;
         return {};
     }
     QList<QStringList> rows;

@@ -52,12 +52,13 @@ template <class Record, class Visit>
 requires IsRecord<Record, DenseReconstructionOptionsStereo>
 void visitFields(Record& record, Visit&& visit) {
     static const DenseReconstructionOptionsStereo defaults;
-    visit("fusionMinPoints", record.fusionMinPoints, defaults.fusionMinPoints);
-    visit("fusionMaxReprojectionError", record.fusionMaxReprojectionError, defaults.fusionMaxReprojectionError);
-    visit("fusionMaxAngleError", record.fusionMaxAngleError, defaults.fusionMaxAngleError);
-    visit("fusionMaxColorError", record.fusionMaxColorError, defaults.fusionMaxColorError);
-    visit("spatialDispersion", record.spatialDispersion, defaults.spatialDispersion);
-    visit("colorDispersion", record.colorDispersion, defaults.colorDispersion);
+    visit("fusionMinPoints", record.fusionMinPoints, defaults.fusionMinPoints, FieldLimits{});
+    visit("fusionMaxReprojectionError", record.fusionMaxReprojectionError, defaults.fusionMaxReprojectionError,
+          FieldLimits{});
+    visit("fusionMaxAngleError", record.fusionMaxAngleError, defaults.fusionMaxAngleError, FieldLimits{});
+    visit("fusionMaxColorError", record.fusionMaxColorError, defaults.fusionMaxColorError, FieldLimits{});
+    visit("spatialDispersion", record.spatialDispersion, defaults.spatialDispersion, FieldLimits{});
+    visit("colorDispersion", record.colorDispersion, defaults.colorDispersion, FieldLimits{});
 }
 
 /// Its levels run from 1 to 4, and its exponents are whole numbers.
@@ -79,5 +80,5 @@ template <class Record, class Visit>
 requires IsRecord<Record, DenseReconstructionOptionsMVE>
 void visitFields(Record& record, Visit&& visit) {
     static const DenseReconstructionOptionsMVE defaults;
-    visit("maxThreads", record.maxThreads, defaults.maxThreads);
+    visit("maxThreads", record.maxThreads, defaults.maxThreads, FieldLimits{});
 }

@@ -1,5 +1,6 @@
 #include "mesh/photographs.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "image/raster/image_worker_graph.h"
 #include "project/images/image_set.h"
@@ -72,7 +73,7 @@ void PhotographPass::run(const MorvaneImageSet& imageSet, std::span<const Camera
                 QCoreApplication::translate("MeshPhotographs", "unusable_photograph").arg(imageSet.imagePath(viewId));
             if (requiredViews)
                 throw std::runtime_error(problem.toStdString());
-            qWarning().noquote() << problem;
+            logWarning().noquote() << problem;
             return std::nullopt;
         }
         auto gradient = withGradient ? sobelGradientMagnitude(multiview::toGrey(*colors)) : multiview::GreyImage();

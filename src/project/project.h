@@ -51,8 +51,8 @@ public:
     void setProjection(const MorvaneCRS& crs);
 
     // The project file (".qvx"). A job may call these from its worker while nobody changes the project; `progress` may
-    // be null. They throw `tr_exception`, `std::runtime_error` or `StopError`, and have then changed neither a file nor
-    // the current directory. On success the current directory is the folder of this project's images.
+    // be null. They throw `tr_exception`, `std::runtime_error` or `StopError`, and have then changed no file. None of
+    // them moves the process's current directory.
 
     /// The new project belongs to the main thread.
     static Ptr load(const QString& path, Approximator::Proxy* progress = nullptr);
@@ -64,8 +64,9 @@ public:
     /// Writes a copy; the project keeps its name and its file.
     void saveAs(const QString& path, Approximator::Proxy* progress = nullptr);
 
-    /// Makes `base` the process's current directory, and the image folders (the orthophotos' too) relative to it. They
-    /// keep their place, or with `reset` become `base` itself. When it cannot be entered they are held as absolute.
+    /// Holds the image folders (the orthophotos' too) as absolute paths without symbolic links: they keep their place,
+    /// or with `reset` become `base` itself. The process's current directory stays as it is: other threads resolve
+    /// paths against it, and the project's folders are relative only in its file.
     void rebasePaths(const QDir& base, bool reset);
 
     // Contents, in display order. What sets the kinds apart:

@@ -27,7 +27,7 @@ struct Frame {
 };
 
 [[noreturn]] void throwWriteError() {
-    qDebug() << "Insufficient permission or not enough of disk space!";
+    logNote() << "Insufficient permission or not enough of disk space!";
     throw std::runtime_error(QCoreApplication::translate("ImageExtractor", "error_io").toStdString());
 }
 

@@ -97,7 +97,7 @@ TEST(DsmCalculation, AResultWithoutCellsIsAnErrorThatSaysWhy) {
     } cases[] = {
         {{.cloud = std::make_shared<MorvanePointCloud>()}, "no points of the chosen classes"},
         {{.cloud = plane, .selectedClasses = {{std::uint8_t{7}}}}, "no points of the chosen classes"},
-        {{.cellSize = 1e9f, .cloud = plane}, "larger than the point cloud"},
+        {{.cellSize = 100, .cloud = plane}, "larger than the point cloud"},
         {{.cellSize = 1, .fillMode = Dsm::NONE, .cloud = sparse}, "too far apart"},
     };
     for (const auto& [options, reason] : cases)
@@ -116,10 +116,24 @@ TEST(DsmCalculation, MedianSkipsTheBorderAndMissingNodes) {
 
 TEST(DsmCalculation, RefusesAbsurdCellSizesAndStops) {
     const auto cloud = planeCloud([](float, float) { return false; });
-    for (const auto& [size, text] : std::map<float, std::string>{
-             {0, "too small"}, {INFINITY, "too small"}, {1e-4f, "enough memory"}, {1e-40f, "enough memory"}}) {
-        const Dsm::Options options{.cellSize = size, .cloud = cloud};
-        EXPECT_THAT([&] { calculate(options); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)));
+    // Nine points a thousand kilometres apart want 4 · 10^16 of the smallest cells.
+    const auto vast = gridCloud(kOrigin, 1e6, 1e6, [](PointXYZRGBL&) { return true; });
+    const struct {
+        float size;
+        MorvanePointCloud::Ptr cloud;
+        const char* text;
+    } cases[] = {
+        {0, cloud, "too small"},
+        {INFINITY, cloud, "too small"},
+        {1e-4f, cloud, "it must lie between 0.01 and 100"},
+        {1e-40f, cloud, "it must lie between 0.01 and 100"},
+        {101, cloud, "it must lie between 0.01 and 100"},
+        {0.01f, vast, "enough memory"},
+    };
+    for (const auto& [size, points, text] : cases) {
+        const Dsm::Options options{.cellSize = size, .cloud = points};
+        EXPECT_THAT([&] { calculate(options); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)))
+            << size;
     }
     support::StoppedJob progress;
     EXPECT_THROW(Dsm(std::make_shared<Dsm::Options>(Dsm::Options{.cloud = cloud})).run(progress), StopError);

@@ -7,7 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileInfo>
+
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 using namespace testing;
 using support::fileBytes;
@@ -33,7 +37,7 @@ protected:
 
         const auto data = std::make_shared<MorvaneDOF::Data>();
         data->imageSet = std::make_shared<MorvaneImageSet>();
-        data->imageSet->setBaseDirectory(QDir("../older"));
+        data->imageSet->setBaseDirectory(folder.filePath("site/older"));
         for (int sharing = 0; sharing < 2; ++sharing)
             project.insertDOF(MorvaneDOF::create({{std::make_unique<CompressedRgbaImageContainer>(), {}, data}}, {}));
         project.setFilePath(file);
@@ -60,7 +64,7 @@ protected:
         EXPECT_TRUE(fileBytes(file) == saved);
         EXPECT_EQ(QDir(folder.filePath("site/work")).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"quarry.v2.qvx"});
-        EXPECT_EQ(QDir::currentPath(), folder.filePath("site/photos"));
+        EXPECT_EQ(QDir::currentPath(), startFolder);
         expectFolders(project, "site");
     }
 
@@ -82,10 +86,11 @@ TEST_F(ProjectFile, AMovedSiteFindsItsImagesAlsoByARelativePath) {
 
     const MorvaneProject::Ptr loaded = MorvaneProject::load("moved/work/QUARRY.QVX");
     EXPECT_EQ(loaded->filePath(), folder.filePath("moved/work/QUARRY.QVX"));
-    EXPECT_EQ(QDir::currentPath(), folder.filePath("moved/photos"));
+    EXPECT_EQ(QDir::currentPath(), folder.path());
     expectFolders(*loaded, "moved");
 
-    loaded->setFilePath("../copy.qvx");
+    // A relative path is taken from the current folder, which the load left where it was.
+    loaded->setFilePath("moved/copy.qvx");
     EXPECT_EQ(loaded->filePath(), folder.filePath("moved/copy.qvx"));
     expectFolders(*MorvaneProject::load(loaded->filePath()), "moved");
 }
@@ -107,6 +112,35 @@ TEST_F(ProjectFile, AnUnpluggedImageFolderIsRemembered) {
     expectFolders(*loaded, "site");
     loaded->save();
     EXPECT_TRUE(fileBytes(file) == saved);
+}
+
+// Another thread finds the photograph while the project is saved, as a view that loads it during an autosave does,
+// after the current folder moved elsewhere, as opening another project moves it.
+TEST_F(ProjectFile, APhotographReadDuringSavesIsFoundInItsFolder) {
+    const QString photograph = QFileInfo(folder.filePath("site/photos/a.jpg")).canonicalFilePath();
+    const auto found = [&] { return QFileInfo(project.imageSet()->imagePath(0)).canonicalFilePath() == photograph; };
+    std::atomic<bool> saving = false;
+    std::atomic<bool> done = false;
+    std::atomic<int> misses = 0;
+    std::thread reader([&] {
+        while (!done) {
+            const bool during = saving;
+            if (!found() && during && saving)
+                ++misses;
+        }
+    });
+    for (int round = 0; round < 200 && misses == 0; ++round) {
+        QDir::setCurrent(folder.path());
+        saving = true;
+        project.save();
+        saving = false;
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(misses, 0);
+    EXPECT_TRUE(found());
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+    expectFolders(*MorvaneProject::load(file), "site");
 }
 
 TEST_F(ProjectFile, AFullDiskLeavesTheOldFile) {

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>用户已停止处理</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 为 %2；它必须介于 %3 和 %4 之间</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>文件错误</translation></message>
   <message><source>parse_error</source><translation>解析错误</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Vorgang vom Benutzer gestoppt</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 ist %2; der Wert muss zwischen %3 und %4 liegen</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>Dateifehler</translation></message>
   <message><source>parse_error</source><translation>Lesefehler</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Process stopped by user</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 is %2; it must lie between %3 and %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>file error</translation></message>
   <message><source>parse_error</source><translation>parse error</translation></message>

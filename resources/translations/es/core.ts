@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Proceso detenido por el usuario</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 es %2; debe estar entre %3 y %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>error de archivo</translation></message>
   <message><source>parse_error</source><translation>error de análisis</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Processus arrêté par l'utilisateur</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 vaut %2 ; la valeur doit être comprise entre %3 et %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>erreur de fichier</translation></message>
   <message><source>parse_error</source><translation>erreur d'analyse</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Η διαδικασία διακόπηκε από τον χρήστη</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>Το %1 είναι %2· πρέπει να είναι μεταξύ %3 και %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>σφάλμα αρχείου</translation></message>
   <message><source>parse_error</source><translation>σφάλμα ανάλυσης</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>A folyamatot a felhasználó leállította</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 értéke %2; %3 és %4 között kell lennie</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>fájlhiba</translation></message>
   <message><source>parse_error</source><translation>értelmezési hiba</translation></message>

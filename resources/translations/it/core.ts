@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Processo interrotto dall'utente</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 è %2; deve essere compreso tra %3 e %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>errore del file</translation></message>
   <message><source>parse_error</source><translation>errore di lettura del formato</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>ユーザーにより処理が停止されました</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 は %2 です。%3 から %4 の範囲でなければなりません</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>ファイルエラー</translation></message>
   <message><source>parse_error</source><translation>解析エラー</translation></message>

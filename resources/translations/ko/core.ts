@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>사용자가 프로세스를 중지했습니다</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 값이 %2입니다. %3에서 %4 사이여야 합니다</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>파일 오류</translation></message>
   <message><source>parse_error</source><translation>구문 분석 오류</translation></message>

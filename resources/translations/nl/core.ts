@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Proces gestopt door de gebruiker</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 is %2; de waarde moet tussen %3 en %4 liggen</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>bestandsfout</translation></message>
   <message><source>parse_error</source><translation>parseerfout</translation></message>

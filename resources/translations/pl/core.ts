@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Proces zatrzymany przez użytkownika</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 wynosi %2; wartość musi mieścić się między %3 a %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>błąd pliku</translation></message>
   <message><source>parse_error</source><translation>błąd analizy składni</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Processo interrompido pelo usuário</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 é %2; deve estar entre %3 e %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>erro de arquivo</translation></message>
   <message><source>parse_error</source><translation>erro de análise</translation></message>

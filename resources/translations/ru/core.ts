@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Процесс остановлен пользователем</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 равно %2; значение должно быть от %3 до %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>ошибка файла</translation></message>
   <message><source>parse_error</source><translation>ошибка разбора</translation></message>

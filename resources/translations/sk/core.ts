@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Proces zastavený používateľom</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 je %2; musí byť medzi %3 a %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>chyba súboru</translation></message>
   <message><source>parse_error</source><translation>chyba syntaxe</translation></message>

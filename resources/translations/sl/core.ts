@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Postopek je ustavil uporabnik</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 je %2; biti mora med %3 in %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>napaka datoteke</translation></message>
   <message><source>parse_error</source><translation>napaka razčlenjevanja</translation></message>

@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>Proces je zaustavio korisnik</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 je %2; mora biti između %3 i %4</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>greška datoteke</translation></message>
   <message><source>parse_error</source><translation>greška raščlanjivanja</translation></message>

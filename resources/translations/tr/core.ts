@@ -3,6 +3,9 @@
 <context><name>ApproximatorHalter</name>
   <message><source>stopped</source><translation>İşlem kullanıcı tarafından durduruldu</translation></message>
 </context>
+<context><name>FieldLimits</name>
+  <message><source>field_out_of_range</source><translation>%1 değeri %2; %3 ile %4 arasında olmalıdır</translation></message>
+</context>
 <context><name>LoadSaveMessages</name>
   <message><source>file_error</source><translation>dosya hatası</translation></message>
   <message><source>parse_error</source><translation>ayrıştırma hatası</translation></message>

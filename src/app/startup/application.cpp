@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "compute/driver_version.h"
 #include "core/files/folders.h"
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "crs/epsg/registries.h"
@@ -43,6 +44,8 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
     if (!path.endsWith(".qvx", Qt::CaseInsensitive))
         return MorvaneProject::create();
     const MorvaneProject::Ptr project = MorvaneProject::load(path);
+    // The script starts in the folder of the photographs, as it starts in theirs after loading them.
+    QDir::setCurrent(project->imageSet()->baseDirectory().path());
     if (!project->imageSet()->isMetadataComplete()) {
         Approximator::Root progress;
         project->imageSet()->loadMissingMetadata(progress);
@@ -153,7 +156,7 @@ void MorvaneApp::prepareCrsDialogs() const {
         try {
             CrsComponentSelector::Model::preloadEntries();
         } catch (const std::exception& error) {
-            qWarning() << "No CRS database:" << error.what();
+            logWarning() << "No CRS database:" << error.what();
         }
     });
 }

@@ -3,8 +3,10 @@
 
 #include <QString>
 
-/// Writes a message as one line of UTF-8: debug and info to standard output, the rest to standard error. Only messages
-/// that carry a source location are meant for the user; the others are dropped, unless they are fatal. Thread-safe.
+/// Hands every message to the log (`core/log.h`) as one line: debug and info on standard output, the rest on standard
+/// error. Only messages that carry a source location, as scripts' and `logError`'s do, are meant for the user: those,
+/// and fatal ones, are written to the process's stream as well, in UTF-8, since the program silences the standard
+/// streams. Thread-safe.
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 /// Installs the handler, and silences `std::cout` and `std::cerr`, on which libraries chatter.

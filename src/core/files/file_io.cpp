@@ -1,6 +1,7 @@
 #include "core/files/file_io.h"
 
 #include "core/files/file_replacement.h"
+#include "core/log.h"
 #include "core/progress/approximator.h"
 
 #include <QBuffer>
@@ -21,7 +22,7 @@ constexpr qint64 kMostReadChunks = 100;
 bool readFileWithHalt(const QString& path, std::vector<char>& buffer, Approximator::Proxy* progress) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "error opening file:" << path;
+        logNote() << "error opening file:" << path;
         return false;
     }
     const qint64 size = file.size();
@@ -33,7 +34,7 @@ bool readFileWithHalt(const QString& path, std::vector<char>& buffer, Approximat
             return false;
         const qint64 count = file.read(buffer.data() + done, std::min(chunk, size - done));
         if (count <= 0) {
-            qDebug() << "error reading" << count << file.errorString() << file.error();
+            logNote() << "error reading" << count << file.errorString() << file.error();
             return false;
         }
         if (stepper)

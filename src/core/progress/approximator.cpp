@@ -1,5 +1,7 @@
 #include "core/progress/approximator.h"
 
+#include "core/log.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -112,7 +114,7 @@ Stepper::~Stepper() {
         return;
     try {
         if (current() != m_total)
-            qDebug() << "Stepper non-finished destruct (" << current() << "/" << m_total << ")";
+            logNote() << "Stepper non-finished destruct (" << current() << "/" << m_total << ")";
         m_tallies[0].steps = m_total = std::max<std::uint64_t>(m_total, 1);
         report();
     } catch (...) {

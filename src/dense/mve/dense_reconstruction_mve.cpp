@@ -1,5 +1,6 @@
 #include "dense/mve/dense_reconstruction_mve.h"
 
+#include "core/log.h"
 #include "dense/errors.h"
 #include "dense/mve/dm_recon_job.h"
 #include "dense/mve/scene2pset_job.h"
@@ -69,7 +70,7 @@ void DenseReconstructionMVE::runMvs(const ViewIds& selected, Approximator::Proxy
     } catch (const StopError&) {
         throw;
     } catch (const std::exception& error) {
-        qDebug() << "MVE error: " << error.what();
+        logNote() << "MVE error: " << error.what();
         throw dense::unknownError();
     }
 }

@@ -1,5 +1,6 @@
 #include "dense/mve/scene2pset_job.h"
 
+#include "core/log.h"
 #include "io/object_files.h"
 
 #include <QDebug>
@@ -101,8 +102,8 @@ void Scene2PsetJob::run(const QString& outputPath, Approximator::Proxy& progress
     parts->setPart(0, 0.03, "Scene2Pset:Construct");
     parts->setPart(1, 0.82, "Scene2Pset:Process");
     parts->setPart(2, 0.15, "Scene2Pset:SavePC");
-    qDebug() << "pixel_consider_area" << kPixelConsiderArea;
-    qDebug() << "pixel_consider_mode" << kPixelConsiderMode;
+    logNote() << "pixel_consider_area" << kPixelConsiderArea;
+    logNote() << "pixel_consider_mode" << kPixelConsiderMode;
 
     NeighbourMap waiting = neighbourIds();
     parts->part(0).finish();
@@ -111,7 +112,7 @@ void Scene2PsetJob::run(const QString& outputPath, Approximator::Proxy& progress
     const auto stepper = parts->part(1).toStepper(waiting.size());
     while (!waiting.empty()) {
         const auto next = waiting.extract(chooseNextView(waiting));
-        qDebug() << "starting view" << next.key();
+        logNote() << "starting view" << next.key();
         fuseView(next.key(), next.mapped(), cloud.storedPoints());
         stepper->advance();
         stepper->checkHalt();

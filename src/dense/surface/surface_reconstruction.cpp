@@ -31,6 +31,7 @@ void checkOptions(const SurfaceReconstructionOptions& options) {
         throw std::invalid_argument("Invalid number of iterations");
     if (!std::isfinite(options.simplificationFactor) || options.simplificationFactor <= 0)
         throw std::invalid_argument("Invalid simplification factor");
+    checkFields(options);
 }
 
 std::uint64_t voxelBudget(const SurfaceReconstructionOptions& options) {
@@ -96,16 +97,16 @@ QString fuseIntoMeshFile(const SurfaceReconstruction& job, const Eigen::AlignedB
 MorvaneMesh::Ptr loadFusedMesh(const QString& path) {
     Approximator::Root unobserved;
     MorvaneMesh::Ptr mesh = loadMesh(*meshFormatForExtension(path), path, unobserved, CsHandler::metric());
-    qDebug() << "SurfaceReconstruction::run"
-             << "\"Mesh extracted and simplified.\" ="
-             << "Mesh extracted and simplified.";
+    logNote() << "SurfaceReconstruction::run"
+              << "\"Mesh extracted and simplified.\" ="
+              << "Mesh extracted and simplified.";
     return mesh;
 }
 
 MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox3f& range) {
-    qDebug() << "SurfaceReconstruction::run"
-             << "\"Starting mesh cleanup.\" ="
-             << "Starting mesh cleanup.";
+    logNote() << "SurfaceReconstruction::run"
+              << "\"Starting mesh cleanup.\" ="
+              << "Starting mesh cleanup.";
     return trimMesh(mesh,
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }

@@ -61,26 +61,31 @@ template <class Record, class Visit>
 requires IsRecord<Record, SurfaceReconstructionOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const SurfaceReconstructionOptions defaults;
-    visit("filteredSpawning", record.filteredSpawning, defaults.filteredSpawning);
-    visit("filteredVoting", record.filteredVoting, defaults.filteredVoting);
-    visit("iterations", record.iterations, defaults.iterations);
-    visit("regularization", record.regularization, defaults.regularization);
-    visit("relaxation", record.relaxation, defaults.relaxation);
-    visit("tolerance", record.tolerance, defaults.tolerance);
-    visit("levelOffset", record.levelOffset, defaults.levelOffset);
-    visit("emptySpaceWeight", record.emptySpaceWeight, defaults.emptySpaceWeight);
-    visit("minSamplesPerVoxel", record.minSamplesPerVoxel, defaults.minSamplesPerVoxel);
-    visit("minVotesPerVoxel", record.minVotesPerVoxel, defaults.minVotesPerVoxel);
-    visit("balancingMode", record.balancingMode, defaults.balancingMode);
-    visit("meshExtractionMethod", record.meshExtractionMethod, defaults.meshExtractionMethod);
-    visit("ctfLevels", record.ctfLevels, defaults.ctfLevels);
-    visit("nearSurfaceWidthFactor", record.nearSurfaceWidthFactor, defaults.nearSurfaceWidthFactor);
-    visit("occlusionWidthFactor", record.occlusionWidthFactor, defaults.occlusionWidthFactor);
-    visit("unvotedToFull", record.unvotedToFull, defaults.unvotedToFull);
-    visit("alpha0", record.alpha0, defaults.alpha0);
-    visit("alpha1", record.alpha1, defaults.alpha1);
-    visit("tgv", record.tgv, defaults.tgv);
-    visit("mipmaps", record.mipmaps, defaults.mipmaps);
+    visit("filteredSpawning", record.filteredSpawning, defaults.filteredSpawning, FieldLimits{});
+    visit("filteredVoting", record.filteredVoting, defaults.filteredVoting, FieldLimits{});
+    visit("iterations", record.iterations, defaults.iterations, FieldLimits{.least = 0, .most = 100000});
+    visit("regularization", record.regularization, defaults.regularization, FieldLimits{.least = 0.0001, .most = 10});
+    visit("relaxation", record.relaxation, defaults.relaxation, FieldLimits{.least = 0.0001, .most = 10});
+    visit("tolerance", record.tolerance, defaults.tolerance, FieldLimits{.least = 0, .most = 1});
+    visit("levelOffset", record.levelOffset, defaults.levelOffset, FieldLimits{.least = -32, .most = 32});
+    visit("emptySpaceWeight", record.emptySpaceWeight, defaults.emptySpaceWeight,
+          FieldLimits{.least = 0.01, .most = 1});
+    visit("minSamplesPerVoxel", record.minSamplesPerVoxel, defaults.minSamplesPerVoxel,
+          FieldLimits{.least = 0, .most = 1000});
+    visit("minVotesPerVoxel", record.minVotesPerVoxel, defaults.minVotesPerVoxel,
+          FieldLimits{.least = 0, .most = 1000});
+    visit("balancingMode", record.balancingMode, defaults.balancingMode, FieldLimits{});
+    visit("meshExtractionMethod", record.meshExtractionMethod, defaults.meshExtractionMethod, FieldLimits{});
+    visit("ctfLevels", record.ctfLevels, defaults.ctfLevels, FieldLimits{.least = -1, .most = 32});
+    visit("nearSurfaceWidthFactor", record.nearSurfaceWidthFactor, defaults.nearSurfaceWidthFactor,
+          FieldLimits{.least = 0.1, .most = 50});
+    visit("occlusionWidthFactor", record.occlusionWidthFactor, defaults.occlusionWidthFactor,
+          FieldLimits{.least = 0, .most = 50});
+    visit("unvotedToFull", record.unvotedToFull, defaults.unvotedToFull, FieldLimits{});
+    visit("alpha0", record.alpha0, defaults.alpha0, FieldLimits{.least = 0, .most = 99.99});
+    visit("alpha1", record.alpha1, defaults.alpha1, FieldLimits{.least = 0, .most = 99.99});
+    visit("tgv", record.tgv, defaults.tgv, FieldLimits{});
+    visit("mipmaps", record.mipmaps, defaults.mipmaps, FieldLimits{});
 }
 
 /// Fuses the depth maps of a `DepthmapCalculationAlgorithm` straight into a mesh. Set the options and the workspace,

@@ -1,5 +1,7 @@
 #include "image/raster/image_conversion.h"
 
+#include "core/log.h"
+
 #include <QDebug>
 #include <opencv2/core/mat.hpp>
 
@@ -32,7 +34,7 @@ cv::Mat ZAZ::QImageToCvMat(const QImage& image, bool cloneImageData) {
         return viewOf(image.convertToFormat(QImage::Format_ARGB32), CV_8UC4).clone();
     case QImage::Format_RGB888:
         if (!cloneImageData)
-            qWarning() << "ZAZ::QImageToCvMat() - Conversion requires cloning since we use a temporary QImage";
+            logWarning() << "ZAZ::QImageToCvMat() - Conversion requires cloning since we use a temporary QImage";
         return viewOf(image.rgbSwapped(), CV_8UC3).clone();
     default:
         throw std::runtime_error("Unsupported image format");
@@ -51,8 +53,8 @@ QImage ImageUtils::cvMatToQImage(const cv::Mat& matrix) {
     case CV_8UC4:
         return viewOf(matrix, QImage::Format_ARGB32).copy();
     default:
-        qWarning() << "ImageUtils::cvMatToQImage() - cv::Mat image type not handled in switch:" << matrix.type()
-                   << "depth: " << matrix.depth() << "channels: " << matrix.channels();
+        logWarning() << "ImageUtils::cvMatToQImage() - cv::Mat image type not handled in switch:" << matrix.type()
+                     << "depth: " << matrix.depth() << "channels: " << matrix.channels();
         return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "io/dsv/dsv_importer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/dsv/line_reader.h"
 
@@ -85,7 +86,7 @@ bool DsvImporter::setDelimiter(const QVariant& delimiter) {
     } else if (delimiter.canConvert<QString>()) {
         setDelimiterString(delimiter.toString());
     } else {
-        qWarning("DsvImporter::setDelimiter: Unknown delimiter type");
+        logErr() << "DsvImporter::setDelimiter: Unknown delimiter type\n";
         return false;
     }
     return true;

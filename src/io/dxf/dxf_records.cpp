@@ -1,5 +1,6 @@
 #include "io/dxf/dxf_records.h"
 
+#include "core/log.h"
 #include "io/formats/number_text.h"
 
 #include <QDebug>
@@ -89,7 +90,7 @@ const QTextCodec* codecOfCodePage(const QString& codePage) {
     }
     if (const QTextCodec* codec = QTextCodec::codecForName(qtName))
         return codec;
-    qDebug() << "DXF code page not known:" << codePage;
+    logNote() << "DXF code page not known:" << codePage;
     return QTextCodec::codecForName("windows-1252");
 }
 
@@ -206,15 +207,15 @@ void LinearParser::store(int code, std::string_view value) {
 }
 
 void LinearParser::reject() const {
-    qDebug() << "DXF parser failed at line" << m_lineNumber;
+    logNote() << "DXF parser failed at line" << m_lineNumber;
     throw DamagedFile("The drawing is malformed");
 }
 
 void LinearParser::logUnrecognized() const {
     if (!m_unrecognizedEntities.isEmpty())
-        qDebug() << "DXF unrecognized entities:" << m_unrecognizedEntities;
+        logNote() << "DXF unrecognized entities:" << m_unrecognizedEntities;
     if (!m_unrecognizedKeys.isEmpty())
-        qDebug() << "DXF unrecognized keys:" << m_unrecognizedKeys;
+        logNote() << "DXF unrecognized keys:" << m_unrecognizedKeys;
 }
 
 } // namespace Dxf

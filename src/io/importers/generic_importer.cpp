@@ -1,5 +1,6 @@
 #include "io/importers/generic_importer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 
 #include <QDebug>
@@ -69,7 +70,7 @@ std::optional<QRgb> GenericImporter::readColor(const DsvRecord& record, const Co
 }
 
 DsvImporter::Status GenericImporter::reject(const DsvRecord& record, bool first, bool second, bool third) {
-    qDebug() << "Line:" << record.toStringList();
-    qDebug() << "Error" << first << second << third;
+    logNote() << "Line:" << record.toStringList();
+    logNote() << "Error" << first << second << third;
     return Error;
 }

@@ -68,9 +68,11 @@ int importTextTelemetry(const MorvaneProject& project, const MorvaneCRS::Operati
 
 void Project::loadImages(const QJSValue& dir) {
     guarded([&] {
-        // Absolute first: rebasing makes it the current folder.
+        // A script finds what it writes beside the photographs by relative paths: loading them enters their folder,
+        // on the script's own thread, which the project's paths do not depend on.
         const QDir folder(QDir(textOf(engine(), dir)).absolutePath());
         native().rebasePaths(folder, true);
+        QDir::setCurrent(folder.path());
         Approximator::Root progress;
         native().imageSet()->loadImages(folder, progress);
     });

@@ -62,6 +62,7 @@ void readSurfaceOptions(const QJSValue& object, SurfaceReconstructionOptions& op
     if (const auto keptShare = given.positive("simplificationFactor"))
         options.simplificationFactor = float(1 / *keptShare);
     options.sceneRange = sceneRangeOf(given.value("sceneRange"));
+    checkFields(options);
 }
 
 MorvaneMesh::Ptr simplified(const MorvaneMesh& mesh, std::uint64_t maxTriangles) {

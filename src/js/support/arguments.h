@@ -99,7 +99,7 @@ public:
     template <class Record>
     requires HasFields<Record>
     void readFields(Record& record, const SpecialReads& special = {}) const {
-        visitFields(record, [&](const char* name, auto& field, const auto&) {
+        visitFields(record, [&](const char* name, auto& field, const auto&, const FieldLimits&) {
             if (const auto own = special.find(name); own != special.end())
                 own->second();
             else

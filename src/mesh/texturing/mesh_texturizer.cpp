@@ -1,5 +1,6 @@
 #include "mesh/texturing/mesh_texturizer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "mesh/texturing/face_labelling.h"
 #include "mesh/texturing/texture_atlas.h"
@@ -47,7 +48,7 @@ public:
 
     Approximator::Proxy& next() {
         m_parts->checkHalt();
-        qDebug() << "MeshTexturizer::run" << kSteps.at(m_next).name;
+        logNote() << "MeshTexturizer::run" << kSteps.at(m_next).name;
         return m_parts->part(m_next++);
     }
 

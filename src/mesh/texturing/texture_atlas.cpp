@@ -1,5 +1,6 @@
 #include "mesh/texturing/texture_atlas.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 
 #include <QDebug>
@@ -58,7 +59,7 @@ public:
             stepper.checkHalt();
             const TexturePatchImage patchImage = std::move(m_images[index]);
             if (patchImage.image.size() != place.size()) {
-                qDebug() << "sizes do not match:" << index << patchImage.image.size() << place.size();
+                logNote() << "sizes do not match:" << index << patchImage.image.size() << place.size();
                 continue;
             }
             copyInto(atlas, patchImage.image, place.topLeft());
@@ -113,7 +114,7 @@ std::vector<TextureAtlasData> calculateTextureAtlasData(std::vector<QSize> sizes
                                                         Approximator::Proxy& progress) {
     std::vector<TextureAtlasData> atlases;
     for (Placements placed; !(placed = packRectangles(sizes, maxSide, progress)).empty();) {
-        qDebug() << "data.patch_positions.size() =" << placed.size();
+        logNote() << "data.patch_positions.size() =" << placed.size();
         for (const auto& [patch, place] : placed)
             sizes[patch] = {};
         atlases.push_back({atlasSize(placed, level), std::move(placed)});

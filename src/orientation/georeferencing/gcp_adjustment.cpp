@@ -1,5 +1,6 @@
 #include "orientation/georeferencing/gcp_adjustment.h"
 
+#include "core/log.h"
 #include "orientation/pipeline/final_adjustment.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/filters.h"
@@ -46,7 +47,7 @@ GcpAdjustmentResult adjustToGcps(Bundle& bundle, const QDir& baseFolder, const S
     transformScene(placement, scene, false);
     const double errorBefore = tieError(scene);
 
-    qDebug() << "Adjusting intrinsics, extrinsics and structure with GCP and telemetry";
+    logNote() << "Adjusting intrinsics, extrinsics and structure with GCP and telemetry";
     if (!runFinalAdjustment(scene, solverSettings(haltCheck, std::move(progress)), options))
         return GcpAdjustmentResult::NoSolution;
     if (tieError(scene) > kMaxTieErrorGrowth * errorBefore + kTieErrorAllowancePixels)

@@ -39,8 +39,8 @@ MorOrientation::MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent)
       m_bundle(scene().clone(true, true)),
       m_landmarksByView(m_bundle->landmarksPerView()),
       m_confirmedObservations(m_bundle->ground_control_points) {
-    qDebug() << "MorOrientation::init"
-             << "isLocalCoordinateSystem() =" << m_bundle->local;
+    logNote() << "MorOrientation::init"
+              << "isLocalCoordinateSystem() =" << m_bundle->local;
     triangulateAll(scene(), m_confirmedObservations);
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/bundle_adjustment.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/features/feature_matching_engine.h"
@@ -66,12 +67,12 @@ planProgress(const MorvaneImageSet& images, const MorBundleAdjustmentOptions& op
 }
 
 void logViews(const multiview::sfm::SfM_Data& scene) {
-    qDebug() << "VIEWS:";
+    logNote() << "VIEWS:";
     for (const auto& [id, view] : scene.views) {
         if (const auto* priors = dynamic_cast<const multiview::sfm::ViewPriors*>(view.get()))
-            qDebug() << kLogName << "id:" << id << "prior" << priors->use_pose_center_prior;
+            logNote() << kLogName << "id:" << id << "prior" << priors->use_pose_center_prior;
         else
-            qDebug() << kLogName << "id:" << id << " not prior";
+            logNote() << kLogName << "id:" << id << " not prior";
     }
 }
 
@@ -102,7 +103,7 @@ public:
     ViewPairs selectPairs() const {
         announce(tr("selecting_pairs"));
         ViewPairs pairs = options.pairSelector->select(images, parts.part(kPairsPart));
-        qDebug() << kLogName << "pairs.size() =" << pairs.size();
+        logNote() << kLogName << "pairs.size() =" << pairs.size();
         parts.keys().setValue(kPairCount, qulonglong(pairs.size()));
         return pairs;
     }

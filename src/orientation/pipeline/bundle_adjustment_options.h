@@ -40,7 +40,7 @@ template <class Record, class Visit>
 requires IsRecord<Record, MorBundleAdjustmentOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const MorBundleAdjustmentOptions defaults;
-    visit("maxFeatures", record.maxFeatures, defaults.maxFeatures);
-    visit("maxThreads", record.maxThreads, defaults.maxThreads);
-    visit("featuresLevel", record.featuresLevel, defaults.featuresLevel);
+    visit("maxFeatures", record.maxFeatures, defaults.maxFeatures, FieldLimits{});
+    visit("maxThreads", record.maxThreads, defaults.maxThreads, FieldLimits{});
+    visit("featuresLevel", record.featuresLevel, defaults.featuresLevel, FieldLimits{});
 }

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/final_adjustment.h"
 
+#include "core/log.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/scene/filters.h"
 
@@ -13,10 +14,10 @@ constexpr unsigned kMinObservationsPerPose = 30;
 constexpr unsigned kMinObservationsPerLandmark = 2;
 
 void removeUnreliableParts(SfM_Data& scene) {
-    qDebug() << "Filtering ureliable points";
+    logNote() << "Filtering ureliable points";
     const std::size_t before = scene.structure.size();
     removeUnstablePosesAndObservations(scene, kMinObservationsPerPose, kMinObservationsPerLandmark);
-    qDebug() << "filtered:" << before << scene.structure.size();
+    logNote() << "filtered:" << before << scene.structure.size();
 }
 
 } // namespace

@@ -37,8 +37,8 @@ constexpr Failure kIncrementalFailure = {"ReconEng:ProcessIncremental",
 
 void logCameras(const SfM_Data& scene, const std::set<Index>& lockedCameraIds) {
     for (const auto& [id, camera] : scene.intrinsics) {
-        qDebug() << "params:" << camera->parameters();
-        qDebug() << "locked:" << lockedCameraIds.contains(id);
+        logNote() << "params:" << camera->parameters();
+        logNote() << "locked:" << lockedCameraIds.contains(id);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/telemetry_orientation.h"
 
+#include "core/log.h"
 #include "orientation/georeferencing/gcp_records.h"
 #include "orientation/pipeline/final_adjustment.h"
 #include "project/thread_affinity.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr const char* kLogName = "TelemetryOrientation::orientate";
 
 void logCameras(const SfM_Data& scene) {
-    qDebug() << kLogName << "sfm_data.intrinsics.size() =" << scene.intrinsics.size();
+    logNote() << kLogName << "sfm_data.intrinsics.size() =" << scene.intrinsics.size();
     for (const auto& [id, camera] : scene.intrinsics)
-        qDebug() << kLogName << "iter.second->getType() =" << int(camera->typeId());
+        logNote() << kLogName << "iter.second->getType() =" << int(camera->typeId());
 }
 
 bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, const HaltCheck& haltCheck,
@@ -33,7 +34,7 @@ bool adjustWithPriors(SfM_Data& scene, const std::set<Index>& lockedCameraIds, c
     const RefinementOptions options{
         .extrinsicMode = kAdjustPose | kAdjustLinearMotion, .usePosePriors = true, .lockedCameraIds = lockedCameraIds};
 
-    qDebug() << "Adjusting intrinsics, extrinsics and structure with telemetry";
+    logNote() << "Adjusting intrinsics, extrinsics and structure with telemetry";
     return runFinalAdjustment(scene, settings, options);
 }
 

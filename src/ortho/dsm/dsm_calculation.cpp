@@ -226,6 +226,7 @@ MorvaneMeshCloud::Ptr MorDsmCalculation::run(Approximator::Proxy& progress) cons
     progress.setStatus(tr("calculating"));
     if (!std::isfinite(m_options->cellSize) || m_options->cellSize <= 0)
         throw std::runtime_error(tr("error_cell_size_too_small").toStdString());
+    checkFields(*m_options);
     try {
         return calculateDsm(*m_options, progress);
     } catch (const std::bad_alloc&) {

@@ -30,7 +30,7 @@ public:
 
         float cellSize = 1;
         int fillMode = INNER; ///< A `FillHoleMode`.
-        int smoothing = 1;    ///< Half the width of the median filter, in cells; 0 or less for none.
+        int smoothing = 1;    ///< Half the width of the median filter, in cells; 0 for none.
         HeightRule heightRule = MEAN;
         MorvaneCloud::Ptr cloud;
         std::optional<std::set<std::uint8_t>> selectedClasses; ///< Without a set, all points are used.
@@ -39,9 +39,9 @@ public:
     explicit MorDsmCalculation(Options::Ptr options) : m_options(std::move(options)) {}
 
     /// Reads the cloud's shown points, which must not change meanwhile. The result has no name, belongs to the calling
-    /// thread, and has at least one cell. Throws `std::runtime_error` for a cell size that is not positive or needs too
-    /// much memory, and for a result without cells: no chosen points, a cell size larger than the cloud, or points too
-    /// far apart for the cell size; and `StopError`.
+    /// thread, and has at least one cell. Throws `FieldRangeError` for an option outside its limits (`visitFields`),
+    /// `std::runtime_error` for a cell size that needs too much memory, and for a result without cells: no chosen
+    /// points, a cell size larger than the cloud, or points too far apart for the cell size; and `StopError`.
     MorvaneMeshCloud::Ptr run(Approximator::Proxy& progress) const;
 
 private:
@@ -52,9 +52,9 @@ template <class Record, class Visit>
 requires IsRecord<Record, MorDsmCalculation::Options>
 void visitFields(Record& record, Visit&& visit) {
     static const MorDsmCalculation::Options defaults;
-    visit("cellSize", record.cellSize, defaults.cellSize);
-    visit("smoothing", record.smoothing, defaults.smoothing);
-    visit("fill", record.fillMode, defaults.fillMode);
+    visit("cellSize", record.cellSize, defaults.cellSize, FieldLimits{FieldUnit::Length, 0.01, 100});
+    visit("smoothing", record.smoothing, defaults.smoothing, FieldLimits{.least = 0, .most = 10});
+    visit("fill", record.fillMode, defaults.fillMode, FieldLimits{});
 }
 
 /// The median filter over windows of 2 · `halfWidth` + 1 nodes a side. Nodes without data, and those whose window would

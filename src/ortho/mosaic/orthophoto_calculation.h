@@ -24,7 +24,7 @@ template <class Record, class Visit>
 requires IsRecord<Record, MorDofCalculationOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const MorDofCalculationOptions defaults;
-    visit("resolution", record.resolution, defaults.resolution);
+    visit("resolution", record.resolution, defaults.resolution, FieldLimits{});
 }
 
 namespace MorDofCalculation {

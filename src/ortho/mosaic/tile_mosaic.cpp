@@ -1,6 +1,7 @@
 #include "ortho/mosaic/tile_mosaic.h"
 
 #include "core/files/folders.h"
+#include "core/log.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "ortho/mosaic/layer_blending.h"
@@ -69,7 +70,7 @@ public:
     LayerStack(const LayerStack&) = delete;
     ~LayerStack() {
         if (!m_folder.removeRecursively())
-            qWarning() << "Can not remove temp dir" << m_folder.path();
+            logWarning() << "Can not remove temp dir" << m_folder.path();
     }
 
     /// Adds a layer for each selected image, within the cells of `limits`.

@@ -1,5 +1,6 @@
 #include "ortho/true_ortho/offscreen_renderer.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "project/orthophoto/orthophoto.h"
@@ -29,7 +30,7 @@ static_assert(sizeof(OffscreenRenderer::PointVertex) == 16 && sizeof(OffscreenRe
 void require(bool condition, const char* complaint) {
     if (condition)
         return;
-    qDebug() << complaint;
+    logNote() << complaint;
     throw tr_exception("TrueOrthophotoCalculation", "error_calculating");
 }
 
@@ -75,7 +76,7 @@ std::unique_ptr<QOffscreenSurface> OffscreenRenderer::createSurface() {
         if (surface->isValid() && hasContext(*surface))
             return surface;
     }
-    qDebug() << "Surface not valid.";
+    logNote() << "Surface not valid.";
     return nullptr;
 }
 

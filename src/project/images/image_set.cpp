@@ -96,7 +96,7 @@ void MorvaneImageSet::loadMetadata(const QStringList& files, Approximator::Proxy
     m_bundleBackup.reset();
     m_metadata.clear();
     if (!files.isEmpty())
-        setBaseDirectory(QDir::current().relativeFilePath(QFileInfo(files.front()).absolutePath()));
+        setBaseDirectory(QFileInfo(files.front()).absolutePath());
 
     m_loadNotes.clear();
     ResizedPhotographs resized;

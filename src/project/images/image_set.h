@@ -27,9 +27,10 @@ public:
 
     MorvaneImageSet();
 
-    /// What the views' image paths are relative to. It may itself be relative to the process's current directory.
+    /// What the views' image paths are relative to; absolute.
     QDir baseDirectory() const { return m_basePath; }
-    void setBaseDirectory(const QDir& directory) { m_basePath = directory.path(); }
+    /// A relative `directory` is taken from the process's current directory now.
+    void setBaseDirectory(const QDir& directory) { m_basePath = QDir::cleanPath(directory.absolutePath()); }
 
     /// The same object for the life of the set.
     const Bundle::Ptr& bundle() const { return m_bundle; }
@@ -96,7 +97,7 @@ Q_SIGNALS:
 private:
     void listenTo(const ImageMetadata& metadata);
 
-    QString m_basePath; ///< Not a QDir, which would remember an absolute path after the current directory has moved.
+    QString m_basePath; ///< Empty, the current directory, until the set is given a folder.
     Bundle::Ptr m_bundle = std::make_shared<Bundle>();
     Bundle::Ptr m_bundleBackup;
     MetadataMap m_metadata;

@@ -114,16 +114,10 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     writeProject(*this, replacement.temporaryPath(), progress);
     if (!replacement.commit())
         throw tr_exception("MorvaneProject", "save_error_write");
-    rebasePaths(m_imageSet->baseDirectory(), false);
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {
-    const QDir newBase = resolvedPath(base.absolutePath());
-    std::map<MorvaneImageSet*, QString> folders;
+    const QString newBase = resolvedPath(base.absolutePath());
     for (MorvaneImageSet* images : imageSetsOf(*this))
-        folders[images] = reset ? newBase.path() : resolvedPath(images->baseDirectory().absolutePath());
-
-    const bool entered = QDir::setCurrent(newBase.path());
-    for (const auto& [images, folder] : folders)
-        images->setBaseDirectory(entered ? newBase.relativeFilePath(folder) : folder);
+        images->setBaseDirectory(reset ? newBase : resolvedPath(images->baseDirectory().absolutePath()));
 }

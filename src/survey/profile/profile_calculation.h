@@ -26,10 +26,10 @@ template <class Record, class Visit>
 requires IsRecord<Record, Options>
 void visitFields(Record& record, Visit&& visit) {
     static const Options defaults;
-    visit("pointsDistance", record.pointsDistance, defaults.pointsDistance);
-    visit("segmentLength", record.segmentLength, defaults.segmentLength);
-    visit("transverse", record.transverse, defaults.transverse);
-    visit("transverseDistance", record.transverseDistance, defaults.transverseDistance);
+    visit("pointsDistance", record.pointsDistance, defaults.pointsDistance, FieldLimits{});
+    visit("segmentLength", record.segmentLength, defaults.segmentLength, FieldLimits{});
+    visit("transverse", record.transverse, defaults.transverse, FieldLimits{});
+    visit("transverseDistance", record.transverseDistance, defaults.transverseDistance, FieldLimits{});
 }
 
 /// The longitudinal profile, then the transverse ones by station, also those that found no points. Nothing for a line

@@ -1,5 +1,6 @@
 #include "view/render/frame_pipeline.h"
 
+#include "core/log.h"
 #include "view/render/gl/gl_functions.h"
 #include "view/render/input/navigation.h"
 #include "view/render/renderer_registry.h"
@@ -24,20 +25,23 @@ constexpr int kPiecePollMilliseconds = 2;
 constexpr GLbitfield kSceneBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 void logCapabilities() {
-    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(gl().glGetString(name)); };
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(gl().glGetString(name));
+        return value ? value : "(null)";
+    };
     const auto number = [](GLenum name) {
         GLint value = 0;
         gl().glGetIntegerv(name, &value);
         return value;
     };
-    qDebug("OpenGL version supported by this platform: (%s).", text(GL_VERSION));
-    qDebug("OpenGL vendor: (%s).", text(GL_VENDOR));
-    qDebug("OpenGL renderer: (%s).", text(GL_RENDERER));
-    qDebug("OpenGL shader: (%s).", text(GL_SHADING_LANGUAGE_VERSION));
-    qDebug("OpenGL max texture size: (%d).", number(GL_MAX_TEXTURE_SIZE));
-    qDebug("OpenGL max texture layers: (%d).", number(GL_MAX_ARRAY_TEXTURE_LAYERS));
-    qDebug("OpenGL max vertices: (%d).", number(GL_MAX_ELEMENTS_VERTICES));
-    qDebug("OpenGL max anisotropy: (%f).", double{GlTexture::maximumAnisotropy()});
+    logOut() << "OpenGL version supported by this platform: (" << text(GL_VERSION) << ").\n"
+             << "OpenGL vendor: (" << text(GL_VENDOR) << ").\n"
+             << "OpenGL renderer: (" << text(GL_RENDERER) << ").\n"
+             << "OpenGL shader: (" << text(GL_SHADING_LANGUAGE_VERSION) << ").\n"
+             << "OpenGL max texture size: (" << number(GL_MAX_TEXTURE_SIZE) << ").\n"
+             << "OpenGL max texture layers: (" << number(GL_MAX_ARRAY_TEXTURE_LAYERS) << ").\n"
+             << "OpenGL max vertices: (" << number(GL_MAX_ELEMENTS_VERTICES) << ").\n"
+             << "OpenGL max anisotropy: (" << std::fixed << GlTexture::maximumAnisotropy() << ").\n";
 }
 
 } // namespace
@@ -71,7 +75,7 @@ void FramePipeline::initialize() {
     if (m_usable)
         std::call_once(logged, logCapabilities);
     else
-        qWarning("The 3D view needs the compatibility profile of OpenGL 3.2");
+        logErr() << "The 3D view needs the compatibility profile of OpenGL 3.2\n";
 }
 
 QSize FramePipeline::deviceSize() const {

@@ -1,5 +1,6 @@
 // The event handlers of QvRenderArea: who is told of an event in which order, and what the keys do.
 
+#include "core/log.h"
 #include "io/result_copies.h"
 #include "view/render/boxes/clip_box_editor.h"
 #include "view/render/input/navigation.h"
@@ -159,7 +160,7 @@ void QvRenderArea::saveScreenCapture() {
     runInBackground([image = screenCapture(), name, folder] {
         const QString path = saveImageToResults(folder, image, name);
         if (path.isNull())
-            qWarning("Cannot save the screen capture in %s", qUtf8Printable(folder));
+            logErr() << "Cannot save the screen capture in " << folder.toStdString() << '\n';
         else
             QMetaObject::invokeMethod(QCoreApplication::instance(), [path] { QvUtils::showInExplorer(path); });
     });

@@ -22,10 +22,11 @@ namespace support {
 template <class Record>
 std::set<std::string> differingFields(const Record& left, const Record& right) {
     std::map<std::string, QVariant> values;
-    visitFields(left,
-                [&](const char* name, const auto& field, const auto&) { values[name] = QVariant::fromValue(field); });
+    visitFields(left, [&](const char* name, const auto& field, const auto&, const FieldLimits&) {
+        values[name] = QVariant::fromValue(field);
+    });
     std::set<std::string> differing;
-    visitFields(right, [&](const char* name, const auto& field, const auto&) {
+    visitFields(right, [&](const char* name, const auto& field, const auto&, const FieldLimits&) {
         if (values[name] != QVariant::fromValue(field))
             differing.insert(name);
     });

@@ -15,6 +15,8 @@
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 #include "view/widgets/controls/collapsible_group.h"
 
+#include <QRegularExpression>
+
 using namespace support;
 
 namespace {
@@ -41,6 +43,22 @@ void unfold(QWidget& dialog) {
     for (CollapsibleGroup* group : dialog.findChildren<CollapsibleGroup*>())
         group->setCollapsed(false);
     dialog.adjustSize();
+}
+
+/// The suffixes of the dialog's number fields that name a length, an area or a volume in metric units where `inFeet`,
+/// else in feet or inches, with the fields' names. The fields of folded parts and of other pages count too.
+QStringList lengthsOfTheOtherSystem(const QWidget& dialog, bool inFeet) {
+    static const QRegularExpression metric(R"((^|[^a-zA-Z])(m|cm|mm|km)([²³23/]|$|[^a-zA-Z]))");
+    static const QRegularExpression imperial(R"((^|[^a-zA-Z])(ft|us-ft|in)([²³23/]|$|[^a-zA-Z]))");
+    QStringList found;
+    for (const QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>()) {
+        const auto* decimal = qobject_cast<const QDoubleSpinBox*>(box);
+        const auto* integer = qobject_cast<const QSpinBox*>(box);
+        const QString suffix = (decimal ? decimal->suffix() : integer ? integer->suffix() : QString()).trimmed();
+        if ((inFeet ? metric : imperial).match(suffix).hasMatch())
+            found << box->objectName() + ": " + suffix;
+    }
+    return found;
 }
 
 struct Shown {
@@ -89,6 +107,9 @@ TEST(OptionGallery, EveryDialogUnfoldedInMetresAndInFeet) {
             unfold(*dialog);
             processEvents();
             screenshot(*dialog, QStringLiteral("gallery_%1_%2").arg(shown.name, inFeet ? "feet" : "metres"));
+            // What the pictures are for: every length shows the project's unit.
+            EXPECT_EQ(lengthsOfTheOtherSystem(*dialog, inFeet), QStringList())
+                << shown.name << (inFeet ? " in feet" : " in metres");
             hitKey(*dialog, Qt::Key_Escape);
         }
 }

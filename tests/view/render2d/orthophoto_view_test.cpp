@@ -1,9 +1,11 @@
 #include "orthophoto_fixture.h"
 
+#include "view/render2d/orthophoto/tile_cache.h"
 #include "view/render2d/orthophoto/tile_item.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 using namespace render2d_test;
 
@@ -308,4 +310,19 @@ TEST_F(OrthophotoViewTest, AnEmptyListRemovesTheTilesAndKeepsTheToolsShapes) {
     for (QGraphicsItem* item : m_view.scene()->items())
         shapes += dynamic_cast<QGraphicsPolygonItem*>(item) || dynamic_cast<QGraphicsRectItem*>(item);
     EXPECT_EQ(shapes, 2);
+}
+
+// The cache goes while its workers decode: it does not wait for them, and what they finish afterwards goes nowhere.
+TEST(TileCacheTest, GoesWithoutWaitingForTheDecodesUnderWay) {
+    const auto orthophoto = markedOrthophoto({4096, 4096}, 256, {}, 1);
+    auto cache = std::make_unique<TileCache>();
+    int decoded = 0;
+    QObject::connect(cache.get(), &TileCache::tileDecoded, [&decoded] { ++decoded; });
+    for (const MorvaneDOF::Subimage& tile : orthophoto->subimages())
+        EXPECT_FALSE(cache->pixmapFor(TileSource(tile), 0));
+    EXPECT_GT(cache->pendingCount(), 0);
+    cache.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(decoded, 0);
 }

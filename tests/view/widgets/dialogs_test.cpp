@@ -40,9 +40,9 @@ template <class Record, class Visit>
 requires IsRecord<Record, CellOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const CellOptions defaults;
-    visit("cellSize", record.cellSize, defaults.cellSize);
-    visit("smoothing", record.smoothing, defaults.smoothing);
-    visit("fill", record.fill, defaults.fill);
+    visit("cellSize", record.cellSize, defaults.cellSize, FieldLimits{});
+    visit("smoothing", record.smoothing, defaults.smoothing, FieldLimits{});
+    visit("fill", record.fill, defaults.fill, FieldLimits{});
 }
 
 class CellDialog : public QDialog, public MorSettingsClient {

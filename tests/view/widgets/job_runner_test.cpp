@@ -230,6 +230,8 @@ TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
         {[](auto) { throw NamedError("Engine:Step", "The step found nothing"); },
          "An error has occurred: The step found nothing"},
         {[](auto) { throw 7; }, "Unknown error has occurred"},
+        // Shown as it was made, though its text is a key of the runner's own texts.
+        {[](auto) { throw tr_exception("MorProgressDialog", "exception_unknown"); }, "exception_unknown"},
     };
     for (const auto& [task, text] : cases) {
         const auto recorded = std::make_shared<RecordedNotices>();

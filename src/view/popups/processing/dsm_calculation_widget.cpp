@@ -10,14 +10,6 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
-namespace {
-
-constexpr double kLeastCellMetres = 0.001;
-constexpr double kMostCellMetres = 100;
-constexpr int kMostSmoothing = 10;
-
-} // namespace
-
 DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePointCloud::Vector clouds,
                                            MorDsmCalculation::Options& record, QWidget* parent, Qt::WindowFlags flags)
     : PopupWidgetBase(&QvDsmCalcOptionsPopup::staticMetaObject, parent, flags),
@@ -42,9 +34,6 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
     m_fields->addRows(m_record, {
                                     {.name = "cellSize",
                                      .label = tr("grid_cell_size"),
-                                     .unit = FieldUnit::Length,
-                                     .least = kLeastCellMetres,
-                                     .most = kMostCellMetres,
                                      .decimals = 2,
                                      .step = 0.1,
                                      .objectName = "cellSizeSpin"},
@@ -54,11 +43,7 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
                                                  {tr("optimized"), MorDsmCalculation::INNER},
                                                  {tr("all"), MorDsmCalculation::ALL}},
                                      .objectName = "fillModeCombo"},
-                                    {.name = "smoothing",
-                                     .label = tr("smoothing_size"),
-                                     .least = 0,
-                                     .most = kMostSmoothing,
-                                     .objectName = "smoothingSpin"},
+                                    {.name = "smoothing", .label = tr("smoothing_size"), .objectName = "smoothingSpin"},
                                 });
     connect(m_fields, &FieldForm::changed, this, &DsmCalculationWidget::update);
     // The unit agrees with the count: "1 cell", "2 cells".

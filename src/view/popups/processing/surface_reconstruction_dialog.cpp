@@ -20,14 +20,16 @@ template <class Visit>
 void visitDialogFields(SurfaceReconstructionOptions& options, Visit&& visit) {
     static const SurfaceReconstructionOptions defaults;
     visitFields(options, visit);
-    visit("theta", options.theta, defaults.theta);
-    visit("useGpu", options.useGpu, defaults.useGpu);
-    visit("maxVoxelsInMemory", options.maxVoxelsInMemory, defaults.maxVoxelsInMemory);
-    visit("simplificationFactor", options.simplificationFactor, defaults.simplificationFactor);
-    visit("meshCleanup", options.meshCleanup, defaults.meshCleanup);
-    visit("cpuNearestNeighbourSampling", options.cpuNearestNeighbourSampling, defaults.cpuNearestNeighbourSampling);
-    visit("applyKernelCoverageWeight", options.applyKernelCoverageWeight, defaults.applyKernelCoverageWeight);
-    visit("colorizeMesh", options.colorizeMesh, defaults.colorizeMesh);
+    visit("theta", options.theta, defaults.theta, FieldLimits{});
+    visit("useGpu", options.useGpu, defaults.useGpu, FieldLimits{});
+    visit("maxVoxelsInMemory", options.maxVoxelsInMemory, defaults.maxVoxelsInMemory, FieldLimits{});
+    visit("simplificationFactor", options.simplificationFactor, defaults.simplificationFactor, FieldLimits{});
+    visit("meshCleanup", options.meshCleanup, defaults.meshCleanup, FieldLimits{});
+    visit("cpuNearestNeighbourSampling", options.cpuNearestNeighbourSampling, defaults.cpuNearestNeighbourSampling,
+          FieldLimits{});
+    visit("applyKernelCoverageWeight", options.applyKernelCoverageWeight, defaults.applyKernelCoverageWeight,
+          FieldLimits{});
+    visit("colorizeMesh", options.colorizeMesh, defaults.colorizeMesh, FieldLimits{});
 }
 
 /// Each with its label as its name and its help as its tool tip.
@@ -36,24 +38,24 @@ void addRows(FieldForm& fields, SurfaceReconstructionOptions& options) {
     fields.addRowsOf([&options](auto&& visit) { visitDialogFields(options, visit); }, {
         {.name = "filteredSpawning", .label = "Filtered depthmaps (spawning):", .objectName = "Filtered depthmaps (spawning):", .toolTip = "Use filtered depthmaps instead of raw depthmaps for generating voxels."},
         {.name = "filteredVoting", .label = "Filtered depthmaps (voting):", .objectName = "Filtered depthmaps (voting):", .toolTip = "Use filtered depthmaps instead of raw depthmaps for providing voxel data votes."},
-        {.name = "iterations", .label = "Iterations:", .least = 0, .most = 100000, .adaptiveSteps = true, .objectName = "Iterations:", .toolTip = "Number of optimization iterations. More iterations improve accuracy but increase computation time."},
-        {.name = "regularization", .label = "Regularization:", .least = 0.0001, .most = 10, .decimals = 4, .adaptiveSteps = true, .objectName = "Regularization:", .toolTip = "Regularization parameter balancing data fidelity and smoothness. Higher values fit input data more closely, lower values result in smoother surfaces."},
-        {.name = "relaxation", .label = "TV Relaxation:", .least = 0.0001, .most = 10, .decimals = 4, .adaptiveSteps = true, .objectName = "TV Relaxation:", .toolTip = "Relaxation parameter, numerical entity determining the coupling between equations, should be low."},
+        {.name = "iterations", .label = "Iterations:", .adaptiveSteps = true, .objectName = "Iterations:", .toolTip = "Number of optimization iterations. More iterations improve accuracy but increase computation time."},
+        {.name = "regularization", .label = "Regularization:", .decimals = 4, .adaptiveSteps = true, .objectName = "Regularization:", .toolTip = "Regularization parameter balancing data fidelity and smoothness. Higher values fit input data more closely, lower values result in smoother surfaces."},
+        {.name = "relaxation", .label = "TV Relaxation:", .decimals = 4, .adaptiveSteps = true, .objectName = "TV Relaxation:", .toolTip = "Relaxation parameter, numerical entity determining the coupling between equations, should be low."},
         {.name = "theta", .label = "TGV theta:", .least = 0.0001, .most = 1, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV theta:", .toolTip = "TGV theta parameter."},
-        {.name = "alpha1", .label = "TGV Alpha 1:", .least = 0, .most = 99.99, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 1:", .toolTip = "TGV Alpha 1 parameter (first order TGV weight)."},
-        {.name = "alpha0", .label = "TGV Alpha 0:", .least = 0, .most = 99.99, .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 0:", .toolTip = "TGV Alpha 0 parameter (second order TGV weight)."},
-        {.name = "tolerance", .label = "TGV Tolerance:", .least = 0, .most = 1, .decimals = 10, .adaptiveSteps = true, .objectName = "TGV Tolerance:", .toolTip = "Tolerance determining the minimum change in the energy functional to continue optimization. Lower values require more iterations but may converge to a better solution."},
-        {.name = "levelOffset", .label = "Level offset:", .least = -32, .most = 32, .adaptiveSteps = true, .objectName = "Level offset:", .toolTip = "Offset level, positive to make voxels bigger, negative for smaller. 0 is default from depthmaps."},
-        {.name = "emptySpaceWeight", .label = "Empty space weight:", .least = 0.01, .most = 1, .decimals = 2, .adaptiveSteps = true, .objectName = "Empty space weight:", .toolTip = "Weighting factor reducing influence of erroneous depth values behind the true surface."},
+        {.name = "alpha1", .label = "TGV Alpha 1:", .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 1:", .toolTip = "TGV Alpha 1 parameter (first order TGV weight)."},
+        {.name = "alpha0", .label = "TGV Alpha 0:", .decimals = 4, .adaptiveSteps = true, .objectName = "TGV Alpha 0:", .toolTip = "TGV Alpha 0 parameter (second order TGV weight)."},
+        {.name = "tolerance", .label = "TGV Tolerance:", .decimals = 10, .adaptiveSteps = true, .objectName = "TGV Tolerance:", .toolTip = "Tolerance determining the minimum change in the energy functional to continue optimization. Lower values require more iterations but may converge to a better solution."},
+        {.name = "levelOffset", .label = "Level offset:", .adaptiveSteps = true, .objectName = "Level offset:", .toolTip = "Offset level, positive to make voxels bigger, negative for smaller. 0 is default from depthmaps."},
+        {.name = "emptySpaceWeight", .label = "Empty space weight:", .decimals = 2, .adaptiveSteps = true, .objectName = "Empty space weight:", .toolTip = "Weighting factor reducing influence of erroneous depth values behind the true surface."},
         {.name = "maxVoxelsInMemory", .label = "Max voxels in memory:", .least = 0, .most = 10000, .suffix = "M", .perShown = kVoxelsPerMillion, .adaptiveSteps = true, .objectName = "Max voxels in memory:", .toolTip = "Maximum number of voxels (in millions) that can be stored in memory. If exceeded, the algorithm will use disk storage. 0 means auto-detect based on available memory."},
-        {.name = "minSamplesPerVoxel", .label = "Min samples per voxel:", .least = 0, .most = 1000, .adaptiveSteps = true, .objectName = "Min samples per voxel:", .toolTip = "Remove voxels that contain less than certain number of samples. Some voxels might be spawned from noisy data. Increasing this value will reduce such voxels and speed up calculations."},
-        {.name = "minVotesPerVoxel", .label = "Min votes per voxel:", .least = 0, .most = 1000, .adaptiveSteps = true, .objectName = "Min votes per voxel:", .toolTip = "Remove votes for voxels which don't have at least this many votes. 1 will always keep all votes."},
+        {.name = "minSamplesPerVoxel", .label = "Min samples per voxel:", .adaptiveSteps = true, .objectName = "Min samples per voxel:", .toolTip = "Remove voxels that contain less than certain number of samples. Some voxels might be spawned from noisy data. Increasing this value will reduce such voxels and speed up calculations."},
+        {.name = "minVotesPerVoxel", .label = "Min votes per voxel:", .adaptiveSteps = true, .objectName = "Min votes per voxel:", .toolTip = "Remove votes for voxels which don't have at least this many votes. 1 will always keep all votes."},
         {.name = "balancingMode", .label = "Balancing mode:", .entries = {{"Face", 2}, {"Edge", 1}, {"Corner", 0}}, .objectName = "Balancing mode:", .toolTip = "Defines how octree is balanced. Balancing forces that level difference of neighbouring voxels is at most 1. This mode defines which voxels to consider as \"neighbours\""},
         {.name = "useGpu", .label = "Use GPU:", .objectName = "Use GPU:", .toolTip = "Use GPU for computation. Requires CUDA capable GPU."},
         {.name = "meshExtractionMethod", .label = "Mesh extraction method:", .entries = {{"PrimalContouring", 0}, {"DualContouring", 1}, {"MarchingTetrahedra", 2}}, .objectName = "Mesh extraction method:", .toolTip = "Dual contouring: Less triangles, nice part borders, but inteporlated\nPrimal contouring: Less triangles\nMarching tetrahedra: Lots of triangles"},
-        {.name = "ctfLevels", .label = "N coarser CTF levels:", .least = -1, .most = 32, .adaptiveSteps = true, .objectName = "N coarser CTF levels:", .toolTip = "How many levels coarser than treetop's to compute during coarse-to-fine. -1 computes all. 0 is final level only."},
-        {.name = "nearSurfaceWidthFactor", .label = "Near surface width factor:", .least = 0.1, .most = 50, .decimals = 2, .adaptiveSteps = true, .objectName = "Near surface width factor:", .toolTip = "This*DMapPixelRadius = NearSurfInterval = The length of the above-surface voting interval for values between +1 to 0 in 3d space for each dmap pixel."},
-        {.name = "occlusionWidthFactor", .label = "Occlusion width factor:", .least = 0, .most = 50, .decimals = 2, .adaptiveSteps = true, .objectName = "Occlusion width factor:", .toolTip = "This*NearSurfInterval = the length of the voting interval behind the surface (0 - -1 votes, and trailing -1 votes) in 3d space for each dmap pixel"},
+        {.name = "ctfLevels", .label = "N coarser CTF levels:", .adaptiveSteps = true, .objectName = "N coarser CTF levels:", .toolTip = "How many levels coarser than treetop's to compute during coarse-to-fine. -1 computes all. 0 is final level only."},
+        {.name = "nearSurfaceWidthFactor", .label = "Near surface width factor:", .decimals = 2, .adaptiveSteps = true, .objectName = "Near surface width factor:", .toolTip = "This*DMapPixelRadius = NearSurfInterval = The length of the above-surface voting interval for values between +1 to 0 in 3d space for each dmap pixel."},
+        {.name = "occlusionWidthFactor", .label = "Occlusion width factor:", .decimals = 2, .adaptiveSteps = true, .objectName = "Occlusion width factor:", .toolTip = "This*NearSurfInterval = the length of the voting interval behind the surface (0 - -1 votes, and trailing -1 votes) in 3d space for each dmap pixel"},
         {.name = "unvotedToFull", .label = "Set unvoted to full:", .objectName = "Set unvoted to full:", .toolTip = "Whether to add one vote for full space to voxels with no depthmap votes after integration."},
         {.name = "tgv", .label = "Use TGV:", .objectName = "Use TGV:", .toolTip = "Whether to use TGV optimization rather than TV."},
         {.name = "mipmaps", .label = "Use mipmaps:", .objectName = "Use mipmaps:", .toolTip = "Whether to use mipmap depthmap generation and sampling."},

@@ -1,5 +1,6 @@
 #include "view/render/gl/shader_pass.h"
 
+#include "core/log.h"
 #include "view/camera/clip_box.h"
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
@@ -92,7 +93,7 @@ QOpenGLShaderProgram& programNamed(const QString& name, std::uint32_t switches) 
     if (linked)
         ++glStatistics().linkedPrograms;
     else
-        qWarning().noquote() << "failed shader link" << name << program->log();
+        logWarning().noquote() << "failed shader link" << name << program->log();
     return *program;
 }
 

@@ -1,5 +1,6 @@
 #include "view/render/input/free_flight.h"
 
+#include "core/log.h"
 #include "view/camera/camera_rig.h"
 #include "view/camera/conversions.h"
 
@@ -20,7 +21,7 @@ void FreeFlight::setOn(bool on) {
     if (!on)
         return;
     const double rate = QGuiApplication::primaryScreen()->refreshRate();
-    qDebug() << "Refresh rate:" << rate;
+    logNote() << "Refresh rate:" << rate;
     m_timer.start(static_cast<int>(1000 / (rate >= 1 ? rate : kUsualRefreshRate)));
 }
 

@@ -1,5 +1,6 @@
 #include "view/render/renderers/texture_decoder.h"
 
+#include "core/log.h"
 #include "project/mesh/mesh.h"
 #include "view/widgets/jobs/background.h"
 
@@ -49,7 +50,7 @@ public:
                 if (const auto image = std::move(m_images[index]))
                     decode(index, *image, compress, maximumSize);
             } catch (const std::exception& error) {
-                qWarning() << "Cannot decode texture" << index << error.what();
+                logWarning() << "Cannot decode texture" << index << error.what();
             }
         }
     }

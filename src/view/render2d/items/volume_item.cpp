@@ -1,5 +1,6 @@
 #include "view/render2d/items/volume_item.h"
 
+#include "core/log.h"
 #include "geometry/polygon/label_point.h"
 #include "project/mesh/mesh_interface.h"
 #include "survey/volume/volume_heatmap.h"
@@ -156,7 +157,7 @@ void VolumeGraphicsItem::startWorker(const QRectF& exposed, double levelOfDetail
             try {
                 image = source->render(ranges, worldRect, size);
             } catch (const std::exception& error) {
-                qWarning("Volume heat map: %s", error.what());
+                logErr() << "Volume heat map: " << error.what() << '\n';
             }
             return image;
         },

@@ -12,12 +12,15 @@ constexpr quint64 kFramesKept = 2;
 } // namespace
 
 TileCache::TileCache(qint64 budgetBytes, QObject* parent)
-    : QObject(parent), m_budget(budgetBytes), m_maxWorkers(std::max(1, QThread::idealThreadCount() - 1)) {}
+    : QObject(parent), m_budget(budgetBytes), m_maxWorkers(std::max(1, QThread::idealThreadCount() - 1)) {
+    m_queue->owner = this;
+}
 
 TileCache::~TileCache() {
-    std::unique_lock lock(m_mutex);
-    m_queue.clear();
-    m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
+    const std::scoped_lock lock(m_queue->mutex);
+    m_queue->owner = nullptr;
+    m_queue->requests.clear();
+    m_queue->pending.clear();
 }
 
 void TileCache::setBudget(qint64 bytes) {
@@ -26,16 +29,16 @@ void TileCache::setBudget(qint64 bytes) {
 }
 
 int TileCache::pendingCount() const {
-    const std::scoped_lock lock(m_mutex);
-    return int(m_pending.size());
+    const std::scoped_lock lock(m_queue->mutex);
+    return int(m_queue->pending.size());
 }
 
 void TileCache::clear() {
     {
-        const std::scoped_lock lock(m_mutex);
-        ++m_generation;
-        m_queue.clear();
-        m_pending.clear();
+        const std::scoped_lock lock(m_queue->mutex);
+        ++m_queue->generation;
+        m_queue->requests.clear();
+        m_queue->pending.clear();
     }
     m_entries.clear();
     m_recent.clear();
@@ -64,33 +67,35 @@ std::optional<TileCache::Hit> TileCache::pixmapFor(const TileSource& tile, int l
 
 void TileCache::request(const Key& key, const TileSource& source) {
     {
-        const std::scoped_lock lock(m_mutex);
-        const auto [pending, added] = m_pending.try_emplace(key, m_frame.load());
-        pending->second = m_frame.load();
+        Queue& queue = *m_queue;
+        const std::scoped_lock lock(queue.mutex);
+        const quint64 frame = queue.frame.load();
+        const auto [pending, added] = queue.pending.try_emplace(key, frame);
+        pending->second = frame;
         if (added)
-            m_queue.push_back({key, source, m_frame.load(), m_generation});
+            queue.requests.push_back({key, source, frame, queue.generation});
     }
     startWorkers();
 }
 
 void TileCache::startWorkers() {
-    const std::scoped_lock lock(m_mutex);
-    while (m_runningWorkers < m_maxWorkers && m_runningWorkers < int(m_queue.size())) {
-        ++m_runningWorkers;
-        runInBackground([this] { work(); });
+    const std::scoped_lock lock(m_queue->mutex);
+    while (m_queue->runningWorkers < m_maxWorkers && m_queue->runningWorkers < int(m_queue->requests.size())) {
+        ++m_queue->runningWorkers;
+        runInBackground([queue = m_queue] { work(queue); });
     }
 }
 
-std::optional<TileCache::Request> TileCache::nextRequest() {
-    const std::scoped_lock lock(m_mutex);
-    while (!m_queue.empty()) {
-        Request request = std::move(m_queue.back());
-        m_queue.pop_back();
-        const auto pending = m_pending.find(request.key);
-        if (pending == m_pending.end())
+std::optional<TileCache::Request> TileCache::nextRequest(Queue& queue) {
+    const std::scoped_lock lock(queue.mutex);
+    while (!queue.requests.empty()) {
+        Request request = std::move(queue.requests.back());
+        queue.requests.pop_back();
+        const auto pending = queue.pending.find(request.key);
+        if (pending == queue.pending.end())
             continue;
-        if (pending->second + kFramesKept < m_frame.load()) {
-            m_pending.erase(pending);
+        if (pending->second + kFramesKept < queue.frame.load()) {
+            queue.pending.erase(pending);
             continue;
         }
         return request;
@@ -98,8 +103,8 @@ std::optional<TileCache::Request> TileCache::nextRequest() {
     return std::nullopt;
 }
 
-void TileCache::work() {
-    while (const std::optional<Request> request = nextRequest()) {
+void TileCache::work(const std::shared_ptr<Queue>& queue) {
+    while (const std::optional<Request> request = nextRequest(*queue)) {
         QImage image;
         QString error;
         try {
@@ -107,24 +112,27 @@ void TileCache::work() {
         } catch (const std::exception& failure) {
             error = QString::fromLocal8Bit(failure.what());
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, request = *request, image = std::move(image), error]() mutable {
-                deliver(request, std::move(image), error);
-            },
-            Qt::QueuedConnection);
+        // Under the lock, the cache cannot go before the delivery is posted; a delivery that it has not taken when it
+        // goes is dropped with its other events.
+        const std::scoped_lock lock(queue->mutex);
+        if (TileCache* cache = queue->owner)
+            QMetaObject::invokeMethod(
+                cache,
+                [cache, request = *request, image = std::move(image), error]() mutable {
+                    cache->deliver(request, std::move(image), error);
+                },
+                Qt::QueuedConnection);
     }
-    const std::scoped_lock lock(m_mutex);
-    --m_runningWorkers;
-    m_workersDone.notify_all();
+    const std::scoped_lock lock(queue->mutex);
+    --queue->runningWorkers;
 }
 
 void TileCache::deliver(const Request& request, QImage image, const QString& error) {
     {
-        const std::scoped_lock lock(m_mutex);
-        if (request.generation != m_generation)
+        const std::scoped_lock lock(m_queue->mutex);
+        if (request.generation != m_queue->generation)
             return;
-        m_pending.erase(request.key);
+        m_queue->pending.erase(request.key);
     }
     if (!error.isEmpty()) {
         m_failed.insert(request.key.first);

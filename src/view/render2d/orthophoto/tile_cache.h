@@ -10,10 +10,11 @@
 #include <QObject>
 #include <QPixmap>
 
-#include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,7 +26,7 @@ public:
     static constexpr qint64 kDefaultBudget = qint64(512) << 20;
 
     explicit TileCache(qint64 budgetBytes = kDefaultBudget, QObject* parent = nullptr);
-    /// Waits for the decodes under way; their results are dropped.
+    /// Drops the requests and returns at once: the decodes under way end on their own, and their results are dropped.
     ~TileCache() override;
 
     struct Hit {
@@ -37,7 +38,7 @@ public:
     /// back, coarser ones first, or nothing.
     std::optional<Hit> pixmapFor(const TileSource& tile, int level);
     /// Counts the frames: requests that the last two frames did not repeat are dropped.
-    void beginFrame() { ++m_frame; }
+    void beginFrame() { ++m_queue->frame; }
 
     qint64 budget() const { return m_budget; }
     void setBudget(qint64 bytes);
@@ -71,10 +72,21 @@ private:
         quint64 generation = 0;
     };
 
+    /// What the workers share with the GUI thread. It outlives the cache while a worker holds it.
+    struct Queue {
+        std::mutex mutex;
+        std::deque<Request> requests;
+        std::map<Key, quint64> pending; ///< The frame that last asked for each request.
+        std::atomic<quint64> frame{0};
+        quint64 generation = 0;
+        int runningWorkers = 0;
+        TileCache* owner = nullptr; ///< Null once the cache is being destroyed.
+    };
+
     void request(const Key& key, const TileSource& source);
     void startWorkers();
-    void work();
-    std::optional<Request> nextRequest();
+    static void work(const std::shared_ptr<Queue>& queue);
+    static std::optional<Request> nextRequest(Queue& queue);
     void deliver(const Request& request, QImage image, const QString& error);
     void touch(Entry& entry);
     void evict();
@@ -85,13 +97,6 @@ private:
     std::map<Key, Entry> m_entries;
     std::list<Key> m_recent; ///< Most recently used first.
     std::set<const void*> m_failed;
-    std::atomic<quint64> m_frame{0};
-    quint64 m_generation = 0;
-
-    mutable std::mutex m_mutex; ///< Guards what the workers share with the GUI thread: the queue and the counts.
-    std::deque<Request> m_queue;
-    std::map<Key, quint64> m_pending; ///< The frame that last asked for each request.
-    int m_runningWorkers = 0;
     int m_maxWorkers;
-    std::condition_variable m_workersDone;
+    std::shared_ptr<Queue> m_queue = std::make_shared<Queue>();
 };

@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QFormLayout>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 /// Sets up what all spin boxes share, and calls `changedBy` when the user changes the value.
@@ -23,6 +26,19 @@ Spin* finish(Spin* spin, const FieldRow& row, QObject* context, std::function<vo
 }
 
 } // namespace
+
+FieldRow FieldForm::limitedBy(const FieldRow& row, const FieldLimits& limits) {
+    if (!std::isfinite(limits.least) && !std::isfinite(limits.most))
+        return row;
+    if (row.unit != FieldUnit::None || row.least != 0 || row.most != 0)
+        throw std::logic_error(std::string("The record limits the field of the row ") + row.name);
+    FieldRow limited = row;
+    limited.unit = limits.unit;
+    const double perShown = limits.unit == FieldUnit::Angle ? std::numbers::pi / 180 : row.perShown;
+    limited.least = limits.least / perShown;
+    limited.most = limits.most / perShown;
+    return limited;
+}
 
 FieldForm::FieldForm(QFormLayout& form, DisplayUnits units, QObject* parent)
     : QObject(parent), m_form(form), m_units(std::move(units)) {}

@@ -32,22 +32,15 @@
 class QFormLayout;
 class QWidget;
 
-enum class FieldUnit {
-    None,
-    Length,     ///< Metres, shown in `DisplayUnits::length`.
-    Resolution, ///< Metres, shown in `DisplayUnits::resolution`.
-    Height,     ///< Metres, shown in `DisplayUnits::height`.
-    Angle,      ///< Radians, shown in degrees.
-};
-
 /// How one field is shown.
 struct FieldRow {
     /// The field's name in the record's list.
     const char* name;
     /// Translated. Empty for a check box that carries its own text (`checkText`) across the row.
     QString label;
+    /// The unit and the limits, for a field of no record's limits: metres for lengths, degrees for angles, shown
+    /// units for the others. A field that its record limits takes the record's, and these must be left unset.
     FieldUnit unit = FieldUnit::None;
-    /// The limits: metres for lengths, degrees for angles, shown units for the others.
     double least = 0;
     double most = 0;
     int decimals = 0;
@@ -88,9 +81,9 @@ public:
     void addRowsOf(List&& list, std::initializer_list<FieldRow> rows) {
         for (const FieldRow& row : rows) {
             bool found = false;
-            list([&]<class T>(const char* name, T& field, const T&) {
+            list([&]<class T>(const char* name, T& field, const T&, const FieldLimits& limits) {
                 if (!found && row.name == std::string(name)) {
-                    addRow(row, field);
+                    addRow(limitedBy(row, limits), field);
                     found = true;
                 }
             });
@@ -136,6 +129,9 @@ private:
     using Reader = std::function<double()>;
     using Writer = std::function<void(double)>;
 
+    /// `row` with the unit and the limits of its record, where the record limits it. Throws `std::logic_error` for a
+    /// row that sets limits of its own there.
+    static FieldRow limitedBy(const FieldRow& row, const FieldLimits& limits);
     /// The widget for a number; `changedBy` is called when the user changed it.
     QWidget* makeNumber(const FieldRow& row, bool whole, Reader& shown, Writer& show, std::function<void()> changedBy);
     QWidget* makeCheck(const FieldRow& row, Reader& shown, Writer& show, std::function<void()> changedBy);

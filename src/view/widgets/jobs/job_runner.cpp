@@ -18,13 +18,16 @@ namespace {
 /// The one exception that leaves a job's thread. Its message is ready to be shown.
 class MorException : public QException {
 public:
-    explicit MorException(const QString& message) : m_message(message.toUtf8()) {}
+    explicit MorException(const QString& message) : m_text(message), m_message(message.toUtf8()) {}
 
     const char* what() const noexcept override { return m_message.constData(); }
+    /// In the user's language already.
+    const QString& text() const { return m_text; }
     void raise() const override { throw *this; }
     MorException* clone() const override { return new MorException(*this); }
 
 private:
+    QString m_text;
     QByteArray m_message;
 };
 
@@ -145,7 +148,8 @@ bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStre
             run.leaveStopNotice(kept ? std::optional(kept()) : std::nullopt);
             return false;
         }
-        const QString text = QCoreApplication::translate("QvUtils", error.what());
+        const auto* own = dynamic_cast<const MorException*>(&error);
+        const QString text = own ? own->text() : QString::fromUtf8(error.what());
         run.leaveError(text);
         QvUtils::reportException(text);
         return false;

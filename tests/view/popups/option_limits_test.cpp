@@ -1,0 +1,150 @@
+// Each number of an options record has its limits once, beside its field: a script that passes a value outside them
+// is refused with the record's limits, and the dialog's field for it takes neither more nor less than they allow.
+#include "js/engine.h"
+#include "option_cases.h"
+#include "processing_steps.h"
+#include "support/host/fake_host.h"
+#include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/surface_reconstruction_dialog.h"
+
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+using namespace support;
+
+namespace {
+
+/// The critical messages of the scripts' failures.
+QStringList& failures() {
+    static QStringList messages;
+    return messages;
+}
+
+void keepFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg)
+        failures() << message;
+}
+
+/// A limited field of a record, and the name of its widget in the record's dialog.
+struct LimitedField {
+    std::string name;
+    FieldLimits limits;
+    QString widget;
+};
+
+/// Every field of `record` that has limits, each with its widget's name in `widgets`.
+template <class Record>
+std::vector<LimitedField> limitedFields(const Record& record, const std::map<std::string, QString>& widgets) {
+    std::vector<LimitedField> fields;
+    visitFields(record, [&](const char* name, const auto&, const auto&, const FieldLimits& limits) {
+        if (std::isfinite(limits.least) || std::isfinite(limits.most)) {
+            EXPECT_TRUE(widgets.contains(name)) << name << " has no field in its dialog";
+            fields.push_back({name, limits, widgets.contains(name) ? widgets.at(name) : QString()});
+        }
+    });
+    return fields;
+}
+
+/// Just outside the limits, below and above.
+std::vector<double> valuesOutside(const FieldLimits& limits) {
+    return {limits.least > 0 ? limits.least / 2 : limits.least - 1,
+            limits.most > 0 ? limits.most * 2 : limits.most + 1};
+}
+
+/// The value of a number field, in the record's unit: lengths in metres, which the dialogs here show.
+double limitOf(const QAbstractSpinBox& box, bool least) {
+    if (const auto* decimal = qobject_cast<const QDoubleSpinBox*>(&box))
+        return least ? decimal->minimum() : decimal->maximum();
+    const auto& integer = dynamic_cast<const QSpinBox&>(box);
+    return least ? integer.minimum() : integer.maximum();
+}
+
+class OptionLimits : public testing::Test, public ProcessingSteps {
+protected:
+    OptionLimits() : m_previous(qInstallMessageHandler(keepFailures)) {
+        addToProject(*host.currentProject, {makeCloud("cloud", true, 1000)}, {});
+        failures().clear();
+    }
+    ~OptionLimits() override { qInstallMessageHandler(m_previous); }
+
+    /// What the script's call, given `field` at `value`, failed with.
+    QString scriptRefusal(const QString& call, const std::string& field, double value) {
+        failures().clear();
+        const QString options = QStringLiteral("{%1: %2}").arg(QString::fromStdString(field)).arg(value, 0, 'g', 17);
+        EXPECT_FALSE(Morvane::js::Engine(host.currentProject).evaluate(call.arg(options), "limits.js"));
+        return failures().join('\n');
+    }
+
+    /// Types `value` into the field and leaves it by Tab: the field keeps what it had.
+    static void expectRefusedInDialog(QAbstractSpinBox& box, double value) {
+        const QString before = box.text();
+        box.setFocus();
+        box.selectAll();
+        typeText(box, QLocale().toString(value, 'g', 17));
+        hitKey(box, Qt::Key_Tab);
+        EXPECT_EQ(box.text(), before) << "typed " << value;
+    }
+
+    template <class Record>
+    void expectSameLimits(QDialog& dialog, Record& record, const std::vector<LimitedField>& fields,
+                          const QString& call) {
+        show(dialog);
+        for (const LimitedField& field : fields) {
+            SCOPED_TRACE(field.name);
+            auto* box = dialog.findChild<QAbstractSpinBox*>(field.widget);
+            ASSERT_TRUE(box) << field.widget.toStdString();
+            EXPECT_DOUBLE_EQ(limitOf(*box, true), field.limits.least);
+            EXPECT_DOUBLE_EQ(limitOf(*box, false), field.limits.most);
+            for (const double value : valuesOutside(field.limits)) {
+                EXPECT_THAT(scriptRefusal(call, field.name, value).toStdString(),
+                            testing::HasSubstr(FieldRangeError(field.name.c_str(), value, field.limits).what()));
+                const Record before = record;
+                expectRefusedInDialog(*box, value);
+                EXPECT_TRUE(differingFields(before, record).empty());
+            }
+        }
+    }
+
+    FakeHost host;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST_F(OptionLimits, TheSurfaceModelsAreTheRecords) {
+    const auto fields = limitedFields(dsm, {{"cellSize", "cellSizeSpin"}, {"smoothing", "smoothingSpin"}});
+    ASSERT_FALSE(fields.empty());
+    QvDsmCalcOptionsPopup dialog(host, dsm);
+    expectSameLimits(dialog, dsm, fields, "project.calculateDigitalSurfaceModel(project.pointClouds[0], %1)");
+}
+
+TEST_F(OptionLimits, TheSurfaceReconstructionsAreTheRecords) {
+    std::map<std::string, QString> widgets;
+    for (const auto& [name, label] : std::initializer_list<std::pair<std::string, QString>>{
+             {"iterations", "Iterations:"},
+             {"regularization", "Regularization:"},
+             {"relaxation", "TV Relaxation:"},
+             {"tolerance", "TGV Tolerance:"},
+             {"levelOffset", "Level offset:"},
+             {"emptySpaceWeight", "Empty space weight:"},
+             {"minSamplesPerVoxel", "Min samples per voxel:"},
+             {"minVotesPerVoxel", "Min votes per voxel:"},
+             {"ctfLevels", "N coarser CTF levels:"},
+             {"nearSurfaceWidthFactor", "Near surface width factor:"},
+             {"occlusionWidthFactor", "Occlusion width factor:"},
+             {"alpha0", "TGV Alpha 0:"},
+             {"alpha1", "TGV Alpha 1:"},
+         })
+        widgets[name] = label;
+    const auto fields = limitedFields(surface, widgets);
+    EXPECT_EQ(fields.size(), widgets.size());
+    SurfaceReconstructionDialog dialog(surface);
+    expectSameLimits(dialog, surface, fields, "project.surfaceReconstruction(%1)");
+}
