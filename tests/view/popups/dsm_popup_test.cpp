@@ -6,6 +6,7 @@
 #include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -120,8 +121,37 @@ TEST(DsmPopup, ACellSizeBeyondItsLimitsIsRefusedAndAGermanDecimalCommaIsRead) {
         typeText(cellSize, "1e9");
         hitKey(cellSize, Qt::Key_Return);
         EXPECT_TRUE(popup->isVisible());
-        EXPECT_THAT(cellSize.refusal().toStdString(), testing::HasSubstr("0.01m to 100.00m"));
+        EXPECT_THAT(cellSize.refusal().toStdString(), testing::HasSubstr("0.01 m to 100.00 m"));
         hitKey(cellSize, Qt::Key_Tab);
+        EXPECT_EQ(fixture.record.cellSize, before);
+        hitKey(*popup, Qt::Key_Escape);
+    }
+    // Left by Tab, by a click elsewhere or by a click on Calculate, at the dialog's defaults and in each language,
+    // the refused number keeps the field and the dialog, and nothing is calculated with the old cell size.
+    for (const auto& [language, typed] :
+         {std::pair{"en", "1e9"}, {"en", "0,3"}, {"fr", "1e9"}, {"fr", "0,305"}, {"es", "-1"}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const auto popup = fixture.open();
+        show(*popup);
+        auto& cellSize = find<DecimalField>(*popup, "cellSizeSpin");
+        QDialogButtonBox& buttons = find<QDialogButtonBox>(*popup);
+        const QList<QAbstractButton*> all = buttons.buttons();
+        const auto accepting = std::ranges::find_if(
+            all, [&](QAbstractButton* button) { return buttons.buttonRole(button) == QDialogButtonBox::AcceptRole; });
+        ASSERT_NE(accepting, all.end());
+        QAbstractButton& calculate = **accepting;
+        cellSize.setFocus();
+        typeText(cellSize, typed);
+        hitKey(cellSize, Qt::Key_Tab);
+        EXPECT_TRUE(waitUntil([&] { return cellSize.hasFocus(); }));
+        click(find<QSpinBox>(*popup, "smoothingSpin"));
+        EXPECT_TRUE(waitUntil([&] { return cellSize.hasFocus(); }));
+        EXPECT_FALSE(calculate.isEnabled());
+        clickOn(calculate);
+        processEvents();
+        EXPECT_TRUE(popup->isVisible());
         EXPECT_EQ(fixture.record.cellSize, before);
         hitKey(*popup, Qt::Key_Escape);
     }

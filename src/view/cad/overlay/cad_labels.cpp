@@ -22,7 +22,7 @@ QString number(double value, const Units& units) {
 }
 
 QString length(double metres, const Units& units) {
-    return QString("%1%2").arg(number(metres / units.lengthFactor, units), units.lengthSymbol);
+    return numberWithUnit(number(metres / units.lengthFactor, units), units.lengthSymbol);
 }
 
 QFont labelFont(const QPainter* painter, std::optional<int> size) {

@@ -1,5 +1,6 @@
 #include "view/popups/recorder/recorder.h"
 
+#include "core/text.h"
 #include "view/widgets/host/window_host.h"
 
 #include "project/project.h"
@@ -54,7 +55,7 @@ QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, WindowHost& host,
     m_tabs->addTab(m_cameras, tr("camera_list_name"));
 
     m_duration = new IntegerField;
-    m_duration->setSuffix(" s");
+    m_duration->setSuffix(unitSuffix(" s"));
     m_duration->setRange(1, kLongestFlightSeconds);
     m_duration->setValue(10);
     m_duration->setGroupSeparatorShown(true);

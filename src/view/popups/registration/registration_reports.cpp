@@ -1,6 +1,7 @@
 #include "view/popups/registration/registration_reports.h"
 
 #include "core/files/file_error.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ QString today() {
 }
 
 QString number(double value, int decimals = kDecimals) {
-    return QString::number(value, 'f', decimals);
+    return plainNumber(value, decimals);
 }
 
 } // namespace

@@ -15,8 +15,9 @@ QString text(const CsHandler& handler, double value, ImperialUnit imperial, int 
     const UnitSpecification unit =
         convertUnitSymbol({handler.axisUnit(1), handler.axis(1).unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return plainNumber(value / std::pow(unit.factor, exponent), decimals) + separator + unit.symbol +
-           QvUtils::superscriptNumber(exponent);
+    const QString symbol = unit.symbol + QvUtils::superscriptNumber(exponent);
+    const QString number = plainNumber(value / std::pow(unit.factor, exponent), decimals);
+    return separator == " " ? numberWithUnit(number, symbol) : number + separator + symbol;
 }
 
 } // namespace

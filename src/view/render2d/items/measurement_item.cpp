@@ -163,17 +163,17 @@ QString MeasurementGraphicsItem::segmentLabel(const drawing::Measurement& measur
     const UnitSpecification height = heightUnitOf(csHandler);
     QStringList parts;
     if (measurement.displayDist2d)
-        parts << QString("%1%2").arg(fixed(RenderUtility::distance2D(a, b) / length.factor), length.symbol);
+        parts << numberWithUnit(fixed(RenderUtility::distance2D(a, b) / length.factor), length.symbol);
     if (measurement.displayDist3d)
-        parts << QString("%1%2").arg(fixed(RenderUtility::distance3D(a, b) / length.factor), length.symbol);
+        parts << numberWithUnit(fixed(RenderUtility::distance3D(a, b) / length.factor), length.symbol);
     if (measurement.displaySlope)
-        parts << QString("%1%2").arg(fixed(RenderUtility::slopeAngle(a, b)), kDegree);
+        parts << numberWithUnit(fixed(RenderUtility::slopeAngle(a, b)), kDegree);
     if (measurement.displayDeltaHeight)
         parts << QString("%2 %1%3").arg(fixed(RenderUtility::heightDifference(b, a) / height.factor), kDelta,
                                         height.symbol);
     if (measurement.displayAzimuth) {
         const double azimuth = RenderUtility::azimuth(a, b);
-        const QString value = std::isnan(azimuth) ? notAvailable() : QString("%1%2").arg(fixed(azimuth), kDegree);
+        const QString value = std::isnan(azimuth) ? notAvailable() : numberWithUnit(fixed(azimuth), kDegree);
         parts << kAngle + value;
     }
     return parts.join(", ");
