@@ -130,7 +130,7 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
         CoreSettings::kDecimalPlacesCad.setValue(decimals);
         const double length3d =
             (absolute(measurement.vertices[1].position) - absolute(measurement.vertices[0].position)).norm();
-        const QString expected = QString::number(length3d, 'f', decimals) + "m";
+        const QString expected = QString::number(length3d, 'f', decimals) + " m";
         TextRecorder recorder;
         {
             QPainter painter(&recorder);

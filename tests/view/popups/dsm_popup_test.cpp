@@ -39,7 +39,7 @@ std::vector<Case> cases() {
              EXPECT_EQ(fixture.record.cellSize, 2.5f);
          },
          [] { EXPECT_EQ(kRemembered("cell_size").value().toDouble(), 2.5); },
-         [](QDialog& popup) { EXPECT_EQ(find<QDoubleSpinBox>(popup, "cellSizeSpin").text(), "2.50m"); }},
+         [](QDialog& popup) { EXPECT_EQ(find<QDoubleSpinBox>(popup, "cellSizeSpin").text(), "2.50 m"); }},
         {"Smoothing", [](QDialog& popup) { typeText(find<QSpinBox>(popup, "smoothingSpin"), "4"); },
          [](DsmFixture& fixture) {
              EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{"smoothing"});
@@ -172,7 +172,7 @@ TEST(DsmPopup, ShowsFeetAndKeepsMetres) {
     runDialog([&] { return std::make_unique<QvDsmCalcOptionsPopup>(host, record); },
               [](QDialog& popup) {
                   auto& cellSize = find<QDoubleSpinBox>(popup, "cellSizeSpin");
-                  EXPECT_EQ(cellSize.text(), "3.28ft");
+                  EXPECT_EQ(cellSize.text(), "3.28 ft");
                   EXPECT_NEAR(cellSize.maximum(), 328.08, 0.01);
                   typeText(cellSize, "10");
               },
