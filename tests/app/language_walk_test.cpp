@@ -148,15 +148,23 @@ QStringList englishOnShow(const QWidget& root, const QString& language) {
 }
 
 /// Those of the texts on show that hold a number written with a decimal point, in a language whose decimal mark is
-/// another. Versions ("4.1.0") and names with a dot are not numbers.
+/// another. Versions ("4.1.0"), names with a dot ("PZ-90.11") and, where the language groups with points, grouped
+/// thousands ("1.681") are not such numbers.
 QStringList pointedNumbersOnShow(const QWidget& root) {
     if (QLocale().decimalPoint() == '.')
         return {};
-    static const QRegularExpression pointed(R"((?<![\w.,])[-+]?\d+\.\d+(?![\w.]))");
+    static const QRegularExpression pointed(R"((?<![\w.,-])[-+]?\d+\.\d+(?![\w.]))");
+    static const QRegularExpression grouped(R"(^[-+]?\d{1,3}(\.\d{3})+$)");
+    const bool groupsWithPoints = QLocale().groupSeparator() == '.';
     QStringList pointedTexts;
     for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
-        if (pointed.match(text).hasMatch())
-            pointedTexts << text;
+        for (auto matches = pointed.globalMatch(text); matches.hasNext();) {
+            const QString number = matches.next().captured();
+            if (!groupsWithPoints || !grouped.match(number).hasMatch()) {
+                pointedTexts << text;
+                break;
+            }
+        }
     return pointedTexts;
 }
 
