@@ -2,6 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
+#include "io/formats/format_kit.h"
 #include "io/formats/suffix_table.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/object_files.h"
@@ -32,6 +33,12 @@ void requireFile(const QString& path) {
         throw std::runtime_error("Can't load DOF, missing files");
 }
 
+/// As the formats name themselves in their messages.
+QString wordOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    return suffix.startsWith("TIF") ? "TIFF" : suffix.startsWith("JP") ? "JPG" : suffix;
+}
+
 } // namespace
 
 LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
@@ -41,7 +48,11 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
     if (!format)
         throw io::unsupportedFormat(kWord);
     requireFile(path);
-    format->worldInfo = readWorldInfo(path);
+    try {
+        format->worldInfo = readWorldInfo(path);
+    } catch (const FileError& error) {
+        throw error.during(io::kLoadOrthophoto, wordOf(path));
+    }
     return format;
 }
 

@@ -5,7 +5,8 @@
 #include "io/formats/load_save_format.h"
 #include "project/orthophoto/orthophoto.h"
 
-/// For loading `path`: JPEG, TIFF or PNG, with the place of that file. Also throws what `readWorldInfo` throws.
+/// For loading `path`: JPEG, TIFF or PNG, with the place of that file. Throws the `FileError` of loading an orthophoto
+/// when `readWorldInfo` finds no place, or one that is rotated.
 LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path);
 
 /// For saving to `path`, with default options.

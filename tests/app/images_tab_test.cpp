@@ -170,6 +170,30 @@ TEST(GCPsListModel, ListsSurveyedPointsAndTheirMarks) {
     EXPECT_EQ(model.index(0, 0, model.index(0, 0)).data().toString(), "IMG_0001.jpg");
 }
 
+TEST(GCPsListModel, ShowsNoErrorForPointsMeasuredInTheScenesOwnFrame) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    Bundle& bundle = *images.bundle();
+    // Surveyed at map coordinates, and triangulated in an oriented scene that nothing has placed: their differences
+    // would be the coordinates themselves.
+    for (std::uint64_t id = 0; id < 4; ++id) {
+        const Eigen::Vector3d surveyed(235250 + 10.0 * double(id), 3811190 + 7.0 * double(id * id), 30);
+        bundle.ground_control_points_prior[id] = {.position = surveyed, .name = QString("P%1").arg(id)};
+        bundle.ground_control_points[id].position = 0.05 * (surveyed - Eigen::Vector3d(235250, 3811190, 0));
+    }
+    GCPsListModel model(host.csHandler(), images.bundle());
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model.index(row, 5).data().toString(), "N/A") << row;
+
+    // Placed by them, the same differences are errors to show.
+    for (auto& [id, point] : bundle.ground_control_points)
+        point.position = bundle.ground_control_points_prior.at(id).position + Eigen::Vector3d(0.3, 0.4, 0);
+    Q_EMIT bundle.bundleChanged();
+    processEvents();
+    EXPECT_EQ(model.index(2, 5).data().toString(), "0.500 m");
+}
+
 TEST(ImagesTab, CountsAndEnablesByTheImages) {
     FakeHost host;
     buildScene(*host.currentProject->imageSet());

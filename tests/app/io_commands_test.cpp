@@ -447,6 +447,15 @@ TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
         load("Load CAD", {file("d.txt")});
     }
     EXPECT_EQ(fresh->geometryData()->points().size(), 2u);
+
+    // An empty file shows no importer with no row to import, but says what it holds.
+    writeBytes(file("empty.xyz"), "\n  \r\n");
+    {
+        const auto note = expectMessage("empty.xyz is empty: nothing was read from it");
+        load("Load Point Cloud", {file("empty.xyz")});
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    EXPECT_EQ(fresh->pointClouds().size(), 1u);
 }
 
 TEST_F(IoCommands, WhatALoadLeftOutIsShownAfterIt) {
@@ -507,17 +516,19 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
 }
 
-TEST_F(IoCommands, SavingOffersOnlyWhatCanBeWritten) {
-    QStringList offered;
-    {
-        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            offered = dialog.nameFilters();
-            dismiss(dialog);
-        });
-        triggerAction(*window, "Save point cloud as...");
+TEST_F(IoCommands, SavingAndLoadingOfferOnlyWhatCanBeWrittenAndRead) {
+    for (const char* action : {"Save point cloud as...", "Load Point Cloud"}) {
+        QStringList offered;
+        {
+            const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                offered = dialog.nameFilters();
+                dismiss(dialog);
+            });
+            triggerAction(*window, action);
+        }
+        EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz")) << action;
+        EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
     }
-    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.laz"));
-    EXPECT_FALSE(offered.join(' ').contains("zlas", Qt::CaseInsensitive)) << offered.join('\n').toStdString();
 }
 
 TEST_F(IoCommands, AnUnreadableFileReportsItsReasonAndChangesNothing) {

@@ -170,6 +170,20 @@ TEST_F(MainRoad, AnOrientationPlacedByTheGpsSaysHowFarItLiesFromIt) {
                   " (largest " + metres(residuals.heightLargest) + ") in height");
 }
 
+TEST_F(MainRoad, AnOrientationPlacedByAPoorGpsIsWarnedOf) {
+    FlightOptions options = smallFlight();
+    options.gpsNoise = 12;
+    const Flight flight(options);
+    start();
+    loadPhotographsWithTelemetry(copyPhotographs(flight, "photos"));
+    const auto accept = answerWith<QvBundleAdjustmentOptions>("Ok");
+    const auto warning = support::expectMessage("places the scene poorly");
+    clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+    EXPECT_TRUE(warning.wasAnswered());
+    const PriorResiduals residuals = priorResiduals(*window->project()->imageSet()->bundle());
+    EXPECT_GT(std::max(residuals.planRms, residuals.heightRms), kPoorPlacementRms);
+}
+
 /// Takes some minutes: run it with TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1 set.
 TEST_F(MainRoad, OnRealPhotographs) {
     const QString data = qEnvironmentVariable("TOLLVIK_TEST_DATA");

@@ -71,6 +71,15 @@ struct CadFixture : FormatFixture {
         return data;
     }
 
+    /// Loads into `data`, made when it is null, and gives the status with its messages.
+    LoadSaveStatus statusOfLoad(const LoadSaveFormat<MorvaneGeometryData>& format, const QString& name,
+                                MorvaneGeometryData::Ptr& data) const {
+        if (!data)
+            data = std::make_shared<MorvaneGeometryData>();
+        Approximator::Root progress;
+        return format.load({path(name), &progress, axes}, data);
+    }
+
     /// `expected` is relative to `kOrigin`.
     static testing::AssertionResult liesAt(const MorvaneGeometryData& data, const Eigen::Vector3f& stored,
                                            const Vector3d& expected) {

@@ -168,6 +168,61 @@ TEST_F(CadFormats, LandXmlOfOtherProgramsLosesOnlyItsBadElements) {
     forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { meshIn(damaged); });
 }
 
+TEST_F(CadFormats, LandXmlCoordinateGeometryIsReadWhereverItStandsAndItsLinesJoined) {
+    // As road design programs write them: a station equation before the alignment's geometry, a feature before the
+    // pad's, whose outline is four lines that end where they start.
+    judge(R"py(
+import json
+def text(p): return '%r %r %r' % (p[1], p[0], p[2])
+def line(a, b): return '<Line staStart="0" length="1"><Start>%s</Start><End>%s</End></Line>' % (text(a), text(b))
+def at(x, y, z): return (500000.25 + x, 5432109.5 + y, 312.125 + z)
+road = [at(0, 0, 0), at(40, 0, 0.5), at(80, 10, 1), at(100, 30, 1.5), at(100, 80, 2)]
+pad = [at(10, 10, 5), at(30, 10, 5), at(30, 25, 5), at(10, 25, 5)]
+fence = [at(-5, 0, 0), at(-5, 20, 0), at(-6, 30, 0), at(-6, 50, 0)]
+open('site.xml', 'w').write(f"""<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2" date="2024-05-02" time="10:11:12">
+<Units><Metric areaUnit="squareMeter" linearUnit="meter" volumeUnit="cubicMeter" angularUnit="decimal degrees"/></Units>
+<Alignments name="Site">
+<Alignment name="CL" length="120.5" staStart="0">
+<StaEquation staAhead="1000" staBack="0" staInternal="0" desc="start"/>
+<CoordGeom>{line(road[0], road[1])}{line(road[1], road[2])}
+<Curve rot="ccw" radius="30"><Start>{text(road[2])}</Start><Center>{text(at(70, 40, 1))}</Center><End>{text(road[3])}</End></Curve>
+{line(road[3], road[4])}</CoordGeom>
+<Profile name="CL"><ProfAlign name="FG"><PVI>0 312</PVI><PVI>120 314</PVI></ProfAlign></Profile>
+</Alignment></Alignments>
+<PlanFeatures name="Pads"><PlanFeature name="Pad 1">
+<Feature code="pad"><Property label="level" value="317.125"/></Feature>
+<CoordGeom>{''.join(line(pad[i], pad[(i + 1) % 4]) for i in range(4))}</CoordGeom></PlanFeature>
+<PlanFeature name="Fence"><CoordGeom>{line(fence[0], fence[1])}{line(fence[2], fence[3])}</CoordGeom></PlanFeature>
+</PlanFeatures></LandXML>""")
+import xml.etree.ElementTree as ET
+ns = {'x': 'http://www.landxml.org/schema/LandXML-1.2'}
+document = ET.parse('site.xml')
+assert document.find('.//x:Alignment/*', ns).tag.endswith('StaEquation')
+assert document.find('.//x:PlanFeature/*', ns).tag.endswith('Feature')
+json.dump([road[:3], road[3:], pad, fence[:2], fence[2:]], open('lines.json', 'w'))
+)py");
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(LandXMLLoadSaveFormat<MorvaneGeometryData>(), "site.xml", data);
+    ASSERT_FALSE(status.failed());
+    EXPECT_EQ(status.messages,
+              QStringList{"Curves of plan features and alignments that make no whole circle, not read: 1"});
+    const QJsonArray expected = QJsonDocument::fromJson(fileBytes(path("lines.json"))).array();
+    ASSERT_EQ(data->lines().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const drawing::Line& line = data->lines()[i];
+        const QJsonArray vertices = expected[i].toArray();
+        EXPECT_EQ(line.closed, i == 2) << i;
+        ASSERT_EQ(line.vertices.size(), vertices.size()) << i;
+        for (int j = 0; j < vertices.size(); ++j) {
+            const QJsonArray xyz = vertices[j].toArray();
+            EXPECT_TRUE(liesAt(*data, line.vertices[j].position,
+                               Vector3d(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble()) - kOrigin))
+                << i << " " << j;
+        }
+    }
+}
+
 TEST_F(CadFormats, LandXmlLinesMayNameTheirEndsByPoints) {
     // The lines come before the points that they name, as some programs write them.
     put("site.xml", R"(<LandXML><PlanFeatures><PlanFeature name="kerb"><CoordGeom>
@@ -187,7 +242,7 @@ TEST_F(CadFormats, LandXmlLinesMayNameTheirEndsByPoints) {
                 HasSubstr("2 line ends name points that the file does not have: lost, gone"));
 
     const Vector3d a(500000.25, 5432109.5, 312.125), b(500020, 5432100, 313), c(499990.5, 5432130.75, 0);
-    const std::vector<std::vector<Vector3d>> expected{{a, b}, {b, {500010.25, 5432120.5, 312.5}}, {c, a}};
+    const std::vector<std::vector<Vector3d>> expected{{a, b, {500010.25, 5432120.5, 312.5}}, {c, a}};
     ASSERT_EQ(data->lines().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const drawing::Line& line = data->lines()[int(i)];

@@ -148,8 +148,16 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     // zLAS is not offered for saving, and the LAS format refuses it when it is asked all the same.
     EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "PointCloud - Unsupported format");
     EXPECT_EQ(failureOf([&] { saveAs(LASLoadSaveFormat(), *makeCloud(1), "a.ZLAS"); }),
-              "Error saving ZLAS point cloud - file error");
-    EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }), "Error loading ZLAS point cloud - file error");
+              "Error saving ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
+              "convert it to LAS or LAZ");
+    EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }),
+              "Error loading ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
+              "convert it to LAS or LAZ");
+    put("odd.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\n"
+                   "element_count 3\nend_header\n0 0 0\n");
+    EXPECT_EQ(failureOf([&] { cloudIn("odd.ply"); }),
+              "Error loading PLY point cloud - the PLY header has a line that is not understood");
+    QFile::remove(path("odd.ply"));
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
@@ -182,12 +190,62 @@ TEST_F(CloudFormats, AFullDiskOrAStopLeavesTheOldFile) {
     }
 }
 
+/// A LAS file of scale 1 may span the whole range of its 32-bit integers; single-precision offsets from one origin keep
+/// far less. The load still gives every point, and says how coarse their positions became.
+TEST_F(CloudFormats, ALasFileBeyondThePrecisionOfTheCloudIsLoadedWithAWarning) {
+    const auto writeLas = [&](const QString& name, const std::vector<std::array<std::int32_t, 3>>& positions,
+                              const Vector3d& scale) {
+        std::vector<las::Point> points(positions.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            points[i].position = positions[i];
+        FileHandle file = openFileWide(path(name), "wb");
+        ASSERT_TRUE(las::write(file.get(), {.pointFormat = 0, .pointCount = points.size(), .scale = scale},
+                               {.compressed = false},
+                               [&](std::uint64_t first, std::span<las::Point> block) {
+                                   std::copy_n(&points[first], block.size(), block.begin());
+                               }) &&
+                    closeFileHandle(file));
+    };
+    writeLas("wide.las", {{-2147483000, 0, 0}, {2147483000, 0, 0}, {2147483001, 1, 0}}, Vector3d::Ones());
+    writeLas("site.las", {{0, 0, 0}, {1000000, 1000000, 100000}, {1000001, 999999, 100001}}, Vector3d::Constant(0.001));
+
+    const LASLoadSaveFormat format;
+    Approximator::Root progress;
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    const LoadSaveStatus wide = format.load({path("wide.las"), &progress, axes}, cloud);
+    ASSERT_FALSE(wide.failed());
+    EXPECT_EQ(cloud->size(), 3u);
+    ASSERT_EQ(wide.messages.size(), 1);
+    EXPECT_THAT(
+        wide.messages[0].toStdString(),
+        testing::MatchesRegex("Points lie up to 4,294,966,[0-9]{3} m from the cloud's origin, where positions are "
+                              "kept only to 256 m: points that lie closer together in the file may become "
+                              "one"));
+    cloud = std::make_shared<MorvanePointCloud>();
+    const LoadSaveStatus site = format.load({path("site.las"), &progress, axes}, cloud);
+    EXPECT_TRUE(site.messages.isEmpty()) << site.messages.join('\n').toStdString();
+    EXPECT_NEAR(cloud->worldPosition(2).x() - cloud->worldPosition(1).x(), 0.001, 1e-4);
+}
+
+/// Some writers fill the header before the points, and stop before them.
+TEST_F(CloudFormats, ALasFileWhoseHeaderCountsPointsThatItLacksSaysSo) {
+    save(*makeCloud(1065), "a.las");
+    const QByteArray whole = fileBytes(path("a.las"));
+    const auto pointsStart = io::loadLittle<std::uint32_t>(whole.constData() + 96);
+    put("empty.las", whole.left(pointsStart));
+    EXPECT_EQ(failureOf([&] { cloudIn("empty.las"); }),
+              "Error loading LAS/LAZ point cloud - the file holds fewer points than its header counts");
+}
+
 TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
     for (const char* name : kTwoWayNames) {
         save(*makeCloud(50), name);
         forEachMutatedFile(path(name), 300, [&](const QString& damaged) { cloudIn(damaged); });
         put(name, fileBytes(path(name)).chopped(200));
-        EXPECT_TRUE(failureOf([&] { cloudIn(name); }).endsWith("parse error")) << name;
+        EXPECT_THAT(failureOf([&] { cloudIn(name); }).toStdString(),
+                    testing::AnyOf(testing::EndsWith("parse error"),
+                                   testing::EndsWith("the file holds fewer points than its header counts")))
+            << name;
     }
     put("huge.ply",
         "ply\nformat binary_little_endian 1.0\nelement vertex 99999999999\nproperty float x\nend_header\n1234");

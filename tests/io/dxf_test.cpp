@@ -79,7 +79,7 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
     EXPECT_EQ(std::tuple(lines[1].closed, lines[1].vertices.size(), lines[1].color), std::tuple(true, 3, 0xff102030));
     EXPECT_EQ(lines[2].vertices.size(), 3) << "the face of the polyface mesh is no vertex";
     EXPECT_TRUE(liesAt(*data, lines[3].vertices[0].position, {1, 1, 4}));
-    EXPECT_EQ(lines[3].layerId, 0);
+    EXPECT_EQ(data->layer(lines[3].layerId).name(), "Unlisted");
     EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {7, 8, 9}));
     EXPECT_EQ(data->circles()[0].lineWeight, 10.f);
     EXPECT_EQ(data->texts()[0].text, "Čas");
@@ -95,6 +95,65 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
     EXPECT_EQ(changes, 1);
     for (const char* name : {"a.dxf", "b.dxf"})
         forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
+}
+
+TEST_F(DxfFiles, UnlistedLayersAreMadeAndEntitiesLeftOutAreCounted) {
+    // ezdxf, as most writers, leaves out of the LAYER table the layers that only entities name.
+    judge(R"py(
+import json
+document = ezdxf.new('R2010'); m = document.modelspace()
+document.layers.add('Listed', color=1)
+for layer, x in (('NORMAL', 0), ('NEG', 1), ('TILT', 2), ('Listed', 3)):
+    m.add_line(at(x, 0, 0), at(x, 1, 0), {'layer': layer})
+m.add_lwpolyline([at(0, 5, 0)[:2], at(1, 5, 0)[:2]], dxfattribs={'layer': 'POLY2D'})
+m.add_point(at(9, 9, 9), {'layer': 'POINTS'})
+m.add_arc(at(0, 0, 0), 1, 0, 90); m.add_arc(at(5, 0, 0), 2, 0, 180, {'layer': 'ARCS'})
+block = document.blocks.new('TREE'); block.add_circle((0, 0), 1)
+m.add_blockref('TREE', at(3, 3, 0)); m.add_blockref('TREE', at(4, 4, 0)); m.add_blockref('TREE', at(5, 5, 0))
+m.add_mtext('two\\Plines', {'insert': at(1, 1, 0)})
+m.add_spline([at(0, 0, 0), at(1, 2, 0), at(3, 1, 0), at(4, 4, 0)])
+m.add_3dface([at(0, 0, 0), at(1, 0, 0), at(1, 1, 1)]); m.add_3dface([at(0, 0, 0), at(1, 1, 1), at(0, 1, 0)])
+document.saveas('a.dxf')
+read = ezdxf.readfile('a.dxf')
+assert sorted(layer.dxf.name for layer in read.layers) == ['0', 'Defpoints', 'Listed']
+kinds = {}
+for entity in read.modelspace():
+    kinds[entity.dxftype()] = kinds.get(entity.dxftype(), 0) + 1
+json.dump({'layers': [e.dxf.layer for e in read.modelspace().query('LINE LWPOLYLINE POINT')], 'kinds': kinds},
+          open('read.json', 'w'))
+)py");
+    const QJsonObject read = QJsonDocument::fromJson(fileBytes(path("read.json"))).object();
+    const DXFLoadSaveFormat<MorvaneGeometryData> format;
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(format, "a.dxf", data);
+    ASSERT_FALSE(status.failed());
+
+    QStringList layers;
+    for (const drawing::Line& line : data->lines())
+        layers << data->layer(line.layerId).name();
+    layers << data->layer(data->points()[0].layerId).name();
+    EXPECT_EQ(layers, QStringList({"NORMAL", "NEG", "TILT", "Listed", "POLY2D", "POINTS"}));
+    EXPECT_EQ(read["layers"].toArray().size(), layers.size());
+    EXPECT_EQ(data->layer(data->lines()[3].layerId).color, qRgb(255, 0, 0)) << "the table's layer keeps its colour";
+    EXPECT_EQ(data->layers().size(), 1 + 3 + 5) << "the default layer, the table's and those of the entities";
+    EXPECT_EQ(read["kinds"].toObject()["INSERT"].toInt(), 3);
+    EXPECT_EQ(status.messages, QStringList{"Entities of the model space of other types, not read: INSERT 3, 3DFACE 2, "
+                                           "ARC 2, MTEXT 1, SPLINE 1"});
+    EXPECT_EQ(data->circles().size(), 0) << "blocks are not expanded";
+
+    // Loading the same drawing again makes no second copy of its layers.
+    statusOfLoad(format, "a.dxf", data);
+    EXPECT_EQ(data->layers().size(), 9);
+}
+
+TEST_F(DxfFiles, ABinaryDrawingIsRefusedForWhatItIs) {
+    judge(R"py(
+document = ezdxf.new('R2010'); document.modelspace().add_line(at(0, 0, 0), at(1, 1, 0))
+document.saveas('binary.dxf', fmt='bin')
+assert open('binary.dxf', 'rb').read(18) == b'AutoCAD Binary DXF'
+)py");
+    EXPECT_EQ(failureOf([&] { drawingIn("binary.dxf"); }),
+              "Error loading DXF geometry data - the drawing is binary DXF; only DXF text can be read");
 }
 
 TEST_F(DxfFiles, LightPolylinesKeepTheOrderThatEzdxfReads) {

@@ -161,6 +161,33 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     }
 }
 
+/// Some exporters go back to the default material with a bare "usemtl".
+TEST_F(MeshFormats, ObjFacesAfterABareUsemtlHaveTheDefaultMaterial) {
+    QImage green(2, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(path("grass.png"));
+    put("a.mtl", "newmtl turf\nmap_Kd grass.png\n");
+    put("a.obj", "mtllib a.mtl\nv 576700.25 5188200.5 310\nv 576701.25 5188200.5 310\nv 576701.25 5188201.5 311\n"
+                 "v 576700.25 5188201.5 311\nvt 0 0\nvt 1 0\nvt 1 1\nusemtl turf\nf 1/1 2/2 3/3\nusemtl\n"
+                 "f 1 3 4\nusemtl \nf 4 3 2\n");
+    const auto mesh = meshIn("a.obj");
+    ASSERT_EQ(mesh->triangleCount(), 3u);
+    ASSERT_EQ(mesh->textures().size(), 1u);
+    EXPECT_THAT(mesh->texture(0).triangles, ElementsAre(0));
+    EXPECT_GT(qGreen(mesh->texture(0).image->toImage().pixel(0, 0)), 250);
+
+    ASSERT_EQ(runTool("assimp", {"export", path("a.obj"), path("back.ply"), "-fply"}).exitCode, 0);
+    const auto read = meshIn("back.ply");
+    ASSERT_EQ(read->triangleCount(), mesh->triangleCount());
+    for (std::size_t triangle = 0; triangle < read->triangleCount(); ++triangle)
+        for (int corner = 0; corner < 3; ++corner)
+            EXPECT_LT((read->worldPosition(read->triangle(triangle)[corner]) -
+                       mesh->worldPosition(mesh->triangle(triangle)[corner]))
+                          .norm(),
+                      0.05)
+                << triangle << " " << corner;
+}
+
 TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
     const QByteArray header =
         "ply\r\nformat binary_big_endian 1.0\r\nobj_info x\r\nelement other 1\r\nproperty list uint8 int16 l\r\n"

@@ -203,7 +203,9 @@ TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
     for (const char* content : {"1 0 0 -1 5", "1 0 0 -1 5 x", "0 0 0 -1 5 5", "1 0 0 -1 nan 5"}) {
         put("site.jgw", content);
         EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
-                    ThrowsMessage<std::runtime_error>(StrEq("World Info could not be loaded")))
+                    ThrowsMessage<std::invalid_argument>(
+                        StrEq("Error loading JPG orthophoto - the raster is not georeferenced: it has no GeoTIFF tie "
+                              "point and pixel scale, nor a world file")))
             << content;
     }
     support::forEachMutation("0.05\n0\n0\n-0.05\n500000.325\n5094000.675", 200, [&](const QByteArray& damaged) {
@@ -214,7 +216,8 @@ TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
     });
     put("site.jgw", "1 0 0.0001 -1 5 5");
     EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
-                ThrowsMessage<std::runtime_error>(StrEq("Orthophoto skew is not supported.")));
+                ThrowsMessage<std::invalid_argument>(
+                    StrEq("Error loading JPG orthophoto - the raster is rotated, or its pixels are not square")));
 }
 
 TEST_F(RasterFormats, AJpegTooWideForItsCodecIsSplitOrRefused) {
@@ -292,9 +295,17 @@ TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
     ASSERT_EQ(runTool("gdalwarp", {"-dstnodata", "nan", path("a.tif"), path("nan.tif")}).exitCode, 0);
     EXPECT_EQ(meshIn("nan.tif")->size(), 5u);
 
-    for (const char* options : {"-ot CInt16", "-outsize 3 4", "-b 1 -b 1"}) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"-ot CInt16", "an elevation raster needs one band of real or whole numbers"},
+        {"-b 1 -b 1", "an elevation raster needs one band of real or whole numbers"},
+        {"-outsize 3 4", "the raster is rotated, or its pixels are not square"},
+        {"-co PROFILE=BASELINE", "the raster is not georeferenced"},
+    };
+    for (const auto& [options, reason] : refusals) {
         translate("grid.asc", "a.tif", options);
-        EXPECT_EQ(failureOf([&] { meshIn("a.tif"); }), "Error loading TIFF mesh - parse error") << options;
+        EXPECT_THAT(failureOf([&] { meshIn("a.tif"); }).toStdString(),
+                    testing::StartsWith(std::string("Error loading TIFF mesh - ") + reason))
+            << options;
     }
 }
 
@@ -332,6 +343,64 @@ for name, kind in (("float.tif", gdal.GDT_Float32), ("int16.tif", gdal.GDT_Int16
                       1e-6)
                 << name;
             EXPECT_NEAR(node.z(), heights[int(pixel.y()) * 3 + int(pixel.x())].toDouble(), 1e-6) << name;
+        }
+    }
+}
+
+/// GDAL stores packed heights with the scale and offset that unpack them, and may place a model at x = 0.
+TEST_F(RasterFormats, ElevationsHaveGdalsScaleAndOffsetAndMayLieAtZero) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+folder = sys.argv[1] + "/"
+packed = numpy.array([[13524, -32768, 0], [32767, -12000, 1]], dtype=numpy.int16)
+raster = gdal.GetDriverByName("GTiff").Create(folder + "int16.tif", 3, 2, 1, gdal.GDT_Int16)
+raster.SetGeoTransform((500000.5, 2.0, 0, 5094004.25, 0, -2.0))
+band = raster.GetRasterBand(1)
+band.WriteArray(packed); band.SetScale(0.01); band.SetOffset(200); band.SetNoDataValue(-32768)
+raster = None
+for name, bands in ("rotated.tif", 1), ("rotated-rgb.tif", 3):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 3, 2, bands, gdal.GDT_Byte)
+    raster.SetGeoTransform((500000.5, 2.0, 0.5, 5094004.25, 0.5, -2.0))
+    raster = None
+raster = gdal.GetDriverByName("GTiff").Create(folder + "edge.tif", 3, 2, 1, gdal.GDT_Float32)
+raster.SetGeoTransform((0.0, 0.5, 0, 0.0, 0, -0.5))
+raster.GetRasterBand(1).WriteArray(numpy.array([[1.5, 2.5, 3.5], [4.5, 5.5, 6.5]]))
+raster = None
+for name in ("int16.tif", "edge.tif"):
+    unpacked = gdal.Translate(folder + "unpacked.tif", folder + name, unscale=True, outputType=gdal.GDT_Float64)
+    values = unpacked.ReadAsArray().flatten()
+    nodata = unpacked.GetRasterBand(1).GetNoDataValue()
+    print(" ".join("nan" if nodata is not None and value == nodata else repr(float(value)) for value in values))
+    unpacked = None
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QStringList gdalHeights = made.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(gdalHeights.size(), 2);
+    EXPECT_EQ(gdalHeights[0].split(' ')[0].toDouble(), 335.24);
+    EXPECT_EQ(failureOf([&] { meshIn("rotated.tif"); }),
+              "Error loading TIFF mesh - the raster is rotated, or its pixels are not square");
+    EXPECT_EQ(failureOf([&] { orthophotoIn("rotated-rgb.tif"); }),
+              "Error loading TIFF orthophoto - the raster is rotated, or its pixels are not square");
+    const std::tuple<const char*, QPointF, double, QString> rasters[] = {
+        {"int16.tif", {500000.5, 5094004.25}, 2.0, gdalHeights[0]}, {"edge.tif", {0, 0}, 0.5, gdalHeights[1]}};
+    for (const auto& [name, corner, side, line] : rasters) {
+        const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn(name));
+        ASSERT_TRUE(dsm);
+        const QStringList heights = line.split(' ');
+        ASSERT_EQ(dsm->size(), std::size_t(heights.size() - heights.count("nan"))) << name;
+        for (std::size_t i = 0; i < dsm->size(); ++i) {
+            const Vector3d node = dsm->worldPosition(i);
+            const QPointF pixel((node.x() - corner.x()) / side, (corner.y() - node.y()) / side);
+            ASSERT_LT(QLineF(pixel, QPointF(std::floor(pixel.x()), std::floor(pixel.y())) + QPointF(0.5, 0.5)).length(),
+                      1e-6)
+                << name;
+            // The grid keeps the heights in double precision, the vertices as offsets in single precision.
+            const double gdalHeight = heights[int(pixel.y()) * 3 + int(pixel.x())].toDouble();
+            EXPECT_NEAR(dsm->grid()(1 - int(pixel.y()), int(pixel.x())) + dsm->origin().z(), gdalHeight, 1e-6) << name;
+            EXPECT_NEAR(node.z(), gdalHeight, 1e-4) << name;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 
@@ -66,6 +67,32 @@ TEST_F(Photographs, UndistortedCopiesNeverReplaceOrLeave) {
     views[1].image_path.prepend("../photos/");
     run("project.exportUndistortedImages('../copies'); same(fs.listdir('../copies'), fs.listdir('.', ['*.jpg']))");
     EXPECT_EQ(support::fileBytes(m_project->imageSet()->imagePath(0)), original);
+}
+
+TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
+    run("project.bundleAdjustment({pairSelection: PairSelection.All})");
+    // A GPS whose heights climb along the flight: the cameras' plane is tilted by 40 degrees.
+    Bundle& scene = *m_project->imageSet()->bundle();
+    const std::vector<support::TrueCamera>& cameras = m_flight.cameras();
+    Eigen::Vector3d middle = Eigen::Vector3d::Zero();
+    for (const auto& camera : cameras)
+        middle += camera.centre / double(cameras.size());
+    const auto placeGps = [&](double degrees) {
+        const Eigen::Matrix3d tilt = Eigen::AngleAxisd(degrees * M_PI / 180, Eigen::Vector3d::UnitX()).matrix();
+        for (const auto& [viewId, view] : scene.views)
+            scene.poses_prior[view.id_pose].position = middle + tilt * (cameras[viewId].centre - middle);
+    };
+    placeGps(0);
+    const LogCapture level;
+    run("same(project.georeferenceWithTelemetry() !== undefined, true)");
+    EXPECT_THAT(level.text(LogChannel::Out), testing::Not(testing::HasSubstr("Warning")));
+
+    placeGps(40);
+    const LogCapture tilted;
+    run("same(project.georeferenceWithTelemetry() !== undefined, true)");
+    EXPECT_THAT(tilted.text(LogChannel::Out),
+                testing::HasSubstr("Warning: the GPS of the photographs places the scene poorly"));
+    EXPECT_THAT(tilted.text(LogChannel::Out), testing::HasSubstr("tilted 40 degrees"));
 }
 
 TEST_F(Photographs, OrientationAndGroundControl) {

@@ -45,6 +45,31 @@ TEST_F(Exports, TheObservationReaderTakesOnlyLinesThatFit) {
     });
 }
 
+TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
+    using Reason = SkippedObservationLine::Reason;
+    scene().ground_control_points_prior = {{0, {.name = "A"}}};
+    support::writeBytes(path, "A;IMG.0;1;1;1\nA;IMG_9999;1;1;1\nA;IMG.1.JPG;1;1;1\nB;IMG.0;1;1;1\nA;IMG.0;1,5;1;1\n"
+                              "A;IMG.0;1;1\n");
+    std::vector<SkippedObservationLine> skipped;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
+    const auto reasons = [&] {
+        std::vector<std::tuple<std::int64_t, Reason, QString>> found;
+        for (const auto& line : skipped)
+            found.emplace_back(line.line, line.reason, line.name);
+        return found;
+    };
+    EXPECT_THAT(reasons(),
+                ElementsAre(std::tuple(2, Reason::UnknownImage, "IMG_9999"),
+                            std::tuple(3, Reason::UnknownImage, "IMG.1.JPG"), std::tuple(4, Reason::UnknownGcp, "B"),
+                            std::tuple(5, Reason::BadNumber, ""), std::tuple(6, Reason::FieldCount, "")));
+
+    // A file without a usable line changes nothing, and says why.
+    support::writeBytes(path, "A;IMG_9999;1;1;1\n");
+    EXPECT_FALSE(readGcpObservations(scene(), path, &skipped));
+    EXPECT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(scene().ground_control_points.size(), 1u);
+}
+
 TEST_F(Exports, ObservationsSurviveARoundTripAWrongFileAndAFullDisk) {
     const auto job = block.startJob(3), reader = block.startJob(0);
     ASSERT_TRUE(job->exportObservations(path));

@@ -1,5 +1,6 @@
 #include "image/camera/pinhole.h"
 #include "orientation/georeferencing/gcp_outliers.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/k_permutations.h"
 #include "orientation/georeferencing/mark_assignment.h"
 #include "orientation/georeferencing/oriented_view.h"
@@ -116,6 +117,98 @@ TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
     expectRefusal(*block.startJob(7), "contradict");
     block.gcps[5].position.x() -= 1.9;
     EXPECT_TRUE(block.startJob(7)->adjust()) << "an error of 10 cm belongs in the report";
+}
+
+TEST_F(Georeferencing, ARefusalNamesTheGcpsThatContradictMostWithTheirResiduals) {
+    block.gcps[2].position += Vector3d(0, 12, 0);
+    block.gcps[5].position += Vector3d(-6, 0, 3);
+    const auto job = block.startJob(7);
+    expectRefusal(*job, "contradict");
+    const auto& worst = job->contradictions();
+    ASSERT_EQ(worst.size(), 7u);
+    EXPECT_EQ(worst[0].first, 2u);
+    EXPECT_EQ(worst[1].first, 5u);
+    // The provisional fit spreads the two errors over all points, so the residuals are smaller than the errors.
+    EXPECT_GT(worst[0].second.y(), 6) << "surveyed minus fitted";
+    EXPECT_LT(worst[1].second.x(), -2);
+    const QString text = job->adjustmentError(0.3048, "ft");
+    const QString feet = QString::number(worst[0].second.norm() / 0.3048, 'f', 2);
+    EXPECT_THAT(text.toStdString(), HasSubstr(QString("P2 (%1 ft)").arg(feet).toStdString()));
+    EXPECT_THAT(text.toStdString(), HasSubstr("P5 ("));
+}
+
+TEST_F(Georeferencing, ResidualsAreSummedByKindOfPoint) {
+    GcpPriors priors{{0, {.position = {3, 4, 1}}},
+                     {1, {.position = {0, 0, -1}}},
+                     {2, {.position = {9, 9, 9}}},
+                     {3, {.position = {1, 1, 1}, .control = true}},
+                     {4, {.position = {7, 7, 7}}}};
+    GcpRecords estimates{{0, {}}, {1, {}}, {2, {}}, {3, {}}};
+    estimates[0].position = Vector3d::Zero();
+    estimates[1].position = Vector3d::Zero();
+    estimates[3].position = Vector3d(1, 1, 3);
+    const GcpResidualSummary summary = summarizeResiduals(priors, estimates);
+    EXPECT_EQ(summary.gcps.count, 2u) << "2 has no estimate, 4 no record";
+    EXPECT_DOUBLE_EQ(summary.gcps.plan, std::sqrt(25.0 / 2));
+    EXPECT_DOUBLE_EQ(summary.gcps.height, 1);
+    EXPECT_DOUBLE_EQ(summary.gcps.total, std::sqrt(27.0 / 2));
+    EXPECT_EQ(summary.validation.count, 1u);
+    EXPECT_DOUBLE_EQ(summary.validation.height, 2);
+}
+
+TEST_F(Georeferencing, ANewListKeepsTheMarksRolesAndTargetsOfPointsOfTheSameName) {
+    block.gcps[1].control = true;
+    block.gcps[1].parameters = std::make_shared<AprilTagGCPParameters>();
+    const auto job = block.startJob(4);
+    const GcpRecords before = job->confirmedObservations();
+
+    // P3 and P1 come again, in another order and moved; P7 is new; P0 and P2 and the unmarked ones go.
+    std::vector<GroundControlPointInput> file{{.position = block.gcps[3].position + Vector3d(0, 0, 0.1), .name = "P3"},
+                                              {.position = {1, 2, 3}, .name = "P7"},
+                                              {.position = block.gcps[1].position, .name = "P1"}};
+    const GcpReplacement replacement = replaceGcps(job->groundControlPointPriors(), before, file);
+    EXPECT_EQ(replacement.oldIds, (std::map<std::uint64_t, std::uint64_t>{{0, 3}, {2, 1}}));
+    EXPECT_EQ(replacement.removed, (QStringList{"P0", "P2", "P4", "P5", "P6"}));
+    EXPECT_EQ(replacement.removedMarks, before.at(0).observations.size() + before.at(2).observations.size());
+    EXPECT_TRUE(replacement.points[2].control);
+    EXPECT_EQ(replacement.points[2].parameters->kind(), AbstractGCPParameters::Kind::AprilTag);
+    EXPECT_FALSE(replacement.points[1].control);
+
+    job->replaceGroundControlPoints(replacement, false);
+    EXPECT_THAT(job->confirmedObservations(), ElementsAre(Key(0), Key(2)));
+    EXPECT_EQ(job->confirmedObservations().at(0).observations.size(), before.at(3).observations.size());
+    EXPECT_EQ(job->confirmedObservations().at(2).observations.begin()->second.position,
+              before.at(1).observations.begin()->second.position);
+    EXPECT_EQ(job->groundControlPointPriors().at(0).position.z(), block.gcps[3].position.z() + 0.1);
+    EXPECT_EQ(job->groundControlPointPriors().size(), 3u);
+}
+
+TEST_F(Georeferencing, MarksKeptWithoutAdjustmentReachTheImageSetAndOpenAgain) {
+    const auto poses = scene().poses;
+    const auto job = block.startJob(5);
+    EXPECT_TRUE(job->hasMarksToKeep());
+    const GcpRecords marks = job->marksToKeep();
+    ASSERT_EQ(marks.size(), 5u) << "the unmarked GCPs have only predictions";
+    for (const auto& [gcpId, point] : marks)
+        EXPECT_EQ(point.observations.size(), block.marks[gcpId].size());
+
+    job->keepMarks();
+    EXPECT_EQ(scene().poses, poses) << "not adjusted";
+    EXPECT_EQ(scene().ground_control_points_prior.size(), 7u);
+    EXPECT_EQ(scene().ground_control_points.size(), 5u);
+    const MorOrientation reopened(block.images);
+    EXPECT_FALSE(reopened.hasMarksToKeep());
+    const auto& again = reopened.confirmedObservations().at(4).observations;
+    ASSERT_EQ(again.size(), marks.at(4).observations.size());
+    EXPECT_EQ(again.begin()->second.position, marks.at(4).observations.begin()->second.position);
+}
+
+TEST_F(Georeferencing, ASecondGcpIsNotMarkedOnTheFirstOne) {
+    const auto job = block.startJob(2);
+    const auto& [viewId, pixel] = *block.marks[1].begin();
+    EXPECT_EQ(job->otherMarkAt(0, viewId, pixel + QPointF(3, -3)), 1u);
+    EXPECT_FALSE(job->otherMarkAt(1, viewId, pixel)) << "its own mark may be moved";
+    EXPECT_FALSE(job->otherMarkAt(0, viewId, pixel + QPointF(5, 0)));
 }
 
 TEST_F(Georeferencing, AFailedOrStoppedSolveChangesNothing) {

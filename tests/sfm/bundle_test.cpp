@@ -147,6 +147,48 @@ TEST_F(OrientedBundle, OneStraightStripEndsUpLookingDown) {
         EXPECT_LT((m_bundle.landmarks.at(id).position - landmark.X).norm(), 3);
 }
 
+TEST_F(OrientedBundle, StandsInAFrameOfItsOwnWhereItsTelemetryAndGcpsSayIt) {
+    for (const auto& [id, pose] : m_truth.poses)
+        m_bundle.poses_prior[id].position = pose.center() + Vec3(3 * std::sin(id), 3 * std::cos(id), 2);
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "placed by its GPS, though 3 m off";
+    scramble();
+    EXPECT_TRUE(isSceneInOwnFrame(m_bundle));
+
+    // A frame of its own in which GCPs were measured: their errors would be coordinates.
+    const auto& landmarks = m_truth.structure;
+    auto landmark = landmarks.begin();
+    for (std::uint64_t gcpId = 0; gcpId < 4; ++gcpId, std::advance(landmark, 7)) {
+        m_bundle.ground_control_points_prior[gcpId].position = landmark->second.X;
+        m_bundle.ground_control_points[gcpId].position = m_bundle.landmarks.at(landmark->first).position;
+    }
+    EXPECT_TRUE(isSceneInOwnFrame(m_bundle));
+    const auto surveyed = m_bundle.ground_control_points_prior;
+    fly(2, 5);
+    m_bundle.ground_control_points_prior = surveyed;
+    for (const auto& [gcpId, prior] : surveyed)
+        m_bundle.ground_control_points[gcpId].position = prior.position + Vec3(0.5, -0.3, 0.8 * double(gcpId));
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "placed by its GCPs, without telemetry";
+    m_bundle.ground_control_points.erase(0);
+    m_bundle.ground_control_points.erase(1);
+    EXPECT_FALSE(isSceneInOwnFrame(m_bundle)) << "too few to tell";
+}
+
+TEST_F(OrientedBundle, TheCamerasPlaneTiltsWithTheScene) {
+    ASSERT_TRUE(cameraPlaneTilt(m_bundle));
+    EXPECT_NEAR(*cameraPlaneTilt(m_bundle), 0, 0.5) << "a level flight";
+    m_bundle.applySimilarity({Eigen::AngleAxisd(0.6, Vec3::UnitX()).matrix(), Vec3::Zero()}, 1);
+    EXPECT_NEAR(*cameraPlaneTilt(m_bundle), 0.6 * 180 / M_PI, 0.5);
+    fly(1, 12);
+    EXPECT_FALSE(cameraPlaneTilt(m_bundle)) << "a line of cameras has no plane";
+
+    const PriorResiduals good{.views = 10, .planRms = 4.9, .heightRms = 4.9};
+    EXPECT_FALSE(isPlacedPoorly(good, 19.9));
+    EXPECT_FALSE(isPlacedPoorly(good, std::nullopt));
+    EXPECT_TRUE(isPlacedPoorly(good, 20.1));
+    EXPECT_TRUE(isPlacedPoorly({.views = 10, .planRms = 5.1}, 0));
+    EXPECT_TRUE(isPlacedPoorly({.views = 10, .heightRms = 5.1}, 0));
+}
+
 TEST_F(OrientedBundle, TriangulatesAGcpFromItsEnabledMarks) {
     m_bundle.cameraModel(0)->setShutter(multiview::ShutterType::Rolling);
     for (auto& [id, pose] : m_bundle.poses)

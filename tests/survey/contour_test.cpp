@@ -3,6 +3,7 @@
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/contour/level_tracing.h"
 
+#include <QLocale>
 #include <gmock/gmock.h>
 
 using namespace support;
@@ -120,6 +121,18 @@ TEST(Contours, JoinOnlyEndsWithinTheTolerance) {
     ASSERT_EQ(fromPoint.size(), 1);
     EXPECT_EQ(fromPoint[0].front(), fromPoint[0].back());
     EXPECT_NEAR(lengthOf(fromPoint), 2 + std::sqrt(2), 1e-6);
+}
+
+TEST(Contours, AnEquidistanceThatCutsNothingSaysSo) {
+    const auto slope = terrainDsm(4, 1, [](double x, double) { return 300 + x; });
+    const auto flat = terrainDsm(4, 1, [](double, double) { return 10.5; });
+    for (const auto& [mesh, equidistance] : {std::pair(slope, 1e9), std::pair(flat, 1.0)})
+        EXPECT_THAT([&] { contoursOf(mesh, equidistance); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        "No height of the surface is a multiple of the equidistance of " +
+                        QLocale().toString(equidistance, 'g', 6).toStdString() + " m: there is no contour line")))
+            << equidistance;
+    EXPECT_FALSE(contoursOf(slope, 1)->lines.empty());
 }
 
 TEST(Contours, RefuseBadEquidistancesAndStop) {

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>棋盘格</translation></message>
   <message><source>type</source><translation>标靶类型</translation></message>
   <message><source>validation_text</source><translation>检查点</translation></message>
+  <message><source>n_a</source><translation>不适用</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>误差</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>重建</translation></message>
   <message><source>selected</source><translation>已选:</translation></message>
   <message><source>total</source><translation>总计:</translation></message>
+  <message><source>poor_placement_title</source><translation>场景定位不佳</translation></message>
+  <message><source>poor_placement_residuals</source><translation>照片的 GPS 对场景定位不佳：平面均方根偏差 %1，高程 %2。</translation></message>
+  <message><source>poor_placement_tilt</source><translation>通过相机的平面倾斜了 %1 度。</translation></message>
+  <message><source>poor_placement_advice</source><translation>其中测量的距离、高度和体积可能不正确。请使用地面控制点进行测量。</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>无法从文件中读取任何内容</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 条线的端点引用了文件中不存在的点：%2</translation></message>
   <message><source>paper_space_not_read</source><translation>未读取的图纸空间实体（布局及其视口）：%1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>未读取的模型空间其他类型实体：%1</translation></message>
+  <message><source>dxf_binary_error</source><translation>该图形是二进制 DXF；只能读取文本 DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>未读取的宗地：%1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素和路线之外未读取的内容：%1 条线，%2 条曲线</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>
+  <message><source>las_points_missing_error</source><translation>文件中的点少于其文件头所记的数目</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>
+  <message><source>cloud_precision_warning</source><translation>点距点云原点最远 %1 m，在那里位置仅保留到 %2 m：文件中相距更近的点可能合为一点</translation></message>
   <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
+  <message><source>elevation_bands_error</source><translation>高程栅格需要一个实数或整数波段</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>该栅格没有地理参考：既没有 GeoTIFF 连接点和像素比例，也没有世界文件</translation></message>
+  <message><source>raster_rotated_error</source><translation>该栅格是旋转的，或其像素不是正方形</translation></message>
   <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>等高距为负、过小或不是数字</translation></message>
+  <message><source>no_contour_levels</source><translation>表面上没有任何高度是等高距 %1 m 的倍数：没有等高线</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>已生成</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>导入 CAD 数据时出错</translation></message>
   <message><source>import_error_gcps</source><translation>导入地面控制点时出错</translation></message>
   <message><source>import_error_external_images</source><translation>导入外部图像时出错</translation></message>
+  <message><source>import_blocked_no_records</source><translation>文件中没有可读取的行。</translation></message>
+  <message><source>import_blocked_no_name</source><translation>请将一列设为“名称”类型。</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>请为坐标指定列：东坐标、北坐标和高程；X、Y 和 Z；或纬度、经度和高度。</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>各列混用了不同类型的坐标：只能使用东坐标、北坐标和高程；X、Y 和 Z；或纬度、经度和高度之一。</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>东坐标与西坐标、北坐标与南坐标不能同时使用。</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>纬度和经度只能导入到坐标系中：请为结果选择一个坐标系。</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>纬度、经度和高度需要为文件选择地理坐标系。</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>文件的坐标系是地理坐标系：请将其列设为纬度、经度和高度，或选择投影坐标系。</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>未知从文件坐标系到项目坐标系的转换。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>地面控制点导入状态</translation></message>
   <message><source>subtitle</source><translation>是否要为数据集导入地面控制点？</translation></message>
   <message><source>title</source><translation>地面控制点导入器</translation></message>
+  <message><source>repeated_gcp_names</source><translation>以下名称被多个点使用：%1。</translation></message>
+  <message><source>import_points_read</source><translation>导入可读取的点（%1）？</translation></message>
+  <message><source>back_to_importer</source><translation>返回导入器</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>棋盘格</translation></message>
   <message><source>square_parameter</source><translation>尺寸:</translation></message>
   <message><source>type</source><translation>标靶类型</translation></message>
+  <message><source>replace_gcps_title</source><translation>替换地面控制点</translation></message>
+  <message><source>replace_gcps_text</source><translation>以下点不在文件中，将与其标记（%2 个标记）一起删除：%1。同名的点保留其标记、角色和标靶。</translation></message>
+  <message><source>replace_gcps</source><translation>替换</translation></message>
+  <message><source>keep_gcps</source><translation>保持现有点不变</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>无法从 %1 读取任何 GCP 像点位置。标记保持不变。</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>完成</translation></message>
   <message><source>next</source><translation>下一步</translation></message>
   <message><source>orientation</source><translation>定向</translation></message>
+  <message><source>unsaved_marks_title</source><translation>退出地理配准</translation></message>
+  <message><source>unsaved_marks_text</source><translation>地面控制点或其标记已更改。是将它们保留在项目中（不进行地理配准），还是放弃？</translation></message>
+  <message><source>keep_marks</source><translation>保留</translation></message>
+  <message><source>discard_marks</source><translation>放弃</translation></message>
+  <message><source>go_on</source><translation>继续地理配准</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>清除所有标记</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>所选 GCP:</translation></message>
   <message><source>next_image</source><translation>下一张影像</translation></message>
   <message><source>previous_image</source><translation>上一张影像</translation></message>
+  <message><source>mark_place_taken</source><translation>此照片中该处已标记了 %1，因此不在该处标记 %2。</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>平差未完成。项目保持不变。</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>定向摘要</translation></message>
   <message><source>progress_title</source><translation>定向</translation></message>
   <message><source>total</source><translation>总计</translation></message>
+  <message><source>residual_sign</source><translation>每个误差等于地面控制点的测量位置减去照片所测的位置。</translation></message>
+  <message><source>rms_gcps</source><translation>地面控制点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
+  <message><source>rms_validation</source><translation>检查点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>正在检测标靶</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>配准顺序（可读形式）:</translation></message>
   <message><source>Transformation matrices:</source><translation>变换矩阵:</translation></message>
   <message><source>report_error</source><translation>配准报告</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>文件中的以下行未被使用：</translation></message>
+  <message><source>line_field_count</source><translation>第 %1 行：不是以“;”分隔的五个字段</translation></message>
+  <message><source>line_unknown_gcp</source><translation>第 %1 行：没有名为 %2 的地面控制点</translation></message>
+  <message><source>line_unknown_image</source><translation>第 %1 行：项目中没有名为 %2 的照片（文件中的名称不含最后的扩展名）</translation></message>
+  <message><source>line_bad_number</source><translation>第 %1 行：像素坐标不是数字</translation></message>
+  <message><source>more_lines</source><translation>以及另外 %1 行</translation></message>
 </context>
 </TS>

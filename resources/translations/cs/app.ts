@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Šachovnice</translation></message>
   <message><source>type</source><translation>Typ terče</translation></message>
   <message><source>validation_text</source><translation>Kontrolní bod</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Chyba</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukce</translation></message>
   <message><source>selected</source><translation>Vybráno:</translation></message>
   <message><source>total</source><translation>Celkem:</translation></message>
+  <message><source>poor_placement_title</source><translation>Špatně umístěná scéna</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS fotografií umisťuje scénu špatně: odchylka RMS %1 polohově a %2 výškově.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Rovina proložená kamerami je skloněná o %1 stupňů.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Vzdálenosti, výšky a objemy v ní změřené mohou být chybné. Měřte s vlícovacími body.</translation></message>
 </context>
 </TS>

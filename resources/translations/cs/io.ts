@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>ze souboru nelze nic přečíst</translation></message>
   <message><source>unresolved_point_references</source><translation>Řádek %1 končí názvy bodů, které soubor neobsahuje: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Nenačtené entity papírového prostoru (rozvržení a jejich výřezy): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Nenačtené entity modelového prostoru jiných typů: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>výkres je binární DXF; lze načíst jen textové DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nenačtené parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošné prvky a trasy nenačteno: %1 linií, %2 oblouků</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>soubor obsahuje méně bodů, než uvádí jeho hlavička</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Body leží až %1 m od počátku mračna, kde se polohy uchovávají jen na %2 m: body, které v souboru leží blíže u sebe, mohou splynout</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
+  <message><source>elevation_bands_error</source><translation>výškový rastr potřebuje jeden kanál reálných nebo celých čísel</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>rastr není georeferencovaný: nemá vazební bod a měřítko pixelu GeoTIFF ani soubor world</translation></message>
+  <message><source>raster_rotated_error</source><translation>rastr je otočený nebo jeho pixely nejsou čtvercové</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Interval vrstevnic je záporný, příliš malý nebo není číslo</translation></message>
+  <message><source>no_contour_levels</source><translation>Žádná výška povrchu není násobkem ekvidistance %1 m: není žádná vrstevnice</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>vygenerováno</translation></message>

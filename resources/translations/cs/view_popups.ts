@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Při importu dat CAD došlo k chybě</translation></message>
   <message><source>import_error_gcps</source><translation>Při importu vlícovacích bodů došlo k chybě</translation></message>
   <message><source>import_error_external_images</source><translation>Při importu externích snímků došlo k chybě</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Soubor neobsahuje žádný čitelný řádek.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Přiřaďte jednomu sloupci typ Název.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Přiřaďte souřadnicím jejich sloupce: Východ, Sever a Výška; X, Y a Z; nebo Zeměpisná šířka, délka a Nadmořská výška.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Sloupce mísí druhy souřadnic: použijte jen jeden z druhů Východ, Sever a Výška; X, Y a Z; nebo Zeměpisná šířka, délka a Nadmořská výška.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Východ a Západ ani Sever a Jih nelze použít současně.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Zeměpisnou šířku a délku lze importovat jen do souřadnicového systému: vyberte jej pro výsledek.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Zeměpisná šířka, délka a Nadmořská výška vyžadují pro soubor zeměpisný souřadnicový systém.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Souřadnicový systém souboru je zeměpisný: přiřaďte sloupcům typy Zeměpisná šířka, délka a Nadmořská výška, nebo vyberte projekční systém.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Není známý převod ze souřadnicového systému souboru do systému projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stav importu vlícovacích bodů</translation></message>
   <message><source>subtitle</source><translation>Chcete pro svou datovou sadu importovat vlícovací body?</translation></message>
   <message><source>title</source><translation>Import vlícovacích bodů</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Tato jména má více než jeden bod: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importovat body, které bylo možné přečíst (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Zpět do importu</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Šachovnice</translation></message>
   <message><source>square_parameter</source><translation>Velikost:</translation></message>
   <message><source>type</source><translation>Typ terče</translation></message>
+  <message><source>replace_gcps_title</source><translation>Nahradit vlícovací body</translation></message>
+  <message><source>replace_gcps_text</source><translation>Tyto body v souboru nejsou a byly by odstraněny i se značkami (značek: %2): %1. Body stejného jména si ponechají značky, role a terče.</translation></message>
+  <message><source>replace_gcps</source><translation>Nahradit</translation></message>
+  <message><source>keep_gcps</source><translation>Ponechat body beze změny</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nelze přečíst žádnou polohu GCP na snímku. Značky zůstávají beze změny.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Dokončit</translation></message>
   <message><source>next</source><translation>Další</translation></message>
   <message><source>orientation</source><translation>Orientace</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Opustit georeferencování</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Vlícovací body nebo jejich značky se změnily. Ponechat je v projektu bez georeferencování, nebo je zahodit?</translation></message>
+  <message><source>keep_marks</source><translation>Ponechat</translation></message>
+  <message><source>discard_marks</source><translation>Zahodit</translation></message>
+  <message><source>go_on</source><translation>Pokračovat v georeferencování</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Smazat všechny značky</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Vybraný GCP:</translation></message>
   <message><source>next_image</source><translation>Další snímek</translation></message>
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Souhrn orientace</translation></message>
   <message><source>progress_title</source><translation>Orientace</translation></message>
   <message><source>total</source><translation>Celkem</translation></message>
+  <message><source>residual_sign</source><translation>Každá chyba je zaměřená poloha bodu minus poloha změřená na fotografiích.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS vlícovacích bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
+  <message><source>rms_validation</source><translation>RMS kontrolních bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekce terčů</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Pořadí registrace v čitelné podobě:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformační matice:</translation></message>
   <message><source>report_error</source><translation>Protokol registrace</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Tyto řádky souboru nebyly použity:</translation></message>
+  <message><source>line_field_count</source><translation>řádek %1: nemá pět polí oddělených „;“</translation></message>
+  <message><source>line_unknown_gcp</source><translation>řádek %1: žádný vlícovací bod se nejmenuje %2</translation></message>
+  <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2 (soubor uvádí jméno bez poslední přípony)</translation></message>
+  <message><source>line_bad_number</source><translation>řádek %1: pixelová souřadnice není číslo</translation></message>
+  <message><source>more_lines</source><translation>a dalších %1</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Schachbrett</translation></message>
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
   <message><source>validation_text</source><translation>Kontrollpunkt</translation></message>
+  <message><source>n_a</source><translation>k. A.</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Fehler</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstruktion</translation></message>
   <message><source>selected</source><translation>Ausgewählt:</translation></message>
   <message><source>total</source><translation>Gesamt:</translation></message>
+  <message><source>poor_placement_title</source><translation>Schlecht platzierte Szene</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Das GPS der Fotos platziert die Szene schlecht: es weicht um RMS %1 in der Lage und %2 in der Höhe ab.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Die Ebene durch die Kameras ist um %1 Grad geneigt.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Darin gemessene Strecken, Höhen und Volumen können falsch sein. Vermessen Sie mit Passpunkten.</translation></message>
 </context>
 </TS>

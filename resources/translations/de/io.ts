@@ -22,11 +22,20 @@
   <message><source>nothing_read_error</source><translation>aus der Datei konnte nichts gelesen werden</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 Linienenden nennen Punkte, die die Datei nicht enthält: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Nicht gelesene Objekte des Papierbereichs (Layouts und ihre Ansichtsfenster): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Nicht gelesene Objekte des Modellbereichs anderer Typen: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>die Zeichnung ist binäres DXF; nur DXF als Text kann gelesen werden</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nicht gelesene Flurstücke: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Außerhalb von Planelementen und Achsen nicht gelesen: %1 Linien, %2 Bögen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>die Datei enthält weniger Punkte, als ihr Kopf zählt</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
+  <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Punkte liegen bis zu %1 m vom Ursprung der Wolke entfernt, wo Positionen nur auf %2 m genau bleiben: Punkte, die in der Datei näher beieinander liegen, können zu einem werden</translation></message>
   <message><source>empty_file_note</source><translation>%1 ist leer: daraus wurde nichts gelesen</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
+  <message><source>elevation_bands_error</source><translation>ein Höhenraster braucht einen Kanal mit reellen oder ganzen Zahlen</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>das Raster ist nicht georeferenziert: es hat weder GeoTIFF-Passpunkt und Pixelgröße noch ein World-File</translation></message>
+  <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

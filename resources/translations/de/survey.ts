@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Die Äquidistanz ist negativ, zu klein oder keine Zahl</translation></message>
+  <message><source>no_contour_levels</source><translation>Keine Höhe der Oberfläche ist ein Vielfaches der Äquidistanz von %1 m: es gibt keine Höhenlinie</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>erzeugt</translation></message>

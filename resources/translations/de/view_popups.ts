@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Beim Import der CAD-Daten ist ein Fehler aufgetreten</translation></message>
   <message><source>import_error_gcps</source><translation>Beim Import der Passpunkte ist ein Fehler aufgetreten</translation></message>
   <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Die Datei enthält keine lesbare Zeile.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Geben Sie einer Spalte den Typ Name.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Rechtswert und Westwert oder Hochwert und Südwert können nicht zusammen verwendet werden.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Breite und Länge lassen sich nur in ein Koordinatensystem importieren: wählen Sie eines für das Ergebnis.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Importstatus der Passpunkte</translation></message>
   <message><source>subtitle</source><translation>Möchten Sie Passpunkte für Ihren Datensatz importieren?</translation></message>
   <message><source>title</source><translation>Passpunktimport</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Diese Namen tragen mehrere Punkte: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Die lesbaren Punkte importieren (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Zurück zum Import</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Schachbrett</translation></message>
   <message><source>square_parameter</source><translation>Größe:</translation></message>
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
+  <message><source>replace_gcps_title</source><translation>Passpunkte ersetzen</translation></message>
+  <message><source>replace_gcps_text</source><translation>Diese Punkte fehlen in der Datei und würden mit ihren Markierungen entfernt (Markierungen: %2): %1. Punkte gleichen Namens behalten Markierungen, Rolle und Zielmarke.</translation></message>
+  <message><source>replace_gcps</source><translation>Ersetzen</translation></message>
+  <message><source>keep_gcps</source><translation>Punkte unverändert lassen</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine Passpunkt-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Fertigstellen</translation></message>
   <message><source>next</source><translation>Weiter</translation></message>
   <message><source>orientation</source><translation>Orientierung</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Georeferenzierung verlassen</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Die Passpunkte oder ihre Markierungen haben sich geändert. Im Projekt behalten, ohne es zu georeferenzieren, oder verwerfen?</translation></message>
+  <message><source>keep_marks</source><translation>Behalten</translation></message>
+  <message><source>discard_marks</source><translation>Verwerfen</translation></message>
+  <message><source>go_on</source><translation>Weiter georeferenzieren</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Alle Markierungen löschen</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Gewählter Passpunkt:</translation></message>
   <message><source>next_image</source><translation>Nächstes Bild</translation></message>
   <message><source>previous_image</source><translation>Vorheriges Bild</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 ist in diesem Foto dort schon markiert, daher wird %2 dort nicht markiert.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Die Ausgleichung wurde nicht beendet. Das Projekt bleibt unverändert.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Zusammenfassung der Orientierung</translation></message>
   <message><source>progress_title</source><translation>Orientierung</translation></message>
   <message><source>total</source><translation>Gesamt</translation></message>
+  <message><source>residual_sign</source><translation>Jeder Fehler ist die vermessene Position des Passpunkts minus die von den Fotos gemessene Position.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS der Passpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
+  <message><source>rms_validation</source><translation>RMS der Kontrollpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Registrierungsreihenfolge in lesbarer Form:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformationsmatrizen:</translation></message>
   <message><source>report_error</source><translation>Registrierungsbericht</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Diese Zeilen der Datei wurden nicht verwendet:</translation></message>
+  <message><source>line_field_count</source><translation>Zeile %1: nicht fünf durch „;“ getrennte Felder</translation></message>
+  <message><source>line_unknown_gcp</source><translation>Zeile %1: kein Passpunkt heißt %2</translation></message>
+  <message><source>line_unknown_image</source><translation>Zeile %1: kein Foto des Projekts heißt %2 (die Datei nennt den Namen ohne seine letzte Endung)</translation></message>
+  <message><source>line_bad_number</source><translation>Zeile %1: eine Pixelkoordinate ist keine Zahl</translation></message>
+  <message><source>more_lines</source><translation>und %1 weitere</translation></message>
 </context>
 </TS>

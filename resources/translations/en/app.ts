@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Checkerboard</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
   <message><source>validation_text</source><translation>Validation point</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Error</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Reconstruction</translation></message>
   <message><source>selected</source><translation>Selected:</translation></message>
   <message><source>total</source><translation>Total:</translation></message>
+  <message><source>poor_placement_title</source><translation>Poorly placed scene</translation></message>
+  <message><source>poor_placement_residuals</source><translation>The GPS of the photographs places the scene poorly: it misses by RMS %1 in plan and %2 in height.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>The plane through the cameras is tilted by %1 degrees.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Distances, heights and volumes measured in it may be wrong. Survey with ground control points.</translation></message>
 </context>
 </TS>

@@ -22,11 +22,20 @@
   <message><source>nothing_read_error</source><translation>nothing in the file could be read</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 line ends name points that the file does not have: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entities of paper space (layouts and their viewports), not read: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entities of the model space of other types, not read: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>the drawing is binary DXF; only DXF text can be read</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>the file holds fewer points than its header counts</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Points lie up to %1 m from the cloud's origin, where positions are kept only to %2 m: points that lie closer together in the file may become one</translation></message>
   <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
   <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
+  <message><source>elevation_bands_error</source><translation>an elevation raster needs one band of real or whole numbers</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>the raster is not georeferenced: it has no GeoTIFF tie point and pixel scale, nor a world file</translation></message>
+  <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

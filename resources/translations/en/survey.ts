@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>The equidistance is negative, too small or not a number</translation></message>
+  <message><source>no_contour_levels</source><translation>No height of the surface is a multiple of the equidistance of %1 m: there is no contour line</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generated</translation></message>

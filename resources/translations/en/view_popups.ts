@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>There was an error while importing the CAD data</translation></message>
   <message><source>import_error_gcps</source><translation>There was an error while importing the ground control points</translation></message>
   <message><source>import_error_external_images</source><translation>There was an error while importing the external images</translation></message>
+  <message><source>import_blocked_no_records</source><translation>The file holds no line that can be read.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Give one column the type Name.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Give the coordinates their columns: Easting, Northing and Elevation; X, Y and Z; or Latitude, Longitude and Altitude.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>The columns mix kinds of coordinates: use only one of Easting, Northing and Elevation; X, Y and Z; or Latitude, Longitude and Altitude.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Easting and Westing, or Northing and Southing, cannot be used together.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Latitude and longitude can only be imported into a coordinate system: choose one for the result.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude and Altitude need a geographic coordinate system for the file.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>The file's coordinate system is geographic: give its columns the types Latitude, Longitude and Altitude, or choose a projected coordinate system.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>No conversion from the file's coordinate system into the project's is known.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Ground Control Points import status</translation></message>
   <message><source>subtitle</source><translation>Would you like to import Ground Control Points for your dataset?</translation></message>
   <message><source>title</source><translation>Ground Control Points Importer</translation></message>
+  <message><source>repeated_gcp_names</source><translation>These names are given to more than one point: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Import the points that could be read (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Back to the importer</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Checkerboard</translation></message>
   <message><source>square_parameter</source><translation>Size:</translation></message>
   <message><source>type</source><translation>Target type</translation></message>
+  <message><source>replace_gcps_title</source><translation>Replace the ground control points</translation></message>
+  <message><source>replace_gcps_text</source><translation>These points are not in the file and would be removed with their marks, %2 in all: %1. Points of the same name keep their marks, roles and targets.</translation></message>
+  <message><source>replace_gcps</source><translation>Replace</translation></message>
+  <message><source>keep_gcps</source><translation>Keep the points as they are</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Finish</translation></message>
   <message><source>next</source><translation>Next</translation></message>
   <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Leave the georeferencing</translation></message>
+  <message><source>unsaved_marks_text</source><translation>The ground control points or their marks have changed. Keep them in the project without georeferencing it, or discard them?</translation></message>
+  <message><source>keep_marks</source><translation>Keep</translation></message>
+  <message><source>discard_marks</source><translation>Discard</translation></message>
+  <message><source>go_on</source><translation>Go on georeferencing</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Clear all marks</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Selected GCP:</translation></message>
   <message><source>next_image</source><translation>Next image</translation></message>
   <message><source>previous_image</source><translation>Previous image</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 is marked there already in this photograph, so %2 is not marked there.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Orientation summary</translation></message>
   <message><source>progress_title</source><translation>Orientation</translation></message>
   <message><source>total</source><translation>Total</translation></message>
+  <message><source>residual_sign</source><translation>Each error is the surveyed position of the GCP minus the position that the photographs measure.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS of the GCPs (%1): %2 in plan, %3 in height, %4 in all</translation></message>
+  <message><source>rms_validation</source><translation>RMS of the validation points (%1): %2 in plan, %3 in height, %4 in all</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Registration sequence in readble form:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformation matrices:</translation></message>
   <message><source>report_error</source><translation>Registration report</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>These lines of the file were not used:</translation></message>
+  <message><source>line_field_count</source><translation>line %1: not five fields separated by ";"</translation></message>
+  <message><source>line_unknown_gcp</source><translation>line %1: no ground control point is named %2</translation></message>
+  <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2 (the file gives the name without its last extension)</translation></message>
+  <message><source>line_bad_number</source><translation>line %1: a pixel coordinate is not a number</translation></message>
+  <message><source>more_lines</source><translation>and %1 more</translation></message>
 </context>
 </TS>

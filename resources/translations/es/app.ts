@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Tablero de ajedrez</translation></message>
   <message><source>type</source><translation>Tipo de diana</translation></message>
   <message><source>validation_text</source><translation>Punto de validación</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Error</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Reconstrucción</translation></message>
   <message><source>selected</source><translation>Seleccionadas:</translation></message>
   <message><source>total</source><translation>Total:</translation></message>
+  <message><source>poor_placement_title</source><translation>Escena mal situada</translation></message>
+  <message><source>poor_placement_residuals</source><translation>El GPS de las fotografías sitúa mal la escena: se desvía un RMS de %1 en planta y %2 en altura.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>El plano que pasa por las cámaras está inclinado %1 grados.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Las distancias, alturas y volúmenes medidos en ella pueden ser erróneos. Levante con puntos de control terrestre.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>no se pudo leer nada del archivo</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extremos de línea nombran puntos que el archivo no tiene: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entidades del espacio papel (presentaciones y sus ventanas gráficas) no leídas: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entidades del espacio modelo de otros tipos no leídas: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>el dibujo es DXF binario; solo se puede leer DXF de texto</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcelas no leídas: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>el archivo contiene menos puntos de los que cuenta su cabecera</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
+  <message><source>elevation_bands_error</source><translation>un ráster de elevaciones necesita una banda de números reales o enteros</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>el ráster no está georreferenciado: no tiene punto de enlace ni escala de píxel GeoTIFF, ni archivo world</translation></message>
+  <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

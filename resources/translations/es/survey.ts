@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>La equidistancia es negativa, demasiado pequeña o no es un número</translation></message>
+  <message><source>no_contour_levels</source><translation>Ninguna altura de la superficie es múltiplo de la equidistancia de %1 m: no hay curva de nivel</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generado</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Se produjo un error al importar los datos CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Se produjo un error al importar los puntos de control</translation></message>
   <message><source>import_error_external_images</source><translation>Se produjo un error al importar las imágenes externas</translation></message>
+  <message><source>import_blocked_no_records</source><translation>El archivo no contiene ninguna línea legible.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Asigne a una columna el tipo Nombre.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Asigne a las coordenadas sus columnas: Este, Norte y Elevación; X, Y y Z; o Latitud, Longitud y Altitud.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Las columnas mezclan tipos de coordenadas: use solo uno de Este, Norte y Elevación; X, Y y Z; o Latitud, Longitud y Altitud.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Este y Oeste, o Norte y Sur, no pueden usarse juntos.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>La latitud y la longitud solo pueden importarse a un sistema de coordenadas: elija uno para el resultado.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Latitud, Longitud y Altitud necesitan un sistema de coordenadas geográfico para el archivo.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>El sistema de coordenadas del archivo es geográfico: asigne a sus columnas los tipos Latitud, Longitud y Altitud, o elija un sistema proyectado.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>No se conoce ninguna conversión del sistema de coordenadas del archivo al del proyecto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Estado de la importación de puntos de control terrestre</translation></message>
   <message><source>subtitle</source><translation>¿Desea importar puntos de control terrestre para su conjunto de datos?</translation></message>
   <message><source>title</source><translation>Importador de puntos de control terrestre</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Estos nombres se dan a más de un punto: %1.</translation></message>
+  <message><source>import_points_read</source><translation>¿Importar los puntos que se pudieron leer (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Volver al importador</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Tablero de ajedrez</translation></message>
   <message><source>square_parameter</source><translation>Tamaño:</translation></message>
   <message><source>type</source><translation>Tipo de diana</translation></message>
+  <message><source>replace_gcps_title</source><translation>Reemplazar los puntos de control terrestre</translation></message>
+  <message><source>replace_gcps_text</source><translation>Estos puntos no están en el archivo y se quitarían con sus marcas (marcas: %2): %1. Los puntos del mismo nombre conservan sus marcas, funciones y dianas.</translation></message>
+  <message><source>replace_gcps</source><translation>Reemplazar</translation></message>
+  <message><source>keep_gcps</source><translation>Dejar los puntos como están</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No se pudo leer ninguna posición de GCP en imagen de %1. Las marcas se quedan como estaban.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Finalizar</translation></message>
   <message><source>next</source><translation>Siguiente</translation></message>
   <message><source>orientation</source><translation>Orientación</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Salir de la georreferenciación</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Los puntos de control terrestre o sus marcas han cambiado. ¿Conservarlos en el proyecto sin georreferenciarlo, o descartarlos?</translation></message>
+  <message><source>keep_marks</source><translation>Conservar</translation></message>
+  <message><source>discard_marks</source><translation>Descartar</translation></message>
+  <message><source>go_on</source><translation>Seguir georreferenciando</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Borrar todas las marcas</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>GCP seleccionado:</translation></message>
   <message><source>next_image</source><translation>Imagen siguiente</translation></message>
   <message><source>previous_image</source><translation>Imagen anterior</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 ya está marcado ahí en esta fotografía, así que %2 no se marca ahí.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>El ajuste no terminó. El proyecto se queda como estaba.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Resumen de la orientación</translation></message>
   <message><source>progress_title</source><translation>Orientación</translation></message>
   <message><source>total</source><translation>Total</translation></message>
+  <message><source>residual_sign</source><translation>Cada error es la posición medida en campo del punto menos la posición que miden las fotografías.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS de los puntos de control (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
+  <message><source>rms_validation</source><translation>RMS de los puntos de validación (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando dianas</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Secuencia de registro en forma legible:</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrices de transformación:</translation></message>
   <message><source>report_error</source><translation>Informe de registro</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Estas líneas del archivo no se usaron:</translation></message>
+  <message><source>line_field_count</source><translation>línea %1: no son cinco campos separados por «;»</translation></message>
+  <message><source>line_unknown_gcp</source><translation>línea %1: ningún punto de control terrestre se llama %2</translation></message>
+  <message><source>line_unknown_image</source><translation>línea %1: ninguna fotografía del proyecto se llama %2 (el archivo da el nombre sin su última extensión)</translation></message>
+  <message><source>line_bad_number</source><translation>línea %1: una coordenada de píxel no es un número</translation></message>
+  <message><source>more_lines</source><translation>y %1 más</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Damier</translation></message>
   <message><source>type</source><translation>Type de cible</translation></message>
   <message><source>validation_text</source><translation>Point de contrôle</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erreur</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Reconstruction</translation></message>
   <message><source>selected</source><translation>Sélectionnées :</translation></message>
   <message><source>total</source><translation>Total :</translation></message>
+  <message><source>poor_placement_title</source><translation>Scène mal placée</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Le GPS des photographies place mal la scène : il s'en écarte de %1 en planimétrie et de %2 en altimétrie (EMQ).</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Le plan des caméras est incliné de %1 degrés.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Les distances, hauteurs et volumes qui y sont mesurés peuvent être faux. Levez avec des points d'appui.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>rien n'a pu être lu dans le fichier</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extrémités de ligne désignent des points absents du fichier : %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entités de l'espace papier (présentations et leurs fenêtres) non lues : %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entités de l'espace objet d'autres types non lues : %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>le dessin est en DXF binaire ; seul le DXF texte peut être lu</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcelles non lues : %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Hors des éléments de plan et des axes, non lus : %1 lignes, %2 courbes</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>le fichier contient moins de points que n'en compte son en-tête</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
+  <message><source>elevation_bands_error</source><translation>un raster d'altitudes nécessite une bande de nombres réels ou entiers</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>le raster n'est pas géoréférencé : il n'a ni point d'attache et échelle de pixel GeoTIFF, ni fichier world</translation></message>
+  <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

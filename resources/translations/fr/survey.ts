@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>L'équidistance est négative, trop petite ou n'est pas un nombre</translation></message>
+  <message><source>no_contour_levels</source><translation>Aucune hauteur de la surface n'est un multiple de l'équidistance de %1 m : il n'y a pas de courbe de niveau</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>généré</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Une erreur s'est produite lors de l'importation des données CAO</translation></message>
   <message><source>import_error_gcps</source><translation>Une erreur s'est produite lors de l'importation des points d'appui</translation></message>
   <message><source>import_error_external_images</source><translation>Une erreur s'est produite lors de l'importation des images externes</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Le fichier ne contient aucune ligne lisible.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Donnez à une colonne le type Nom.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Donnez aux coordonnées leurs colonnes : Est, Nord et Élévation ; X, Y et Z ; ou Latitude, Longitude et Altitude.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Les colonnes mélangent des sortes de coordonnées : n'utilisez qu'une de Est, Nord et Élévation ; X, Y et Z ; ou Latitude, Longitude et Altitude.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Est et Ouest, ou Nord et Sud, ne peuvent pas servir ensemble.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>La latitude et la longitude ne s'importent que dans un système de coordonnées : choisissez-en un pour le résultat.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude et Altitude demandent un système de coordonnées géographiques pour le fichier.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Le système de coordonnées du fichier est géographique : donnez à ses colonnes les types Latitude, Longitude et Altitude, ou choisissez un système projeté.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Aucune conversion du système de coordonnées du fichier vers celui du projet n'est connue.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>État de l'import des points d'appui</translation></message>
   <message><source>subtitle</source><translation>Voulez-vous importer des points d'appui pour votre jeu de données ?</translation></message>
   <message><source>title</source><translation>Import de points d'appui</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Ces noms sont donnés à plus d'un point : %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importer les points qui ont pu être lus (%1) ?</translation></message>
+  <message><source>back_to_importer</source><translation>Revenir à l'import</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Damier</translation></message>
   <message><source>square_parameter</source><translation>Taille :</translation></message>
   <message><source>type</source><translation>Type de cible</translation></message>
+  <message><source>replace_gcps_title</source><translation>Remplacer les points d'appui</translation></message>
+  <message><source>replace_gcps_text</source><translation>Ces points ne sont pas dans le fichier et seraient supprimés avec leurs pointés (pointés : %2) : %1. Les points du même nom gardent leurs pointés, leurs rôles et leurs cibles.</translation></message>
+  <message><source>replace_gcps</source><translation>Remplacer</translation></message>
+  <message><source>keep_gcps</source><translation>Garder les points tels quels</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Terminer</translation></message>
   <message><source>next</source><translation>Suivant</translation></message>
   <message><source>orientation</source><translation>Orientation</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Quitter le géoréférencement</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Les points d'appui ou leurs pointés ont changé. Les garder dans le projet sans le géoréférencer, ou les abandonner ?</translation></message>
+  <message><source>keep_marks</source><translation>Garder</translation></message>
+  <message><source>discard_marks</source><translation>Abandonner</translation></message>
+  <message><source>go_on</source><translation>Continuer le géoréférencement</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Effacer tous les pointés</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>GCP sélectionné :</translation></message>
   <message><source>next_image</source><translation>Image suivante</translation></message>
   <message><source>previous_image</source><translation>Image précédente</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensation n'a pas abouti. Le projet reste inchangé.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Bilan de l'orientation</translation></message>
   <message><source>progress_title</source><translation>Orientation</translation></message>
   <message><source>total</source><translation>Total</translation></message>
+  <message><source>residual_sign</source><translation>Chaque erreur est la position levée du point d'appui moins la position que mesurent les photographies.</translation></message>
+  <message><source>rms_gcps</source><translation>EMQ des points d'appui (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
+  <message><source>rms_validation</source><translation>EMQ des points de contrôle (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Séquence de recalage sous forme lisible :</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrices de transformation :</translation></message>
   <message><source>report_error</source><translation>Rapport de recalage</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Ces lignes du fichier n'ont pas servi :</translation></message>
+  <message><source>line_field_count</source><translation>ligne %1 : pas cinq champs séparés par « ; »</translation></message>
+  <message><source>line_unknown_gcp</source><translation>ligne %1 : aucun point d'appui ne s'appelle %2</translation></message>
+  <message><source>line_unknown_image</source><translation>ligne %1 : aucune photographie du projet ne s'appelle %2 (le fichier donne le nom sans sa dernière extension)</translation></message>
+  <message><source>line_bad_number</source><translation>ligne %1 : une coordonnée en pixels n'est pas un nombre</translation></message>
+  <message><source>more_lines</source><translation>et %1 de plus</translation></message>
 </context>
 </TS>

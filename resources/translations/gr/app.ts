@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Σκακιέρα</translation></message>
   <message><source>type</source><translation>Τύπος στόχου</translation></message>
   <message><source>validation_text</source><translation>Σημείο ελέγχου</translation></message>
+  <message><source>n_a</source><translation>Δ/Υ</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Σφάλμα</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Ανακατασκευή</translation></message>
   <message><source>selected</source><translation>Επιλεγμένες:</translation></message>
   <message><source>total</source><translation>Σύνολο:</translation></message>
+  <message><source>poor_placement_title</source><translation>Κακώς τοποθετημένη σκηνή</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Το GPS των φωτογραφιών τοποθετεί κακώς τη σκηνή: αποκλίνει κατά RMS %1 οριζοντιογραφικά και %2 υψομετρικά.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Το επίπεδο των καμερών έχει κλίση %1 μοιρών.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Οι αποστάσεις, τα ύψη και οι όγκοι που μετρώνται σε αυτήν μπορεί να είναι λάθος. Αποτυπώστε με φωτοσταθερά σημεία.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>δεν ήταν δυνατή η ανάγνωση τίποτα από το αρχείο</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 άκρα γραμμών αναφέρουν σημεία που δεν υπάρχουν στο αρχείο: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Οντότητες του χώρου χαρτιού (διατάξεις και παράθυρα προβολής) που δεν διαβάστηκαν: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Οντότητες του χώρου μοντέλου άλλων τύπων που δεν διαβάστηκαν: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>το σχέδιο είναι δυαδικό DXF· μόνο DXF κειμένου μπορεί να διαβαστεί</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Γεωτεμάχια που δεν διαβάστηκαν: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Εκτός στοιχείων σχεδίου και χαράξεων, δεν διαβάστηκαν: %1 γραμμές, %2 καμπύλες</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει λιγότερα σημεία από όσα μετρά η κεφαλίδα του</translation></message>
+  <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>
   <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
+  <message><source>elevation_bands_error</source><translation>ένα ράστερ υψομέτρων χρειάζεται ένα κανάλι πραγματικών ή ακέραιων αριθμών</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>το ράστερ δεν είναι γεωαναφερμένο: δεν έχει σημείο σύνδεσης και κλίμακα εικονοστοιχείου GeoTIFF, ούτε αρχείο world</translation></message>
+  <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Η ισοδιάσταση είναι αρνητική, πολύ μικρή ή δεν είναι αριθμός</translation></message>
+  <message><source>no_contour_levels</source><translation>Κανένα ύψος της επιφάνειας δεν είναι πολλαπλάσιο της ισοδιάστασης των %1 m: δεν υπάρχει ισοϋψής</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>δημιουργήθηκε</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των δεδομένων CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των σημείων ελέγχου</translation></message>
   <message><source>import_error_external_images</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των εξωτερικών εικόνων</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Το αρχείο δεν περιέχει καμία γραμμή που να διαβάζεται.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Δώστε σε μία στήλη τον τύπο Όνομα.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Ανατολή και Δύση, ή Βορράς και Νότος, δεν μπορούν να χρησιμοποιηθούν μαζί.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Το πλάτος και το μήκος εισάγονται μόνο σε σύστημα συντεταγμένων: επιλέξτε ένα για το αποτέλεσμα.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Υψόμετρο χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Υψόμετρο ή επιλέξτε προβολικό σύστημα.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Δεν είναι γνωστή μετατροπή από το σύστημα συντεταγμένων του αρχείου σε αυτό του έργου.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Κατάσταση εισαγωγής φωτοσταθερών σημείων</translation></message>
   <message><source>subtitle</source><translation>Θέλετε να εισαγάγετε φωτοσταθερά σημεία για το σύνολο δεδομένων σας;</translation></message>
   <message><source>title</source><translation>Εισαγωγή φωτοσταθερών σημείων</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Αυτά τα ονόματα δίνονται σε περισσότερα από ένα σημεία: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Εισαγωγή των σημείων που διαβάστηκαν (%1);</translation></message>
+  <message><source>back_to_importer</source><translation>Πίσω στην εισαγωγή</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Σκακιέρα</translation></message>
   <message><source>square_parameter</source><translation>Μέγεθος:</translation></message>
   <message><source>type</source><translation>Τύπος στόχου</translation></message>
+  <message><source>replace_gcps_title</source><translation>Αντικατάσταση φωτοσταθερών σημείων</translation></message>
+  <message><source>replace_gcps_text</source><translation>Αυτά τα σημεία δεν υπάρχουν στο αρχείο και θα αφαιρεθούν μαζί με τις σημάνσεις τους (σημάνσεις: %2): %1. Τα σημεία με το ίδιο όνομα κρατούν σημάνσεις, ρόλους και στόχους.</translation></message>
+  <message><source>replace_gcps</source><translation>Αντικατάσταση</translation></message>
+  <message><source>keep_gcps</source><translation>Διατήρηση των σημείων ως έχουν</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Δεν ήταν δυνατή η ανάγνωση καμίας θέσης GCP σε εικόνα από το %1. Οι σημάνσεις παραμένουν ως είχαν.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Τέλος</translation></message>
   <message><source>next</source><translation>Επόμενο</translation></message>
   <message><source>orientation</source><translation>Προσανατολισμός</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Έξοδος από τη γεωαναφορά</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Τα φωτοσταθερά σημεία ή οι σημάνσεις τους άλλαξαν. Να διατηρηθούν στο έργο χωρίς γεωαναφορά ή να απορριφθούν;</translation></message>
+  <message><source>keep_marks</source><translation>Διατήρηση</translation></message>
+  <message><source>discard_marks</source><translation>Απόρριψη</translation></message>
+  <message><source>go_on</source><translation>Συνέχεια γεωαναφοράς</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Διαγραφή όλων των σημάνσεων</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Επιλεγμένο GCP:</translation></message>
   <message><source>next_image</source><translation>Επόμενη εικόνα</translation></message>
   <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
+  <message><source>mark_place_taken</source><translation>Το %1 είναι ήδη σημασμένο εκεί σε αυτή τη φωτογραφία, οπότε το %2 δεν σημαίνεται εκεί.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Η συνόρθωση δεν ολοκληρώθηκε. Το έργο παραμένει ως είχε.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Σύνοψη προσανατολισμού</translation></message>
   <message><source>progress_title</source><translation>Προσανατολισμός</translation></message>
   <message><source>total</source><translation>Σύνολο</translation></message>
+  <message><source>residual_sign</source><translation>Κάθε σφάλμα είναι η αποτυπωμένη θέση του σημείου μείον τη θέση που μετρούν οι φωτογραφίες.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS των φωτοσταθερών (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
+  <message><source>rms_validation</source><translation>RMS των σημείων ελέγχου (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Σειρά συσχέτισης σε αναγνώσιμη μορφή:</translation></message>
   <message><source>Transformation matrices:</source><translation>Πίνακες μετασχηματισμού:</translation></message>
   <message><source>report_error</source><translation>Αναφορά συσχέτισης</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Αυτές οι γραμμές του αρχείου δεν χρησιμοποιήθηκαν:</translation></message>
+  <message><source>line_field_count</source><translation>γραμμή %1: δεν έχει πέντε πεδία χωρισμένα με «;»</translation></message>
+  <message><source>line_unknown_gcp</source><translation>γραμμή %1: κανένα φωτοσταθερό σημείο δεν ονομάζεται %2</translation></message>
+  <message><source>line_unknown_image</source><translation>γραμμή %1: καμία φωτογραφία του έργου δεν ονομάζεται %2 (το αρχείο δίνει το όνομα χωρίς την τελευταία επέκταση)</translation></message>
+  <message><source>line_bad_number</source><translation>γραμμή %1: μια συντεταγμένη εικονοστοιχείου δεν είναι αριθμός</translation></message>
+  <message><source>more_lines</source><translation>και %1 ακόμη</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Šahovnica</translation></message>
   <message><source>type</source><translation>Vrsta markera</translation></message>
   <message><source>validation_text</source><translation>Kontrolna točka</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Pogreška</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukcija</translation></message>
   <message><source>selected</source><translation>Odabrano:</translation></message>
   <message><source>total</source><translation>Ukupno:</translation></message>
+  <message><source>poor_placement_title</source><translation>Loše smještena scena</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS fotografija loše smješta scenu: odstupa za RMS %1 položajno i %2 visinski.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Ravnina kroz kamere nagnuta je za %1 stupnjeva.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Udaljenosti, visine i volumeni izmjereni u njoj mogu biti pogrešni. Mjerite s orijentacijskim točkama.</translation></message>
 </context>
 </TS>

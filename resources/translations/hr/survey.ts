@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Ekvidistancija je negativna, premala ili nije broj</translation></message>
+  <message><source>no_contour_levels</source><translation>Nijedna visina plohe nije višekratnik ekvidistancije od %1 m: nema slojnice</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generirano</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Došlo je do pogreške pri uvozu CAD podataka</translation></message>
   <message><source>import_error_gcps</source><translation>Došlo je do pogreške pri uvozu orijentacijskih točaka</translation></message>
   <message><source>import_error_external_images</source><translation>Došlo je do pogreške pri uvozu vanjskih slika</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Datoteka nema nijedan redak koji se može pročitati.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Jednom stupcu dodijelite vrstu Naziv.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodijelite stupce: Istok, Sjever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stupci miješaju vrste koordinata: koristite samo jednu od Istok, Sjever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Istok i Zapad, ili Sjever i Jug, ne mogu se koristiti zajedno.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Geografska širina i dužina mogu se uvesti samo u koordinatni sustav: odaberite ga za rezultat.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Geografska širina, dužina i Visina trebaju geografski koordinatni sustav za datoteku.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sustav datoteke je geografski: stupcima dodijelite vrste Geografska širina, dužina i Visina ili odaberite projicirani sustav.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Nije poznata pretvorba iz koordinatnog sustava datoteke u sustav projekta.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stanje uvoza orijentacijskih točaka</translation></message>
   <message><source>subtitle</source><translation>Želite li uvesti orijentacijske točke za svoj skup podataka?</translation></message>
   <message><source>title</source><translation>Uvoz orijentacijskih točaka</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne točke: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Uvesti točke koje su se mogle pročitati (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Natrag na uvoz</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Šahovnica</translation></message>
   <message><source>square_parameter</source><translation>Veličina:</translation></message>
   <message><source>type</source><translation>Vrsta markera</translation></message>
+  <message><source>replace_gcps_title</source><translation>Zamijeniti orijentacijske točke</translation></message>
+  <message><source>replace_gcps_text</source><translation>Ove točke nisu u datoteci i bile bi uklonjene sa svojim oznakama (oznaka: %2): %1. Točke istog naziva zadržavaju oznake, uloge i mete.</translation></message>
+  <message><source>replace_gcps</source><translation>Zamijeni</translation></message>
+  <message><source>keep_gcps</source><translation>Zadrži točke kakve jesu</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije bilo moguće pročitati nijedan položaj GCP-a na slici. Oznake ostaju kakve su bile.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Završi</translation></message>
   <message><source>next</source><translation>Dalje</translation></message>
   <message><source>orientation</source><translation>Orijentacija</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Napustiti georeferenciranje</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Orijentacijske točke ili njihove oznake su se promijenile. Zadržati ih u projektu bez georeferenciranja ili ih odbaciti?</translation></message>
+  <message><source>keep_marks</source><translation>Zadrži</translation></message>
+  <message><source>discard_marks</source><translation>Odbaci</translation></message>
+  <message><source>go_on</source><translation>Nastavi georeferenciranje</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Obriši sve oznake</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Odabrani GCP:</translation></message>
   <message><source>next_image</source><translation>Sljedeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 je već označen na tom mjestu fotografije, pa %2 nije označen ondje.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izjednačenje nije završilo. Projekt ostaje kakav je bio.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Sažetak orijentacije</translation></message>
   <message><source>progress_title</source><translation>Orijentacija</translation></message>
   <message><source>total</source><translation>Ukupno</translation></message>
+  <message><source>residual_sign</source><translation>Svaka pogreška je izmjereni položaj točke umanjen za položaj koji mjere fotografije.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS orijentacijskih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>rms_validation</source><translation>RMS kontrolnih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Redoslijed registracije u čitljivom obliku:</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrice transformacije:</translation></message>
   <message><source>report_error</source><translation>Izvješće o registraciji</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Ovi retci datoteke nisu korišteni:</translation></message>
+  <message><source>line_field_count</source><translation>redak %1: nema pet polja koja su odvojena znakom „;“</translation></message>
+  <message><source>line_unknown_gcp</source><translation>redak %1: nijedna orijentacijska točka nema naziv %2</translation></message>
+  <message><source>line_unknown_image</source><translation>redak %1: nijedna fotografija projekta nema naziv %2 (datoteka navodi naziv bez zadnjeg nastavka)</translation></message>
+  <message><source>line_bad_number</source><translation>redak %1: koordinata u pikselima nije broj</translation></message>
+  <message><source>more_lines</source><translation>i još %1</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Sakktábla</translation></message>
   <message><source>type</source><translation>Jeltípus</translation></message>
   <message><source>validation_text</source><translation>Ellenőrző pont</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Hiba</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukció</translation></message>
   <message><source>selected</source><translation>Kijelölve:</translation></message>
   <message><source>total</source><translation>Összesen:</translation></message>
+  <message><source>poor_placement_title</source><translation>Rosszul elhelyezett jelenet</translation></message>
+  <message><source>poor_placement_residuals</source><translation>A fényképek GPS-e rosszul helyezi el a jelenetet: RMS eltérése %1 vízszintesen és %2 magasságban.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>A kamerákon átmenő sík %1 fokkal dől.</translation></message>
+  <message><source>poor_placement_advice</source><translation>A benne mért távolságok, magasságok és térfogatok hibásak lehetnek. Mérjen illesztőpontokkal.</translation></message>
 </context>
 </TS>

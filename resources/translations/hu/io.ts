@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>a fájlból semmi sem olvasható</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 vonalvég olyan pontokra hivatkozik, amelyek nincsenek a fájlban: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Be nem olvasott papírtér-elemek (elrendezések és nézetablakaik): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Be nem olvasott, más típusú modelltér-elemek: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>a rajz bináris DXF; csak szöveges DXF olvasható be</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Be nem olvasott telkek: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>a fájl kevesebb pontot tartalmaz, mint amennyit a fejléce megad</translation></message>
+  <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
+  <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
+  <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>
   <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
+  <message><source>elevation_bands_error</source><translation>a magassági raszterhez egy valós vagy egész számokat tartalmazó sáv kell</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>a raszter nincs georeferálva: nincs GeoTIFF illesztőpontja és pixelmérete, sem world fájlja</translation></message>
+  <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

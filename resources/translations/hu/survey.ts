@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Az alapszintköz negatív, túl kicsi vagy nem szám</translation></message>
+  <message><source>no_contour_levels</source><translation>A felület egyetlen magassága sem többszöröse a(z) %1 m-es alapszintköznek: nincs szintvonal</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>létrehozva</translation></message>

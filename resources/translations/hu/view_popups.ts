@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Hiba történt a CAD-adatok importálása közben</translation></message>
   <message><source>import_error_gcps</source><translation>Hiba történt az illesztőpontok importálása közben</translation></message>
   <message><source>import_error_external_images</source><translation>Hiba történt a külső képek importálása közben</translation></message>
+  <message><source>import_blocked_no_records</source><translation>A fájl nem tartalmaz olvasható sort.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Adjon egy oszlopnak Név típust.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Adja meg a koordináták oszlopait: Kelet, Észak és Magasság; X, Y és Z; vagy Szélesség, Hosszúság és Magasság.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Az oszlopok többféle koordinátát kevernek: csak egyet használjon ezek közül: Kelet, Észak és Magasság; X, Y és Z; vagy Szélesség, Hosszúság és Magasság.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>A Kelet és a Nyugat, illetve az Észak és a Dél nem használható együtt.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>A szélesség és a hosszúság csak koordináta-rendszerbe importálható: válasszon egyet az eredménynek.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>A Szélesség, Hosszúság és Magasság oszlopokhoz földrajzi koordináta-rendszer kell a fájlnak.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>A fájl koordináta-rendszere földrajzi: adjon az oszlopoknak Szélesség, Hosszúság és Magasság típust, vagy válasszon vetületi rendszert.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Nem ismert átszámítás a fájl koordináta-rendszeréből a projektébe.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Illesztőpontok importálásának állapota</translation></message>
   <message><source>subtitle</source><translation>Szeretne illesztőpontokat importálni az adatkészlethez?</translation></message>
   <message><source>title</source><translation>Illesztőpontok importálása</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Ezeket a neveket több pont is viseli: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importálja a beolvasható pontokat (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Vissza az importáláshoz</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Sakktábla</translation></message>
   <message><source>square_parameter</source><translation>Méret:</translation></message>
   <message><source>type</source><translation>Jeltípus</translation></message>
+  <message><source>replace_gcps_title</source><translation>Illesztőpontok cseréje</translation></message>
+  <message><source>replace_gcps_text</source><translation>Ezek a pontok nincsenek a fájlban, és jelöléseikkel együtt törlődnének (jelölések: %2): %1. Az azonos nevű pontok megtartják jelöléseiket, szerepüket és jeleiket.</translation></message>
+  <message><source>replace_gcps</source><translation>Csere</translation></message>
+  <message><source>keep_gcps</source><translation>Pontok megtartása változatlanul</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>A(z) %1 fájlból egyetlen GCP-képpozíció sem olvasható. A jelölések változatlanok maradnak.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Befejezés</translation></message>
   <message><source>next</source><translation>Tovább</translation></message>
   <message><source>orientation</source><translation>Tájékozás</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Kilépés a georeferálásból</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Az illesztőpontok vagy jelöléseik megváltoztak. Megtartja őket a projektben georeferálás nélkül, vagy elveti őket?</translation></message>
+  <message><source>keep_marks</source><translation>Megtartás</translation></message>
+  <message><source>discard_marks</source><translation>Elvetés</translation></message>
+  <message><source>go_on</source><translation>Georeferálás folytatása</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Összes jelölés törlése</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Kijelölt GCP:</translation></message>
   <message><source>next_image</source><translation>Következő kép</translation></message>
   <message><source>previous_image</source><translation>Előző kép</translation></message>
+  <message><source>mark_place_taken</source><translation>Ezen a helyen a fényképen már %1 van megjelölve, ezért %2 nem lesz ott megjelölve.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Tájékozás összegzése</translation></message>
   <message><source>progress_title</source><translation>Tájékozás</translation></message>
   <message><source>total</source><translation>Összesen</translation></message>
+  <message><source>residual_sign</source><translation>Minden hiba a pont bemért helyzete mínusz a fényképek által mért helyzet.</translation></message>
+  <message><source>rms_gcps</source><translation>Illesztőpontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
+  <message><source>rms_validation</source><translation>Ellenőrző pontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Regisztrációs sorrend olvasható formában:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transzformációs mátrixok:</translation></message>
   <message><source>report_error</source><translation>Regisztrációs jelentés</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>A fájl alábbi sorai nem lettek felhasználva:</translation></message>
+  <message><source>line_field_count</source><translation>%1. sor: nem öt, „;” jellel elválasztott mező</translation></message>
+  <message><source>line_unknown_gcp</source><translation>%1. sor: nincs %2 nevű illesztőpont</translation></message>
+  <message><source>line_unknown_image</source><translation>%1. sor: a projektben nincs %2 nevű fénykép (a fájl az utolsó kiterjesztés nélküli nevet adja meg)</translation></message>
+  <message><source>line_bad_number</source><translation>%1. sor: egy képpont-koordináta nem szám</translation></message>
+  <message><source>more_lines</source><translation>és még %1</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Scacchiera</translation></message>
   <message><source>type</source><translation>Tipo di target</translation></message>
   <message><source>validation_text</source><translation>Punto di verifica</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Errore</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Ricostruzione</translation></message>
   <message><source>selected</source><translation>Selezionate:</translation></message>
   <message><source>total</source><translation>Totale:</translation></message>
+  <message><source>poor_placement_title</source><translation>Scena collocata male</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Il GPS delle fotografie colloca male la scena: si discosta di RMS %1 in planimetria e %2 in altimetria.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Il piano delle fotocamere è inclinato di %1 gradi.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Distanze, altezze e volumi misurati in essa possono essere errati. Rilevate con punti di controllo a terra.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>non è stato possibile leggere nulla dal file</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 estremi di linea indicano punti che il file non contiene: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entità dello spazio carta (layout e relative finestre) non lette: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entità dello spazio modello di altri tipi non lette: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>il disegno è in DXF binario; si può leggere solo il DXF di testo</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Particelle non lette: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuori dagli elementi planimetrici e dagli assi, non letti: %1 linee, %2 curve</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>il file contiene meno punti di quanti ne conti la sua intestazione</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
+  <message><source>elevation_bands_error</source><translation>un raster di quote richiede una banda di numeri reali o interi</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
+  <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

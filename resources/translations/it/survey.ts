@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>L'equidistanza è negativa, troppo piccola o non è un numero</translation></message>
+  <message><source>no_contour_levels</source><translation>Nessuna quota della superficie è multipla dell'equidistanza di %1 m: non c'è alcuna curva di livello</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>generato</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Si è verificato un errore durante l'importazione dei dati CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Si è verificato un errore durante l'importazione dei punti di controllo</translation></message>
   <message><source>import_error_external_images</source><translation>Si è verificato un errore durante l'importazione delle immagini esterne</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Il file non contiene righe leggibili.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Assegnate a una colonna il tipo Nome.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Assegnate alle coordinate le loro colonne: Est, Nord e Quota; X, Y e Z; oppure Latitudine, Longitudine e Altitudine.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Le colonne mescolano tipi di coordinate: usatene solo uno fra Est, Nord e Quota; X, Y e Z; oppure Latitudine, Longitudine e Altitudine.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Est e Ovest, o Nord e Sud, non possono essere usati insieme.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Latitudine e longitudine si importano solo in un sistema di coordinate: sceglietene uno per il risultato.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Latitudine, Longitudine e Altitudine richiedono un sistema di coordinate geografiche per il file.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Il sistema di coordinate del file è geografico: assegnate alle colonne i tipi Latitudine, Longitudine e Altitudine, oppure scegliete un sistema proiettato.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Non è nota alcuna conversione dal sistema di coordinate del file a quello del progetto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stato dell'importazione dei punti di controllo a terra</translation></message>
   <message><source>subtitle</source><translation>Importare i punti di controllo a terra per il dataset?</translation></message>
   <message><source>title</source><translation>Importazione dei punti di controllo a terra</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Questi nomi sono dati a più di un punto: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importare i punti che è stato possibile leggere (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Torna all'importazione</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Scacchiera</translation></message>
   <message><source>square_parameter</source><translation>Dimensione:</translation></message>
   <message><source>type</source><translation>Tipo di target</translation></message>
+  <message><source>replace_gcps_title</source><translation>Sostituire i punti di controllo a terra</translation></message>
+  <message><source>replace_gcps_text</source><translation>Questi punti non sono nel file e verrebbero rimossi con le loro collimazioni (collimazioni: %2): %1. I punti con lo stesso nome conservano collimazioni, ruoli e target.</translation></message>
+  <message><source>replace_gcps</source><translation>Sostituisci</translation></message>
+  <message><source>keep_gcps</source><translation>Lasciare i punti come sono</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nessuna posizione GCP nelle immagini è stata letta da %1. Le collimazioni restano invariate.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Fine</translation></message>
   <message><source>next</source><translation>Avanti</translation></message>
   <message><source>orientation</source><translation>Orientamento</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Uscire dalla georeferenziazione</translation></message>
+  <message><source>unsaved_marks_text</source><translation>I punti di controllo a terra o le loro collimazioni sono cambiati. Conservarli nel progetto senza georeferenziarlo, o scartarli?</translation></message>
+  <message><source>keep_marks</source><translation>Conserva</translation></message>
+  <message><source>discard_marks</source><translation>Scarta</translation></message>
+  <message><source>go_on</source><translation>Continua la georeferenziazione</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Cancella tutte le collimazioni</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>GCP selezionato:</translation></message>
   <message><source>next_image</source><translation>Immagine successiva</translation></message>
   <message><source>previous_image</source><translation>Immagine precedente</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 è già collimato lì in questa fotografia, quindi %2 non vi viene collimato.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensazione non è terminata. Il progetto resta invariato.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Riepilogo dell'orientamento</translation></message>
   <message><source>progress_title</source><translation>Orientamento</translation></message>
   <message><source>total</source><translation>Totale</translation></message>
+  <message><source>residual_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle fotografie.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS dei punti di controllo (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
+  <message><source>rms_validation</source><translation>RMS dei punti di verifica (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Sequenza di registrazione in forma leggibile:</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrici di trasformazione:</translation></message>
   <message><source>report_error</source><translation>Report della registrazione</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Queste righe del file non sono state usate:</translation></message>
+  <message><source>line_field_count</source><translation>riga %1: non sono cinque campi separati da «;»</translation></message>
+  <message><source>line_unknown_gcp</source><translation>riga %1: nessun punto di controllo a terra si chiama %2</translation></message>
+  <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2 (il file dà il nome senza l'ultima estensione)</translation></message>
+  <message><source>line_bad_number</source><translation>riga %1: una coordinata in pixel non è un numero</translation></message>
+  <message><source>more_lines</source><translation>e altre %1</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>チェッカーボード</translation></message>
   <message><source>type</source><translation>ターゲット種類</translation></message>
   <message><source>validation_text</source><translation>検証点</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>誤差</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>再構築</translation></message>
   <message><source>selected</source><translation>選択:</translation></message>
   <message><source>total</source><translation>合計:</translation></message>
+  <message><source>poor_placement_title</source><translation>シーンの配置が不良です</translation></message>
+  <message><source>poor_placement_residuals</source><translation>写真の GPS によるシーンの配置が不良です：平面で RMS %1、高さで %2 ずれています。</translation></message>
+  <message><source>poor_placement_tilt</source><translation>カメラを通る平面が %1 度傾いています。</translation></message>
+  <message><source>poor_placement_advice</source><translation>その中で測った距離、高さ、体積は誤っている可能性があります。地上基準点を使って測量してください。</translation></message>
 </context>
 </TS>

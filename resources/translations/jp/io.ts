@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>ファイルから何も読み取れませんでした</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 本の線の端点が、ファイルにない点を参照しています: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>読み込まれなかったペーパー空間の図形（レイアウトとビューポート）: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>読み込まれなかった他の種類のモデル空間の図形: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>図面はバイナリ DXF です。読み込めるのはテキストの DXF だけです</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>読み込まれなかった区画: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>ファイルの点の数がヘッダーの記す数より少なくなっています</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
+  <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
+  <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>
   <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
+  <message><source>elevation_bands_error</source><translation>標高ラスターには実数または整数の 1 バンドが必要です</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>ラスターにジオリファレンスがありません: GeoTIFF のタイポイントとピクセル寸法もワールドファイルもありません</translation></message>
+  <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

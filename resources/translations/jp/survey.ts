@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>等高線間隔が負であるか、小さすぎるか、数値ではありません</translation></message>
+  <message><source>no_contour_levels</source><translation>表面のどの高さも等高線間隔 %1 m の倍数ではありません。等高線はありません</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>生成</translation></message>

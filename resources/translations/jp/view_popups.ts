@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>CAD データのインポート中にエラーが発生しました</translation></message>
   <message><source>import_error_gcps</source><translation>標定点のインポート中にエラーが発生しました</translation></message>
   <message><source>import_error_external_images</source><translation>外部画像のインポート中にエラーが発生しました</translation></message>
+  <message><source>import_blocked_no_records</source><translation>ファイルに読み取れる行がありません。</translation></message>
+  <message><source>import_blocked_no_name</source><translation>いずれかの列に「名前」の種類を指定してください。</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>座標に列を割り当ててください：東距・北距・標高、X・Y・Z、または緯度・経度・高度。</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>列に複数の種類の座標が混在しています：東距・北距・標高、X・Y・Z、緯度・経度・高度のいずれか一つだけを使ってください。</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>東距と西距、または北距と南距は同時に使えません。</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>緯度と経度は座標系にのみインポートできます：結果の座標系を選んでください。</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>緯度・経度・高度には、ファイルの地理座標系が必要です。</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>ファイルの座標系は地理座標系です：列に緯度・経度・高度を指定するか、投影座標系を選んでください。</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>ファイルの座標系からプロジェクトの座標系への変換が見つかりません。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>地上基準点の読み込み状況</translation></message>
   <message><source>subtitle</source><translation>データセットの地上基準点を読み込みますか?</translation></message>
   <message><source>title</source><translation>地上基準点の読み込み</translation></message>
+  <message><source>repeated_gcp_names</source><translation>次の名前は複数の点に付けられています：%1。</translation></message>
+  <message><source>import_points_read</source><translation>読み取れた点（%1）をインポートしますか？</translation></message>
+  <message><source>back_to_importer</source><translation>インポートに戻る</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>チェッカーボード</translation></message>
   <message><source>square_parameter</source><translation>サイズ:</translation></message>
   <message><source>type</source><translation>ターゲット種類</translation></message>
+  <message><source>replace_gcps_title</source><translation>地上基準点の置き換え</translation></message>
+  <message><source>replace_gcps_text</source><translation>次の点はファイルになく、マーク（%2 個）と共に削除されます：%1。同じ名前の点はマーク、役割、ターゲットを保持します。</translation></message>
+  <message><source>replace_gcps</source><translation>置き換え</translation></message>
+  <message><source>keep_gcps</source><translation>現在の点を保持</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>完了</translation></message>
   <message><source>next</source><translation>次へ</translation></message>
   <message><source>orientation</source><translation>標定</translation></message>
+  <message><source>unsaved_marks_title</source><translation>ジオリファレンスを終了</translation></message>
+  <message><source>unsaved_marks_text</source><translation>地上基準点またはそのマークが変更されました。ジオリファレンスせずにプロジェクトに保持しますか、それとも破棄しますか？</translation></message>
+  <message><source>keep_marks</source><translation>保持</translation></message>
+  <message><source>discard_marks</source><translation>破棄</translation></message>
+  <message><source>go_on</source><translation>ジオリファレンスを続行</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>すべてのマークを消去</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>選択した GCP:</translation></message>
   <message><source>next_image</source><translation>次の画像</translation></message>
   <message><source>previous_image</source><translation>前の画像</translation></message>
+  <message><source>mark_place_taken</source><translation>この写真のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>標定の概要</translation></message>
   <message><source>progress_title</source><translation>標定</translation></message>
   <message><source>total</source><translation>合計</translation></message>
+  <message><source>residual_sign</source><translation>各誤差は、地上基準点の測量位置から写真で測った位置を引いた値です。</translation></message>
+  <message><source>rms_gcps</source><translation>地上基準点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
+  <message><source>rms_validation</source><translation>検証点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>レジストレーションの順序 (読みやすい形式):</translation></message>
   <message><source>Transformation matrices:</source><translation>変換行列:</translation></message>
   <message><source>report_error</source><translation>レジストレーションレポート</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>ファイルの次の行は使われませんでした：</translation></message>
+  <message><source>line_field_count</source><translation>%1 行目：「;」で区切られた 5 つのフィールドではありません</translation></message>
+  <message><source>line_unknown_gcp</source><translation>%1 行目：%2 という名前の地上基準点はありません</translation></message>
+  <message><source>line_unknown_image</source><translation>%1 行目：プロジェクトに %2 という名前の写真はありません（ファイルには最後の拡張子を除いた名前を記します）</translation></message>
+  <message><source>line_bad_number</source><translation>%1 行目：画素座標が数値ではありません</translation></message>
+  <message><source>more_lines</source><translation>ほか %1 行</translation></message>
 </context>
 </TS>

@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>체커보드</translation></message>
   <message><source>type</source><translation>타깃 유형</translation></message>
   <message><source>validation_text</source><translation>검증점</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>오차</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>재구성</translation></message>
   <message><source>selected</source><translation>선택됨:</translation></message>
   <message><source>total</source><translation>전체:</translation></message>
+  <message><source>poor_placement_title</source><translation>잘못 배치된 장면</translation></message>
+  <message><source>poor_placement_residuals</source><translation>사진의 GPS가 장면을 잘못 배치합니다: 평면 RMS %1, 높이 %2만큼 벗어납니다.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>카메라를 지나는 평면이 %1도 기울어져 있습니다.</translation></message>
+  <message><source>poor_placement_advice</source><translation>그 안에서 잰 거리, 높이, 부피가 틀릴 수 있습니다. 지상기준점으로 측량하십시오.</translation></message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>등고선 간격이 음수이거나 너무 작거나 숫자가 아닙니다</translation></message>
+  <message><source>no_contour_levels</source><translation>표면의 어떤 높이도 등고선 간격 %1 m의 배수가 아닙니다. 등고선이 없습니다</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>생성됨</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>CAD 데이터를 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_error_gcps</source><translation>지상 기준점을 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_error_external_images</source><translation>외부 이미지를 가져오는 중 오류가 발생했습니다</translation></message>
+  <message><source>import_blocked_no_records</source><translation>파일에 읽을 수 있는 줄이 없습니다.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>한 열에 이름 유형을 지정하십시오.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>좌표에 열을 지정하십시오: 동향, 북향, 표고; X, Y, Z; 또는 위도, 경도, 고도.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>열에 여러 종류의 좌표가 섞여 있습니다: 동향, 북향, 표고; X, Y, Z; 위도, 경도, 고도 중 하나만 사용하십시오.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>동향과 서향, 또는 북향과 남향은 함께 쓸 수 없습니다.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>위도와 경도는 좌표계로만 가져올 수 있습니다: 결과의 좌표계를 선택하십시오.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>위도, 경도, 고도에는 파일의 지리 좌표계가 필요합니다.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>파일의 좌표계가 지리 좌표계입니다: 열에 위도, 경도, 고도 유형을 지정하거나 투영 좌표계를 선택하십시오.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>파일 좌표계에서 프로젝트 좌표계로의 변환을 알 수 없습니다.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>지상기준점 가져오기 상태</translation></message>
   <message><source>subtitle</source><translation>데이터셋의 지상기준점을 가져오시겠습니까?</translation></message>
   <message><source>title</source><translation>지상기준점 가져오기</translation></message>
+  <message><source>repeated_gcp_names</source><translation>다음 이름이 둘 이상의 점에 붙어 있습니다: %1.</translation></message>
+  <message><source>import_points_read</source><translation>읽을 수 있었던 점(%1)을 가져오시겠습니까?</translation></message>
+  <message><source>back_to_importer</source><translation>가져오기로 돌아가기</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>체커보드</translation></message>
   <message><source>square_parameter</source><translation>크기:</translation></message>
   <message><source>type</source><translation>타깃 유형</translation></message>
+  <message><source>replace_gcps_title</source><translation>지상기준점 바꾸기</translation></message>
+  <message><source>replace_gcps_text</source><translation>다음 점은 파일에 없으며 표시(%2개)와 함께 제거됩니다: %1. 같은 이름의 점은 표시, 역할, 표적을 유지합니다.</translation></message>
+  <message><source>replace_gcps</source><translation>바꾸기</translation></message>
+  <message><source>keep_gcps</source><translation>점을 그대로 유지</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1에서 GCP 이미지 위치를 읽을 수 없습니다. 표시는 그대로 유지됩니다.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>완료</translation></message>
   <message><source>next</source><translation>다음</translation></message>
   <message><source>orientation</source><translation>표정</translation></message>
+  <message><source>unsaved_marks_title</source><translation>지리 참조 종료</translation></message>
+  <message><source>unsaved_marks_text</source><translation>지상기준점 또는 그 표시가 바뀌었습니다. 지리 참조 없이 프로젝트에 유지하시겠습니까, 아니면 버리시겠습니까?</translation></message>
+  <message><source>keep_marks</source><translation>유지</translation></message>
+  <message><source>discard_marks</source><translation>버리기</translation></message>
+  <message><source>go_on</source><translation>지리 참조 계속</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>모든 표시 지우기</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>선택된 GCP:</translation></message>
   <message><source>next_image</source><translation>다음 이미지</translation></message>
   <message><source>previous_image</source><translation>이전 이미지</translation></message>
+  <message><source>mark_place_taken</source><translation>이 사진의 그 위치에는 이미 %1이(가) 표시되어 있어 %2은(는) 표시되지 않습니다.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>표정 요약</translation></message>
   <message><source>progress_title</source><translation>표정</translation></message>
   <message><source>total</source><translation>합계</translation></message>
+  <message><source>residual_sign</source><translation>각 오차는 지상기준점의 측량 위치에서 사진이 측정한 위치를 뺀 값입니다.</translation></message>
+  <message><source>rms_gcps</source><translation>지상기준점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
+  <message><source>rms_validation</source><translation>검증점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>읽기 쉬운 형식의 정합 순서:</translation></message>
   <message><source>Transformation matrices:</source><translation>변환 행렬:</translation></message>
   <message><source>report_error</source><translation>정합 보고서</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>파일의 다음 줄은 사용되지 않았습니다:</translation></message>
+  <message><source>line_field_count</source><translation>%1번 줄: ";"로 나뉜 다섯 필드가 아닙니다</translation></message>
+  <message><source>line_unknown_gcp</source><translation>%1번 줄: 이름이 %2인 지상기준점이 없습니다</translation></message>
+  <message><source>line_unknown_image</source><translation>%1번 줄: 프로젝트에 이름이 %2인 사진이 없습니다(파일에는 마지막 확장자를 뺀 이름을 씁니다)</translation></message>
+  <message><source>line_bad_number</source><translation>%1번 줄: 픽셀 좌표가 숫자가 아닙니다</translation></message>
+  <message><source>more_lines</source><translation>외 %1개</translation></message>
 </context>
 </TS>

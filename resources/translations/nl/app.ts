@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Dambord</translation></message>
   <message><source>type</source><translation>Type doel</translation></message>
   <message><source>validation_text</source><translation>Controlepunt</translation></message>
+  <message><source>n_a</source><translation>n.v.t.</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Fout</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Reconstructie</translation></message>
   <message><source>selected</source><translation>Geselecteerd:</translation></message>
   <message><source>total</source><translation>Totaal:</translation></message>
+  <message><source>poor_placement_title</source><translation>Slecht geplaatste scène</translation></message>
+  <message><source>poor_placement_residuals</source><translation>De GPS van de foto's plaatst de scène slecht: die wijkt RMS %1 af in ligging en %2 in hoogte.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Het vlak door de camera's helt %1 graden.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Afstanden, hoogten en volumes die erin gemeten worden kunnen fout zijn. Meet in met paspunten.</translation></message>
 </context>
 </TS>

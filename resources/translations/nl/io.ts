@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>niets in het bestand kon worden gelezen</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 lijneinden noemen punten die het bestand niet heeft: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Niet gelezen entiteiten van de papierruimte (lay-outs en hun viewports): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Niet gelezen entiteiten van andere typen in de modelruimte: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>de tekening is binaire DXF; alleen DXF als tekst kan worden gelezen</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Niet gelezen percelen: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Buiten planelementen en assen niet gelezen: %1 lijnen, %2 bogen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>het bestand bevat minder punten dan de header telt</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Punten liggen tot %1 m van de oorsprong van de wolk, waar posities maar tot op %2 m bewaard blijven: punten die in het bestand dichter bij elkaar liggen, kunnen één worden</translation></message>
   <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
+  <message><source>elevation_bands_error</source><translation>een hoogteraster heeft één band met reële of gehele getallen nodig</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>het raster is niet gegeorefereerd: het heeft geen GeoTIFF-koppelpunt en pixelschaal, en geen world-bestand</translation></message>
+  <message><source>raster_rotated_error</source><translation>het raster is gedraaid, of de pixels zijn niet vierkant</translation></message>
   <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>De equidistantie is negatief, te klein of geen getal</translation></message>
+  <message><source>no_contour_levels</source><translation>Geen hoogte van het oppervlak is een veelvoud van de equidistantie van %1 m: er is geen hoogtelijn</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>gegenereerd</translation></message>

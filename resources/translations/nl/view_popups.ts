@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Er is een fout opgetreden bij het importeren van de CAD-gegevens</translation></message>
   <message><source>import_error_gcps</source><translation>Er is een fout opgetreden bij het importeren van de paspunten</translation></message>
   <message><source>import_error_external_images</source><translation>Er is een fout opgetreden bij het importeren van de externe afbeeldingen</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Het bestand bevat geen leesbare regel.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Geef één kolom het type Naam.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geef de coördinaten hun kolommen: Oost, Noord en Hoogte; X, Y en Z; of Breedte, Lengte en Hoogte.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>De kolommen mengen soorten coördinaten: gebruik alleen Oost, Noord en Hoogte; X, Y en Z; of Breedte, Lengte en Hoogte.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Oost en West, of Noord en Zuid, kunnen niet samen worden gebruikt.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Breedte en lengte kunnen alleen in een coördinatenstelsel worden geïmporteerd: kies er een voor het resultaat.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Breedte, Lengte en Hoogte vragen een geografisch coördinatenstelsel voor het bestand.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Het coördinatenstelsel van het bestand is geografisch: geef de kolommen de typen Breedte, Lengte en Hoogte, of kies een geprojecteerd stelsel.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Er is geen omrekening bekend van het coördinatenstelsel van het bestand naar dat van het project.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Importstatus van de paspunten</translation></message>
   <message><source>subtitle</source><translation>Wilt u paspunten importeren voor uw dataset?</translation></message>
   <message><source>title</source><translation>Importeur van paspunten</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Deze namen zijn aan meer dan één punt gegeven: %1.</translation></message>
+  <message><source>import_points_read</source><translation>De punten importeren die gelezen konden worden (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Terug naar het importeren</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Dambord</translation></message>
   <message><source>square_parameter</source><translation>Grootte:</translation></message>
   <message><source>type</source><translation>Type doel</translation></message>
+  <message><source>replace_gcps_title</source><translation>De paspunten vervangen</translation></message>
+  <message><source>replace_gcps_text</source><translation>Deze punten staan niet in het bestand en zouden met hun markeringen worden verwijderd (markeringen: %2): %1. Punten met dezelfde naam houden hun markeringen, rol en doel.</translation></message>
+  <message><source>replace_gcps</source><translation>Vervangen</translation></message>
+  <message><source>keep_gcps</source><translation>De punten laten zoals ze zijn</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Er kon geen GCP-beeldpositie worden gelezen uit %1. De markeringen blijven zoals ze waren.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Voltooien</translation></message>
   <message><source>next</source><translation>Volgende</translation></message>
   <message><source>orientation</source><translation>Oriëntatie</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Georefereren verlaten</translation></message>
+  <message><source>unsaved_marks_text</source><translation>De paspunten of hun markeringen zijn gewijzigd. Bewaren in het project zonder het te georefereren, of verwerpen?</translation></message>
+  <message><source>keep_marks</source><translation>Bewaren</translation></message>
+  <message><source>discard_marks</source><translation>Verwerpen</translation></message>
+  <message><source>go_on</source><translation>Doorgaan met georefereren</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Alle markeringen wissen</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Geselecteerde GCP:</translation></message>
   <message><source>next_image</source><translation>Volgend beeld</translation></message>
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>De vereffening is niet voltooid. Het project blijft zoals het was.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Samenvatting van de oriëntatie</translation></message>
   <message><source>progress_title</source><translation>Oriëntatie</translation></message>
   <message><source>total</source><translation>Totaal</translation></message>
+  <message><source>residual_sign</source><translation>Elke fout is de ingemeten positie van het paspunt min de positie die de foto's meten.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS van de paspunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
+  <message><source>rms_validation</source><translation>RMS van de controlepunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Doelen worden gedetecteerd</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Registratievolgorde in leesbare vorm:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformatiematrices:</translation></message>
   <message><source>report_error</source><translation>Registratierapport</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Deze regels van het bestand zijn niet gebruikt:</translation></message>
+  <message><source>line_field_count</source><translation>regel %1: geen vijf velden gescheiden door ";"</translation></message>
+  <message><source>line_unknown_gcp</source><translation>regel %1: geen paspunt heet %2</translation></message>
+  <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2 (het bestand noemt de naam zonder de laatste extensie)</translation></message>
+  <message><source>line_bad_number</source><translation>regel %1: een pixelcoördinaat is geen getal</translation></message>
+  <message><source>more_lines</source><translation>en nog %1</translation></message>
 </context>
 </TS>

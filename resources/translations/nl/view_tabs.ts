@@ -42,6 +42,7 @@
   <message><source>points_count</source><translation>Totaal: %1 punten</translation></message>
   <message><source>points_to_class_process</source><translation>Puntklassen worden toegewezen</translation></message>
   <message><source>polygon_selection</source><translation>Polygoonselectie:</translation></message>
+  <message><source>profile_outside_clouds</source><translation>Geen punt van de getoonde puntenwolken ligt langs de profiellijn: er is geen profiel</translation></message>
   <message><source>reduce_point_cloud</source><translation>Puntenwolk reduceren</translation></message>
   <message><source>remove_external_view</source><translation>Extern beeld verwijderen</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Wilt u het externe beeld verwijderen?</translation></message>

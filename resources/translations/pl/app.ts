@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Szachownica</translation></message>
   <message><source>type</source><translation>Typ sygnału</translation></message>
   <message><source>validation_text</source><translation>Punkt kontrolny</translation></message>
+  <message><source>n_a</source><translation>b.d.</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Błąd</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukcja</translation></message>
   <message><source>selected</source><translation>Zaznaczone:</translation></message>
   <message><source>total</source><translation>Razem:</translation></message>
+  <message><source>poor_placement_title</source><translation>Źle umieszczona scena</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS zdjęć źle umieszcza scenę: odchyłka RMS wynosi %1 sytuacyjnie i %2 wysokościowo.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Płaszczyzna przez kamery jest nachylona o %1 stopni.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Zmierzone w niej odległości, wysokości i objętości mogą być błędne. Wykonaj pomiar z fotopunktami.</translation></message>
 </context>
 </TS>

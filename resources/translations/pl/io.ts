@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>nie udało się odczytać niczego z pliku</translation></message>
   <message><source>unresolved_point_references</source><translation>Końce linii (%1) wskazują punkty, których nie ma w pliku: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Niewczytane obiekty obszaru papieru (arkusze i ich rzutnie): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Niewczytane obiekty obszaru modelu innych typów: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>rysunek jest binarnym DXF; wczytać można tylko tekstowy DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Niewczytane działki: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>plik zawiera mniej punktów, niż podaje jego nagłówek</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
+  <message><source>elevation_bands_error</source><translation>raster wysokości wymaga jednego kanału liczb rzeczywistych lub całkowitych</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>raster nie jest georeferencjonowany: nie ma punktu wiążącego i skali piksela GeoTIFF ani pliku world</translation></message>
+  <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

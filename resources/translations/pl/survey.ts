@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Cięcie warstwicowe jest ujemne, za małe lub nie jest liczbą</translation></message>
+  <message><source>no_contour_levels</source><translation>Żadna wysokość powierzchni nie jest wielokrotnością cięcia warstwicowego %1 m: nie ma warstwicy</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>wygenerowano</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Wystąpił błąd podczas importu danych CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Wystąpił błąd podczas importu fotopunktów</translation></message>
   <message><source>import_error_external_images</source><translation>Wystąpił błąd podczas importu obrazów zewnętrznych</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Plik nie zawiera żadnego czytelnego wiersza.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Nadaj jednej kolumnie typ Nazwa.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Przypisz współrzędnym kolumny: Wschód, Północ i Wysokość; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Kolumny mieszają rodzaje współrzędnych: użyj tylko jednego z: Wschód, Północ i Wysokość; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Wschodu i Zachodu ani Północy i Południa nie można używać razem.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Szerokość i długość geograficzną można zaimportować tylko do układu współrzędnych: wybierz go dla wyniku.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Szerokość, Długość i Wysokość wymagają dla pliku geograficznego układu współrzędnych.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Układ współrzędnych pliku jest geograficzny: nadaj kolumnom typy Szerokość, Długość i Wysokość albo wybierz układ odwzorowania.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Nie jest znane przeliczenie z układu współrzędnych pliku do układu projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stan importu fotopunktów</translation></message>
   <message><source>subtitle</source><translation>Czy chcesz zaimportować fotopunkty dla tego zbioru danych?</translation></message>
   <message><source>title</source><translation>Import fotopunktów</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Te nazwy ma więcej niż jeden punkt: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Zaimportować punkty, które udało się odczytać (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Wróć do importu</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Szachownica</translation></message>
   <message><source>square_parameter</source><translation>Rozmiar:</translation></message>
   <message><source>type</source><translation>Typ sygnału</translation></message>
+  <message><source>replace_gcps_title</source><translation>Zastąp fotopunkty</translation></message>
+  <message><source>replace_gcps_text</source><translation>Tych punktów nie ma w pliku i zostałyby usunięte wraz z pomiarami (pomiary: %2): %1. Punkty o tej samej nazwie zachowują pomiary, role i znaczki.</translation></message>
+  <message><source>replace_gcps</source><translation>Zastąp</translation></message>
+  <message><source>keep_gcps</source><translation>Zostaw punkty bez zmian</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia GCP na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Zakończ</translation></message>
   <message><source>next</source><translation>Dalej</translation></message>
   <message><source>orientation</source><translation>Orientacja</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Opuść georeferencję</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Fotopunkty lub ich pomiary zmieniły się. Zachować je w projekcie bez georeferencji czy odrzucić?</translation></message>
+  <message><source>keep_marks</source><translation>Zachowaj</translation></message>
+  <message><source>discard_marks</source><translation>Odrzuć</translation></message>
+  <message><source>go_on</source><translation>Kontynuuj georeferencję</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Usuń wszystkie pomiary</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Wybrany GCP:</translation></message>
   <message><source>next_image</source><translation>Następne zdjęcie</translation></message>
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Podsumowanie orientacji</translation></message>
   <message><source>progress_title</source><translation>Orientacja</translation></message>
   <message><source>total</source><translation>Razem</translation></message>
+  <message><source>residual_sign</source><translation>Każdy błąd to pomierzone położenie fotopunktu minus położenie zmierzone na zdjęciach.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS fotopunktów (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
+  <message><source>rms_validation</source><translation>RMS punktów kontrolnych (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Sekwencja rejestracji w czytelnej postaci:</translation></message>
   <message><source>Transformation matrices:</source><translation>Macierze transformacji:</translation></message>
   <message><source>report_error</source><translation>Raport rejestracji</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Te wiersze pliku nie zostały użyte:</translation></message>
+  <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;”</translation></message>
+  <message><source>line_unknown_gcp</source><translation>wiersz %1: żaden fotopunkt nie nazywa się %2</translation></message>
+  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2 (plik podaje nazwę bez ostatniego rozszerzenia)</translation></message>
+  <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>
+  <message><source>more_lines</source><translation>i %1 więcej</translation></message>
 </context>
 </TS>

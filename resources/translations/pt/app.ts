@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Tabuleiro de xadrez</translation></message>
   <message><source>type</source><translation>Tipo de alvo</translation></message>
   <message><source>validation_text</source><translation>Ponto de verificação</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erro</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Reconstrução</translation></message>
   <message><source>selected</source><translation>Selecionadas:</translation></message>
   <message><source>total</source><translation>Total:</translation></message>
+  <message><source>poor_placement_title</source><translation>Cena mal posicionada</translation></message>
+  <message><source>poor_placement_residuals</source><translation>O GPS das fotografias posiciona mal a cena: desvia um RMS de %1 em planta e %2 em altura.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>O plano que passa pelas câmeras está inclinado %1 graus.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Distâncias, alturas e volumes medidos nela podem estar errados. Faça o levantamento com pontos de controle.</translation></message>
 </context>
 </TS>

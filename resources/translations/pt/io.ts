@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>nada no arquivo pôde ser lido</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 extremidades de linha indicam pontos que o arquivo não tem: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Entidades do espaço de papel (layouts e suas janelas de visualização) não lidas: %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Entidades do espaço do modelo de outros tipos não lidas: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>o desenho é DXF binário; só DXF de texto pode ser lido</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Lotes não lidos: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>o arquivo contém menos pontos do que o seu cabeçalho conta</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Há pontos a até %1 m da origem da nuvem, onde as posições só são mantidas a %2 m: pontos mais próximos entre si no arquivo podem tornar-se um só</translation></message>
   <message><source>orthophoto_bands_error</source><translation>um ortofoto precisa de amostras RGB ou RGBA de 8 bits, ou de uma banda de cinza de 8 ou 16 bits</translation></message>
+  <message><source>elevation_bands_error</source><translation>um raster de elevações precisa de uma banda de números reais ou inteiros</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>o raster não está georreferenciado: não tem ponto de ligação nem escala de pixel GeoTIFF, nem arquivo world</translation></message>
+  <message><source>raster_rotated_error</source><translation>o raster está girado, ou seus pixels não são quadrados</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>A equidistância é negativa, pequena demais ou não é um número</translation></message>
+  <message><source>no_contour_levels</source><translation>Nenhuma altura da superfície é múltipla da equidistância de %1 m: não há curva de nível</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>gerado</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Ocorreu um erro ao importar os dados CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Ocorreu um erro ao importar os pontos de controlo</translation></message>
   <message><source>import_error_external_images</source><translation>Ocorreu um erro ao importar as imagens externas</translation></message>
+  <message><source>import_blocked_no_records</source><translation>O arquivo não contém nenhuma linha legível.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Atribua a uma coluna o tipo Nome.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Atribua às coordenadas suas colunas: Leste, Norte e Elevação; X, Y e Z; ou Latitude, Longitude e Altitude.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>As colunas misturam tipos de coordenadas: use apenas um de Leste, Norte e Elevação; X, Y e Z; ou Latitude, Longitude e Altitude.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Leste e Oeste, ou Norte e Sul, não podem ser usados juntos.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Latitude e longitude só podem ser importadas para um sistema de coordenadas: escolha um para o resultado.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude e Altitude precisam de um sistema de coordenadas geográfico para o arquivo.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>O sistema de coordenadas do arquivo é geográfico: atribua às colunas os tipos Latitude, Longitude e Altitude, ou escolha um sistema projetado.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Não se conhece nenhuma conversão do sistema de coordenadas do arquivo para o do projeto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Estado da importação dos pontos de controle</translation></message>
   <message><source>subtitle</source><translation>Deseja importar pontos de controle para o seu conjunto de dados?</translation></message>
   <message><source>title</source><translation>Importador de pontos de controle</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Estes nomes são dados a mais de um ponto: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importar os pontos que puderam ser lidos (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Voltar ao importador</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Tabuleiro de xadrez</translation></message>
   <message><source>square_parameter</source><translation>Tamanho:</translation></message>
   <message><source>type</source><translation>Tipo de alvo</translation></message>
+  <message><source>replace_gcps_title</source><translation>Substituir os pontos de controle</translation></message>
+  <message><source>replace_gcps_text</source><translation>Estes pontos não estão no arquivo e seriam removidos com suas marcações (marcações: %2): %1. Pontos de mesmo nome mantêm marcações, funções e alvos.</translation></message>
+  <message><source>replace_gcps</source><translation>Substituir</translation></message>
+  <message><source>keep_gcps</source><translation>Manter os pontos como estão</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nenhuma posição de GCP na imagem pôde ser lida de %1. As marcações permanecem como estavam.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Concluir</translation></message>
   <message><source>next</source><translation>Avançar</translation></message>
   <message><source>orientation</source><translation>Orientação</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Sair do georreferenciamento</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Os pontos de controle ou suas marcações mudaram. Mantê-los no projeto sem georreferenciá-lo, ou descartá-los?</translation></message>
+  <message><source>keep_marks</source><translation>Manter</translation></message>
+  <message><source>discard_marks</source><translation>Descartar</translation></message>
+  <message><source>go_on</source><translation>Continuar o georreferenciamento</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Limpar todas as marcações</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>GCP selecionado:</translation></message>
   <message><source>next_image</source><translation>Próxima imagem</translation></message>
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>O ajustamento não terminou. O projeto permanece como estava.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Resumo da orientação</translation></message>
   <message><source>progress_title</source><translation>Orientação</translation></message>
   <message><source>total</source><translation>Total</translation></message>
+  <message><source>residual_sign</source><translation>Cada erro é a posição levantada do ponto menos a posição que as fotografias medem.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS dos pontos de controle (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
+  <message><source>rms_validation</source><translation>RMS dos pontos de verificação (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando alvos</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Sequência de registro em forma legível:</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrizes de transformação:</translation></message>
   <message><source>report_error</source><translation>Relatório de registro</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Estas linhas do arquivo não foram usadas:</translation></message>
+  <message><source>line_field_count</source><translation>linha %1: não são cinco campos separados por ";"</translation></message>
+  <message><source>line_unknown_gcp</source><translation>linha %1: nenhum ponto de controle se chama %2</translation></message>
+  <message><source>line_unknown_image</source><translation>linha %1: nenhuma fotografia do projeto se chama %2 (o arquivo dá o nome sem a última extensão)</translation></message>
+  <message><source>line_bad_number</source><translation>linha %1: uma coordenada de pixel não é um número</translation></message>
+  <message><source>more_lines</source><translation>e mais %1</translation></message>
 </context>
 </TS>

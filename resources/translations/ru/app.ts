@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Шахматная доска</translation></message>
   <message><source>type</source><translation>Тип марки</translation></message>
   <message><source>validation_text</source><translation>Контрольная точка</translation></message>
+  <message><source>n_a</source><translation>Н/Д</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Ошибка</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Реконструкция</translation></message>
   <message><source>selected</source><translation>Выбрано:</translation></message>
   <message><source>total</source><translation>Всего:</translation></message>
+  <message><source>poor_placement_title</source><translation>Сцена размещена плохо</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS фотографий плохо размещает сцену: СКО отклонения %1 в плане и %2 по высоте.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Плоскость через камеры наклонена на %1 градусов.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Измеренные в ней расстояния, высоты и объёмы могут быть неверны. Выполняйте съёмку с опорными точками.</translation></message>
 </context>
 </TS>

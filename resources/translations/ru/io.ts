@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>из файла ничего не удалось прочитать</translation></message>
   <message><source>unresolved_point_references</source><translation>Концы линий (%1) ссылаются на точки, которых нет в файле: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Не прочитанные объекты пространства листа (листы и их видовые экраны): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Не прочитанные объекты пространства модели других типов: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>чертёж в двоичном DXF; читается только текстовый DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Не прочитанные участки: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>в файле меньше точек, чем указано в его заголовке</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
+  <message><source>elevation_bands_error</source><translation>растру высот нужен один канал вещественных или целых чисел</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>растр не привязан: у него нет точки привязки и размера пикселя GeoTIFF и нет файла привязки</translation></message>
+  <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Сечение рельефа отрицательное, слишком малое или не является числом</translation></message>
+  <message><source>no_contour_levels</source><translation>Ни одна высота поверхности не кратна сечению рельефа %1 м: горизонталей нет</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>создано</translation></message>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>При импорте данных САПР произошла ошибка</translation></message>
   <message><source>import_error_gcps</source><translation>При импорте опорных точек произошла ошибка</translation></message>
   <message><source>import_error_external_images</source><translation>При импорте внешних изображений произошла ошибка</translation></message>
+  <message><source>import_blocked_no_records</source><translation>В файле нет ни одной читаемой строки.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Назначьте одному столбцу тип «Имя».</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Назначьте координатам столбцы: Восток, Север и Высота; X, Y и Z; или Широта, Долгота и Высота.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>В столбцах смешаны виды координат: используйте только один из: Восток, Север и Высота; X, Y и Z; или Широта, Долгота и Высота.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Восток и Запад, а также Север и Юг нельзя использовать вместе.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Широту и долготу можно импортировать только в систему координат: выберите её для результата.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Для широты, долготы и высоты файлу нужна географическая система координат.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Система координат файла географическая: назначьте столбцам типы «Широта», «Долгота» и «Высота» или выберите проекционную систему.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Неизвестно преобразование из системы координат файла в систему проекта.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Состояние импорта опорных точек</translation></message>
   <message><source>subtitle</source><translation>Импортировать опорные точки для набора данных?</translation></message>
   <message><source>title</source><translation>Импорт опорных точек</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Эти имена носят несколько точек: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Импортировать точки, которые удалось прочитать (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Вернуться к импорту</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Шахматная доска</translation></message>
   <message><source>square_parameter</source><translation>Размер:</translation></message>
   <message><source>type</source><translation>Тип марки</translation></message>
+  <message><source>replace_gcps_title</source><translation>Заменить опорные точки</translation></message>
+  <message><source>replace_gcps_text</source><translation>Этих точек нет в файле, и они будут удалены вместе с отметками (отметок: %2): %1. Точки с тем же именем сохраняют отметки, роли и марки.</translation></message>
+  <message><source>replace_gcps</source><translation>Заменить</translation></message>
+  <message><source>keep_gcps</source><translation>Оставить точки как есть</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Из %1 не удалось прочитать ни одного положения GCP на снимке. Отметки остались прежними.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Готово</translation></message>
   <message><source>next</source><translation>Далее</translation></message>
   <message><source>orientation</source><translation>Ориентирование</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Выйти из географической привязки</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Опорные точки или их отметки изменились. Сохранить их в проекте без географической привязки или отбросить?</translation></message>
+  <message><source>keep_marks</source><translation>Сохранить</translation></message>
+  <message><source>discard_marks</source><translation>Отбросить</translation></message>
+  <message><source>go_on</source><translation>Продолжить привязку</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Удалить все отметки</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Выбранная GCP:</translation></message>
   <message><source>next_image</source><translation>Следующий снимок</translation></message>
   <message><source>previous_image</source><translation>Предыдущий снимок</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 уже отмечена в этом месте фотографии, поэтому %2 там не отмечается.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Уравнивание не завершилось. Проект остался прежним.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Итоги ориентирования</translation></message>
   <message><source>progress_title</source><translation>Ориентирование</translation></message>
   <message><source>total</source><translation>Всего</translation></message>
+  <message><source>residual_sign</source><translation>Каждая ошибка — это измеренное на местности положение точки минус положение, измеренное по фотографиям.</translation></message>
+  <message><source>rms_gcps</source><translation>СКО опорных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
+  <message><source>rms_validation</source><translation>СКО контрольных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Поиск марок</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Последовательность регистрации в удобочитаемом виде:</translation></message>
   <message><source>Transformation matrices:</source><translation>Матрицы трансформации:</translation></message>
   <message><source>report_error</source><translation>Отчёт о регистрации</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Эти строки файла не использованы:</translation></message>
+  <message><source>line_field_count</source><translation>строка %1: не пять полей, разделённых «;»</translation></message>
+  <message><source>line_unknown_gcp</source><translation>строка %1: нет опорной точки с именем %2</translation></message>
+  <message><source>line_unknown_image</source><translation>строка %1: в проекте нет фотографии с именем %2 (в файле имя указывается без последнего расширения)</translation></message>
+  <message><source>line_bad_number</source><translation>строка %1: координата пикселя не является числом</translation></message>
+  <message><source>more_lines</source><translation>и ещё %1</translation></message>
 </context>
 </TS>

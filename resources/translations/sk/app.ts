@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Šachovnica</translation></message>
   <message><source>type</source><translation>Typ terča</translation></message>
   <message><source>validation_text</source><translation>Kontrolný bod</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Chyba</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonštrukcia</translation></message>
   <message><source>selected</source><translation>Vybrané:</translation></message>
   <message><source>total</source><translation>Spolu:</translation></message>
+  <message><source>poor_placement_title</source><translation>Zle umiestnená scéna</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS fotografií umiestňuje scénu zle: odchýlka RMS %1 polohovo a %2 výškovo.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Rovina preložená kamerami je sklonená o %1 stupňov.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Vzdialenosti, výšky a objemy v nej zmerané môžu byť chybné. Merajte s vlícovacími bodmi.</translation></message>
 </context>
 </TS>

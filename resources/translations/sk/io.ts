@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>zo súboru nemožno nič prečítať</translation></message>
   <message><source>unresolved_point_references</source><translation>Koncové body línií (%1) odkazujú na body, ktoré súbor neobsahuje: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Nenačítané entity papierového priestoru (rozloženia a ich výrezy): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Nenačítané entity modelového priestoru iných typov: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>výkres je binárne DXF; načítať sa dá len textové DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nenačítané parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošných prvkov a trás nenačítané: %1 čiar, %2 oblúkov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>súbor obsahuje menej bodov, ako uvádza jeho hlavička</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
+  <message><source>elevation_bands_error</source><translation>výškový raster potrebuje jeden kanál reálnych alebo celých čísel</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>raster nie je georeferencovaný: nemá väzobný bod a mierku pixela GeoTIFF ani súbor world</translation></message>
+  <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Interval vrstevníc je záporný, príliš malý alebo nie je číslo</translation></message>
+  <message><source>no_contour_levels</source><translation>Žiadna výška povrchu nie je násobkom ekvidištancie %1 m: nie je žiadna vrstevnica</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>vygenerované</translation></message>

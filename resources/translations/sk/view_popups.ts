@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Pri importe údajov CAD nastala chyba</translation></message>
   <message><source>import_error_gcps</source><translation>Pri importe vlícovacích bodov nastala chyba</translation></message>
   <message><source>import_error_external_images</source><translation>Pri importe externých snímok nastala chyba</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Súbor neobsahuje žiadny čitateľný riadok.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Priraďte jednému stĺpcu typ Názov.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Priraďte súradniciam stĺpce: Východ, Sever a Výška; X, Y a Z; alebo Zemepisná šírka, dĺžka a Nadmorská výška.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stĺpce miešajú druhy súradníc: použite len jeden z druhov Východ, Sever a Výška; X, Y a Z; alebo Zemepisná šírka, dĺžka a Nadmorská výška.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Východ a Západ ani Sever a Juh nemožno použiť spolu.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Zemepisnú šírku a dĺžku možno importovať len do súradnicového systému: vyberte ho pre výsledok.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Zemepisná šírka, dĺžka a Nadmorská výška vyžadujú pre súbor zemepisný súradnicový systém.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Súradnicový systém súboru je zemepisný: priraďte stĺpcom typy Zemepisná šírka, dĺžka a Nadmorská výška, alebo vyberte projekčný systém.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Nie je známy prevod zo súradnicového systému súboru do systému projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stav importu vlícovacích bodov</translation></message>
   <message><source>subtitle</source><translation>Chcete pre svoj súbor údajov importovať vlícovacie body?</translation></message>
   <message><source>title</source><translation>Import vlícovacích bodov</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Tieto mená má viac ako jeden bod: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Importovať body, ktoré sa podarilo prečítať (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Späť na import</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Šachovnica</translation></message>
   <message><source>square_parameter</source><translation>Veľkosť:</translation></message>
   <message><source>type</source><translation>Typ terča</translation></message>
+  <message><source>replace_gcps_title</source><translation>Nahradiť vlícovacie body</translation></message>
+  <message><source>replace_gcps_text</source><translation>Tieto body v súbore nie sú a boli by odstránené aj so značkami (značiek: %2): %1. Body rovnakého mena si ponechajú značky, roly a terče.</translation></message>
+  <message><source>replace_gcps</source><translation>Nahradiť</translation></message>
+  <message><source>keep_gcps</source><translation>Ponechať body bez zmeny</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nemožno prečítať žiadnu polohu GCP na snímke. Značky zostávajú bez zmeny.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Dokončiť</translation></message>
   <message><source>next</source><translation>Ďalej</translation></message>
   <message><source>orientation</source><translation>Orientácia</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Opustiť georeferencovanie</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Vlícovacie body alebo ich značky sa zmenili. Ponechať ich v projekte bez georeferencovania, alebo ich zahodiť?</translation></message>
+  <message><source>keep_marks</source><translation>Ponechať</translation></message>
+  <message><source>discard_marks</source><translation>Zahodiť</translation></message>
+  <message><source>go_on</source><translation>Pokračovať v georeferencovaní</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Vymazať všetky značky</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Vybraný GCP:</translation></message>
   <message><source>next_image</source><translation>Ďalšia snímka</translation></message>
   <message><source>previous_image</source><translation>Predchádzajúca snímka</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 je na tomto mieste fotografie už označený, preto tam %2 označený nie je.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnanie sa neskončilo. Projekt zostáva bez zmeny.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Súhrn orientácie</translation></message>
   <message><source>progress_title</source><translation>Orientácia</translation></message>
   <message><source>total</source><translation>Spolu</translation></message>
+  <message><source>residual_sign</source><translation>Každá chyba je zameraná poloha bodu mínus poloha zmeraná na fotografiách.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS vlícovacích bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
+  <message><source>rms_validation</source><translation>RMS kontrolných bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcia terčov</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Poradie registrácie v čitateľnej podobe:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformačné matice:</translation></message>
   <message><source>report_error</source><translation>Protokol registrácie</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Tieto riadky súboru neboli použité:</translation></message>
+  <message><source>line_field_count</source><translation>riadok %1: nemá päť polí oddelených „;“</translation></message>
+  <message><source>line_unknown_gcp</source><translation>riadok %1: žiadny vlícovací bod sa nevolá %2</translation></message>
+  <message><source>line_unknown_image</source><translation>riadok %1: žiadna fotografia projektu sa nevolá %2 (súbor uvádza meno bez poslednej prípony)</translation></message>
+  <message><source>line_bad_number</source><translation>riadok %1: pixelová súradnica nie je číslo</translation></message>
+  <message><source>more_lines</source><translation>a ďalších %1</translation></message>
 </context>
 </TS>

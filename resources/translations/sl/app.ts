@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Šahovnica</translation></message>
   <message><source>type</source><translation>Vrsta tarče</translation></message>
   <message><source>validation_text</source><translation>Kontrolna točka</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Pogrešek</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukcija</translation></message>
   <message><source>selected</source><translation>Izbrane:</translation></message>
   <message><source>total</source><translation>Skupaj:</translation></message>
+  <message><source>poor_placement_title</source><translation>Slabo umeščena scena</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS fotografij slabo umesti sceno: odstopa za RMS %1 po legi in %2 po višini.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Ravnina skozi kamere je nagnjena za %1 stopinj.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Razdalje, višine in prostornine, izmerjene v njej, so lahko napačne. Izmerite z oslonilnimi točkami.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>iz datoteke ni bilo mogoče prebrati ničesar</translation></message>
   <message><source>unresolved_point_references</source><translation>Konci linij (%1) navajajo točke, ki jih datoteka nima: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Neprebrane entitete papirnega prostora (postavitve in njihova okna): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Neprebrane entitete modelnega prostora drugih vrst: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>risba je binarni DXF; prebrati je mogoče le besedilni DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Neprebrane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Zunaj elementov načrta in osi ni prebrano: %1 linij, %2 lokov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>datoteka vsebuje manj točk, kot jih navaja njena glava</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
+  <message><source>elevation_bands_error</source><translation>višinski raster potrebuje en kanal realnih ali celih števil</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>raster ni georeferenciran: nima vezne točke in merila slikovne točke GeoTIFF niti datoteke world</translation></message>
+  <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

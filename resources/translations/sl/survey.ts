@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Ekvidistanca je negativna, premajhna ali ni število</translation></message>
+  <message><source>no_contour_levels</source><translation>Nobena višina površja ni večkratnik ekvidistance %1 m: ni plastnice</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>ustvarjeno</translation></message>

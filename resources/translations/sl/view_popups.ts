@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Pri uvozu podatkov CAD je prišlo do napake</translation></message>
   <message><source>import_error_gcps</source><translation>Pri uvozu oslonilnih točk je prišlo do napake</translation></message>
   <message><source>import_error_external_images</source><translation>Pri uvozu zunanjih slik je prišlo do napake</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Datoteka nima nobene berljive vrstice.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Enemu stolpcu določite vrsto Ime.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatam določite stolpce: Vzhod, Sever in Višina; X, Y in Z; ali Širina, Dolžina in Višina.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stolpci mešajo vrste koordinat: uporabite le eno od Vzhod, Sever in Višina; X, Y in Z; ali Širina, Dolžina in Višina.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Vzhoda in Zahoda ali Severa in Juga ni mogoče uporabiti skupaj.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Širino in dolžino je mogoče uvoziti le v koordinatni sistem: izberite ga za rezultat.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Širina, Dolžina in Višina potrebujejo za datoteko geografski koordinatni sistem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: stolpcem določite vrste Širina, Dolžina in Višina ali izberite projekcijski sistem.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Pretvorba iz koordinatnega sistema datoteke v sistem projekta ni znana.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Stanje uvoza oslonilnih točk</translation></message>
   <message><source>subtitle</source><translation>Ali želite uvoziti oslonilne točke za svoj nabor podatkov?</translation></message>
   <message><source>title</source><translation>Uvoz oslonilnih točk</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Ta imena ima več kot ena točka: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Uvozim točke, ki jih je bilo mogoče prebrati (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Nazaj na uvoz</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Šahovnica</translation></message>
   <message><source>square_parameter</source><translation>Velikost:</translation></message>
   <message><source>type</source><translation>Vrsta tarče</translation></message>
+  <message><source>replace_gcps_title</source><translation>Zamenjaj oslonilne točke</translation></message>
+  <message><source>replace_gcps_text</source><translation>Teh točk ni v datoteki in bi bile odstranjene z oznakami (oznak: %2): %1. Točke z istim imenom obdržijo oznake, vloge in tarče.</translation></message>
+  <message><source>replace_gcps</source><translation>Zamenjaj</translation></message>
+  <message><source>keep_gcps</source><translation>Pusti točke, kot so</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 ni bilo mogoče prebrati nobenega položaja GCP na slikah. Oznake ostanejo nespremenjene.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Končaj</translation></message>
   <message><source>next</source><translation>Naprej</translation></message>
   <message><source>orientation</source><translation>Orientacija</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Zapusti georeferenciranje</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Oslonilne točke ali njihove oznake so se spremenile. Jih obdržim v projektu brez georeferenciranja ali jih zavržem?</translation></message>
+  <message><source>keep_marks</source><translation>Obdrži</translation></message>
+  <message><source>discard_marks</source><translation>Zavrzi</translation></message>
+  <message><source>go_on</source><translation>Nadaljuj georeferenciranje</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Počisti vse oznake</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Izbrana točka GCP:</translation></message>
   <message><source>next_image</source><translation>Naslednja slika</translation></message>
   <message><source>previous_image</source><translation>Prejšnja slika</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 je na tem mestu fotografije že označena, zato %2 tam ni označena.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnava se ni končala. Projekt ostane nespremenjen.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Povzetek orientacije</translation></message>
   <message><source>progress_title</source><translation>Orientacija</translation></message>
   <message><source>total</source><translation>Skupaj</translation></message>
+  <message><source>residual_sign</source><translation>Vsaka napaka je izmerjeni položaj točke minus položaj, ki ga izmerijo fotografije.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS oslonilnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
+  <message><source>rms_validation</source><translation>RMS kontrolnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zaznavanje tarč</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Zaporedje registracije v berljivi obliki:</translation></message>
   <message><source>Transformation matrices:</source><translation>Transformacijske matrike:</translation></message>
   <message><source>report_error</source><translation>Poročilo o registraciji</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Te vrstice datoteke niso bile uporabljene:</translation></message>
+  <message><source>line_field_count</source><translation>vrstica %1: ni pet polj, ločenih z »;«</translation></message>
+  <message><source>line_unknown_gcp</source><translation>vrstica %1: nobena oslonilna točka nima imena %2</translation></message>
+  <message><source>line_unknown_image</source><translation>vrstica %1: nobena fotografija projekta nima imena %2 (datoteka navaja ime brez zadnje pripone)</translation></message>
+  <message><source>line_bad_number</source><translation>vrstica %1: koordinata slikovne točke ni število</translation></message>
+  <message><source>more_lines</source><translation>in še %1</translation></message>
 </context>
 </TS>

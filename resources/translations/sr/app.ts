@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Šahovsko polje</translation></message>
   <message><source>type</source><translation>Tip markera</translation></message>
   <message><source>validation_text</source><translation>Kontrolna tačka</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Greška</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Rekonstrukcija</translation></message>
   <message><source>selected</source><translation>Izabrano:</translation></message>
   <message><source>total</source><translation>Ukupno:</translation></message>
+  <message><source>poor_placement_title</source><translation>Loše smeštena scena</translation></message>
+  <message><source>poor_placement_residuals</source><translation>GPS fotografija loše smešta scenu: odstupa za RMS %1 položajno i %2 visinski.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Ravan kroz kamere nagnuta je za %1 stepeni.</translation></message>
+  <message><source>poor_placement_advice</source><translation>Udaljenosti, visine i zapremine izmerene u njoj mogu biti pogrešne. Merite sa orijentacionim tačkama.</translation></message>
 </context>
 </TS>

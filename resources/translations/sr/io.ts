@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>ništa iz datoteke nije moguće pročitati</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 krajeva linija imenuje tačke kojih nema u datoteci: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnog prostora (rasporedi i njihovi prozori): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Nepročitani entiteti prostora modela drugih vrsta: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>crtež je binarni DXF; može se čitati samo tekstualni DXF</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Van planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>datoteka sadrži manje tačaka nego što navodi njeno zaglavlje</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
+  <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Tačke leže do %1 m od ishodišta oblaka, gde se položaji čuvaju samo na %2 m: tačke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto zahteva RGB ili RGBA uzorke od 8 bita, ili jedan sivi kanal od 8 ili 16 bita</translation></message>
+  <message><source>elevation_bands_error</source><translation>visinski raster zahteva jedan kanal realnih ili celih brojeva</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu tačku i razmeru piksela niti datoteku world</translation></message>
+  <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>Došlo je do greške pri uvozu CAD podataka</translation></message>
   <message><source>import_error_gcps</source><translation>Došlo je do greške pri uvozu orijentacionih tačaka</translation></message>
   <message><source>import_error_external_images</source><translation>Došlo je do greške pri uvozu spoljnih slika</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Datoteka nema nijedan red koji može da se pročita.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Jednoj koloni dodelite tip Naziv.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodelite kolone: Istok, Sever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Kolone mešaju vrste koordinata: koristite samo jednu od Istok, Sever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Istok i Zapad, ili Sever i Jug, ne mogu da se koriste zajedno.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Geografska širina i dužina mogu da se uvezu samo u koordinatni sistem: izaberite ga za rezultat.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Geografska širina, dužina i Visina traže geografski koordinatni sistem za datoteku.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: kolonama dodelite tipove Geografska širina, dužina i Visina ili izaberite projektovani sistem.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Nije poznato pretvaranje iz koordinatnog sistema datoteke u sistem projekta.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Status uvoza orijentacionih tačaka</translation></message>
   <message><source>subtitle</source><translation>Želite li da uvezete orijentacione tačke za svoj skup podataka?</translation></message>
   <message><source>title</source><translation>Uvoz orijentacionih tačaka</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne tačke: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Uvesti tačke koje su mogle da se pročitaju (%1)?</translation></message>
+  <message><source>back_to_importer</source><translation>Nazad na uvoz</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Šahovsko polje</translation></message>
   <message><source>square_parameter</source><translation>Veličina:</translation></message>
   <message><source>type</source><translation>Tip markera</translation></message>
+  <message><source>replace_gcps_title</source><translation>Zameniti orijentacione tačke</translation></message>
+  <message><source>replace_gcps_text</source><translation>Ovih tačaka nema u datoteci i bile bi uklonjene sa svojim oznakama (oznaka: %2): %1. Tačke istog naziva zadržavaju oznake, uloge i mete.</translation></message>
+  <message><source>replace_gcps</source><translation>Zameni</translation></message>
+  <message><source>keep_gcps</source><translation>Zadrži tačke kakve jesu</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije moguće pročitati nijedan položaj GCP na slikama. Oznake ostaju nepromenjene.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Završi</translation></message>
   <message><source>next</source><translation>Dalje</translation></message>
   <message><source>orientation</source><translation>Orijentacija</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Napustiti georeferenciranje</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Orijentacione tačke ili njihove oznake su se promenile. Zadržati ih u projektu bez georeferenciranja ili ih odbaciti?</translation></message>
+  <message><source>keep_marks</source><translation>Zadrži</translation></message>
+  <message><source>discard_marks</source><translation>Odbaci</translation></message>
+  <message><source>go_on</source><translation>Nastavi georeferenciranje</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Obriši sve oznake</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Izabrana GCP:</translation></message>
   <message><source>next_image</source><translation>Sledeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
+  <message><source>mark_place_taken</source><translation>%1 je već označena na tom mestu fotografije, pa %2 nije označena tamo.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnanje nije završeno. Projekat ostaje nepromenjen.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Pregled orijentacije</translation></message>
   <message><source>progress_title</source><translation>Orijentacija</translation></message>
   <message><source>total</source><translation>Ukupno</translation></message>
+  <message><source>residual_sign</source><translation>Svaka greška je izmereni položaj tačke umanjen za položaj koji mere fotografije.</translation></message>
+  <message><source>rms_gcps</source><translation>RMS orijentacionih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>rms_validation</source><translation>RMS kontrolnih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Redosled registracije u čitljivom obliku:</translation></message>
   <message><source>Transformation matrices:</source><translation>Matrice transformacije:</translation></message>
   <message><source>report_error</source><translation>Izveštaj o registraciji</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Ovi redovi datoteke nisu korišćeni:</translation></message>
+  <message><source>line_field_count</source><translation>red %1: nema pet polja odvojenih znakom „;“</translation></message>
+  <message><source>line_unknown_gcp</source><translation>red %1: nijedna orijentaciona tačka nema naziv %2</translation></message>
+  <message><source>line_unknown_image</source><translation>red %1: nijedna fotografija projekta nema naziv %2 (datoteka navodi naziv bez poslednjeg nastavka)</translation></message>
+  <message><source>line_bad_number</source><translation>red %1: koordinata piksela nije broj</translation></message>
+  <message><source>more_lines</source><translation>i još %1</translation></message>
 </context>
 </TS>

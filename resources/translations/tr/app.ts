@@ -180,6 +180,7 @@
   <message><source>squareGCP</source><translation>Dama tahtası</translation></message>
   <message><source>type</source><translation>Hedef türü</translation></message>
   <message><source>validation_text</source><translation>Denetim noktası</translation></message>
+  <message><source>n_a</source><translation>Yok</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Hata</translation></message>
@@ -223,5 +224,9 @@
   <message><source>running_reconstruction</source><translation>Yeniden yapılandırma</translation></message>
   <message><source>selected</source><translation>Seçili:</translation></message>
   <message><source>total</source><translation>Toplam:</translation></message>
+  <message><source>poor_placement_title</source><translation>Kötü yerleştirilmiş sahne</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1, yükseklikte %2 KOK sapma var.</translation></message>
+  <message><source>poor_placement_tilt</source><translation>Kameralardan geçen düzlem %1 derece eğik.</translation></message>
+  <message><source>poor_placement_advice</source><translation>İçinde ölçülen uzaklıklar, yükseklikler ve hacimler yanlış olabilir. Yer kontrol noktalarıyla ölçüm yapın.</translation></message>
 </context>
 </TS>

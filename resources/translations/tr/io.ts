@@ -22,10 +22,19 @@
   <message><source>nothing_read_error</source><translation>dosyadan hiçbir şey okunamadı</translation></message>
   <message><source>unresolved_point_references</source><translation>%1 satırı, dosyada bulunmayan noktaları adlandırarak bitiyor: %2</translation></message>
   <message><source>paper_space_not_read</source><translation>Okunmayan kâğıt alanı varlıkları (yerleşimler ve görünüm pencereleri): %1</translation></message>
+  <message><source>dxf_entities_not_read</source><translation>Okunmayan diğer türlerdeki model alanı varlıkları: %1</translation></message>
+  <message><source>dxf_binary_error</source><translation>çizim ikili DXF; yalnızca metin DXF okunabilir</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Okunmayan parseller: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Plan öğeleri ve güzergâhlar dışında okunmayan: %1 çizgi, %2 eğri</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
+  <message><source>las_points_missing_error</source><translation>dosya, başlığının saydığından daha az nokta içeriyor</translation></message>
+  <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
+  <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
+  <message><source>cloud_precision_warning</source><translation>Noktalar bulutun orijininden %1 m'ye kadar uzakta; orada konumlar yalnızca %2 m adımla tutulur: dosyada birbirine daha yakın noktalar tek noktaya dönüşebilir</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
+  <message><source>elevation_bands_error</source><translation>yükseklik rasterı gerçel veya tam sayılardan oluşan tek bir bant gerektirir</translation></message>
+  <message><source>raster_not_georeferenced_error</source><translation>raster coğrafi olarak referanslanmamış: GeoTIFF bağlantı noktası ve piksel ölçeği de, world dosyası da yok</translation></message>
+  <message><source>raster_rotated_error</source><translation>raster döndürülmüş ya da pikselleri kare değil</translation></message>
   <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

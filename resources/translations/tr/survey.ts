@@ -9,6 +9,7 @@
 </context>
 <context><name>MorContourLinesCalculation</name>
   <message><source>invalid_equidistance</source><translation>Eş yükselti aralığı negatif, çok küçük veya bir sayı değil</translation></message>
+  <message><source>no_contour_levels</source><translation>Yüzeyin hiçbir yüksekliği %1 m eş yükselti aralığının katı değil: eş yükselti eğrisi yok</translation></message>
 </context>
 <context><name>MorVolumeCalculation</name>
   <message><source>generated</source><translation>oluşturuldu</translation></message>

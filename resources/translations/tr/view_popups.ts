@@ -467,6 +467,15 @@
   <message><source>import_error_cad_data</source><translation>CAD verileri içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_error_gcps</source><translation>Yer kontrol noktaları içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_error_external_images</source><translation>Harici görüntüler içe aktarılırken bir hata oluştu</translation></message>
+  <message><source>import_blocked_no_records</source><translation>Dosyada okunabilen satır yok.</translation></message>
+  <message><source>import_blocked_no_name</source><translation>Bir sütuna Ad türünü verin.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatlara sütunlarını verin: Doğu, Kuzey ve Yükseklik; X, Y ve Z; ya da Enlem, Boylam ve Yükseklik.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Sütunlar koordinat türlerini karıştırıyor: yalnızca birini kullanın: Doğu, Kuzey ve Yükseklik; X, Y ve Z; ya da Enlem, Boylam ve Yükseklik.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Doğu ile Batı ya da Kuzey ile Güney birlikte kullanılamaz.</translation></message>
+  <message><source>import_blocked_geographic_target</source><translation>Enlem ve boylam yalnızca bir koordinat sistemine aktarılabilir: sonuç için bir sistem seçin.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Enlem, Boylam ve Yükseklik için dosyanın coğrafi bir koordinat sistemi olmalıdır.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Dosyanın koordinat sistemi coğrafi: sütunlarına Enlem, Boylam ve Yükseklik türlerini verin ya da projeksiyonlu bir sistem seçin.</translation></message>
+  <message><source>import_blocked_no_operation</source><translation>Dosyanın koordinat sisteminden projeninkine bilinen bir dönüşüm yok.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>
@@ -503,6 +512,9 @@
   <message><source>gcp_import_status</source><translation>Yer kontrol noktası içe aktarma durumu</translation></message>
   <message><source>subtitle</source><translation>Veri setiniz için yer kontrol noktalarını içe aktarmak ister misiniz?</translation></message>
   <message><source>title</source><translation>Yer kontrol noktası içe aktarıcı</translation></message>
+  <message><source>repeated_gcp_names</source><translation>Bu adlar birden fazla noktaya verilmiş: %1.</translation></message>
+  <message><source>import_points_read</source><translation>Okunabilen noktalar (%1) içe aktarılsın mı?</translation></message>
+  <message><source>back_to_importer</source><translation>İçe aktarmaya dön</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>
@@ -703,6 +715,10 @@
   <message><source>square</source><translation>Dama tahtası</translation></message>
   <message><source>square_parameter</source><translation>Boyut:</translation></message>
   <message><source>type</source><translation>Hedef türü</translation></message>
+  <message><source>replace_gcps_title</source><translation>Yer kontrol noktalarını değiştir</translation></message>
+  <message><source>replace_gcps_text</source><translation>Bu noktalar dosyada yok ve işaretleriyle birlikte kaldırılacak (işaret: %2): %1. Aynı adlı noktalar işaretlerini, rollerini ve hedeflerini korur.</translation></message>
+  <message><source>replace_gcps</source><translation>Değiştir</translation></message>
+  <message><source>keep_gcps</source><translation>Noktaları olduğu gibi bırak</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 dosyasından hiçbir GCP görüntü konumu okunamadı. İşaretler olduğu gibi kalır.</translation></message>
@@ -715,6 +731,11 @@
   <message><source>finish</source><translation>Bitir</translation></message>
   <message><source>next</source><translation>İleri</translation></message>
   <message><source>orientation</source><translation>Yöneltme</translation></message>
+  <message><source>unsaved_marks_title</source><translation>Coğrafi referanslamadan çık</translation></message>
+  <message><source>unsaved_marks_text</source><translation>Yer kontrol noktaları veya işaretleri değişti. Coğrafi referanslamadan projede tutulsun mu, yoksa atılsın mı?</translation></message>
+  <message><source>keep_marks</source><translation>Tut</translation></message>
+  <message><source>discard_marks</source><translation>At</translation></message>
+  <message><source>go_on</source><translation>Coğrafi referanslamaya devam et</translation></message>
 </context>
 <context><name>QvOrientationLocatePage</name>
   <message><source>clear_all_marks</source><translation>Tüm işaretleri temizle</translation></message>
@@ -729,6 +750,7 @@
   <message><source>minimap_gcp_list_label</source><translation>Seçili GCP:</translation></message>
   <message><source>next_image</source><translation>Sonraki görüntü</translation></message>
   <message><source>previous_image</source><translation>Önceki görüntü</translation></message>
+  <message><source>mark_place_taken</source><translation>Bu fotoğrafta orada zaten %1 işaretli, bu yüzden %2 oraya işaretlenmedi.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Dengeleme tamamlanmadı. Proje olduğu gibi kalır.</translation></message>
@@ -738,6 +760,9 @@
   <message><source>orientation_summary</source><translation>Yöneltme özeti</translation></message>
   <message><source>progress_title</source><translation>Yöneltme</translation></message>
   <message><source>total</source><translation>Toplam</translation></message>
+  <message><source>residual_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
+  <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>
@@ -1220,5 +1245,13 @@
   <message><source>Registration sequence in readble form:</source><translation>Okunabilir biçimde çakıştırma sırası:</translation></message>
   <message><source>Transformation matrices:</source><translation>Dönüşüm matrisleri:</translation></message>
   <message><source>report_error</source><translation>Çakıştırma raporu</translation></message>
+</context>
+<context><name>GcpObservationTexts</name>
+  <message><source>skipped_lines</source><translation>Dosyanın şu satırları kullanılmadı:</translation></message>
+  <message><source>line_field_count</source><translation>satır %1: ";" ile ayrılmış beş alan değil</translation></message>
+  <message><source>line_unknown_gcp</source><translation>satır %1: %2 adlı yer kontrol noktası yok</translation></message>
+  <message><source>line_unknown_image</source><translation>satır %1: projede %2 adlı fotoğraf yok (dosya adı son uzantısı olmadan verir)</translation></message>
+  <message><source>line_bad_number</source><translation>satır %1: bir piksel koordinatı sayı değil</translation></message>
+  <message><source>more_lines</source><translation>ve %1 tane daha</translation></message>
 </context>
 </TS>

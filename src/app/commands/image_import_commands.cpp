@@ -7,6 +7,7 @@
 #include "orientation/georeferencing/gcp_records.h"
 #include "project/project.h"
 #include "video/image_extractor.h"
+#include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/images/show_telemetry_dialog.h"
 #include "view/popups/images/video_extractor_dialog.h"
 #include "view/popups/processing/camera_parameters_dialog.h"
@@ -160,10 +161,16 @@ void ImageImportCommands::importGroundControlPointObservations() {
         return;
     logEvent("importGroundControlPointObservations");
     Bundle& bundle = *project()->imageSet()->bundle();
-    if (!readGcpObservations(bundle, path)) {
-        QvUtils::warning(mainWindow(), tr("load_gcp_observations"), tr("gcp_observations_unreadable").arg(path));
+    std::vector<SkippedObservationLine> skipped;
+    const bool loaded = readGcpObservations(bundle, path, &skipped);
+    const QString lines = describeSkippedLines(skipped);
+    if (!loaded) {
+        QvUtils::warning(mainWindow(), tr("load_gcp_observations"),
+                         tr("gcp_observations_unreadable").arg(path) + (lines.isEmpty() ? "" : "\n\n" + lines));
         return;
     }
     triangulateAll(bundle, bundle.ground_control_points);
     Q_EMIT bundle.bundleChanged();
+    if (!lines.isEmpty())
+        QvUtils::warning(mainWindow(), tr("load_gcp_observations"), lines);
 }

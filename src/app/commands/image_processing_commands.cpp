@@ -136,18 +136,30 @@ void ImageProcessingCommands::reportGeoreferencing() {
     const Bundle& scene = *project()->imageSet()->bundle();
     if (scene.local)
         return;
-    if (const PriorResiduals residuals = priorResiduals(scene); residuals.views >= kLeastAlignedViews) {
-        const UnitSpecification unit = displayLengthUnit(host().csHandler());
-        const auto shown = [&](double metres) {
-            return QLocale().toString(metres / unit.factor, 'f', 2) + ' ' + unit.symbol;
-        };
+    const PriorResiduals residuals = priorResiduals(scene);
+    const UnitSpecification unit = displayLengthUnit(host().csHandler());
+    const auto shown = [&](double metres) {
+        return QLocale().toString(metres / unit.factor, 'f', 2) + ' ' + unit.symbol;
+    };
+    const bool aligned = residuals.views >= kLeastAlignedViews;
+    if (aligned)
         host().statusBar()->showMessage(ImagesTabTexts::tr("telemetry_residuals")
                                             .arg(QLocale().toString(qulonglong(residuals.views)),
                                                  shown(residuals.planRms), shown(residuals.planLargest),
                                                  shown(residuals.heightRms), shown(residuals.heightLargest)));
-    }
-    if (isPriorDataMisaligned(scene))
+    if (isPriorDataMisaligned(scene)) {
         WarningPriorDataMisaligned(mainWindow()).exec();
+        return;
+    }
+    const std::optional<double> tilt = cameraPlaneTilt(scene);
+    if (!aligned || !isPlacedPoorly(residuals, tilt))
+        return;
+    QString text =
+        ImagesTabTexts::tr("poor_placement_residuals").arg(shown(residuals.planRms), shown(residuals.heightRms));
+    if (tilt)
+        text += ' ' + ImagesTabTexts::tr("poor_placement_tilt").arg(QLocale().toString(*tilt, 'f', 0));
+    QvUtils::warning(mainWindow(), ImagesTabTexts::tr("poor_placement_title"),
+                     text + "\n\n" + ImagesTabTexts::tr("poor_placement_advice"));
 }
 
 MorvanePointCloud::Ptr ImageProcessingCommands::runDenseReconstruction(const DenseReconstructionOptions::Ptr& given) {

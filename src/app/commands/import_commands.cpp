@@ -16,7 +16,9 @@
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <cctype>
 
 #include <map>
 
@@ -24,7 +26,7 @@ namespace {
 
 using namespace FileFormats;
 
-const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, zlas, koo, txt, xyz, dsv, pts, cl3, e57};
+const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
@@ -44,6 +46,24 @@ std::map<QString, QStringList> bySuffix(const QStringList& files) {
 }
 
 /// Takes the delimited-text files out of `files`, in their order.
+constexpr const char* kEmptyFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "empty_file_note");
+
+/// An empty file, or one of blank lines: its importer would show no row, and nothing to import.
+bool holdsOnlyBlanks(const QString& path) {
+    constexpr qint64 kChunkBytes = 1 << 16;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kChunkBytes);
+        if (chunk.isEmpty())
+            return false;
+        if (!std::ranges::all_of(chunk, [](char byte) { return std::isspace(static_cast<unsigned char>(byte)); }))
+            return false;
+    }
+    return true;
+}
+
 QStringList takePlainTextFiles(QStringList& files) {
     QStringList plain;
     for (const QString& file : files)
@@ -101,6 +121,11 @@ void ImportCommands::loadDroppedFiles(const QStringList& files) {
 
 void ImportCommands::loadPointClouds(QStringList files) {
     for (const QString& file : takePlainTextFiles(files)) {
+        if (holdsOnlyBlanks(file)) {
+            QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"),
+                                   {loadSaveMessage(kEmptyFile).arg(QFileInfo(file).fileName())});
+            continue;
+        }
         MorvanePointCloud::Ptr cloud;
         LoadPointCloudDialog dialog(host(), host().csHandler(), &cloud, project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);

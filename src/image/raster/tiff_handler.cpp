@@ -11,21 +11,24 @@ namespace {
 
 TIFFExtendProc previousExtender = nullptr;
 
-/// libtiff has a name for the tag that holds an elevation raster's no-data value, but no description of it.
-void gdalNoDataTagExtender(TIFF* file) {
-    static char name[] = "GDAL_NODATA";
-    static const TIFFFieldInfo field{TIFFTAG_GDAL_NODATA, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII,
-                                     FIELD_CUSTOM,        true,          false,         name};
+/// libtiff has names for the tags that hold an elevation raster's no-data value and its other metadata, such as the
+/// scale and offset of its samples, but no description of them.
+void gdalTagExtender(TIFF* file) {
+    static char noData[] = "GDAL_NODATA";
+    static char metadata[] = "GDAL_METADATA";
+    static const TIFFFieldInfo fields[] = {
+        {TIFFTAG_GDAL_NODATA, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, true, false, noData},
+        {TIFFTAG_GDAL_METADATA, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, true, false, metadata}};
     if (previousExtender)
         previousExtender(file);
-    TIFFMergeFieldInfo(file, &field, 1);
+    TIFFMergeFieldInfo(file, fields, 2);
 }
 
 void setUpLibrary() {
     // Warnings would go straight to standard error, for every unknown tag and every file with the older Deflate code.
     TIFFSetWarningHandler(nullptr);
     XTIFFInitialize();
-    previousExtender = TIFFSetTagExtender(gdalNoDataTagExtender);
+    previousExtender = TIFFSetTagExtender(gdalTagExtender);
 }
 
 } // namespace

@@ -6,6 +6,17 @@
 namespace {
 
 constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "paper_space_not_read");
+constexpr const char* kEntitiesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_entities_not_read");
+
+/// "INSERT 3, ARC 2", the most frequent first.
+QString countsByType(const std::map<std::string, std::int64_t>& counts) {
+    std::vector<std::pair<std::string, std::int64_t>> sorted(counts.begin(), counts.end());
+    std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, std::int64_t>::second);
+    QStringList parts;
+    for (const auto& [type, count] : sorted)
+        parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(count);
+    return parts.join(", ");
+}
 
 /// Turns the records of a file into elements.
 class Converter {
@@ -71,9 +82,13 @@ private:
         return element;
     }
 
+    /// A layer that the table lacks is made as the table would have made it without properties.
     int layerKey(const QString& nameInFile) {
-        if (!m_keys.contains(nameInFile))
-            m_keys.insert(nameInFile, m_addition.layerKey(io::importedLayer(nameInFile).name()));
+        if (!m_keys.contains(nameInFile)) {
+            const drawing::Layer layer = io::importedLayer(nameInFile);
+            m_keys.insert(nameInFile, layer.name().isEmpty() ? MorvaneGeometryData::kDefaultLayer
+                                                             : m_addition.findOrAddLayer(layer));
+        }
         return m_keys.value(nameInFile);
     }
 
@@ -89,9 +104,11 @@ private:
 LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,
                                                             MorvaneGeometryData::Ptr& data) const {
     std::int64_t paperSpaceEntities = 0;
+    std::map<std::string, std::int64_t> entitiesNotRead;
     LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
         const Dxf::Drawing file = Dxf::parse(context.path, *context.progress);
         paperSpaceEntities = file.paperSpaceEntities;
+        entitiesNotRead = file.entitiesNotRead;
         io::DrawingAddition addition(*data);
         Converter converter(addition, io::FileUnits(context));
         converter.addAll(file.layers);
@@ -105,5 +122,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
     });
     if (paperSpaceEntities > 0)
         status.messages << loadSaveMessage(kPaperSpaceNotRead).arg(paperSpaceEntities);
+    if (!entitiesNotRead.empty())
+        status.messages << loadSaveMessage(kEntitiesNotRead).arg(countsByType(entitiesNotRead));
     return status;
 }

@@ -4,12 +4,22 @@
 #include "io/dxf/dxf_records.h"
 #include "io/dxf/dxf_style.h"
 
+#include <QFile>
+
 using Eigen::Vector3d;
 
 namespace Dxf {
 namespace {
 
 constexpr int kColorByLayer = 256;
+constexpr const char* kBinaryDrawing = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_binary_error");
+
+/// A binary drawing opens with this sentinel; a drawing of text with a group code.
+bool isBinary(const QString& path) {
+    constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kSentinel.size()).toStdString() == kSentinel;
+}
 
 Vector3d pointOf(const Record& record, int code, const Vector3d& absent = Vector3d::Zero()) {
     return {record.number(code).value_or(absent.x()), record.number(code + 10).value_or(absent.y()),
@@ -208,6 +218,8 @@ private:
                          PolylinePlane(record, isPlanar(record), 30));
         else if (record.is("LWPOLYLINE"))
             m_drawing.lwPolylines.push_back(readLwPolyline(record));
+        else if (!isPartOfEntity(record))
+            ++m_drawing.entitiesNotRead[record.type()];
     }
 
     void readVertices(Polyline& polyline, const PolylinePlane& plane) {
@@ -224,6 +236,8 @@ private:
 } // namespace
 
 Drawing parse(const QString& path, Approximator::Proxy& progress) {
+    if (isBinary(path))
+        throw FileError(kBinaryDrawing, "The drawing is binary DXF");
     return Parser(path, progress).parse();
 }
 

@@ -1,13 +1,15 @@
 /// The layers and the plain entities of the model space of a DXF drawing, in file order, in world coordinates and in
-/// the file's own units. Entities of paper space are only counted. Blocks and bulges are ignored, as are all other
-/// entities. Texts are decoded by the drawing's code page.
+/// the file's own units. Entities of paper space, and those of the model space of other types, are only counted. Blocks
+/// and bulges are ignored. Texts are decoded by the drawing's code page.
 #pragma once
 
 #include <Eigen/Core>
 #include <QRgb>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Approximator {
@@ -64,9 +66,12 @@ struct Drawing {
     std::vector<Polyline> lwPolylines;
     /// In the entities and in the blocks of layouts; a polyline counts once.
     std::int64_t paperSpaceEntities = 0;
+    /// Of the model space, by type, such as "ARC" or "INSERT".
+    std::map<std::string, std::int64_t> entitiesNotRead;
 };
 
-/// Throws `UnreadableFile` and `DamagedFile`. Reports progress and checks for a halt.
+/// Throws `UnreadableFile`, `DamagedFile`, and `FileError` with the reason "dxf_binary_error" for a drawing in the
+/// binary encoding. Reports progress and checks for a halt.
 Drawing parse(const QString& path, Approximator::Proxy& progress);
 
 } // namespace Dxf

@@ -18,6 +18,7 @@ QString unescape(const QString& text);
 class Record {
 public:
     bool is(std::string_view type) const { return m_type == type; }
+    const std::string& type() const { return m_type; }
 
     std::optional<QString> text(int code) const;
     /// The text value of a variable of the header, which the record of the section "HEADER" holds.

@@ -41,8 +41,10 @@ void GenericGcpImporter::setDefaults(const MorvaneCRS& projectCrs) {
         setColumnTypes({NAME, typeAlong(axes[0]), typeAlong(axes[1]), ELEVATION});
 }
 
-bool GenericGcpImporter::canImport() const {
-    return columnOf(NAME) != kNoColumn && GenericImporter::canImport();
+GenericImporter::Blocker GenericGcpImporter::blocker() const {
+    if (!lines().isEmpty() && columnOf(NAME) == kNoColumn)
+        return Blocker::NoName;
+    return GenericImporter::blocker();
 }
 
 DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {

@@ -19,7 +19,7 @@ public:
     /// White space between the name and the three coordinates, which come in the axis order of `projectCrs`.
     void setDefaults(const MorvaneCRS& projectCrs);
 
-    bool canImport() const override;
+    Blocker blocker() const override;
     using GenericImporter::import;
     Status import(MorvaneCRS* targetCrs) override;
 

@@ -5,18 +5,28 @@
 #include <QDebug>
 #include <QRegularExpression>
 
-bool GenericImporter::canImport() const {
+GenericImporter::Blocker GenericImporter::blocker() const {
     const CoordinateColumns columns = coordinateColumns();
     const std::array grid = {columns.easting, columns.northing, columns.southing, columns.westing, columns.elevation};
     const int familiesInUse =
         !noneAssigned(columns.geographic) + !noneAssigned(columns.cartesian) + !noneAssigned(grid);
-    if (lines().isEmpty() || familiesInUse != 1)
-        return false;
-    if (allAssigned(columns.geographic))
-        return hasTargetCrs() && isSourceGeographic();
-    const bool hasOpposites = allAssigned(std::array{columns.easting, columns.westing}) ||
-                              allAssigned(std::array{columns.northing, columns.southing});
-    return columns.hasCompleteFamily() && !hasOpposites && (!hasSourceCrs() || isSourceProjected());
+    if (lines().isEmpty())
+        return Blocker::NoRecords;
+    if (familiesInUse == 0)
+        return Blocker::NoCoordinates;
+    if (familiesInUse > 1)
+        return Blocker::MixedCoordinates;
+    if (allAssigned(columns.geographic)) {
+        if (!hasTargetCrs())
+            return Blocker::GeographicWithoutTarget;
+        return isSourceGeographic() ? Blocker::None : Blocker::GeographicNeedsGeographicSource;
+    }
+    if (allAssigned(std::array{columns.easting, columns.westing}) ||
+        allAssigned(std::array{columns.northing, columns.southing}))
+        return Blocker::OppositeAxes;
+    if (!columns.hasCompleteFamily())
+        return Blocker::IncompleteCoordinates;
+    return !hasSourceCrs() || isSourceProjected() ? Blocker::None : Blocker::GridNeedsProjectedSource;
 }
 
 bool GenericImporter::addDataPoints(MorvaneCRS::Area::Builder& area, const Approximator::Proxy* progress) const {

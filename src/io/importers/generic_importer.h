@@ -14,8 +14,22 @@ class GenericImporter : public DsvImporter, public GenericImporterBase {
 public:
     using DsvImporter::DsvImporter;
 
+    /// What keeps an import from starting, first found first.
+    enum class Blocker {
+        None,
+        NoRecords,
+        NoName,           ///< A column that names the records is required and has no column.
+        NoCoordinates,    ///< No family of coordinate columns is in use.
+        MixedCoordinates, ///< Columns of several families are in use.
+        IncompleteCoordinates,
+        OppositeAxes, ///< Easting with westing, or northing with southing.
+        GeographicWithoutTarget,
+        GeographicNeedsGeographicSource,
+        GridNeedsProjectedSource,
+    };
+    virtual Blocker blocker() const;
     /// There are records, and exactly one family of coordinate columns is in use, complete and fit for the settings.
-    bool canImport() const override;
+    bool canImport() const override { return blocker() == Blocker::None; }
 
 Q_SIGNALS:
     void projectionsChanged() override;

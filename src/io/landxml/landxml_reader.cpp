@@ -151,6 +151,10 @@ bool isNear(const Vector3d& a, const Vector3d& b) {
     return (a - b).head<2>().norm() < kSamePosition;
 }
 
+bool isNear3(const Vector3d& a, const Vector3d& b) {
+    return (a - b).norm() < kSamePosition;
+}
+
 /// The circle of curves that share their centre, follow one another in one sense and go once around.
 std::optional<drawing::Circle> circleOf(const std::vector<Arc>& arcs) {
     if (arcs.empty() || !std::ranges::all_of(arcs, [](const Arc& arc) { return arc.start && arc.center && arc.end; }))
@@ -225,6 +229,8 @@ private:
         drawing::Line line;
         std::vector<Vertex> vertices;
         std::optional<int> material;
+        /// Lines of one run that meet are joined.
+        int run = 0;
     };
 
     /// A layer, or else a colour.
@@ -272,24 +278,31 @@ private:
         });
     }
 
+    /// Its coordinate geometry may follow other elements, such as a station equation or a feature.
     void readPlanFeature() {
         const std::optional<int> material = materialIndex();
         const QRgb color = m_reader.color().value_or(qRgb(0, 0, 0));
-        if (!m_reader.nextInside(m_reader.depth()) || !m_reader.is("CoordGeom"))
-            return;
+        m_reader.forEach({"CoordGeom"}, [&] { readCoordGeom(color, material > 0 ? material : std::nullopt); });
+    }
+
+    /// Its lines follow one another: those that meet are one polyline. A curve or a spiral breaks the run.
+    void readCoordGeom(QRgb color, std::optional<int> material) {
         std::vector<Arc> arcs;
+        ++m_run;
         m_reader.forEach({"Line", "IrregularLine", "Curve", "Spiral"}, [&] {
             if (m_reader.is("Curve")) {
                 arcs.push_back(readArc());
+                ++m_run;
             } else if (m_reader.is("Spiral")) {
                 ++m_leftOut.featureCurves;
+                ++m_run;
             } else {
-                PendingLine pending{.vertices = readVertices(), .material = material > 0 ? material : std::nullopt};
+                PendingLine pending{.vertices = readVertices(), .material = material, .run = m_run};
                 pending.line.color = color;
                 m_pendingLines.push_back(std::move(pending));
             }
         });
-        addCircle(arcs, color, material > 0 ? material : std::nullopt);
+        addCircle(arcs, color, material);
     }
 
     Arc readArc() {
@@ -344,21 +357,42 @@ private:
         return reference ? std::optional<Vertex>(*reference) : std::nullopt;
     }
 
-    /// A line with an end that the file does not have is left out.
+    /// A line with an end that the file does not have is left out, and breaks its run.
     void completeLines() {
+        std::optional<PendingLine> joined;
+        std::vector<Vector3d> positions;
         for (PendingLine& pending : m_pendingLines) {
-            drawing::Line& line = pending.line;
+            std::vector<Vector3d> own;
             for (const Vertex& vertex : pending.vertices)
                 if (const std::optional<Vector3d> position = positionOf(vertex))
-                    line.appendVertex(m_addition.offsetOf(*position));
-            if (line.vertices.size() != static_cast<int>(pending.vertices.size()))
+                    own.push_back(*position);
+            const bool whole = !own.empty() && own.size() == pending.vertices.size();
+            if (joined && whole && joined->run == pending.run && isNear3(positions.back(), own.front())) {
+                positions.insert(positions.end(), own.begin() + 1, own.end());
                 continue;
-            io::closeIfRing(line, 3);
-            if (!line.vertices.isEmpty()) {
-                m_addition.lines.push_back(std::move(line));
-                m_lineMaterials.push_back(pending.material);
+            }
+            if (joined)
+                addLine(std::move(*joined), positions);
+            joined.reset();
+            if (whole) {
+                joined = std::move(pending);
+                positions = std::move(own);
             }
         }
+        if (joined)
+            addLine(std::move(*joined), positions);
+    }
+
+    /// Closed when it ends where it starts.
+    void addLine(PendingLine pending, std::vector<Vector3d> positions) {
+        drawing::Line& line = pending.line;
+        if (positions.size() > 2 && isNear3(positions.front(), positions.back()))
+            positions.back() = positions.front();
+        for (const Vector3d& position : positions)
+            line.appendVertex(m_addition.offsetOf(position));
+        io::closeIfRing(line, 3);
+        m_addition.lines.push_back(std::move(line));
+        m_lineMaterials.push_back(pending.material);
     }
 
     std::optional<Vector3d> positionOf(const Vertex& vertex) {
@@ -421,6 +455,7 @@ private:
     std::map<QString, Vector3d> m_namedPoints;
     QStringList m_unresolved;
     LeftOut m_leftOut;
+    int m_run = 0;
 };
 
 QStringList leftOutMessages(const LeftOut& leftOut) {

@@ -28,7 +28,12 @@ struct Header {
     }
 };
 
-/// Compression is recognised by content. Throws `DamagedFile` and `UnsupportedFile`.
+/// The header counts more points than the file holds.
+struct MissingPoints : DamagedFile {
+    using DamagedFile::DamagedFile;
+};
+
+/// Compression is recognised by content. Throws `DamagedFile`, among them `MissingPoints`, and `UnsupportedFile`.
 class Reader {
 public:
     explicit Reader(const QString& path);

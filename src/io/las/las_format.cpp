@@ -8,6 +8,7 @@
 #include "project/cloud/point_cloud.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -15,6 +16,12 @@ namespace {
 
 /// The scale of an axis along which all points lie alike.
 constexpr double kFlatScale = 0.001;
+/// In metres: what a survey needs of a position, and more than writers that fill their integers' range keep.
+constexpr double kFinestKeptStep = 0.001;
+
+constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", "cloud_precision_warning");
+constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
+constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
 
 bool isZlas(const QString& path) {
     return path.endsWith("zlas", Qt::CaseInsensitive);
@@ -89,7 +96,34 @@ void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) 
         values = std::vector<T>();
 }
 
-void readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
+/// Positions are kept as single-precision offsets from the cloud's origin. Far from it their steps grow coarser than
+/// the file's own, or than a millimetre where the file's are finer: then two positions of the file may become one.
+/// Empty when that precision is kept.
+std::optional<QString> precisionWarning(const MorvanePointCloud& cloud, const Eigen::Vector3d& fileResolution) {
+    const Eigen::Vector3d resolution = fileResolution.cwiseMax(kFinestKeptStep);
+    if (!cloud.hasPoints())
+        return {};
+    const Eigen::AlignedBox3d box = cloud.boundingBox();
+    const Eigen::Vector3d farthest = box.min().cwiseAbs().cwiseMax(box.max().cwiseAbs());
+    int worst = -1;
+    double worstRatio = 1;
+    Eigen::Vector3d steps;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float far = float(farthest[axis]);
+        steps[axis] = double(std::nextafter(far, std::numeric_limits<float>::infinity())) - far;
+        if (const double ratio = steps[axis] / resolution[axis]; ratio > worstRatio) {
+            worst = axis;
+            worstRatio = ratio;
+        }
+    }
+    if (worst < 0)
+        return {};
+    const QLocale locale;
+    return loadSaveMessage(kPrecisionWarning)
+        .arg(locale.toString(farthest[worst], 'f', 0), locale.toString(steps[worst], 'g', 3));
+}
+
+std::optional<QString> readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     const las::Reader reader(context.path);
     const las::Header& header = reader.header();
     const io::FileUnits units(context);
@@ -114,6 +148,7 @@ void readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     cloud.setGpsTimesRelative(!header.standardGpsTime);
     cloud.resetHistory();
     cloud.rebuildPointClasses();
+    return precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()));
 }
 
 las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat,
@@ -176,7 +211,7 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
 
 LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
     if (isZlas(context.path))
-        return io::failure(io::kSavePointCloud, "ZLAS", FileReason::kFile);
+        return io::failure(io::kSavePointCloud, "ZLAS", kClosedFormat);
     const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
     return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
                        [&] { writeCloud(context, cloud, *this, compressed); });
@@ -184,6 +219,16 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
 
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
     if (isZlas(context.path))
-        return io::failure(io::kLoadPointCloud, "ZLAS", FileReason::kFile);
-    return io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] { readCloud(context, *cloud); });
+        return io::failure(io::kLoadPointCloud, "ZLAS", kClosedFormat);
+    std::optional<QString> warning;
+    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] {
+        try {
+            warning = readCloud(context, *cloud);
+        } catch (const las::MissingPoints& error) {
+            throw FileError(kPointsMissing, error.detail());
+        }
+    });
+    if (warning)
+        status.messages << *warning;
+    return status;
 }

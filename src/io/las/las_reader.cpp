@@ -80,7 +80,7 @@ void Reader::readCompression(std::uint64_t firstRecord, std::uint32_t recordCoun
 
 void Reader::listPlainBlocks(std::uint64_t start) {
     if (start > m_file.size() || m_header.pointCount > (m_file.size() - start) / m_recordLength)
-        throw DamagedFile("The file holds fewer points than its header says");
+        throw MissingPoints("The file holds fewer points than its header says");
     for (std::uint64_t first = 0; first < m_header.pointCount; first += kPlainBlockPoints) {
         const std::uint64_t points = std::min(kPlainBlockPoints, m_header.pointCount - first);
         m_blocks.push_back({start + first * m_recordLength, points * m_recordLength, std::uint32_t(points)});
@@ -105,7 +105,7 @@ void Reader::listChunks(std::uint64_t start) {
         remaining -= points;
     }
     if (remaining > 0 || offset > tableOffset)
-        throw DamagedFile("The file holds fewer points than its header says");
+        throw MissingPoints("The file holds fewer points than its header says");
 }
 
 } // namespace las

@@ -74,7 +74,7 @@ private:
         else if (keyword == "f")
             readFace(words);
         else if (keyword == "usemtl")
-            useMaterial(nameIn(wholeLine));
+            useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
             m_materialFile = m_folder.absoluteFilePath(nameIn(wholeLine));
     }
@@ -109,8 +109,13 @@ private:
             m_mesh.textures()[*m_material].triangles.push_back(triangle);
     }
 
-    void useMaterial(const QString& name) {
-        const auto [entry, isNew] = m_materials.try_emplace(name, m_mesh.textures().size());
+    /// Without a name, the default material: the faces that follow have no texture.
+    void useMaterial(const std::optional<QString>& name) {
+        if (!name) {
+            m_material.reset();
+            return;
+        }
+        const auto [entry, isNew] = m_materials.try_emplace(*name, m_mesh.textures().size());
         if (isNew)
             m_mesh.textures().emplace_back(std::make_unique<CompressedRgbaImageContainer>());
         m_material = entry->second;

@@ -7,6 +7,8 @@ using io::loadLittle;
 namespace ply {
 namespace {
 
+constexpr const char* kHeaderLineError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_header_line_error");
+
 Slot slotNamed(std::string_view name) {
     constexpr std::string_view kNames[] = {"x",  "y",  "z",  "red",        "green", "blue",
                                            "nx", "ny", "nz", "confidence", "value"};
@@ -75,14 +77,14 @@ void Reader::readHeader() {
         } else if (keyword == "element") {
             m_elements.push_back({std::string(words.next()), words.nextNumber<std::uint64_t>()});
             if (m_elements.back().name == "vertex" && std::exchange(m_vertexCount, m_elements.back().count) > 0)
-                break;
+                throw FileError(kHeaderLineError, "The PLY header has a second element of vertices");
         } else if (keyword == "property" && !m_elements.empty()) {
             readProperty(words);
         } else if (!keyword.empty() && keyword != "comment" && keyword != "obj_info") {
-            break;
+            throw FileError(kHeaderLineError, "The PLY header has an unknown line");
         }
     }
-    throw DamagedFile("The PLY header is malformed");
+    throw DamagedFile("The PLY header has no end");
 }
 
 void Reader::readFormat(io::Words words) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_bands_error");
 constexpr const char* kNoDataText = "-2.0e38";
 constexpr float kNoDataSample = -2.0e38f;
 constexpr int kStripBytes = 8192;
@@ -77,7 +78,7 @@ SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
     for (const auto& kind : kKinds)
         if (kind.format == format && kind.bits == rows.bitsPerSample() && rows.samplesPerPixel() == 1)
             return kind.read;
-    throw DamagedFile("The raster does not hold heights");
+    throw FileError(kBandsError, "The raster does not hold heights");
 }
 
 /// NaN, which no sample equals, when the file names no value: then every sample is a height.
@@ -131,12 +132,13 @@ MorvaneMeshCloud::Ptr readElevations(LoadSaveContext context) {
     const io::FileUnits units(context);
 
     const auto reference = geotiff::readReference(file);
-    if (!reference || reference->corner.x() * reference->corner.y() == 0)
-        throw DamagedFile("The raster is not georeferenced");
+    if (!reference)
+        throw FileError(geotiff::kNotGeoreferenced, "The raster is not georeferenced");
     const Eigen::Vector3d corner = units.fromFile(reference->corner);
     const Eigen::Vector3d cell = units.fromFile(reference->scale);
     if (!(float(cell.x()) > 0 && std::abs(cell.y() - cell.x()) * rowCount < kLargestDrift * cell.x()))
-        throw DamagedFile("The raster's pixels are not square");
+        throw FileError(geotiff::kNotNorthUp, "The raster's pixels are not square");
+    const geotiff::SampleScale sampleScale = geotiff::readSampleScale(file);
 
     const std::vector<double> samples = readElevationRows(file.file(), rows, *context.progress);
     const auto dsm = std::make_shared<MorvaneMeshCloud>(rowCount, columnCount);
@@ -145,7 +147,9 @@ MorvaneMeshCloud::Ptr readElevations(LoadSaveContext context) {
     const double heightUnit = units.fromFile(Eigen::Vector3d::UnitZ()).z();
     const double zScale = reference->scale.z() == 0 ? 1 : reference->scale.z();
     for (std::size_t i = 0; i < samples.size(); ++i)
-        if (const double height = (samples[i] * heightUnit - corner.z()) * zScale; std::isfinite(float(height)))
+        if (const double height =
+                ((samples[i] * sampleScale.scale + sampleScale.offset) * heightUnit - corner.z()) * zScale;
+            std::isfinite(float(height)))
             dsm->grid()(rowCount - 1 - i / columnCount, i % columnCount) = height;
     makeGreyVertices(*dsm);
     return dsm;

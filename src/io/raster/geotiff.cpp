@@ -7,6 +7,8 @@
 #include <proj.h>
 #include <xtiffio.h>
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 
 namespace geotiff {
@@ -75,15 +77,48 @@ void setUnitKeys(GTIF* keys, double factor) {
 } // namespace
 
 std::optional<Reference> readReference(const TIFFHandler& file) {
-    const auto tie = doublesOf(file.file(), TIFFTAG_GEOTIEPOINTS);
-    const auto scale = doublesOf(file.file(), TIFFTAG_GEOPIXELSCALE);
-    if (tie.size() < 6 || scale.size() < 2)
-        return {};
     unsigned short rasterType = RasterPixelIsArea;
     GTIFKeyGetSHORT(file.geoKeys(), GTRasterTypeGeoKey, &rasterType, 0, 1);
     const double inset = rasterType == RasterPixelIsArea ? 0 : 0.5;
-    return Reference{.corner = {tie[3] - (tie[0] + inset) * scale[0], tie[4] + (tie[1] + inset) * scale[1], tie[5]},
-                     .scale = {scale[0], scale[1], scale.size() > 2 ? scale[2] : 0}};
+    const auto tie = doublesOf(file.file(), TIFFTAG_GEOTIEPOINTS);
+    const auto scale = doublesOf(file.file(), TIFFTAG_GEOPIXELSCALE);
+    if (tie.size() >= 6 && scale.size() >= 2)
+        return Reference{.corner = {tie[3] - (tie[0] + inset) * scale[0], tie[4] + (tie[1] + inset) * scale[1], tie[5]},
+                         .scale = {scale[0], scale[1], scale.size() > 2 ? scale[2] : 0}};
+
+    // Row by row, the four by four matrix from pixel, line and height to the model's x, y and z.
+    constexpr std::size_t kMatrixTerms = 16;
+    const auto matrix = doublesOf(file.file(), TIFFTAG_GEOTRANSMATRIX);
+    if (matrix.size() < kMatrixTerms)
+        return {};
+    if (matrix[1] != 0 || matrix[4] != 0)
+        throw FileError(kNotNorthUp, "The raster is rotated");
+    return Reference{.corner = {matrix[3] - inset * matrix[0], matrix[7] - inset * matrix[5], matrix[11]},
+                     .scale = {matrix[0], -matrix[5], matrix[10]}};
+}
+
+SampleScale readSampleScale(const TIFFHandler& file) {
+    const char* text = nullptr;
+    SampleScale sampleScale;
+    if (!TIFFGetField(file.file(), TIFFTAG_GDAL_METADATA, &text) || !text)
+        return sampleScale;
+    QXmlStreamReader xml{QByteArray(text)};
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Item"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView role = attributes.value("role");
+        const bool firstBand = attributes.value("sample").isEmpty() || attributes.value("sample") == QLatin1String("0");
+        bool isNumber = false;
+        const double value = xml.readElementText().trimmed().toDouble(&isNumber);
+        if (!firstBand || !isNumber || !std::isfinite(value))
+            continue;
+        if (role == QLatin1String("scale"))
+            sampleScale.scale = value;
+        else if (role == QLatin1String("offset"))
+            sampleScale.offset = value;
+    }
+    return sampleScale;
 }
 
 std::optional<double> readUnitFactor(const TIFFHandler& file) {

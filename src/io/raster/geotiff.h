@@ -7,11 +7,16 @@
 
 #include <Eigen/Core>
 #include <QSize>
+#include <QtGlobal>
 
 #include <optional>
 #include <span>
 
 namespace geotiff {
+
+/// Reasons of `FileError`.
+constexpr const char* kNotGeoreferenced = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_not_georeferenced_error");
+constexpr const char* kNotNorthUp = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_rotated_error");
 
 /// In the file's own units.
 struct Reference {
@@ -21,8 +26,18 @@ struct Reference {
     Eigen::Vector3d scale;
 };
 
-/// From the tie point and the pixel scale; empty without either.
+/// From the tie point and the pixel scale, or else from the transformation matrix; empty without either. Throws
+/// `FileError` with `kNotNorthUp` for a matrix that rotates or shears.
 std::optional<Reference> readReference(const TIFFHandler& file);
+
+/// A band's samples stand for `sample * scale + offset`.
+struct SampleScale {
+    double scale = 1;
+    double offset = 0;
+};
+
+/// Of the first band, from the metadata that GDAL writes.
+SampleScale readSampleScale(const TIFFHandler& file);
 
 /// The metres in the file's unit of length, when it names one.
 std::optional<double> readUnitFactor(const TIFFHandler& file);

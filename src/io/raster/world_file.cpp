@@ -75,8 +75,8 @@ WorldInfo readWorldInfo(const QString& rasterPath) {
     const bool finite =
         place && std::ranges::all_of(termsOf(*place), [](const double* term) { return std::isfinite(*term); });
     if (finite && (place->skewX != 0 || place->skewY != 0))
-        throw std::runtime_error("Orthophoto skew is not supported.");
+        throw FileError(geotiff::kNotNorthUp, "Orthophoto skew is not supported");
     if (!finite || place->scaleX == 0 || place->scaleY == 0)
-        throw std::runtime_error("World Info could not be loaded");
+        throw FileError(geotiff::kNotGeoreferenced, "World Info could not be loaded");
     return *place;
 }

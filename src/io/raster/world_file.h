@@ -11,6 +11,7 @@ QString worldFilePath(const QString& rasterPath);
 /// Throws `FileError`.
 void writeWorldFile(const WorldInfo& place, const QString& path);
 
-/// From the tags of a GeoTIFF, else from the world file, whose name may be in any case. Throws `std::runtime_error`
-/// when neither gives a place, or when the raster is rotated.
+/// From the tags of a GeoTIFF, else from the world file, whose name may be in any case. Throws `FileError` with the
+/// reason `geotiff::kNotGeoreferenced` when neither gives a place, and `geotiff::kNotNorthUp` when the raster is
+/// rotated.
 WorldInfo readWorldInfo(const QString& rasterPath);

@@ -1,4 +1,5 @@
 // Orienting the photographs, and what needs nothing but their orientation.
+#include "core/log.h"
 #include "dense/undistortion/image_undistorter.h"
 #include "js/enums.h"
 #include "js/project/project.h"
@@ -6,6 +7,7 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "orientation/pipeline/telemetry_orientation.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QFileInfo>
 
@@ -70,6 +72,31 @@ std::map<std::uint64_t, QString> copyTargets(const MorvaneImageSet& images, cons
     return targets;
 }
 
+/// What the window warns of a scene placed by its telemetry, on the script's output.
+void warnOfPoorPlacement(const Bundle& scene) {
+    if (scene.local)
+        return;
+    if (isPriorDataMisaligned(scene)) {
+        logOut() << "Warning: Telemetry and ground control data seem to be misaligned. Please check if all data is "
+                    "correctly imported.\n";
+        return;
+    }
+    const PriorResiduals residuals = priorResiduals(scene);
+    const std::optional<double> tilt = cameraPlaneTilt(scene);
+    if (residuals.views < 3 || !isPlacedPoorly(residuals, tilt))
+        return;
+    logOut() << QString("Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan "
+                        "and %2 m in height")
+                    .arg(residuals.planRms, 0, 'f', 2)
+                    .arg(residuals.heightRms, 0, 'f', 2)
+                    .toStdString()
+             << (tilt ? QString(", and the plane through the cameras is tilted %1 degrees")
+                            .arg(*tilt, 0, 'f', 0)
+                            .toStdString()
+                      : std::string())
+             << ". Use ground control points to survey with it.\n";
+}
+
 } // namespace
 
 QJSValue Project::currentBundle() const {
@@ -81,6 +108,7 @@ QJSValue Project::bundleAdjustment(const QJSValue& options) {
         const MorBundleAdjustmentOptions settings = bundleAdjustmentOptionsOf(Options(options));
         Approximator::Root progress;
         BundleAdjustment(native().imageSet()).run(settings, progress);
+        warnOfPoorPlacement(*native().imageSet()->bundle());
         return currentBundle();
     });
 }
@@ -91,6 +119,7 @@ QJSValue Project::georeferenceWithTelemetry() {
         if (!orientation.orientate())
             return QJSValue();
         orientation.apply();
+        warnOfPoorPlacement(*native().imageSet()->bundle());
         return currentBundle();
     });
 }

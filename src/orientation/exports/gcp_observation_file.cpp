@@ -35,17 +35,29 @@ std::optional<double> parseCoordinate(const QString& text) {
     return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, QTextStream& text) {
+Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, QTextStream& text,
+                                                         std::vector<SkippedObservationLine>& skipped) {
+    using Reason = SkippedObservationLine::Reason;
     const auto gcpIds = firstIdsByName(bundle.ground_control_points_prior);
     const auto viewIds = firstIdsByName(bundle.views);
     Bundle::ById<BundleGroundControlPoint> points;
+    std::int64_t number = 0;
     for (QString line; text.readLineInto(&line);) {
+        ++number;
         const QStringList fields = line.split(kSeparator);
-        if (fields.size() != kFieldCount)
+        if (fields.size() != kFieldCount) {
+            skipped.push_back({number, Reason::FieldCount, {}});
             continue;
+        }
         const auto gcp = gcpIds.find(fields[kGcpName]), view = viewIds.find(fields[kImageName]);
         const auto x = parseCoordinate(fields[kX]), y = parseCoordinate(fields[kY]);
-        if (gcp != gcpIds.end() && view != viewIds.end() && x && y)
+        if (gcp == gcpIds.end())
+            skipped.push_back({number, Reason::UnknownGcp, fields[kGcpName]});
+        else if (view == viewIds.end())
+            skipped.push_back({number, Reason::UnknownImage, fields[kImageName]});
+        else if (!x || !y)
+            skipped.push_back({number, Reason::BadNumber, {}});
+        else
             points[*gcp].observations[*view] = {.position = {*x, *y}, .enabled = fields[kEnabled] != "0"};
     }
     return points;
@@ -53,13 +65,17 @@ Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, Q
 
 } // namespace
 
-bool readGcpObservations(Bundle& bundle, const QString& path) {
+bool readGcpObservations(Bundle& bundle, const QString& path, std::vector<SkippedObservationLine>* skipped) {
+    std::vector<SkippedObservationLine> ignored;
+    if (!skipped)
+        skipped = &ignored;
+    skipped->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream text(&file);
     text.setCodec("UTF-8");
-    auto points = parseObservations(bundle, text);
+    auto points = parseObservations(bundle, text, *skipped);
     if (points.empty() || file.error() != QFile::NoError)
         return false;
     bundle.ground_control_points = std::move(points);

@@ -2,6 +2,7 @@
 #include "orientation/georeferencing/orientation.h"
 
 #include "core/log.h"
+#include "core/text.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
@@ -9,12 +10,16 @@
 
 #include <QDebug>
 
+#include <ranges>
+
 using multiview::Similarity3;
 
 namespace {
 
 /// The bending of a block explains a few hundredths. Beyond this, names or coordinates were mixed up.
 constexpr double kMaxRelativeMisfit = 0.1;
+/// How many of the GCPs that contradict most a refusal names.
+constexpr std::size_t kNamedContradictions = 3;
 
 bool isAnyObserved(const Bundle& bundle, const GcpRecords& records) {
     return std::ranges::any_of(records, [&](const auto& entry) { return !usableViews(bundle, entry.second).empty(); });
@@ -47,6 +52,20 @@ void MorOrientation::setGroundControlPoints(const std::vector<GroundControlPoint
     for (std::size_t id = 0; id < points.size(); ++id)
         m_bundle->ground_control_points_prior[id] = points[id];
     m_bundle->local = local;
+    refresh();
+}
+
+void MorOrientation::replaceGroundControlPoints(const GcpReplacement& replacement, bool local) {
+    GcpRecords kept = keptRecords(m_confirmedObservations, replacement);
+    m_identifiedMarks.clear();
+    m_mergedObservations.clear();
+    m_bundle->ground_control_points.clear();
+    m_bundle->ground_control_points_prior.clear();
+    for (std::size_t id = 0; id < replacement.points.size(); ++id)
+        m_bundle->ground_control_points_prior[id] = replacement.points[id];
+    m_bundle->local = local;
+    m_confirmedObservations = std::move(kept);
+    identifyMarks();
     refresh();
 }
 
@@ -145,8 +164,11 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     const auto placement = computeTransform(false, true);
     if (!placement || !isAnyObserved(scene(), m_mergedObservations))
         return GcpAdjustmentResult::TooFewGcps;
-    if (contradictEachOther(m_mergedObservations, groundControlPointPriors(), *placement))
+    m_contradictions.clear();
+    if (contradictEachOther(m_mergedObservations, groundControlPointPriors(), *placement)) {
+        findContradictions(*placement);
         return GcpAdjustmentResult::ContradictoryGcps;
+    }
 
     Bundle adjusted;
     adjusted.copyFrom(scene());
@@ -156,15 +178,35 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     const GcpAdjustmentResult result = adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, haltCheck);
     if (result == GcpAdjustmentResult::Adjusted)
         m_bundle->copyFrom(adjusted);
+    else if (result == GcpAdjustmentResult::ContradictoryGcps)
+        findContradictions(*placement);
     return result;
 }
 
-QString MorOrientation::adjustmentError() const {
+void MorOrientation::findContradictions(const Similarity3& placement) {
+    m_contradictions.clear();
+    for (const auto& [gcpId, point] : m_mergedObservations) {
+        const BundleGroundControlPointPrior& prior = groundControlPointPriors().at(gcpId);
+        if (isLocated(point) && !prior.control)
+            m_contradictions.emplace_back(gcpId, prior.position - placement(point.position));
+    }
+    std::ranges::stable_sort(m_contradictions, std::greater{}, [](const auto& entry) { return entry.second.norm(); });
+}
+
+QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSymbol) const {
     switch (m_lastResult) {
     case GcpAdjustmentResult::TooFewGcps:
         return tr("too_few_gcps");
-    case GcpAdjustmentResult::ContradictoryGcps:
-        return tr("contradictory_gcps");
+    case GcpAdjustmentResult::ContradictoryGcps: {
+        QStringList named;
+        for (const auto& [gcpId, residual] : m_contradictions | std::views::take(kNamedContradictions))
+            named << tr("contradicting_gcp")
+                         .arg(groundControlPointPriors().at(gcpId).name,
+                              plainNumber(residual.norm() / unitFactor, 2) + ' ' + unitSymbol);
+        if (named.isEmpty())
+            return tr("contradictory_gcps");
+        return tr("contradictory_gcps") + "\n" + tr("most_contradicting_gcps").arg(named.join(", "));
+    }
     case GcpAdjustmentResult::NoSolution:
         return tr("gcp_adjustment_failed");
     case GcpAdjustmentResult::Adjusted:
@@ -175,4 +217,77 @@ QString MorOrientation::adjustmentError() const {
 
 void MorOrientation::apply() {
     m_imageSet->assignBundle(*m_bundle, false);
+}
+
+GcpRecords MorOrientation::marksToKeep() const {
+    GcpRecords kept;
+    for (const auto& [gcpId, point] : m_confirmedObservations)
+        kept[gcpId].observations = point.observations;
+    // The review edits the merged set: its state holds for the marks, and its enabled predictions become marks.
+    for (const auto& [gcpId, point] : m_mergedObservations)
+        for (const auto& [viewId, seen] : point.observations) {
+            const auto confirmed = m_confirmedObservations.find(gcpId);
+            const bool isMark =
+                confirmed != m_confirmedObservations.end() && confirmed->second.observations.contains(viewId);
+            if (isMark || (seen.enabled && seen.automatic))
+                kept[gcpId].observations[viewId] = seen;
+        }
+    std::erase_if(kept, [](const auto& entry) { return entry.second.observations.empty(); });
+    triangulateAll(scene(), kept);
+    return kept;
+}
+
+namespace {
+
+bool sameTarget(const AbstractGCPParameters* a, const AbstractGCPParameters* b) {
+    const auto kind = [](const AbstractGCPParameters* parameters) {
+        return parameters ? parameters->kind() : AbstractGCPParameters::Kind::ManualTag;
+    };
+    const auto size = [](const AbstractGCPParameters* parameters) -> std::optional<double> {
+        if (const auto* circle = dynamic_cast<const CircleGCPParameters*>(parameters))
+            return circle->diameter;
+        if (const auto* square = dynamic_cast<const SquareTagGCPParameters*>(parameters))
+            return square->size;
+        return std::nullopt;
+    };
+    return kind(a) == kind(b) && size(a) == size(b);
+}
+
+bool samePriors(const GcpPriors& a, const GcpPriors& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.position == y.second.position && x.second.name == y.second.name &&
+               x.second.control == y.second.control && sameTarget(x.second.parameters.get(), y.second.parameters.get());
+    });
+}
+
+bool sameObservations(const GcpRecords& a, const GcpRecords& b) {
+    const auto nonEmpty = [](const GcpRecords& records) {
+        return records | std::views::filter([](const auto& entry) { return !entry.second.observations.empty(); });
+    };
+    return std::ranges::equal(nonEmpty(a), nonEmpty(b), [](const auto& x, const auto& y) {
+        return x.first == y.first &&
+               std::ranges::equal(x.second.observations, y.second.observations, [](const auto& p, const auto& q) {
+                   return p.first == q.first && p.second.position == q.second.position &&
+                          p.second.enabled == q.second.enabled;
+               });
+    });
+}
+
+} // namespace
+
+bool MorOrientation::hasMarksToKeep() const {
+    const Bundle& stored = scene();
+    return stored.local != m_bundle->local ||
+           !samePriors(stored.ground_control_points_prior, groundControlPointPriors()) ||
+           !sameObservations(stored.ground_control_points, marksToKeep());
+}
+
+void MorOrientation::keepMarks() {
+    Bundle& stored = *m_imageSet->bundle();
+    GcpRecords kept = marksToKeep();
+    stored.local = m_bundle->local;
+    stored.ground_control_points_prior = groundControlPointPriors();
+    stored.ground_control_points = std::move(kept);
+    Q_EMIT stored.posesPriorChanged();
+    Q_EMIT stored.bundleChanged();
 }

@@ -13,7 +13,9 @@
 /// prior is a `std::out_of_range`; one on a view that is not oriented is kept and ignored.
 #pragma once
 
+#include "orientation/exports/gcp_observation_file.h"
 #include "orientation/georeferencing/gcp_adjustment.h"
+#include "orientation/georeferencing/gcp_replacement.h"
 #include "orientation/targets/target_detector.h"
 #include "project/images/image_set.h"
 
@@ -45,6 +47,8 @@ public:
 
     /// Forgets all observations. A GCP's id is its index in the list. In a `local` frame telemetry is never used.
     void setGroundControlPoints(const std::vector<GroundControlPointInput>& points, bool local);
+    /// Takes the new list of `replacement`: the points that it keeps keep their marks, those of the others go.
+    void replaceGroundControlPoints(const GcpReplacement& replacement, bool local);
 
     /// Rebuilds the merged set. Once the scene can be placed, every GCP gets a disabled, automatic observation in each
     /// further view that should show it.
@@ -60,8 +64,13 @@ public:
     /// Forgets all observations and marks, and predicts none.
     void clear();
     bool hasEnabledObservation(std::uint64_t gcpId) const;
+    /// The GCP other than `gcpId` that has an enabled mark in the view within a few pixels of `pixel`. Two points
+    /// cannot be seen at one place, so the window places no second mark there.
+    std::optional<std::uint64_t> otherMarkAt(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel) const;
     /// Replaces all observations. False, with nothing changed, when the file is unreadable or has no usable line.
     bool loadObservations(const QString& path);
+    /// The lines that the last `loadObservations` could not use.
+    const std::vector<SkippedObservationLine>& skippedObservationLines() const { return m_skippedLines; }
 
     /// Searches all photographs for AprilTags. Enabled observations are kept, and those that disagree with the others
     /// are then disabled. Throws `StopError`.
@@ -104,11 +113,24 @@ public:
     /// the GCPs are too few, on one line or contradictory, or when the solver fails.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
-    /// Why the last `adjust` failed, for the user; empty when it did not.
-    QString adjustmentError() const;
+    /// Why the last `adjust` failed, for the user; empty when it did not. Lengths are shown divided by `unitFactor`
+    /// and followed by `unitSymbol`.
+    QString adjustmentError(double unitFactor = 1, const QString& unitSymbol = "m") const;
+
+    /// After `adjust` refused contradictory GCPs: the GCPs that the fit uses, those that contradict most first, with
+    /// their surveyed position minus the position that the provisional fit gives them, in project units.
+    const std::vector<std::pair<std::uint64_t, Eigen::Vector3d>>& contradictions() const { return m_contradictions; }
 
     /// Copies the working copy into the image set. This ends the job.
     void apply();
+
+    /// The GCPs and observations that `keepMarks` would store: the marks placed, loaded, detected and reviewed, and the
+    /// predictions that the review enabled; not those that are only predicted.
+    GcpRecords marksToKeep() const;
+    /// Whether `keepMarks` would change the image set's GCPs or their observations.
+    bool hasMarksToKeep() const;
+    /// Stores the GCPs, their frame and `marksToKeep` in the image set, without adjusting the scene. This ends the job.
+    void keepMarks();
 
 private:
     const Bundle& scene() const { return *m_imageSet->bundle(); }
@@ -118,6 +140,7 @@ private:
     void refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const multiview::Similarity3& projectToScene,
                               const Approximator::Proxy& progress);
     GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck);
+    void findContradictions(const multiview::Similarity3& placement);
 
     MorvaneImageSet::Ptr m_imageSet;
     Bundle::Ptr m_bundle;
@@ -128,4 +151,6 @@ private:
     GcpRecords m_mergedObservations;
     std::map<GcpDetectorType, std::unique_ptr<TargetDetectors::AutomaticTargetDetector>> m_automaticDetectors;
     GcpAdjustmentResult m_lastResult = GcpAdjustmentResult::Adjusted;
+    std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> m_contradictions;
+    std::vector<SkippedObservationLine> m_skippedLines;
 };

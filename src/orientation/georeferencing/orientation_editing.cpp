@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kMaxUnknownMarks = 4;
+/// Marks of two GCPs nearer than this in one photograph are one target.
+constexpr double kSamePlacePixels = 5;
 
 void keepNewest(std::vector<BundleGroundControlPoint>& marks, std::size_t count) {
     if (marks.size() > count)
@@ -52,8 +54,21 @@ bool MorOrientation::hasEnabledObservation(std::uint64_t gcpId) const {
            std::ranges::any_of(point->second.observations, [](const auto& entry) { return entry.second.enabled; });
 }
 
+std::optional<std::uint64_t> MorOrientation::otherMarkAt(std::uint64_t gcpId, std::uint64_t viewId,
+                                                         const QPointF& pixel) const {
+    const Eigen::Vector2d clicked(pixel.x(), pixel.y());
+    for (const GcpRecords* records : {&m_confirmedObservations, &m_identifiedMarks})
+        for (const auto& [otherId, point] : *records) {
+            const auto seen = point.observations.find(viewId);
+            if (otherId != gcpId && seen != point.observations.end() && seen->second.enabled &&
+                (seen->second.position - clicked).norm() < kSamePlacePixels)
+                return otherId;
+        }
+    return std::nullopt;
+}
+
 bool MorOrientation::loadObservations(const QString& path) {
-    if (!readGcpObservations(*m_bundle, path))
+    if (!readGcpObservations(*m_bundle, path, &m_skippedLines))
         return false;
     clear();
     m_confirmedObservations = m_bundle->ground_control_points;

@@ -7,6 +7,7 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 #include "sfm/bundle/scene_conversion.h"
 
+#include <Eigen/SVD>
 #include <QRectF>
 
 #include <cmath>
@@ -210,6 +211,65 @@ PriorResiduals priorResiduals(const Bundle& scene) {
         residuals.heightRms = std::sqrt(heightSquares / double(residuals.views));
     }
     return residuals;
+}
+
+namespace {
+
+/// A scene placed by its GCPs or its telemetry meets them within their errors, which bend a block by far less.
+constexpr double kMaxFrameScaleChange = 0.1;
+constexpr double kMaxFrameTurnDegrees = 10;
+/// Cameras whose second spread is below this share of the first stand on a line, which tilts any way.
+constexpr double kMinPlaneWidth = 0.1;
+
+/// Nothing when the pairs are too few, or on a line.
+std::optional<bool> isNearIdentity(std::span<const Vec3> scene, std::span<const Vec3> project) {
+    const std::optional<Similarity3> fit = multiview::estimateSimilarity(scene, project);
+    if (!fit)
+        return std::nullopt;
+    const double turn = Eigen::AngleAxisd(fit->pose.rotation()).angle();
+    return std::abs(fit->scale - 1) < kMaxFrameScaleChange && turn < kMaxFrameTurnDegrees * M_PI / 180;
+}
+
+} // namespace
+
+bool isPlacedPoorly(const PriorResiduals& residuals, std::optional<double> tilt) {
+    return residuals.planRms > kPoorPlacementRms || residuals.heightRms > kPoorPlacementRms ||
+           tilt.value_or(0) > kPoorPlacementTilt;
+}
+
+bool isSceneInOwnFrame(const Bundle& bundle) {
+    std::vector<Vec3> located, surveyed;
+    for (const auto& [id, point] : bundle.ground_control_points)
+        if (const auto prior = bundle.ground_control_points_prior.find(id);
+            prior != bundle.ground_control_points_prior.end() && point.position.allFinite()) {
+            located.push_back(point.position);
+            surveyed.push_back(prior->second.position);
+        }
+    const PriorPairs cameras = collectPriorPairs(bundle);
+    const std::optional<bool> byGcps = isNearIdentity(located, surveyed);
+    const std::optional<bool> byTelemetry = isNearIdentity(cameras.centers, cameras.priorCenters);
+    if (byGcps.value_or(false) || byTelemetry.value_or(false))
+        return false;
+    return byGcps || byTelemetry;
+}
+
+std::optional<double> cameraPlaneTilt(const Bundle& bundle) {
+    std::vector<Vec3> centres;
+    for (const auto& [id, view] : bundle.views)
+        if (bundle.isPoseAndIntrinsicDefined(view))
+            centres.push_back(bundle.poses.at(view.id_pose).center());
+    if (centres.size() < 3)
+        return std::nullopt;
+    Eigen::Matrix3Xd points(3, std::ssize(centres));
+    for (std::size_t index = 0; index < centres.size(); ++index)
+        points.col(std::ptrdiff_t(index)) = centres[index];
+    points.colwise() -= points.rowwise().mean();
+    const Eigen::JacobiSVD<Eigen::Matrix3Xd> svd(points, Eigen::ComputeFullU);
+    const Vec3 spread = svd.singularValues();
+    if (spread(1) <= kMinPlaneWidth * spread(0))
+        return std::nullopt;
+    const double upright = std::clamp(std::abs(svd.matrixU().col(2).z()), 0.0, 1.0);
+    return std::acos(upright) * 180 / M_PI;
 }
 
 sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {

@@ -5,6 +5,8 @@
 #include "image/scene/bundle.h"
 #include "sfm/scene/statistics.h"
 
+#include <optional>
+
 /// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
 /// straight line, the telemetry's viewing directions settle the turn about it. False, with nothing changed, when fewer
 /// than three oriented views have a prior or no transform is found.
@@ -38,6 +40,22 @@ struct PriorResiduals {
     double heightLargest = 0;
 };
 PriorResiduals priorResiduals(const Bundle& scene);
+
+/// Beyond these a scene placed by its telemetry is too far off to survey with: the residuals' RMS in plan or in height,
+/// in metres, and the tilt of the cameras' plane, in degrees.
+inline constexpr double kPoorPlacementRms = 5;
+inline constexpr double kPoorPlacementTilt = 20;
+bool isPlacedPoorly(const PriorResiduals& residuals, std::optional<double> tilt);
+
+/// Whether the scene stands in a frame of its own rather than in the project's coordinates, where its positions cannot
+/// be compared with surveyed ones: three or more located ground control points, or cameras with telemetry, are there,
+/// and the similarity that best carries them onto their surveyed positions or their telemetry changes scale by a tenth
+/// or more, or turns by ten degrees or more. False when too few are there to tell.
+bool isSceneInOwnFrame(const Bundle& bundle);
+
+/// The angle between the vertical and the normal of the plane that fits the oriented camera centres best, in degrees.
+/// Nothing for fewer than three cameras or for cameras along one line.
+std::optional<double> cameraPlaneTilt(const Bundle& bundle);
 
 /// Over all landmark observations. Throws std::out_of_range for one whose view is not oriented.
 multiview::sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle);

@@ -5,6 +5,7 @@
 #include "survey/contour/level_tracing.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QVarLengthArray>
 
 namespace {
@@ -119,6 +120,11 @@ MorvaneContourLines::Ptr MorContourLinesCalculation::calculate(Approximator::Pro
         const auto parts = progress.main({0.3, 0.7});
         levels = mapLevels(cutTriangles(*m_mesh, m_equidistance, parts->part(0)), parts->part(1),
                            [&](const auto& segments) { return traceLevel(segments, progress); });
+        if (m_mesh->triangleCount() > 0 &&
+            std::ranges::all_of(levels, [](const auto& level) { return level.second.empty(); }))
+            throw std::runtime_error(QCoreApplication::translate("MorContourLinesCalculation", "no_contour_levels")
+                                         .arg(QLocale().toString(m_equidistance, 'g', 6))
+                                         .toStdString());
     }
     return std::make_shared<MorvaneContourLines>(std::move(levels), m_equidistance, m_mesh->origin());
 }

@@ -17,7 +17,8 @@ public:
     void setMesh(const MorvaneMesh::Ptr& mesh) { m_mesh = mesh; }
 
     /// A closed line repeats its first point. An equidistance of 0 gives no lines. Throws `std::invalid_argument` for
-    /// one that is negative, not finite or too small to number the levels, and `std::logic_error` without a mesh.
+    /// one that is negative, not finite or too small to number the levels, `std::runtime_error` when no multiple of a
+    /// positive one cuts a mesh that has triangles, and `std::logic_error` without a mesh.
     MorvaneContourLines::Ptr calculate(Approximator::Proxy& progress) const;
 
     /// Smoother lines of fewer points, under the name of `source`.

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 QMouseEvent middleButtonPanEvent(const QMouseEvent& event) {
@@ -133,7 +134,21 @@ void QvImageRenderArea::mouseReleaseEvent(QMouseEvent* event) {
 void QvImageRenderArea::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().x() + event->angleDelta().y();
     const qreal factor = delta > 0 ? kWheelZoomIn : delta < 0 ? kWheelZoomOut : 1;
+    // About the point under the pointer as the event gives it: Qt's own anchor follows the last mouse move and the
+    // cursor's position, and rounds to whole pixels at every step.
+    const QPointF pointer = event->position();
+    if (pointer != m_wheelPointer || viewportTransform() != m_wheelTransform)
+        m_wheelAnchor = viewportTransform().inverted().map(pointer);
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(NoAnchor);
     scale(factor, factor);
+    setTransformationAnchor(anchor);
+    const QPointF shift = viewportTransform().map(m_wheelAnchor) - pointer;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(shift.x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(shift.y()));
+    m_wheelPointer = pointer;
+    m_wheelTransform = viewportTransform();
+    event->accept();
 }
 
 void QvImageRenderArea::resizeEvent(QResizeEvent* event) {

@@ -58,6 +58,11 @@ private:
 
     std::shared_ptr<DelayedDrawArgs> m_delayedDraw;
     bool m_firstFitDone = false;
+    /// The scene point that the wheel zooms about, kept while the pointer and the view stay as the last step left
+    /// them, so that rounding to whole screen pixels does not add up over the steps.
+    QPointF m_wheelAnchor;
+    QPointF m_wheelPointer{-1, -1};
+    QTransform m_wheelTransform;
     QCursor m_baseCursor{Qt::ArrowCursor};
     QVector<QGraphicsPixmapItem*> m_imageItems;
 };

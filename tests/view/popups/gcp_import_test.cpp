@@ -1,6 +1,7 @@
 #include "import_fixture.h"
 #include "view/popups/import/load_gcp_dialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -21,6 +22,14 @@ protected:
                            },
                            button, [] { return 0; });
         return gcps;
+    }
+
+    /// Answers the question that a doubtful import asks with `button`, once its text has been seen to hold `text`.
+    static support::ExpectedDialog answerQuestion(const QString& text, const QString& button) {
+        return support::expectDialog<QMessageBox>([text, button](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr(text.toStdString()));
+            support::clickButton(box, button);
+        });
     }
 };
 
@@ -47,11 +56,66 @@ TEST_F(GcpImportDialog, PointsInFeetNorthFirstAndWgs84LandWhereCs2csPutsThem) {
 TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 500000 6650000 10\nP2 500010 junk 10\n\nP3 500020 6650020 12\nP4 1 2\n", "bad.txt");
-    const auto warning = support::expectMessage("Lines 2, 5 could not be read");
+    // A partial import asks whether to take what could be read.
+    const auto warning = answerQuestion("Lines 2, 5 could not be read", "Import");
     const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
     ASSERT_EQ(gcps.size(), 2u);
     EXPECT_EQ(gcps[1].name, "P3");
     EXPECT_LT((gcps[1].position - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
+}
+
+TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000 6650000 10\nP2 500010 6650010 10\nP1 500020 6650020 12\n", "twice.txt");
+    {
+        const auto back = answerQuestion("more than one point: P1.", "Back to the importer");
+        const auto gcps = runImport(
+            path,
+            [&](LoadGcpDialog& dialog) {
+                chooseSource(dialog, "EPSG:32633");
+                support::clickOn(dialog.importPushButton());
+                EXPECT_TRUE(dialog.isVisible()) << "the importer stays";
+            },
+            "Cancel");
+        EXPECT_TRUE(gcps.empty());
+    }
+    const auto take = answerQuestion("more than one point: P1.", "Import");
+    EXPECT_EQ(runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }).size(), 3u);
+}
+
+TEST_F(GcpImportDialog, SaysWhyImportIsGreyAndStaysOpenAfterAFailedImport) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 15.2 60.1 10\nP2 15.3 60.2 12\n", "geographic.txt");
+    std::vector<BundleGroundControlPointPrior> gcps;
+    LoadGcpDialog dialog(host, handler, &gcps, project);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    support::show(dialog);
+    QLabel& reason = dialog.blockedReasonLabel();
+    EXPECT_FALSE(reason.isVisible()) << "nothing to say before a file is chosen";
+    browse(dialog, path);
+    chooseSource(dialog, "EPSG:4326");
+    EXPECT_FALSE(dialog.importPushButton().isEnabled());
+    EXPECT_TRUE(reason.isVisible());
+    EXPECT_THAT(reason.text().toStdString(), testing::HasSubstr("Latitude, Longitude and Altitude"));
+    support::screenshot(dialog, "gcp_import_grey_with_reason");
+
+    chooseColumns(dialog, {"Name", "Longitude", "Latitude", "Altitude"});
+    EXPECT_TRUE(dialog.importPushButton().isEnabled());
+    EXPECT_FALSE(reason.isVisible());
+    chooseColumns(dialog, {"NONE"});
+    EXPECT_THAT(reason.text().toStdString(), testing::HasSubstr("type Name"));
+
+    // A file in which no line can be read: the warning, then the importer again with its columns.
+    browse(dialog, file("P1 15.2 x 10\nP2 15.3 y 12\n", "unreadable.txt"));
+    chooseColumns(dialog, {"Name", "Longitude", "Latitude", "Altitude"});
+    const auto error = support::expectMessage("error");
+    support::clickOn(dialog.importPushButton());
+    ASSERT_TRUE(support::waitUntil([&] { return error.wasAnswered(); }));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(gcps.empty());
+    EXPECT_EQ(dialog.columnCombo(1)->currentText(), "Longitude");
+    dialog.reject();
 }
 
 TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {

@@ -19,6 +19,8 @@
 #include "view/render2d/markers/orientation_render_area.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -28,6 +30,10 @@
 namespace {
 
 using support::site::MarkKind;
+
+QPointF toQPointF(const Eigen::Vector2d& point) {
+    return {point.x(), point.y()};
+}
 
 /// Every number of the scene that the wizard may change: poses, camera models, GCPs and their frame.
 std::vector<double> sceneNumbers(const Bundle& scene) {
@@ -88,6 +94,14 @@ protected:
 
     void markByMouse(QvOrientationLocatePage& page, std::uint64_t gcpId, std::uint64_t viewId) const {
         support::markByMouse(page, flight(), gcpId, viewId);
+    }
+
+    /// The painted circles, by their names, as a GCP file gives them.
+    static std::vector<GroundControlPointInput> circlePoints() {
+        std::vector<GroundControlPointInput> points;
+        for (const auto& mark : support::site::marks(MarkKind::Circle))
+            points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+        return points;
     }
 
     std::vector<std::uint64_t> viewsSeeing(std::size_t markIndex) const {
@@ -199,6 +213,11 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
     for (int lastPage = 0; lastPage <= 3; ++lastPage) {
         SCOPED_TRACE(lastPage);
         const auto import = expectGcpImport();
+        // The import replaces the old point, which has a mark, after a question; so Cancel asks first too.
+        const auto replace =
+            support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Replace"); });
+        const auto question =
+            support::expectDialog<QMessageBox>([](QMessageBox& box) { support::clickButton(box, "Discard"); });
         support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
                            [&](QDialog& shown) {
                                auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
@@ -221,6 +240,193 @@ TEST_F(GeoreferencingWizard, CancelOnAnyPageLeavesTheSceneAsItWas) {
         EXPECT_FALSE(scene.local);
         EXPECT_EQ(scene.ground_control_points_prior.at(0).name, "old");
     }
+}
+
+TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASecondImportOfTheSame) {
+    Bundle& scene = *project->imageSet()->bundle();
+    const auto poses = scene.poses;
+    const auto openWizard = [&] {
+        auto* wizard = new QvGeoOrientationWizard(host, project->imageSet());
+        wizard->resize(1280, 800);
+        support::show(*wizard);
+        return QPointer<QvGeoOrientationWizard>(wizard);
+    };
+    const auto pressEscape = [](QPointer<QvGeoOrientationWizard>& wizard) {
+        support::hitKey(*wizard, Qt::Key_Escape);
+        EXPECT_TRUE(support::waitUntil([&] { return !wizard || !wizard->isVisible(); }));
+    };
+
+    // 20 marks placed by mouse, two of the points made validation points, then Escape, answered "Keep".
+    {
+        const auto import = expectGcpImport();
+        auto wizard = openWizard();
+        ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+        makeValidationPoints(static_cast<QvGcpConfigurationPage*>(wizard->page(0))->configuration());
+        support::clickButton(*wizard, "Next");
+        auto& locate = *static_cast<QvOrientationLocatePage*>(wizard->page(1));
+        int placed = 0;
+        for (std::size_t gcp = 0; gcp < 7 && placed < 20; ++gcp)
+            for (const std::uint64_t view : viewsSeeing(gcp))
+                if (placed < 20) {
+                    markByMouse(locate, gcp, view);
+                    ++placed;
+                }
+        ASSERT_EQ(placed, 20);
+        const auto keep = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Keep them in the project"));
+            support::clickButton(box, "Keep");
+        });
+        pressEscape(wizard);
+    }
+    const auto markCount = [&] {
+        std::size_t count = 0;
+        for (const auto& [gcpId, point] : scene.ground_control_points)
+            count += std::ranges::count_if(
+                point.observations, [](const auto& entry) { return entry.second.enabled && !entry.second.automatic; });
+        return count;
+    };
+    ASSERT_EQ(scene.ground_control_points_prior.size(), 7u);
+    EXPECT_EQ(markCount(), 20u);
+    EXPECT_TRUE(scene.ground_control_points_prior.at(6).control);
+    EXPECT_EQ(scene.poses, poses) << "kept, not georeferenced";
+
+    // The file again, with two lines that lack their elevation: the user is asked, first whether to take what could
+    // be read, then whether to drop the two points and their marks, and says no; then the whole file again.
+    const QString whole = flight().cachedFolder() + "/gcps_circle.txt";
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(wholeFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const int damaged : {1, 2})
+        lines[damaged] = lines[damaged].section(';', 0, 2);
+    const QString partial = file(lines.join('\n').toUtf8() + '\n', "gcps_partial.txt");
+    auto wizard = openWizard();
+    auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard->page(0))->configuration();
+    ASSERT_EQ(configuration.table().rowCount(), 7);
+    const auto importFile = [&](const QString& path, const std::function<void(LoadGcpDialog&)>& answer) {
+        const auto import = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, path);
+            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32633");
+            support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            answer(dialog);
+        });
+        support::clickButton(configuration, "Import GCP data");
+        ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+    };
+    std::optional<support::ExpectedDialog> replace;
+    importFile(partial, [&](LoadGcpDialog& dialog) {
+        const auto readable = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Lines 2, 3 could not be read"));
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("(5)"));
+            support::clickButton(box, "Import");
+        });
+        replace.emplace(QMessageBox::staticMetaObject, [](QDialog& box) {
+            EXPECT_THAT(static_cast<QMessageBox&>(box).text().toStdString(), testing::HasSubstr("C2, C3"));
+            support::clickButton(box, "Keep the points as they are");
+        });
+        support::clickOn(dialog.importPushButton());
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return replace->wasAnswered(); }));
+    const GcpRecords& marks = wizard->orientation()->confirmedObservations();
+    const auto jobMarks = [&] {
+        std::size_t count = 0;
+        for (const auto& [gcpId, point] : marks)
+            count += point.observations.size();
+        return count;
+    };
+    EXPECT_EQ(configuration.table().rowCount(), 7) << "nothing changed";
+    EXPECT_EQ(jobMarks(), 20u);
+
+    importFile(whole, [](LoadGcpDialog& dialog) { support::clickOn(dialog.importPushButton()); });
+    EXPECT_EQ(configuration.table().rowCount(), 7);
+    EXPECT_EQ(jobMarks(), 20u) << "the points of the same names kept their marks";
+    EXPECT_TRUE(wizard->orientation()->groundControlPointPriors().at(6).control) << "and their roles";
+    EXPECT_EQ(qobject_cast<QComboBox*>(configuration.table().cellWidget(6, 0))->currentText(), "Validation");
+    support::screenshot(*wizard, "georeferencing_reimported");
+    pressEscape(wizard); // nothing changed, so nothing is asked
+    EXPECT_EQ(markCount(), 20u);
+}
+
+TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsStandBesideTheirMarks) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points = circlePoints();
+    job->setGroundControlPoints(points, false);
+    QvOrientationLocatePage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    const std::uint64_t view = viewsSeeing(0).front();
+    markByMouse(page, 0, view);
+    ASSERT_EQ(job->confirmedObservations().at(0).observations.size(), 1u);
+    EXPECT_FALSE(page.markNote().isVisible());
+
+    // C2 clicked where C1 was just marked.
+    support::chooseEntry(page.gcpCombo(), "C2");
+    const QPointF mark = toQPointF(job->confirmedObservations().at(0).observations.at(view).position);
+    const QPointF onScreen = page.renderArea().viewportTransform().map(mark);
+    support::click(*page.renderArea().viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+    EXPECT_FALSE(job->confirmedObservations().contains(1));
+    EXPECT_TRUE(page.markNote().isVisible());
+    EXPECT_THAT(page.markNote().text().toStdString(), testing::HasSubstr("C1 is marked there already"));
+    support::screenshot(page, "georeferencing_locate_place_taken");
+
+    // The label of C1 stands beside its circle, clear of the marked point.
+    const QGraphicsSimpleTextItem* label = nullptr;
+    for (const QGraphicsItem* item : page.renderArea().scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item); text && text->text() == "C1")
+            label = text;
+    ASSERT_TRUE(label);
+    const QRectF box = label->sceneBoundingRect();
+    EXPECT_FALSE(box.adjusted(-3, -3, 3, 3).contains(mark));
+    EXPECT_GT(box.left(), mark.x());
+    EXPECT_LT(box.left() - mark.x(), 40) << "beside it";
+    EXPECT_LT(std::abs(box.center().y() - mark.y()), box.height());
+}
+
+TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points = circlePoints();
+    points[5].control = points[6].control = true;
+    job->setGroundControlPoints(points, false);
+    for (std::size_t gcp = 0; gcp < points.size(); ++gcp)
+        for (const std::uint64_t view : viewsSeeing(gcp)) {
+            const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
+            job->setObservation(gcp, view, {pixel.x(), pixel.y()});
+        }
+    QvOrientationSummaryPage page(host, job);
+    page.resize(900, 600);
+    support::show(page);
+
+    // The surveyed positions are swapped for two points: refused, with the worst named and nothing but N/A.
+    const auto swapped = [&] {
+        auto moved = points;
+        std::swap(moved[0].position, moved[3].position);
+        return moved;
+    };
+    const GcpReplacement refused =
+        replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), swapped());
+    job->replaceGroundControlPoints(refused, false);
+    page.initializePage();
+    EXPECT_FALSE(page.isComplete());
+    EXPECT_THAT(page.errorLabel().text().toStdString(), testing::HasSubstr("contradict the others most"));
+    EXPECT_THAT(page.errorLabel().text().toStdString(),
+                testing::AnyOf(testing::HasSubstr("C1 ("), testing::HasSubstr("C4 (")));
+    for (int row = 0; row < page.table().rowCount(); ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(page.table().item(row, column)->text(), "N/A") << row;
+    EXPECT_FALSE(page.rmsLabel().isVisible());
+    support::screenshot(page, "georeferencing_summary_refused");
+
+    const GcpReplacement right = replaceGcps(job->groundControlPointPriors(), job->confirmedObservations(), points);
+    job->replaceGroundControlPoints(right, false);
+    page.initializePage();
+    ASSERT_TRUE(page.isComplete()) << page.errorLabel().text().toStdString();
+    EXPECT_NE(page.table().item(0, 3)->text(), "N/A");
+    EXPECT_LT(std::abs(page.table().item(0, 3)->text().toDouble()), 0.5);
+    EXPECT_TRUE(page.rmsLabel().isVisible());
+    EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the GCPs (5)"));
+    EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
+    support::screenshot(page, "georeferencing_summary_rms");
 }
 
 TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
@@ -289,6 +495,10 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
     {
         GcpConfigurationPopup popup(host);
         const auto import = expectGcpImport();
+        const auto replace = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("old"));
+            support::clickButton(box, "Replace");
+        });
         support::closeWith(
             popup,
             [&] {

@@ -212,6 +212,25 @@ TEST_F(ImageRenderAreaTest, ZoomsOneStepAWheelNotchAndPansWithTheMiddleButton) {
     EXPECT_EQ(view.viewport()->cursor().shape(), crossHugeCursor().shape());
 }
 
+TEST_F(ImageRenderAreaTest, TheWheelZoomsAboutThePointInUnderThePointer) {
+    QvImageRenderArea view;
+    view.resize(400, 300);
+    support::show(view);
+    view.drawImage(m_path, {-0.5, -0.5}, false);
+    // Near the picture's corner, as a target at a photograph's edge, then at a second place without moving between.
+    for (const QPointF pointer : {QPointF(30, 25), QPointF(370, 280)}) {
+        const QPointF target = view.viewportTransform().inverted().map(pointer);
+        for (int notch = 0; notch < 25; ++notch) {
+            support::wheel(*view.viewport(), 1, pointer);
+            const double pixel = 1 / view.transform().m11();
+            const QPointF under = view.viewportTransform().inverted().map(pointer);
+            ASSERT_LE((under - target).manhattanLength(), 2 * pixel) << notch;
+        }
+        for (int notch = 0; notch < 25; ++notch)
+            support::wheel(*view.viewport(), -1, pointer);
+    }
+}
+
 TEST_F(ImageRenderAreaTest, NullPixmapAddsNothing) {
     QvImageRenderArea view;
     EXPECT_EQ(view.addPixmap(QPixmap(), {}), nullptr);

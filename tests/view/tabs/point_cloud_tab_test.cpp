@@ -455,6 +455,19 @@ TEST_F(PointCloudTab, ProfilesFollowTheCadLinesOrWaitForALineDrawnInTheView) {
     // A line drawn for another purpose computes nothing.
     tab->lineSelectionConfirmed(QPolygonF(QVector<QPointF>{{origin.x(), origin.y()}, {origin.x() + 9, origin.y()}}));
     EXPECT_EQ(project().profiles().size(), 3u);
+
+    // A line beside the cloud finds no point, and says so.
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>(
+            [](QDialog& dialog) { clickButton(dialog, "Select profile definition line"); });
+        clickOn(button("Calculate profile"));
+    }
+    tab->lineSelectionConfirmed(
+        QPolygonF(QVector<QPointF>{{origin.x() + 500, origin.y()}, {origin.x() + 509, origin.y()}}));
+    EXPECT_EQ(takeJobError(),
+              "An error has occurred: No point of the shown point clouds lies along the profile line: there is no "
+              "profile");
+    EXPECT_EQ(project().profiles().size(), 3u);
 }
 
 TEST_F(PointCloudTab, AnXrayAddsTheTopViewOfTheCloudAsAnOrthophotoAndShowsItsTab) {

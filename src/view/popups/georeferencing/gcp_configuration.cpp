@@ -257,22 +257,41 @@ void GcpConfiguration::fillTable() {
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+bool confirmGcpReplacement(QWidget* parent, const GcpReplacement& replacement) {
+    if (replacement.removed.isEmpty())
+        return true;
+    const QString text =
+        GcpConfiguration::tr("replace_gcps_text")
+            .arg(replacement.removed.join(", "), QLocale().toString(qulonglong(replacement.removedMarks)));
+    return QvUtils::confirmWarning(parent, GcpConfiguration::tr("replace_gcps_title"), text,
+                                   GcpConfiguration::tr("replace_gcps"), GcpConfiguration::tr("keep_gcps"));
+}
+
 void GcpConfiguration::importGcpData() {
     std::vector<BundleGroundControlPointPrior> imported;
     auto* dialog = new LoadGcpDialog(m_host, *m_handler, &imported, m_project, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (dialog->exec() == QDialog::Accepted && !imported.empty()) {
-        setGcps(imported);
-        for (auto& [id, prior] : *m_priors)
-            if (hasSize(kindOf(prior)))
-                prior.parameters = parametersOfKind(kindOf(prior));
-        m_importedLocal = !dialog->hasTargetCrs();
-        if (arePriorExtentsMisaligned(*m_priors, m_project->imageSet()->bundle()->poses_prior, m_importedLocal))
-            WarningPriorDataMisaligned(this).exec();
-        fillTable();
-        Q_EMIT gcpsImported();
-    }
+    if (dialog->exec() == QDialog::Accepted && !imported.empty())
+        applyImport(imported, !dialog->hasTargetCrs());
     dialog->deleteLater();
+}
+
+void GcpConfiguration::applyImport(std::vector<BundleGroundControlPointPrior> imported, bool local) {
+    GcpReplacement replacement = replaceGcps(*m_priors, m_marks ? *m_marks : GcpRecords{}, std::move(imported));
+    if (!confirmGcpReplacement(this, replacement))
+        return;
+    setGcps(replacement.points);
+    // Points that were there keep their targets; the new ones take the general one.
+    for (auto& [id, prior] : *m_priors)
+        if (!replacement.keeps(id) && hasSize(kindOf(prior)))
+            prior.parameters = parametersOfKind(kindOf(prior));
+    replacement.points = gcps();
+    m_replacement = std::move(replacement);
+    m_importedLocal = local;
+    if (arePriorExtentsMisaligned(*m_priors, m_project->imageSet()->bundle()->poses_prior, m_importedLocal))
+        WarningPriorDataMisaligned(this).exec();
+    fillTable();
+    Q_EMIT gcpsImported();
 }
 
 void GcpConfiguration::importGcpImagePositions() {

@@ -5,6 +5,7 @@
 
 #include "crs/cs_handler.h"
 #include "image/scene/bundle.h"
+#include "orientation/georeferencing/gcp_replacement.h"
 #include "project/project.h"
 #include "view/widgets/dialogs/settings_client.h"
 
@@ -33,6 +34,10 @@ public:
     void setGcps(const std::vector<BundleGroundControlPointPrior>& gcps);
     /// Whether the points of the last accepted import are in a frame of their own, without a coordinate system.
     bool importedLocal() const { return m_importedLocal; }
+    /// The marks of the points, which an import keeps for the points of the same name; the caller keeps them alive.
+    void setMarks(const Bundle::ById<BundleGroundControlPoint>* marks) { m_marks = marks; }
+    /// What the last accepted import replaced; its points are those of the table.
+    const GcpReplacement& lastReplacement() const { return m_replacement; }
     void fillTable();
 
     void loadSettings() override;
@@ -43,7 +48,8 @@ public:
     QTableWidget& table() const { return *m_table; }
 
 public Q_SLOTS:
-    /// Opens the GCP import. A cancelled import, or one that yields no point, changes nothing.
+    /// Opens the GCP import. A cancelled import, or one that yields no point, changes nothing; so does one whose
+    /// replacement of points that have marks the user does not confirm.
     void importGcpData();
     void importGcpImagePositions();
 
@@ -55,6 +61,7 @@ Q_SIGNALS:
 private:
     double unitFactor() const { return m_handler->axis(1).unitFactor; }
     std::shared_ptr<const AbstractGCPParameters> parametersOfKind(Kind kind) const;
+    void applyImport(std::vector<BundleGroundControlPointPrior> imported, bool local);
     void applyGeneralTargetType();
     void applyGeneralParameter();
     void fillRow(int row, std::uint64_t id, BundleGroundControlPointPrior& prior);
@@ -70,7 +77,13 @@ private:
     QTableWidget* m_table;
     QPushButton* m_importButton;
     bool m_importedLocal = false;
+    const Bundle::ById<BundleGroundControlPoint>* m_marks = nullptr;
+    GcpReplacement m_replacement;
 };
+
+/// Asks before an import removes points that the user has: names them and counts their marks. True when nothing is
+/// removed, or the user confirms.
+bool confirmGcpReplacement(QWidget* parent, const GcpReplacement& replacement);
 
 /// A size of a target, when it has one.
 std::optional<double> targetSize(const AbstractGCPParameters* parameters);

@@ -3,6 +3,7 @@
 
 #include "orientation/georeferencing/orientation.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
+#include "view/popups/georeferencing/gcp_texts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QVBoxLayout>
@@ -15,11 +16,12 @@ QvGcpConfigurationPage::QvGcpConfigurationPage(WindowHost& host, std::shared_ptr
     // The widget edits the job's priors in place; the job sees a new set only through `setGroundControlPoints`.
     m_configuration = new GcpConfiguration(m_host, &m_orientation->bundle()->ground_control_points_prior, nullptr);
     m_configuration->setImportButtonVisible(true);
+    m_configuration->setMarks(&m_orientation->confirmedObservations());
     connect(m_configuration, &GcpConfiguration::importGcpImagePositionsS, this,
             &QvGcpConfigurationPage::loadObservations);
     connect(m_configuration, &GcpConfiguration::gcpsImported, this, [this] {
         // The frame of the imported points goes to the job alone: the project's flag changes with Finish.
-        m_orientation->setGroundControlPoints(m_configuration->gcps(), m_configuration->importedLocal());
+        m_orientation->replaceGroundControlPoints(m_configuration->lastReplacement(), m_configuration->importedLocal());
         Q_EMIT completeChanged();
     });
     connect(this, &QvGcpConfigurationPage::importGcpData, m_configuration, &GcpConfiguration::importGcpData,
@@ -38,6 +40,11 @@ bool QvGcpConfigurationPage::isComplete() const {
 }
 
 void QvGcpConfigurationPage::loadObservations(const QString& path) {
-    if (!m_orientation->loadObservations(path))
-        QvUtils::warning(this, tr("import_gcp_image_positions"), tr("gcp_image_positions_unreadable").arg(path));
+    const bool loaded = m_orientation->loadObservations(path);
+    const QString skipped = describeSkippedLines(m_orientation->skippedObservationLines());
+    if (!loaded)
+        QvUtils::warning(this, tr("import_gcp_image_positions"),
+                         tr("gcp_image_positions_unreadable").arg(path) + (skipped.isEmpty() ? "" : "\n\n" + skipped));
+    else if (!skipped.isEmpty())
+        QvUtils::warning(this, tr("import_gcp_image_positions"), skipped);
 }

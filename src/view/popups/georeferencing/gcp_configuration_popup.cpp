@@ -4,6 +4,7 @@
 #include "orientation/exports/gcp_observation_file.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
+#include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -20,6 +21,7 @@ GcpConfigurationPopup::GcpConfigurationPopup(WindowHost& host, QWidget* parent)
     m_configuration = new GcpConfiguration(m_host, &bundle().ground_control_points_prior);
     m_configuration->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_configuration->setImportButtonVisible(false);
+    m_configuration->setMarks(&bundle().ground_control_points);
     m_configuration->layout()->setContentsMargins(0, 0, 0, 0);
     connect(m_configuration, &GcpConfiguration::importGcpImagePositionsS, this,
             &GcpConfigurationPopup::loadObservations);
@@ -65,21 +67,31 @@ bool GcpConfigurationPopup::importGcps() {
     std::vector<BundleGroundControlPointPrior> imported;
     auto* dialog = new LoadGcpDialog(m_host, *m_handler, &imported, m_project, parentWidget());
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    // An import that yields no point keeps the points and marks that there are.
+    // An import that yields no point keeps the points and marks that there are, and so does one whose removal of
+    // points the user does not confirm. Points of the same name keep their marks, role and target.
+    Bundle& scene = bundle();
     if (dialog->exec() == QDialog::Accepted && !imported.empty()) {
-        Bundle& scene = bundle();
-        scene.local = !dialog->hasTargetCrs();
-        scene.ground_control_points.clear();
-        m_configuration->setGcps(imported);
-        Q_EMIT scene.posesPriorChanged();
-        if (isPriorDataMisaligned(scene))
-            WarningPriorDataMisaligned(parentWidget()).exec();
+        const GcpReplacement replacement =
+            replaceGcps(scene.ground_control_points_prior, scene.ground_control_points, std::move(imported));
+        if (confirmGcpReplacement(parentWidget(), replacement)) {
+            scene.local = !dialog->hasTargetCrs();
+            scene.ground_control_points = keptRecords(scene.ground_control_points, replacement);
+            m_configuration->setGcps(replacement.points);
+            Q_EMIT scene.posesPriorChanged();
+            if (isPriorDataMisaligned(scene))
+                WarningPriorDataMisaligned(parentWidget()).exec();
+        }
     }
     dialog->deleteLater();
     return !bundle().ground_control_points_prior.empty();
 }
 
 void GcpConfigurationPopup::loadObservations(const QString& path) {
-    if (!readGcpObservations(bundle(), path))
-        QvUtils::warning(this, tr("title"), tr("gcp_image_positions_unreadable").arg(path));
+    std::vector<SkippedObservationLine> skipped;
+    const bool loaded = readGcpObservations(bundle(), path, &skipped);
+    QString text = loaded ? QString() : tr("gcp_image_positions_unreadable").arg(path);
+    if (const QString lines = describeSkippedLines(skipped); !lines.isEmpty())
+        text += (text.isEmpty() ? "" : "\n\n") + lines;
+    if (!text.isEmpty())
+        QvUtils::warning(this, tr("title"), text);
 }

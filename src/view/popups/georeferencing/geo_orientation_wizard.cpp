@@ -5,6 +5,7 @@
 #include "view/popups/georeferencing/orientation_locate_page.h"
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/georeferencing/orientation_verify_page.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
 
 QvGeoOrientationWizard::QvGeoOrientationWizard(WindowHost& host, std::shared_ptr<MorvaneImageSet> imageSet,
@@ -35,4 +36,28 @@ void QvGeoOrientationWizard::accept() {
     });
     if (applied)
         QDialog::accept();
+}
+
+void QvGeoOrientationWizard::reject() {
+    if (!m_orientation->hasMarksToKeep())
+        return QWizard::reject();
+    enum class Answer { Stay, Keep, Discard } answer = Answer::Stay;
+    QvUtils::messageBox(
+        this, QMessageBox::Question, tr("unsaved_marks_title"), tr("unsaved_marks_text"), QMessageBox::NoButton,
+        QMessageBox::NoButton, [&](QMessageBox* box) {
+            QPushButton* keep = box->addButton(tr("keep_marks"), QMessageBox::AcceptRole);
+            QPushButton* discard = box->addButton(tr("discard_marks"), QMessageBox::DestructiveRole);
+            box->setEscapeButton(box->addButton(tr("go_on"), QMessageBox::RejectRole));
+            box->setDefaultButton(keep);
+            connect(box, &QMessageBox::buttonClicked, box, [&, keep, discard](QAbstractButton* chosen) {
+                answer = chosen == keep ? Answer::Keep : chosen == discard ? Answer::Discard : Answer::Stay;
+            });
+        });
+    if (answer == Answer::Stay)
+        return;
+    if (answer == Answer::Keep) {
+        m_orientation->keepMarks();
+        m_host.autosave();
+    }
+    QWizard::reject();
 }

@@ -51,6 +51,10 @@ QvOrientationLocatePage::QvOrientationLocatePage(WindowHost& host, std::shared_p
     m_detectTargets = new QCheckBox;
     registerField("detect_targets", m_detectTargets);
     m_detectTargets->setChecked(true);
+    m_markNote = new QLabel;
+    m_markNote->setWordWrap(true);
+    m_markNote->setStyleSheet("QLabel { color: red; }");
+    m_markNote->hide();
     fillImageList();
     loadSettings();
     connectViews();
@@ -58,6 +62,7 @@ QvOrientationLocatePage::QvOrientationLocatePage(WindowHost& host, std::shared_p
     auto* middle = new QVBoxLayout;
     middle->addLayout(stepButtons());
     middle->addWidget(m_renderArea, 1);
+    middle->addWidget(m_markNote);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_imageList);
     layout->addLayout(middle, 1);
@@ -174,7 +179,15 @@ void QvOrientationLocatePage::placeMark(const QPointF& pixel) {
     const auto viewId = currentViewId();
     if (!m_minimap->hasSelection() || !viewId)
         return identifyTarget(pixel);
-    m_orientation->setObservation(m_minimap->selectedGcp(), *viewId, pixel);
+    const std::uint64_t gcpId = m_minimap->selectedGcp();
+    const GcpPriors& priors = m_orientation->groundControlPointPriors();
+    if (const auto other = m_orientation->otherMarkAt(gcpId, *viewId, pixel)) {
+        m_markNote->setText(tr("mark_place_taken").arg(priors.at(*other).name, priors.at(gcpId).name));
+        m_markNote->show();
+        return;
+    }
+    m_markNote->hide();
+    m_orientation->setObservation(gcpId, *viewId, pixel);
     refresh();
 }
 

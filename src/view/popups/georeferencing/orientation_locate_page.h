@@ -15,6 +15,7 @@ class GcpMinimap;
 class MorOrientation;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLayout;
 class QListWidget;
 class QPushButton;
@@ -43,6 +44,8 @@ public:
     GcpMinimap& minimap() const { return *m_minimap; }
     QComboBox& gcpCombo() const { return *m_gcpCombo; }
     QTableWidget& errorTable() const { return *m_errorTable; }
+    /// Says why the last click placed no mark; hidden after one that did.
+    QLabel& markNote() const { return *m_markNote; }
 
 private:
     void connectViews();
@@ -64,4 +67,5 @@ private:
     QComboBox* m_gcpCombo;
     QTableWidget* m_errorTable;
     QCheckBox* m_detectTargets;
+    QLabel* m_markNote;
 };

@@ -1,6 +1,7 @@
 #include "view/popups/georeferencing/orientation_summary_page.h"
 
 #include "core/text.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,9 +25,15 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     m_error->setWordWrap(true);
     m_error->setStyleSheet("QLabel { color: red; }");
     m_error->hide();
+    m_rms = new QLabel;
+    m_rms->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("estimated_error")));
+    auto* sign = new QLabel(tr("residual_sign"));
+    sign->setWordWrap(true);
+    layout->addWidget(sign);
     layout->addWidget(m_table);
+    layout->addWidget(m_rms);
     layout->addWidget(m_error);
 }
 
@@ -36,14 +44,34 @@ void QvOrientationSummaryPage::initializePage() {
     });
     m_adjusted = adjusted.value_or(false);
     if (adjusted && !*adjusted)
-        m_error->setText(m_orientation->adjustmentError());
+        m_error->setText(m_orientation->adjustmentError(m_handler->axis(1).unitFactor, m_handler->axisUnit(1)));
     else if (!adjusted)
         m_error->setText(tr("adjustment_failed"));
     m_error->setVisible(!m_adjusted);
     if (isCameraModelOveradjusted(*m_orientation->bundle()))
         QvUtils::warning(this, tr("orientation_summary"), tr("camera_model_overadjusted"));
     fillTable();
+    showRms();
     Q_EMIT completeChanged();
+}
+
+void QvOrientationSummaryPage::showRms() {
+    m_rms->setVisible(m_adjusted);
+    if (!m_adjusted)
+        return;
+    const GcpResidualSummary summary =
+        summarizeResiduals(m_orientation->groundControlPointPriors(), m_orientation->groundControlPoints());
+    const auto length = [this](double value, int axis) {
+        return plainNumber(value / m_handler->axis(axis).unitFactor, 3) + ' ' + m_handler->axisUnit(axis);
+    };
+    const auto line = [&](const char* key, const ResidualRms& rms) {
+        return tr(key).arg(QLocale().toString(qulonglong(rms.count)), length(rms.plan, 1), length(rms.height, 3),
+                           length(rms.total, 1));
+    };
+    QStringList lines{line("rms_gcps", summary.gcps)};
+    if (summary.validation.count > 0)
+        lines << line("rms_validation", summary.validation);
+    m_rms->setText(lines.join('\n'));
 }
 
 void QvOrientationSummaryPage::fillTable() {
@@ -61,8 +89,9 @@ void QvOrientationSummaryPage::fillTable() {
         names << prior.name;
         std::array<QString, 4> texts;
         texts.fill(tr("n_a"));
+        // Only an adjustment of this job puts the estimates in the frame of the surveyed positions.
         const auto estimate = estimates.find(gcpId);
-        if (estimate != estimates.end() && estimate->second.position.allFinite()) {
+        if (m_adjusted && estimate != estimates.end() && estimate->second.position.allFinite()) {
             const Eigen::Vector3d d = prior.position - estimate->second.position;
             const double values[] = {m_handler->toAxis1(d.x(), d.y()), m_handler->toAxis2(d.x(), d.y()),
                                      m_handler->toAxis3(d.x(), d.y(), d.z()), d.norm() / m_handler->axis(1).unitFactor};

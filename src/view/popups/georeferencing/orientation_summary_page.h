@@ -24,11 +24,15 @@ public:
 
     QTableWidget& table() const { return *m_table; }
     QLabel& errorLabel() const { return *m_error; }
+    /// The root mean square residuals of the GCPs and of the validation points, after a good adjustment.
+    QLabel& rmsLabel() const { return *m_rms; }
 
 private:
     void fillTable();
+    void showRms();
 
     QTableWidget* m_table;
     QLabel* m_error;
+    QLabel* m_rms;
     bool m_adjusted = false;
 };

@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -137,6 +138,11 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
     buttons->addButton(recipe.rejectText.isEmpty() ? LoadDsvDialog::tr("cancel") : recipe.rejectText,
                        QDialogButtonBox::RejectRole);
 
+    blockedLabel = new QLabel;
+    blockedLabel->setWordWrap(true);
+    blockedLabel->setStyleSheet("QLabel { color: red; }");
+    blockedLabel->hide();
+
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : recipe.header)
         layout->addWidget(widget);
@@ -145,6 +151,7 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
     layout->addWidget(crsSelector);
     if (recipe.stretchBeforeButtons)
         layout->addStretch();
+    layout->addWidget(blockedLabel);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -337,7 +344,37 @@ void LoadDsvDialog::saveDsvSettings() {
 
 void LoadDsvDialog::updateImportButton() {
     const GenericImporterBase* coordinates = crsSelector ? crsSelector->importer() : nullptr;
-    importButton->setEnabled(importer->canImport() && coordinates && coordinates->hasUsableSettings());
+    const bool enabled = importer->canImport() && coordinates && coordinates->hasUsableSettings();
+    importButton->setEnabled(enabled);
+    const QString reason = enabled ? QString() : importBlockedReason();
+    blockedLabel->setText(reason);
+    blockedLabel->setVisible(!reason.isEmpty());
+}
+
+QString LoadDsvDialog::importBlockedReason() const {
+    using Blocker = GenericImporter::Blocker;
+    // Before a file is chosen, the greyed button says enough.
+    if (importer->fileName().isEmpty())
+        return {};
+    static const std::map<Blocker, const char*> kReasons = {
+        {Blocker::NoRecords, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_records")},
+        {Blocker::NoName, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_name")},
+        {Blocker::NoCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates")},
+        {Blocker::MixedCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_mixed_coordinates")},
+        {Blocker::IncompleteCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates")},
+        {Blocker::OppositeAxes, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_opposite_axes")},
+        {Blocker::GeographicWithoutTarget, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_target")},
+        {Blocker::GeographicNeedsGeographicSource,
+         QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_source")},
+        {Blocker::GridNeedsProjectedSource, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_grid_source")},
+    };
+    if (const auto* generic = qobject_cast<const GenericImporter*>(importer))
+        if (const auto found = kReasons.find(generic->blocker()); found != kReasons.end())
+            return LoadDsvDialog::tr(found->second);
+    const GenericImporterBase* coordinates = crsSelector ? crsSelector->importer() : nullptr;
+    if (importer->canImport() && coordinates && !coordinates->hasUsableSettings())
+        return LoadDsvDialog::tr("import_blocked_no_operation");
+    return {};
 }
 
 std::optional<LoadDsvDialog::Status>
@@ -368,18 +405,23 @@ QString LoadDsvDialog::rejectedLinesText() const {
                     : LoadDsvDialog::tr("rejected_lines").arg(list);
 }
 
-void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error,
-                                     const QStringList& notes) {
+QString LoadDsvDialog::importStatusText(Status status, const QString& error, const QStringList& notes) const {
     QString text;
     if (status == DsvImporter::Success_Partial)
         text = LoadDsvDialog::tr("import_status_success_partial");
     else if (status.testFlag(DsvImporter::Error))
         text = error;
     if (text.isEmpty())
-        return;
+        return {};
     if (importer->rejectedLines().count > 0)
         text += "\n\n" + rejectedLinesText();
     if (!notes.isEmpty())
         text += "\n\n" + notes.join('\n');
-    QvUtils::warning(this, title, text);
+    return text;
+}
+
+void LoadDsvDialog::showImportStatus(Status status, const QString& title, const QString& error,
+                                     const QStringList& notes) {
+    if (const QString text = importStatusText(status, error, notes); !text.isEmpty())
+        QvUtils::warning(this, title, text);
 }

@@ -26,6 +26,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSignalMapper;
@@ -56,6 +57,8 @@ public:
     CrsSelectorWidget& crsSelectorWidget() const { return *crsSelector; }
     QComboBox& delimiterComboBox() const { return *delimiterCombo; }
     QCheckBox& consecutiveCheckBox() const { return *consecutiveCheck; }
+    /// Why Import is disabled; hidden while it is enabled or has nothing to say.
+    QLabel& blockedReasonLabel() const { return *blockedLabel; }
     /// The column combo box of `column`, or null.
     QComboBox* columnCombo(int column) const;
 
@@ -131,8 +134,11 @@ protected:
     void setColumnTypesDisabled(bool disabled);
     void loadDsvSettings();
     void saveDsvSettings();
-    /// The button follows the importer and the coordinate settings of the selector's importer.
+    /// The button follows the importer and the coordinate settings of the selector's importer. While it is disabled
+    /// for a reason that the importer names, a red line above the buttons says why.
     virtual void updateImportButton();
+    /// The text of that line; empty when there is no reason to tell.
+    QString importBlockedReason() const;
 
     /// Runs `import` on a pool thread behind a progress dialog that can pause and stop it. A missing grid file opens
     /// the grid-file dialog once and tries again. Returns nothing when the import failed or was stopped, which the
@@ -143,6 +149,8 @@ protected:
     /// importer said of the records that it left out. `error` names what the dialog imports, as in "There was an error
     /// while importing telemetry".
     void showImportStatus(Status status, const QString& title, const QString& error, const QStringList& notes = {});
+    /// The text of that warning; empty for a full success and for an empty file.
+    QString importStatusText(Status status, const QString& error, const QStringList& notes = {}) const;
 
     FrozenTable* table;
     QSignalMapper* columnMapper;
@@ -155,6 +163,7 @@ protected:
     QPushButton* importButton = nullptr;
     CrsSelectorWidget* crsSelector = nullptr;
     QFormLayout* form = nullptr;
+    QLabel* blockedLabel = nullptr;
 
 private:
     WindowHost& m_host;

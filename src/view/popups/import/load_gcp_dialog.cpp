@@ -7,7 +7,24 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_formats.h"
 
+#include "view/widgets/dialogs/message_boxes.h"
+
+#include <QHash>
 #include <QLabel>
+
+namespace {
+
+/// Names that the points from `first` on give more than once, in the order of the file.
+QStringList repeatedNames(const std::vector<BundleGroundControlPointPrior>& points, std::size_t first) {
+    QHash<QString, int> counts;
+    QStringList repeated;
+    for (std::size_t index = first; index < points.size(); ++index)
+        if (counts[points[index].name]++ == 1)
+            repeated << points[index].name;
+    return repeated;
+}
+
+} // namespace
 
 LoadGcpDialog::LoadGcpDialog(WindowHost& host, const CsHandler& handler,
                              std::vector<BundleGroundControlPointPrior>* gcps, std::shared_ptr<MorvaneProject> project,
@@ -59,6 +76,28 @@ void LoadGcpDialog::accept() {
         m_gcps->resize(before);
         return updateImportButton();
     }
-    showImportStatus(*status, tr("gcp_import_status"), LoadDsvDialog::tr("import_error_gcps"));
+    if (!confirmImport(*status, before)) {
+        m_gcps->resize(before);
+        return updateImportButton();
+    }
     QDialog::accept();
+}
+
+bool LoadGcpDialog::confirmImport(Status status, std::size_t firstImported) {
+    const QString title = tr("gcp_import_status");
+    if (status == DsvImporter::Error) {
+        showImportStatus(status, title, LoadDsvDialog::tr("import_error_gcps"));
+        return false;
+    }
+    QStringList parts;
+    if (const QString text = importStatusText(status, LoadDsvDialog::tr("import_error_gcps")); !text.isEmpty())
+        parts << text;
+    if (const QStringList repeated = repeatedNames(*m_gcps, firstImported); !repeated.isEmpty())
+        parts << tr("repeated_gcp_names").arg(repeated.join(", "));
+    if (parts.isEmpty())
+        return true;
+    const qsizetype read = qsizetype(m_gcps->size() - firstImported);
+    parts << tr("import_points_read").arg(QLocale().toString(qlonglong(read)));
+    return QvUtils::confirmWarning(this, title, parts.join("\n\n"), LoadDsvDialog::tr("import"),
+                                   tr("back_to_importer"));
 }

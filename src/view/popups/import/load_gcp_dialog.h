@@ -26,6 +26,9 @@ public:
 
 private:
     void chooseInputFile() override;
+    /// After the import: a failed one is told and the dialog stays for another try; a partial one, or one that names a
+    /// point twice, asks whether to take what was read. False to stay.
+    bool confirmImport(Status status, std::size_t firstImported);
 
     std::shared_ptr<MorvaneProject> m_project;
     std::vector<BundleGroundControlPointPrior>* m_gcps;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kTiePointDiameter = 5;
 constexpr double kMarkerDiameter = 50;
+constexpr double kLabelGap = 4;
 /// A release nearer than this (Manhattan, in widget pixels) to its press is a click.
 constexpr int kClickDistance = 9;
 
@@ -86,7 +87,9 @@ void QvOrientationRenderArea::addMarker(const QPointF& position, const QString& 
     QFont font = text->font();
     font.setItalic(italic);
     text->setFont(font);
-    text->setPos(position);
+    // Beside the circle, so that the marked point stays in sight.
+    const QRectF size = text->boundingRect();
+    text->setPos(position + QPointF(kMarkerDiameter / 2 + kLabelGap, -size.height() / 2));
     m_markers.push_back(text);
 }
 

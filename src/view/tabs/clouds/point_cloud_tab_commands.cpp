@@ -268,10 +268,13 @@ bool calculateProfiles(TabHost& host, ProfileCalculation::Options& options, cons
     return host.runTask(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("calculating_profiles"));
         const auto parts = progress.toMain(lines.size());
+        std::size_t found = 0;
         for (qsizetype line = 0; line < lines.size(); ++line) {
             options.definitionLine = lines[line];
-            calculateProfiles(*project, options, parts->part(line));
+            found += calculateProfiles(*project, options, parts->part(line)).size();
         }
+        if (found == 0 && !lines.isEmpty())
+            throw std::runtime_error(tr("profile_outside_clouds").toStdString());
     });
 }
 

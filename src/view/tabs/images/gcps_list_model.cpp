@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "crs/cs_handler.h"
+#include "sfm/bundle/bundle_operations.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/sfm_data.h"
 
@@ -32,8 +33,9 @@ QString targetName(const AbstractGCPParameters* parameters) {
 
 class PointRow final : public AbstractRowItem {
 public:
-    PointRow(const CsHandler& handler, const Bundle& bundle, std::uint64_t gcpId)
-        : m_handler(handler), m_bundle(bundle), m_gcpId(gcpId) {}
+    /// Without `placed` the scene stands in a frame of its own, where the estimates cannot be compared.
+    PointRow(const CsHandler& handler, const Bundle& bundle, std::uint64_t gcpId, bool placed)
+        : m_handler(handler), m_bundle(bundle), m_gcpId(gcpId), m_placed(placed) {}
 
     int columnCount() const override { return GCPsListModel::kColumns; }
 
@@ -71,6 +73,8 @@ private:
         const auto estimated = m_bundle.ground_control_points.find(m_gcpId);
         if (estimated == m_bundle.ground_control_points.end() || !estimated->second.position.allFinite())
             return {};
+        if (!m_placed)
+            return role == Qt::DisplayRole ? tr("n_a") : QVariant();
         const Eigen::Vector3d e = (prior.position - estimated->second.position) / m_handler.axis(1).unitFactor;
         if (role == Qt::DisplayRole)
             return numberWithUnit(e.norm(), 3, m_handler.axisUnit(1));
@@ -82,6 +86,7 @@ private:
     const CsHandler& m_handler;
     const Bundle& m_bundle;
     std::uint64_t m_gcpId;
+    bool m_placed;
 };
 
 /// `error` is the distance in pixels between the mark and the surveyed point seen through the camera, or nothing when
@@ -147,17 +152,17 @@ void GCPsListModel::rebuild() {
     m_roots.clear();
     const Bundle& bundle = *m_bundle;
     const bool anyOriented = bundle.hasOrientedViews();
+    const bool placed = anyOriented && !isSceneInOwnFrame(bundle);
     const auto scene =
         anyOriented ? MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle) : multiview::sfm::SfM_Data();
     for (const auto& [gcpId, prior] : bundle.ground_control_points_prior) {
-        auto row = std::make_unique<PointRow>(m_handler, bundle, gcpId);
+        auto row = std::make_unique<PointRow>(m_handler, bundle, gcpId, placed);
         if (const auto estimated = bundle.ground_control_points.find(gcpId);
             estimated != bundle.ground_control_points.end())
             for (const auto& [viewId, observation] : estimated->second.observations)
                 if (observation.enabled && bundle.views.contains(viewId)) {
-                    const auto error = anyOriented
-                                           ? markError(bundle, scene, viewId, prior.position, observation.position)
-                                           : std::nullopt;
+                    const auto error =
+                        placed ? markError(bundle, scene, viewId, prior.position, observation.position) : std::nullopt;
                     row->appendChild(std::make_unique<ImageRow>(row.get(), bundle.views.at(viewId).image_path, error));
                 }
         m_roots.push_back(std::move(row));
