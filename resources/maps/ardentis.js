@@ -54,10 +54,6 @@ const qvs_map = (function () {
                Number.isFinite(position.lon);
     }
 
-    function formatValue(value) {
-        return Number.isFinite(value) ? value.toFixed(2) : "NaN";
-    }
-
     function colorsOf(element) {
         if (element.kind === "image")
             return element.object.enabled ? kColors.imageEnabled : kColors.imageDisabled;
@@ -96,8 +92,7 @@ const qvs_map = (function () {
             const row = child(group, "div", "position_element");
             child(row, "span", "position_key", position[axis + "Name"]);
             child(row, "span", "position_key", ": ");
-            child(row, "span", "position_value", formatValue(position[axis]));
-            child(row, "span", "position_key", position[axis + "Symbol"]);
+            child(row, "span", "position_value", position[axis + "Text"]);
         }
         child(box, "div", "arrow");
         return box;

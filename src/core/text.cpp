@@ -79,6 +79,18 @@ std::optional<QString> withoutGroups(const QString& text, const QLocale& locale)
     return text;
 }
 
+/// Where the locale writes a decimal point and no grouping was asked for: `text` without its commas where they group
+/// thousands exactly ("12,345.5"); nothing where a comma stands anywhere else ("0,3" is a decimal comma to many
+/// users, and dropping it would read ten times the number); else `text` as it is.
+std::optional<QString> withoutThousandsCommas(const QString& text) {
+    if (!text.contains(','))
+        return text;
+    static const QRegularExpression thousands(R"(^[+-]?\d{1,3}(,\d{3})+(\.\d*)?([eE][+-]?\d+)?$)");
+    if (!thousands.match(text).hasMatch())
+        return std::nullopt;
+    return QString(text).remove(',');
+}
+
 } // namespace
 
 TypedNumber readTypedNumber(const QString& typed, const QLocale& locale, bool grouped) {
@@ -94,9 +106,13 @@ TypedNumber readTypedNumber(const QString& typed, const QLocale& locale, bool gr
     if (trimmed.isEmpty())
         return {State::Incomplete};
     const bool takesPoint = locale.decimalPoint() != '.';
-    const QString form = inCForm(trimmed, locale, takesPoint);
+    const std::optional<QString> bare = takesPoint || grouped ? trimmed : withoutThousandsCommas(trimmed);
+    const QString form = inCForm(bare ? *bare : QString(trimmed).remove(','), locale, takesPoint);
     if (form.isEmpty())
         return {State::Invalid};
+    // A comma that groups nothing stays as typed, so that the field can refuse it rather than lose it.
+    if (!bare)
+        return {beginning.match(form).hasMatch() ? State::Incomplete : State::Invalid};
     if (!complete.match(form).hasMatch())
         return {beginning.match(form).hasMatch() ? State::Incomplete : State::Invalid};
     if (takesPoint && locale.groupSeparator() == '.' && groupedWithPoints.match(trimmed).hasMatch())
@@ -110,7 +126,35 @@ TypedNumber readTypedNumber(const QString& typed, const QLocale& locale, bool gr
 
 QString plainNumber(double value, int decimals, QLocale locale) {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    const double rounding = 0.5 * std::pow(10.0, -std::max(decimals, 0));
+    if (std::abs(value) < rounding)
+        value = 0;
+    QString text = locale.toString(value, 'f', decimals);
+    // What still rounds to zero on the way (half a unit in the last decimal) is shown without its sign.
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text.mid(1)) == 0)
+        text.remove(0, 1);
+    return text;
+}
+
+QString significantNumber(double value, int digits) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value == 0 ? 0.0 : value, 'g', digits);
+}
+
+QString numberWithUnit(const QString& number, const QString& unit) {
+    static const QString attached = QStringLiteral("°º′″'\"%");
+    if (unit.isEmpty())
+        return number;
+    return attached.contains(unit.front()) ? number + unit : number + ' ' + unit;
+}
+
+QString numberWithUnit(double value, int decimals, const QString& unit) {
+    return numberWithUnit(plainNumber(value, decimals), unit);
+}
+
+QString unitSuffix(const QString& unit) {
+    return numberWithUnit(QString(), unit.trimmed());
 }
 
 LocaleGuard::LocaleGuard(int category, const char* name) : m_previous(uselocale(nullptr)) {

@@ -36,15 +36,30 @@ struct TypedNumber {
 };
 
 /// Reads what a user typed as a number in `locale`: digits with the locale's decimal separator, or with a point where
-/// the locale writes a comma, an optional sign and exponent ("1e9", "2,5E-3"), spaces around. Group separators are
-/// not taken, so that no typed separator is ever dropped: "0,10" is 0.1 in German and not a number in English. Where
+/// the locale writes a comma, an optional sign and exponent ("1e9", "2,5E-3"), spaces around. No typed separator is
+/// ever dropped: "0,10" is 0.1 in German, and in English it is incomplete, as the comma is a decimal comma to many; a
+/// comma in a locale that writes a decimal point is taken only where it groups thousands exactly ("12,345.5"). Where
 /// the locale groups with points, a text that reads as grouped thousands ("1.000") is incomplete, as it means 1000 to
 /// some and 1 to others. With `grouped`, for a field that shows group separators, the locale's groups are taken where
 /// each holds three digits ("5.000.000" in German, "5,000,000" in English).
 TypedNumber readTypedNumber(const QString& text, const QLocale& locale, bool grouped = false);
 /// `value` with `decimals` in `locale`, the interface's by default, without group separators: as fields and coordinates
-/// show numbers, and as `readTypedNumber` reads them back.
+/// show numbers, and as `readTypedNumber` reads them back. A value that rounds to zero has no sign ("0,00", not
+/// "-0,00").
 QString plainNumber(double value, int decimals, QLocale locale = QLocale());
+/// `value` with at most `digits` significant digits in the interface's locale, without group separators and without
+/// trailing zeros: for numbers that have no fixed number of decimals ("4,5", "12,3456").
+/// `QLocale::FloatingPointShortest` gives as many as tell the double apart.
+QString significantNumber(double value, int digits = 6);
+/// A number shown with its unit, the one way in which the program joins them: a space between, but none before the
+/// degree, minute and second signs of angles or a per cent sign ("12,35 m", "2,00 cm/px", "45°", "50%"). An empty
+/// unit adds nothing.
+QString numberWithUnit(const QString& number, const QString& unit);
+/// `plainNumber` with its unit.
+QString numberWithUnit(double value, int decimals, const QString& unit);
+/// The suffix of a field that shows `unit` after its number, joined to it as `numberWithUnit` joins them. Spaces
+/// around `unit` are dropped first.
+QString unitSuffix(const QString& unit);
 
 /// Switches a category of the C locale while it lives, on the calling thread only, so that `printf` and `strtod` use a
 /// decimal point whatever the user's language. An unknown locale changes nothing.

@@ -17,7 +17,7 @@ MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& pr
     cleanWorkingDirectory();
     if (!cloud->hasPoints())
         throw dense::unknownError();
-    dense::publishResult(*cloud, "PointCloud");
+    dense::publishResult(*cloud, ObjectKind::PointCloud);
     return cloud;
 }
 

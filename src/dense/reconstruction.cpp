@@ -4,6 +4,7 @@
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "project/object_names.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     }
     const MorvaneDOF::Ptr orthophoto =
         renderTrueOrthophoto(std::make_unique<MeshTrueOrthophotoCalculation>(*mesh), *plan.orthophotoResolution,
-                             mesh->name(), parts->part(kOrthophoto));
+                             newObjectName(ObjectKind::Orthophoto), parts->part(kOrthophoto));
     if (orthophoto)
         handOver(results.orthophoto, orthophoto, progress);
 }

@@ -5,7 +5,6 @@
 #include "project/cloud/cloud.h"
 #include "project/thread_affinity.h"
 
-#include <QDateTime>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -35,8 +34,8 @@ Eigen::Vector3d localOrigin(const Bundle& bundle) {
     return referencePose(bundle).center().array().round();
 }
 
-void publishResult(MorvaneCloud& result, const QString& prefix) {
-    result.setName(prefix + '_' + QDateTime::currentDateTime().toString("yyyy_MM_dd-hh_mm_ss"));
+void publishResult(MorvaneCloud& result, ObjectKind kind) {
+    result.setName(newObjectName(kind));
     result.notifyModelChanged();
     handOverToMainThread(result);
 }

@@ -3,6 +3,7 @@
 
 #include "project/images/image_set.h"
 
+#include "project/object_names.h"
 #include <QDir>
 
 #include <functional>
@@ -32,7 +33,7 @@ multiview::Pose3 referencePose(const Bundle& bundle);
 Eigen::Vector3d localOrigin(const Bundle& bundle);
 
 /// Names a result `prefix`, an underscore and the time, and hands it to the main thread.
-void publishResult(MorvaneCloud& result, const QString& prefix);
+void publishResult(MorvaneCloud& result, ObjectKind kind);
 
 /// Calls `work` with every index below `count`, in parallel and after a halt check. A thread
 /// that waits inside `work` starts no other index, so each holds the images of one view at most.

@@ -6,6 +6,7 @@
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
+#include "project/object_names.h"
 #include "project/project.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,8 @@ MorvaneDOF::Ptr trueOrthophoto(MorvaneProject& project, const OrthophotoCalculat
         calculation = std::make_unique<PointCloudTrueOrthophotoCalculation>(*options.pointCloud);
     else
         calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*options.mesh);
-    const QString name = options.pointCloud ? options.pointCloud->name() : options.mesh->name();
-    MorvaneDOF::Ptr result = renderTrueOrthophoto(std::move(calculation), options.resolution, name, progress);
+    MorvaneDOF::Ptr result = renderTrueOrthophoto(std::move(calculation), options.resolution,
+                                                  newObjectName(ObjectKind::Orthophoto), progress);
     Approximator::HaltCheck{progress}();
     if (result)
         project.addDOF(result);
@@ -83,5 +84,5 @@ MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePoi
     else
         throw std::runtime_error("Mesh or Point cloud missing");
     calculation->setFrame(frame);
-    return renderTrueOrthophoto(std::move(calculation), resolution, mesh ? mesh->name() : cloud->name(), progress);
+    return renderTrueOrthophoto(std::move(calculation), resolution, newObjectName(ObjectKind::Orthophoto), progress);
 }

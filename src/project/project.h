@@ -73,6 +73,8 @@ public:
     // - All but X-rays, external-view groups and camera paths are shown when they are added. Clouds and meshes get the
     //   smallest free id of their list; an added cloud also has its class table rebuilt and, when it is all black,
     //   its colours taken from its classes; an added volume without a name gets a numbered one.
+    // - An added cloud, mesh, orthophoto, X-ray or set of contour lines whose name another of them has already is
+    //   numbered apart ("name (2)", `uniqueName`), so that the user can tell them apart wherever they are listed.
     // - Adding clouds, meshes, orthophotos or profiles brings them into view. Orthophotos cover one another: moving
     //   them repaints, and removing shown ones brings the rest into view.
     // - At most one X-ray is rendered: showing one hides the others.

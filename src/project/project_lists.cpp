@@ -2,6 +2,7 @@
 #include "project/project.h"
 
 #include "core/text.h"
+#include "project/object_names.h"
 #include "project/thread_affinity.h"
 
 #include <algorithm>
@@ -19,12 +20,41 @@ auto relaying(auto model, auto rendered) {
     };
 }
 
-Rules<MorvanePointCloud> pointCloudRules() {
+/// The names of the objects that the tabs list, other than `object`: those that a user picks by name.
+QStringList namesBeside(const MorvaneProject& project, const QObject& object) {
+    QStringList names;
+    const auto collect = [&](const auto& list) {
+        for (const auto& other : list)
+            if (other.get() != &object)
+                names << other->name();
+    };
+    collect(project.pointClouds());
+    collect(project.meshes());
+    collect(project.dofs());
+    collect(project.xrays());
+    collect(project.contourLines());
+    return names;
+}
+
+/// An object joins the project under a name that no other object of the tabs has.
+template <class T>
+auto namingApart(const MorvaneProject& project) {
+    return [&project](T& object, std::size_t) {
+        const QString name = uniqueName(object.name(), namesBeside(project, object));
+        if (name == object.name())
+            return;
+        object.setName(name);
+        object.notifyModelChanged();
+    };
+}
+
+Rules<MorvanePointCloud> pointCloudRules(const MorvaneProject& project) {
     return {.prepare =
                 [](MorvanePointCloud& cloud) {
                     cloud.rebuildPointClasses();
                     cloud.colorByClassIfBlack();
                 },
+            .admit = namingApart<MorvanePointCloud>(project),
             .wire =
                 [](const MorvanePointCloud::Ptr& cloud, ObjectListSignals& list) {
                     relayChanges(*cloud, &MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged, list);
@@ -35,13 +65,15 @@ Rules<MorvanePointCloud> pointCloudRules() {
             .frameAdded = true};
 }
 
-Rules<MorvaneMesh> meshRules() {
-    return {.wire = relaying<MorvaneMesh>(&MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged),
+Rules<MorvaneMesh> meshRules(const MorvaneProject& project) {
+    return {.admit = namingApart<MorvaneMesh>(project),
+            .wire = relaying<MorvaneMesh>(&MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged),
             .frameAdded = true};
 }
 
-Rules<MorvaneDOF> orthophotoRules() {
-    return {.wire = relaying<MorvaneDOF>(&MorvaneDOF::dofModelChanged, &MorvaneDOF::dofRenderChanged),
+Rules<MorvaneDOF> orthophotoRules(const MorvaneProject& project) {
+    return {.admit = namingApart<MorvaneDOF>(project),
+            .wire = relaying<MorvaneDOF>(&MorvaneDOF::dofModelChanged, &MorvaneDOF::dofRenderChanged),
             .frameAdded = true,
             .frameAfterRemoval = true,
             .orderIsSeen = true};
@@ -59,8 +91,9 @@ void hideXraysOtherThan(const ObjectList<MorvaneXray>& xrays, const MorvaneXray&
 }
 
 /// X-rays keep the flag they come with, and the one shown last hides the others.
-Rules<MorvaneXray> xrayRules() {
-    return {.wire =
+Rules<MorvaneXray> xrayRules(const MorvaneProject& project) {
+    return {.admit = namingApart<MorvaneXray>(project),
+            .wire =
                 [](const MorvaneXray::Ptr& xray, ObjectList<MorvaneXray>& list) {
                     relayChanges(*xray, &MorvaneXray::modelChanged, &MorvaneXray::renderChanged, list);
                     QObject::connect(xray.get(), &MorvaneXray::renderChanged, &list,
@@ -79,8 +112,9 @@ Rules<MorvaneProfile> profileRules() {
             .frameAdded = true};
 }
 
-Rules<MorvaneContourLines> contourLinesRules() {
-    return {.wire = relaying<MorvaneContourLines>(&MorvaneContourLines::contourLinesModelChanged,
+Rules<MorvaneContourLines> contourLinesRules(const MorvaneProject& project) {
+    return {.admit = namingApart<MorvaneContourLines>(project),
+            .wire = relaying<MorvaneContourLines>(&MorvaneContourLines::contourLinesModelChanged,
                                                   &MorvaneContourLines::contourLinesRenderChanged)};
 }
 
@@ -111,12 +145,12 @@ Rules<CameraPath> cameraPathRules() {
 } // namespace
 
 MorvaneProject::MorvaneProject()
-    : m_pointClouds(pointCloudRules(), this),
-      m_meshes(meshRules(), this),
-      m_dofs(orthophotoRules(), this),
-      m_xrays(xrayRules(), this),
+    : m_pointClouds(pointCloudRules(*this), this),
+      m_meshes(meshRules(*this), this),
+      m_dofs(orthophotoRules(*this), this),
+      m_xrays(xrayRules(*this), this),
       m_profiles(profileRules(), this),
-      m_contourLines(contourLinesRules(), this),
+      m_contourLines(contourLinesRules(*this), this),
       m_volumes(volumeRules(), this),
       m_externalViewGroups(externalViewGroupRules(), this),
       m_cameraPaths(cameraPathRules(), this) {

@@ -72,9 +72,7 @@ QImage legendStrip(int width, const HeatmapLegend& legend, const CsHandler& disp
         painter.setPen(Qt::black);
         painter.drawRect(rect);
         const QRectF below(rect.left(), rect.bottom(), rect.width(), height - rect.bottom());
-        const auto value = [&](double metres) {
-            return QString("%1 %2").arg(plainNumber(metres / axis.unitFactor, 2), axis.unitSymbol);
-        };
+        const auto value = [&](double metres) { return numberWithUnit(metres / axis.unitFactor, 2, axis.unitSymbol); };
         painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, value(kHeatmapThreshold));
         painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter, value(maximum));
         painter.drawText(below, Qt::AlignHCenter | Qt::AlignVCenter, QCoreApplication::translate("MorReport", key));

@@ -63,11 +63,11 @@ void writeImages(DocxDocument& document, const MorvaneImageSet& images) {
         const QString name = QString("%1 %2").arg(intrinsic.camera_make, intrinsic.camera_model).simplified();
         const std::shared_ptr<CameraModel> model = bundle.cameraModel(id);
         const QString focal =
-            model && !model->parameters().empty() ? plainNumber(model->parameters()[0], 2) + " px" : tr("n_a");
+            model && !model->parameters().empty() ? numberWithUnit(model->parameters()[0], 2, "px") : tr("n_a");
         cameras.rows.push_back(
             {name.isEmpty() ? QString::number(id) : name, QString::number(images),
              QString("%1 × %2").arg(intrinsic.image_size.width()).arg(intrinsic.image_size.height()),
-             std::isfinite(intrinsic.focal_length) ? plainNumber(intrinsic.focal_length, 2) + " mm" : tr("n_a"),
+             std::isfinite(intrinsic.focal_length) ? numberWithUnit(intrinsic.focal_length, 2, "mm") : tr("n_a"),
              focal});
     }
     document.addTable(cameras);
@@ -83,8 +83,8 @@ void writeOrientation(DocxDocument& document, const Bundle& bundle, const CsHand
     const QMap<std::uint64_t, Eigen::Vector3d> deviations = bundle.priorCenterDeviations();
     DocxDocument::Table figures{
         .rows = {{tr("tie_points"), count(bundle.landmarks.size())},
-                 {tr("reprojection_error_mean"), plainNumber(errors.mean, kErrorDecimals) + " px"},
-                 {tr("reprojection_error_rms"), plainNumber(errors.rms, kErrorDecimals) + " px"}},
+                 {tr("reprojection_error_mean"), numberWithUnit(errors.mean, kErrorDecimals, "px")},
+                 {tr("reprojection_error_rms"), numberWithUnit(errors.rms, kErrorDecimals, "px")}},
         .header = false};
     if (!deviations.isEmpty()) {
         Eigen::Vector3d squares = Eigen::Vector3d::Zero();
@@ -163,10 +163,9 @@ void writePointCloud(DocxDocument& document, const MorvanePointCloud* cloud, con
                                           formatLength(size.z(), display, 2))},
                   {tr("density"),
                    box.sizes().head<2>().prod() > 0
-                       ? QString::number(cloud->size() / box.sizes().head<2>().prod() *
-                                             std::pow(display.axis(1).unitFactor, 2),
-                                         'f', 2) +
-                             QString(" / %1%2").arg(display.axis(1).unitSymbol, QvUtils::superscriptNumber(2))
+                       ? numberWithUnit(double(cloud->size()) / box.sizes().head<2>().prod() *
+                                            std::pow(display.axis(1).unitFactor, 2),
+                                        2, '/' + display.axis(1).unitSymbol + QvUtils::superscriptNumber(2))
                        : tr("n_a")}},
          .header = false});
 }

@@ -46,7 +46,7 @@ QString formatLength(double metres, const CsHandler& display, int decimals) {
     if (!std::isfinite(metres))
         return tr("n_a");
     const CsHandler::Axis& axis = display.axis(1);
-    return QString("%1 %2").arg(plainNumber(metres / axis.unitFactor, decimals), axis.unitSymbol);
+    return numberWithUnit(metres / axis.unitFactor, decimals, axis.unitSymbol);
 }
 
 QString formatCoordinate(int id, const Eigen::Vector3d& stored, const CsHandler& display, int decimals) {
@@ -60,8 +60,8 @@ QString formatPower(double value, const CsHandler& display, ImperialUnit imperia
     const CsHandler::Axis& axis = display.axis(1);
     const UnitSpecification unit = convertUnitSymbol({axis.unitSymbol, axis.unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return QString("%1 %2").arg(plainNumber(value / std::pow(unit.factor, power), decimals),
-                                unit.symbol + QvUtils::superscriptNumber(power));
+    return numberWithUnit(value / std::pow(unit.factor, power), decimals,
+                          unit.symbol + QvUtils::superscriptNumber(power));
 }
 
 } // namespace

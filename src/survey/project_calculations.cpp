@@ -1,6 +1,6 @@
 #include "survey/project_calculations.h"
 
-#include <QDateTime>
+#include "project/object_names.h"
 
 MorvaneProfile::Vector calculateProfiles(MorvaneProject& project, const MorvanePointCloud::Vector& clouds,
                                          const ProfileCalculation::Options& options, Approximator::Proxy& progress) {
@@ -35,8 +35,7 @@ MorvanePointCloud::Ptr createSparsePointCloud(const Bundle::Ptr& bundle) {
     if (!bundle || bundle->landmarks.empty())
         return nullptr;
     const auto cloud = std::make_shared<MorvanePointCloud>();
-    cloud->setName(QStringLiteral("SparsePointCloud_%1")
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd-hh_mm_ss"))));
+    cloud->setName(newObjectName(ObjectKind::SparsePointCloud));
     cloud->setOrigin(bundle->landmarks.begin()->second.position);
     for (const auto& [id, landmark] : bundle->landmarks) {
         PointXYZRGBL point;

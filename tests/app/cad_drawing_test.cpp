@@ -130,7 +130,7 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
         CoreSettings::kDecimalPlacesCad.setValue(decimals);
         const double length3d =
             (absolute(measurement.vertices[1].position) - absolute(measurement.vertices[0].position)).norm();
-        const QString expected = QString::number(length3d, 'f', decimals) + "m";
+        const QString expected = QString::number(length3d, 'f', decimals) + " m";
         TextRecorder recorder;
         {
             QPainter painter(&recorder);
@@ -218,7 +218,7 @@ TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {
     }));
     const CsHandler& handler = window->csHandler();
     EXPECT_EQ(height.data().toString(),
-              QString::number(handler.toAxis3(before.x(), before.y(), before.z()), 'f', 3) + handler.axisUnit(3));
+              QString::number(handler.toAxis3(before.x(), before.y(), before.z()), 'f', 3) + ' ' + handler.axisUnit(3));
     panel.scrollTo(height);
     doubleClick(*panel.viewport(), QRectF(panel.visualRect(height)).center());
     QDoubleSpinBox* spin = nullptr;

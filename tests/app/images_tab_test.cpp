@@ -81,7 +81,7 @@ TEST(ImagesListModel, ShowsErrorsAgainstTheKnownOffsets) {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.index(0, 0).data().toString(), "Maker Cam 8.8mm 1000x800");
+    EXPECT_EQ(model.index(0, 0).data().toString(), "Maker Cam 8.8 mm 1000x800");
     EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), "f:1000 ppx:500 ppy:400");
     ASSERT_EQ(model.rowCount(model.index(0, 0)), 3);
     const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
@@ -161,12 +161,12 @@ TEST(GCPsListModel, ListsSurveyedPointsAndTheirMarks) {
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.index(0, 0).data().toString(), "A (1 projection)");
     EXPECT_EQ(model.index(0, 1).data().toString(), "Circle");
-    EXPECT_EQ(model.index(0, 5).data().toString(), "0.500m");
+    EXPECT_EQ(model.index(0, 5).data().toString(), "0.500 m");
     EXPECT_EQ(model.index(1, 0).data().toString(), "B (0 projections)");
     EXPECT_EQ(model.index(1, 0).data(Qt::ToolTipRole).toString(), "Validation point");
     EXPECT_FALSE(model.index(1, 5).data().isValid());
     const QModelIndex mark = model.index(0, 5, model.index(0, 0));
-    EXPECT_EQ(mark.data().toString(), "5.00px");
+    EXPECT_EQ(mark.data().toString(), "5.00 px");
     EXPECT_EQ(model.index(0, 0, model.index(0, 0)).data().toString(), "IMG_0001.jpg");
 }
 
@@ -191,7 +191,7 @@ TEST(GCPsListModel, ShowsNoErrorForPointsMeasuredInTheScenesOwnFrame) {
         point.position = bundle.ground_control_points_prior.at(id).position + Eigen::Vector3d(0.3, 0.4, 0);
     Q_EMIT bundle.bundleChanged();
     processEvents();
-    EXPECT_EQ(model.index(2, 5).data().toString(), "0.500m");
+    EXPECT_EQ(model.index(2, 5).data().toString(), "0.500 m");
 }
 
 TEST(ImagesTab, CountsAndEnablesByTheImages) {

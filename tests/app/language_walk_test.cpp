@@ -195,6 +195,27 @@ QStringList cutTextsOnShow(const QWidget& root) {
     return cut;
 }
 
+/// Those of the texts on show that hold a number written with a decimal point, in a language whose decimal mark is
+/// another. Versions ("4.1.0"), names with a dot ("PZ-90.11") and, where the language groups with points, grouped
+/// thousands ("1.681") are not such numbers.
+QStringList pointedNumbersOnShow(const QWidget& root) {
+    if (QLocale().decimalPoint() == '.')
+        return {};
+    static const QRegularExpression pointed(R"((?<![\w.,-])[-+]?\d+\.\d+(?![\w.]))");
+    static const QRegularExpression grouped(R"(^[-+]?\d{1,3}(\.\d{3})+$)");
+    const bool groupsWithPoints = QLocale().groupSeparator() == '.';
+    QStringList pointedTexts;
+    for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
+        for (auto matches = pointed.globalMatch(text); matches.hasNext();) {
+            const QString number = matches.next().captured();
+            if (!groupsWithPoints || !grouped.match(number).hasMatch()) {
+                pointedTexts << text;
+                break;
+            }
+        }
+    return pointedTexts;
+}
+
 /// Types a tenth as the language writes it into every number field of `root` that can hold one, and finds 0.1 in each.
 /// Every spin box of the window is one of the shared number fields, which read so.
 void expectFieldsReadATenth(QWidget& root) {
@@ -241,7 +262,8 @@ void addSquareOutline(MorvaneGeometryData& data) {
 
 /// For each language that the program offers, the window started in it as after a restart from the settings: every
 /// menu of the menu bar, every dialog that its entries open, every side tab and the context menus of their lists show
-/// no translation key in place of a text, and none of the English texts that were seen left in other languages; every
+/// no translation key in place of a text, none of the English texts that were seen left in other languages and no
+/// number written with a decimal point where the language writes another mark; every
 /// number field of the dialogs reads a tenth as the language writes it. The languages are walked in `kGroups` groups,
 /// each a test of its own, so that they run side by side: the whole walk takes minutes.
 constexpr int kGroups = 4;
@@ -322,6 +344,7 @@ protected:
     void expectTranslated(const QWidget& root) const {
         EXPECT_EQ(rawKeysOnShow(root), QStringList()) << root.metaObject()->className();
         EXPECT_EQ(englishOnShow(root, language), QStringList()) << root.metaObject()->className();
+        EXPECT_EQ(pointedNumbersOnShow(root), QStringList()) << root.metaObject()->className();
     }
 
     /// In the languages that users tried: French and Spanish, and German, whose words are long.

@@ -113,7 +113,7 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     EXPECT_FALSE(calculate.isEnabled());
     // A DSM is listed with its cell size, and gives no orthophoto on a custom plane either.
     auto& sources = *popup->findChild<QComboBox*>("sourceCombo");
-    chooseEntry(sources, "    dsm1 [0.50m] - traditional orthophoto");
+    chooseEntry(sources, "    dsm1 [0.50 m] - traditional orthophoto");
     EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
     EXPECT_FALSE(calculate.isEnabled());
 

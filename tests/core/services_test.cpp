@@ -99,6 +99,28 @@ TEST(Text, DurationsAndExponents) {
     EXPECT_EQ(QvUtils::superscriptNumber(-230), "⁻²³⁰");
 }
 
+/// Numbers shown in the interface's language: its decimal mark, no sign on a zero, and a unit joined one way.
+TEST(Text, ShownNumbersTakeTheLanguagesMarkNoNegativeZeroAndOneWayToJoinAUnit) {
+    const QLocale before;
+    for (const auto& [language, mark] :
+         {std::pair{QLocale::English, "."}, {QLocale::French, ","}, {QLocale::Spanish, ","}}) {
+        QLocale::setDefault(QLocale(language));
+        const QString point(mark);
+        EXPECT_EQ(plainNumber(-0.001, 2), "0" + point + "00");
+        EXPECT_EQ(plainNumber(-0.004999, 2), "0" + point + "00");
+        EXPECT_EQ(plainNumber(-0.006, 2), "-0" + point + "01");
+        EXPECT_EQ(plainNumber(235277.61, 3), "235277" + point + "610");
+        EXPECT_EQ(significantNumber(0.5), "0" + point + "5");
+        EXPECT_EQ(numberWithUnit(3.1234, 3, "m"), "3" + point + "123 m");
+        EXPECT_EQ(numberWithUnit(2, 2, "cm/px"), "2" + point + "00 cm/px");
+        EXPECT_EQ(numberWithUnit(45, 1, "°"), "45" + point + "0°");
+        EXPECT_EQ(numberWithUnit(12, 0, ""), "12");
+        EXPECT_EQ(unitSuffix(" m"), " m");
+        EXPECT_EQ(unitSuffix("°"), "°");
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(Text, ALocaleGuardActsOnItsOwnThreadOnly) {
     const LocaleGuard outer(LC_ALL, "C.UTF-8");
     {

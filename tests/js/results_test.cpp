@@ -42,9 +42,9 @@ protected:
 
 TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
     run(R"js(
-        same([dsm.name, project.digitalSurfaceModels[0] === dsm, project.meshes.length, mesh.size], ["Cone", true, 1, 2]);
+        same([/^SurfaceModel_[0-9_]{10}-[0-9_]{8}$/.test(dsm.name), project.digitalSurfaceModels[0] === dsm, project.meshes.length, mesh.size], [true, true, 1, 2]);
         var ring = cloud.clip([Polygon(square(2.1)), Polygon(square(1.1))]);
-        same([ring.size, ring.name, ring.hasNormals()], [17 * 17 - 9 * 9, "Cone", false]);
+        same([ring.size, ring.name, ring.hasNormals()], [17 * 17 - 9 * 9, "Cone (2)", false]);
         same([cloud.clip(Polygon([at(50, 50), at(60, 50), at(60, 60)])), mesh.clip([])], [undefined, undefined]);
         same(mesh.clip(Polygon(square(1))) === project.meshes[1], true);
         ring.name = "Ring";
@@ -94,7 +94,7 @@ TEST_F(Results, OrthophotosAreCutSavedAndLoaded) {
     run(R"js(
         same([photo.size, photo.resolution, photo.rect], [{width: 100, height: 50}, 0.5, {x: 499990, y: 5000010, width: 50, height: 25}]);
         var part = photo.extract({x: 500000, y: 5000000, width: 40, height: 20, resolution: 0.25});
-        same([part.name, part.rect], ["Grey", {x: 500000, y: 5000000, width: 10, height: 5}]);
+        same([part.name, part.rect], ["Grey (2)", {x: 500000, y: 5000000, width: 10, height: 5}]);
         same(photo.clip(Polygon(square(2))).size, {width: 8, height: 8});
 
         fs.mkdir("out");

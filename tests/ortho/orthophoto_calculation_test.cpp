@@ -95,7 +95,8 @@ TEST_F(DofCalculation, PutsMarksInTheirPlacesAndKeepsTheColours) {
     options.dsm->grid()(52, 52) = MorvaneMeshCloud::kNoData;
     const auto orthophoto = run();
     ASSERT_THAT(project.dofs(), testing::ElementsAre(orthophoto));
-    EXPECT_EQ(orthophoto->name(), "site_cellSize0.5_resolution6");
+    EXPECT_THAT(orthophoto->name().toStdString(),
+                testing::MatchesRegex("Orthophoto_[0-9_]{10}-[0-9_]{8}_cellSize0\\.5_resolution6"));
     EXPECT_FALSE(QDir(folder.filePath("Qvproject/temp/dof")).exists());
 
     const Picture picture(*orthophoto);

@@ -79,7 +79,8 @@ TEST_F(MeshOfACloud, EstimatesNormalsOnACopyMeshesAndSimplifies) {
     objects.simplification.setMaxTriangles(5'000);
     Approximator::Root progress;
     const MorvaneMesh::Ptr mesh = meshFromCloud(objects, progress);
-    EXPECT_EQ(mesh->name(), "hill");
+    EXPECT_THAT(mesh->name().toStdString(), testing::MatchesRegex("Mesh_[0-9_]{10}-[0-9_]{8}"))
+        << "not the cloud's name";
     EXPECT_LE(mesh->triangleCount(), 5'000u);
     EXPECT_GT(mesh->triangleCount(), 4'000u);
     EXPECT_FALSE(cloud->hasNormals());

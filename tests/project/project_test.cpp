@@ -1,7 +1,9 @@
 #include "core/settings/languages.h"
 #include "object_fixtures.h"
+#include "project/object_names.h"
 #include "project/project.h"
 
+#include <QSet>
 #include <QThread>
 
 #include <future>
@@ -152,6 +154,44 @@ TEST(ProjectNames, AreThoseOfTheInterfacesLanguage) {
     EXPECT_EQ(project.geometryData()->name(), "CAD-Daten");
     const auto added = project.addProfiles({{profileWithPoints(), profileWithPoints()}}, 2.5f);
     EXPECT_THAT(each(added, &MorvaneProfile::name), ElementsAre("Profil 1", "Profil 1 (Abstand 0,00)"));
+}
+
+/// What the program makes says its kind in the user's language, and no two objects of the tabs share a name, whatever
+/// their kinds: a user picks them by name.
+TEST(ProjectNames, OfMadeObjectsSayTheKindAndAreKeptApart) {
+    const QDateTime at(QDate(2024, 3, 1), QTime(14, 5, 9));
+    for (const auto& [language, cloud, dsm] :
+         {std::tuple{"en", "PointCloud_2024_03_01-14_05_09", "SurfaceModel_2024_03_01-14_05_09"},
+          {"fr", "Nuage de points_2024_03_01-14_05_09", "Modèle de surface_2024_03_01-14_05_09"},
+          {"es", "Nube de puntos_2024_03_01-14_05_09", "Modelo de superficie_2024_03_01-14_05_09"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        EXPECT_EQ(newObjectName(ObjectKind::PointCloud, at), cloud);
+        EXPECT_EQ(newObjectName(ObjectKind::SurfaceModel, at), dsm);
+        QStringList kinds;
+        for (const ObjectKind kind : {ObjectKind::PointCloud, ObjectKind::SparsePointCloud, ObjectKind::Mesh,
+                                      ObjectKind::TriangulatedMesh, ObjectKind::SurfaceModel, ObjectKind::Orthophoto})
+            kinds << objectKindName(kind);
+        EXPECT_EQ(QSet<QString>(kinds.begin(), kinds.end()).size(), kinds.size()) << kinds.join(", ").toStdString();
+    }
+
+    MorvaneProject project;
+    const auto named = [](auto object, const QString& name) {
+        object->setName(name);
+        return object;
+    };
+    const auto first = named(numberedCloud(3), "site");
+    project.addPointCloud(first);
+    project.addPointCloud(named(numberedCloud(3), "site"));
+    project.addMesh(named(dsmOf(Eigen::MatrixXd::Zero(2, 2)), "site"));
+    project.addMesh(named(dsmOf(Eigen::MatrixXd::Zero(2, 2)), "site (2)"));
+    project.removePointClouds({first});
+    project.addContourLines(named(std::make_shared<MorvaneContourLines>(), "site"));
+    project.addPointCloud(first);
+    EXPECT_THAT(each(project.pointClouds(), &MorvanePointCloud::name), ElementsAre("site (2)", "site (5)"));
+    EXPECT_THAT(each(project.meshes(), &MorvaneMesh::name), ElementsAre("site (3)", "site (4)"));
+    EXPECT_THAT(each(project.contourLines(), &MorvaneContourLines::name), ElementsAre("site"));
 }
 
 TEST_F(Project, OnlyOneXrayIsShownAndItForgetsADeletedCloud) {

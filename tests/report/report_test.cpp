@@ -129,6 +129,33 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "0.0405", "-0.0186", "0.3281", "0.3311 ft"}));
 }
 
+/// A report in French or Spanish writes the point density with the language's decimal mark, and its unit after a
+/// space, as the rest of the window does.
+TEST(MorReport, WritesThePointDensityInTheLanguagesFormat) {
+    // 100 points over 9 m x 9 m: 1.2345... a square metre.
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    cloud->setName("grid");
+    cloud->setOrigin(kSite);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            PointXYZRGBL point;
+            point.setPosition({float(x), float(y), 0});
+            cloud->addPoint(point);
+        }
+    cloud->resetHistory();
+    const auto project = MorvaneProject::create();
+    for (const auto& [language, density] : {std::pair{"en", "1.23 /m²"}, {"fr", "1,23 /m²"}, {"es", "1,23 /m²"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        QTemporaryDir folder;
+        const DocxContent content = readWithPythonDocx(
+            MorReport(*project, {.projectName = "grid", .outputFolder = folder.path(), .pointCloud = cloud})
+                .generate());
+        EXPECT_TRUE(content.hasRow({QCoreApplication::translate("MorReport", "density"), density}));
+    }
+}
+
 TEST(Reports, OfAProjectWithoutResultsSaySo) {
     const auto project = MorvaneProject::create();
     QTemporaryDir folder;

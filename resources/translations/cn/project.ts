@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新体积</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>网格</translation></message>
+  <message><source>orthophoto_name</source><translation>正射影像</translation></message>
+  <message><source>point_cloud_name</source><translation>点云</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>稀疏点云</translation></message>
+  <message><source>surface_model_name</source><translation>表面模型</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>三角网格</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nový objem</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Síť</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Mračno bodů</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Řídké mračno bodů</translation></message>
+  <message><source>surface_model_name</source><translation>Model povrchu</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Triangulovaná síť</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Neues Volumen</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mesh</translation></message>
+  <message><source>orthophoto_name</source><translation>Orthofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Punktwolke</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Dünne Punktwolke</translation></message>
+  <message><source>surface_model_name</source><translation>Oberflächenmodell</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Dreiecksmesh</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>New volume</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mesh</translation></message>
+  <message><source>orthophoto_name</source><translation>Orthophoto</translation></message>
+  <message><source>point_cloud_name</source><translation>PointCloud</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>SparsePointCloud</translation></message>
+  <message><source>surface_model_name</source><translation>SurfaceModel</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>TriangulatedMesh</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuevo volumen</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Malla</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Nube de puntos</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Nube de puntos dispersa</translation></message>
+  <message><source>surface_model_name</source><translation>Modelo de superficie</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Malla triangulada</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nouveau volume</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Maillage</translation></message>
+  <message><source>orthophoto_name</source><translation>Orthophoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Nuage de points</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Nuage de points épars</translation></message>
+  <message><source>surface_model_name</source><translation>Modèle de surface</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Maillage triangulé</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Νέος όγκος</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Πλέγμα</translation></message>
+  <message><source>orthophoto_name</source><translation>Ορθοφωτογραφία</translation></message>
+  <message><source>point_cloud_name</source><translation>Νέφος σημείων</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Αραιό νέφος σημείων</translation></message>
+  <message><source>surface_model_name</source><translation>Μοντέλο επιφάνειας</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Τριγωνικό πλέγμα</translation></message>
+</context>
 </TS>

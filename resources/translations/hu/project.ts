@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Új térfogat</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Háló</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofotó</translation></message>
+  <message><source>point_cloud_name</source><translation>Pontfelhő</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Ritka pontfelhő</translation></message>
+  <message><source>surface_model_name</source><translation>Felületmodell</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Háromszögháló</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuovo volume</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mesh</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Nuvola di punti</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Nuvola di punti sparsa</translation></message>
+  <message><source>surface_model_name</source><translation>Modello di superficie</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Mesh triangolata</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新しい体積</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>メッシュ</translation></message>
+  <message><source>orthophoto_name</source><translation>オルソ画像</translation></message>
+  <message><source>point_cloud_name</source><translation>点群</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>疎な点群</translation></message>
+  <message><source>surface_model_name</source><translation>表層モデル</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>三角形メッシュ</translation></message>
+</context>
 </TS>

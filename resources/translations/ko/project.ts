@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>새 볼륨</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>메시</translation></message>
+  <message><source>orthophoto_name</source><translation>정사영상</translation></message>
+  <message><source>point_cloud_name</source><translation>점군</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>희소 점군</translation></message>
+  <message><source>surface_model_name</source><translation>표면 모델</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>삼각 메시</translation></message>
+</context>
 </TS>

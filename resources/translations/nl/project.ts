@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nieuw volume</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mesh</translation></message>
+  <message><source>orthophoto_name</source><translation>Orthofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Puntenwolk</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>IJle puntenwolk</translation></message>
+  <message><source>surface_model_name</source><translation>Oppervlaktemodel</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Driehoeksmesh</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nowa objętość</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Siatka</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofotomapa</translation></message>
+  <message><source>point_cloud_name</source><translation>Chmura punktów</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Rzadka chmura punktów</translation></message>
+  <message><source>surface_model_name</source><translation>Model pokrycia terenu</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Siatka trójkątów</translation></message>
+</context>
 </TS>

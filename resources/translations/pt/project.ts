@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Novo volume</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Malha</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Nuvem de pontos</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Nuvem de pontos esparsa</translation></message>
+  <message><source>surface_model_name</source><translation>Modelo de superfície</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Malha triangulada</translation></message>
+</context>
 </TS>

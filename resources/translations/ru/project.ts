@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Новый объём</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Сетка</translation></message>
+  <message><source>orthophoto_name</source><translation>Ортофотоплан</translation></message>
+  <message><source>point_cloud_name</source><translation>Облако точек</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Разреженное облако точек</translation></message>
+  <message><source>surface_model_name</source><translation>Модель поверхности</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Триангуляционная сетка</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nový objem</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Sieť</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Mračno bodov</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Riedke mračno bodov</translation></message>
+  <message><source>surface_model_name</source><translation>Model povrchu</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Triangulovaná sieť</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova prostornina</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mreža</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Oblak točk</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Redki oblak točk</translation></message>
+  <message><source>surface_model_name</source><translation>Model površja</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Triangulirana mreža</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova zapremina</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Mreža</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Oblak tačaka</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Retki oblak tačaka</translation></message>
+  <message><source>surface_model_name</source><translation>Model površi</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Triangulisana mreža</translation></message>
+</context>
 </TS>

@@ -50,4 +50,12 @@
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Yeni hacim</translation></message>
 </context>
+<context><name>ObjectNames</name>
+  <message><source>mesh_name</source><translation>Ağ</translation></message>
+  <message><source>orthophoto_name</source><translation>Ortofoto</translation></message>
+  <message><source>point_cloud_name</source><translation>Nokta bulutu</translation></message>
+  <message><source>sparse_point_cloud_name</source><translation>Seyrek nokta bulutu</translation></message>
+  <message><source>surface_model_name</source><translation>Yüzey modeli</translation></message>
+  <message><source>triangulated_mesh_name</source><translation>Üçgen ağ</translation></message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "compute/device_list.h"
 #include "io/result_copies.h"
+#include "project/object_names.h"
 #include "project/project.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/mesh_calc_options_popup.h"
@@ -84,7 +85,7 @@ MorvaneMeshCloud::Ptr MeshCommands::calculateMeshCloud(const MorDsmCalculation::
     const auto dsm = host().run<MorvaneMeshCloud::Ptr>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("calculating_dsm"));
         MorvaneMeshCloud::Ptr result = MorDsmCalculation(options).run(progress);
-        result->setName(options->cloud->name());
+        result->setName(newObjectName(ObjectKind::SurfaceModel));
         Approximator::HaltCheck{progress}();
         project->addMesh(result);
         return result;

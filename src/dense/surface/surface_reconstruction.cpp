@@ -156,7 +156,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     if (mesh->triangleCount() == 0)
         throw dense::unknownError();
     mesh->setOrigin(mesh->origin() + origin);
-    dense::publishResult(*mesh, "Mesh");
+    dense::publishResult(*mesh, ObjectKind::Mesh);
     timing.total = timingElapsed(start);
     logTimingReport(timing, "SurfaceReconstruction::run");
     return mesh;

@@ -6,6 +6,7 @@
 #include "js/project/project.h"
 #include "mesh/mesh_calculation.h"
 #include "mesh/mesh_simplification.h"
+#include "project/object_names.h"
 
 namespace Morvane::js {
 namespace {
@@ -108,7 +109,7 @@ QJSValue Project::calculateMesh(const QJSValue& pointCloud, const QJSValue& opti
 
         Approximator::Root progress;
         const MorvaneMesh::Ptr mesh = calculation.run(progress);
-        mesh->setName(cloud->name());
+        mesh->setName(newObjectName(ObjectKind::Mesh));
         return add(maxTriangles ? simplified(*mesh, *maxTriangles) : mesh);
     });
 }

@@ -5,6 +5,7 @@
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/project_calculations.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "project/object_names.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/project_calculations.h"
 
@@ -95,7 +96,7 @@ QJSValue Project::calculateDigitalSurfaceModel(const QJSValue& pointCloud, const
 
         Approximator::Root progress;
         const MorvaneMesh::Ptr dsm = MorDsmCalculation(settings).run(progress);
-        dsm->setName(settings->cloud->name());
+        dsm->setName(newObjectName(ObjectKind::SurfaceModel));
         return add(dsm);
     });
 }

@@ -4,8 +4,7 @@
 #include "core/tr_exception.h"
 #include "mesh/cad/cad_triangulation_graph.h"
 #include "project/cad/geometry_data.h"
-
-#include <QDateTime>
+#include "project/object_names.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ MorvaneMesh::Ptr DelaunayMeshCalculator::calculate(Approximator::Proxy* progress
     stepper->advance();
 
     auto mesh = std::make_shared<MorvaneMesh>();
-    mesh->setName("TriangulatedMesh_" + QDateTime::currentDateTime().toString("yyyy_MM_dd-hh_mm_ss"));
+    mesh->setName(newObjectName(ObjectKind::TriangulatedMesh));
     mesh->setOrigin(m_data->origin());
     mesh->triangles() = triangulate(graph);
     mesh->storedPoints() = graph.vertices();

@@ -1,10 +1,12 @@
 #include "ortho/mosaic/orthophoto_calculation.h"
 
 #include "core/progress/approximator.h"
+#include "core/text.h"
 #include "image/raster/image_conversion.h"
 #include "ortho/mosaic/tile_mosaic.h"
 #include "ortho/oriented_camera.h"
 #include "ortho/size_limits.h"
+#include "project/object_names.h"
 #include "project/thread_affinity.h"
 
 #include <QCoreApplication>
@@ -121,7 +123,8 @@ MorvaneDOF::Ptr calculate(const MorDofCalculationOptions& options, Approximator:
         return nullptr;
 
     const QString name = QStringLiteral("%1_cellSize%2_resolution%3")
-                             .arg(dsm.name(), QString::number(dsm.cellSize()), QString::number(options.resolution));
+                             .arg(newObjectName(ObjectKind::Orthophoto), significantNumber(dsm.cellSize()),
+                                  significantNumber(options.resolution));
     auto orthophoto = MorvaneDOF::create(std::move(tiles), worldInfoOf(dsm, options.resolution), name);
     orthophoto->setRendered(true);
     handOverToMainThread(*orthophoto);

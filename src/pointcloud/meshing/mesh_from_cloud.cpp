@@ -3,6 +3,7 @@
 #include "core/files/folders.h"
 #include "mesh/mesh_finishing.h"
 #include "project/cloud/point_cloud.h"
+#include "project/object_names.h"
 
 #include <QScopeGuard>
 
@@ -44,7 +45,7 @@ MorvaneMesh::Ptr meshFromCloud(MeshFromCloud& objects, Approximator::Proxy& prog
     const auto reset = qScopeGuard([&] { objects.calculation.setPointCloud(source); });
     const auto copy = withNormals(objects, *source, parts->part(0));
     MorvaneMesh::Ptr mesh = objects.calculation.run(parts->part(1));
-    mesh->setName(source->name());
+    mesh->setName(newObjectName(ObjectKind::Mesh));
     finishMesh(mesh, objects.simplification, nullptr, objects.texturizer.get(), parts->part(2));
     return mesh;
 }

@@ -1,12 +1,14 @@
 #include "project/results/contour_lines.h"
 
+#include "core/text.h"
+
 MorvaneContourLines::MorvaneContourLines() {
     setName(tr("contours_name"));
 }
 
 MorvaneContourLines::MorvaneContourLines(Levels lines, double equidistance, const Eigen::Vector3d& origin)
     : lines(std::move(lines)), equidistance(equidistance), origin(origin) {
-    setName(tr("contours_name") + '_' + QString::number(equidistance, 'g', 6));
+    setName(tr("contours_name") + '_' + significantNumber(equidistance));
 }
 
 Eigen::AlignedBox3d MorvaneContourLines::boundingBox() const {

@@ -1,6 +1,7 @@
 #include "view/map/map_context.h"
 
 #include "core/collation.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 
@@ -141,6 +142,12 @@ QString QvMapsRenderAreaPosition::ySymbol() const {
 
 QString QvMapsRenderAreaPosition::zSymbol() const {
     return m_context.handler().axisUnit(3);
+}
+
+QString QvMapsRenderAreaPosition::shown(int axis, const QString& symbol) const {
+    constexpr int kDecimals = 2;
+    const double value = displayed(axis);
+    return std::isfinite(value) ? numberWithUnit(value, kDecimals, symbol) : QStringLiteral("NaN");
 }
 
 double QvMapsRenderAreaPosition::displayed(int axis) const {

@@ -50,6 +50,9 @@ class QvMapsRenderAreaPosition : public QObject {
     Q_PROPERTY(double z READ z CONSTANT)
     Q_PROPERTY(double lat READ lat CONSTANT)
     Q_PROPERTY(double lon READ lon CONSTANT)
+    Q_PROPERTY(QString xText READ xText CONSTANT)
+    Q_PROPERTY(QString yText READ yText CONSTANT)
+    Q_PROPERTY(QString zText READ zText CONSTANT)
 
 public:
     explicit QvMapsRenderAreaPosition(const QvMapsRenderAreaContext& context, QObject* parent)
@@ -66,6 +69,10 @@ public:
     double z() const { return displayed(3); }
     virtual double lat() const = 0;
     virtual double lon() const = 0;
+    /// The coordinate with its unit, as the interface shows numbers; "NaN" without a position.
+    QString xText() const { return shown(1, xSymbol()); }
+    QString yText() const { return shown(2, ySymbol()); }
+    QString zText() const { return shown(3, zSymbol()); }
 
 protected:
     /// In the project's frame; none when the element has no position.
@@ -74,6 +81,7 @@ protected:
 
 private:
     double displayed(int axis) const;
+    QString shown(int axis, const QString& symbol) const;
 
     const QvMapsRenderAreaContext& m_context;
 };

@@ -151,7 +151,7 @@ TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
     EXPECT_EQ(evaluate("document.querySelectorAll('.callout b').length").toInt(), 0);
     EXPECT_EQ(evaluate("document.querySelector('.callout .type').textContent").toString(), "Image");
     EXPECT_THAT(evaluate("document.querySelector('.callout .position_group').textContent").toString().toStdString(),
-                testing::HasSubstr(QString("X: %1m").arg(kSite.x() - 60, 0, 'f', 2).toStdString()));
+                testing::HasSubstr(QString("X: %1 m").arg(kSite.x() - 60, 0, 'f', 2).toStdString()));
 
     const int redraws = status()["redraws"].toInt();
     project->imageSet()->setImagesEnabled({0}, false);

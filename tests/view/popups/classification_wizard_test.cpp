@@ -270,7 +270,7 @@ TEST_F(ClassificationWizard, TheCloudPageShowsTheParametersInTheDisplayUnitsAndR
     handler.swap(feet);
     open();
     auto& inFeet = *wizard->findChild<QDoubleSpinBox*>("pointPlaneDistance");
-    EXPECT_EQ(inFeet.text(), "0.16ft");
+    EXPECT_EQ(inFeet.text(), "0.16 ft");
     EXPECT_NEAR(inFeet.minimum(), 0.03, 1e-9);
     EXPECT_NEAR(inFeet.maximum(), 32.81, 1e-2);
     EXPECT_DOUBLE_EQ(wizard->options()->pointPlaneDist, 0.05);

@@ -6,6 +6,7 @@
 #include "view/widgets/controls/number_fields.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -38,7 +39,7 @@ std::vector<Case> cases() {
              EXPECT_EQ(fixture.record.cellSize, 2.5f);
          },
          [] { EXPECT_EQ(kRemembered("cell_size").value().toDouble(), 2.5); },
-         [](QDialog& popup) { EXPECT_EQ(find<QDoubleSpinBox>(popup, "cellSizeSpin").text(), "2.50m"); }},
+         [](QDialog& popup) { EXPECT_EQ(find<QDoubleSpinBox>(popup, "cellSizeSpin").text(), "2.50 m"); }},
         {"Smoothing", [](QDialog& popup) { typeText(find<QSpinBox>(popup, "smoothingSpin"), "4"); },
          [](DsmFixture& fixture) {
              EXPECT_EQ(differingFields(fixture.record, Options{}), std::set<std::string>{"smoothing"});
@@ -120,8 +121,37 @@ TEST(DsmPopup, ACellSizeBeyondItsLimitsIsRefusedAndAGermanDecimalCommaIsRead) {
         typeText(cellSize, "1e9");
         hitKey(cellSize, Qt::Key_Return);
         EXPECT_TRUE(popup->isVisible());
-        EXPECT_THAT(cellSize.refusal().toStdString(), testing::HasSubstr("0.01m to 100.00m"));
+        EXPECT_THAT(cellSize.refusal().toStdString(), testing::HasSubstr("0.01 m to 100.00 m"));
         hitKey(cellSize, Qt::Key_Tab);
+        EXPECT_EQ(fixture.record.cellSize, before);
+        hitKey(*popup, Qt::Key_Escape);
+    }
+    // Left by Tab, by a click elsewhere or by a click on Calculate, at the dialog's defaults and in each language,
+    // the refused number keeps the field and the dialog, and nothing is calculated with the old cell size.
+    for (const auto& [language, typed] :
+         {std::pair{"en", "1e9"}, {"en", "0,3"}, {"fr", "1e9"}, {"fr", "0,305"}, {"es", "-1"}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const auto popup = fixture.open();
+        show(*popup);
+        auto& cellSize = find<DecimalField>(*popup, "cellSizeSpin");
+        QDialogButtonBox& buttons = find<QDialogButtonBox>(*popup);
+        const QList<QAbstractButton*> all = buttons.buttons();
+        const auto accepting = std::ranges::find_if(
+            all, [&](QAbstractButton* button) { return buttons.buttonRole(button) == QDialogButtonBox::AcceptRole; });
+        ASSERT_NE(accepting, all.end());
+        QAbstractButton& calculate = **accepting;
+        cellSize.setFocus();
+        typeText(cellSize, typed);
+        hitKey(cellSize, Qt::Key_Tab);
+        EXPECT_TRUE(waitUntil([&] { return cellSize.hasFocus(); }));
+        click(find<QSpinBox>(*popup, "smoothingSpin"));
+        EXPECT_TRUE(waitUntil([&] { return cellSize.hasFocus(); }));
+        EXPECT_FALSE(calculate.isEnabled());
+        clickOn(calculate);
+        processEvents();
+        EXPECT_TRUE(popup->isVisible());
         EXPECT_EQ(fixture.record.cellSize, before);
         hitKey(*popup, Qt::Key_Escape);
     }
@@ -142,7 +172,7 @@ TEST(DsmPopup, ShowsFeetAndKeepsMetres) {
     runDialog([&] { return std::make_unique<QvDsmCalcOptionsPopup>(host, record); },
               [](QDialog& popup) {
                   auto& cellSize = find<QDoubleSpinBox>(popup, "cellSizeSpin");
-                  EXPECT_EQ(cellSize.text(), "3.28ft");
+                  EXPECT_EQ(cellSize.text(), "3.28 ft");
                   EXPECT_NEAR(cellSize.maximum(), 328.08, 0.01);
                   typeText(cellSize, "10");
               },

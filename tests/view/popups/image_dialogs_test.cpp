@@ -37,7 +37,7 @@ TEST(PrecisionDialog, ShowsMixedAndWritesBackInStoredMetres) {
         Eigen::Vector3d precision(0.5, 0.5, kNaN);
         PrecisionDialog dialog(metres, &precision);
         show(dialog);
-        EXPECT_EQ(find<QDoubleSpinBox>(dialog, "axis1").text(), "0.500m");
+        EXPECT_EQ(find<QDoubleSpinBox>(dialog, "axis1").text(), "0.500 m");
         EXPECT_EQ(find<QDoubleSpinBox>(dialog, "axis3").text(), "Mixed");
         closeWith(
             dialog, [] {}, "Cancel");
@@ -80,8 +80,8 @@ TEST(FlightHeightDialog, SetsOneHeightForAllTelemetry) {
     const std::vector<HeightCase> cases{
         {"Mixed", {120, 80}, nullptr, "mixed", {120, 80}},
         {"MissingCountsAsMixed", {120, kNaN}, nullptr, "mixed", {120, kNaN}},
-        {"Common", {120, 120}, nullptr, "120.00m", {120, 120}},
-        {"ZeroClears", {120, 120}, "0", "120.00m", {0, 0}},
+        {"Common", {120, 120}, nullptr, "120.00 m", {120, 120}},
+        {"ZeroClears", {120, 120}, "0", "120.00 m", {0, 0}},
         {"TypedOverMixed", {120, 80}, "95.5", "mixed", {95.5, 95.5}},
     };
     for (const HeightCase& test : cases) {

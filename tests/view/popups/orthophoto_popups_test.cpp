@@ -49,7 +49,7 @@ TEST(DofPopup, WithoutSourcesShowsWhyAndCannotCalculate) {
               "Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.");
     EXPECT_TRUE(find<QLabel>(popup, "errorLabel").isVisible());
     EXPECT_EQ(label(popup, "sizeLabel"), "0");
-    EXPECT_EQ(find<QDoubleSpinBox>(popup, "resolutionSpin").text(), "1.01cm/px");
+    EXPECT_EQ(find<QDoubleSpinBox>(popup, "resolutionSpin").text(), "1.01 cm/px");
     screenshot(popup, "dof_popup_without_source");
 }
 
@@ -90,7 +90,7 @@ TEST(OrthophotoCalculationWidget, PrefersAShownMeshAndTellsWhatEachSourceLacks) 
     EXPECT_FALSE(widget.validate());
 
     auto& source = find<QComboBox>(widget, "sourceCombo");
-    chooseEntry(source, "    DSM_1 [0.05m] - traditional orthophoto");
+    chooseEntry(source, "    DSM_1 [0.05 m] - traditional orthophoto");
     EXPECT_TRUE(widget.validate());
     EXPECT_EQ(find<QLabel>(widget, "errorLabel").text(),
               "Error: Can't calculate orthophoto. Please orientate project and then try again.");
@@ -177,8 +177,8 @@ TEST(DofAreaResult, ShowsAreaAndPerimeterWithTheCadDecimals) {
     DofPolygonMeasurement rectangle{.polygon = {}, .area = 200, .perimeter = 60};
     runDialog([&] { return std::make_unique<QvDofAreaResult>(CsHandler::metric(), rectangle); },
               [](QDialog& dialog) {
-                  EXPECT_EQ(label(dialog, "areaLabel"), QString("200.000m²"));
-                  EXPECT_EQ(label(dialog, "perimeterLabel"), "60.000m");
+                  EXPECT_EQ(label(dialog, "areaLabel"), QString("200.000 m²"));
+                  EXPECT_EQ(label(dialog, "perimeterLabel"), "60.000 m");
                   screenshot(dialog, "dof_area_result");
               },
               "Ok", [] {});

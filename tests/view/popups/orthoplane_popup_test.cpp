@@ -32,7 +32,7 @@ TEST_F(OrthoplanePopup, EditsTheBoxInTheDisplayUnitsAndHidesItWhenClosed) {
     EXPECT_EQ(text(*popup, "errorLabel"),
               "Error: Can't calculate orthophoto. Please calculate mesh or point cloud and try again.");
     EXPECT_FALSE(findButton(*popup, "Calculate").isEnabled());
-    EXPECT_EQ(field(*popup, "resolutionSpin").text(), "1.01cm/px");
+    EXPECT_EQ(field(*popup, "resolutionSpin").text(), "1.01 cm/px");
 
     typeText(field(*popup, "size0"), "0");
     hitKey(field(*popup, "size0"), Qt::Key_Return);
@@ -54,9 +54,9 @@ TEST_F(OrthoplanePopup, EditsTheBoxInTheDisplayUnitsAndHidesItWhenClosed) {
     // In feet the sizes are converted, and the resolution is in inches.
     CsHandler feet = CsHandler::fromUnit("ft", 0.3048);
     csHandler.swap(feet);
-    EXPECT_EQ(field(*popup, "resolutionSpin").suffix(), "in/px");
+    EXPECT_EQ(field(*popup, "resolutionSpin").suffix(), " in/px");
     EXPECT_NEAR(field(*popup, "size0").value(), 10 / 0.3048, 1e-3);
-    EXPECT_EQ(field(*popup, "size0").suffix(), "ft");
+    EXPECT_EQ(field(*popup, "size0").suffix(), " ft");
     screenshot(*popup, "orthoplane_popup_in_feet");
 
     popup->close();

@@ -442,15 +442,15 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
     printPointListRegistrationReport(pointList, CsHandler::metric(), "moved", matrix, {"P1", "P2"}, residuals, "site");
     const QString points = pdfText(pointList);
     for (const char* line :
-         {"Point list registration report", "Project: site", "Mean registration error 0.0167m",
-          "Mean target registration error components 0.0200m, 0.0100m, 0.0200m", "2 correspondences found.",
-          "Point ID, 3D error, X error, Y error, Z error", "P1, 0.0224m, 0.0100m, 0.0200m, 0.0000m"})
+         {"Point list registration report", "Project: site", "Mean registration error 0.0167 m",
+          "Mean target registration error components 0.0200 m, 0.0100 m, 0.0200 m", "2 correspondences found.",
+          "Point ID, 3D error, X error, Y error, Z error", "P1, 0.0224 m, 0.0100 m, 0.0200 m, 0.0000 m"})
         EXPECT_TRUE(points.contains(line)) << line << "\n" << points.toStdString();
 
     printPointListRegistrationReport(pointList, CsHandler::metric(), "moved", matrix, {}, Eigen::Matrix3Xd(3, 0),
                                      "site");
     EXPECT_FALSE(pdfText(pointList).contains("nan", Qt::CaseInsensitive));
-    EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000m"));
+    EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000 m"));
 }
 
 /// What a drawing held that was not read, here its paper space, is shown once its points are taken.

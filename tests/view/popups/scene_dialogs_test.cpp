@@ -98,7 +98,7 @@ TEST(CameraParametersDialog, ShowsBothCalibrationsAndAcceptingWithoutChangesRepl
               [](QDialog& dialog) {
                   const QStringList texts = textsOnShow(dialog);
                   EXPECT_TRUE(texts.contains("<i>(no data)</i>")) << "lens and focal length of the second camera";
-                  EXPECT_TRUE(texts.contains("8.8mm"));
+                  EXPECT_TRUE(texts.contains("8.8 mm"));
                   EXPECT_TRUE(texts.contains(QString("5472×3648 px")));
                   EXPECT_EQ(find<DoubleLineEdit>(initialTab(dialog), "f").text(), "3648.000");
                   EXPECT_EQ(find<DoubleLineEdit>(initialTab(dialog), "t2").text(), "0.002000000");

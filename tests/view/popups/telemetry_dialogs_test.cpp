@@ -81,7 +81,7 @@ TEST(TelemetryOffsetDialog, ChangesOnlyWhatWasTyped) {
         auto* dialog = new TelemetryOffsetDialog(CsHandler::metric(), bundle);
         show(*dialog);
         EXPECT_EQ(find<QDoubleSpinBox>(*dialog, "forward").text(), "mixed");
-        EXPECT_EQ(find<QDoubleSpinBox>(*dialog, "rightward").text(), "0.123m");
+        EXPECT_EQ(find<QDoubleSpinBox>(*dialog, "rightward").text(), "0.123 m");
         EXPECT_EQ(find<QDoubleSpinBox>(*dialog, "pitch_relative").text(), "mixed") << "-180 is the minimum";
         screenshot(*dialog, "telemetry_offset");
         closeWith(

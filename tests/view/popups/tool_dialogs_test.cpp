@@ -152,7 +152,7 @@ TEST(ContourLinesOptions, WritesWhileEditingRemembersMetresAndRejectingPutsBack)
     runDialog([&] { return std::make_unique<QvContourLinesOptions>(host, second, secondFlag); },
               [&](QDialog& dialog) {
                   EXPECT_FALSE(secondFlag) << "the remembered choice overrides the caller's";
-                  EXPECT_EQ(find<QDoubleSpinBox>(dialog, "intervalSpin").text(), "2.00ft");
+                  EXPECT_EQ(find<QDoubleSpinBox>(dialog, "intervalSpin").text(), "2.00 ft");
                   typeText(find<QDoubleSpinBox>(dialog, "intervalSpin"), "7");
               },
               "Cancel", [] {});

@@ -40,7 +40,7 @@ TEST(PointCloudXrayDialog, StartsWithTheShownCloudAndWritesTheSettingsInTheirUni
     EXPECT_EQ(dialog.pointCloud(), project->pointClouds().objects().back().get());
     EXPECT_FALSE(textsOnShow(dialog).contains("Point classes:")) << "one class only";
     auto& resolution = find<QDoubleSpinBox>(dialog);
-    EXPECT_EQ(resolution.suffix(), "cm/px");
+    EXPECT_EQ(resolution.suffix(), " cm/px");
     EXPECT_DOUBLE_EQ(resolution.value(), 2.0);
     typeText(resolution, "5");
     EXPECT_DOUBLE_EQ(calculation.calculationParameters().targetResolution, 0.05);
@@ -118,7 +118,7 @@ TEST(XrayProperitesDialog, ShowsHowAViewWasMade) {
     const QStringList texts = textsOnShow(ofXray);
     EXPECT_TRUE(texts.contains("N/A")) << "its cloud is gone";
     EXPECT_TRUE(texts.contains("70%"));
-    EXPECT_TRUE(texts.contains("2.00cm/px"));
+    EXPECT_TRUE(texts.contains("2.00 cm/px"));
 
     EditableAxisUnalignedBox section;
     section.setLine({500000, 5000000, 500010, 5000000});
@@ -132,8 +132,8 @@ TEST(XrayProperitesDialog, ShowsHowAViewWasMade) {
     XrayProperitesDialog ofView(metres, view);
     show(ofView);
     const QStringList viewTexts = textsOnShow(ofView);
-    EXPECT_TRUE(viewTexts.contains("500010.00m"));
-    EXPECT_TRUE(viewTexts.contains("2.00m")) << "the left offset";
+    EXPECT_TRUE(viewTexts.contains("500010.00 m"));
+    EXPECT_TRUE(viewTexts.contains("2.00 m")) << "the left offset";
     EXPECT_FALSE(viewTexts.contains("Snapping plane height:"));
     screenshot(ofView, "xray_properties_dialog");
 }

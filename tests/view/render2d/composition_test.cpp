@@ -223,7 +223,7 @@ TEST_F(CadComposition, MeasurementsAreLabelledInTheDisplayUnit) {
     measurement.displayDist3d = false;
     const CsHandler feet = CsHandler::fromUnit("ft", 0.3048);
     EXPECT_EQ(MeasurementGraphicsItem::segmentLabel(measurement, 0, 1, feet),
-              QString::number(12.3456f / 0.3048, 'f', 3) + "ft");
+              QString::number(12.3456f / 0.3048, 'f', 3) + " ft");
     measurement.displayAzimuth = true;
     measurement.vertices[1].position = {0, 0, 0};
     EXPECT_THAT(MeasurementGraphicsItem::segmentLabel(measurement, 0, 1, feet).toStdString(),
@@ -267,7 +267,7 @@ TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     EXPECT_EQ(lone.childItems().front()->pos(), QPointF(3, 4));
     const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
     ASSERT_TRUE(total);
-    EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000m"));
+    EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000 m"));
 }
 
 namespace {

@@ -184,7 +184,7 @@ TEST_F(OrthophotoViewTest, StatusBarShowsTheWorldCoordinatesUnderTheMouse) {
     support::moveMouse(*m_view.viewport(), at);
     const QPointF world = m_view.sceneToWorld(m_view.mapToScene(at));
     const QString expected =
-        QString("%1:%2%3 %4:%5%6")
+        QString("%1:%2 %3 %4:%5 %6")
             .arg(m_csHandler.axisAbbreviation(1), QString::number(world.x(), 'f', 3), m_csHandler.axisUnit(1),
                  m_csHandler.axisAbbreviation(2), QString::number(world.y(), 'f', 3), m_csHandler.axisUnit(2));
     EXPECT_EQ(m_statusBar.currentMessage(), expected);

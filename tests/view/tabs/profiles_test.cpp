@@ -83,7 +83,7 @@ TEST_F(Profiles, TheCalculationDialogWritesMetresAndRemembersOnlyWhenAccepted) {
             dialog,
             [&] {
                 auto& boxes = *dialog.findChildren<QDoubleSpinBox*>().first();
-                EXPECT_EQ(boxes.text(), "0.33ft");
+                EXPECT_EQ(boxes.text(), "0.33 ft");
                 setChecked(find<QCheckBox>(dialog), true);
                 typeText(*dialog.findChildren<QDoubleSpinBox*>()[3], "20");
             },

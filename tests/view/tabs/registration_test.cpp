@@ -352,7 +352,7 @@ TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShi
     ASSERT_TRUE(QFileInfo::exists(reportPath)) << reportPath.toStdString();
     const QString text = pdfText(reportPath);
     for (const char* line : {"Point list registration report", "Project: beach", "4 correspondences found.",
-                             "Point ID, 3D error, X error, Y error, Z error", "Mean registration error 0.0000m"})
+                             "Point ID, 3D error, X error, Y error, Z error", "Mean registration error 0.0000 m"})
         EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
     screenshotOfPdf(reportPath, "point_list_registration_report");
 }

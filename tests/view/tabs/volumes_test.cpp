@@ -97,7 +97,7 @@ TEST_F(Volumes, TheStockpileFromTheMeshTabEqualsTheScriptAndTheCone) {
 
     QvVolumesTab tab(host);
     show(tab);
-    EXPECT_EQ(tab.totalText(2), QString("%1m³").arg(volume.fill - volume.cut, 0, 'f', 3));
+    EXPECT_EQ(tab.totalText(2), QString("%1 m³").arg(volume.fill - volume.cut, 0, 'f', 3));
     VolumeHeatmapWidget& heatmap = tab.heatmapWidget();
     EXPECT_TRUE(heatmap.minimumBox(VolumeHeatmapModel::Type::Fill).isEnabled());
     EXPECT_NEAR(heatmap.maximumBox(VolumeHeatmapModel::Type::Fill).value(), site::stockpile().height, 0.05);

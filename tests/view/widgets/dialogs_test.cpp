@@ -350,7 +350,7 @@ TEST(FieldForm, ShowsTheRowsInTheirOrderInTheUsersUnitsAndWritesTheRecordsOwn) {
     EXPECT_EQ(form.labels(), (QStringList{"Fill:", "Cell size:", "Smoothing:", "Slope:", "Voxels:", "Surface:"}));
 
     auto& cellSize = find<QDoubleSpinBox>(form.widget, "cellSize");
-    EXPECT_EQ(cellSize.text(), "3.28ft");
+    EXPECT_EQ(cellSize.text(), "3.28 ft");
     typeText(cellSize, "10");
     EXPECT_FLOAT_EQ(form.record.cellSize, float(10 * 0.3048));
     setChecked(find<QCheckBox>(form.widget, "fill"), false);
@@ -362,7 +362,7 @@ TEST(FieldForm, ShowsTheRowsInTheirOrderInTheUsersUnitsAndWritesTheRecordsOwn) {
     typeText(slope, "45");
     EXPECT_NEAR(form.slope, std::numbers::pi / 4, 1e-12);
     auto& voxels = find<QSpinBox>(form.widget, "voxels");
-    EXPECT_EQ(voxels.text(), "3M");
+    EXPECT_EQ(voxels.text(), "3 M");
     typeText(voxels, "12");
     EXPECT_EQ(form.voxels, 12'000'000u);
     auto& surface = find<QComboBox>(form.widget, "surfaceCombo");
@@ -380,7 +380,7 @@ TEST(FieldForm, ShowsTheRecordAgainAndKeepsWhatItShows) {
     form.surface = Surface::Ground;
     form.voxels = 2'500'000;
     form.fields.showValues();
-    EXPECT_EQ(find<QDoubleSpinBox>(form.widget, "cellSize").text(), "1.00ft");
+    EXPECT_EQ(find<QDoubleSpinBox>(form.widget, "cellSize").text(), "1.00 ft");
     EXPECT_EQ(find<QComboBox>(form.widget, "surfaceCombo").currentText(), "Ground");
     EXPECT_EQ(form.voxels, 2'000'000u) << "whole millions";
     EXPECT_EQ(&form.fields.control<QSpinBox>("smoothing"), &find<QSpinBox>(form.widget, "smoothing"));
@@ -403,7 +403,7 @@ TEST(FieldForm, RefusesARowWhoseFieldTheRecordDoesNotListAndKeepsAPositiveLeastA
                              .suffix = "/px"}});
     const auto& cellSize = fields.control<LengthField>("cellSize");
     EXPECT_EQ(cellSize.minimum(), 0.01);
-    EXPECT_EQ(cellSize.suffix(), "in/px");
+    EXPECT_EQ(cellSize.suffix(), " in/px");
     EXPECT_NEAR(cellSize.maximum(), 1 / 0.0254, 0.005);
 }
 

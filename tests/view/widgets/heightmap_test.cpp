@@ -79,7 +79,7 @@ TEST_F(Legend, ItsMenuSetsLimitsInTheDisplayedUnit) {
     const auto range = expectDialog<HeightmapRangeDialog>([](QDialog& dialog) {
         screenshot(dialog, "range_dialog");
         auto& maximum = find<QDoubleSpinBox>(dialog, 0);
-        EXPECT_EQ(maximum.text(), "656.17ft");
+        EXPECT_EQ(maximum.text(), "656.17 ft");
         typeText(maximum, "500\t");
         EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>(dialog, 1).maximum(), 499.99);
         clickButton(dialog, "Confirm");

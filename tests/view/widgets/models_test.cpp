@@ -133,8 +133,8 @@ TEST(AreaTexts, ShowPlanAndSlopeAreasInTheGivenUnit) {
     EXPECT_EQ(areaText2D(ramp, {"m", 1}), "N/A");
     ramp.appendVertex({4, 1, 3});
     ramp.appendVertex({0, 1, 0});
-    EXPECT_EQ(areaText2D(ramp, {"ft", 0.3048}), "43.056ft²");
-    EXPECT_EQ(areaText3D(ramp, {"m", 1}), "5.000m²");
+    EXPECT_EQ(areaText2D(ramp, {"ft", 0.3048}), "43.056 ft²");
+    EXPECT_EQ(areaText3D(ramp, {"m", 1}), "5.000 m²");
 }
 
 TEST(DisplayTexts, AreInTheInterfacesLanguageWithItsNumbers) {
@@ -145,7 +145,7 @@ TEST(DisplayTexts, AreInTheInterfacesLanguageWithItsNumbers) {
     const CsHandler utm = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric());
     EXPECT_EQ(QStringList({utm.axisLabel(1), utm.axisLabel(2), utm.axisLabel(3)}),
               QStringList({"Ostwert E", "Nordwert N", "Ellipsoidische Höhe H"}));
-    EXPECT_EQ(coordinatesText(utm, {500000.25, 5094000.5, 12.125}), "E:500000,250m N:5094000,500m H:12,125m");
+    EXPECT_EQ(coordinatesText(utm, {500000.25, 5094000.5, 12.125}), "E:500000,250 m N:5094000,500 m H:12,125 m");
 }
 
 TEST(CadElementStyle, FallsBackOnTheLayerAndThenOnBlack) {

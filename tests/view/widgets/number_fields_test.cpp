@@ -33,9 +33,13 @@ const TypedCase kTyped[] = {
     {"jp", "0.10", 0.1},         {"de", "587585,5", 587585.5}, {"de", "587585.5", 587585.5},
     {"en", "587585.5", 587585.5}, {"de", "-359,5", -359.5},    {"de", "1,5e3", 1500},
     {"en", "1e9", 1e9},          {"en", " 12 ", 12},          {"en", "0,10", kRefused},
-    {"de", "1.000", kRefused},   {"de", "1.000,5", kRefused}, {"en", "1,000", kRefused},
+    {"de", "1.000", kRefused},   {"de", "1.000,5", kRefused},
     {"de", "12,3,4", kRefused},  {"en", "abc", kRefused},     {"en", "1e999", kRefused},
     {"en", "-", kRefused},       {"en", "", kRefused},
+    // Where the decimal mark is a point, a comma is taken only where it groups thousands exactly.
+    {"en", "1,000", 1000},       {"en", "12,345.5", 12345.5}, {"en", "-1,234,567", -1234567},
+    {"en", "0,3", kRefused},     {"en", "1,00", kRefused},    {"en", "12,3456", kRefused},
+    {"en", "1,000,00", kRefused}, {"es", "0,3", 0.3},         {"es", "0.3", 0.3},
 };
 // clang-format on
 
@@ -93,6 +97,7 @@ protected:
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         form->addRow(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
         show(*dialog);
     }
 
@@ -101,6 +106,7 @@ protected:
         field.setFocus();
         typeText(field, text);
         hitKey(field, Qt::Key_Tab);
+        processEvents();
     }
 
     RunningLanguage running;
@@ -150,10 +156,14 @@ TEST_F(NumberForm, ANumberThatAFieldCannotTakeIsRefusedWithItsLimitsAndNotRewrit
     EXPECT_THAT(length->refusal().toStdString(), testing::HasSubstr("0.01 m to 1000.00 m"));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), length->refusal());
-    // Leaving the field puts back the value that it holds.
+    // Leaving the field keeps the focus in it, and the text as typed.
     hitKey(*length, Qt::Key_Tab);
+    processEvents();
+    EXPECT_TRUE(length->hasFocus());
     EXPECT_DOUBLE_EQ(length->metres(), 1);
-    EXPECT_EQ(length->text(), "1.00 m");
+    EXPECT_EQ(length->text(), "1e9 m");
+    typeText(*length, "1");
+    hitKey(*length, Qt::Key_Tab);
 
     decimals->setFocus();
     typeText(*decimals, "999");
@@ -162,13 +172,17 @@ TEST_F(NumberForm, ANumberThatAFieldCannotTakeIsRefusedWithItsLimitsAndNotRewrit
     EXPECT_THAT(decimals->refusal().toStdString(), testing::HasSubstr("from 0 to 9"));
     EXPECT_TRUE(dialog->isVisible());
     // Not the 9 that its first digit gave on the way.
-    hitKey(*decimals, Qt::Key_Tab);
     EXPECT_EQ(decimals->value(), 3);
+    typeText(*decimals, "4");
+    hitKey(*decimals, Qt::Key_Tab);
+    EXPECT_EQ(decimals->value(), 4);
 
     // More decimals than a field holds are refused, not rounded.
     typeInto(*coordinate, "2.0004");
     EXPECT_EQ(coordinate->value(), 0);
     EXPECT_THAT(coordinate->refusal().toStdString(), testing::HasSubstr("at most 3 decimals"));
+    typeInto(*coordinate, "2.004");
+    EXPECT_EQ(coordinate->value(), 2.004);
 
     // A number that fits goes through, and Enter then accepts the dialog.
     length->setFocus();
@@ -176,6 +190,87 @@ TEST_F(NumberForm, ANumberThatAFieldCannotTakeIsRefusedWithItsLimitsAndNotRewrit
     hitKey(*length, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(length->metres(), 12.5);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+QPushButton& okOf(QDialog& dialog) {
+    return *find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok);
+}
+
+TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisabled) {
+    // In each language: a number beyond the limits, and one that the field would have to change to take.
+    for (const auto& [language, tooLarge, changed, taken] :
+         {std::tuple{"en", "1e9", "0,3", "0.3"}, {"fr", "1e9", "0,305", "0,3"}, {"es", "-2", "0,305", "0,3"}}) {
+        SCOPED_TRACE(language);
+        open(language);
+        QPushButton& ok = okOf(*dialog);
+        for (const char* typed : {tooLarge, changed}) {
+            SCOPED_TRACE(typed);
+            length->setFocus();
+            typeText(*length, typed);
+            EXPECT_FALSE(ok.isEnabled());
+            // Tab, a click on another field and a click on OK all leave the number where it was typed.
+            hitKey(*length, Qt::Key_Tab);
+            processEvents();
+            EXPECT_TRUE(length->hasFocus());
+            EXPECT_TRUE(QToolTip::isVisible());
+            click(*coordinate);
+            EXPECT_TRUE(waitUntil([&] { return length->hasFocus(); }));
+            EXPECT_TRUE(QToolTip::isVisible());
+            clickOn(ok);
+            processEvents();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_DOUBLE_EQ(length->metres(), 1);
+            EXPECT_FALSE(ok.isEnabled());
+        }
+        typeText(*length, taken);
+        EXPECT_TRUE(ok.isEnabled());
+        clickOn(ok);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(length->metres(), 0.3);
+        dialog.reset();
+    }
+}
+
+TEST_F(NumberForm, ARefusedNumberLetsTheUserCancelAndGivesOkBackAsTheDialogLastSetIt) {
+    open("en");
+    QPushButton& ok = okOf(*dialog);
+    length->setFocus();
+    typeText(*length, "-5");
+    EXPECT_FALSE(ok.isEnabled());
+    // The dialog's own rule would enable it meanwhile: it stays disabled while the field holds.
+    ok.setEnabled(true);
+    EXPECT_FALSE(ok.isEnabled());
+    typeText(*length, "5");
+    EXPECT_TRUE(ok.isEnabled());
+    // A dialog that disabled it for a reason of its own before keeps it so.
+    ok.setEnabled(false);
+    typeText(*length, "-5");
+    typeText(*length, "5");
+    EXPECT_FALSE(ok.isEnabled());
+    ok.setEnabled(true);
+
+    typeText(*length, "abc1e9");
+    clickOn(*find<QDialogButtonBox>(*dialog).button(QDialogButtonBox::Cancel));
+    processEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(length->hasFocus());
+}
+
+TEST_F(NumberForm, ALineEditOfANumberKeepsTheFocusOnWhatItCannotTake) {
+    open("en");
+    line->setFocus();
+    typeText(*line, "1,5");
+    EXPECT_FALSE(okOf(*dialog).isEnabled());
+    hitKey(*line, Qt::Key_Tab);
+    processEvents();
+    EXPECT_TRUE(line->hasFocus());
+    EXPECT_EQ(line->text(), "1,5");
+    EXPECT_EQ(line->value(), 5);
+    typeText(*line, "1,500.25");
+    hitKey(*line, Qt::Key_Tab);
+    EXPECT_EQ(line->value(), 1500.25);
+    EXPECT_TRUE(okOf(*dialog).isEnabled());
 }
 
 } // namespace

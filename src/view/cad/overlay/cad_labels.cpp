@@ -22,7 +22,7 @@ QString number(double value, const Units& units) {
 }
 
 QString length(double metres, const Units& units) {
-    return QString("%1%2").arg(number(metres / units.lengthFactor, units), units.lengthSymbol);
+    return numberWithUnit(number(metres / units.lengthFactor, units), units.lengthSymbol);
 }
 
 QFont labelFont(const QPainter* painter, std::optional<int> size) {
@@ -118,8 +118,9 @@ QString segmentText(const QVector3D& a, const QVector3D& b, const SegmentSwitche
     if (switches.slope)
         parts << QString("%1%2").arg(number(RenderUtility::slopeAngle(b, a), units), QString(QChar(0x00b0)));
     if (switches.heightDifference)
-        parts << QString("%2 %1%3").arg(number((b.z() - a.z()) / units.heightFactor, units), QString(QChar(0x0394)),
-                                        units.heightSymbol);
+        parts << QString("%1 %2").arg(
+            QString(QChar(0x0394)),
+            numberWithUnit(number((b.z() - a.z()) / units.heightFactor, units), units.heightSymbol));
     if (switches.azimuth) {
         const double angle = RenderUtility::azimuth(a, b);
         const QString value = std::isnan(angle) ? QCoreApplication::translate("QvRenderArea", "n_a")

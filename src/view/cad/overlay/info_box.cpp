@@ -23,7 +23,7 @@ int decimals() {
 }
 
 QString axisValue(double value, const QString& unit) {
-    return QString("%1%2").arg(plainNumber(value, decimals()), unit);
+    return numberWithUnit(value, decimals(), unit);
 }
 
 QStringList coordinateLines(const InfoData::AbstractData& data, const CsHandler& handler) {

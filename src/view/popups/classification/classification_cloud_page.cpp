@@ -1,5 +1,6 @@
 #include "view/popups/classification/classification_cloud_page.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/render/render_area.h"
@@ -70,7 +71,7 @@ QDoubleSpinBox* QvClassificationWizardCloudPage::makeDistanceBox(double least, d
     auto* box = new DecimalField;
     box->setRange(least / unit.factor, most / unit.factor);
     box->setSingleStep(step);
-    box->setSuffix(unit.symbol);
+    box->setSuffix(unitSuffix(unit.symbol));
     return box;
 }
 
@@ -80,7 +81,7 @@ QLayout* QvClassificationWizardCloudPage::makeForm() {
     m_normalAngle = new DecimalField;
     m_normalAngle->setRange(0.01, 90);
     m_normalAngle->setSingleStep(1);
-    m_normalAngle->setSuffix(QString(QChar(0x00BA)));
+    m_normalAngle->setSuffix(unitSuffix(QString(QChar(0x00BA))));
     m_terrainDistance = makeDistanceBox(double(0.1f), 10, 0.1, m_vertical);
     m_cellSize = makeDistanceBox(double(0.1f), 10, 0.1, m_horizontal);
     m_smoothingFactor->setRange(0, 10);

@@ -1,5 +1,6 @@
 #include "view/popups/clouds/cloud_offset_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -22,7 +23,7 @@ CloudOffsetDialog::CloudOffsetDialog(const CsHandler& csHandler, bool verticalOn
     for (int id = 1; id <= 3; ++id) {
         auto* field = new DecimalField;
         field->setObjectName(QString("axis%1").arg(id));
-        field->setSuffix(' ' + csHandler.axis(id).unitSymbol);
+        field->setSuffix(unitSuffix(' ' + csHandler.axis(id).unitSymbol));
         const double low = csHandler.toAxis(id, -kLargestOffset, -kLargestOffset, -kLargestOffset);
         const double high = csHandler.toAxis(id, kLargestOffset, kLargestOffset, kLargestOffset);
         field->setDecimals(kDecimals);

@@ -1,5 +1,6 @@
 #include "view/popups/clouds/generate_points_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "pointcloud/sampling/grid_sampling.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
@@ -92,7 +93,7 @@ QDoubleSpinBox* GeneratePointsDialog::makeLengthBox() const {
     box->setDecimals(kDecimals);
     box->setSingleStep(kStep);
     box->setRange(std::pow(10.0, -kDecimals), kLargest / m_unitFactor);
-    box->setSuffix(' ' + m_csHandler.axis(1).unitSymbol);
+    box->setSuffix(unitSuffix(' ' + m_csHandler.axis(1).unitSymbol));
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "view/popups/crs/crs_selector_widget.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "crs/database.h"
 #include "crs/display_name.h"
@@ -60,7 +61,7 @@ QString accuracyText(const MorvaneCRS::Operation& operation) {
     const double accuracy = operation.accuracy();
     if (std::isnan(accuracy))
         return CrsSelectorWidget::tr("accuracy_unknown");
-    return CrsSelectorWidget::tr("accuracy_metres").arg(accuracy, 0, 'f', accuracy < 1 ? 2 : 0);
+    return CrsSelectorWidget::tr("accuracy_metres").arg(plainNumber(accuracy, accuracy < 1 ? 2 : 0));
 }
 
 bool lacksGrid(const MorvaneCRS::Operation& operation) {

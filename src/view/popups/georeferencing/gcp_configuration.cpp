@@ -1,6 +1,7 @@
 #include "view/popups/georeferencing/gcp_configuration.h"
 
 #include "core/settings/setting.h"
+#include "core/text.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "view/popups/georeferencing/gear_menu.h"
 #include "view/popups/import/load_gcp_dialog.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double kDefaultSize = CircleGCPParameters::kDefaultDiameter;
 constexpr double kLargestSize = 2;
+constexpr int kCoordinateDecimals = 3;
 
 enum Column { RoleColumn, TypeColumn, Axis1Column, Axis2Column, Axis3Column, ParameterColumn, ColumnCount };
 
@@ -56,12 +58,12 @@ QDoubleSpinBox* makeSizeBox(double unitFactor, const QString& suffix) {
     box->setRange(0, kLargestSize / unitFactor);
     box->setSingleStep(0.01);
     box->setDecimals(2);
-    box->setSuffix(suffix);
+    box->setSuffix(unitSuffix(suffix));
     return box;
 }
 
 QTableWidgetItem* coordinateItem(double value) {
-    auto* item = new QTableWidgetItem(QString::number(value, 'f', 3));
+    auto* item = new QTableWidgetItem(plainNumber(value, kCoordinateDecimals));
     item->setTextAlignment(Qt::AlignCenter);
     return item;
 }

@@ -1,5 +1,6 @@
 #include "view/popups/images/flight_height_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -32,7 +33,7 @@ FlightHeightDialog::FlightHeightDialog(const CsHandler& handler, Bundle::Ptr bun
     setUpDialog(*this, tr("title"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_height->setObjectName("height");
-    m_height->setSuffix(handler.axisUnit(3));
+    m_height->setSuffix(unitSuffix(handler.axisUnit(3)));
     m_height->setDecimals(2);
     m_height->setRange(0, std::numeric_limits<double>::max());
     m_height->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -1,5 +1,6 @@
 #include "view/popups/images/precision_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -30,7 +31,7 @@ PrecisionDialog::PrecisionDialog(const CsHandler& handler, Eigen::Vector3d* prec
     for (int axis = 0; axis < 3; ++axis) {
         auto* box = new DecimalField;
         box->setObjectName(QString("axis%1").arg(axis + 1));
-        box->setSuffix(handler.axisUnit(axis + 1));
+        box->setSuffix(unitSuffix(handler.axisUnit(axis + 1)));
         box->setRange(kLeast, kMost);
         box->setDecimals(kDecimals);
         box->setSingleStep(kStep);

@@ -1,5 +1,6 @@
 #include "view/popups/images/telemetry_offset_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -57,7 +58,7 @@ std::optional<double> commonValue(Bundle& bundle, double& (*value)(BundlePosePri
 QDoubleSpinBox* makeBox(const QString& suffix, bool angle) {
     auto* box = new DecimalField;
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setSuffix(suffix);
+    box->setSuffix(unitSuffix(suffix));
     if (angle) {
         box->setDecimals(kAngleDecimals);
         box->setRange(-kHalfTurn, kHalfTurn);

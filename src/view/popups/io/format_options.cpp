@@ -1,5 +1,6 @@
 #include "view/popups/io/format_options.h"
 
+#include "core/text.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/kml/kml_cad_format.h"
 #include "io/kml/kmz_overlay_format.h"
@@ -336,7 +337,7 @@ void FormatOptionsForm::addLength(const char* key, double& value, double minimum
     auto* box = new DecimalField;
     box->setDecimals(kDecimals);
     box->setRange(minimum, std::numeric_limits<double>::max());
-    box->setSuffix(" m");
+    box->setSuffix(unitSuffix(" m"));
     box->setValue(value);
     // An untouched box keeps the value that it was given, not one rounded to its decimals.
     QObject::connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged),

@@ -1,5 +1,6 @@
 #include "view/popups/orthophotos/orthophoto_cut.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
+/// Millimetres, in metres.
+constexpr int kCoordinateDecimals = 3;
 constexpr int kBoxWidth = 150;
 constexpr QSize kViewMinimumSize(480, 320);
 enum Box { MaxX, MaxY, MinX, MinY, DiffX, DiffY };
@@ -39,10 +42,10 @@ QvDofCut::QvDofCut(const CsHandler& handler, std::shared_ptr<MorvaneProject> pro
     for (int index = 0; index < 6; ++index) {
         auto* box = new DecimalField;
         // Decimals before range and value, which the box rounds to them.
-        box->setDecimals(2);
+        box->setDecimals(kCoordinateDecimals);
         box->setRange(-kLargest, kLargest);
         box->setValue(0);
-        box->setSuffix(handler.axisUnit(index % 2 == 0 ? 1 : 2));
+        box->setSuffix(unitSuffix(handler.axisUnit(index % 2 == 0 ? 1 : 2)));
         box->setFixedWidth(kBoxWidth);
         if (index >= DiffX)
             box->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "view/popups/orthoplane/orthoplane_calc_options_popup.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/mesh/mesh_cloud.h"
@@ -39,7 +40,7 @@ QDoubleSpinBox* makeBoxField(double minimum, double maximum, const QString& suff
     field->setRange(minimum, maximum);
     field->setDecimals(kBoxDecimals);
     field->setSingleStep(1);
-    field->setSuffix(suffix);
+    field->setSuffix(unitSuffix(suffix));
     return field;
 }
 
@@ -47,8 +48,8 @@ QDoubleSpinBox* makeBoxField(double minimum, double maximum, const QString& suff
 /// the cursor.
 void setQuietly(QDoubleSpinBox* field, double value, const QString& suffix) {
     const QSignalBlocker blocker(field);
-    if (field->suffix() != suffix)
-        field->setSuffix(suffix);
+    if (field->suffix() != unitSuffix(suffix))
+        field->setSuffix(unitSuffix(suffix));
     if (std::abs(field->value() - value) >= 0.5 * std::pow(10.0, -field->decimals()))
         field->setValue(value);
 }
@@ -327,7 +328,7 @@ void QvOrthoplaneCalcOptionsPopup::checkSource() {
 void QvOrthoplaneCalcOptionsPopup::updateResolutionUnit() {
     m_sizeUnit = displayLengthUnit(m_handler);
     m_resolutionUnit = displayResolutionUnit(m_handler);
-    m_resolution->setSuffix(m_resolutionUnit.symbol + "/px");
+    m_resolution->setSuffix(unitSuffix(m_resolutionUnit.symbol + "/px"));
     m_resolution->setMaximum(kMostMetresPerPixel / m_resolutionUnit.factor);
     for (std::size_t axis = 0; axis < m_positionLabels.size(); ++axis)
         m_positionLabels[axis]->setText(QStringLiteral("%1:").arg(m_handler.axisAbbreviation(int(axis) + 1)));

@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "core/files/names.h"
+#include "core/text.h"
 #include "image/camera/calibration_file.h"
 #include "image/camera/pinhole.h"
 #include "view/widgets/controls/double_line_edit.h"
@@ -157,8 +158,9 @@ void CameraParametersDialog::addCameraItem(std::uint64_t id, const CameraIntrins
     const bool hasFocal = camera.focal_length > 0 && std::isfinite(camera.focal_length);
     form->addRow(tr("camera") + ':', new QLabel(orNoData(camera.camera_make + ' ' + camera.camera_model)));
     form->addRow(tr("lens") + ':', new QLabel(orNoData(camera.lens_make + ' ' + camera.lens_model)));
-    form->addRow(tr("focal_length") + ':',
-                 new QLabel(orNoData(hasFocal ? QString::number(camera.focal_length, 'g', 6) + "mm" : QString())));
+    form->addRow(
+        tr("focal_length") + ':',
+        new QLabel(orNoData(hasFocal ? numberWithUnit(significantNumber(camera.focal_length), "mm") : QString())));
     form->addRow(tr("resolution") + ':', new QLabel(QStringLiteral("%2%1%3 px")
                                                         .arg(QChar(0x00D7))
                                                         .arg(camera.image_size.width())

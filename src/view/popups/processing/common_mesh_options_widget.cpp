@@ -1,4 +1,5 @@
 #include "view/popups/processing/common_mesh_options_widget.h"
+#include "core/text.h"
 #include "view/widgets/controls/number_fields.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ QWidget* CommonMeshOptionsWidget::makeSimplificationRow() {
     m_percentage = new IntegerField;
     m_percentage->setObjectName("simplificationSpin");
     m_percentage->setRange(1, 100);
-    m_percentage->setSuffix("%");
+    m_percentage->setSuffix(unitSuffix("%"));
     m_percentage->setKeyboardTracking(false);
     connect(slider, &QSlider::valueChanged, m_percentage, &QSpinBox::setValue);
     connect(m_percentage, qOverload<int>(&QSpinBox::valueChanged), this, [this, slider](int percentage) {

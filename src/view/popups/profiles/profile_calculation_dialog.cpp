@@ -1,5 +1,6 @@
 #include "view/popups/profiles/profile_calculation_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
@@ -43,7 +44,7 @@ QvProfileCalculationDialog::QvProfileCalculationDialog(MorvaneProject& project, 
     const auto setUp = [&](QDoubleSpinBox* box, double most, double step, double metres) {
         box->setRange(0.01 / m_factor, most / m_factor);
         box->setSingleStep(step);
-        box->setSuffix(unit);
+        box->setSuffix(unitSuffix(unit));
         box->setValue(metres / m_factor);
     };
     setUp(m_pointsDistance, 100, 0.01, options.pointsDistance);

@@ -55,7 +55,7 @@ QvRenderAreaRecorder::QvRenderAreaRecorder(QvRenderArea* view, WindowHost& host,
     m_tabs->addTab(m_cameras, tr("camera_list_name"));
 
     m_duration = new IntegerField;
-    m_duration->setSuffix(" s");
+    m_duration->setSuffix(unitSuffix(" s"));
     m_duration->setRange(1, kLongestFlightSeconds);
     m_duration->setValue(10);
     m_duration->setGroupSeparatorShown(true);

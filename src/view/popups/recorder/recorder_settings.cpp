@@ -1,5 +1,6 @@
 #include "view/popups/recorder/recorder_settings.h"
 
+#include "core/text.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -26,11 +27,11 @@ QvRenderAreaRecorderSettings::QvRenderAreaRecorderSettings(RecordingSettings* se
     fileRow->addWidget(browse);
 
     m_frameRate = new IntegerField;
-    m_frameRate->setSuffix(" fps");
+    m_frameRate->setSuffix(unitSuffix(" fps"));
     m_frameRate->setRange(1, 240);
     m_frameRate->setValue(60);
     m_bitRate = new IntegerField;
-    m_bitRate->setSuffix(" kbps");
+    m_bitRate->setSuffix(unitSuffix(" kbps"));
     m_bitRate->setRange(1000, std::numeric_limits<int>::max());
     m_bitRate->setValue(40000);
     m_bitRate->setSingleStep(1000);

@@ -1,6 +1,7 @@
 #include "view/popups/registration/registration_reports.h"
 
 #include "core/files/file_error.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ QString today() {
 }
 
 QString number(double value, int decimals = kDecimals) {
-    return QString::number(value, 'f', decimals);
+    return plainNumber(value, decimals);
 }
 
 } // namespace
@@ -161,10 +162,12 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
         page.line(text("Project: %1").arg(projectName), font("Arial", 20, true));
         page.line(today(), font("Arial", 18, true));
         page.gap(body);
-        page.line(text("Mean registration error %1%2").arg(number(mean), unit), body);
+        // The texts keep their places for the units, which the numbers now carry.
+        page.line(text("Mean registration error %1%2").arg(numberWithUnit(number(mean), unit), QString()), body);
         page.line(text("Mean target registration error components %1%2, %3%4, %5%6")
-                      .arg(number(axisMeans.x()), csHandler.axisUnit(1), number(axisMeans.y()), csHandler.axisUnit(2),
-                           number(axisMeans.z()), csHandler.axisUnit(3)),
+                      .arg(numberWithUnit(number(axisMeans.x()), csHandler.axisUnit(1)), QString(),
+                           numberWithUnit(number(axisMeans.y()), csHandler.axisUnit(2)), QString(),
+                           numberWithUnit(number(axisMeans.z()), csHandler.axisUnit(3)), QString()),
                   body);
         page.line(text("%1 correspondences found.").arg(pairs), body);
         page.gap(body);
@@ -174,9 +177,10 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
             const double e1 = std::abs(csHandler.toAxis1(error.x(), error.y()));
             const double e2 = std::abs(csHandler.toAxis2(error.x(), error.y()));
             const double e3 = std::abs(csHandler.toAxis3(error.x(), error.y(), error.z()));
-            page.line(QString("%1, %2%3, %4%5, %6%7, %8%9")
-                          .arg(names[int(k)], number(error.norm() / factor), unit, number(e1), unit, number(e2), unit,
-                               number(e3), unit),
+            page.line(QString("%1, %2, %3, %4, %5")
+                          .arg(names[int(k)], numberWithUnit(number(error.norm() / factor), unit),
+                               numberWithUnit(number(e1), unit), numberWithUnit(number(e2), unit),
+                               numberWithUnit(number(e3), unit)),
                       body);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "core/settings/setting.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
 #include "pointcloud/registration/transform_model.h"
@@ -38,7 +39,7 @@ QDoubleSpinBox* makeBox(int decimals, double minimum, double step, const QString
     box->setRange(minimum, kLargest);
     box->setDecimals(decimals);
     box->setSingleStep(step);
-    box->setSuffix(suffix);
+    box->setSuffix(unitSuffix(suffix));
     return box;
 }
 

@@ -11,22 +11,22 @@ namespace VolumeUnits {
 
 namespace {
 
-QString text(const CsHandler& handler, double value, ImperialUnit imperial, int exponent, const QString& separator) {
+QString text(const CsHandler& handler, double value, ImperialUnit imperial, int exponent) {
     const UnitSpecification unit =
         convertUnitSymbol({handler.axisUnit(1), handler.axis(1).unitFactor}, MetricUnit::Metre, imperial);
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return plainNumber(value / std::pow(unit.factor, exponent), decimals) + separator + unit.symbol +
-           QvUtils::superscriptNumber(exponent);
+    return numberWithUnit(value / std::pow(unit.factor, exponent), decimals,
+                          unit.symbol + QvUtils::superscriptNumber(exponent));
 }
 
 } // namespace
 
-QString volumeText(const CsHandler& handler, double volume, const QString& separator) {
-    return text(handler, volume, ImperialUnit::Yard, 3, separator);
+QString volumeText(const CsHandler& handler, double volume) {
+    return text(handler, volume, ImperialUnit::Yard, 3);
 }
 
-QString areaText(const CsHandler& handler, double area, const QString& separator) {
-    return text(handler, area, ImperialUnit::Foot, 2, separator);
+QString areaText(const CsHandler& handler, double area) {
+    return text(handler, area, ImperialUnit::Foot, 2);
 }
 
 } // namespace VolumeUnits

@@ -8,9 +8,9 @@ class CsHandler;
 
 namespace VolumeUnits {
 
-/// `volume` is in cubic metres. `separator` goes between the number and the unit.
-QString volumeText(const CsHandler& handler, double volume, const QString& separator = " ");
+/// `volume` is in cubic metres; the number is joined to its unit as `numberWithUnit` joins them.
+QString volumeText(const CsHandler& handler, double volume);
 /// `area` is in square metres.
-QString areaText(const CsHandler& handler, double area, const QString& separator = " ");
+QString areaText(const CsHandler& handler, double area);
 
 } // namespace VolumeUnits

@@ -1,4 +1,5 @@
 #include "view/popups/xray/xray_align_dialog.h"
+#include "core/text.h"
 #include "view/widgets/controls/number_fields.h"
 
 #include <QDoubleSpinBox>
@@ -24,7 +25,7 @@ QWidget* alignmentEditors(AlignmentModel& model) {
     form->addRow(QvXrayAlignDialog::tr("view"),
                  new QLabel(QvXrayAlignDialog::tr(kViewNames[std::clamp(model.view(), 0, 2)])));
     auto* angle = new DecimalField;
-    angle->setSuffix(QStringLiteral("\u00b0"));
+    angle->setSuffix(unitSuffix(QStringLiteral("\u00b0")));
     angle->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     angle->setDecimals(2);
     form->addRow(QvXrayAlignDialog::tr("angle"), angle);

@@ -34,7 +34,7 @@ int xrayTransparencyPercent(const XrayParameters& parameters) {
 
 QString xrayResolutionText(const CsHandler& csHandler, const XrayParameters& parameters) {
     const UnitSpecification unit = xrayResolutionUnit(csHandler);
-    return QStringLiteral("%1%2/px").arg(plainNumber(parameters.targetResolution / unit.factor, 2), unit.symbol);
+    return numberWithUnit(parameters.targetResolution / unit.factor, 2, unit.symbol + "/px");
 }
 
 void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayParameters& parameters,
@@ -44,7 +44,7 @@ void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayP
     resolution->setDecimals(2);
     resolution->setRange(kLowestResolution, kHighestResolution);
     resolution->setSingleStep(1);
-    resolution->setSuffix(QStringLiteral("%1/px").arg(unit.symbol));
+    resolution->setSuffix(unitSuffix(QStringLiteral("%1/px").arg(unit.symbol)));
     resolution->setValue(parameters.targetResolution / unit.factor);
     QObject::connect(resolution, qOverload<double>(&QDoubleSpinBox::valueChanged), resolution,
                      [&parameters, changed, factor = unit.factor](double value) {
@@ -56,7 +56,7 @@ void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayP
     auto* transparency = new IntegerField;
     transparency->setRange(1, 100);
     transparency->setSingleStep(1);
-    transparency->setSuffix(QStringLiteral("%"));
+    transparency->setSuffix(unitSuffix(QStringLiteral("%")));
     transparency->setValue(xrayTransparencyPercent(parameters));
     QObject::connect(transparency, qOverload<int>(&QSpinBox::valueChanged), transparency,
                      [&parameters, changed](int value) {

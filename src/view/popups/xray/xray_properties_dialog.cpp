@@ -27,7 +27,7 @@ QString calculationText(const char* key) {
 }
 
 QString length(double metres, const CsHandler::Axis& axis) {
-    return QStringLiteral("%1%2").arg(plainNumber(metres / axis.unitFactor, 2), axis.unitSymbol);
+    return numberWithUnit(metres / axis.unitFactor, 2, axis.unitSymbol);
 }
 
 /// Label and value pairs, two or four columns wide.

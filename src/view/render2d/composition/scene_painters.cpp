@@ -1,5 +1,6 @@
 #include "view/render2d/composition/scene_painters.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "geometry/polygon/label_point.h"
 #include "image/scene/bundle.h"
@@ -135,7 +136,7 @@ void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::V
                 if (polyline.size() < kLabelledContourVertices)
                     continue;
                 const double height = csHandler.toAxis3(0, 0, polyline.front().z() + contour->origin.z());
-                QGraphicsTextItem* label = addLabel(scene, QString::number(height, 'g', 6), pen.color());
+                QGraphicsTextItem* label = addLabel(scene, significantNumber(height), pen.color());
                 placeText(label, polygon[0], kLineLabelScale, firstSegmentAngle(polygon), mirror);
             }
         }

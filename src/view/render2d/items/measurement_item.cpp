@@ -123,7 +123,7 @@ MeasurementGraphicsItem::MeasurementGraphicsItem(const drawing::Measurement& mea
         }
         QGraphicsRectItem* container = makeContainer(this, outline.last());
         const auto total = [&](double sum) {
-            return QString("%1: %2%3").arg(kSum, fixed(sum / length.factor), length.symbol);
+            return QString("%1: %2").arg(kSum, numberWithUnit(fixed(sum / length.factor), length.symbol));
         };
         if (measurement.displayTotalDistance2d)
             addText(container, total(total2d), color, font, {0.5 * h, -1.25 * h});
@@ -163,17 +163,17 @@ QString MeasurementGraphicsItem::segmentLabel(const drawing::Measurement& measur
     const UnitSpecification height = heightUnitOf(csHandler);
     QStringList parts;
     if (measurement.displayDist2d)
-        parts << QString("%1%2").arg(fixed(RenderUtility::distance2D(a, b) / length.factor), length.symbol);
+        parts << numberWithUnit(fixed(RenderUtility::distance2D(a, b) / length.factor), length.symbol);
     if (measurement.displayDist3d)
-        parts << QString("%1%2").arg(fixed(RenderUtility::distance3D(a, b) / length.factor), length.symbol);
+        parts << numberWithUnit(fixed(RenderUtility::distance3D(a, b) / length.factor), length.symbol);
     if (measurement.displaySlope)
-        parts << QString("%1%2").arg(fixed(RenderUtility::slopeAngle(a, b)), kDegree);
+        parts << numberWithUnit(fixed(RenderUtility::slopeAngle(a, b)), kDegree);
     if (measurement.displayDeltaHeight)
-        parts << QString("%2 %1%3").arg(fixed(RenderUtility::heightDifference(b, a) / height.factor), kDelta,
-                                        height.symbol);
+        parts << QString("%1 %2").arg(
+            kDelta, numberWithUnit(fixed(RenderUtility::heightDifference(b, a) / height.factor), height.symbol));
     if (measurement.displayAzimuth) {
         const double azimuth = RenderUtility::azimuth(a, b);
-        const QString value = std::isnan(azimuth) ? notAvailable() : QString("%1%2").arg(fixed(azimuth), kDegree);
+        const QString value = std::isnan(azimuth) ? notAvailable() : numberWithUnit(fixed(azimuth), kDegree);
         parts << kAngle + value;
     }
     return parts.join(", ");

@@ -264,10 +264,12 @@ void QvDofRenderArea::showCoordinates(const QPoint& viewPosition) {
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
     const CsHandler::Axis& first = m_csHandler.axis(1);
     const CsHandler::Axis& second = m_csHandler.axis(2);
-    m_shownCoordinates = QString("%1:%2%3 %4:%5%6")
-                             .arg(first.abbreviation, plainNumber(m_csHandler.toAxis1(world.x(), world.y()), decimals),
-                                  first.unitSymbol, second.abbreviation,
-                                  plainNumber(m_csHandler.toAxis2(world.x(), world.y()), decimals), second.unitSymbol);
+    m_shownCoordinates =
+        QString("%1:%2 %3:%4")
+            .arg(first.abbreviation,
+                 numberWithUnit(m_csHandler.toAxis1(world.x(), world.y()), decimals, first.unitSymbol),
+                 second.abbreviation,
+                 numberWithUnit(m_csHandler.toAxis2(world.x(), world.y()), decimals, second.unitSymbol));
     m_statusBar->showMessage(m_shownCoordinates, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "view/render2d/profile/profile_render_area.h"
 
 #include "core/color/rgb_color.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/camera/plan_extent.h"
@@ -160,8 +161,8 @@ void QvProfileRenderArea::drawGroup(const Group& group, int index, int& counter)
             const QRectF rect = circular(transform.mapRect(QRectF(
                 at - QPointF(kSampledPointSize, kSampledPointSize) / 2, QSizeF(kSampledPointSize, kSampledPointSize))));
             QGraphicsEllipseItem* item = scene()->addEllipse(rect, pointPen, Qt::NoBrush);
-            item->setToolTip(QString("%1%2").arg(
-                QString::number((point.y() + profile->origin.z()) / heightUnit.factor, 'g', 6), heightUnit.symbol));
+            item->setToolTip(numberWithUnit(significantNumber((point.y() + profile->origin.z()) / heightUnit.factor),
+                                            heightUnit.symbol));
             item->setVisible(m_profilePointsVisible);
             m_profilePointItems << item;
         }
@@ -207,8 +208,8 @@ void QvProfileRenderArea::drawAnchorPoints(const Group& group, const QTransform&
                     updateProfileLine(edited, t, i);
                 },
                 [this](int i, int k) { togglePointSelection(i, k); }, offset, clampRect);
-            point->setToolTip(QString("%1%2").arg(
-                QString::number((vertex.y() + profile->origin.z()) / heightUnit.factor, 'g', 6), heightUnit.symbol));
+            point->setToolTip(numberWithUnit(significantNumber((vertex.y() + profile->origin.z()) / heightUnit.factor),
+                                             heightUnit.symbol));
             point->setVisible(m_anchorPointsVisible);
             scene()->addItem(point);
             points << point;

@@ -77,7 +77,7 @@ private:
             return role == Qt::DisplayRole ? tr("n_a") : QVariant();
         const Eigen::Vector3d e = (prior.position - estimated->second.position) / m_handler.axis(1).unitFactor;
         if (role == Qt::DisplayRole)
-            return QString("%1%2").arg(plainNumber(e.norm(), 3), m_handler.axisUnit(1));
+            return numberWithUnit(e.norm(), 3, m_handler.axisUnit(1));
         if (role == Qt::ToolTipRole)
             return QString("x:%1 y:%2 z:%3").arg(plainNumber(e.x(), 3), plainNumber(e.y(), 3), plainNumber(e.z(), 3));
         return {};
@@ -107,7 +107,7 @@ protected:
         if (column == 0)
             return m_imagePath;
         if (column == 5 && m_error)
-            return QString("%1%2").arg(plainNumber(*m_error, 2), tr("px"));
+            return numberWithUnit(*m_error, 2, tr("px"));
         return {};
     }
 

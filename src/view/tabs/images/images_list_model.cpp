@@ -27,13 +27,13 @@ QString cameraDisplayName(const CameraIntrinsicParameters& camera) {
         if (!text.isEmpty())
             parts << text;
     if (std::isfinite(camera.focal_length) && camera.focal_length != 0)
-        parts << QString::number(camera.focal_length, 'g', 6) + "mm";
+        parts << numberWithUnit(significantNumber(camera.focal_length), "mm");
     parts << QString("%1x%2").arg(camera.image_size.width()).arg(camera.image_size.height());
     return parts.join(' ');
 }
 
 QString cameraParameters(const CameraModel* model) {
-    const auto number = [](double value) { return QString::number(value, 'g', -1); };
+    const auto number = [](double value) { return significantNumber(value, QLocale::FloatingPointShortest); };
     QString text;
     if (const auto* pinhole = dynamic_cast<const Pinhole*>(model)) {
         const std::span<const double> p = pinhole->parameters();

@@ -1,5 +1,6 @@
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 
@@ -66,7 +67,7 @@ void showRange(QDoubleSpinBox& box, bool enabled, double low, double high, doubl
     box.setEnabled(enabled);
     box.setRange(enabled ? low : 0, enabled ? high : 0);
     box.setValue(enabled ? value : 0);
-    box.setSuffix(suffix);
+    box.setSuffix(unitSuffix(suffix));
 }
 
 } // namespace
@@ -207,7 +208,7 @@ VolumeHeatmapWidget::VolumeHeatmapWidget(const CsHandler& handler, std::shared_p
             // Each value rewrites the boxes, so a number counts once it is entered, not at each keystroke.
             box->setKeyboardTracking(false);
             box->setSingleStep(0.1);
-            box->setSuffix(m_handler.axisUnit(3));
+            box->setSuffix(unitSuffix(m_handler.axisUnit(3)));
         }
         minimum->spinBox()->setSingleStep(0.01);
     }

@@ -121,11 +121,11 @@ void QvVolumesTab::updateTotals() {
         area3D += volume->area3D;
     }
     const CsHandler& handler = m_host.csHandler();
-    m_values[0]->setText(VolumeUnits::volumeText(handler, fill, {}));
-    m_values[1]->setText(VolumeUnits::volumeText(handler, cut, {}));
-    m_values[2]->setText(VolumeUnits::volumeText(handler, fill - cut, {}));
-    m_values[3]->setText(VolumeUnits::areaText(handler, area3D, {}));
-    m_values[4]->setText(VolumeUnits::areaText(handler, area2D, {}));
+    m_values[0]->setText(VolumeUnits::volumeText(handler, fill));
+    m_values[1]->setText(VolumeUnits::volumeText(handler, cut));
+    m_values[2]->setText(VolumeUnits::volumeText(handler, fill - cut));
+    m_values[3]->setText(VolumeUnits::areaText(handler, area3D));
+    m_values[4]->setText(VolumeUnits::areaText(handler, area2D));
 }
 
 void QvVolumesTab::updateColorBoxes() {

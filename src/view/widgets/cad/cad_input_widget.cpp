@@ -1,6 +1,7 @@
 #include "view/widgets/cad/cad_input_widget.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 
 #include <QBoxLayout>
@@ -66,7 +67,7 @@ TextDoubleSpinBox* CADInputWidget::makeLengthInput() {
     input->setButtonSymbols(QAbstractSpinBox::NoButtons);
     input->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
     input->setMaximum(std::numeric_limits<double>::max());
-    input->setSuffix(m_csHandler->axisUnit(1));
+    input->setSuffix(unitSuffix(m_csHandler->axisUnit(1)));
     const QString sample = input->textFromValue(100.0) + input->suffix();
     input->setFixedWidth(input->fontMetrics().horizontalAdvance(sample) + kInputPadding);
     connect(input, &TextDoubleSpinBox::valueSet, this, [this](double value) { Q_EMIT inputValueSet(value); });

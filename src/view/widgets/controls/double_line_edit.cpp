@@ -1,5 +1,8 @@
 #include "view/widgets/controls/double_line_edit.h"
 
+#include <QFocusEvent>
+#include <QToolTip>
+
 #include <cmath>
 #include <limits>
 
@@ -7,10 +10,12 @@ DoubleLineEdit::DoubleLineEdit(int decimals, QWidget* parent)
     : QLineEdit(parent),
       m_decimals(decimals),
       m_value(std::numeric_limits<double>::quiet_NaN()),
+      m_taken(m_value),
       m_validator(new NumberValidator(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
                                       decimals, this)) {
     setValidator(m_validator);
     connect(this, &QLineEdit::textEdited, this, &DoubleLineEdit::edited);
+    connect(this, &QLineEdit::textChanged, this, &DoubleLineEdit::updateHold);
 }
 
 void DoubleLineEdit::setValue(double value) {
@@ -29,4 +34,38 @@ void DoubleLineEdit::edited(const QString& text) {
     m_value = *value;
     m_changed = true;
     Q_EMIT doubleValueChanged(*value);
+}
+
+void DoubleLineEdit::updateHold() {
+    holdAcceptance(*this, isVisible() && !hasAcceptableInput());
+}
+
+void DoubleLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    m_taken = m_value;
+}
+
+void DoubleLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (hasAcceptableInput())
+        return;
+    if (m_taken != m_value && !(std::isnan(m_taken) && std::isnan(m_value))) {
+        m_value = m_taken;
+        Q_EMIT doubleValueChanged(m_value);
+    }
+    keepFocusAfter(*this, *event, [this] {
+        constexpr int kShownMs = 10'000;
+        const QString refusal = refusalText(text(), {}, {}, m_decimals, false);
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal, this, rect(), kShownMs);
+    });
+}
+
+void DoubleLineEdit::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    updateHold();
+}
+
+void DoubleLineEdit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    holdAcceptance(*this, false);
 }

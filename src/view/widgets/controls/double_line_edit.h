@@ -5,7 +5,8 @@
 #include <QLineEdit>
 
 /// A number typed with at most a fixed number of decimals, read as number_fields.h says. Text that the validator does
-/// not accept leaves the value as it was.
+/// not accept leaves the value as it was before the user began to type; leaving the field with it is refused as a
+/// number field refuses it.
 class DoubleLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -21,11 +22,20 @@ public:
 Q_SIGNALS:
     void doubleValueChanged(double value);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void edited(const QString& text);
+    void updateHold();
 
     int m_decimals;
     double m_value;
+    /// The value before the user began to type, which a refused text gives back.
+    double m_taken;
     bool m_changed = false;
     NumberValidator* m_validator;
 };

@@ -1,14 +1,25 @@
 #include "view/widgets/controls/number_fields.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QItemEditorFactory>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <QToolTip>
+#include <QWizard>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,7 +100,153 @@ private:
     const QItemEditorFactory& m_qts;
 };
 
+/// The accept buttons of one window, disabled while some of its number fields hold what they cannot take.
+class AcceptanceHold : public QObject {
+public:
+    static constexpr const char* kName = "numberFieldAcceptanceHold";
+
+    explicit AcceptanceHold(QWidget& window) : QObject(&window), m_window(window) { setObjectName(kName); }
+
+    void hold(QWidget& field, bool holding) {
+        const bool held = !m_fields.empty();
+        if (holding && !m_fields.contains(&field)) {
+            m_fields.insert(&field);
+            connect(&field, &QObject::destroyed, this, [this, fieldObject = static_cast<QObject*>(&field)] {
+                m_fields.remove(fieldObject);
+                apply();
+            });
+        } else if (!holding && m_fields.remove(&field)) {
+            disconnect(&field, &QObject::destroyed, this, nullptr);
+        }
+        if (held != !m_fields.empty())
+            apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && !m_applying)
+            if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+                // The window changed the button: that is its state to give back; while held it stays disabled.
+                wished(*button) = !button->testAttribute(Qt::WA_ForceDisabled);
+                if (!m_fields.empty() && button->isEnabled())
+                    setEnabled(*button, false);
+            }
+        return false;
+    }
+
+private:
+    void apply() {
+        if (m_fields.empty()) {
+            for (const auto& [button, enabled] : m_wished)
+                if (button)
+                    setEnabled(*button, enabled);
+            return;
+        }
+        for (QAbstractButton* button : acceptButtons()) {
+            if (!known(*button)) {
+                m_wished.emplace_back(button, !button->testAttribute(Qt::WA_ForceDisabled));
+                button->installEventFilter(this);
+            }
+            setEnabled(*button, false);
+        }
+    }
+
+    bool known(const QAbstractButton& button) const {
+        return std::any_of(m_wished.begin(), m_wished.end(), [&](const auto& entry) { return entry.first == &button; });
+    }
+
+    bool& wished(QAbstractButton& button) {
+        for (auto& [known, enabled] : m_wished)
+            if (known == &button)
+                return enabled;
+        return m_wished.emplace_back(&button, true).second;
+    }
+
+    QList<QAbstractButton*> acceptButtons() const {
+        QList<QAbstractButton*> buttons;
+        for (const QDialogButtonBox* box : m_window.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                if (const auto role = box->buttonRole(button);
+                    role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole)
+                    buttons << button;
+        if (const auto* wizard = qobject_cast<const QWizard*>(&m_window))
+            for (const QWizard::WizardButton which :
+                 {QWizard::NextButton, QWizard::CommitButton, QWizard::FinishButton})
+                if (QAbstractButton* button = wizard->button(which))
+                    buttons << button;
+        return buttons;
+    }
+
+    void setEnabled(QAbstractButton& button, bool enabled) {
+        m_applying = true;
+        button.setEnabled(enabled);
+        m_applying = false;
+    }
+
+    QWidget& m_window;
+    QSet<QObject*> m_fields;
+    /// Of each button held: the state that its window last gave it.
+    std::vector<std::pair<QPointer<QAbstractButton>, bool>> m_wished;
+    bool m_applying = false;
+};
+
+bool rejectsWindow(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const auto* box = button ? qobject_cast<const QDialogButtonBox*>(button->parentWidget()) : nullptr;
+    if (box)
+        return box->buttonRole(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::RejectRole;
+    const auto* wizard = button ? qobject_cast<const QWizard*>(button->window()) : nullptr;
+    return wizard && (button == wizard->button(QWizard::CancelButton) || button == wizard->button(QWizard::BackButton));
+}
+
+/// The editor of a cell, which its view closes as soon as it loses the focus.
+bool isCellEditor(const QWidget& field) {
+    const QWidget* parent = field.parentWidget();
+    return parent && qobject_cast<const QAbstractItemView*>(parent->parentWidget());
+}
+
+/// A tool tip goes when a mouse button is released or the focus changes: the field takes the focus back, and says
+/// why, once both are over.
+void takeFocusBack(QPointer<QWidget> field, std::function<void()> refuse) {
+    constexpr int kButtonsUpPollMs = 50;
+    QTimer::singleShot(QApplication::mouseButtons() == Qt::NoButton ? 0 : kButtonsUpPollMs, field,
+                       [field, refuse = std::move(refuse)]() mutable {
+                           if (!field || !field->isVisible() || !field->isEnabled())
+                               return;
+                           if (QApplication::mouseButtons() != Qt::NoButton)
+                               return takeFocusBack(field, std::move(refuse));
+                           if (!field->hasFocus())
+                               field->setFocus(Qt::OtherFocusReason);
+                           refuse();
+                       });
+}
+
 } // namespace
+
+void holdAcceptance(QWidget& field, bool holding) {
+    QWidget* window = field.window();
+    if (!window || window == &field)
+        return;
+    auto* hold = window->findChild<AcceptanceHold*>(AcceptanceHold::kName, Qt::FindDirectChildrenOnly);
+    if (!hold) {
+        if (!holding)
+            return;
+        hold = new AcceptanceHold(*window);
+    }
+    hold->hold(field, holding);
+}
+
+bool keepFocusAfter(QWidget& field, const QFocusEvent& event, std::function<void()> refuse) {
+    const Qt::FocusReason reason = event.reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason &&
+        reason != Qt::ShortcutFocusReason && reason != Qt::OtherFocusReason)
+        return false;
+    const QWidget* next = QApplication::focusWidget();
+    const bool cancels = reason == Qt::MouseFocusReason && rejectsWindow(next);
+    if (isCellEditor(field) || cancels || (next && next->window() != field.window()))
+        return false;
+    takeFocusBack(&field, std::move(refuse));
+    return true;
+}
 
 QString refusalText(const QString& typed, const QString& least, const QString& most, int decimals, bool whole) {
     if (whole)
@@ -101,6 +258,11 @@ QString refusalText(const QString& typed, const QString& least, const QString& m
 }
 
 // NumberField
+
+template <class Box>
+NumberField<Box>::NumberField(QWidget* parent) : Box(parent) {
+    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { updateHold(); });
+}
 
 template <class Box>
 int NumberField<Box>::decimalsHeld() const {
@@ -137,8 +299,10 @@ template <class Box>
 void NumberField<Box>::keyPressEvent(QKeyEvent* event) {
     if (!isConfirmation(*event))
         return Box::keyPressEvent(event);
-    if (refuseUnacceptable())
+    if (refuseUnacceptable()) {
+        keepTypedText();
         return event->accept();
+    }
     Box::keyPressEvent(event);
     m_taken = this->value();
 }
@@ -151,10 +315,56 @@ void NumberField<Box>::focusInEvent(QFocusEvent* event) {
 
 template <class Box>
 void NumberField<Box>::focusOutEvent(QFocusEvent* event) {
-    const bool refused = refuseUnacceptable();
-    Box::focusOutEvent(event);
-    if (refused)
-        this->setValue(m_taken);
+    if (takesWhatItHolds() || isCellEditor(*this)) {
+        const bool refused = refuseUnacceptable();
+        Box::focusOutEvent(event);
+        if (refused)
+            this->setValue(m_taken);
+        return;
+    }
+    // The spin box's own handling would put back the previous value: the text stays as typed.
+    QCoreApplication::sendEvent(this->lineEdit(), event);
+    QWidget::focusOutEvent(event);
+    keepTypedText();
+    keepFocusAfter(*this, *event, [this] { refuseUnacceptable(); });
+}
+
+template <class Box>
+void NumberField<Box>::keepTypedText() {
+    if (this->value() == m_taken)
+        return;
+    QLineEdit& edit = *this->lineEdit();
+    const QString typed = edit.text();
+    const int cursor = edit.cursorPosition();
+    this->setValue(m_taken);
+    edit.setText(typed);
+    edit.setCursorPosition(cursor);
+}
+
+template <class Box>
+void NumberField<Box>::showEvent(QShowEvent* event) {
+    Box::showEvent(event);
+    updateHold();
+}
+
+template <class Box>
+void NumberField<Box>::hideEvent(QHideEvent* event) {
+    Box::hideEvent(event);
+    holdAcceptance(*this, false);
+}
+
+template <class Box>
+bool NumberField<Box>::takesWhatItHolds() const {
+    if (this->hasAcceptableInput())
+        return true;
+    const TypedNumber typed = typedNumber(this->text());
+    return this->correctionMode() == QAbstractSpinBox::CorrectToNearestValue &&
+           typed.state == TypedNumber::State::Complete && holdsDecimals(typed.value, decimalsHeld());
+}
+
+template <class Box>
+void NumberField<Box>::updateHold() {
+    holdAcceptance(*this, this->isVisible() && !takesWhatItHolds());
 }
 
 template <class Box>

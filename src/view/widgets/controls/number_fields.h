@@ -2,10 +2,13 @@
 /// (`readTypedNumber`: its decimal separator, a point too where that is unambiguous, no group separators) and never
 /// turn what was typed into another number: a number that a field cannot take (beyond its limits, with more decimals
 /// than it holds, or not a number) is refused when the user confirms it with Enter or leaves the field, with a tool tip
-/// that shows the field's limits. Enter then goes no further (no dialog is accepted with the old value), and leaving
-/// puts back the value that the field held before the user began to type: not one that a part of the refused number
-/// gave on the way ("9" of "999"). A field whose correction mode is `CorrectToNearestValue` takes the nearest limit in
-/// place of a number beyond it, and shows its limits all the same. GUI thread only.
+/// that shows the field's limits. Enter then goes no further (no dialog is accepted with the old value); leaving by
+/// Tab or a click elsewhere keeps the focus in the field, with the text as typed, and while a field holds what it
+/// cannot take the buttons that would accept its window are disabled (`holdAcceptance`). Leaving for a Cancel button
+/// or another window refuses nothing. The editor of a table cell, which its view closes when it loses the focus, puts
+/// back the value that it held before the user began to type: not one that a part of the refused number gave on the
+/// way ("9" of "999"). A field whose correction mode is `CorrectToNearestValue` takes the nearest limit in place of a
+/// number beyond it, and shows its limits all the same. GUI thread only.
 #pragma once
 
 #include "core/text.h"
@@ -14,6 +17,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -24,7 +28,7 @@ class NumberField : public Box {
 public:
     using Value = decltype(std::declval<Box>().value());
 
-    explicit NumberField(QWidget* parent = nullptr) : Box(parent) {}
+    explicit NumberField(QWidget* parent = nullptr);
 
     QValidator::State validate(QString& text, int& position) const override;
     Value valueFromText(const QString& text) const override;
@@ -38,12 +42,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Whether the text is a number that the field takes, or one that its correction mode brings within its limits.
+    bool takesWhatItHolds() const;
+    void updateHold();
     int decimalsHeld() const;
     TypedNumber typedNumber(const QString& text) const;
     /// Says why, when the text is not a number that the field takes.
     bool refuseUnacceptable();
+    /// Gives the field back the value that it took last, and keeps the text as typed: not the value that a part of the
+    /// refused number gave on the way ("9" of "999").
+    void keepTypedText();
 
     /// The value that a refusal returns to: the one before the user began to type.
     Value m_taken{};
@@ -93,6 +105,16 @@ private:
     double m_most;
     int m_decimals;
 };
+
+/// Disables the buttons that would accept the window of `field` while any of its number fields holds what it cannot
+/// take: of its button boxes, those of the accept and yes roles; of a wizard, Next, Commit and Finish. When the last
+/// field lets go, each button gets the state that its window last gave it, also when it was set meanwhile.
+void holdAcceptance(QWidget& field, bool holding);
+
+/// Whether a field that `event` took the focus from keeps it: the user left by Tab or a click for another control of
+/// the same window, and not for a button that rejects it. The field then gets the focus back once the mouse buttons
+/// are up, and `refuse` is called then, so that what it shows is not hidden by the change of focus.
+bool keepFocusAfter(QWidget& field, const QFocusEvent& event, std::function<void()> refuse);
 
 /// The text of a refusal of `typed` by a field between `least` and `most`, written as the field writes them (empty
 /// for a field without limits worth showing), with at most `decimals`; a `whole` field has none.

@@ -32,10 +32,10 @@ DisplayUnits DisplayUnits::of(const CsHandler& handler) {
 }
 
 QString shownLength(double metres, const UnitSpecification& unit, int decimals) {
-    return plainNumber(metres / unit.factor, decimals) + unit.symbol;
+    return numberWithUnit(metres / unit.factor, decimals, unit.symbol);
 }
 
 QString shownArea(double squareMetres, const UnitSpecification& unit, int decimals) {
-    return plainNumber(squareMetres / (unit.factor * unit.factor), decimals) + unit.symbol +
-           QvUtils::superscriptNumber(2);
+    return numberWithUnit(squareMetres / (unit.factor * unit.factor), decimals,
+                          unit.symbol + QvUtils::superscriptNumber(2));
 }

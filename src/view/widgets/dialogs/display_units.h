@@ -23,9 +23,9 @@ inline UnitSpecification perPixel(const UnitSpecification& unit) {
 /// The least positive value that a spin box with `decimals` can show: a smaller minimum would be rounded to 0.
 double leastShownValue(int decimals);
 
-/// A length in metres as `unit` shows it, with the unit's symbol: "12.35m".
+/// A length in metres as `unit` shows it, with the unit's symbol: "12.35 m".
 QString shownLength(double metres, const UnitSpecification& unit, int decimals);
-/// An area in square metres in the square of `unit`: "12.35m²".
+/// An area in square metres in the square of `unit`: "12.35 m²".
 QString shownArea(double squareMetres, const UnitSpecification& unit, int decimals);
 
 /// The units of the lengths of an option form, each with its symbol as it follows a number. Without a display handler,

@@ -1,5 +1,6 @@
 #include "view/widgets/dialogs/field_form.h"
 
+#include "core/text.h"
 #include "view/widgets/dialogs/form_rows.h"
 
 #include <QCheckBox>
@@ -73,7 +74,7 @@ QWidget* FieldForm::makeNumber(const FieldRow& row, bool whole, Reader& shown, W
     if (whole) {
         auto* field = new CountField(row.perShown);
         field->setRange(int(row.least), int(row.most));
-        field->setSuffix(row.suffix);
+        field->setSuffix(unitSuffix(row.suffix));
         shown = [field] { return field->count(); };
         show = [field](double count) { field->setCount(count); };
         return finish(field, row, this, changedBy);
@@ -81,7 +82,7 @@ QWidget* FieldForm::makeNumber(const FieldRow& row, bool whole, Reader& shown, W
     auto* field = new DecimalField;
     field->setDecimals(row.decimals);
     field->setRange(row.least, row.most);
-    field->setSuffix(row.suffix);
+    field->setSuffix(unitSuffix(row.suffix));
     shown = [field] { return field->value(); };
     show = [field](double value) { field->setValue(value); };
     return finish(field, row, this, changedBy);

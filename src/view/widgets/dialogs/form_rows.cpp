@@ -17,7 +17,7 @@ LengthField::LengthField(const UnitSpecification& unit, double leastMetres, doub
     setDecimals(decimals);
     const double least = leastMetres / m_metresPerUnit;
     setRange(leastMetres > 0 ? std::max(least, leastShownValue(decimals)) : least, mostMetres / m_metresPerUnit);
-    setSuffix(unit.symbol);
+    setSuffix(unitSuffix(unit.symbol));
 }
 
 void CountField::setCount(double count) {
@@ -26,7 +26,7 @@ void CountField::setCount(double count) {
 
 DensityField::DensityField(const UnitSpecification& unit, const QString& suffix, QWidget* parent)
     : IntegerField(parent), m_metresPerUnit(unit.factor) {
-    setSuffix(suffix.arg(unit.symbol + QvUtils::superscriptNumber(2)));
+    setSuffix(unitSuffix(suffix.arg(unit.symbol + QvUtils::superscriptNumber(2))));
 }
 
 std::uint64_t DensityField::perSquareMetre(int shown, double metresPerUnit) {

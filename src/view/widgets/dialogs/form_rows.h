@@ -23,8 +23,8 @@ class LengthField : public DecimalField {
 public:
     LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals = 3,
                 QWidget* parent = nullptr);
-    /// Shown in `unit`, whose symbol is the suffix as it stands. A positive least length is never shown as 0: it is at
-    /// least the smallest value that the decimals show.
+    /// Shown in `unit`, whose symbol follows the number as `numberWithUnit` joins them. A positive least length is
+    /// never shown as 0: it is at least the smallest value that the decimals show.
     LengthField(const UnitSpecification& unit, double leastMetres, double mostMetres, int decimals = 3,
                 QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "view/widgets/heightmap/heightmap_range_dialog.h"
 
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -48,7 +49,7 @@ Start startValues(const HeightmapModel& heights, const HeightmapRenderModel& lim
 
 QDoubleSpinBox* makeBox(const Scale& scale, double least, double greatest, double value) {
     auto* box = new DecimalField;
-    box->setSuffix(scale.suffix);
+    box->setSuffix(unitSuffix(scale.suffix));
     box->setDecimals(scale.decimals);
     box->setSingleStep(scale.step);
     box->setRange(least, greatest);

@@ -1,6 +1,7 @@
 #include "view/widgets/look/images.h"
 
 #include "core/color/scale.h"
+#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "crs/units.h"
 
@@ -80,7 +81,7 @@ QImage renderScaleBarImage(int width, double groundLength, int height, const CsH
     painter.setFont(font);
     painter.drawText(static_cast<int>(bar.left() - 1.5 * font.pixelSize()), bar.bottom(), "0");
     painter.drawText(bar.left() + bar.width() + font.pixelSize(), bar.bottom(),
-                     QString::number(barLength) + unit.symbol);
+                     numberWithUnit(significantNumber(barLength), unit.symbol));
     painter.end();
     return image;
 }

@@ -12,7 +12,7 @@ QString formatArea(std::optional<double> area, const UnitSpecification& unit) {
     if (!area)
         return QCoreApplication::translate("QvRenderArea", "n_a");
     const int decimals = ApplicationSettings::instance().decimalPlacesCad;
-    return plainNumber(*area / (unit.factor * unit.factor), decimals) + unit.symbol + QvUtils::superscriptNumber(2);
+    return numberWithUnit(*area / (unit.factor * unit.factor), decimals, unit.symbol + QvUtils::superscriptNumber(2));
 }
 
 QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit) {
@@ -32,7 +32,9 @@ QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world
     const auto [name1, value1, unit1] = axis(1, csHandler.toAxis1(world.x(), world.y()));
     const auto [name2, value2, unit2] = axis(2, csHandler.toAxis2(world.x(), world.y()));
     const auto [name3, value3, unit3] = axis(3, csHandler.toAxis3(world.x(), world.y(), world.z()));
-    return QString("%1:%2%3 %4:%5%6 %7:%8%9").arg(name1, value1, unit1, name2, value2, unit2, name3, value3, unit3);
+    return QString("%1:%2 %3:%4 %5:%6")
+        .arg(name1, numberWithUnit(value1, unit1), name2, numberWithUnit(value2, unit2), name3,
+             numberWithUnit(value3, unit3));
 }
 
 QString simplifiedName(const QString& source) {

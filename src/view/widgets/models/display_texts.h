@@ -15,14 +15,14 @@ namespace drawing {
 struct AbstractPolyline;
 }
 
-/// Square metres in the square of `unit`, with the decimals set for CAD, as in "10.764ft²". No area reads "N/A".
+/// Square metres in the square of `unit`, with the decimals set for CAD, as in "10.764 ft²". No area reads "N/A".
 QString formatArea(std::optional<double> area, const UnitSpecification& unit);
 /// The area that the outline encloses, in plan and on its slope.
 QString areaText2D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
 QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecification& unit);
 
-/// A world point on the three display axes, with the decimals set for CAD, as in "E:500000.123m N:5100000.456m
-/// H:300.789m".
+/// A world point on the three display axes, with the decimals set for CAD, as in "E:500000.123 m N:5100000.456 m
+/// H:300.789 m".
 QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world);
 
 /// The names that the window gives to what it makes from an object, in the interface's language: "<name>-simplified",

@@ -169,7 +169,7 @@ TEST(CadLabels, SegmentTextsFollowTheUnitsAndDecimals) {
     const QVector3D a{0, 0, 0};
     const QVector3D b{float(leg), float(leg), 1.234f};
     EXPECT_EQ(cadlabels::segmentText(a, b, all, metres),
-              QString::fromUtf8("12.345m, 12.407m, 5.708°, Δ 1.234m, ∠45.000°"));
+              QString::fromUtf8("12.345 m, 12.407 m, 5.708°, Δ 1.234 m, ∠45.000°"));
     EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {0, 0, 5}, {false, false, true, false, true}, metres),
               QString::fromUtf8("90.000°, ∠N/A"));
     EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {-1, 0, 0}, {false, false, false, false, true}, metres),
@@ -177,8 +177,8 @@ TEST(CadLabels, SegmentTextsFollowTheUnitsAndDecimals) {
     cadlabels::Units feet;
     feet.lengthSymbol = "ft";
     feet.lengthFactor = 0.3048;
-    EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {12.3456f, 0, 0}, {true}, feet), "40.504ft");
-    EXPECT_EQ(cadlabels::totalText(30, metres), QString::fromUtf8("∑: 30.000m"));
+    EXPECT_EQ(cadlabels::segmentText({0, 0, 0}, {12.3456f, 0, 0}, {true}, feet), "40.504 ft");
+    EXPECT_EQ(cadlabels::totalText(30, metres), QString::fromUtf8("∑: 30.000 m"));
 }
 
 TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
@@ -186,20 +186,20 @@ TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
     const InfoData::PointLocation location(Eigen::Vector3f(0.1234f, 0.5f, 0.25f), Origin(500000, 5100000, 312));
     const QStringList plain = infoLines(location, metric);
     ASSERT_EQ(plain.size(), 3);
-    EXPECT_TRUE(plain[0].endsWith(": 500000.123m")) << plain[0].toStdString();
-    EXPECT_TRUE(plain[1].endsWith(": 5100000.500m")) << plain[1].toStdString();
-    EXPECT_TRUE(plain[2].endsWith(": 312.250m")) << plain[2].toStdString();
+    EXPECT_TRUE(plain[0].endsWith(": 500000.123 m")) << plain[0].toStdString();
+    EXPECT_TRUE(plain[1].endsWith(": 5100000.500 m")) << plain[1].toStdString();
+    EXPECT_TRUE(plain[2].endsWith(": 312.250 m")) << plain[2].toStdString();
     CoreSettings::kDecimalPlacesCad.setValue(1);
-    EXPECT_TRUE(infoLines(location, metric)[2].endsWith(": 312.2m") ||
-                infoLines(location, metric)[2].endsWith(": 312.3m"));
+    EXPECT_TRUE(infoLines(location, metric)[2].endsWith(": 312.2 m") ||
+                infoLines(location, metric)[2].endsWith(": 312.3 m"));
     CoreSettings::kDecimalPlacesCad.setValue(3);
 
     const InfoData::CADPoint codeOnly(Eigen::Vector3f::Zero(), Origin::Zero(), false, false, true, "P1", 12, "TREE");
     EXPECT_EQ(infoLines(codeOnly, metric), QStringList{"TREE"});
     const InfoData::Volume cut(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 309.5);
-    EXPECT_EQ(infoLines(cut, metric), (QStringList{"Before: 310.000m", "After: 309.500m", "Cut: -0.500m"}));
+    EXPECT_EQ(infoLines(cut, metric), (QStringList{"Before: 310.000 m", "After: 309.500 m", "Cut: -0.500 m"}));
     const InfoData::Volume level(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 310.0);
-    EXPECT_EQ(infoLines(level, metric)[2], "Cut: 0.000m");
+    EXPECT_EQ(infoLines(level, metric)[2], "Cut: 0.000 m");
 }
 
 class CadInAView : public support::ViewFixture {};
@@ -329,8 +329,8 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
         QPainter painter(&device);
         layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
     };
-    const QString plan = QString::fromUtf8("100.000m²");
-    const QString onSlope = QString::fromUtf8("141.421m²");
+    const QString plan = QString::fromUtf8("100.000 m²");
+    const QString onSlope = QString::fromUtf8("141.421 m²");
     paint();
     EXPECT_TRUE(device.find(plan).empty()) << "areas show only while selected";
     EXPECT_TRUE(device.find("P1").empty()) << "the stored labels are painted once, into an image";
@@ -367,7 +367,7 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
     std::vector<QColor> levelSegments;
     for (int segment = 0; segment < 4; ++segment)
         levelSegments.insert(levelSegments.end(), whiteThenBlack.begin(), whiteThenBlack.end());
-    EXPECT_EQ(emphasis("10.000m, 10.000m"), levelSegments);
+    EXPECT_EQ(emphasis("10.000 m, 10.000 m"), levelSegments);
     view->repaint();
     support::saveScreenshot(view->capture(), "cad_selected_areas");
 }
@@ -467,7 +467,7 @@ TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordina
     support::clickOn(snapping);
     ASSERT_TRUE(support::waitUntil([&] { return controller->currentTool() == cad::Controller::PointSnapping; }));
     const QString expected = coordinatesText(csHandler, support::kSite + Eigen::Vector3d(3, 4, 0));
-    EXPECT_THAT(expected.toStdString(), testing::HasSubstr("500003.123m"));
+    EXPECT_THAT(expected.toStdString(), testing::HasSubstr("500003.123 m"));
     int wiggle = 0;
     EXPECT_TRUE(support::waitUntil([&] {
         view->requestFrame();

@@ -287,53 +287,54 @@ TEST_F(Panel, RowsOfEverySituationAreEditableOrReadOnlyAsSpecified) {
          [&] { cad::Polylines<drawing::Line>(controller->session()).edit(false, 0); },
          {"[General]", "Type=Polyline d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
           "[Attributes]", "Closed=Yes e", "[Geometry]", "Vertex=None e", "Vertex X=(no vertex selected) d",
-          "Vertex Y=(no vertex selected) d", "Vertex Z=(no vertex selected) d", "Length (2D)=40.000m d",
-          "Length (3D)=40.000m d", "Area (2D)=100.000m² d"}},
+          "Vertex Y=(no vertex selected) d", "Vertex Z=(no vertex selected) d", "Length (2D)=40.000 m d",
+          "Length (3D)=40.000 m d", "Area (2D)=100.000 m² d"}},
         {"current vertex of a measurement",
          [&] { cad::Polylines<drawing::Measurement>(controller->session()).editVertex(false, 0, 2); },
          QStringList{"[General]", "Type=Measurement d", "Layer=Default e", "Color=(By layer) e",
                      "Line Weight=1.00 (By layer) e", "[Attributes]", "Closed=Yes e", "[Geometry]", "Vertex=3 e",
-                     "Vertex X=762010.000m e", "Vertex Y=228608.660m e", "Vertex Z=105.000m e", "Length (2D)=37.321m d",
-                     "Length (3D)=40.000m d", "Area (2D)=86.603m² d", "Area (3D)=100.000m² d"} +
+                     "Vertex X=762010.000 m e", "Vertex Y=228608.660 m e", "Vertex Z=105.000 m e",
+                     "Length (2D)=37.321 m d", "Length (3D)=40.000 m d", "Area (2D)=86.603 m² d",
+                     "Area (3D)=100.000 m² d"} +
              measurementDisplay},
         {"current circle",
          [&] { cad::Circles(controller->session()).edit(false, 0); },
          {"[General]", "Type=Circle d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
-          "[Geometry]", "Center X=762005.000m e", "Center Y=228605.000m e", "Center Z=101.000m e", "Radius=1.500m e",
-          "Circumference=9.425m d"}},
+          "[Geometry]", "Center X=762005.000 m e", "Center Y=228605.000 m e", "Center Z=101.000 m e",
+          "Radius=1.500 m e", "Circumference=9.425 m d"}},
         {"current point",
          [&] { cad::Points(controller->session()).edit(false, 0); },
          {"[General]", "Type=Point d", "Layer=Default e", "Color=(By layer) e", "[Attributes]", "Name=P1 e",
-          "Code=TREE e", "[Geometry]", "Point X=762001.000m e", "Point Y=228601.000m e", "Point Z=100.000m e",
+          "Code=TREE e", "[Geometry]", "Point X=762001.000 m e", "Point Y=228601.000 m e", "Point Z=100.000 m e",
           "[Display]", "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
         {"selection of lines",
          [&] {
              select({0, 1}, {}, {}, {});
          },
          {"[General]", "Type=Polyline d", "Layer=(Mixed) e", "Color=(By layer) e", "Line Weight=(By layer) e",
-          "[Attributes]", "Closed=(Mixed) e", "[Geometry]", "Total Length (2D)=50.000m d",
-          "Total Length (3D)=50.050m d", "Total Area (2D)=100.000m² d"}},
+          "[Attributes]", "Closed=(Mixed) e", "[Geometry]", "Total Length (2D)=50.000 m d",
+          "Total Length (3D)=50.050 m d", "Total Area (2D)=100.000 m² d"}},
         {"selection of circles",
          [&] {
              select({}, {0, 1}, {}, {});
          },
          {"[General]", "Type=Circle d", "Layer=Default e", "Color=(By layer) e", "Line Weight=1.00 (By layer) e",
-          "[Geometry]", "Center X=(Mixed) e", "Center Y=228605.000m e", "Center Z=101.000m e", "Radius=(Mixed) e"}},
+          "[Geometry]", "Center X=(Mixed) e", "Center Y=228605.000 m e", "Center Z=101.000 m e", "Radius=(Mixed) e"}},
         {"selection of points",
          [&] {
              select({}, {}, {0, 1}, {});
          },
          {"[General]", "Type=Point d", "Layer=Default e", "Color=(By layer) e", "[Attributes]", "Name=(Mixed) e",
-          "Code=TREE e", "[Geometry]", "Point X=(Mixed) e", "Point Y=228601.000m e", "Point Z=100.000m e", "[Display]",
-          "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
+          "Code=TREE e", "[Geometry]", "Point X=(Mixed) e", "Point Y=228601.000 m e", "Point Z=100.000 m e",
+          "[Display]", "Font size=10 e", "Name=Yes e", "Height=Yes e", "Code=Yes e"}},
         {"selection of measurements",
          [&] {
              select({}, {}, {}, {0, 1});
          },
          QStringList{"[General]", "Type=Measurement d", "Layer=Default e", "Color=(By layer) e",
                      "Line Weight=1.00 (By layer) e", "[Attributes]", "Closed=(Mixed) e", "[Geometry]",
-                     "Total Length (2D)=42.321m d", "Total Length (3D)=45.000m d", "Total Area (2D)=86.603m² d",
-                     "Total Area (3D)=100.000m² d"} +
+                     "Total Length (2D)=42.321 m d", "Total Length (3D)=45.000 m d", "Total Area (2D)=86.603 m² d",
+                     "Total Area (3D)=100.000 m² d"} +
              measurementDisplay},
         {"selection of a line and a point",
          [&] { select({1}, {}, {0}, {}); },
@@ -438,12 +439,12 @@ TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
     ASSERT_TRUE(handler.isSwapped());
     ASSERT_EQ(handler.axisUnit(1), "ft");
     const QString north = "Point " + handler.axisAbbreviation(1);
-    EXPECT_EQ(valueOf(view, north).data().toString(), QString::number((kOrigin.y() + 1) / kFoot, 'f', 3) + "ft");
+    EXPECT_EQ(valueOf(view, north).data().toString(), QString::number((kOrigin.y() + 1) / kFoot, 'f', 3) + " ft");
     EXPECT_EQ(valueOf(view, "Point " + handler.axisAbbreviation(2)).data().toString(),
-              QString::number((kOrigin.x() + 1) / kFoot, 'f', 3) + "ft");
+              QString::number((kOrigin.x() + 1) / kFoot, 'f', 3) + " ft");
 
     auto& spin = openEditor<QDoubleSpinBox>(view, north);
-    EXPECT_EQ(spin.suffix(), "ft");
+    EXPECT_EQ(spin.suffix(), " ft");
     typeText(spin, "750008.202");
     hitKey(spin, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return data().points()[0].location.y() != 1.0f; }));
@@ -456,7 +457,7 @@ TEST_F(PanelView, TypedCoordinateInAFootCrsWithNorthFirstAxes) {
     // Lengths and areas follow the unit of the first axis.
     select({}, {}, {}, {0});
     const auto inFeet = [](double metres, int power) {
-        return QString::number(metres / std::pow(kFoot, power), 'f', 3) + (power == 1 ? "ft" : "ft²");
+        return QString::number(metres / std::pow(kFoot, power), 'f', 3) + (power == 1 ? " ft" : " ft²");
     };
     EXPECT_EQ(valueOf(view, "Total Length (3D)").data().toString(), inFeet(40, 1));
     EXPECT_EQ(valueOf(view, "Total Area (3D)").data().toString(), inFeet(100, 2));
@@ -472,12 +473,12 @@ TEST_F(PanelView, InGermanADecimalCommaIsReadAndEnterConfirms) {
     open(view);
     const auto stored = [&] { return data().points()[0].location.cast<double>() + data().origin(); };
     auto& height = openEditor<QDoubleSpinBox>(view, "Punkt Z");
-    EXPECT_EQ(height.text(), "100,000m");
+    EXPECT_EQ(height.text(), "100,000 m");
     typeText(height, "359,5");
     hitKey(height, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return stored().z() != kOrigin.z(); }));
     EXPECT_NEAR(stored().z(), 359.5, 1e-4);
-    EXPECT_EQ(valueOf(view, "Punkt Z").data().toString(), "359,500m");
+    EXPECT_EQ(valueOf(view, "Punkt Z").data().toString(), "359,500 m");
 
     // A point serves as well; a number that no reading gives stays in the editor, refused.
     auto& easting = openEditor<QDoubleSpinBox>(view, "Punkt X");

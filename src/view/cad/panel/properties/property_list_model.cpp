@@ -30,7 +30,7 @@ UnitSpecification lengthUnit(const CsHandler& handler) {
 }
 
 QString withUnit(double value, const QString& unit) {
-    return QStringLiteral("%1%2").arg(plainNumber(value, decimals()), unit);
+    return numberWithUnit(value, decimals(), unit);
 }
 
 QString mixed() {

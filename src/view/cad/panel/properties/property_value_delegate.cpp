@@ -1,6 +1,7 @@
 #include "view/cad/panel/properties/property_value_delegate.h"
 
 #include "core/settings/application_settings.h"
+#include "core/text.h"
 #include "project/project.h"
 #include "view/cad/panel/properties/line_weight_widget.h"
 #include "view/cad/panel/properties/point_code_widgets.h"
@@ -173,7 +174,7 @@ QWidget* GeomDataPropertyListValueDelegate::makeLengthEditor(QWidget* parent, co
     spin->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
     spin->setDecimals(ApplicationSettings::instance().decimalPlacesCad);
     spin->setValue(edit.value);
-    spin->setSuffix(edit.unit);
+    spin->setSuffix(unitSuffix(edit.unit));
     spin->setProperty(kShown, spin->text());
     return spin;
 }
