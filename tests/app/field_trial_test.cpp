@@ -245,7 +245,11 @@ TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
     const QStringList photos = copySite("ranch");
     start();
     window->resize(1600, 1000);
-    orient(photos, true);
+    {
+        // Its GPS misses the oriented cameras by about 15 m, which the window warns of.
+        const auto warning = support::expectMessage("places the scene poorly");
+        orient(photos, true);
+    }
     stepDone("orientation");
     screenshot(*window, "ranch_oriented");
     // All 75 can be oriented; the importer proposes the UTM zone of the positions.

@@ -57,6 +57,8 @@ SaveCommands::SaveCommands(WindowHost& host, ProjectHost& projects) : CommandGro
         [this](const auto& dof) { saveDofAs(dof); });
     saveMeshAction = makeAction(tr("save_mesh_as"), [this] { saveChosenMesh(); },
                                 {.enabledWhen = [this] { return !project()->meshes().empty(); }});
+    connect(saveMeshAction, &QAction::hovered, saveMeshAction,
+            [this] { saveMeshAction->setStatusTip(chosenMesh() ? QString() : tr("save_several_meshes")); });
     savePointCloudAction = makeShownObjectAction(
         tr("save_point_clouds_as"), tr("save_several_point_clouds"),
         [this] { return project()->renderedPointClouds(); }, [this](const auto& cloud) { savePointCloudAs(cloud); });
@@ -82,11 +84,17 @@ QAction* SaveCommands::makeShownObjectAction(const QString& text, const QString&
     return action;
 }
 
-void SaveCommands::saveChosenMesh() {
-    if (const MorvaneMesh::Ptr highlighted = m_projects.view().highlightedMesh())
-        return saveMeshAs(highlighted);
+MorvaneMesh::Ptr SaveCommands::chosenMesh() const {
+    if (MorvaneMesh::Ptr highlighted = m_projects.view().highlightedMesh())
+        return highlighted;
     if (const MorvaneMesh::Vector shown = project()->renderedMeshes(); shown.size() == 1)
-        return saveMeshAs(shown.front());
+        return shown.front();
+    return nullptr;
+}
+
+void SaveCommands::saveChosenMesh() {
+    if (const MorvaneMesh::Ptr mesh = chosenMesh())
+        return saveMeshAs(mesh);
     QvUtils::warning(mainWindow(), QCoreApplication::applicationName(), tr("save_several_meshes"));
 }
 

@@ -42,6 +42,8 @@ public:
 private:
     /// The mesh highlighted in the mesh tab, shown or not, or else the one shown; without either it says how to
     /// choose one.
+    /// The mesh highlighted in the mesh tab, else the one shown mesh, else none.
+    std::shared_ptr<MorvaneMesh> chosenMesh() const;
     void saveChosenMesh();
     /// An entry that saves the one shown object of a kind, enabled while any is shown. With several shown, its status
     /// tip and a click say `several`: what to do.
