@@ -80,14 +80,27 @@ protected:
         return failures().join('\n');
     }
 
-    /// Types `value` into the field and leaves it by Tab: the field keeps what it had.
+    /// Types `value` into the field and leaves it by Tab: the field refuses it and keeps the focus. Then types back
+    /// the value that the field kept, which lets it go.
     static void expectRefusedInDialog(QAbstractSpinBox& box, double value) {
-        const QString before = box.text();
+        const QString kept = valueText(box);
         box.setFocus();
         box.selectAll();
         typeText(box, QLocale().toString(value, 'g', 17));
         hitKey(box, Qt::Key_Tab);
-        EXPECT_EQ(box.text(), before) << "typed " << value;
+        EXPECT_TRUE(waitUntil([&] { return box.hasFocus(); })) << "typed " << value;
+        EXPECT_EQ(valueText(box), kept) << "typed " << value;
+        box.selectAll();
+        typeText(box, kept);
+        hitKey(box, Qt::Key_Tab);
+        EXPECT_TRUE(waitUntil([&] { return !box.hasFocus(); })) << "typed back " << kept;
+    }
+
+    /// The field's value as the language writes it, without its unit.
+    static QString valueText(const QAbstractSpinBox& box) {
+        if (const auto* decimal = qobject_cast<const QDoubleSpinBox*>(&box))
+            return QLocale().toString(decimal->value(), 'f', decimal->decimals());
+        return QLocale().toString(dynamic_cast<const QSpinBox&>(box).value());
     }
 
     template <class Record>
