@@ -245,11 +245,16 @@ TEST_F(FieldTrial, RanchToOrthophotoAndSurfaceModel) {
     const QStringList photos = copySite("ranch");
     start();
     window->resize(1600, 1000);
+    loadPhotographsWithTelemetry(photos);
+    ASSERT_EQ(project().imageSet()->imagePaths().size(), photos.size());
     {
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
         // Its GPS misses the oriented cameras by about 15 m, which the window warns of.
         const auto warning = support::expectMessage("places the scene poorly");
-        orient(photos, true);
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+        EXPECT_TRUE(warning.wasAnswered());
     }
+    ASSERT_TRUE(project().imageSet()->hasOrientedImages());
     stepDone("orientation");
     screenshot(*window, "ranch_oriented");
     // All 75 can be oriented; the importer proposes the UTM zone of the positions.
