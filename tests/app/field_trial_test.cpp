@@ -8,6 +8,7 @@
 #include "main_road_fixture.h"
 #include "project/orthophoto/orthophoto.h"
 #include "support/gui/dialogs.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
