@@ -39,7 +39,8 @@ struct DenseReconstructionOptionsStereo final : DenseReconstructionOptions {
     /// Indices into the device list; at first all of them.
     std::vector<int> deviceIds;
 
-    /// Scripts can set these six, but they are only logged: the passes run with fixed values of their own.
+    /// Scripts can set these six, but they are only logged: the passes run with fixed values of their own, so any
+    /// number will do.
     std::uint64_t fusionMinPoints = 5;
     float fusionMaxReprojectionError = 1.8f;                 ///< Pixels.
     float fusionMaxAngleError = float(std::numbers::pi / 4); ///< Radians.
@@ -55,7 +56,8 @@ void visitFields(Record& record, Visit&& visit) {
     visit("fusionMinPoints", record.fusionMinPoints, defaults.fusionMinPoints, FieldLimits{});
     visit("fusionMaxReprojectionError", record.fusionMaxReprojectionError, defaults.fusionMaxReprojectionError,
           FieldLimits{});
-    visit("fusionMaxAngleError", record.fusionMaxAngleError, defaults.fusionMaxAngleError, FieldLimits{});
+    visit("fusionMaxAngleError", record.fusionMaxAngleError, defaults.fusionMaxAngleError,
+          FieldLimits{.unit = FieldUnit::Angle});
     visit("fusionMaxColorError", record.fusionMaxColorError, defaults.fusionMaxColorError, FieldLimits{});
     visit("spatialDispersion", record.spatialDispersion, defaults.spatialDispersion, FieldLimits{});
     visit("colorDispersion", record.colorDispersion, defaults.colorDispersion, FieldLimits{});
@@ -68,7 +70,8 @@ struct DenseReconstructionOptionsMVE final : DenseReconstructionOptions {
     explicit DenseReconstructionOptionsMVE(int level = High);
     float levelExponent() const override;
 
-    /// At first the machine's number of threads. Less than 1 counts as 1.
+    /// At first the machine's number of threads. Less than 1 counts as 1, and more than the machine runs at once as
+    /// many as it does.
     int maxThreads;
 };
 

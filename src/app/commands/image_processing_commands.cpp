@@ -65,7 +65,7 @@ QString pairSelectorName(const AbstractPairSelector* selector) {
 
 QVariantMap bundleAdjustmentEventData(const MorBundleAdjustmentOptions& options, const MorvaneImageSet& images) {
     QVariantMap data{{"mode", modeName(options)},
-                     {"max_cpu_workers", int(std::min<std::uint64_t>(options.maxThreads, INT_MAX))},
+                     {"max_cpu_workers", int(std::min<std::int64_t>(options.maxThreads, INT_MAX))},
                      {"max_features", options.maxFeatures},
                      {"orientate_with_telemetry", int(options.orientateWithTelemetry)},
                      {"images_count", int(images.bundle()->views.size())},

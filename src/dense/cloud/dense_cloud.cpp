@@ -11,14 +11,18 @@ MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
         SharedDepthMaps depthMaps(images, stereo);
         return reconstructDenseCloud(images, stereo, depthMaps, progress);
     }
-    if (const auto host = std::dynamic_pointer_cast<DenseReconstructionOptionsMVE>(options))
+    if (const auto host = std::dynamic_pointer_cast<DenseReconstructionOptionsMVE>(options)) {
+        checkFields(*host);
         return DenseReconstructionMVE(images, host).run(progress);
+    }
     throw std::invalid_argument("invalid dense reconstruction options");
 }
 
 MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
                                              const DenseReconstructionOptionsStereo::Ptr& options,
                                              SharedDepthMaps& depthMaps, Approximator::Proxy& progress) {
+    if (options)
+        checkFields(*options);
     const auto parts = progress.toMain(2);
     parts->setPart(0, depthMaps.computed() ? 0 : 0.7, "Depthmap calculation");
     parts->setPart(1, 0.3, "Point cloud calculation");

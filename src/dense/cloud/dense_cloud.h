@@ -10,7 +10,8 @@ class SharedDepthMaps;
 
 /// With stereo options, depth maps on a part of `progress` and their fusion on another, the maps removed on every
 /// path out; with host options, the host's reconstruction. The cloud is named "PointCloud_" and the time. Throws
-/// `std::invalid_argument` for options of neither kind, `StopError`, or an exception with the text to show.
+/// `std::invalid_argument` for options of neither kind, `FieldRangeError` for options outside their limits before any
+/// work, `StopError`, or an exception with the text to show.
 MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
                                              const DenseReconstructionOptions::Ptr& options,
                                              Approximator::Proxy& progress);

@@ -35,15 +35,11 @@ MorBundleAdjustmentOptions bundleAdjustmentOptionsOf(const Options& given) {
     options.useGlobal = mode != BundleAdjustmentMode::Incremental;
     options.useIncremental = mode != BundleAdjustmentMode::Global;
     options.pairSelector = pairSelectorOf(given);
-    given.readFields(options, {{"maxThreads",
-                                [&] {
-                                    if (const auto threads = given.integer("maxThreads"))
-                                        options.maxThreads = std::uint64_t(std::max(*threads, 1));
-                                }},
-                               {"featuresLevel", [&] {
+    given.readFields(options, {{"featuresLevel", [&] {
                                     if (const auto level = given.enumeration<FeaturesLevel>("featuresLevel"))
                                         options.featuresLevel = int(*level);
                                 }}});
+    checkFields(options);
     return options;
 }
 

@@ -86,6 +86,7 @@ public:
     /// These replace `field` when the key is given.
     void read(const char* key, bool& field) const { field = boolean(key).value_or(field); }
     void read(const char* key, int& field) const { field = integer(key).value_or(field); }
+    void read(const char* key, std::int64_t& field) const { field = integer(key).value_or(field); }
     void read(const char* key, float& field) const { field = float(number(key).value_or(field)); }
     void read(const char* key, double& field) const { field = number(key).value_or(field); }
     void read(const char* key, std::uint64_t& field) const { field = count(key).value_or(field); }

@@ -94,7 +94,7 @@ public:
         announce(tr("running_feature_extraction"));
         FeatureExtractionEngine engine(images, featuresFolder(images));
         engine.setMaxFeatures(options.maxFeatures);
-        engine.setThreadCount(options.maxThreads);
+        engine.setThreadCount(std::uint64_t(options.maxThreads));
         engine.setFeaturesLevel(options.featuresLevel);
         engine.setGpuDevices(options.gpuDevices);
         engine.run(parts.part(kFeaturesPart));
@@ -160,6 +160,7 @@ BundleAdjustment::BundleAdjustment(MorvaneImageSet::Ptr images) : m_images(std::
 }
 
 void BundleAdjustment::run(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
+    checkFields(options);
     if (enabledViewIds(*m_images).size() < 2)
         fail(tr("need_more_images"));
     prepareWorkingFolder();

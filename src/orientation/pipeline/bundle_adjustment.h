@@ -15,7 +15,8 @@ public:
 
     /// Orients the enabled photographs afresh, on a worker thread if wished; nothing else may change the image set
     /// meanwhile. Only at the very end do its scene and its backup receive the result, so a failure
-    /// (`std::runtime_error`) or a stop (`StopError`) leaves both as they were.
+    /// (`std::runtime_error`) or a stop (`StopError`) leaves both as they were. Options outside their limits are
+    /// refused (`FieldRangeError`) before anything is touched.
     void run(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
 
 private:

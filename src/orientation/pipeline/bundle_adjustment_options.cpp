@@ -5,7 +5,7 @@
 #include <algorithm>
 
 void applyApplicationLimits(MorBundleAdjustmentOptions& options, const ApplicationSettings& settings) {
-    options.maxThreads = std::uint64_t(std::max(settings.bundleAdjustmentMaxThreads, 1));
+    options.maxThreads = std::max(settings.bundleAdjustmentMaxThreads, 1);
     options.maxFeatures = settings.bundleAdjustmentMaxFeatures;
     options.featuresLevel = settings.bundleAdjustmentDetectLevel;
 }

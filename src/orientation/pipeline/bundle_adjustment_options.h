@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include <cstdint>
 #include <memory>
 
 struct ApplicationSettings;
@@ -25,7 +26,7 @@ struct MorBundleAdjustmentOptions {
     bool useGlobal = true;
     bool useIncremental = false;
     OrientateWithTelemetryData orientateWithTelemetry = OrientateWithTelemetryData::Automatic;
-    std::uint64_t maxThreads = std::uint64_t(allowedCoreCount()); ///< Of feature extraction.
+    std::int64_t maxThreads = allowedCoreCount(); ///< Of feature extraction.
     int maxFeatures = kDefaultMaxFeatures;
     int featuresLevel = int(FeaturesLevel::Normal);     ///< A `FeaturesLevel`.
     std::shared_ptr<AbstractPairSelector> pairSelector; ///< Must be set.
@@ -35,12 +36,15 @@ struct MorBundleAdjustmentOptions {
 /// bundle adjustment of the window starts from them, one of a script from the defaults.
 void applyApplicationLimits(MorBundleAdjustmentOptions& options, const ApplicationSettings& settings);
 
-/// The limits of feature extraction. The mode, the pairs and the use of telemetry are chosen otherwise.
+/// The limits of feature extraction. The mode, the pairs and the use of telemetry are chosen otherwise. No thread at
+/// all leaves the photographs to the devices' extractors, or to one thread where there is no device; more threads than
+/// the machine runs at once are refused.
 template <class Record, class Visit>
 requires IsRecord<Record, MorBundleAdjustmentOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const MorBundleAdjustmentOptions defaults;
-    visit("maxFeatures", record.maxFeatures, defaults.maxFeatures, FieldLimits{});
-    visit("maxThreads", record.maxThreads, defaults.maxThreads, FieldLimits{});
+    visit("maxFeatures", record.maxFeatures, defaults.maxFeatures, FieldLimits{.least = 1000, .most = 250'000});
+    visit("maxThreads", record.maxThreads, defaults.maxThreads,
+          FieldLimits{.least = 0, .most = double(QThread::idealThreadCount())});
     visit("featuresLevel", record.featuresLevel, defaults.featuresLevel, FieldLimits{});
 }

@@ -4,6 +4,7 @@
 #include "option_cases.h"
 #include "processing_steps.h"
 #include "support/host/fake_host.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 
@@ -160,4 +161,28 @@ TEST_F(OptionLimits, TheSurfaceReconstructionsAreTheRecords) {
     EXPECT_EQ(fields.size(), widgets.size());
     SurfaceReconstructionDialog dialog(surface);
     expectSameLimits(dialog, surface, fields, "project.surfaceReconstruction(%1)");
+}
+
+TEST_F(OptionLimits, TheBundleAdjustmentsAreTheRecords) {
+    const auto fields =
+        limitedFields(adjustment, {{"maxFeatures", "maxFeaturesSpin"}, {"maxThreads", "maxCpuWorkersSpin"}});
+    EXPECT_EQ(fields.size(), 2u);
+    QvBundleAdjustmentOptions dialog(adjustment, {{0}, {0}});
+    show(dialog);
+    clickButton(dialog, "Show more");
+    expectSameLimits(dialog, adjustment, fields, "project.bundleAdjustment(%1)");
+}
+
+// Its numbers are only logged and limit nothing, but one that is no number is refused all the same.
+TEST_F(OptionLimits, TheDenseCloudsAreTheRecords) {
+    const DenseReconstructionOptionsStereo stereo;
+    visitFields(stereo, [&]<class T>(const char* name, const T&, const T&, const FieldLimits& limits) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::isfinite(limits.least) || std::isfinite(limits.most));
+        // The call writes NaN as "nan".
+        if constexpr (std::is_floating_point_v<T>) {
+            EXPECT_THAT(scriptRefusal("var nan = NaN; project.denseReconstruction(%1)", name, NAN).toStdString(),
+                        testing::HasSubstr(FieldRangeError(name, NAN, limits).what()));
+        }
+    });
 }

@@ -13,13 +13,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedLayout>
-#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kLeastFeatures = 1000;
-constexpr int kMostFeatures = 250'000;
 constexpr int kMostNeighbours = 1000;
 constexpr int kNoteIndent = 17;
 
@@ -97,14 +97,10 @@ QWidget* BundleAdjustmentWidget::makeFeatureGroup(const ProcessingDevices& devic
     fields->addRows(m_record, {
                                   {.name = "maxThreads",
                                    .label = tr("max_cpu_workers"),
-                                   .least = devices.anyEnabled() ? 0.0 : 1.0,
-                                   .most = double(QThread::idealThreadCount()),
                                    .groupSeparators = true,
                                    .objectName = "maxCpuWorkersSpin"},
                                   {.name = "maxFeatures",
                                    .label = tr("max_detected_features"),
-                                   .least = kLeastFeatures,
-                                   .most = kMostFeatures,
                                    .groupSeparators = true,
                                    .objectName = "maxFeaturesSpin"},
                                   {.name = "featuresLevel",
@@ -114,6 +110,11 @@ QWidget* BundleAdjustmentWidget::makeFeatureGroup(const ProcessingDevices& devic
                                                {tr("feature_extraction_mode_extreme"), int(FeaturesLevel::Extreme)}},
                                    .objectName = "featureLevelCombo"},
                               });
+    // The record lets the devices' extractors do without a thread; without a device, one must.
+    if (!devices.anyEnabled()) {
+        auto& workers = fields->control<QSpinBox>("maxThreads");
+        workers.setMinimum(std::max(workers.minimum(), 1));
+    }
     connect(fields, &FieldForm::changed, this, &PopupWidgetBase::optionsChanged);
     return group;
 }
