@@ -60,7 +60,7 @@ constexpr int kDrags = 5;
 constexpr int kDragSteps = 40;
 constexpr int kStepMs = 25;
 constexpr int kStepPixels = 10;
-/// A view is done once it is still and the screen has not changed for this long.
+/// A view is done once it is still and neither the screen nor the view's frames have changed for this long.
 constexpr int kQuietMs = 800;
 constexpr int kLongestWaitMs = 120'000;
 /// Between drags, and after the mesh tab is first shown (its textures and coarse copies are made in the background).
@@ -307,9 +307,19 @@ public:
 
     /// Until the view is still and the screen quiet; false when that never came.
     bool waitUntilDone(const ScreenWatch& screen) {
-        return runUntil(
-            [&] { return view().isStill() && millisecondsBetween(screen.lastChange(), Clock::now()) > kQuietMs; }, 5,
-            kLongestWaitMs);
+        // Quiet counts from the last frame too: the still frame may come long after the screen last changed, and it
+        // reaches the screen a moment after the view has swapped it.
+        Clock::time_point swapped = Clock::now();
+        const QMetaObject::Connection swaps =
+            QObject::connect(&view(), &QOpenGLWidget::frameSwapped, [&swapped] { swapped = Clock::now(); });
+        const bool done = runUntil(
+            [&] {
+                const Clock::time_point last = std::max(screen.lastChange(), swapped);
+                return view().isStill() && millisecondsBetween(last, Clock::now()) > kQuietMs;
+            },
+            5, kLongestWaitMs);
+        QObject::disconnect(swaps);
+        return done;
     }
 
     void mouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button, Qt::MouseButtons buttons) {
