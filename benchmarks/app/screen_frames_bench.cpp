@@ -145,6 +145,30 @@ private:
     std::thread m_thread;
 };
 
+/// The longest time in which the window's thread turned its event loop not once, while it runs.
+class StallWatch {
+public:
+    StallWatch() {
+        m_ticks.setInterval(1);
+        QObject::connect(&m_ticks, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_ticks.start();
+    }
+    double longest() {
+        tick();
+        return m_longest;
+    }
+
+private:
+    void tick() {
+        m_longest = std::max(m_longest, double(m_clock.nsecsElapsed()) / 1e6);
+        m_clock.restart();
+    }
+    QTimer m_ticks;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
 struct Figures {
     std::vector<double> values;
 
@@ -207,30 +231,6 @@ private:
     QElapsedTimer m_painting;
     QElapsedTimer m_composing;
     double m_cpu = 0;
-};
-
-/// The longest time in which the window's thread turned its event loop not once, while it runs.
-class StallWatch {
-public:
-    StallWatch() {
-        m_ticks.setInterval(1);
-        QObject::connect(&m_ticks, &QTimer::timeout, [this] { tick(); });
-        m_clock.start();
-        m_ticks.start();
-    }
-    double longest() {
-        tick();
-        return m_longest;
-    }
-
-private:
-    void tick() {
-        m_longest = std::max(m_longest, double(m_clock.nsecsElapsed()) / 1e6);
-        m_clock.restart();
-    }
-    QTimer m_ticks;
-    QElapsedTimer m_clock;
-    double m_longest = 0;
 };
 
 void report(benchmark::State& state, const std::string& name, const Figures& figures) {
