@@ -11,11 +11,16 @@
 /// - `screenTurning` drags the cloud round five times, each drag a second long with the pointer 10 px further every
 ///   25 ms as a hand moves it (the window takes the moves that have come when it is free, as it takes those of the X
 ///   server), and gives the time from the press to the first change, the times between changes until the release
-///   (median and longest), and the time from the release to the last change, the still frame;
+///   (median and longest), and the time from the release to the last change, the still frame; with, for each frame
+///   that the window composed while the pointer moved, where its thread spent it: from the view's paint event to the
+///   window's composition (`frame_paint`: the view's drawing and whatever else was painted), the composition and its
+///   copy to the screen (`frame_compose`), and the thread's processor time from one frame to the next
+///   (`frame_thread_cpu`), and how many other widgets were painted meanwhile (`other_paints`, over all drags);
 /// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model.
 ///
-/// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png;
-/// with `TOLLVIK_BENCH_EACH=1` every time between changes is printed.
+/// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png:
+/// that of the drag's whole motion in one move, from where the drag before it was saved, which the load does not change
+/// (the next drag starts there). With `TOLLVIK_BENCH_EACH=1` every time between changes is printed.
 #include "app/commands/commands.h"
 #include "app/window/main_window.h"
 #include "app/window/project_view.h"
@@ -26,7 +31,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QStackedWidget>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -38,7 +45,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace {
@@ -50,7 +60,7 @@ constexpr int kDrags = 5;
 constexpr int kDragSteps = 40;
 constexpr int kStepMs = 25;
 constexpr int kStepPixels = 10;
-/// A view is done once it is still and the screen has not changed for this long.
+/// A view is done once it is still and neither the screen nor the view's frames have changed for this long.
 constexpr int kQuietMs = 800;
 constexpr int kLongestWaitMs = 120'000;
 /// Between drags, and after the mesh tab is first shown (its textures and coarse copies are made in the background).
@@ -171,6 +181,58 @@ struct Figures {
     double longest() const { return values.empty() ? 0 : std::ranges::max(values); }
 };
 
+/// The processor time of the calling thread.
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Where the window's thread spends each frame of the 3D view: from the view's paint event to the window's
+/// composition (the view's drawing and whatever else is painted before the window is composed), the composition itself
+/// with the copy to the screen, and the thread's processor time from one frame on the screen to the next.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QOpenGLWidget& view) : m_view(view) {
+        qApp->installEventFilter(this);
+        connect(&view, &QOpenGLWidget::aboutToCompose, this, [this] { m_composing.start(); });
+        connect(&view, &QOpenGLWidget::frameSwapped, this, [this] { swapped(); });
+        m_cpu = threadCpuMilliseconds();
+    }
+    ~FrameWatch() override { qApp->removeEventFilter(this); }
+
+    Figures paint, compose, threadCpu;
+    int otherPaints = 0; ///< Of widgets other than the view, which the window then uploads and composes too.
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == &m_view)
+            m_painting.start();
+        else if (watched->isWidgetType())
+            ++otherPaints;
+        return false;
+    }
+
+private:
+    void swapped() {
+        if (m_painting.isValid() && m_composing.isValid()) {
+            paint.add(double(m_painting.nsecsElapsed() - m_composing.nsecsElapsed()) / 1e6);
+            compose.add(double(m_composing.nsecsElapsed()) / 1e6);
+        }
+        const double cpu = threadCpuMilliseconds();
+        threadCpu.add(cpu - std::exchange(m_cpu, cpu));
+        m_painting.invalidate();
+        m_composing.invalidate();
+    }
+
+    QOpenGLWidget& m_view;
+    QElapsedTimer m_painting;
+    QElapsedTimer m_composing;
+    double m_cpu = 0;
+};
+
 void report(benchmark::State& state, const std::string& name, const Figures& figures) {
     if (qEnvironmentVariableIsSet("TOLLVIK_BENCH_EACH")) {
         std::fprintf(stderr, "%s:", name.c_str());
@@ -182,11 +244,32 @@ void report(benchmark::State& state, const std::string& name, const Figures& fig
     state.counters[name + "_longest_ms"] = figures.longest();
 }
 
+/// Runs the event loop until `done` holds, asking it every `everyMs`, or for at most `longestMs`; false when it never
+/// held. The thread sleeps between events, as the program's does, and leaves its core to the renderer.
+bool runUntil(const std::function<bool()>& done, int everyMs, int longestMs) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    check.setInterval(everyMs);
+    QElapsedTimer clock;
+    clock.start();
+    bool held = false;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        held = done();
+        if (held || clock.elapsed() >= longestMs)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return held;
+}
+
 void wait(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    runUntil([&] { return clock.elapsed() >= milliseconds; }, 5, milliseconds + 1000);
 }
 
 /// The project file of a site, or empty after reporting why there is none.
@@ -224,15 +307,19 @@ public:
 
     /// Until the view is still and the screen quiet; false when that never came.
     bool waitUntilDone(const ScreenWatch& screen) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < kLongestWaitMs) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            const Clock::time_point last = screen.lastChange();
-            if (view().isStill() && millisecondsBetween(last, Clock::now()) > kQuietMs)
-                return true;
-        }
-        return false;
+        // Quiet counts from the last frame too: the still frame may come long after the screen last changed, and it
+        // reaches the screen a moment after the view has swapped it.
+        Clock::time_point swapped = Clock::now();
+        const QMetaObject::Connection swaps =
+            QObject::connect(&view(), &QOpenGLWidget::frameSwapped, [&swapped] { swapped = Clock::now(); });
+        const bool done = runUntil(
+            [&] {
+                const Clock::time_point last = std::max(screen.lastChange(), swapped);
+                return view().isStill() && millisecondsBetween(last, Clock::now()) > kQuietMs;
+            },
+            5, kLongestWaitMs);
+        QObject::disconnect(swaps);
+        return done;
     }
 
     void mouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -241,10 +328,17 @@ public:
         QApplication::sendEvent(&view(), &event);
     }
 
-    void capture(const QString& name) {
+    /// Where a STEM is set, saves the still frame of the camera at `from` turned by `motion` in one move, and leaves
+    /// the camera there. A drag's own camera depends on how many of its moves the window took in time, which the load
+    /// changes; this one does not, so that the files of two builds can be compared byte for byte.
+    void capture(const QString& name, const QMatrix4x4& from, const QPoint& motion) {
         const QByteArray stem = qgetenv("TOLLVIK_BENCH_CAPTURE");
-        if (!stem.isEmpty())
-            view().capture().save(QString::fromLocal8Bit(stem) + '-' + name + ".png");
+        if (stem.isEmpty())
+            return;
+        view().rig().setPose(from);
+        view().rig().orbit(motion, view().viewModel().renderTopDown.value);
+        runUntil([this] { return view().isStill(); }, 5, kLongestWaitMs);
+        view().capture().save(QString::fromLocal8Bit(stem) + '-' + name + ".png");
     }
 };
 
@@ -254,35 +348,51 @@ struct DragFigures {
     std::vector<double> betweenChanges; ///< Until the release.
     double still = 0;                   ///< From the release to the last change.
     double stall = 0;
+    Figures paint, compose, threadCpu; ///< Of each frame that the window composed until the release.
+    int otherPaints = 0;
 };
 
+/// The whole motion of a drag: every other one goes back.
+int dragSign(int index) {
+    return index % 2 == 0 ? 1 : -1;
+}
+
 /// A drag of a second from the view's middle, the pointer moving as a hand moves it whether or not the window keeps
-/// up; every other drag goes back.
+/// up.
 std::optional<DragFigures> drag(Session& session, int index) {
     const QPoint start = session.middle();
-    const int sign = index % 2 == 0 ? 1 : -1;
+    const int sign = dragSign(index);
     ScreenWatch screen(session.region());
     StallWatch stalls;
+    auto frames = std::make_unique<FrameWatch>(session.view());
     const Clock::time_point pressed = Clock::now();
     session.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     int sent = 0;
     QElapsedTimer clock;
     clock.start();
-    while (sent < kDragSteps) {
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-        const int due = std::min<int>(kDragSteps, int(clock.elapsed() / kStepMs));
-        if (due > sent) {
-            sent = due;
-            session.mouse(QEvent::MouseMove, start + QPoint(sign * kStepPixels * sent, 0), Qt::NoButton,
-                          Qt::LeftButton);
-        }
-    }
+    // Asked every millisecond, and as soon as the window is free after a frame.
+    runUntil(
+        [&] {
+            const int due = std::min<int>(kDragSteps, int(clock.elapsed() / kStepMs));
+            if (due > sent) {
+                sent = due;
+                session.mouse(QEvent::MouseMove, start + QPoint(sign * kStepPixels * sent, 0), Qt::NoButton,
+                              Qt::LeftButton);
+            }
+            return sent == kDragSteps;
+        },
+        1, kLongestWaitMs);
     const Clock::time_point released = Clock::now();
+    DragFigures figures;
+    figures.paint = frames->paint;
+    figures.compose = frames->compose;
+    figures.threadCpu = frames->threadCpu;
+    figures.otherPaints = frames->otherPaints;
+    frames.reset();
     session.mouse(QEvent::MouseButtonRelease, start + QPoint(sign * kStepPixels * kDragSteps, 0), Qt::LeftButton,
                   Qt::NoButton);
     if (!session.waitUntilDone(screen))
         return std::nullopt;
-    DragFigures figures;
     figures.stall = stalls.longest();
     const std::vector<Clock::time_point> changes = screen.changes();
     if (changes.empty())
@@ -295,7 +405,9 @@ std::optional<DragFigures> drag(Session& session, int index) {
 }
 
 void turn(benchmark::State& state, Session& session, const std::string& name) {
-    Figures first, between, still, stall;
+    Figures first, between, still, stall, paint, compose, threadCpu;
+    int otherPaints = 0;
+    QMatrix4x4 pose = session.view().rig().pose();
     for (int index = 0; index < kDrags; ++index) {
         const std::optional<DragFigures> figures = drag(session, index);
         if (!figures) {
@@ -307,13 +419,24 @@ void turn(benchmark::State& state, Session& session, const std::string& name) {
             between.add(gap);
         still.add(figures->still);
         stall.add(figures->stall);
-        session.capture(QString("%1-%2").arg(QString::fromStdString(name)).arg(index));
+        otherPaints += figures->otherPaints;
+        // The first frame's processor time is counted from the press.
+        std::ranges::copy(figures->paint.values, std::back_inserter(paint.values));
+        std::ranges::copy(figures->compose.values, std::back_inserter(compose.values));
+        std::ranges::copy(figures->threadCpu.values | std::views::drop(1), std::back_inserter(threadCpu.values));
+        session.capture(QString("%1-%2").arg(QString::fromStdString(name)).arg(index), pose,
+                        QPoint(dragSign(index) * kStepPixels * kDragSteps, 0));
+        pose = session.view().rig().pose();
         wait(kPauseMs);
     }
     report(state, name + "_first_change", first);
     report(state, name + "_between_changes", between);
     report(state, name + "_still", still);
     report(state, name + "_stall", stall);
+    report(state, name + "_frame_paint", paint);
+    report(state, name + "_frame_compose", compose);
+    report(state, name + "_frame_thread_cpu", threadCpu);
+    state.counters[name + "_other_paints"] = otherPaints;
 }
 
 /// Opens the project and times its first view in the point-cloud tab.
