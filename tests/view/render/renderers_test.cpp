@@ -226,6 +226,25 @@ TEST_F(Renderers, TheStillPiecesOfALargeCloudUploadItsPointsInTurnToTheSamePixel
     EXPECT_EQ(view->capture(), inPieces);
 }
 
+TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
+    // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(390);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    ASSERT_GT(cloud->size(), PointCloudRender::kPiecePoints);
+    ASSERT_EQ(renderer.pieceCount(), 1u);
+    // Deleting points and undoing it brings every point back, all of them to be uploaded again.
+    cloud->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
+    cloud->deleteSelected(true);
+    view->capture();
+    ASSERT_TRUE(cloud->undoAndNotify());
+    view->makeCurrent();
+    const std::uint64_t before = glStatistics().uploadedBytes;
+    renderer.renderPiece(view->rig().camera(), 0);
+    EXPECT_GE(glStatistics().uploadedBytes - before, 16 * cloud->size());
+    view->doneCurrent();
+}
+
 TEST_F(Renderers, EachColouringFollowsItsScale) {
     const auto cloud = cloudOf({{{-6, 0, 0}}, {{0, 0, 1}}, {{6, 0, 4}}});
     cloud->intensity() = {300, 100, 250};
