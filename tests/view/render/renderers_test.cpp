@@ -195,6 +195,56 @@ TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCa
     EXPECT_EQ(settled, atOnce);
 }
 
+TEST_F(Renderers, TheStillPiecesOfALargeCloudUploadItsPointsInTurnToTheSamePixels) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(520);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    const std::size_t pieces = renderer.pieceCount();
+    ASSERT_GT(pieces, 2u);
+    // Deleting points and undoing it brings every point back, all of them to be uploaded again.
+    const auto reload = [&] {
+        cloud->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
+        cloud->deleteSelected(true);
+        view->capture();
+        EXPECT_TRUE(cloud->undoAndNotify());
+    };
+    reload();
+    view->makeCurrent();
+    std::vector<std::uint64_t> bytes;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::uint64_t before = glStatistics().uploadedBytes;
+        renderer.renderPiece(view->rig().camera(), piece);
+        bytes.push_back(glStatistics().uploadedBytes - before);
+    }
+    view->doneCurrent();
+    const std::uint64_t total = std::accumulate(bytes.begin(), bytes.end(), std::uint64_t{0});
+    EXPECT_GE(total, 16 * cloud->size());
+    for (const std::uint64_t piece : bytes)
+        EXPECT_LT(piece, 2 * total / pieces);
+    const QImage inPieces = view->capture();
+    reload();
+    EXPECT_EQ(view->capture(), inPieces);
+}
+
+TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
+    // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(390);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    ASSERT_GT(cloud->size(), PointCloudRender::kPiecePoints);
+    ASSERT_EQ(renderer.pieceCount(), 1u);
+    // Deleting points and undoing it brings every point back, all of them to be uploaded again.
+    cloud->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
+    cloud->deleteSelected(true);
+    view->capture();
+    ASSERT_TRUE(cloud->undoAndNotify());
+    view->makeCurrent();
+    const std::uint64_t before = glStatistics().uploadedBytes;
+    renderer.renderPiece(view->rig().camera(), 0);
+    EXPECT_GE(glStatistics().uploadedBytes - before, 16 * cloud->size());
+    view->doneCurrent();
+}
+
 TEST_F(Renderers, EachColouringFollowsItsScale) {
     const auto cloud = cloudOf({{{-6, 0, 0}}, {{0, 0, 1}}, {{6, 0, 4}}});
     cloud->intensity() = {300, 100, 250};

@@ -65,14 +65,20 @@ public:
     /// Fills it with `valueAt(0)` to `valueAt(count - 1)`, called from several threads, without holding them all.
     template <class ValueAt>
     void gather(std::size_t count, const ValueAt& valueAt) {
+        gatherPart(count, 0, count, valueAt);
+    }
+    /// Sizes it for `count` values, keeping what it holds where it has that size already, and fills those from `first`
+    /// to `last` (not included) as `gather` does.
+    template <class ValueAt>
+    void gatherPart(std::size_t count, std::size_t first, std::size_t last, const ValueAt& valueAt) {
         constexpr std::size_t kChunk = 1 << 20;
-        std::vector<decltype(valueAt(0))> chunk(std::min(count, kChunk));
-        const std::size_t valueSize = sizeof(chunk[0]);
-        allocate(count * valueSize);
-        for (std::size_t first = 0; first < count; first += kChunk) {
-            chunk.resize(std::min(count - first, kChunk));
-            tbb::parallel_for(std::size_t{0}, chunk.size(), [&](std::size_t at) { chunk[at] = valueAt(first + at); });
-            write(first * valueSize, std::as_bytes(std::span(chunk)));
+        using Value = decltype(valueAt(0));
+        allocate(count * sizeof(Value));
+        std::vector<Value> chunk(std::min(last - std::min(first, last), kChunk));
+        for (std::size_t from = first; from < last; from += kChunk) {
+            chunk.resize(std::min(last - from, kChunk));
+            tbb::parallel_for(std::size_t{0}, chunk.size(), [&](std::size_t at) { chunk[at] = valueAt(from + at); });
+            write(from * sizeof(Value), std::as_bytes(std::span(chunk)));
         }
     }
 

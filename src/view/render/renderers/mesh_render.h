@@ -21,11 +21,12 @@ class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
 public:
-    /// A software renderer spends about as long on a triangle of a mesh as on a point of a cloud, most of it on the
-    /// window's thread, and more on the three corners of a textured one: with two meshes of this size on show, the
-    /// moving frames of a view of meshes cost about what those of the cloud do.
+    /// A software renderer spends about as long on a triangle of a mesh as on a point of a cloud, and more on the
+    /// three corners of a textured one. A moving frame of a mesh costs it about 40 ms of processor time for its
+    /// fragments and 1 to 1.5 ms for every thousand triangles: a textured mesh and a surface model of a site, each
+    /// drawn through a copy of this size, cost about what the cloud does.
     static constexpr std::size_t kCoarseAbove = 150'000;
-    static constexpr std::size_t kCoarseTriangles = 50'000;
+    static constexpr std::size_t kCoarseTriangles = 20'000;
     /// A still frame of up to this many triangles is drawn at once: it is quick enough, and in pieces would come later.
     static constexpr std::size_t kOnePieceTriangles = 1'000'000;
     /// About what a moving frame of the cloud draws.

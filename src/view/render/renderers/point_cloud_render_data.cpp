@@ -70,6 +70,7 @@ void PointCloudRenderData::setMaxPoints(std::size_t count) {
 void PointCloudRenderData::markChanged(MorvaneCloud::ChangeTypes change) {
     for (Level* level : {&m_still, &m_moving}) {
         level->dirty |= change;
+        level->uploaded = 0;
         if (change == MorvaneCloud::Everything)
             level->listedCloudSize.reset();
     }
@@ -138,6 +139,7 @@ PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::siz
     });
     level.listedCloudSize = cloud.size();
     level.dirty = MorvaneCloud::Everything;
+    level.uploaded = 0;
     return level;
 }
 
@@ -176,25 +178,39 @@ Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
     return box.cast<double>();
 }
 
-void PointCloudRenderData::uploadBuffers(Level& level) {
-    const std::size_t count = level.drawList.size();
-    const auto point = [&](std::size_t at) -> const PointXYZRGBL& { return m_cloud->point(level.drawList[at]); };
-    if (level.dirty & MorvaneCloud::Positions)
-        level.positions.gather(count, [&](std::size_t at) { return point(at).position(); });
-    if (level.dirty & MorvaneCloud::Colors)
-        level.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(point(at).color); });
-    if (level.dirty & MorvaneCloud::Labels)
-        level.selection.gather(count, [&](std::size_t at) { return std::uint8_t{point(at).isSelected()}; });
+void PointCloudRenderData::uploadBuffers(Level& level, std::size_t end) {
+    if (m_cloud->hasNormals() && !level.normals.exists() && !(level.dirty & MorvaneCloud::Normals)) {
+        level.dirty |= MorvaneCloud::Normals;
+        level.uploaded = 0;
+    }
     if (!m_cloud->hasNormals())
         level.normals.destroy();
-    else if ((level.dirty & MorvaneCloud::Normals) || !level.normals.exists())
-        level.normals.gather(count, [&](std::size_t at) { return point(at).normal(); });
-    level.dirty = {};
+    if (!level.dirty)
+        return;
+    const std::size_t count = level.drawList.size();
+    const std::size_t first = level.uploaded;
+    const std::size_t last = std::clamp(end, first, count);
+    const auto point = [&](std::size_t at) -> const PointXYZRGBL& { return m_cloud->point(level.drawList[at]); };
+    if (level.dirty & MorvaneCloud::Positions)
+        level.positions.gatherPart(count, first, last, [&](std::size_t at) { return point(at).position(); });
+    if (level.dirty & MorvaneCloud::Colors)
+        level.colors.gatherPart(count, first, last,
+                                [&](std::size_t at) { return RgbColor::fromQRgb(point(at).color); });
+    if (level.dirty & MorvaneCloud::Labels)
+        level.selection.gatherPart(count, first, last,
+                                   [&](std::size_t at) { return std::uint8_t{point(at).isSelected()}; });
+    if (m_cloud->hasNormals() && (level.dirty & MorvaneCloud::Normals))
+        level.normals.gatherPart(count, first, last, [&](std::size_t at) { return point(at).normal(); });
+    level.uploaded = last;
+    if (last == count) {
+        level.dirty = {};
+        level.uploaded = 0;
+    }
 }
 
 void PointCloudRenderData::attachTo(ShaderPass& pass, bool moving) {
     Level& level = levelFor(moving);
-    uploadBuffers(level);
+    uploadBuffers(level, 0);
     pass.attach(Attribute::Position, level.positions);
     pass.attach(Attribute::Value, level.positions, sizeof(Eigen::Vector3f), 2 * sizeof(float));
     pass.attach(Attribute::Color, level.colors);
@@ -204,7 +220,9 @@ void PointCloudRenderData::attachTo(ShaderPass& pass, bool moving) {
 }
 
 void PointCloudRenderData::draw(ShaderPass& pass, bool moving) {
-    for (const auto& [first, last] : visibleRanges(levelFor(moving)))
+    Level& level = levelFor(moving);
+    uploadBuffers(level, level.drawList.size());
+    for (const auto& [first, last] : visibleRanges(level))
         pass.drawArrays(GL_POINTS, first, last - first);
 }
 
@@ -216,13 +234,19 @@ std::size_t PointCloudRenderData::visibleCount() {
 }
 
 void PointCloudRenderData::drawPart(ShaderPass& pass, std::size_t first, std::size_t last) {
-    std::size_t skipped = 0; // Of the visible points before the range in hand.
+    std::vector<Range> drawn; // In the draw list.
+    std::size_t skipped = 0;  // Of the visible points before the range in hand.
     for (const Range& range : visibleRanges()) {
         const std::size_t size = range.last - range.first;
         const std::size_t from = std::max(first, skipped);
         const std::size_t to = std::min(last, skipped + size);
         if (from < to)
-            pass.drawArrays(GL_POINTS, range.first + (from - skipped), to - from);
+            drawn.push_back({range.first + (from - skipped), range.first + (to - skipped)});
         skipped += size;
     }
+    if (drawn.empty())
+        return;
+    uploadBuffers(m_still, drawn.back().last);
+    for (const auto& [from, to] : drawn)
+        pass.drawArrays(GL_POINTS, from, to - from);
 }

@@ -44,14 +44,17 @@ public:
     /// The cloud's index of each point that a moving frame draws, sorted by class like `drawList`.
     const std::vector<std::size_t>& movingDrawList();
 
-    /// Uploads what has changed, and attaches all but the value of the colour scale, which is the height unless the
-    /// caller attaches another afterwards. `moving` chooses the coarser thinning, where there is one.
+    /// Attaches all but the value of the colour scale, which is the height unless the caller attaches another
+    /// afterwards. `moving` chooses the coarser thinning, where there is one.
     void attachTo(ShaderPass& pass, bool moving = false);
+    /// Uploads what has changed, and draws.
     void draw(ShaderPass& pass, bool moving = false);
 
     /// The points that a still frame draws, those of visible classes, in the order in which `draw` draws them.
     std::size_t visibleCount();
-    /// Draws those from `first` to `last` (not included) of that order, as `draw` would draw them.
+    /// Draws those from `first` to `last` (not included) of that order, as `draw` would draw them. Of what has changed,
+    /// it uploads only as far as these points lie in the buffers, so that drawing the parts in turn spreads the upload
+    /// of a large cloud over them.
     void drawPart(ShaderPass& pass, std::size_t first, std::size_t last);
 
 Q_SIGNALS:
@@ -70,6 +73,8 @@ private:
         std::array<Range, 256> classRanges;
         std::optional<std::size_t> listedCloudSize; ///< Empty while the draw list is out of date.
         MorvaneCloud::ChangeTypes dirty = MorvaneCloud::Everything;
+        /// Of the draw list, the entries whose values have been uploaded for the changes in `dirty`.
+        std::size_t uploaded = 0;
         GlBuffer positions;
         GlBuffer colors;
         GlBuffer normals;
@@ -81,7 +86,8 @@ private:
     Level& listed(Level& level, std::size_t maxPoints);
     Level& levelFor(bool moving);
     std::vector<Range> visibleRanges(const Level& level) const;
-    void uploadBuffers(Level& level);
+    /// Sizes the buffers, and uploads what has changed of the draw list's entries up to `end` (not included).
+    void uploadBuffers(Level& level, std::size_t end);
 
     MorvaneCloud::Ptr m_cloud;
     std::size_t m_maxPoints = kDefaultMaxPoints;
