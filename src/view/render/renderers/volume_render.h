@@ -20,7 +20,7 @@ class VolumeRender final : public AbstractRenderedObject {
 public:
     /// Of each surface's coarse copy: fewer than a mesh's, as a volume is drawn in the same frames as the cloud and
     /// the contours of its site.
-    static constexpr std::size_t kMovingTriangles = 20'000;
+    static constexpr std::size_t kMovingTriangles = 10'000;
 
     VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel);
 
