@@ -536,8 +536,8 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
             return renderer.movingTriangleCount() < triangles / 2;
         },
         std::chrono::minutes(1)));
-    EXPECT_NEAR(double(renderer.movingTriangleCount()), 2.0 * MeshRender::kCoarseTriangles,
-                0.8 * MeshRender::kCoarseTriangles);
+    EXPECT_NEAR(double(renderer.movingTriangleCount()), 2.0 * VolumeRender::kMovingTriangles,
+                0.8 * VolumeRender::kMovingTriangles);
 
     expectCoarseFrameWhileDragged(*view);
     release(*view, QPointF(215, 150));

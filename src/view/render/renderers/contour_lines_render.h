@@ -12,7 +12,7 @@ class CsHandler;
 /// draw them through an even share of their vertices, about that many, each line's ends kept.
 class ContourLinesRender final : public AbstractRenderedObject {
 public:
-    static constexpr std::size_t kMovingVertices = 50'000;
+    static constexpr std::size_t kMovingVertices = 25'000;
 
     /// `csHandler` gives the unit of the labels and must outlive the renderer.
     ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines);

@@ -17,7 +17,7 @@ class PointCloudRenderData : public QObject {
 
 public:
     static constexpr std::size_t kDefaultMaxPoints = 50'000'000;
-    static constexpr std::size_t kMovingPoints = 150'000;
+    static constexpr std::size_t kMovingPoints = 100'000;
 
     /// A stretch of the draw list; `last` is not included.
     struct Range {

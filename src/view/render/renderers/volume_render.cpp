@@ -144,7 +144,7 @@ void VolumeRender::startCoarseCopy(Surface& surface) {
         source.triangles[at] = {first, first + 1, first + 2};
     });
     Surface* target = &surface;
-    target->copy.start([source = std::move(source)] { return makeCoarseMesh(source, MeshRender::kCoarseTriangles); },
+    target->copy.start([source = std::move(source)] { return makeCoarseMesh(source, kMovingTriangles); },
                        [this, target](CoarseMesh coarse) {
                            target->arrived = std::move(coarse);
                            Q_EMIT requestUpdate();

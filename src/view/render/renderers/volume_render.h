@@ -12,12 +12,16 @@ class VolumeHeatmapModel;
 
 /// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
 ///
-/// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy, made as a mesh's is, that frames
-/// drawn while the camera moves draw instead; every other frame draws the whole surfaces.
+/// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy of about `kMovingTriangles`, made as
+/// a mesh's is, that frames drawn while the camera moves draw instead; every other frame draws the whole surfaces.
 class VolumeRender final : public AbstractRenderedObject {
     Q_OBJECT
 
 public:
+    /// Of each surface's coarse copy: fewer than a mesh's, as a volume is drawn in the same frames as the cloud and
+    /// the contours of its site.
+    static constexpr std::size_t kMovingTriangles = 10'000;
+
     VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel);
 
     const MorvaneVolume::Ptr& volume() const { return m_volume; }
