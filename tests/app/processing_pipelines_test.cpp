@@ -155,41 +155,82 @@ TEST_F(ProcessingPipelines, TheAutosaveOfAStoppedReconstructionWaitsForItsMessag
     EXPECT_EQ(MorvaneProject::load(autosaved)->pointClouds().size(), 1u);
 }
 
-/// The cloud at the dialog's own level: from the moment its progress shows, the bar moves at least every ten seconds,
-/// the depth maps one by one, until the job ends.
-TEST_F(ProcessingPipelines, TheBarOfACloudMovesAtLeastEveryTenSeconds) {
+/// Watches the bar of every progress dialog that shows: each report that the dialog receives, and whether the bar moved
+/// with it. The longest time that the bar stood still is only for information: it depends on the machine's speed.
+class BarWatch : public QObject {
+public:
+    /// A report that advances the work by at least `step` must move the bar.
+    explicit BarWatch(double step) : m_step(step) { qApp->installEventFilter(this); }
+
+    int moves() const { return m_moves; }
+    int reports() const { return m_reports; }
+    /// The reports that advanced the work by a step or more and left the bar where it was, as "from -> to".
+    const QStringList& unmoved() const { return m_unmoved; }
+    std::chrono::milliseconds longestStill() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_longestStill);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* dialog = qobject_cast<MorProgressDialog*>(watched); dialog && event->type() == QEvent::Show)
+            watch(*dialog);
+        return false;
+    }
+
+private:
     using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> lastMove;
-    Clock::duration longestStill{};
-    int moves = 0;
-    int lastValue = -1;
-    QTimer watch;
-    watch.setInterval(20);
-    watch.callOnTimeout([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<MorProgressDialog*>(widget);
-            if (!dialog || !dialog->isVisible() || dialog->isFinished())
-                continue;
-            const int value = find<QProgressBar>(*dialog).value();
-            const Clock::time_point now = Clock::now();
-            if (lastMove)
-                longestStill = std::max(longestStill, now - *lastMove);
-            if (value != lastValue || !lastMove) {
-                lastMove = now;
-                moves += value != lastValue;
-                lastValue = value;
-            }
+
+    void watch(MorProgressDialog& dialog) {
+        if (std::ranges::find(m_watched, &dialog) != m_watched.end())
+            return;
+        m_watched.push_back(&dialog);
+        auto& bar = find<QProgressBar>(dialog);
+        QObject::connect(&dialog, &MorProgressDialog::progressReported, this,
+                         [this, &bar](double progress) { onReport(progress, bar.value()); });
+    }
+
+    void onReport(double progress, int value) {
+        const Clock::time_point now = Clock::now();
+        ++m_reports;
+        if (value != m_lastValue) {
+            ++m_moves;
+            m_lastValue = value;
+            if (m_lastMove)
+                m_longestStill = std::max(m_longestStill, now - *m_lastMove);
+            m_lastMove = now;
+        } else if (progress - m_lastReport >= m_step) {
+            m_unmoved << QString("%1 -> %2").arg(m_lastReport).arg(progress);
         }
-    });
-    watch.start();
+        m_lastReport = progress;
+    }
+
+    double m_step;
+    std::vector<const MorProgressDialog*> m_watched;
+    int m_reports = 0;
+    int m_moves = 0;
+    int m_lastValue = -1;
+    double m_lastReport = 0;
+    std::optional<Clock::time_point> m_lastMove;
+    Clock::duration m_longestStill{};
+    QStringList m_unmoved;
+};
+
+/// The cloud at the dialog's own level: its bar moves with the work, at every image prepared and every depth map,
+/// however long each of them takes on this machine.
+TEST_F(ProcessingPipelines, TheBarOfACloudMovesWithEveryDepthMap) {
+    const auto photographs = int(images()->imagePaths().size());
+    ASSERT_GT(photographs, 0);
+    // Every pass of the cloud over the photographs gives each of them more than a hundredth of its share of the whole
+    // work: a report that advances the work by that much has at least an image prepared or a depth map behind it.
+    BarWatch watch(1.0 / (100.0 * photographs));
     const auto dialog = expectDialog<ReconstructionOptions>(&ProcessingPipelines::chooseTheCloudAlone);
     clickOn(findButton(imagesTab(), "Reconstruction"));
-    watch.stop();
     ASSERT_EQ(project().pointClouds().size(), 1u);
-    EXPECT_GE(moves, 10) << "the depth maps one by one";
-    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longestStill), std::chrono::seconds(10));
-    std::cout << "the bar moved " << moves << " times, and stood still for at most "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(longestStill).count() << " ms\n";
+    EXPECT_TRUE(watch.unmoved().isEmpty())
+        << "reports that left the bar where it was: " << watch.unmoved().join(", ").toStdString();
+    EXPECT_GE(watch.moves(), photographs) << "the depth maps one by one";
+    std::cout << "the bar moved " << watch.moves() << " times for " << watch.reports()
+              << " reports, and stood still for at most " << watch.longestStill().count() << " ms\n";
 }
 
 /// From the cloud of a reconstruction without a mesh: the surface model, its orthophoto and the mesh of the cloud.

@@ -141,6 +141,11 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
 }
 
 void MorProgressDialog::setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds) {
+    showProgress(progress, elapsed);
+    Q_EMIT progressReported(progress);
+}
+
+void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds elapsed) {
     // Every step that moves the bar shows: a long job of many small steps moves by less than a percent at a time.
     if (!std::isfinite(progress) || barValue(progress) == barValue(m_lastProgress))
         return;

@@ -44,6 +44,9 @@ Q_SIGNALS:
     void sigPause();
     void sigResume();
     void sigStop();
+    /// Every report that `setProgress` received, once the bar shows it, whether it moved the bar or not: for those
+    /// who watch the bar follow the work.
+    void progressReported(double progress);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +57,7 @@ private:
     QLayout* makeButtonRow(bool pausable);
     void showText(const QString& text, QPalette::ColorRole role);
     void setStatus(const QString& status);
+    void showProgress(double progress, std::chrono::milliseconds elapsed);
     void showPaused(bool paused);
     void disableHalting();
     void showWhereTheWorkGotTo();
