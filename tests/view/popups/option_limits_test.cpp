@@ -245,6 +245,8 @@ TEST_F(OptionLimits, TheProfilesAreTheRecords) {
     ProfileCalculation::Options inFeet;
     QvProfileCalculationDialog feet(*host.currentProject, CsHandler::fromUnit("ft", 0.3048), inFeet);
     feet.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(feet);
+    screenshot(feet, "profile_calculation_in_feet");
     for (const LimitedField& field : fields) {
         const auto& box = find<LengthField>(feet, field.widget);
         EXPECT_GE(box.minimum() * box.metresPerUnit(), field.limits.least) << field.name;
