@@ -90,6 +90,19 @@ TEST(DofTiling, SharesBoundaryNodesAndRefusesAbsurdJobs) {
     EXPECT_THROW(splitIntoTiles({5000, 5000}, 16000), std::runtime_error);
 }
 
+TEST(DofTiling, RefusesPixelsACellOutsideTheirLimitsAndNamesThem) {
+    auto dsm = std::make_shared<MorvaneMeshCloud>(3, 3);
+    dsm->setCellSize(1);
+    MorDofCalculationOptions options{.dsm = dsm, .imageSet = std::make_shared<MorvaneImageSet>()};
+    for (const int pixels : {0, -3, 16385}) {
+        options.resolution = pixels;
+        Approximator::Root progress;
+        EXPECT_THAT([&] { calculate(options, progress); },
+                    testing::ThrowsMessage<FieldRangeError>(testing::HasSubstr("it must lie between 1 and 16384")))
+            << pixels;
+    }
+}
+
 TEST_F(DofCalculation, PutsMarksInTheirPlacesAndKeepsTheColours) {
     options.dsm->setName("site");
     options.dsm->grid()(52, 52) = MorvaneMeshCloud::kNoData;

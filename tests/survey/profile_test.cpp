@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace support;
 using ProfileCalculation::Options;
 
@@ -91,6 +93,28 @@ TEST(Profiles, RefuseBadSpacingsAndStop) {
     Approximator::Root progress;
     progress.keys().halter().stop();
     EXPECT_THROW(ProfileCalculation::run(cloud, sound, progress), StopError);
+}
+
+TEST(Profiles, SayWhichLengthLiesOutsideItsLimits) {
+    const auto cloud = cloudWith({{4, 0, 1}});
+    const struct {
+        std::function<void(Options&)> set;
+        const char* text;
+    } cases[] = {
+        {[](Options& o) { o.pointsDistance = 200; }, "pointsDistance is 200; it must lie between 0.01 and 100"},
+        {[](Options& o) { o.segmentLength = 0.001; }, "segmentLength is 0.001; it must lie between 0.01 and 100"},
+        {[](Options& o) { o.transverseDistance = 2000; },
+         "transverseDistance is 2000; it must lie between 0.01 and 1000"},
+        {[](Options& o) { o.transverseRight = -1; }, "transverseRight is -1; it must lie between 0 and 1000"},
+    };
+    for (const auto& [set, text] : cases) {
+        Options options{.transverse = true, .definitionLine = onTerrain({{0, 0}, {25, 0}})};
+        set(options);
+        EXPECT_THAT([&] { profilesOf(cloud, options); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(text)));
+    }
+    Options oneSided{.transverse = true, .transverseLeft = 0, .definitionLine = onTerrain({{0, 0}, {25, 0}})};
+    EXPECT_EQ(profilesOf(cloud, oneSided).size(), 4) << "profiles on one side of the line only";
 }
 
 TEST(Profiles, GoIntoTheProjectForEachRenderedCloud) {

@@ -42,8 +42,9 @@ void MeshCommands::calculateMesh() {
     const auto images = project()->imageSet();
     MeshFromCloud objects(images);
     const SurfaceReconstruction::Ptr surface = makeSurfaceReconstruction(images);
+    MeshFromImagesOptions fromImages;
     QvMeshCalcOptionsPopup popup(host(), objects.calculation, objects.simplification, objects.texturizer,
-                                 objects.sampling, objects.normals, surface.get());
+                                 objects.sampling, objects.normals, surface.get(), &fromImages);
     if (popup.exec() != QDialog::Accepted)
         return;
     if (!popup.isFromImages()) {
@@ -53,19 +54,12 @@ void MeshCommands::calculateMesh() {
         calculateMesh(objects);
         return;
     }
-    if (!surface)
+    if (!fromImages.depthMaps)
         throw std::logic_error("surface_reconstruction_algorithm not set");
-    MeshFromImagesOptions fromImages{.depthMaps = std::make_shared<DenseReconstructionOptionsStereo>(popup.level()),
-                                     .surface = *surface,
-                                     .maxTriangles = std::uint64_t(popup.maxTriangles()),
-                                     .colours = true};
-    fromImages.depthMaps->deviceIds = surface->deviceIds;
-    if (popup.isTextureEnabled())
-        fromImages.textureLevel = std::uint64_t(popup.textureDownscaleFactor());
     logEvent("calculateMesh", {{"source_type", "images"},
                                {"image_count", int(images->bundle()->views.size())},
-                               {"gpus_count", int(surface->deviceIds.size())},
-                               {"max_triangles", popup.maxTriangles()}});
+                               {"gpus_count", int(fromImages.depthMaps->deviceIds.size())},
+                               {"max_triangles", int(fromImages.maxTriangles)}});
     calculateMesh(fromImages);
 }
 

@@ -15,12 +15,12 @@ OrthophotoCommands::OrthophotoCommands(WindowHost& host, ProjectHost& projects)
 }
 
 void OrthophotoCommands::calculateDof() {
-    QvDofCalcOptionsPopup popup(host());
-    if (popup.exec() != QDialog::Accepted)
+    OrthophotoCalculationOptions options;
+    if (QvDofCalcOptionsPopup(host(), options).exec() != QDialog::Accepted)
         return;
-    const bool traditional = std::dynamic_pointer_cast<MorvaneMeshCloud>(popup.mesh()) && !popup.pointCloud();
-    logEvent("calculateDof", {{"resolution", popup.resolution()}, {"type", traditional ? "traditional" : "true"}});
-    calculateDof({.mesh = popup.mesh(), .pointCloud = popup.pointCloud(), .resolution = popup.resolution()});
+    const bool traditional = std::dynamic_pointer_cast<MorvaneMeshCloud>(options.mesh) && !options.pointCloud;
+    logEvent("calculateDof", {{"resolution", options.resolution}, {"type", traditional ? "traditional" : "true"}});
+    calculateDof(options);
 }
 
 MorvaneDOF::Ptr OrthophotoCommands::calculateDof(const OrthophotoCalculationOptions& options) {

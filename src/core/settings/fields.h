@@ -23,8 +23,10 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 /// What a number of a record measures, which says how a dialog shows it.
@@ -63,20 +65,42 @@ concept HasFields = requires(Record& record) {
     visitFields(record, [](const char*, auto&, const auto&, const FieldLimits&) {});
 };
 
-/// The setting of each field under "<prefix><name>", with the field's default.
+/// The limits of the field `name` of the record; open ones for a field that it does not list.
+template <class Record>
+requires HasFields<Record> FieldLimits fieldLimits(const Record& record, const std::string& name) {
+    FieldLimits found;
+    visitFields(record, [&](const char* field, const auto&, const auto&, const FieldLimits& limits) {
+        if (field == name)
+            found = limits;
+    });
+    return found;
+}
+
+/// The keys of the fields whose key in the settings store is not their name, as stored settings have them. Fields of
+/// one key share the stored value.
+using FieldKeys = std::map<std::string, QString, std::less<>>;
+
+/// The key of the field `name`.
+inline QString fieldKey(const char* name, const FieldKeys& keys) {
+    const auto key = keys.find(std::string_view(name));
+    return key != keys.end() ? key->second : QString::fromUtf8(name);
+}
+
+/// The setting of each field under "<prefix><key>", where the key is the field's name unless `keys` gives another. A
+/// field without a stored value keeps its value.
 template <class Record>
 requires HasFields<Record>
-void loadFields(Record& record, const QString& prefix) {
+void loadFields(Record& record, const QString& prefix, const FieldKeys& keys = {}) {
     visitFields(record, [&]<class T>(const char* name, T& field, const T& fallback, const FieldLimits&) {
-        field = Setting<T>(prefix + name, fallback).valueOr(field);
+        field = Setting<T>(prefix + fieldKey(name, keys), fallback).valueOr(field);
     });
 }
 
 template <class Record>
 requires HasFields<Record>
-void saveFields(const Record& record, const QString& prefix) {
+void saveFields(const Record& record, const QString& prefix, const FieldKeys& keys = {}) {
     visitFields(record, [&]<class T>(const char* name, const T& field, const T& fallback, const FieldLimits&) {
-        Setting<T>(prefix + name, fallback).setValue(field);
+        Setting<T>(prefix + fieldKey(name, keys), fallback).setValue(field);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "survey/contour/contour_lines_calculation.h"
 #include "survey/project_calculations.h"
 
-#include <climits>
+#include <cmath>
 
 namespace Morvane::js {
 namespace {
@@ -24,17 +24,19 @@ MorvaneMeshCloud::Ptr surfaceModelOf(const QJSValue& value) {
     throw noSurfaceModelError();
 }
 
-/// From `resolution`, in pixels a metre; without that, as suits the photographs.
+/// From `resolution`, in pixels a metre, which must give as many pixels a cell as the record takes; without that, as
+/// suits the photographs.
 int pixelsPerCell(const Options& given, const MorDofCalculationOptions& options) {
     const double cellSize = options.dsm->cellSize();
     const auto resolution = given.positive("resolution");
     if (!resolution)
         return MorDofCalculation::pixelsPerCell(cellSize,
                                                 MorDofCalculation::suggestPixelSize(*options.imageSet, options));
-    const double pixels = std::round(*resolution * cellSize);
-    if (pixels < 1 || pixels > INT_MAX)
-        throw rangeError(QString("'resolution' gives %1 pixels per cell").arg(pixels));
-    return int(pixels);
+    const FieldLimits perCell = fieldLimits(options, "resolution");
+    const FieldLimits perMetre{.least = perCell.least / cellSize, .most = perCell.most / cellSize};
+    if (!perMetre.contain(*resolution))
+        throw rangeError(QString::fromStdString(FieldRangeError("'resolution'", *resolution, perMetre).what()));
+    return int(std::round(*resolution * cellSize));
 }
 
 /// Anything above the largest tile is that tile, and so is a negative number.
@@ -71,11 +73,13 @@ ProfileCalculation::Options profileOptionsOf(const QJSValue& definitionLine, con
     given.readFields(
         options, {{"segmentLength",
                    [&] { options.segmentLength = given.positive("segmentLength").value_or(options.segmentLength); }},
-                  {"transverseDistance", [&] {
+                  {"transverseDistance",
+                   [&] {
                        options.transverseDistance =
                            float(given.positive("transverseDistance").value_or(options.transverseDistance));
-                   }}});
-    readTransverseLength(given.value("transverseLength"), options);
+                   }},
+                  {"transverseLeft", [&] { readTransverseLength(given.value("transverseLength"), options); }},
+                  {"transverseRight", [] {}}});
     return options;
 }
 

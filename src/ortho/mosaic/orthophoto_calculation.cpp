@@ -116,6 +116,7 @@ std::vector<QRect> splitIntoTiles(QSize nodes, int resolution) {
 }
 
 MorvaneDOF::Ptr calculate(const MorDofCalculationOptions& options, Approximator::Proxy& progress) {
+    checkFields(options);
     const MorvaneMeshCloud& dsm = *options.dsm;
     const auto tileNodes = splitIntoTiles({int(dsm.grid().cols()), int(dsm.grid().rows())}, options.resolution);
     auto tiles = reportingLackOfMemory([&] { return paintTiles(options, tileNodes, progress); });
@@ -157,6 +158,7 @@ int pixelsPerCell(double cellSize, double pixelSize) {
 }
 
 QSize imageSize(const MorDofCalculationOptions& options) {
+    checkFields(options);
     const MorvaneMeshCloud& dsm = *options.dsm;
     const std::vector<OrientedCamera> cameras = usableCameras(*options.imageSet);
     QRect cells;

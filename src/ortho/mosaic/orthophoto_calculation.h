@@ -19,19 +19,22 @@ struct MorDofCalculationOptions {
     int resolution = 50; ///< Pixels along the side of a cell.
 };
 
-/// Scripts give the resolution in pixels a metre.
+/// Scripts give the resolution in pixels a metre, and dialogs in metres a pixel. More pixels a cell than a tile holds
+/// leave no tile to paint.
 template <class Record, class Visit>
 requires IsRecord<Record, MorDofCalculationOptions>
 void visitFields(Record& record, Visit&& visit) {
     static const MorDofCalculationOptions defaults;
-    visit("resolution", record.resolution, defaults.resolution, FieldLimits{});
+    visit("resolution", record.resolution, defaults.resolution,
+          FieldLimits{.least = 1, .most = MorvaneDOF::kMaxTileSide});
 }
 
 namespace MorDofCalculation {
 
 /// Null when no enabled, oriented image sees a cell. The result is rendered and belongs to the main thread.
-/// Throws `std::invalid_argument` for a resolution below 1 or a DSM without cells; `std::runtime_error` when the memory
-/// does not suffice or a file cannot be read or written; and `StopError`.
+/// Throws `FieldRangeError` for a resolution outside its limits (`visitFields`), `std::invalid_argument` for a DSM
+/// without cells; `std::runtime_error` when the memory does not suffice or a file cannot be read or written; and
+/// `StopError`.
 MorvaneDOF::Ptr calculate(const MorDofCalculationOptions& options, Approximator::Proxy& progress);
 
 /// The nodes of each tile, row by row; x is the column. Neighbours share their boundary nodes. Throws as above.

@@ -23,6 +23,11 @@ void checkOptions(const Options& options) {
     const auto isFinite = [](const QPointF& point) { return std::isfinite(point.x() + point.y()); };
     if (!std::ranges::all_of(options.definitionLine, isFinite))
         throw std::invalid_argument(QCoreApplication::translate("ProfileCalculation", "invalid_line").toStdString());
+    try {
+        checkFields(options);
+    } catch (const FieldRangeError& error) {
+        throw std::invalid_argument(error.what());
+    }
 
     const bool transverseIsSound =
         isSpacing(options.transverseDistance) && isLength(options.transverseLeft) &&

@@ -21,22 +21,26 @@ struct Options {
     QPolygonF definitionLine;    ///< World x and y.
 };
 
-/// The lengths of the transverse profiles are not among them: scripts set them together, as "transverseLength".
+/// The lengths of the transverse profiles come last: scripts set them together, as "transverseLength", and the dialog
+/// sets one for both. Either may be 0, for profiles on one side of the line.
 template <class Record, class Visit>
 requires IsRecord<Record, Options>
 void visitFields(Record& record, Visit&& visit) {
     static const Options defaults;
-    visit("pointsDistance", record.pointsDistance, defaults.pointsDistance, FieldLimits{});
-    visit("segmentLength", record.segmentLength, defaults.segmentLength, FieldLimits{});
+    visit("pointsDistance", record.pointsDistance, defaults.pointsDistance, FieldLimits{FieldUnit::Length, 0.01, 100});
+    visit("segmentLength", record.segmentLength, defaults.segmentLength, FieldLimits{FieldUnit::Length, 0.01, 100});
     visit("transverse", record.transverse, defaults.transverse, FieldLimits{});
-    visit("transverseDistance", record.transverseDistance, defaults.transverseDistance, FieldLimits{});
+    visit("transverseDistance", record.transverseDistance, defaults.transverseDistance,
+          FieldLimits{FieldUnit::Length, 0.01, 1000});
+    visit("transverseLeft", record.transverseLeft, defaults.transverseLeft, FieldLimits{FieldUnit::Length, 0, 1000});
+    visit("transverseRight", record.transverseRight, defaults.transverseRight, FieldLimits{FieldUnit::Length, 0, 1000});
 }
 
 /// The longitudinal profile, then the transverse ones by station, also those that found no points. Nothing for a line
 /// of fewer than two points.
 ///
-/// Throws `std::invalid_argument` when the line or a length is not finite, a length is negative, or `pointsDistance`
-/// or a `transverseDistance` that is used is 0. A stop throws `StopError`.
+/// Throws `std::invalid_argument` when the line is not finite, a length lies outside its limits (`visitFields`, with
+/// the text of `FieldRangeError`), or the transverse profiles would be absurdly many. A stop throws `StopError`.
 MorvaneProfile::Vector run(const MorvanePointCloud::Ptr& cloud, const Options& options, Approximator::Proxy& progress);
 
 /// From left to right, at the stations 0, d, 2d, ... before the end of the line. Throws as `run` does.

@@ -159,6 +159,39 @@ TEST(MeshPopup, FromTheImagesShowsTheSurfaceOptions) {
               "Calculate", [] {});
 }
 
+TEST(MeshPopup, FromTheImagesFillsTheOptionsOfTheMeshAsItsAccessorsTellThem) {
+    MeshFixture fixture(true);
+    fixture.surface->deviceIds = {3};
+    MeshFromImagesOptions fromImages;
+    int level = 0, triangles = 0;
+    std::optional<std::uint64_t> texture;
+    runDialog(
+        [&] {
+            return std::make_unique<QvMeshCalcOptionsPopup>(fixture.host, fixture.mesh, fixture.simplification,
+                                                            fixture.texturing, fixture.sampling, fixture.normals,
+                                                            &*fixture.surface, &fromImages);
+        },
+        [&](QDialog& shown) {
+            clickButton(shown, "Show more");
+            chooseEntry(find<QComboBox>(shown, "levelCombo"), "Low");
+            // As they stand when Calculate is pressed.
+            const auto& popup = static_cast<QvMeshCalcOptionsPopup&>(shown);
+            level = popup.level();
+            triangles = popup.maxTriangles();
+            if (popup.isTextureEnabled())
+                texture = std::uint64_t(popup.textureDownscaleFactor());
+        },
+        "Calculate", [] {});
+    ASSERT_NE(fromImages.depthMaps, nullptr);
+    EXPECT_EQ(level, DenseReconstructionOptions::Low);
+    EXPECT_EQ(fromImages.depthMaps->level, level);
+    EXPECT_EQ(fromImages.depthMaps->deviceIds, std::vector<int>{3});
+    EXPECT_EQ(fromImages.surface.deviceIds, std::vector<int>{3});
+    EXPECT_EQ(fromImages.maxTriangles, std::uint64_t(triangles));
+    EXPECT_EQ(fromImages.textureLevel, texture);
+    EXPECT_TRUE(fromImages.colours);
+}
+
 TEST(MeshPopup, WithoutSourceCalculateIsDisabledAndRejectingRestoresTheObjects) {
     MeshFixture fixture;
     fixture.classified->setRendered(false);

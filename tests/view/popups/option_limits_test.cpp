@@ -2,11 +2,16 @@
 // is refused with the record's limits, and the dialog's field for it takes neither more nor less than they allow.
 #include "js/engine.h"
 #include "option_cases.h"
+#include "ortho/mosaic/orthophoto_calculation.h"
 #include "processing_steps.h"
+#include "project/mesh/mesh_cloud.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/dsm_calc_options_popup.h"
+#include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/surface_reconstruction_dialog.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
+#include "view/widgets/dialogs/form_rows.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -185,4 +190,91 @@ TEST_F(OptionLimits, TheDenseCloudsAreTheRecords) {
                         testing::HasSubstr(FieldRangeError(name, NAN, limits).what()));
         }
     });
+}
+
+TEST_F(OptionLimits, TheOrthophotosAreTheRecords) {
+    // The record counts pixels a cell, the script pixels a metre and the dialog metres a pixel.
+    constexpr double kCellSize = 0.5;
+    auto surface = std::make_shared<MorvaneMeshCloud>(3, 3);
+    surface->setCellSize(float(kCellSize));
+    surface->setRendered(true);
+    host.currentProject->addMesh(surface);
+    const FieldLimits perCell = fieldLimits(MorDofCalculationOptions{}, "resolution");
+    ASSERT_TRUE(std::isfinite(perCell.least) && std::isfinite(perCell.most));
+    const FieldLimits perMetre{.least = perCell.least / kCellSize, .most = perCell.most / kCellSize};
+
+    QvDofCalcOptionsPopup popup(host);
+    show(popup);
+    auto& box = find<LengthField>(popup, "resolutionSpin");
+    EXPECT_DOUBLE_EQ(box.maximum() * box.metresPerUnit(), kCellSize / perCell.least);
+    EXPECT_LE(kCellSize / (box.minimum() * box.metresPerUnit()), perCell.most);
+    for (const double pixels : valuesOutside(perCell)) {
+        SCOPED_TRACE(pixels);
+        const double resolution = pixels / kCellSize;
+        EXPECT_THAT(scriptRefusal("project.calculateTraditionalOrthophoto(project.digitalSurfaceModels[0], %1)",
+                                  "resolution", resolution)
+                        .toStdString(),
+                    testing::HasSubstr(FieldRangeError("'resolution'", resolution, perMetre).what()));
+        const double before = box.metres();
+        expectRefusedInDialog(box, kCellSize / pixels / box.metresPerUnit());
+        EXPECT_EQ(box.metres(), before);
+    }
+    EXPECT_TRUE(host.currentProject->dofs().empty());
+    MorDofCalculationOptions options{.dsm = surface, .imageSet = host.currentProject->imageSet()};
+    for (const double pixels : valuesOutside(perCell)) {
+        options.resolution = int(pixels);
+        EXPECT_THROW(MorDofCalculation::imageSize(options), FieldRangeError) << pixels;
+    }
+}
+
+TEST_F(OptionLimits, TheProfilesAreTheRecords) {
+    ProfileCalculation::Options profile{.transverse = true};
+    // One field of the dialog and one key of the script set both transverse lengths.
+    const auto fields = limitedFields(profile, {{"pointsDistance", "pointsDistance"},
+                                                {"segmentLength", "segmentLength"},
+                                                {"transverseDistance", "transverseDistance"},
+                                                {"transverseLeft", "transverseLength"},
+                                                {"transverseRight", "transverseLength"}});
+    EXPECT_EQ(fields.size(), 5);
+    const std::map<std::string, QString> scriptKeys{{"transverseLeft", "transverseLength: {left: %1, right: 50}"},
+                                                    {"transverseRight", "transverseLength: {left: 50, right: %1}"}};
+    QvProfileCalculationDialog dialog(*host.currentProject, CsHandler::metric(), profile);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(dialog);
+    for (const LimitedField& field : fields) {
+        SCOPED_TRACE(field.name);
+        auto& box = find<QAbstractSpinBox>(dialog, field.widget);
+        EXPECT_DOUBLE_EQ(limitOf(box, true), field.limits.least);
+        EXPECT_DOUBLE_EQ(limitOf(box, false), field.limits.most);
+        for (const double value : valuesOutside(field.limits)) {
+            const QString number = QString::number(value, 'g', 17);
+            const QString given = scriptKeys.contains(field.name)
+                                      ? scriptKeys.at(field.name).arg(number)
+                                      : QStringLiteral("%1: %2").arg(QString::fromStdString(field.name), number);
+            failures().clear();
+            EXPECT_FALSE(Morvane::js::Engine(host.currentProject)
+                             .evaluate(QStringLiteral("project.calculateProfile(project.pointClouds[0], "
+                                                      "[Vector2(0, 0), Vector2(10, 0)], {transverse: true, %1})")
+                                           .arg(given),
+                                       "limits.js"));
+            EXPECT_THAT(failures().join('\n').toStdString(),
+                        testing::HasSubstr(FieldRangeError(field.name.c_str(), value, field.limits).what()));
+            const ProfileCalculation::Options before = profile;
+            expectRefusedInDialog(box, value);
+            EXPECT_TRUE(differingFields(before, profile).empty());
+        }
+    }
+    EXPECT_TRUE(host.currentProject->profiles().empty());
+
+    // In feet the least length is rounded up: 0.03 ft would be less than the record takes.
+    ProfileCalculation::Options inFeet;
+    QvProfileCalculationDialog feet(*host.currentProject, CsHandler::fromUnit("ft", 0.3048), inFeet);
+    feet.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(feet);
+    screenshot(feet, "profile_calculation_in_feet");
+    for (const LimitedField& field : fields) {
+        const auto& box = find<LengthField>(feet, field.widget);
+        EXPECT_GE(box.minimum() * box.metresPerUnit(), field.limits.least) << field.name;
+        EXPECT_LT(box.minimum() * box.metresPerUnit(), field.limits.least + 0.01 * 0.3048) << field.name;
+    }
 }

@@ -99,4 +99,25 @@ TEST_F(Profiles, TheCalculationDialogWritesMetresAndRemembersOnlyWhenAccepted) {
     EXPECT_NEAR(next.transverseLeft, 20 * 0.3048, 1e-5);
 }
 
+TEST_F(Profiles, TheCalculationDialogKeepsTheKeysOfStoredSettings) {
+    const auto stored = [](const char* key) {
+        return Setting<double>(QString("view/popups/QvProfileCalculateOptions/") + key, -1);
+    };
+    stored("points_distance").setValue(0.5);
+    stored("transverse_length").setValue(12.5);
+    ProfileCalculation::Options options;
+    QvProfileCalculationDialog dialog(project(), CsHandler::metric(), options);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(options.pointsDistance, 0.5);
+    EXPECT_EQ(std::pair(options.transverseLeft, options.transverseRight), std::pair(12.5f, 12.5f));
+    EXPECT_EQ(options.segmentLength, 0.3) << "a key without a value keeps the record's";
+    closeWith(
+        dialog, [&] { typeText(find<QDoubleSpinBox>(dialog, "segmentLength"), "2"); },
+        "Select profile definition line");
+    EXPECT_EQ(stored("segment_length").value(), 2);
+    EXPECT_EQ(stored("transverse_distance").value(), 10);
+    EXPECT_EQ(stored("transverse_length").value(), 12.5);
+    EXPECT_FALSE(Setting<double>("view/popups/QvProfileCalculateOptions/segmentLength", -1).isStored());
+}
+
 } // namespace

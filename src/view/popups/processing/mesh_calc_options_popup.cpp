@@ -41,9 +41,23 @@ QvMeshCalcOptionsPopup::QvMeshCalcOptionsPopup(WindowHost& host, MeshCalculation
                                                MeshSimplification& simplification,
                                                std::shared_ptr<MeshTexturizer>& texturing,
                                                PointCloudRandomSampling& sampling, CloudNormalsCalculator& normals,
-                                               SurfaceReconstructionOptions* surface)
+                                               SurfaceReconstructionOptions* surface, MeshFromImagesOptions* fromImages)
     : QvMeshCalcOptionsPopup(host.project()->pointClouds().objects(), mesh, simplification, texturing, sampling,
-                             normals, surface, host.mainWindow()) {}
+                             normals, surface, host.mainWindow()) {
+    if (!fromImages || !surface)
+        return;
+    connect(this, &QDialog::accepted, this, [this, fromImages, surface] {
+        if (!isFromImages())
+            return;
+        *fromImages = {.depthMaps = std::make_shared<DenseReconstructionOptionsStereo>(level()),
+                       .surface = *surface,
+                       .maxTriangles = std::uint64_t(maxTriangles()),
+                       .colours = true};
+        fromImages->depthMaps->deviceIds = surface->deviceIds;
+        if (isTextureEnabled())
+            fromImages->textureLevel = std::uint64_t(textureDownscaleFactor());
+    });
+}
 
 bool QvMeshCalcOptionsPopup::isFromImages() const {
     return m_widget->isFromImages();

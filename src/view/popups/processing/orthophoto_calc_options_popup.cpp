@@ -30,6 +30,12 @@ QvDofCalcOptionsPopup::QvDofCalcOptionsPopup(WindowHost& host)
     : QvDofCalcOptionsPopup(host.csHandler(), host.project()->imageSet(), host.project()->meshes().objects(),
                             host.project()->pointClouds().objects(), host.mainWindow()) {}
 
+QvDofCalcOptionsPopup::QvDofCalcOptionsPopup(WindowHost& host, OrthophotoCalculationOptions& record)
+    : QvDofCalcOptionsPopup(host) {
+    connect(this, &QDialog::accepted, this,
+            [this, &record] { record = {.mesh = mesh(), .pointCloud = pointCloud(), .resolution = resolution()}; });
+}
+
 MorvaneMesh::Ptr QvDofCalcOptionsPopup::mesh() const {
     return m_widget->mesh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ortho/orthophoto_jobs.h"
 #include "project/cloud/point_cloud.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
@@ -20,6 +21,9 @@ public:
                           MorvanePointCloud::Vector clouds, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     /// Over the host's project.
     explicit QvDofCalcOptionsPopup(WindowHost& host);
+    /// The same, and `record`, which must outlive the popup, takes the chosen source and resolution when it is
+    /// accepted.
+    QvDofCalcOptionsPopup(WindowHost& host, OrthophotoCalculationOptions& record);
 
     MorvaneMesh::Ptr mesh() const;
     MorvanePointCloud::Ptr pointCloud() const;

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kDecimals = 2;
-/// Below what the decimals show, so that the least resolution is the least shown.
+/// Of a true orthophoto. Below what the decimals show, so that the least resolution is the least shown.
 constexpr double kLeastMetres = 1e-6;
 constexpr double kMostMetres = 100;
 constexpr double kDefaultMetres = 0.02;
@@ -136,16 +136,20 @@ bool OrthophotoCalculationWidget::usesPreviousStep() const {
 
 void OrthophotoCalculationWidget::sourceChanged() {
     m_resolution->setEnabled(true);
-    double most = kMostMetres, value = kDefaultMetres;
+    double least = kLeastMetres, most = kMostMetres, value = kDefaultMetres;
     if (const MorvaneMesh::Ptr mesh = this->mesh(); MorvaneMeshCloud* dsm = asDsm(mesh)) {
-        most = dsm->cellSize();
         MorDofCalculationOptions options;
         options.dsm = std::static_pointer_cast<MorvaneMeshCloud>(mesh);
+        // Pixels of as many a cell as the calculation takes.
+        const FieldLimits pixelsPerCell = fieldLimits(options, "resolution");
+        least = dsm->cellSize() / pixelsPerCell.most;
+        most = dsm->cellSize() / pixelsPerCell.least;
         const double suggested = m_images ? MorDofCalculation::suggestPixelSize(*m_images, options) : std::nan("");
         value = std::isfinite(suggested) ? suggested : kDefaultMetres;
     }
     if (!hasSource())
         return;
+    m_resolution->setLeastMetres(least);
     m_resolution->setMostMetres(most);
     m_resolution->setMetres(value);
     showSize();

@@ -1,76 +1,52 @@
 #include "view/popups/profiles/profile_calculation_dialog.h"
 
-#include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
-#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/dialogs/message_boxes.h"
 
-#include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-/// The keys are older than the dialog's name.
-template <class T>
-Setting<T> stored(const char* key, T fallback) {
-    return {QString("view/popups/QvProfileCalculateOptions/") + key, fallback};
-}
+/// The keys are older than the dialog's name and the record's.
+const QString kStorePrefix = QStringLiteral("view/popups/QvProfileCalculateOptions/");
+const FieldKeys kStoreKeys{{"pointsDistance", "points_distance"},
+                           {"segmentLength", "segment_length"},
+                           {"transverseDistance", "transverse_distance"},
+                           {"transverseLeft", "transverse_length"},
+                           {"transverseRight", "transverse_length"}};
 
 } // namespace
 
 QvProfileCalculationDialog::QvProfileCalculationDialog(MorvaneProject& project, const CsHandler& handler,
                                                        ProfileCalculation::Options& options, QWidget* parent)
-    : QDialog(parent),
-      m_project(project),
-      m_options(options),
-      m_factor(handler.axis(1).unitFactor),
-      m_pointsDistance(new DecimalField),
-      m_segmentLength(new DecimalField),
-      m_transverse(new QCheckBox),
-      m_transverseDistance(new DecimalField),
-      m_transverseLength(new DecimalField),
-      m_transverseDistanceLabel(new QLabel(tr("distance_between_transverse_profiles"))),
-      m_transverseLengthLabel(new QLabel(tr("length_transverse_profile"))) {
+    : QDialog(parent), m_project(project), m_options(options), m_form(new QFormLayout) {
     setUpDialog(*this, tr("profile_calculation"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString unit = handler.axisUnit(1);
-    const auto setUp = [&](QDoubleSpinBox* box, double most, double step, double metres) {
-        box->setRange(0.01 / m_factor, most / m_factor);
-        box->setSingleStep(step);
-        box->setSuffix(unitSuffix(unit));
-        box->setValue(metres / m_factor);
-    };
-    setUp(m_pointsDistance, 100, 0.01, options.pointsDistance);
-    setUp(m_segmentLength, 100, 0.1, options.segmentLength);
-    setUp(m_transverseDistance, 1000, 1, options.transverseDistance);
-    setUp(m_transverseLength, 1000, 1, options.transverseLeft);
-    m_transverse->setChecked(options.transverse);
-    transverseToggled(options.transverse);
+    m_fields = new FieldForm(*m_form, DisplayUnits::of(handler), this);
+    // One length for both sides: the left one's row, which the right one follows.
+    m_fields->addRows(
+        m_options, {
+                       {.name = "pointsDistance", .label = tr("consider_points_within"), .decimals = 2, .step = 0.01},
+                       {.name = "segmentLength", .label = tr("approximate_segment_length"), .decimals = 2, .step = 0.1},
+                       {.name = "transverse", .label = tr("calculate_transverse_profiles")},
+                       {.name = "transverseDistance",
+                        .label = tr("distance_between_transverse_profiles"),
+                        .decimals = 2,
+                        .step = 1},
+                       {.name = "transverseLeft",
+                        .label = tr("length_transverse_profile"),
+                        .decimals = 2,
+                        .step = 1,
+                        .objectName = "transverseLength"},
+                   });
+    connect(m_fields, &FieldForm::changed, this, &QvProfileCalculationDialog::showTransverse);
 
-    connect(m_pointsDistance, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            [this](double value) { m_options.pointsDistance = value * m_factor; });
-    connect(m_segmentLength, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            [this](double value) { m_options.segmentLength = value * m_factor; });
-    connect(m_transverseDistance, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            [this](double value) { m_options.transverseDistance = static_cast<float>(value * m_factor); });
-    connect(m_transverseLength, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double value) {
-        m_options.transverseLeft = m_options.transverseRight = static_cast<float>(value * m_factor);
-    });
-    connect(m_transverse, &QCheckBox::toggled, this, &QvProfileCalculationDialog::transverseToggled);
-
-    auto* form = new QFormLayout;
-    form->addRow(tr("consider_points_within"), m_pointsDistance);
-    form->addRow(tr("approximate_segment_length"), m_segmentLength);
-    form->addRow(tr("calculate_transverse_profiles"), m_transverse);
-    form->addRow(m_transverseDistanceLabel, m_transverseDistance);
-    form->addRow(m_transverseLengthLabel, m_transverseLength);
     auto* buttons = new QDialogButtonBox;
     QPushButton* fromCad = buttons->addButton(tr("from_cad"), QDialogButtonBox::ActionRole);
     buttons->addButton(tr("profile_definition_line"), QDialogButtonBox::AcceptRole);
@@ -79,35 +55,30 @@ QvProfileCalculationDialog::QvProfileCalculationDialog(MorvaneProject& project, 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fromCad, &QPushButton::clicked, this, &QvProfileCalculationDialog::loadFromCad);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(m_form);
     layout->addWidget(buttons);
 
     loadSettings();
     connect(this, &QDialog::accepted, this, &QvProfileCalculationDialog::saveSettings);
 }
 
-void QvProfileCalculationDialog::transverseToggled(bool on) {
-    m_options.transverse = on;
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_transverseDistance, m_transverseLength,
-                                                           m_transverseDistanceLabel, m_transverseLengthLabel})
-        widget->setEnabled(on);
+void QvProfileCalculationDialog::showTransverse() {
+    m_options.transverseRight = m_options.transverseLeft;
+    for (const char* name : {"transverseDistance", "transverseLeft"}) {
+        QWidget& field = m_fields->control(name);
+        field.setEnabled(m_options.transverse);
+        m_form->labelForField(&field)->setEnabled(m_options.transverse);
+    }
 }
 
 void QvProfileCalculationDialog::loadSettings() {
-    m_pointsDistance->setValue(stored("points_distance", m_options.pointsDistance).value() / m_factor);
-    m_segmentLength->setValue(stored("segment_length", m_options.segmentLength).value() / m_factor);
-    m_transverse->setChecked(stored("transverse", m_options.transverse).value());
-    m_transverseDistance->setValue(stored("transverse_distance", double(m_options.transverseDistance)).value() /
-                                   m_factor);
-    m_transverseLength->setValue(stored("transverse_length", double(m_options.transverseLeft)).value() / m_factor);
+    loadFields(m_options, kStorePrefix, kStoreKeys);
+    m_fields->showValues();
+    showTransverse();
 }
 
 void QvProfileCalculationDialog::saveSettings() {
-    stored("points_distance", 0.0).setValue(m_pointsDistance->value() * m_factor);
-    stored("segment_length", 0.0).setValue(m_segmentLength->value() * m_factor);
-    stored("transverse", false).setValue(m_transverse->isChecked());
-    stored("transverse_distance", 0.0).setValue(m_transverseDistance->value() * m_factor);
-    stored("transverse_length", 0.0).setValue(m_transverseLength->value() * m_factor);
+    saveFields(m_options, kStorePrefix, kStoreKeys);
 }
 
 void QvProfileCalculationDialog::loadFromCad() {

@@ -1,6 +1,7 @@
 /// The options of a profile calculation (how far from the line points count, the segment length, the transverse
 /// profiles) and where the definition lines come from: drawn in the 3D view afterwards, or the lines of chosen CAD
-/// layers. It edits the caller's record while the user types, and remembers the values when accepted. GUI thread only.
+/// layers. It edits the caller's record while the user types, one transverse length for both sides, and remembers the
+/// values when accepted. GUI thread only.
 #pragma once
 
 #include "survey/profile/profile_calculation.h"
@@ -9,10 +10,9 @@
 #include <QDialog>
 
 class CsHandler;
+class FieldForm;
 class MorvaneProject;
-class QCheckBox;
-class QDoubleSpinBox;
-class QLabel;
+class QFormLayout;
 
 class QvProfileCalculationDialog : public QDialog, public MorSettingsClient {
     Q_OBJECT
@@ -29,17 +29,12 @@ public:
 
 private:
     void loadFromCad();
-    void transverseToggled(bool on);
+    /// The right length follows the left one, and the transverse rows are enabled while transverse profiles are.
+    void showTransverse();
 
     MorvaneProject& m_project;
     ProfileCalculation::Options& m_options;
-    double m_factor;
     QVector<QPolygonF> m_cadLines;
-    QDoubleSpinBox* m_pointsDistance;
-    QDoubleSpinBox* m_segmentLength;
-    QCheckBox* m_transverse;
-    QDoubleSpinBox* m_transverseDistance;
-    QDoubleSpinBox* m_transverseLength;
-    QLabel* m_transverseDistanceLabel;
-    QLabel* m_transverseLengthLabel;
+    QFormLayout* m_form;
+    FieldForm* m_fields;
 };

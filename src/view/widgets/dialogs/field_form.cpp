@@ -41,6 +41,11 @@ FieldRow FieldForm::limitedBy(const FieldRow& row, const FieldLimits& limits) {
     return limited;
 }
 
+void FieldForm::keepWithin(QWidget& control, const FieldLimits& limits) {
+    if (auto* length = dynamic_cast<LengthField*>(&control); length && std::isfinite(limits.least))
+        length->setLeastMetres(limits.least);
+}
+
 FieldForm::FieldForm(QFormLayout& form, DisplayUnits units, QObject* parent)
     : QObject(parent), m_form(form), m_units(std::move(units)) {}
 

@@ -83,7 +83,7 @@ public:
             bool found = false;
             list([&]<class T>(const char* name, T& field, const T&, const FieldLimits& limits) {
                 if (!found && row.name == std::string(name)) {
-                    addRow(limitedBy(row, limits), field);
+                    keepWithin(*addRow(limitedBy(row, limits), field), limits);
                     found = true;
                 }
             });
@@ -132,6 +132,9 @@ private:
     /// `row` with the unit and the limits of its record, where the record limits it. Throws `std::logic_error` for a
     /// row that sets limits of its own there.
     static FieldRow limitedBy(const FieldRow& row, const FieldLimits& limits);
+    /// A length field shows its least value rounded up, which in another unit than metres would otherwise round to a
+    /// length below the record's limit.
+    static void keepWithin(QWidget& control, const FieldLimits& limits);
     /// The widget for a number; `changedBy` is called when the user changed it.
     QWidget* makeNumber(const FieldRow& row, bool whole, Reader& shown, Writer& show, std::function<void()> changedBy);
     QWidget* makeCheck(const FieldRow& row, Reader& shown, Writer& show, std::function<void()> changedBy);

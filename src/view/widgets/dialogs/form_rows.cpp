@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 LengthField::LengthField(const CsHandler& units, double leastMetres, double mostMetres, int decimals, QWidget* parent)
     : LengthField({' ' + units.axisUnit(3), units.axis(3).unitFactor}, leastMetres, mostMetres, decimals, parent) {}
 
@@ -18,6 +20,13 @@ LengthField::LengthField(const UnitSpecification& unit, double leastMetres, doub
     const double least = leastMetres / m_metresPerUnit;
     setRange(leastMetres > 0 ? std::max(least, leastShownValue(decimals)) : least, mostMetres / m_metresPerUnit);
     setSuffix(unitSuffix(unit.symbol));
+}
+
+void LengthField::setLeastMetres(double metres) {
+    const double scale = std::pow(10.0, decimals());
+    // Less than a thousandth of the last decimal above it is that decimal: what the division leaves over.
+    const double least = std::ceil(metres / m_metresPerUnit * scale - 1e-3) / scale;
+    setMinimum(metres > 0 ? std::max(least, leastShownValue(decimals())) : least);
 }
 
 void CountField::setCount(double count) {

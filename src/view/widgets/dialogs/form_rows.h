@@ -32,6 +32,8 @@ public:
     double metresPerUnit() const { return m_metresPerUnit; }
     void setMetres(double metres) { setValue(metres / m_metresPerUnit); }
     void setMostMetres(double metres) { setMaximum(metres / m_metresPerUnit); }
+    /// Rounded up to what the decimals show, so that the field takes no less; a positive one is never shown as 0.
+    void setLeastMetres(double metres);
 
 private:
     double m_metresPerUnit;
