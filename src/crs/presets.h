@@ -55,8 +55,6 @@ public:
                       std::vector<QString> grids);
 
     const QString& authority() const { return m_authority; }
-    const QString& sourceCode() const { return m_source.code; }
-    const QString& sourceVerticalCode() const { return m_source.verticalCode; }
     MorvaneCRS sourceCrs() const { return resolve(m_source); }
     virtual MorvaneCRS projectCrs() const = 0;
 
@@ -74,8 +72,6 @@ public:
     FullDatabase(const QString& country, const QString& name, const QString& authority, const CodePair& source,
                  std::vector<QString> grids, const CodePair& target);
 
-    const QString& targetCode() const { return m_target.code; }
-    const QString& targetVerticalCode() const { return m_target.verticalCode; }
     MorvaneCRS projectCrs() const override { return resolve(m_target); }
 
 private:

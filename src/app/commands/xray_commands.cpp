@@ -12,10 +12,6 @@ XrayCommands::XrayCommands(WindowHost& host, ProjectHost& projects) : CommandGro
         {.statusTip = tr("calculate_xray_tip"), .enabledWhen = [this] { return !project()->pointClouds().empty(); }});
 }
 
-void XrayCommands::recalculateStandardView(const MorvaneXray& xray, MorvaneXrayView& view) {
-    recalculateXrayStandardView(m_projects.view(), xray, view);
-}
-
 void XrayCommands::calculateNewXray() {
     if (calculateXray(m_projects.view()))
         m_projects.view().makeTabCurrent(ObjectTab::Xrays);

@@ -82,7 +82,6 @@ public:
     /// Both null without OpenGL.
     QvCadTab* cadTab() const { return m_cadTab; }
     QvCadLayer* cadLayer() const { return m_cadLayer; }
-    QvXrayTab& xrayTab() const { return *m_xrayTab; }
     QvXrayRenderAreaAggregator& xrayViews() const { return *m_xrayViews; }
     /// The video recorder of the 3D view; a second call brings the open one forward.
     void openRecorder();

@@ -18,10 +18,6 @@ Eigen::AlignedBox3d boundingBox(std::span<const Eigen::Vector3d> points) {
     return boxAround(points);
 }
 
-Eigen::AlignedBox3f boundingBox(std::span<const Eigen::Vector3f> points) {
-    return boxAround(points);
-}
-
 Eigen::AlignedBox3d transformBoundingBox(const Eigen::AlignedBox3d& box, const Eigen::Affine3d& transform) {
     return box.isEmpty() ? box : box.transformed(transform);
 }

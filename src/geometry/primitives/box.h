@@ -8,7 +8,6 @@
 #include <span>
 
 Eigen::AlignedBox3d boundingBox(std::span<const Eigen::Vector3d> points);
-Eigen::AlignedBox3f boundingBox(std::span<const Eigen::Vector3f> points);
 
 /// The box around the eight transformed corners. An empty box stays empty.
 Eigen::AlignedBox3d transformBoundingBox(const Eigen::AlignedBox3d& box, const Eigen::Affine3d& transform);

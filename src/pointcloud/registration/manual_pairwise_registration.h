@@ -12,7 +12,6 @@ public:
 
     /// One column a pair, in the world.
     const Eigen::Matrix3Xd& sourcePoints() const { return m_source; }
-    const Eigen::Matrix3Xd& targetPoints() const { return m_target; }
     void setSourcePoints(const Eigen::Matrix3Xd& points) { m_source = points; }
     void setTargetPoints(const Eigen::Matrix3Xd& points) { m_target = points; }
 

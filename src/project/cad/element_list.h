@@ -37,7 +37,6 @@ public:
         return found == end() ? -1 : static_cast<int>(found - begin());
     }
 
-    std::int64_t lastUid() const { return m_lastUid; }
     /// A uid for an element that will be placed later.
     std::int64_t nextUid() { return ++m_lastUid; }
 

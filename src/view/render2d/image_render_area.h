@@ -45,7 +45,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     void applyCursor(const QCursor& cursor);
-    const QCursor& baseCursor() const { return m_baseCursor; }
 
 private:
     struct DelayedDrawArgs {

@@ -17,13 +17,6 @@ AbstractRowItem* AbstractRowItem::child(int row) const {
     return row >= 0 && std::size_t(row) < m_children.size() ? m_children[std::size_t(row)].get() : nullptr;
 }
 
-int AbstractRowItem::indexOf(const AbstractRowItem* child) const {
-    for (std::size_t row = 0; row < m_children.size(); ++row)
-        if (m_children[row].get() == child)
-            return int(row);
-    return -1;
-}
-
 QModelIndex AbstractItemModel::index(int row, int column, const QModelIndex& parent) const {
     if (!hasIndex(row, column, parent))
         return {};

@@ -28,7 +28,6 @@ public:
     const std::vector<std::unique_ptr<AbstractRowItem>>& children() const { return m_children; }
     AbstractRowItem* child(int row) const;
     void appendChild(std::unique_ptr<AbstractRowItem> child) { m_children.push_back(std::move(child)); }
-    int indexOf(const AbstractRowItem* child) const;
 
 protected:
     virtual QVariant computeData(int column, int role) const = 0;

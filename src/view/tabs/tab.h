@@ -63,7 +63,6 @@ protected:
     }
     void deleteRenderedObjects() override { removeObjectsWithConfirmation(renderedObjects()); }
 
-    ObjectListModel<T>* listModel() const { return m_listModel; }
     QListView* listView() const { return m_listView; }
 
 private:

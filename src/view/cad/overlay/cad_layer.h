@@ -44,8 +44,6 @@ public:
     const ControllerHandle& controller() const { return m_controller; }
     /// Where a length is typed while a segment is drawn; null without a controller.
     CADInputWidget* inputWidget() const { return m_input; }
-    const RenderUtility::GeometryDataRenderCache& projectCache() const { return m_projectCache; }
-    const RenderUtility::GeometryDataRenderCache& currentItemCache() const { return m_currentCache; }
 
     /// Shows there the coordinates of the cloud or surface point under the pointer. Not owned; may be null.
     void setStatusBar(QStatusBar* statusBar);
@@ -74,19 +72,11 @@ public:
     /// Watches the view for the pointer leaving it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    UCSSnapperAggregator& ucsAggregator() { return *m_ucs; }
-    PointSnapperAggregator& pointAggregator() { return *m_point; }
     CloudSnapperAggregator& cloudAggregator() { return *m_cloud; }
-    LineSnapperAggregator& lineAggregator() { return *m_line; }
-    CircleSnapperAggregator& circleAggregator() { return *m_circle; }
-    VolumeSurfaceAggregator& volumeAggregator() { return *m_volume; }
     TriangleAreaAggregator& triangleAggregator() { return *m_triangle; }
-    MeasurementSnapperAggregator& measurementAggregator() { return *m_measurement; }
 
     /// The controller's working plane, or without a controller one through the origin, facing up.
     cad::WorkingPlane planeData() const;
-    /// Draws that plane in the CAD tab, once points define it.
-    PlaneRender& planeRender() const { return *m_plane; }
 
 Q_SIGNALS:
     void baseCursorChanged(QCursor cursor);

@@ -29,7 +29,6 @@ public:
 
     QvCadLayersTreeView* layersView() const { return m_layers; }
     QvCadPropertiesTreeView* propertiesView() const { return m_properties; }
-    QvCadToolPropertiesWidget* toolPropertiesWidget() const { return m_toolProperties; }
 
     /// Showing the tab starts the edit tool, hiding it ends every tool.
     void setVisible(bool visible) override;

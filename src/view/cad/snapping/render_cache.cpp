@@ -140,10 +140,6 @@ const ScreenPlaces& GeometryDataRenderCache::pointScreen(const QvRenderAreaCamer
     return projected(camera).points;
 }
 
-std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b) {
-    return cutAtNearPlane(WindowMapping(camera), toEigen(a), toEigen(b));
-}
-
 std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const ScreenPlaces& screen,
                                             const std::vector<ColoredVertex>& vertices, int i, int j) {
     if (screen.inFront[i] && screen.inFront[j])

@@ -69,11 +69,9 @@ private:
     mutable std::optional<Projected> m_projected;
 };
 
-/// The segment from `a` to `b` in the window, cut at the near plane so that no end behind the camera is mirrored into
-/// view. Nothing when the whole segment lies behind. The frustum's sides and the clip box do not cut.
-std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b);
-
-/// The same from places computed beforehand: `i` and `j` index `screen`, whose vertices are `vertices`.
+/// The segment between vertices `i` and `j` in the window, cut at the near plane so that no end behind the camera is
+/// mirrored into view. Nothing when the whole segment lies behind. The frustum's sides and the clip box do not cut.
+/// `i` and `j` index `screen`, the places computed beforehand of `vertices`.
 std::optional<QLineF> projectSegmentInFront(const QvRenderAreaCamera& camera, const ScreenPlaces& screen,
                                             const std::vector<ColoredVertex>& vertices, int i, int j);
 

@@ -62,7 +62,6 @@ public:
     bool isInfoBoxSettingOn() const { return m_infoBoxSetting; }
     bool isInfoDisplayed() const { return m_infoDisplayed; }
     bool isSnapByModes() const { return m_snapByModes; }
-    const QCursor& baseCursor() const { return m_baseCursor; }
     const RenderUtility::SnapModeOptions& snapModes() const { return m_snapModes; }
     bool hasSnapMode(int mode) const { return m_snapModes.contains(mode); }
     double interpolateSnapperRadius() const { return m_interpolateSnapperRadius; }
@@ -75,7 +74,6 @@ public:
     ToolProperties& toolProperties() { return m_toolProperties; }
     const ToolProperties& toolProperties() const { return m_toolProperties; }
     const ElementSelection& selection() const { return m_selection; }
-    const ElementSelection& currentItemElements() const { return m_currentItemElements; }
     QPoint selectAreaAnchor() const { return m_selectAreaAnchor; }
     QRect selectArea() const { return m_selectArea; }
 

@@ -31,7 +31,6 @@ public:
     bool allSelectedActive() const;
     void clearImageSelection();
     const QVector<QvOrientationImage*>& images() const { return m_images; }
-    QPushButton& activateButton() const { return *m_activateButton; }
     QSlider& zoomSlider() const { return *m_zoomSlider; }
     /// Asks for a file and writes every observation into it.
     void exportObservations();

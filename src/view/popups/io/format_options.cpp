@@ -287,10 +287,6 @@ void FormatOptionsForm::addRow(const char* key, QWidget* field) {
     m_form.addRow(tr(key), field);
 }
 
-int FormatOptionsForm::rowCount() const {
-    return m_form.rowCount();
-}
-
 void FormatOptionsForm::remember(const char* key, std::function<QVariant()> read,
                                  std::function<void(const QVariant&)> write) {
     m_remembered.push_back({key, std::move(read), std::move(write)});

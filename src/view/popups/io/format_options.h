@@ -63,7 +63,6 @@ public:
     /// For a row laid out by `addRow`; `write` must ignore a value that the widget cannot take.
     void remember(const char* key, std::function<QVariant()> read, std::function<void(const QVariant&)> write);
 
-    int rowCount() const;
     std::vector<RememberedOption> takeRemembered() { return std::move(m_remembered); }
 
 private:

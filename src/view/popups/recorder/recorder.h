@@ -34,9 +34,6 @@ public:
     /// Asks for the video's settings; false when the user cancels. Tests replace it.
     void setSettingsAsker(std::function<bool(RecordingSettings&)> asker) { m_askSettings = std::move(asker); }
 
-    QvRenderAreaRecorderPathsWidget& pathsWidget() const { return *m_paths; }
-    QvRenderAreaRecorderCamerasWidget& camerasWidget() const { return *m_cameras; }
-
 Q_SIGNALS:
     void camerasChanged();
     void recordingChanged(bool active);

@@ -30,8 +30,6 @@ public:
     TransformModel& model() { return m_model; }
     /// As transformed, in the world.
     OrientedBox shape() const { return OrientedBox(m_bounds).transformed(m_model.matrix()); }
-    /// The one that is dragged or under the cursor.
-    BoxElement currentElement() const { return m_current; }
 
     /// An inactive box is neither drawn nor edited.
     bool isActive() const { return m_active; }

@@ -110,8 +110,6 @@ public:
 
     GeometryDataLineAdapter* adapter() const;
     int vertexHandleCount() const { return static_cast<int>(m_vertices.size()); }
-    const VertexItem* vertexHandle(int index) const { return m_vertices[static_cast<std::size_t>(index)]; }
-    const LineSegmentsItem* segmentsItem() const { return m_segments; }
     /// The highest selected vertex, or -1.
     int highestSelectedVertex() const;
 

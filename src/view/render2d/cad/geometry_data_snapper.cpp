@@ -183,7 +183,6 @@ QPointF GeometryDataSnapper::snap(const GeometryDataElementItem& edited, const Q
 
     offerPoints(context);
     offerSegments(context);
-    m_last = context.best;
     if (context.best) {
         for (CachedPositionItem* cached : m_cachedPositions)
             cached->setHighlighted(false);

@@ -75,8 +75,6 @@ public:
     /// The corrected scene position of `mouse` for the item being dragged or drawn.
     QPointF snap(const GeometryDataElementItem& edited, const QPointF& mouse);
 
-    /// What the last `snap` snapped to; none when it found nothing.
-    const std::optional<Candidate>& lastCandidate() const { return m_last; }
     /// The visible marker, or null.
     const QGraphicsItem* visibleMarker() const;
     std::vector<QGraphicsItem*> markerItems() const;
@@ -102,7 +100,6 @@ private:
     QGraphicsPolygonItem* m_rightAngleMarker;
     mutable QPointF m_armU{1, 0};
     mutable QPointF m_armV{0, 1};
-    std::optional<Candidate> m_last;
 };
 
 } // namespace Render2d

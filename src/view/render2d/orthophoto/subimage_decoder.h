@@ -20,7 +20,6 @@ public:
     void run() override;
     /// Blocks until `run` has returned, once `finished` was emitted.
     void waitForEnd() { m_ended.acquire(); }
-    bool tryWaitForEnd(int milliseconds) { return m_ended.tryAcquire(1, milliseconds); }
 
 Q_SIGNALS:
     void decodedQImage(const MorvaneDOF::Subimage* tile, const QImage& image);

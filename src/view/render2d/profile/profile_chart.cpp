@@ -146,10 +146,6 @@ double shortestDefinitionLength(const Group& group) {
     return std::isfinite(shortest) ? shortest : 0;
 }
 
-bool isTransverse(const MorvaneProfile& profile) {
-    return profile.isTransverse();
-}
-
 double transverseCentreOffset(const Group& group) {
     if (group.empty() || !group.front()->isTransverse())
         return 0;

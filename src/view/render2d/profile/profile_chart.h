@@ -66,7 +66,6 @@ RenderInfo computeRenderInfo(int heightIntervals, const MorvaneProfile::Vector& 
                              const CsHandler& csHandler, double leastStep = 0);
 /// The plan length of the shortest definition line: the chart's length.
 double shortestDefinitionLength(const Group& group);
-bool isTransverse(const MorvaneProfile& profile);
 /// Where a transverse chart crosses its longitudinal profile; 0 for a longitudinal chart.
 double transverseCentreOffset(const Group& group);
 /// The first rendered transverse profile from `start` on whose parent is `parentId` at `station`, within a

@@ -110,7 +110,6 @@ public:
     void setDarkTheme(int dark);
     void startEditing();
     TextItem* textItem() const { return m_text; }
-    ArrowItem* arrowItem() const { return m_arrow; }
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -135,7 +134,6 @@ public:
 
     const MorvaneProfile::Ptr& profile() const { return m_profile; }
     const MorvaneProfile::Annotation& annotation() const { return m_annotation; }
-    Annotation* annotationItem() const { return m_item; }
 
 private:
     MorvaneProfile::Ptr m_profile;

@@ -42,9 +42,7 @@ public:
     const ProfileRenderUtility::RenderInfo& layout() const { return m_layout; }
     QTransform chartTransformOf(const MorvaneProfile::Ptr& profile) const { return m_chartTransforms.value(profile); }
     float heightOffsetOf(const MorvaneProfile::Ptr& profile) const { return m_heightOffsets.value(profile, 0); }
-    const QList<QList<ProfileRenderUtility::ProfilePoint*>>& anchorPoints() const { return m_anchorPoints; }
     const QList<QGraphicsItem*>& annotationItems() const { return m_annotationItems; }
-    const MorvaneProfile::Vector& sortedProfiles() const { return m_sorted; }
     /// The profiles of each drawn chart, by group id.
     const ProfileRenderUtility::GroupMap& groups() const { return m_groups; }
     /// Rebuilds now when a rebuild waits.

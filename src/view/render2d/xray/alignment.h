@@ -52,10 +52,6 @@ public:
     void moveFirstPoint(const QPointF& point) override { m_model.setPosition(point); }
     void moveSecondPoint(const QPointF& point) override;
 
-    QGraphicsItem* centreHandle() const { return m_centre; }
-    QGraphicsItem* axisHandle() const { return m_axis; }
-    QGraphicsItem* normalHandle() const { return m_normal; }
-
 Q_SIGNALS:
     void positionChanged(QPointF position);
     void angleChanged(double angle);

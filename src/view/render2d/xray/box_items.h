@@ -30,7 +30,6 @@ public:
 
     /// `scenePoint` counts as the first click. Call it once the item is in a scene.
     void start(const QPointF& scenePoint);
-    int clickCount() const { return m_count; }
 
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
@@ -83,7 +82,6 @@ public:
     void moveSecondPoint(const QPointF& point) override { m_adapter.setEdge(1, point.x()); }
 
     QGraphicsItem* handle(int index) const { return m_handles[index]; }
-    QGraphicsLineItem* planeLine() const { return m_planeLine; }
 
 protected:
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;

@@ -51,7 +51,6 @@ public:
 
     Render2d::GeometryDataModel& model() { return *m_model; }
     const SnapperOptionsXRay& snapperOptions() const { return m_snapperOptions; }
-    QMainWindow& dockHost() const { return *m_dockHost; }
     std::vector<QvXrayRenderArea*> renderAreas() const;
     /// The view widget of a view of the shown X-ray, or null.
     QvXrayRenderArea* renderAreaOf(const MorvaneXrayView* view) const;

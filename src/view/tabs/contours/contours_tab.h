@@ -20,7 +20,6 @@ public:
     explicit QvContoursTab(TabHost& host, QWidget* parent = nullptr);
 
     ObjectListWidget<MorvaneContourLines>& list() const { return *m_list; }
-    QCheckBox& showHeightBox() const { return *m_showHeight; }
 
     void setVisible(bool visible) override;
     /// The menu of a row, with the tab as parent; null for a row without a set. The caller runs and deletes it.

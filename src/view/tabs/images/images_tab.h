@@ -27,8 +27,6 @@ public:
     QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget* parent = nullptr);
 
     QTreeView* imagesView() const { return m_imagesView; }
-    QTreeView* gcpView() const { return m_gcpView; }
-    ImagesListModel* imagesModel() const { return m_imagesModel; }
 
     /// Makes the first image of the first camera, in the sort order, current. False when there is none.
     bool resetImagesSelection();

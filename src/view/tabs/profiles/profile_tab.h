@@ -28,10 +28,7 @@ public:
 
     QTreeView& tree() const { return *m_tree; }
     ProfilesListModel& treeModel() const { return *m_model; }
-    QSlider& exaggerationSlider() const { return *m_slider; }
     QDoubleSpinBox& exaggerationBox() const { return *m_exaggeration; }
-    /// The x axis, the y axis, the title and the annotations.
-    QSpinBox& textSizeBox(int index) const { return *m_textSizes.at(static_cast<std::size_t>(index)); }
     QPushButton& deleteButton() const { return *m_deleteButton; }
 
     void setVisible(bool visible) override;

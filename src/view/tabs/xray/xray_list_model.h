@@ -31,7 +31,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     XrayItemRef itemAt(const QModelIndex& index) const;
-    const MorvaneXray::Ptr& activeXray() const { return m_active; }
 
 public Q_SLOTS:
     void rebuild();

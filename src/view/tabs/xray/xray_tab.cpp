@@ -372,8 +372,6 @@ QList<QAction*> QvXrayTab::contextActions(const QModelIndex& index, QObject* par
             if (view->standardView() == MorvaneXrayView::Other) {
                 m_aggregator.stopTools();
                 openViewRecalculationDialog(xray, view);
-            } else if (m_commands.recalculateStandardView) {
-                m_commands.recalculateStandardView(*xray, *view);
             } else {
                 recalculateXrayStandardView(m_host, *xray, *view);
             }

@@ -24,7 +24,6 @@ class QvXrayTab : public QWidget {
 public:
     /// What the tab asks of the window beyond its host; an empty function hides its menu entry.
     struct WindowCommands {
-        std::function<void(const MorvaneXray& xray, MorvaneXrayView& view)> recalculateStandardView;
         std::function<void(const MorvaneDOF::Ptr& image)> saveImageAs;
     };
 

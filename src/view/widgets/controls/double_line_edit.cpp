@@ -23,7 +23,6 @@ void DoubleLineEdit::setValue(double value) {
         return;
     setText(plainNumber(value, m_decimals, locale()));
     m_value = value;
-    m_changed = true;
     Q_EMIT doubleValueChanged(value);
 }
 
@@ -32,7 +31,6 @@ void DoubleLineEdit::edited(const QString& text) {
     if (!value || *value == m_value)
         return;
     m_value = *value;
-    m_changed = true;
     Q_EMIT doubleValueChanged(*value);
 }
 

@@ -16,7 +16,6 @@ public:
     /// NaN until the first value is set or typed.
     double value() const { return m_value; }
     void setValue(double value);
-    bool isChanged() const { return m_changed; }
     NumberValidator& validator() const { return *m_validator; }
 
 Q_SIGNALS:
@@ -36,6 +35,5 @@ private:
     double m_value;
     /// The value before the user began to type, which a refused text gives back.
     double m_taken;
-    bool m_changed = false;
     NumberValidator* m_validator;
 };

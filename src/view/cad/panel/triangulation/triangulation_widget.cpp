@@ -223,15 +223,6 @@ void QvCadItemTriangulationWidgetViewListWidget::forEachView(
             function(*view);
 }
 
-std::vector<std::uint64_t> QvCadItemTriangulationWidgetViewListWidget::viewIds() const {
-    std::vector<std::uint64_t> ids;
-    forEachView([&ids](QvViewObservationRenderArea& view) {
-        if (view.requestedView())
-            ids.push_back(*view.requestedView());
-    });
-    return ids;
-}
-
 void QvCadItemTriangulationWidgetViewListWidget::refocusViews() {
     forEachView([](QvViewObservationRenderArea& view) { view.refocus(); });
 }

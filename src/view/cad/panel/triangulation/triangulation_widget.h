@@ -46,7 +46,6 @@ public:
     void setColumnCount(int count);
     int columnCount() const;
     void forEachView(const std::function<void(QvViewObservationRenderArea&)>& function) const;
-    std::vector<std::uint64_t> viewIds() const;
 
 public Q_SLOTS:
     void refocusViews();
