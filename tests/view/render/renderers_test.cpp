@@ -598,6 +598,51 @@ TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerA
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
+TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContoursReady) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(400); // 160,801 points: one still piece, and a coarser thinning while moving.
+    ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
+    constexpr int kSide = 300;
+    auto volume = std::make_shared<MorvaneVolume>();
+    volume->meshBefore = hillMesh(kSide);
+    for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
+        point.z = 0;
+    volume->meshAfter = hillMesh(kSide);
+    volume->meshDiff = hillMesh(kSide);
+    volume->computeCorrespondences();
+    ASSERT_GT(volume->meshAfter->triangleCount(), MeshRender::kCoarseAbove);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    std::vector<MorvaneContourLines::Polyline> lines(1);
+    for (int at = 0; at < 30'000; ++at)
+        lines[0].emplace_back(-9 + 18.0f * at / 29'999, at % 2 ? 0.05f : 0, 0);
+    project->addContourLines(std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite));
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    VolumeRender& volumeRenderer = *view->volumeRenderer(volume.get());
+    // The volume's copies arrive from the background; still frames go on being drawn until they have.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            view->requestFrame();
+            view->capture();
+            return volumeRenderer.movingTriangleCount() < volume->meshAfter->triangleCount();
+        },
+        std::chrono::minutes(1)));
+    ASSERT_EQ(renderer.pieceCount(), 1u);
+    const QImage still = view->capture();
+
+    const GlStatistics before = glStatistics();
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glStatistics(), before);
+    EXPECT_NE(moving, still.convertToFormat(QImage::Format_RGB32));
+
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
 TEST_F(Renderers, GroundControlPointsFollowTheirEdits) {
     auto& points = project->imageSet()->bundle()->ground_control_points_prior;
     points[7] = {kSite + Eigen::Vector3d(5, 0, 0), "control"};
