@@ -616,9 +616,14 @@ TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContour
     std::vector<MorvaneContourLines::Polyline> lines(1);
     for (int at = 0; at < 30'000; ++at)
         lines[0].emplace_back(-9 + 18.0f * at / 29'999, at % 2 ? 0.05f : 0, 0);
-    project->addContourLines(std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite));
+    const auto contours = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite);
+    project->addContourLines(contours);
     PointCloudRender& renderer = showCloud(cloud, 20);
     VolumeRender& volumeRenderer = *view->volumeRenderer(volume.get());
+    // The objects change while the camera is still, so that only still frames draw them before the drag.
+    waitUntilStill();
+    renderer.setMaxPoints(150'000);
+    contours->notifyModelChanged();
     // The volume's copies arrive from the background; still frames go on being drawn until they have.
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -628,7 +633,9 @@ TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContour
         },
         std::chrono::minutes(1)));
     ASSERT_EQ(renderer.pieceCount(), 1u);
+    ASSERT_FALSE(view->isCameraMoving());
     const QImage still = view->capture();
+    ASSERT_TRUE(isDrawn({0, 0, 0}));
 
     const GlStatistics before = glStatistics();
     press(*view, QPointF(200, 150));
