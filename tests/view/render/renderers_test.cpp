@@ -513,15 +513,21 @@ TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
     EXPECT_THAT(colorAt(onFace), IsColor(scaleColor(0.3), 4));
 }
 
-TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
-    constexpr int kSide = 300;
+/// From flat ground to the hill of `hillMesh`.
+MorvaneVolume::Ptr hillVolume(int side) {
     auto volume = std::make_shared<MorvaneVolume>();
-    volume->meshBefore = hillMesh(kSide);
+    volume->meshBefore = hillMesh(side);
     for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
         point.z = 0;
-    volume->meshAfter = hillMesh(kSide);
-    volume->meshDiff = hillMesh(kSide);
+    volume->meshAfter = hillMesh(side);
+    volume->meshDiff = hillMesh(side);
     volume->computeCorrespondences();
+    return volume;
+}
+
+TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
+    constexpr int kSide = 300;
+    const auto volume = hillVolume(kSide);
     const std::size_t triangles = 2 * volume->meshAfter->triangleCount();
     ASSERT_GT(triangles / 2, MeshRender::kCoarseAbove);
     project->addVolume(volume);
@@ -603,13 +609,7 @@ TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContour
     const auto cloud = gridCloud(400); // 160,801 points: one still piece, and a coarser thinning while moving.
     ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
     constexpr int kSide = 300;
-    auto volume = std::make_shared<MorvaneVolume>();
-    volume->meshBefore = hillMesh(kSide);
-    for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
-        point.z = 0;
-    volume->meshAfter = hillMesh(kSide);
-    volume->meshDiff = hillMesh(kSide);
-    volume->computeCorrespondences();
+    const auto volume = hillVolume(kSide);
     ASSERT_GT(volume->meshAfter->triangleCount(), MeshRender::kCoarseAbove);
     project->addVolume(volume);
     view->renderVolumes(false);
