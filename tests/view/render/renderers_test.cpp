@@ -513,15 +513,21 @@ TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
     EXPECT_THAT(colorAt(onFace), IsColor(scaleColor(0.3), 4));
 }
 
-TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
-    constexpr int kSide = 300;
+/// From flat ground to the hill of `hillMesh`.
+MorvaneVolume::Ptr hillVolume(int side) {
     auto volume = std::make_shared<MorvaneVolume>();
-    volume->meshBefore = hillMesh(kSide);
+    volume->meshBefore = hillMesh(side);
     for (PointXYZRGBL& point : volume->meshBefore->storedPoints())
         point.z = 0;
-    volume->meshAfter = hillMesh(kSide);
-    volume->meshDiff = hillMesh(kSide);
+    volume->meshAfter = hillMesh(side);
+    volume->meshDiff = hillMesh(side);
     volume->computeCorrespondences();
+    return volume;
+}
+
+TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStillTheWholeOnes) {
+    constexpr int kSide = 300;
+    const auto volume = hillVolume(kSide);
     const std::size_t triangles = 2 * volume->meshAfter->triangleCount();
     ASSERT_GT(triangles / 2, MeshRender::kCoarseAbove);
     project->addVolume(volume);
@@ -593,6 +599,52 @@ TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerA
     project->addContourLines(std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite));
     lookFrom(12);
     expectCoarseFrameWhileDragged(*view);
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
+TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContoursReady) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(400); // 160,801 points: one still piece, and a coarser thinning while moving.
+    ASSERT_GT(cloud->size(), PointCloudRenderData::kMovingPoints);
+    constexpr int kSide = 300;
+    const auto volume = hillVolume(kSide);
+    ASSERT_GT(volume->meshAfter->triangleCount(), MeshRender::kCoarseAbove);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    std::vector<MorvaneContourLines::Polyline> lines(1);
+    for (int at = 0; at < 30'000; ++at)
+        lines[0].emplace_back(-9 + 18.0f * at / 29'999, at % 2 ? 0.05f : 0, 0);
+    const auto contours = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-3, lines}}, 1, kSite);
+    project->addContourLines(contours);
+    PointCloudRender& renderer = showCloud(cloud, 20);
+    VolumeRender& volumeRenderer = *view->volumeRenderer(volume.get());
+    // The objects change while the camera is still, so that only still frames draw them before the drag.
+    waitUntilStill();
+    renderer.setMaxPoints(150'000);
+    contours->notifyModelChanged();
+    // The volume's copies arrive from the background; still frames go on being drawn until they have.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            view->requestFrame();
+            view->capture();
+            return volumeRenderer.movingTriangleCount() < volume->meshAfter->triangleCount();
+        },
+        std::chrono::minutes(1)));
+    ASSERT_EQ(renderer.pieceCount(), 1u);
+    ASSERT_FALSE(view->isCameraMoving());
+    const QImage still = view->capture();
+    ASSERT_TRUE(isDrawn({0, 0, 0}));
+
+    const GlStatistics before = glStatistics();
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glStatistics(), before);
+    EXPECT_NE(moving, still.convertToFormat(QImage::Format_RGB32));
+
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());

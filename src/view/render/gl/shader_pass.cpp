@@ -232,6 +232,11 @@ void VertexBuffer::assign(Polylines lines) {
     m_buffer.destroy();
 }
 
+void VertexBuffer::upload() {
+    if (!m_buffer.exists())
+        m_buffer.upload(std::exchange(m_lines.vertices, {}));
+}
+
 PrimitivePass::PrimitivePass(const QvRenderAreaCamera& camera, const Placement& placement)
     : ShaderPass("primitives", camera, placement) {
     set("circle_enabled", false);
@@ -291,8 +296,7 @@ void PrimitivePass::drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& i
 
 void PrimitivePass::use(VertexBuffer& vertices, const QColor& color) {
     using RenderUtility::ColoredVertex;
-    if (!vertices.m_buffer.exists())
-        vertices.m_buffer.upload(std::exchange(vertices.m_lines.vertices, {}));
+    vertices.upload();
     attach(Attribute::Position, vertices.m_buffer, sizeof(ColoredVertex));
     attach(Attribute::Color, vertices.m_buffer, sizeof(ColoredVertex), offsetof(ColoredVertex, color));
     set("constant_color_enabled", color.isValid());

@@ -99,6 +99,8 @@ public:
     void assign(std::vector<RenderUtility::ColoredVertex> vertices) { assign(Polylines{std::move(vertices)}); }
     void assign(Polylines lines);
     int size() const { return m_size; }
+    /// Sends the vertices to the graphics card now, where they are not there yet.
+    void upload();
 
 private:
     friend class PrimitivePass;

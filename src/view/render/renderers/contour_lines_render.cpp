@@ -63,6 +63,9 @@ void ContourLinesRender::render(const QvRenderAreaCamera& camera) {
     for (Levels& levels : m_levels) {
         pass.setLineWidth(levels.width);
         pass.drawPolylines(moving && levels.movingLines.size() > 0 ? levels.movingLines : levels.lines, levels.color);
+        // A still frame readies the lines of the moving ones.
+        if (!moving && levels.movingLines.size() > 0)
+            levels.movingLines.upload();
     }
 }
 

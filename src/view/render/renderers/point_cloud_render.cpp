@@ -64,6 +64,8 @@ void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     const bool moving = ShaderPass::isMovingFrame() && m_data->hasMovingLevel();
     prepare(pass, moving);
     m_data->draw(pass, moving);
+    if (!moving)
+        prepareMoving(0, 1);
 }
 
 std::size_t PointCloudRender::pieceCount() {
@@ -77,6 +79,17 @@ void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t
     // A cloud of one piece is drawn whole in it, however many points that piece holds.
     const std::size_t last = pieceCount() == 1 ? m_data->visibleCount() : (piece + 1) * kPiecePoints;
     m_data->drawPart(pass, piece * kPiecePoints, last);
+    prepareMoving(piece, pieceCount());
+}
+
+void PointCloudRender::prepareMoving(std::size_t piece, std::size_t pieces) {
+    if (!m_data->hasMovingLevel())
+        return;
+    m_data->prepareMoving(piece, pieces);
+    const HeightmapType type = heightmapType();
+    if (piece + 1 >= pieces && type != HeightmapType::None && type != HeightmapType::Height &&
+        !m_movingScaleValues.exists())
+        uploadScaleValues(m_movingScaleValues, type, m_data->movingDrawList());
 }
 
 void PointCloudRender::prepare(ShaderPass& pass, bool moving) {

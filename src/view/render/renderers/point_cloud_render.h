@@ -52,6 +52,8 @@ public:
 private:
     /// Uploads what has changed, and sets up `pass` for the still or the moving thinning.
     void prepare(ShaderPass& pass, bool moving);
+    /// After a still frame's piece `piece` of `pieces`: readies that share of what a moving frame draws.
+    void prepareMoving(std::size_t piece, std::size_t pieces);
     void uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn);
 
     std::shared_ptr<PointCloudRenderData> m_data;

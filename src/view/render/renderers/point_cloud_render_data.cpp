@@ -250,3 +250,10 @@ void PointCloudRenderData::drawPart(ShaderPass& pass, std::size_t first, std::si
     for (const auto& [from, to] : drawn)
         pass.drawArrays(GL_POINTS, from, to - from);
 }
+
+void PointCloudRenderData::prepareMoving(std::size_t part, std::size_t parts) {
+    if (!hasMovingLevel() || parts == 0)
+        return;
+    Level& level = listed(m_moving, kMovingPoints);
+    uploadBuffers(level, level.drawList.size() * std::min(part + 1, parts) / parts);
+}

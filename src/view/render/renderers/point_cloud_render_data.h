@@ -11,7 +11,8 @@ class ShaderPass;
 /// hiding a class only skips a range.
 ///
 /// While the camera moves, frames draw a second, coarser thinning of at most `kMovingPoints`, so that a large cloud
-/// turns as quickly as a small one. Its buffers are made on the first such frame and kept like the others.
+/// turns as quickly as a small one. Still frames make its buffers a share at a time (`prepareMoving`), so that the
+/// first drag finds them ready; a moving frame makes what is still missing, and they are kept like the others.
 class PointCloudRenderData : public QObject {
     Q_OBJECT
 
@@ -56,6 +57,9 @@ public:
     /// it uploads only as far as these points lie in the buffers, so that drawing the parts in turn spreads the upload
     /// of a large cloud over them.
     void drawPart(ShaderPass& pass, std::size_t first, std::size_t last);
+    /// Brings the coarser thinning up to date and uploads what has changed of it as far as `part` of `parts` (counted
+    /// from 0) reaches, so that a still frame drawn in pieces spreads that work over them.
+    void prepareMoving(std::size_t part, std::size_t parts);
 
 Q_SIGNALS:
     /// Other points are drawn now, or they have moved.

@@ -88,6 +88,9 @@ void VolumeRender::rebuild() {
         surface.arrived.reset();
         surface.coarseTriangles = 0;
         surface.coarseIndices.destroy();
+        // Made from the start, so that the copy is there by the time the camera first moves.
+        surface.cornerCount = 3 * surface.mesh->triangleCount();
+        startCoarseCopy(surface);
     }
     const Eigen::AlignedBox3d box = m_volume->boundingBox();
     m_box = box.sizes().x() > 0 ? boxInWorld(box, origin()) : Eigen::AlignedBox3d();
@@ -121,7 +124,6 @@ void VolumeRender::gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t
 void VolumeRender::upload(Surface& surface) {
     surface.cornerCount = 3 * surface.mesh->triangleCount();
     gather(surface.whole, *surface.mesh, surface.cornerCount, [](std::size_t at) { return at; });
-    startCoarseCopy(surface);
 }
 
 void VolumeRender::startCoarseCopy(Surface& surface) {

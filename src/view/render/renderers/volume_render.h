@@ -13,7 +13,8 @@ class VolumeHeatmapModel;
 /// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
 ///
 /// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy of about `kMovingTriangles`, made as
-/// a mesh's is, that frames drawn while the camera moves draw instead; every other frame draws the whole surfaces.
+/// a mesh's is in the background from when the renderer is made, that frames drawn while the camera moves draw instead;
+/// every other frame draws the whole surfaces, and uploads the copy once it has arrived.
 class VolumeRender final : public AbstractRenderedObject {
     Q_OBJECT
 
