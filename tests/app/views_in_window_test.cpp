@@ -7,6 +7,7 @@
 #include "support/web_map/web_map_probe.h"
 #include "ten_view_xray.h"
 #include "view/map/map_render_area.h"
+#include "view/popups/io/load_save_dialog.h"
 #include "view/render/gl/gl_objects.h"
 #include "view/render/render_area.h"
 #include "view/render2d/items/volume_item.h"
@@ -14,6 +15,8 @@
 #include "view/render2d/settled_picture.h"
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/tabs/images/images_tab.h"
+#include "view/tabs/xray/xray_list_model.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "window_fixture.h"
 
 #include <QDockWidget>
@@ -177,6 +180,39 @@ TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
         EXPECT_FALSE(other.isVisible());
         screenshot(*window, telemetry ? "window_telemetry_page" : "window_sparse_cloud_page");
     }
+}
+
+/// A view's row offers "Save as...", which saves the view's image through the window's save of an orthophoto.
+TEST_F(ViewsInTheWindow, AnXrayViewIsSavedFromItsRowAsAnImage) {
+    ASSERT_FALSE(project().pointClouds().empty());
+    const MorvaneXray::Ptr xray = tenViewXray(*project().pointClouds().front(), 0.1);
+    project().addXray(xray);
+    showTab(tabs(), "X-rays");
+    auto* tab = window->findChild<QvXrayTab*>();
+    ASSERT_TRUE(tab);
+    // The first row under the X-ray's that holds a view.
+    QModelIndex viewRow;
+    const MorvaneXrayView* view = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const QModelIndex xrayRow = tab->model().index(0, 0);
+        for (int row = 0; !view && row < tab->model().rowCount(xrayRow); ++row) {
+            viewRow = tab->model().index(row, 0, xrayRow);
+            view = tab->model().itemAt(viewRow).view;
+        }
+        return view != nullptr;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return view->orthophoto() != nullptr; }));
+
+    QObject holder;
+    const QList<QAction*> actions = tab->contextActions(viewRow, &holder);
+    const auto saveAs =
+        std::ranges::find_if(actions, [](const QAction* action) { return action->text() == "Save as..."; });
+    ASSERT_NE(saveAs, actions.end());
+    const QString path = folder.filePath("view.tif");
+    const auto file = expectFileDialog({path});
+    const auto options = answerWith<LoadSaveDialog>("OK");
+    (*saveAs)->trigger();
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(path).size() > 0; }));
 }
 
 TEST_F(ViewsInTheWindow, TenXrayViewsOpenFromTheXrayTabAndGoWithTheProject) {

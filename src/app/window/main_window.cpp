@@ -193,7 +193,9 @@ void QvMorvane::destroyProjectWidgets() {
 }
 
 void QvMorvane::createView() {
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get());
+    const QvXrayTab::WindowCommands xrayCommands{
+        .saveImageAs = [this](const MorvaneDOF::Ptr& image) { m_commands->saves.saveDofAs(image); }};
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get(), xrayCommands);
     setCentralWidget(m_view.get());
     m_commands->follow(*m_view);
 }

@@ -62,7 +62,7 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         ImagesTabCommands* imagesCommands, QWidget* parent)
+                         ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands, QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
@@ -78,7 +78,7 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_viewStack->addWidget(m_startupView);
     }
     makeViews(isOpenGlUsable());
-    makeTabs(imagesCommands);
+    makeTabs(imagesCommands, std::move(xrayCommands));
     connectViews();
     if (!m_startupView)
         showViewsOfTab();
@@ -131,7 +131,7 @@ void ProjectView::makeViews(bool withOpenGl) {
     m_viewStack->addWidget(m_profileViewer);
 }
 
-void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
+void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands) {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("tabs");
     if (imagesCommands) {
@@ -150,7 +150,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands) {
     m_tabs->addTab(m_profilesTab, WindowTexts::tr("profiles_tab"));
     m_volumesTab = new QvVolumesTab(*this);
     m_tabs->addTab(m_volumesTab, WindowTexts::tr("volumes_tab"));
-    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, {});
+    m_xrayTab = new QvXrayTab(*this, *m_xrayViews, std::move(xrayCommands));
     m_tabs->addTab(m_xrayTab, WindowTexts::tr("xrays_tab"));
     if (m_cadController) {
         m_cadTab = new QvCadTab(*this, m_cadController);

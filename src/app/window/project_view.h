@@ -3,6 +3,7 @@
 #include "app/commands/transform_box_command.h"
 #include "crs/cs_handler.h"
 #include "view/tabs/tab_host.h"
+#include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
@@ -29,7 +30,6 @@ class QvVolumesTab;
 class QvRenderAreaRecorder;
 class QvStartupView;
 class QvXrayRenderAreaAggregator;
-class QvXrayTab;
 class TriangulationDockOpener;
 
 /// The centre of the main window: the views of one project, the side tabs beside them, and the models that they share.
@@ -41,9 +41,10 @@ class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
-    /// Without `imagesCommands` there is no images tab.
+    /// Without `imagesCommands` there is no images tab; `xrayCommands` are what the X-ray tab asks of the window.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                ImagesTabCommands* imagesCommands = nullptr, QWidget* parent = nullptr);
+                ImagesTabCommands* imagesCommands = nullptr, QvXrayTab::WindowCommands xrayCommands = {},
+                QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file, and once the user has turned to a tab or loaded photographs.
@@ -98,7 +99,7 @@ public:
 
 private:
     QWidget* makeRenderPage();
-    void makeTabs(ImagesTabCommands* imagesCommands);
+    void makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands);
     void makeViews(bool withOpenGl);
     void connectViews();
     /// Each tab has its view: the images tab the image viewer, the orthophoto, X-ray and profile tabs their 2D views,
