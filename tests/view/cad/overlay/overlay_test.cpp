@@ -399,6 +399,16 @@ protected:
         }));
     }
 
+    /// Moves the pointer to the grid point at `offset` until the floating vertex of the line being drawn is there.
+    void pointAt(const Eigen::Vector3d& offset) {
+        int wiggle = 0;
+        ASSERT_TRUE(support::waitUntil([&] {
+            support::moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
+            const auto vertices = drawnVertices();
+            return !vertices.empty() && (vertices.back() - offset).norm() < 1e-4;
+        }));
+    }
+
     /// The vertices of the line being drawn, as offsets from the site; none without one.
     std::vector<Eigen::Vector3d> drawnVertices() const {
         std::vector<Eigen::Vector3d> vertices;
@@ -424,12 +434,7 @@ TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     // Snapped to the grid's points: from (0, 0) towards (3, 4).
     hoverGridPoint({0, 0, 0});
     click(*view, placeOf({0, 0, 0}));
-    int wiggle = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        support::moveMouse(*view, placeOf({3, 4, 0}) + QPointF(0.2 * (wiggle++ % 2), 0));
-        const auto vertices = drawnVertices();
-        return vertices.size() == 2 && (vertices[1] - Eigen::Vector3d(3, 4, 0)).norm() < 1e-4;
-    }));
+    pointAt({3, 4, 0});
     CADInputWidget* input = layer->inputWidget();
     ASSERT_TRUE(input);
     ASSERT_TRUE(waitUntil([&] { return input->isActive() && input->isVisible(); }));
@@ -451,6 +456,22 @@ TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
         EXPECT_LT((vertices[typed + 1] - lengths[typed].fixed).norm(), 1e-4) << describe(vertices);
         EXPECT_LT((vertices.back() - Eigen::Vector3d(3, 4, 0)).norm(), 1e-4) << describe(vertices);
     }
+}
+
+// While another window is active, a move of the pointer over the view leaves a length that is being typed alone.
+TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
+    hoverGridPoint({0, 0, 0});
+    support::click(*view, placeOf({0, 0, 0}));
+    pointAt({3, 4, 0});
+    support::typeKeys(*view, {Qt::Key_1});
+    QApplication::setActiveWindow(nullptr);
+    pointAt({0, 4, 0});
+    QApplication::setActiveWindow(view->window());
+    support::typeKeys(*view, {Qt::Key_0, Qt::Key_Return});
+    support::processEvents();
+    const std::vector<Eigen::Vector3d> vertices = drawnVertices();
+    ASSERT_EQ(vertices.size(), 3u) << describe(vertices);
+    EXPECT_LT((vertices[1] - Eigen::Vector3d(0, 10, 0)).norm(), 1e-4) << describe(vertices);
 }
 
 // On a busy machine the click that starts a line, the pointer's move and the length typed after them wait in one batch,
