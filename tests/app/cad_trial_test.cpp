@@ -379,18 +379,11 @@ TEST_F(CadTrial, ALengthTypedWhileDrawingPlacesTheNextVertexAtThatDistance) {
     switchTo("Draw lines tool", cad::Controller::DrawLine);
     const Eigen::Vector3d start = pickNear(centre + QPointF(-200, 0));
     const Eigen::Vector3d toward = hoverCloud(centre + QPointF(0, 50));
-    // The first digit, typed over the view, opens the length field, which takes the keys that follow.
-    hitKey(*view, Qt::Key_7);
-    // The tools' machine takes the key on a later turn of the event loop.
-    QWidget* field = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        field = QApplication::focusWidget();
-        return field && field != view;
-    })) << "the typed digit went to no input field";
-    for (const Qt::Key key : {Qt::Key_Period, Qt::Key_5, Qt::Key_Return})
-        hitKey(*field, key);
-    ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
-    hitKey(*view, Qt::Key_Return);
+    // The first digit, typed over the view, opens the length field, which takes the keys that follow; its Enter gives
+    // the keys back to the view.
+    typeKeys(*mainWindow, {Qt::Key_7, Qt::Key_Period, Qt::Key_5, Qt::Key_Return});
+    ASSERT_EQ(&keyboardFocus(*mainWindow), view) << keyboardFocus(*mainWindow).metaObject()->className();
+    typeKeys(*mainWindow, {Qt::Key_Return});
     ASSERT_TRUE(waitUntil([&] { return data().lines().size() == 1; }));
     ASSERT_EQ(data().lines()[0].vertices.size(), 2) << describeLines();
     EXPECT_LT((vertex(0, 0) - start).norm(), 1e-4);

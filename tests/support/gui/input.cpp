@@ -119,6 +119,18 @@ void typeText(QWidget& widget, const QString& text) {
     QTest::keyClicks(&widget, text);
 }
 
+QWidget& keyboardFocus(QWidget& window) {
+    QWidget* focus = window.window()->focusWidget();
+    return focus ? *focus : *window.window();
+}
+
+void typeKeys(QWidget& window, const std::vector<Qt::Key>& keys) {
+    for (const Qt::Key key : keys) {
+        pressKey(keyboardFocus(window), key);
+        releaseKey(keyboardFocus(window), key);
+    }
+}
+
 void chooseEntry(QComboBox& combo, const QString& text) {
     const int target = combo.findText(text);
     if (target < 0)

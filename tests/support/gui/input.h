@@ -9,6 +9,7 @@ class QComboBox;
 class QTabWidget;
 
 #include <optional>
+#include <vector>
 
 namespace support {
 
@@ -40,6 +41,13 @@ void releaseKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 void hitKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Selects everything in a text field or spin box, and types over it.
 void typeText(QWidget& widget, const QString& text);
+/// Where the keyboard types in `window`: its focus widget, else the window. Not `QApplication::focusWidget()`, which is
+/// null while the window is not active, as it is not whenever an X server that other programs share gives the focus to
+/// one of their windows.
+QWidget& keyboardFocus(QWidget& window);
+/// Types as the keyboard does: each press and each release goes to the `keyboardFocus` of that moment, and the event
+/// loop does not turn in between, as for keys that wait while the window is busy.
+void typeKeys(QWidget& window, const std::vector<Qt::Key>& keys);
 
 /// Opens the list of the combo box with a click, walks to the entry with this text with the arrow keys and takes it
 /// with Return. Throws when there is none.

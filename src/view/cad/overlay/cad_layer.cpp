@@ -817,6 +817,11 @@ void QvCadLayer::paintCurrentPointLabels(const CadOverlayPainter& overlay) const
 void QvCadLayer::keyPress(QKeyEvent* event) {
     if (hasTextInputFocus())
         return;
+    // Keys typed while the view was busy come in one batch with the pointer's events before them, which the tools'
+    // machine takes on a later turn of the event loop: it takes them first, so that a digit typed after the click
+    // that starts a line finds the line waiting for a length.
+    if (m_controller)
+        m_controller->takePostedEvents();
     const QString text = event->text();
     if (m_input && m_input->isActive() && m_view->tab() == TabMode::Cad && text.size() == 1 &&
         (text[0].isDigit() || text == "," || text == ".")) {
@@ -844,7 +849,13 @@ void QvCadLayer::keyPress(QKeyEvent* event) {
 }
 
 void QvCadLayer::keyRelease(QKeyEvent* event) {
-    m_handler.keyEvent(event);
+    // The Enter that confirmed a typed length gave the view the focus back, and its release comes here: the tool must
+    // not take it as well, where it would end the line. Nor do the releases of keys typed into the field, which come
+    // up from it: a Backspace would take a vertex off the line.
+    if (m_input && m_input->enterPressed())
+        m_input->setEnterPressed(false);
+    else if (!hasTextInputFocus())
+        m_handler.keyEvent(event);
     if (m_controller && event->key() == Qt::Key_Q && !event->isAutoRepeat())
         m_controller->session().resetPlaneDefinition();
 }

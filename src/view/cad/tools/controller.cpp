@@ -4,6 +4,8 @@
 #include "view/cad/tools/machine_builder.h"
 #include "view/cad/tools/snapper_event_cluster.h"
 
+#include <QCoreApplication>
+
 namespace cad {
 
 namespace {
@@ -40,6 +42,11 @@ void Controller::post(QEvent* event) {
         m_machine.postEvent(event);
     else
         delete event;
+}
+
+void Controller::takePostedEvents() {
+    // The machine takes its posted events in a queued call of its own, which this delivers now.
+    QCoreApplication::sendPostedEvents(&m_machine, QEvent::MetaCall);
 }
 
 void Controller::postToolSwitch(int tool) {

@@ -70,6 +70,9 @@ public:
     void postPlaneDefinitionEvent(bool enter);
     /// Posts `event` to the machine when it runs, else deletes it.
     void post(QEvent* event);
+    /// Lets the machine take now what was posted to it and not taken yet, for input that must be judged on the state
+    /// that the input before it leaves.
+    void takePostedEvents();
     /// Posts current-layer events for what makes the current layer unusable. For the CAD data's change signal.
     void checkCurrentLayer();
 

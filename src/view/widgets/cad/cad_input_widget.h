@@ -38,7 +38,8 @@ public:
     /// A change discards what was typed.
     void setType(int type);
 
-    bool hasInputFocus() const { return m_input && m_input->hasFocus(); }
+    /// Whether the window's keys go to the field: also while another window is active, when it waits there.
+    bool hasInputFocus() const { return m_input && m_input->window()->focusWidget() == m_input; }
     /// Takes the focus, and begins with the text that the user has typed elsewhere.
     void startInput(const QVariant& text);
     void setValue(const QVariant& value);

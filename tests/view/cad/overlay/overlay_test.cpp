@@ -18,6 +18,7 @@
 #include <QStatusBar>
 
 #include <numbers>
+#include <sstream>
 
 using namespace RenderUtility;
 
@@ -375,6 +376,8 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
 /// The line tool on, over a grid of cloud points a metre apart.
 class LinesOnAGrid : public CadInAView {
 protected:
+    using Item = RenderUtility::GeometryDataCurrentItem;
+
     void SetUp() override {
         project->addPointCloud(support::gridCloud(10));
         layer = std::make_unique<QvCadLayer>(view.get(), controller);
@@ -384,61 +387,108 @@ protected:
         controller->postToolSwitch(cad::Controller::DrawLine);
     }
 
+    /// Moves the pointer to the grid point at `offset` until the tool hovers it.
+    void hoverGridPoint(const Eigen::Vector3d& offset) {
+        using CloudPoint = cad::HoveredItems::Item<unsigned long long, cad::HoveredItems::PointcloudPointParams>;
+        int wiggle = 0;
+        ASSERT_TRUE(support::waitUntil([&] {
+            view->requestFrame();
+            support::moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
+            return layer->cloudAggregator().point.isReady() &&
+                   dynamic_cast<const CloudPoint*>(controller->hoveredItem().get());
+        }));
+    }
+
+    /// Moves the pointer to the grid point at `offset` until the floating vertex of the line being drawn is there.
+    void pointAt(const Eigen::Vector3d& offset) {
+        int wiggle = 0;
+        ASSERT_TRUE(support::waitUntil([&] {
+            support::moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
+            const auto vertices = drawnVertices();
+            return !vertices.empty() && (vertices.back() - offset).norm() < 1e-4;
+        }));
+    }
+
+    /// The vertices of the line being drawn, as offsets from the site; none without one.
+    std::vector<Eigen::Vector3d> drawnVertices() const {
+        std::vector<Eigen::Vector3d> vertices;
+        if (const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>())
+            for (const drawing::Vertex& vertex : line->element.vertices)
+                vertices.push_back(vertex.position.cast<double>() + line->origin - support::kSite);
+        return vertices;
+    }
+
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(project);
     std::unique_ptr<QvCadLayer> layer;
 };
 
+std::string describe(const std::vector<Eigen::Vector3d>& vertices) {
+    std::ostringstream text;
+    for (const Eigen::Vector3d& vertex : vertices)
+        text << "(" << vertex.transpose() << ") ";
+    return text.str();
+}
+
 TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
-    using support::click, support::hitKey, support::moveMouse, support::typeText, support::waitUntil;
-    moveMouse(*view, placeOf({0, 0, 0}));
-    ASSERT_TRUE(waitUntil([&] {
-        view->requestFrame();
-        return layer->cloudAggregator().point.isReady();
-    }));
+    using support::click, support::keyboardFocus, support::typeKeys, support::waitUntil;
     // Snapped to the grid's points: from (0, 0) towards (3, 4).
-    const auto hoverAndClick = [&](const Eigen::Vector3d& offset) {
-        int wiggle = 0;
-        ASSERT_TRUE(waitUntil([&] {
-            moveMouse(*view, placeOf(offset) + QPointF(0.2 * (wiggle++ % 2), 0));
-            const auto& item = controller->hoveredItem();
-            return item &&
-                   dynamic_cast<
-                       const cad::HoveredItems::Item<unsigned long long, cad::HoveredItems::PointcloudPointParams>*>(
-                       item.get());
-        }));
-        click(*view, placeOf(offset));
-    };
-    hoverAndClick({0, 0, 0});
-    using Item = RenderUtility::GeometryDataCurrentItem;
-    const auto floatingVertex = [&]() -> std::optional<Eigen::Vector3d> {
-        const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
-        if (!line || line->vertex < 0 || line->vertex >= line->element.vertices.size())
-            return std::nullopt;
-        return line->element.vertices[line->vertex].position.cast<double>() + line->origin - support::kSite;
-    };
-    int wiggle = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        moveMouse(*view, placeOf({3, 4, 0}) + QPointF(0.2 * (wiggle++ % 2), 0));
-        const auto at = floatingVertex();
-        return at && (*at - Eigen::Vector3d(3, 4, 0)).norm() < 1e-4;
-    }));
-    const int before = controller->currentItem().itemAs<Item::LineVertexItem>()->element.vertices.size();
+    hoverGridPoint({0, 0, 0});
+    click(*view, placeOf({0, 0, 0}));
+    pointAt({3, 4, 0});
     CADInputWidget* input = layer->inputWidget();
     ASSERT_TRUE(input);
     ASSERT_TRUE(waitUntil([&] { return input->isActive() && input->isVisible(); }));
-    hitKey(*view, Qt::Key_1);
-    ASSERT_TRUE(waitUntil([&] { return input->hasInputFocus(); }));
-    // Goes on after the "1" that the view handed over: typeText would select that first and replace it.
-    hitKey(*QApplication::focusWidget(), Qt::Key_0);
-    hitKey(*QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto* line = controller->currentItem().itemAs<Item::LineVertexItem>();
-        return line && line->element.vertices.size() == before + 1;
-    }));
-    const auto& line = controller->currentItem().itemAs<Item::LineVertexItem>()->element;
-    const Eigen::Vector3d fixed = line.vertices[before - 1].position.cast<double>() +
-                                  controller->currentItem().itemAs<Item::LineVertexItem>()->origin - support::kSite;
-    EXPECT_LT((fixed - Eigen::Vector3d(6, 8, 0)).norm(), 1e-4) << fixed.transpose();
+    // The first digit, typed over the view, opens the field, which takes the keys that follow, a Backspace among them;
+    // the Enter gives the view the keys back with the line still open, and a second length runs on from the first
+    // towards the pointer.
+    const struct {
+        std::vector<Qt::Key> keys;
+        Eigen::Vector3d fixed;
+    } lengths[] = {{{Qt::Key_1, Qt::Key_0, Qt::Key_Return}, {6, 8, 0}},
+                   {{Qt::Key_4, Qt::Key_Backspace, Qt::Key_5, Qt::Key_Return}, {3, 4, 0}}};
+    for (std::size_t typed = 0; typed < std::size(lengths); ++typed) {
+        typeKeys(*view, lengths[typed].keys);
+        // Time for what the keys left to the tools' machine.
+        support::processEvents();
+        EXPECT_EQ(&keyboardFocus(*view), view.get()) << keyboardFocus(*view).metaObject()->className();
+        const std::vector<Eigen::Vector3d> vertices = drawnVertices();
+        ASSERT_EQ(vertices.size(), typed + 3) << describe(vertices);
+        EXPECT_LT((vertices[typed + 1] - lengths[typed].fixed).norm(), 1e-4) << describe(vertices);
+        EXPECT_LT((vertices.back() - Eigen::Vector3d(3, 4, 0)).norm(), 1e-4) << describe(vertices);
+    }
+}
+
+// While another window is active, a move of the pointer over the view leaves a length that is being typed alone.
+TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
+    hoverGridPoint({0, 0, 0});
+    support::click(*view, placeOf({0, 0, 0}));
+    pointAt({3, 4, 0});
+    support::typeKeys(*view, {Qt::Key_1});
+    QApplication::setActiveWindow(nullptr);
+    pointAt({0, 4, 0});
+    QApplication::setActiveWindow(view->window());
+    support::typeKeys(*view, {Qt::Key_0, Qt::Key_Return});
+    support::processEvents();
+    const std::vector<Eigen::Vector3d> vertices = drawnVertices();
+    ASSERT_EQ(vertices.size(), 3u) << describe(vertices);
+    EXPECT_LT((vertices[1] - Eigen::Vector3d(0, 10, 0)).norm(), 1e-4) << describe(vertices);
+}
+
+// On a busy machine the click that starts a line, the pointer's move and the length typed after them wait in one batch,
+// and the tools' machine has not taken the click when the first digit comes.
+TEST_F(LinesOnAGrid, KeysTypedBeforeTheToolTookTheClickGoIntoTheLengthFieldInTheirOrder) {
+    hoverGridPoint({3, 4, 0});
+    hoverGridPoint({0, 0, 0});
+    support::click(*view, placeOf({0, 0, 0}));
+    support::moveMouse(*view, placeOf({3, 4, 0}));
+    support::typeKeys(*view, {Qt::Key_1, Qt::Key_0, Qt::Key_Return});
+    support::processEvents();
+    const std::vector<Eigen::Vector3d> vertices = drawnVertices();
+    ASSERT_EQ(vertices.size(), 3u) << describe(vertices);
+    EXPECT_LT(vertices[0].norm(), 1e-4) << describe(vertices);
+    EXPECT_LT((vertices[1] - Eigen::Vector3d(6, 8, 0)).norm(), 1e-4) << describe(vertices);
+    EXPECT_LT((vertices[2] - Eigen::Vector3d(3, 4, 0)).norm(), 1e-4) << describe(vertices);
+    EXPECT_EQ(&support::keyboardFocus(*view), view.get()) << support::keyboardFocus(*view).metaObject()->className();
 }
 
 TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRemoved) {
