@@ -261,7 +261,18 @@ QString refusalText(const QString& typed, const QString& least, const QString& m
 
 template <class Box>
 NumberField<Box>::NumberField(QWidget* parent) : Box(parent) {
-    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { updateHold(); });
+    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        updateHold();
+        hideRefusalOnceTaken();
+    });
+}
+
+template <class Box>
+void NumberField<Box>::hideRefusalOnceTaken() {
+    // The tool tip lies over what is below the field, often the buttons of its dialog, and takes the click meant for
+    // them.
+    if (!m_refusal.isEmpty() && QToolTip::isVisible() && QToolTip::text() == m_refusal && takesWhatItHolds())
+        QToolTip::hideText();
 }
 
 template <class Box>

@@ -53,6 +53,8 @@ private:
     /// Whether the text is a number that the field takes, or one that its correction mode brings within its limits.
     bool takesWhatItHolds() const;
     void updateHold();
+    /// Hides the tool tip of the last refusal once the field holds a number that it takes.
+    void hideRefusalOnceTaken();
     int decimalsHeld() const;
     TypedNumber typedNumber(const QString& text) const;
     /// Says why, when the text is not a number that the field takes.
