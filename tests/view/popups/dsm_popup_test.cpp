@@ -163,6 +163,46 @@ TEST(DsmPopup, ACellSizeBeyondItsLimitsIsRefusedAndAGermanDecimalCommaIsRead) {
     EXPECT_FLOAT_EQ(fixture.record.cellSize, 0.1f);
 }
 
+// The unit of the smoothing agrees with its count. A number beyond its limits names each limit with its own form,
+// and what is typed after the refusal, left by Tab and by Calculate, is taken: the suffix under the refused text is
+// the one that it was typed with.
+TEST(DsmPopup, TheSmoothingsCellsAgreeWithTheirCountAlsoAfterARefusal) {
+    for (const auto& [language, one, limits, calculate] :
+         {std::tuple{"en", "1 cell", "0 cells to 10 cells", "Calculate"},
+          {"fr", "1 cellule", "0 cellule à 10 cellules", "Calculer"},
+          {"es", "1 celda", "0 celdas a 10 celdas", "Calcular"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        DsmFixture fixture;
+        const auto popup = fixture.open();
+        show(*popup);
+        auto& smoothing = find<IntegerField>(*popup, "smoothingSpin");
+        EXPECT_EQ(smoothing.text(), one);
+        smoothing.setFocus();
+        for (const char* refused : {"50", "11"}) {
+            typeText(smoothing, refused);
+            hitKey(smoothing, Qt::Key_Tab);
+            EXPECT_TRUE(waitUntil([&] { return smoothing.hasFocus(); }));
+            EXPECT_THAT(smoothing.refusal().toStdString(), testing::HasSubstr(limits));
+            EXPECT_EQ(fixture.record.smoothing, 1);
+        }
+        typeText(smoothing, "3");
+        hitKey(smoothing, Qt::Key_Tab);
+        EXPECT_TRUE(waitUntil([&] { return !smoothing.hasFocus(); })) << smoothing.text().toStdString();
+        EXPECT_EQ(fixture.record.smoothing, 3);
+        smoothing.setFocus();
+        typeText(smoothing, "12");
+        hitKey(smoothing, Qt::Key_Tab);
+        typeText(smoothing, "1");
+        clickOn(findButton(*popup, calculate));
+        EXPECT_TRUE(waitUntil([&] { return !popup->isVisible(); }));
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(fixture.record.smoothing, 1);
+        EXPECT_EQ(smoothing.text(), one);
+    }
+}
+
 TEST(DsmPopup, ShowsFeetAndKeepsMetres) {
     FakeHost host;
     CsHandler feet = CsHandler::fromUnit("ft", 0.3048);

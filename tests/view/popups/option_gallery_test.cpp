@@ -1,5 +1,6 @@
 // Every option dialog of the processing steps with all its parts unfolded, in metres and in feet, for comparing
 // their pictures before and after a change to how they are built.
+#include "core/settings/languages.h"
 #include "option_cases.h"
 #include "processing_steps.h"
 #include "support/host/fake_host.h"
@@ -16,6 +17,7 @@
 #include "view/widgets/controls/collapsible_group.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 
 using namespace support;
 
@@ -59,6 +61,23 @@ QStringList lengthsOfTheOtherSystem(const QWidget& dialog, bool inFeet) {
             found << box->objectName() + ": " + suffix;
     }
     return found;
+}
+
+/// What a screen of 1366 x 768 pixels leaves to a window beside a task bar of 40 pixels.
+const QSize kLaptopRoom(1366, 728);
+
+/// Opens every part that folds by a click on its button, as a user would, with the dialog's bottom a little above the
+/// bottom of its screen: the dialog grows downwards.
+void unfoldNearTheBottom(QDialog& dialog) {
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.move(dialog.x(), room.bottom() - dialog.frameGeometry().height() - 10);
+    processEvents();
+    for (CollapseButton* button : dialog.findChildren<CollapseButton*>())
+        if (button->isVisible() && button->text() == CollapseButton::tr("show_more"))
+            clickOn(*button);
+    for (CollapsibleGroup* group : dialog.findChildren<CollapsibleGroup*>())
+        group->setCollapsed(false);
+    processEvents();
 }
 
 struct Shown {
@@ -112,6 +131,34 @@ TEST(OptionGallery, EveryDialogUnfoldedInMetresAndInFeet) {
                 << shown.name << (inFeet ? " in feet" : " in metres");
             hitKey(*dialog, Qt::Key_Escape);
         }
+}
+
+// In the languages that users tried at 1366 x 768 pixels, each dialog unfolded can be made as small as the laptop's
+// screen, and lies within its own: one that grows past the bottom of its screen moves up until its buttons are on show.
+TEST(OptionGallery, EveryDialogUnfoldedFitsALaptopsScreen) {
+    for (const char* language : {"fr", "es"}) {
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        for (const bool inFeet : {false, true})
+            for (const Shown& shown : kShown) {
+                SCOPED_TRACE(std::string(shown.name) + " in " + language + (inFeet ? " in feet" : ""));
+                GalleryFixture fixture(inFeet);
+                const std::unique_ptr<QDialog> dialog = shown.open(fixture);
+                dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+                show(*dialog);
+                unfoldNearTheBottom(*dialog);
+                const QRect frame = dialog->frameGeometry();
+                const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+                EXPECT_LE(least.width(), kLaptopRoom.width());
+                EXPECT_LE(least.height(), kLaptopRoom.height());
+                EXPECT_TRUE(dialog->screen()->availableGeometry().contains(frame))
+                    << frame.bottom() << " px below the top of a screen of "
+                    << dialog->screen()->availableGeometry().height();
+                screenshot(*dialog,
+                           QStringLiteral("laptop_%1_%2_%3").arg(shown.name, language, inFeet ? "feet" : "metres"));
+                hitKey(*dialog, Qt::Key_Escape);
+            }
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -196,6 +198,15 @@ QPushButton& okOf(QDialog& dialog) {
     return *find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok);
 }
 
+/// Replaces the text of `field` as a system input method does: in one commit, with no key event, which would close any
+/// tool tip by itself.
+void commitText(QAbstractSpinBox& field, const QString& text) {
+    field.selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field.findChild<QLineEdit*>(), &commit);
+}
+
 TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisabled) {
     // In each language: a number beyond the limits, and one that the field would have to change to take.
     for (const auto& [language, tooLarge, changed, taken] :
@@ -223,8 +234,14 @@ TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisable
             EXPECT_DOUBLE_EQ(length->metres(), 1);
             EXPECT_FALSE(ok.isEnabled());
         }
-        typeText(*length, taken);
+        // The refusal lies over the buttons below the field, where it would take the click meant for OK: it goes
+        // once the field takes what it holds.
+        hitKey(*length, Qt::Key_Tab);
+        ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+        commitText(*length, taken);
         EXPECT_TRUE(ok.isEnabled());
+        // Qt lets a tip go a moment after it is hidden; a refusal left alone stays 10 s.
+        EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }, std::chrono::seconds(2)));
         clickOn(ok);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_DOUBLE_EQ(length->metres(), 0.3);

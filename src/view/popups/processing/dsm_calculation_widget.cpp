@@ -47,10 +47,9 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
                                 });
     connect(m_fields, &FieldForm::changed, this, &DsmCalculationWidget::update);
     // The unit agrees with the count: "1 cell", "2 cells".
-    auto& smoothing = m_fields->control<QSpinBox>("smoothing");
-    const auto nameCells = [&smoothing](int count) { smoothing.setSuffix(' ' + tr("cells", nullptr, count)); };
-    connect(&smoothing, qOverload<int>(&QSpinBox::valueChanged), this, nameCells);
-    nameCells(smoothing.value());
+    m_fields->control<IntegerField>("smoothing").setSuffixOf([](int count) {
+        return ' ' + tr("cells", nullptr, count);
+    });
 
     for (const MorvanePointCloud::Ptr& cloud : m_clouds)
         m_source->addItem(cloud->name(), QVariant::fromValue(cloud));

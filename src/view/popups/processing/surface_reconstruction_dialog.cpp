@@ -9,10 +9,31 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
 constexpr double kVoxelsPerMillion = 1e6;
+/// What a window manager's title bar and the dialog's buttons and margins take beside its rows, with room to spare.
+constexpr int kBesideTheRows = 120;
+
+/// The rows in a scroll area, which the dialog makes as tall as they are where the screen has room for them.
+QScrollArea* scrolling(QFormLayout& form) {
+    auto* rows = new QWidget;
+    rows->setLayout(&form);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("rowsScrollArea");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(rows);
+    scroller->setMinimumWidth(rows->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
+}
 
 /// The fields of `visitFields` and those that scripts set otherwise (the voxel budget, the simplification) or not at
 /// all.
@@ -85,12 +106,20 @@ SurfaceReconstructionDialog::SurfaceReconstructionDialog(SurfaceReconstructionOp
     QDialogButtonBox* buttons = makeDialogButtons(this, "Calculate", "Cancel");
     connect(this, &QDialog::rejected, this, [this] { m_options = m_before; });
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    m_rows = scrolling(*form);
+    layout->addWidget(m_rows);
     layout->addWidget(buttons);
 }
 
 SurfaceReconstructionDialog::SurfaceReconstructionDialog(WindowHost& host, SurfaceReconstructionOptions& options)
     : SurfaceReconstructionDialog(options, host.mainWindow()) {}
+
+QSize SurfaceReconstructionDialog::sizeHint() const {
+    const QSize hint = QDialog::sizeHint();
+    const int rows = m_rows->widget()->sizeHint().height();
+    const int room = screen() ? screen()->availableGeometry().height() - kBesideTheRows : rows;
+    return {hint.width(), hint.height() - m_rows->sizeHint().height() + std::max(0, std::min(rows, room))};
+}
 
 void SurfaceReconstructionDialog::addSceneRange(QFormLayout& form) {
     auto* line = new QFrame;

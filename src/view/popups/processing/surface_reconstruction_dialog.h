@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFormLayout;
+class QScrollArea;
 class WindowHost;
 
 /// Every parameter of the surface reconstruction, each with its help as tool tip, for the window's
@@ -20,9 +21,13 @@ public:
 
     SurfaceReconstructionDialog(WindowHost& host, SurfaceReconstructionOptions& options);
 
+    /// As tall as its rows where its screen has room for them, else as its screen: the rows then scroll.
+    QSize sizeHint() const override;
+
 private:
     void addSceneRange(QFormLayout& form);
 
     SurfaceReconstructionOptions& m_options;
     SurfaceReconstructionOptions m_before;
+    QScrollArea* m_rows = nullptr;
 };

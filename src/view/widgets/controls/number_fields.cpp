@@ -261,7 +261,18 @@ QString refusalText(const QString& typed, const QString& least, const QString& m
 
 template <class Box>
 NumberField<Box>::NumberField(QWidget* parent) : Box(parent) {
-    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { updateHold(); });
+    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        updateHold();
+        hideRefusalOnceTaken();
+    });
+}
+
+template <class Box>
+void NumberField<Box>::hideRefusalOnceTaken() {
+    // The tool tip lies over what is below the field, often the buttons of its dialog, and takes the click meant for
+    // them.
+    if (!m_refusal.isEmpty() && QToolTip::isVisible() && QToolTip::text() == m_refusal && takesWhatItHolds())
+        QToolTip::hideText();
 }
 
 template <class Box>
@@ -336,9 +347,27 @@ void NumberField<Box>::keepTypedText() {
     QLineEdit& edit = *this->lineEdit();
     const QString typed = edit.text();
     const int cursor = edit.cursorPosition();
+    m_keepingText = true;
     this->setValue(m_taken);
+    m_keepingText = false;
     edit.setText(typed);
     edit.setCursorPosition(cursor);
+}
+
+template <class Box>
+void NumberField<Box>::setSuffixOf(std::function<QString(Value)> suffixOf) {
+    if (!m_suffixOf)
+        QObject::connect(this, qOverload<Value>(&Box::valueChanged), this, [this](Value value) {
+            if (!m_keepingText)
+                this->setSuffix(m_suffixOf(value));
+        });
+    m_suffixOf = std::move(suffixOf);
+    this->setSuffix(m_suffixOf(this->value()));
+}
+
+template <class Box>
+QString NumberField<Box>::suffixFor(Value value) const {
+    return m_suffixOf ? m_suffixOf(value) : this->suffix();
 }
 
 template <class Box>
@@ -374,7 +403,7 @@ bool NumberField<Box>::refuseUnacceptable() {
     const bool whole = std::is_integral_v<Value>;
     const bool shown = isShownLimit(this->minimum()) && isShownLimit(this->maximum());
     const auto limit = [&](Value bound) {
-        return shown ? this->prefix() + this->textFromValue(bound) + this->suffix() : QString();
+        return shown ? this->prefix() + this->textFromValue(bound) + suffixFor(bound) : QString();
     };
     m_refusal = refusalText(numberPart(this->text(), this->prefix(), this->suffix()), limit(this->minimum()),
                             limit(this->maximum()), decimalsHeld(), whole);

@@ -38,6 +38,10 @@ public:
     /// What the field said when it last refused a number; empty while it refused none.
     const QString& refusal() const { return m_refusal; }
 
+    /// A suffix that agrees with the value ("1 cell", "2 cells") in place of a fixed one: the field shows the one of
+    /// each value that it takes, and names each of its limits with its own when it refuses a number.
+    void setSuffixOf(std::function<QString(Value)> suffixOf);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -49,6 +53,8 @@ private:
     /// Whether the text is a number that the field takes, or one that its correction mode brings within its limits.
     bool takesWhatItHolds() const;
     void updateHold();
+    /// Hides the tool tip of the last refusal once the field holds a number that it takes.
+    void hideRefusalOnceTaken();
     int decimalsHeld() const;
     TypedNumber typedNumber(const QString& text) const;
     /// Says why, when the text is not a number that the field takes.
@@ -56,10 +62,14 @@ private:
     /// Gives the field back the value that it took last, and keeps the text as typed: not the value that a part of the
     /// refused number gave on the way ("9" of "999").
     void keepTypedText();
+    QString suffixFor(Value value) const;
 
     /// The value that a refusal returns to: the one before the user began to type.
     Value m_taken{};
     QString m_refusal;
+    std::function<QString(Value)> m_suffixOf;
+    /// While the field gives back its value under the text as typed, whose suffix must stay the one typed with.
+    bool m_keepingText = false;
 };
 
 /// A decimal number between the spin box's minimum and maximum, with at most its `decimals`.

@@ -19,9 +19,13 @@ enum class DialogGeometry {
 /// The width that shows the window's title whole beside the window manager's icon and buttons.
 int titleBarWidth(const QWidget& window);
 
-/// The opening of a dialog, called in its constructor: the title, a width that shows it whole, and no context-help
-/// button.
+/// The opening of a dialog, called in its constructor: the title, a width that shows it whole, no context-help button,
+/// and a place on the screen that follows its size (`keepOnScreen`).
 void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry = DialogGeometry::Default);
+
+/// Moves `window` back into the free area of its screen whenever it grows past its edge on show (a group that unfolds
+/// makes a dialog taller downwards), as far as its size lets it: its buttons then stay where they can be reached.
+void keepOnScreen(QWidget& window);
 
 /// Two buttons that accept and reject `dialog`, for the caller to lay out.
 QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, const QString& rejectText);
