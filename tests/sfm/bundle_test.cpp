@@ -82,7 +82,7 @@ TEST_F(OrientedBundle, WritingBackKeepsColoursAndPriorsAndDropsTheRest) {
 }
 
 TEST_F(OrientedBundle, ResidualsAreSummedInTheOrderOfTheObservationsOnAnyNumberOfThreads) {
-    fly(4, 8, 4000, 0.7);
+    fly(4, 8, 12000, 0.7);
     const sfm::SfM_Data cameras = bundleToSfmData({}, m_bundle);
     sfm::ReprojectionErrorSum expected;
     std::map<std::uint64_t, double> expectedLengths;
