@@ -19,13 +19,13 @@ using testing::Key;
 /// An oriented flight without noise, at map coordinates.
 class OrientedBundle : public testing::Test {
 protected:
-    void fly(int strips, int viewsPerStrip) {
+    void fly(int strips, int viewsPerStrip, int points = 60, double noise = 0) {
         m_truth = support::SyntheticBlock({.strips = strips,
                                            .viewsPerStrip = viewsPerStrip,
-                                           .points = 60,
+                                           .points = points,
                                            .relief = 10,
                                            .detection = 1,
-                                           .noise = 0,
+                                           .noise = noise,
                                            .k1 = -0.1,
                                            .origin = kMapOrigin})
                       .truth;
@@ -79,6 +79,34 @@ TEST_F(OrientedBundle, WritingBackKeepsColoursAndPriorsAndDropsTheRest) {
 
     SfmDataToBundle({}, m_bundle);
     EXPECT_TRUE(std::isnan(meanReprojectionError(m_bundle).mean));
+}
+
+TEST_F(OrientedBundle, ResidualsAreSummedInTheOrderOfTheObservationsOnAnyNumberOfThreads) {
+    fly(4, 8, 12000, 0.7);
+    const sfm::SfM_Data cameras = bundleToSfmData({}, m_bundle);
+    sfm::ReprojectionErrorSum expected;
+    std::map<std::uint64_t, double> expectedLengths;
+    for (const auto& [id, landmark] : m_bundle.landmarks)
+        for (const auto& [viewId, seen] : landmark.observations) {
+            const multiview::Vec2 residual =
+                sfm::posedCamera(cameras, multiview::Index(viewId)).residualInMotion(landmark.position, seen.position);
+            expected.add(residual);
+            expectedLengths[viewId] += residual.norm();
+        }
+    const sfm::ReprojectionErrorStats stats = meanReprojectionError(m_bundle);
+    EXPECT_GT(stats.mean, 0.3);
+    EXPECT_EQ(stats.mean, expected.stats().mean);
+    EXPECT_EQ(stats.rms, expected.stats().rms);
+
+    // A view without a pose is left out of the oriented ones' residuals; over all views it is an error.
+    m_bundle.poses.erase(3);
+    expectedLengths.erase(3);
+    std::map<std::uint64_t, double> lengths;
+    forEachReprojectionResidual(
+        m_bundle, ObservedViews::Oriented,
+        [&](std::uint64_t viewId, const multiview::Vec2& residual) { lengths[viewId] += residual.norm(); });
+    EXPECT_EQ(lengths, expectedLengths);
+    EXPECT_THROW(meanReprojectionError(m_bundle), std::out_of_range);
 }
 
 TEST_F(OrientedBundle, ConversionHonoursItsOptions) {

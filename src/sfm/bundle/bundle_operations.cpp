@@ -10,7 +10,11 @@
 #include <Eigen/SVD>
 #include <QRectF>
 
+#include <tbb/task_group.h>
+
+#include <atomic>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 
 namespace {
@@ -18,6 +22,7 @@ namespace {
 namespace sfm = multiview::sfm;
 using multiview::Pose3;
 using multiview::Similarity3;
+using multiview::Vec2;
 using multiview::Vec3;
 
 /// A flight is a straight line when its width is small against both its length and the errors of its telemetry.
@@ -273,17 +278,78 @@ std::optional<double> cameraPlaneTilt(const Bundle& bundle) {
 }
 
 sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {
-    const sfm::SfM_Data cameras = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
-    // Each view's camera is posed once, on its first observation: a large scene has a million observations.
-    std::unordered_map<std::uint64_t, sfm::PosedCamera> posed;
-    const auto cameraOf = [&](std::uint64_t viewId) -> const sfm::PosedCamera& {
-        if (const auto found = posed.find(viewId); found != posed.end())
-            return found->second;
-        return posed.emplace(viewId, sfm::posedCamera(cameras, multiview::Index(viewId))).first->second;
-    };
     sfm::ReprojectionErrorSum sum;
-    for (const auto& [id, landmark] : bundle.landmarks)
-        for (const auto& [viewId, seen] : landmark.observations)
-            sum.add(cameraOf(viewId).residualInMotion(landmark.position, seen.position));
+    forEachReprojectionResidual(bundle, ObservedViews::All,
+                                [&sum](std::uint64_t, const Vec2& residual) { sum.add(residual); });
     return sum.stats();
+}
+
+void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
+                                 const std::function<void(std::uint64_t viewId, const Vec2&)>& add) {
+    const sfm::SfM_Data cameras = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
+    // Each view's camera is posed once: a large scene has a million observations. Null for a view that has no pose or
+    // no camera model.
+    std::unordered_map<std::uint64_t, std::optional<sfm::PosedCamera>> posed;
+    const bool all = views == ObservedViews::All;
+    for (const auto& [id, view] : bundle.views)
+        if (all || bundle.isPoseAndIntrinsicDefined(view))
+            try {
+                posed.emplace(id, sfm::posedCamera(cameras, multiview::Index(id)));
+            } catch (const std::out_of_range&) {
+                posed.emplace(id, std::nullopt);
+            }
+
+    // The landmarks are walked in order on this thread, which is most of the time on a large scene, while their
+    // observations are worked out a batch at a time on the others. One slot for each observation, in order; those of
+    // views not taken stay out of the sums.
+    struct Slot {
+        Vec2 residual;
+        std::uint64_t viewId = 0;
+        bool taken = false;
+    };
+    struct Batch {
+        std::vector<const BundleLandmark*> landmarks;
+        std::size_t observations = 0;
+        std::vector<Slot> slots;
+    };
+    constexpr std::size_t kBatchLandmarks = 4096;
+    std::deque<Batch> batches;
+    std::atomic<bool> unoriented = false;
+    const auto work = [&posed, &unoriented, all](Batch& batch) {
+        batch.slots.resize(batch.observations);
+        Slot* slot = batch.slots.data();
+        for (const BundleLandmark* landmark : batch.landmarks)
+            for (const auto& [viewId, seen] : landmark->observations) {
+                slot->viewId = viewId;
+                const auto camera = posed.find(viewId);
+                if (camera == posed.end() || !camera->second) {
+                    // Left out, unless every view counts.
+                    if (all)
+                        unoriented = true;
+                } else {
+                    slot->residual = camera->second->residualInMotion(landmark->position, seen.position);
+                    slot->taken = true;
+                }
+                ++slot;
+            }
+    };
+    tbb::task_group workers;
+    for (const auto& [id, landmark] : bundle.landmarks) {
+        if (batches.empty() || batches.back().landmarks.size() == kBatchLandmarks) {
+            if (!batches.empty())
+                workers.run([&work, &batch = batches.back()] { work(batch); });
+            batches.emplace_back().landmarks.reserve(kBatchLandmarks);
+        }
+        batches.back().landmarks.push_back(&landmark);
+        batches.back().observations += landmark.observations.size();
+    }
+    if (!batches.empty())
+        work(batches.back());
+    workers.wait();
+    if (unoriented)
+        throw std::out_of_range("A landmark is observed in a view that is not oriented");
+    for (const Batch& batch : batches)
+        for (const Slot& slot : batch.slots)
+            if (slot.taken)
+                add(slot.viewId, slot.residual);
 }

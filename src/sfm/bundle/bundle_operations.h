@@ -5,6 +5,8 @@
 #include "image/scene/bundle.h"
 #include "sfm/scene/statistics.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 /// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
@@ -59,3 +61,15 @@ std::optional<double> cameraPlaneTilt(const Bundle& bundle);
 
 /// Over all landmark observations. Throws std::out_of_range for one whose view is not oriented.
 multiview::sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle);
+
+/// Which observations `forEachReprojectionResidual` takes: all, or those of the views whose pose and camera model are
+/// defined (`Bundle::isPoseAndIntrinsicDefined`).
+enum class ObservedViews { All, Oriented };
+
+/// Calls `add` with the view's id and the reprojection residual of every landmark observation of `views`, in the order
+/// of the landmarks' ids and then of the views' ids, each in its view's camera posed at the instant its pixel was
+/// exposed. The residuals are computed on several threads first; `add` runs on the calling thread, so that sums over
+/// them come out the same whatever the number of threads. With all views, throws std::out_of_range, before any call,
+/// when a view observed is not oriented.
+void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
+                                 const std::function<void(std::uint64_t viewId, const Eigen::Vector2d&)>& add);

@@ -3,8 +3,7 @@
 #include "core/text.h"
 #include "crs/cs_handler.h"
 #include "image/camera/pinhole.h"
-#include "sfm/bundle/scene_conversion.h"
-#include "sfm/scene/sfm_data.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -57,37 +56,32 @@ struct ViewErrors {
     int projections = 0;
 };
 
-/// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids. One
-/// pass over the landmarks, with each view's camera posed once: a scene of 300 photographs has a million observations,
-/// and looking each landmark up again for every view that sees it held the window for over half a second.
+/// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids: a
+/// scene of 300 photographs has a million observations, whose residuals are computed on several threads.
 std::map<std::uint64_t, ViewErrors> reprojectionErrors(const Bundle& bundle) {
     std::map<std::uint64_t, ViewErrors> errors;
     if (!bundle.hasOrientedViews())
         return errors;
-    const multiview::sfm::SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
     struct Sums {
-        multiview::sfm::PosedCamera camera;
         double lengths = 0;
         double squares = 0;
         int count = 0;
     };
     std::unordered_map<std::uint64_t, Sums> sums;
+    forEachReprojectionResidual(bundle, ObservedViews::Oriented,
+                                [&sums](std::uint64_t viewId, const Eigen::Vector2d& residual) {
+                                    Sums& view = sums[viewId];
+                                    const double r = residual.norm();
+                                    view.lengths += r;
+                                    view.squares += r * r;
+                                    ++view.count;
+                                });
     for (const auto& [id, view] : bundle.views)
-        if (bundle.isPoseAndIntrinsicDefined(view))
-            sums.try_emplace(id, Sums{multiview::sfm::posedCamera(scene, multiview::Index(id))});
-    for (const auto& [landmarkId, landmark] : bundle.landmarks)
-        for (const auto& [viewId, observation] : landmark.observations)
-            if (const auto found = sums.find(viewId); found != sums.end()) {
-                Sums& view = found->second;
-                const double r = view.camera.residualInMotion(landmark.position, observation.position).norm();
-                view.lengths += r;
-                view.squares += r * r;
-                ++view.count;
-            }
-    for (const auto& [viewId, view] : sums) {
-        const double n = double(view.count);
-        errors[viewId] = {view.lengths / n, std::sqrt(view.squares / n), view.count};
-    }
+        if (bundle.isPoseAndIntrinsicDefined(view)) {
+            const Sums found = sums[id];
+            const double n = double(found.count);
+            errors[id] = {found.lengths / n, std::sqrt(found.squares / n), found.count};
+        }
     return errors;
 }
 
