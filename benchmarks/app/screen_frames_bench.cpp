@@ -16,7 +16,9 @@
 ///   window's composition (`frame_paint`: the view's drawing and whatever else was painted), the composition and its
 ///   copy to the screen (`frame_compose`), and the thread's processor time from one frame to the next
 ///   (`frame_thread_cpu`), and how many other widgets were painted meanwhile (`other_paints`, over all drags);
-/// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model.
+/// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model, and times the tab's
+///   first view as `firstView` does the cloud's, from the tab's click (`mesh_tab_ms`, `mesh_tab_longest_gap_ms`,
+///   `mesh_tab_stall_ms`).
 ///
 /// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png:
 /// that of the drag's whole motion in one move, from where the drag before it was saved, which the load does not change
@@ -504,11 +506,31 @@ void screenTurning(benchmark::State& state, int site) {
     });
 }
 
+/// Shows the mesh tab and times its first view, as `open` does the cloud's: from the tab's click to the last change
+/// of the screen, with the longest time between two changes and the longest that the window's thread handled no event.
+bool showMeshTab(benchmark::State& state, Session& session) {
+    ScreenWatch screen(session.region());
+    StallWatch stalls;
+    const Clock::time_point clicked = Clock::now();
+    session.window.view().makeTabCurrent(ObjectTab::Meshes);
+    if (!session.waitUntilDone(screen)) {
+        state.SkipWithError("the mesh tab never came to rest");
+        return false;
+    }
+    const std::vector<double> changes = screen.changesAfter(clicked);
+    Figures gaps;
+    for (std::size_t k = 1; k < changes.size(); ++k)
+        gaps.add(changes[k] - changes[k - 1]);
+    state.counters["mesh_tab_ms"] = changes.empty() ? 0 : changes.back();
+    state.counters["mesh_tab_longest_gap_ms"] = gaps.longest();
+    state.counters["mesh_tab_stall_ms"] = stalls.longest();
+    return true;
+}
+
 void screenMesh(benchmark::State& state, int site) {
     onSite(state, site, [&](Session& session) {
-        ScreenWatch screen(session.region());
-        session.window.view().makeTabCurrent(ObjectTab::Meshes);
-        session.waitUntilDone(screen);
+        if (!showMeshTab(state, session))
+            return;
         wait(kMeshPreparationMs);
         turn(state, session, "mesh");
     });
