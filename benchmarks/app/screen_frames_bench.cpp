@@ -306,6 +306,12 @@ public:
     /// Of the view's middle, on the screen.
     QPoint middle() { return view().mapToGlobal(view().rect().center()); }
     QRect region() { return QRect(middle() - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide)); }
+    /// As many pixels as `region`, in a band across the whole view through its middle: what a tab shows differently
+    /// may lie away from the middle, where an object of both tabs (a volume, say) can hide it.
+    QRect band() {
+        const int height = kRegionSide * kRegionSide / view().width();
+        return QRect(view().mapToGlobal(QPoint(0, view().height() / 2 - height / 2)), QSize(view().width(), height));
+    }
 
     /// Until the view is still and the screen quiet; false when that never came.
     bool waitUntilDone(const ScreenWatch& screen) {
@@ -506,10 +512,11 @@ void screenTurning(benchmark::State& state, int site) {
     });
 }
 
-/// Shows the mesh tab and times its first view, as `open` does the cloud's: from the tab's click to the last change
-/// of the screen, with the longest time between two changes and the longest that the window's thread handled no event.
+/// Shows the mesh tab and times its first view, as `open` does the cloud's but in `Session::band`: from the tab's click
+/// to the last change of the screen, with the longest time between two changes and the longest that the window's
+/// thread handled no event.
 bool showMeshTab(benchmark::State& state, Session& session) {
-    ScreenWatch screen(session.region());
+    ScreenWatch screen(session.band());
     StallWatch stalls;
     const Clock::time_point clicked = Clock::now();
     session.window.view().makeTabCurrent(ObjectTab::Meshes);

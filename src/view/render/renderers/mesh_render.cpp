@@ -225,9 +225,14 @@ void MeshRender::primeMovingFrames(const QvRenderAreaCamera& camera) {
     // A driver that builds its shaders for the textures that they read (a software renderer does) would otherwise
     // build those of the coarse textures in the first frame of a drag. The same draw, cut away whole by the scissor,
     // has it build them now.
-    const ScopedCapability scissor(GL_SCISSOR_TEST);
-    gl().glScissor(0, 0, 0, 0);
-    draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
+    GLint box[4] = {};
+    gl().glGetIntegerv(GL_SCISSOR_BOX, box);
+    {
+        const ScopedCapability scissor(GL_SCISSOR_TEST);
+        gl().glScissor(0, 0, 0, 0);
+        draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
+    }
+    gl().glScissor(box[0], box[1], box[2], box[3]);
 }
 
 void MeshRender::draw(const QvRenderAreaCamera& camera, Level& level, bool moving, std::size_t first,
