@@ -447,6 +447,29 @@ void turn(benchmark::State& state, Session& session, const std::string& name) {
     state.counters[name + "_other_paints"] = otherPaints;
 }
 
+/// Runs `show` and times what `region` of the screen shows of it: from the start to its last change (`NAME_ms`), the
+/// longest time between two changes (`NAME_longest_gap_ms`) and the longest that the window's thread handled no event
+/// (`NAME_stall_ms`). False, after skipping with `failure`, where the view never came to rest.
+bool timeShowing(benchmark::State& state, Session& session, const QRect& region, const std::string& name,
+                 const char* failure, const std::function<void()>& show) {
+    ScreenWatch screen(region);
+    StallWatch stalls;
+    const Clock::time_point started = Clock::now();
+    show();
+    if (!session.waitUntilDone(screen)) {
+        state.SkipWithError(failure);
+        return false;
+    }
+    const std::vector<double> changes = screen.changesAfter(started);
+    Figures gaps;
+    for (std::size_t k = 1; k < changes.size(); ++k)
+        gaps.add(changes[k] - changes[k - 1]);
+    state.counters[name + "_ms"] = changes.empty() ? 0 : changes.back();
+    state.counters[name + "_longest_gap_ms"] = gaps.longest();
+    state.counters[name + "_stall_ms"] = stalls.longest();
+    return true;
+}
+
 /// Opens the project and times its first view in the point-cloud tab.
 bool open(benchmark::State& state, Session& session, const QString& path) {
     // The new project's 3D view fills the pages beside the tabs, which the empty window shows already.
@@ -457,23 +480,10 @@ bool open(benchmark::State& state, Session& session, const QString& path) {
     }
     const QPoint middle = pages->mapToGlobal(pages->rect().center());
     const QRect region(middle - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide));
-    ScreenWatch screen(region);
-    StallWatch stalls;
-    const Clock::time_point started = Clock::now();
-    session.window.commands().project.loadProjectInternal(path);
-    session.window.view().makeTabCurrent(ObjectTab::PointClouds);
-    if (!session.waitUntilDone(screen)) {
-        state.SkipWithError("the first view never came to rest");
-        return false;
-    }
-    const std::vector<double> changes = screen.changesAfter(started);
-    Figures gaps;
-    for (std::size_t k = 1; k < changes.size(); ++k)
-        gaps.add(changes[k] - changes[k - 1]);
-    state.counters["first_view_ms"] = changes.empty() ? 0 : changes.back();
-    state.counters["first_view_longest_gap_ms"] = gaps.longest();
-    state.counters["first_view_stall_ms"] = stalls.longest();
-    return true;
+    return timeShowing(state, session, region, "first_view", "the first view never came to rest", [&] {
+        session.window.commands().project.loadProjectInternal(path);
+        session.window.view().makeTabCurrent(ObjectTab::PointClouds);
+    });
 }
 
 std::optional<bench::SurveyedFlight> flightOf(int site) {
@@ -512,26 +522,10 @@ void screenTurning(benchmark::State& state, int site) {
     });
 }
 
-/// Shows the mesh tab and times its first view, as `open` does the cloud's but in `Session::band`: from the tab's click
-/// to the last change of the screen, with the longest time between two changes and the longest that the window's
-/// thread handled no event.
+/// Times the mesh tab's first view as `open` does the cloud's, from the tab's click, but in `Session::band`.
 bool showMeshTab(benchmark::State& state, Session& session) {
-    ScreenWatch screen(session.band());
-    StallWatch stalls;
-    const Clock::time_point clicked = Clock::now();
-    session.window.view().makeTabCurrent(ObjectTab::Meshes);
-    if (!session.waitUntilDone(screen)) {
-        state.SkipWithError("the mesh tab never came to rest");
-        return false;
-    }
-    const std::vector<double> changes = screen.changesAfter(clicked);
-    Figures gaps;
-    for (std::size_t k = 1; k < changes.size(); ++k)
-        gaps.add(changes[k] - changes[k - 1]);
-    state.counters["mesh_tab_ms"] = changes.empty() ? 0 : changes.back();
-    state.counters["mesh_tab_longest_gap_ms"] = gaps.longest();
-    state.counters["mesh_tab_stall_ms"] = stalls.longest();
-    return true;
+    return timeShowing(state, session, session.band(), "mesh_tab", "the mesh tab never came to rest",
+                       [&] { session.window.view().makeTabCurrent(ObjectTab::Meshes); });
 }
 
 void screenMesh(benchmark::State& state, int site) {
