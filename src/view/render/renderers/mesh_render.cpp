@@ -78,8 +78,10 @@ MorvaneMesh::Uv MeshRender::uvOf(std::size_t element) const {
 }
 
 void MeshRender::prepare() {
-    if (m_mesh->textures().size() != m_trianglesPerTexture.size())
-        markChanged(MorvaneCloud::Everything);
+    if (m_mesh->textures().size() != m_trianglesPerTexture.size()) {
+        m_dirty = m_coarse.dirty = MorvaneCloud::Everything;
+        m_orderStale = m_copyStale = true;
+    }
     if (std::exchange(m_orderStale, false))
         orderTriangles();
     if (std::exchange(m_copyStale, false))
