@@ -16,7 +16,9 @@
 ///   window's composition (`frame_paint`: the view's drawing and whatever else was painted), the composition and its
 ///   copy to the screen (`frame_compose`), and the thread's processor time from one frame to the next
 ///   (`frame_thread_cpu`), and how many other widgets were painted meanwhile (`other_paints`, over all drags);
-/// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model.
+/// - `screenMesh` does the same in the mesh tab, with the textured mesh and the surface model, and times the tab's
+///   first view as `firstView` does the cloud's, from the tab's click (`mesh_tab_ms`, `mesh_tab_longest_gap_ms`,
+///   `mesh_tab_stall_ms`).
 ///
 /// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png:
 /// that of the drag's whole motion in one move, from where the drag before it was saved, which the load does not change
@@ -304,6 +306,12 @@ public:
     /// Of the view's middle, on the screen.
     QPoint middle() { return view().mapToGlobal(view().rect().center()); }
     QRect region() { return QRect(middle() - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide)); }
+    /// As many pixels as `region`, in a band across the whole view through its middle: what a tab shows differently
+    /// may lie away from the middle, where an object of both tabs (a volume, say) can hide it.
+    QRect band() {
+        const int height = kRegionSide * kRegionSide / view().width();
+        return QRect(view().mapToGlobal(QPoint(0, view().height() / 2 - height / 2)), QSize(view().width(), height));
+    }
 
     /// Until the view is still and the screen quiet; false when that never came.
     bool waitUntilDone(const ScreenWatch& screen) {
@@ -439,6 +447,29 @@ void turn(benchmark::State& state, Session& session, const std::string& name) {
     state.counters[name + "_other_paints"] = otherPaints;
 }
 
+/// Runs `show` and times what `region` of the screen shows of it: from the start to its last change (`NAME_ms`), the
+/// longest time between two changes (`NAME_longest_gap_ms`) and the longest that the window's thread handled no event
+/// (`NAME_stall_ms`). False, after skipping with `failure`, where the view never came to rest.
+bool timeShowing(benchmark::State& state, Session& session, const QRect& region, const std::string& name,
+                 const char* failure, const std::function<void()>& show) {
+    ScreenWatch screen(region);
+    StallWatch stalls;
+    const Clock::time_point started = Clock::now();
+    show();
+    if (!session.waitUntilDone(screen)) {
+        state.SkipWithError(failure);
+        return false;
+    }
+    const std::vector<double> changes = screen.changesAfter(started);
+    Figures gaps;
+    for (std::size_t k = 1; k < changes.size(); ++k)
+        gaps.add(changes[k] - changes[k - 1]);
+    state.counters[name + "_ms"] = changes.empty() ? 0 : changes.back();
+    state.counters[name + "_longest_gap_ms"] = gaps.longest();
+    state.counters[name + "_stall_ms"] = stalls.longest();
+    return true;
+}
+
 /// Opens the project and times its first view in the point-cloud tab.
 bool open(benchmark::State& state, Session& session, const QString& path) {
     // The new project's 3D view fills the pages beside the tabs, which the empty window shows already.
@@ -449,23 +480,10 @@ bool open(benchmark::State& state, Session& session, const QString& path) {
     }
     const QPoint middle = pages->mapToGlobal(pages->rect().center());
     const QRect region(middle - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide));
-    ScreenWatch screen(region);
-    StallWatch stalls;
-    const Clock::time_point started = Clock::now();
-    session.window.commands().project.loadProjectInternal(path);
-    session.window.view().makeTabCurrent(ObjectTab::PointClouds);
-    if (!session.waitUntilDone(screen)) {
-        state.SkipWithError("the first view never came to rest");
-        return false;
-    }
-    const std::vector<double> changes = screen.changesAfter(started);
-    Figures gaps;
-    for (std::size_t k = 1; k < changes.size(); ++k)
-        gaps.add(changes[k] - changes[k - 1]);
-    state.counters["first_view_ms"] = changes.empty() ? 0 : changes.back();
-    state.counters["first_view_longest_gap_ms"] = gaps.longest();
-    state.counters["first_view_stall_ms"] = stalls.longest();
-    return true;
+    return timeShowing(state, session, region, "first_view", "the first view never came to rest", [&] {
+        session.window.commands().project.loadProjectInternal(path);
+        session.window.view().makeTabCurrent(ObjectTab::PointClouds);
+    });
 }
 
 std::optional<bench::SurveyedFlight> flightOf(int site) {
@@ -504,11 +522,16 @@ void screenTurning(benchmark::State& state, int site) {
     });
 }
 
+/// Times the mesh tab's first view as `open` does the cloud's, from the tab's click, but in `Session::band`.
+bool showMeshTab(benchmark::State& state, Session& session) {
+    return timeShowing(state, session, session.band(), "mesh_tab", "the mesh tab never came to rest",
+                       [&] { session.window.view().makeTabCurrent(ObjectTab::Meshes); });
+}
+
 void screenMesh(benchmark::State& state, int site) {
     onSite(state, site, [&](Session& session) {
-        ScreenWatch screen(session.region());
-        session.window.view().makeTabCurrent(ObjectTab::Meshes);
-        session.waitUntilDone(screen);
+        if (!showMeshTab(state, session))
+            return;
         wait(kMeshPreparationMs);
         turn(state, session, "mesh");
     });

@@ -96,8 +96,9 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     ShaderPass::setMovingFrame(m_lastMoving);
     lastingScene(extensions);
     drawLiveScene(extensions);
-    ShaderPass::setMovingFrame(false);
+    // Labels painted over a moving frame may be placed less finely too.
     paintOverlays(extensions);
+    ShaderPass::setMovingFrame(false);
     m_view.makeCurrent();
     copyFrame();
     deleteAbandonedGlObjects();

@@ -485,6 +485,40 @@ TEST_F(Renderers, WhileTheCameraMovesALargeMeshDrawsACoarseCopyAndWhenStillTheWh
     EXPECT_EQ(reference.capture(), settled);
 }
 
+TEST_F(Renderers, ALargeMeshHasItsCoarseCopyBeforeItIsFirstDrawn) {
+    view->hide();
+    const auto mesh = hillMesh(710);
+    project->addMesh(mesh);
+    const MeshRender& renderer = *view->meshRenderer(mesh.get());
+    ASSERT_TRUE(
+        waitUntil([&] { return renderer.movingTriangleCount() < mesh->triangleCount(); }, std::chrono::minutes(1)));
+    EXPECT_NEAR(double(renderer.movingTriangleCount()), double(MeshRender::kCoarseTriangles),
+                0.4 * MeshRender::kCoarseTriangles);
+}
+
+TEST_F(Renderers, ALargeMeshFirstShownBeforeItsCoarseCopyDrawsOnePieceAndThenTheWholeMeshInPieces) {
+    lookFrom(30);
+    const auto mesh = hillMesh(710);
+    ASSERT_GT(mesh->triangleCount(), 3 * MeshRender::kPieceTriangles);
+    project->addMesh(mesh);
+    // Drawn before the copy can have come back: the first frame of the still frame's pieces draws the first piece,
+    // the hill's southern rows, in place of the copy.
+    const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const auto drawnIn = [&](const QImage& image, const Eigen::Vector3d& offset) {
+        const QPointF pixel = placeOf(offset) * view->devicePixelRatioF();
+        return image.pixel(int(pixel.x()), int(pixel.y())) != kViewBackground;
+    };
+    const Eigen::Vector3d south(0, -8, 0.1);
+    const Eigen::Vector3d north(0, 8, 0.1);
+    EXPECT_TRUE(drawnIn(first, south));
+    EXPECT_FALSE(drawnIn(first, north));
+
+    waitUntilStill();
+    const QImage still = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(drawnIn(still, north));
+    EXPECT_EQ(still, view->capture());
+}
+
 TEST(TextureCompression, MakesWholeBlocks) {
     QImage image(5, 9, QImage::Format_ARGB32);
     image.fill(Qt::red);

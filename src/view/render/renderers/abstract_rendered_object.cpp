@@ -1,6 +1,10 @@
 #include "view/render/renderers/abstract_rendered_object.h"
 
+#include "view/render/gl/shader_pass.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 void AbstractRenderedObject::setVisible(bool visible) {
     if (std::exchange(m_visible, visible) != visible)
@@ -32,5 +36,10 @@ QFont labelFont(int pointSize, QFont::Weight weight) {
 
 void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift) {
     const QSizeF size = painter->fontMetrics().size(Qt::TextSingleLine, text);
-    painter->drawText(anchor - QPointF(size.width() / 2, lift * size.height()), text);
+    QPointF place = anchor - QPointF(size.width() / 2, lift * size.height());
+    // Glyphs are rendered for each fraction of a pixel at which they are placed: while the camera moves a label would
+    // come to new fractions frame after frame, and its glyphs be rendered anew, slowly, in the first frames of a drag.
+    if (ShaderPass::isMovingFrame())
+        place = QPointF(std::round(place.x()), std::round(place.y()));
+    painter->drawText(place, text);
 }

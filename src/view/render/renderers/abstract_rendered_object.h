@@ -91,5 +91,6 @@ Eigen::AlignedBox3d boxInWorld(const Eigen::AlignedBox3d& box, const Eigen::Vect
 
 QFont labelFont(int pointSize, QFont::Weight weight = QFont::Normal);
 
-/// Centres `text` over `anchor`, with its baseline `lift` line heights above it.
+/// Centres `text` over `anchor`, with its baseline `lift` line heights above it; at whole pixels over a frame drawn
+/// while the camera moves.
 void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);

@@ -1,5 +1,6 @@
 #include "view/render/renderers/mesh_render.h"
 
+#include "view/render/gl/gl_functions.h"
 #include "view/render/renderers/texture_decoder.h"
 
 MeshRender::MeshRender(MorvaneMesh::Ptr mesh) : AbstractCloudRender(*mesh), m_mesh(std::move(mesh)) {
@@ -8,6 +9,9 @@ MeshRender::MeshRender(MorvaneMesh::Ptr mesh) : AbstractCloudRender(*mesh), m_me
         dropTextures();
         markChanged(MorvaneCloud::Everything);
     });
+    // Made from the start, so that the copy is there by the time the mesh is first shown.
+    orderTriangles();
+    startCoarseCopy();
 }
 
 MeshRender::~MeshRender() = default;
@@ -22,13 +26,20 @@ void MeshRender::setTextureCompression(bool compress) {
 }
 
 std::size_t MeshRender::movingTriangleCount() const {
+    if (m_coarse.arrived)
+        return m_coarse.arrived->triangles.size();
     return m_coarse.level ? m_coarse.level->triangleCount : m_mesh->triangleCount();
 }
 
 void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
     m_dirty |= change;
-    if (change & MorvaneCloud::Positions)
+    m_coarse.dirty |= change;
+    if (change != MorvaneCloud::Labels)
+        m_orderStale = true;
+    if (change & MorvaneCloud::Positions) {
+        m_copyStale = true;
         Q_EMIT boundingBoxChanged();
+    }
     Q_EMIT requestUpdate();
 }
 
@@ -54,6 +65,7 @@ void MeshRender::updateTextures() {
     for (const auto& result : m_decoder->takeResults()) {
         std::visit([&](const auto& pixels) { m_textures[result.index].upload(pixels); }, result.pixels);
         m_coarseTextures[result.index].uploadLinear(result.coarse);
+        m_coarse.primed = false;
     }
 }
 
@@ -65,32 +77,38 @@ MorvaneMesh::Uv MeshRender::uvOf(std::size_t element) const {
     return m_mesh->uv(m_mesh->triangleUvIds(m_order[element / 3])[element % 3]);
 }
 
-void MeshRender::uploadBuffers() {
-    if (m_mesh->textures().size() != m_whole.trianglesPerTexture.size())
-        m_dirty = MorvaneCloud::Everything;
-    if (m_dirty) {
-        const MorvaneCloud::ChangeTypes dirty = std::exchange(m_dirty, {});
-        uploadWhole(dirty);
-        if (dirty & MorvaneCloud::Positions)
-            startCoarseCopy();
-        else
-            m_coarse.dirty |= dirty;
+void MeshRender::prepare() {
+    if (m_mesh->textures().size() != m_trianglesPerTexture.size()) {
+        m_dirty = m_coarse.dirty = MorvaneCloud::Everything;
+        m_orderStale = m_copyStale = true;
     }
+    if (std::exchange(m_orderStale, false))
+        orderTriangles();
+    if (std::exchange(m_copyStale, false))
+        startCoarseCopy();
     uploadCoarse();
 }
 
-void MeshRender::uploadWhole(MorvaneCloud::ChangeTypes dirty) {
+void MeshRender::orderTriangles() {
+    m_order.clear();
+    m_trianglesPerTexture.clear();
+    for (const MorvaneMesh::Texture& texture : m_mesh->textures()) {
+        m_order.insert(m_order.end(), texture.triangles.begin(), texture.triangles.end());
+        m_trianglesPerTexture.push_back(texture.triangles.size());
+    }
+}
+
+std::size_t MeshRender::orderedTriangleCount() const {
+    return m_mesh->hasTextures() ? m_order.size() : m_mesh->triangleCount();
+}
+
+void MeshRender::uploadWhole() {
+    const MorvaneCloud::ChangeTypes dirty = std::exchange(m_dirty, {});
+    if (!dirty)
+        return;
     const MorvaneMesh& mesh = *m_mesh;
     Level& level = m_whole;
     const auto vertex = [&](std::size_t at) -> const PointXYZRGBL& { return vertexOf(at); };
-    if (dirty != MorvaneCloud::Labels) {
-        m_order.clear();
-        level.trianglesPerTexture.clear();
-        for (const MorvaneMesh::Texture& texture : mesh.textures()) {
-            m_order.insert(m_order.end(), texture.triangles.begin(), texture.triangles.end());
-            level.trianglesPerTexture.push_back(texture.triangles.size());
-        }
-    }
     const bool textured = mesh.hasTextures();
     const std::size_t count = textured ? 3 * m_order.size() : mesh.size();
     level.selection.gather(count, [&](std::size_t at) { return std::uint8_t{vertex(at).isSelected()}; });
@@ -98,6 +116,7 @@ void MeshRender::uploadWhole(MorvaneCloud::ChangeTypes dirty) {
         return;
     level.positions.gather(count, [&](std::size_t at) { return vertex(at).position(); });
     level.colors.gather(count, [&](std::size_t at) { return RgbColor::fromQRgb(vertex(at).color); });
+    level.trianglesPerTexture = m_trianglesPerTexture;
     if (textured) {
         level.triangleCount = m_order.size();
         level.uvs.gather(count, [&](std::size_t at) { return uvOf(at); });
@@ -113,7 +132,7 @@ void MeshRender::startCoarseCopy() {
     m_coarse = Coarse();
     m_coarseCopy.drop();
     const MorvaneMesh& mesh = *m_mesh;
-    if (m_whole.triangleCount <= kCoarseAbove)
+    if (orderedTriangleCount() <= kCoarseAbove)
         return;
     // The background works on a copy, as the mesh may change meanwhile.
     CoarseMeshSource source;
@@ -131,7 +150,7 @@ void MeshRender::startCoarseCopy() {
             const auto first = std::uint32_t(3 * at);
             source.triangles[at] = {first, first + 1, first + 2};
         });
-        source.trianglesPerTexture = m_whole.trianglesPerTexture;
+        source.trianglesPerTexture = m_trianglesPerTexture;
     } else {
         source.triangles = mesh.triangles();
     }
@@ -152,6 +171,7 @@ void MeshRender::uploadCoarse() {
         coarse.level->trianglesPerTexture = std::move(arrived.trianglesPerTexture);
         coarse.level->indices.upload(arrived.triangles);
         coarse.dirty = MorvaneCloud::Everything;
+        coarse.primed = false;
     }
     if (!coarse.dirty || !coarse.level)
         return;
@@ -170,11 +190,19 @@ void MeshRender::uploadCoarse() {
 }
 
 void MeshRender::render(const QvRenderAreaCamera& camera) {
-    uploadBuffers();
+    prepare();
     updateTextures();
     const bool moving = ShaderPass::isMovingFrame();
-    Level& level = moving && m_coarse.level ? *m_coarse.level : m_whole;
-    draw(camera, level, moving, 0, level.triangleCount);
+    if (moving && m_coarse.level) {
+        draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
+        m_coarse.primed = true;
+        return;
+    }
+    uploadWhole();
+    // Without its coarse copy, a moving frame draws a large mesh's first piece only, as if it were still drawn in
+    // pieces.
+    draw(camera, m_whole, moving, 0, moving ? std::min(kPieceTriangles, m_whole.triangleCount) : m_whole.triangleCount);
+    primeMovingFrames(camera);
 }
 
 std::size_t MeshRender::pieceCount() {
@@ -185,10 +213,28 @@ std::size_t MeshRender::pieceCount() {
 }
 
 void MeshRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
-    uploadBuffers();
+    prepare();
     updateTextures();
+    uploadWhole();
     const std::size_t first = std::min(piece * kPieceTriangles, m_whole.triangleCount);
     draw(camera, m_whole, false, first, std::min(first + kPieceTriangles, m_whole.triangleCount));
+    primeMovingFrames(camera);
+}
+
+void MeshRender::primeMovingFrames(const QvRenderAreaCamera& camera) {
+    if (!m_coarse.level || std::exchange(m_coarse.primed, true))
+        return;
+    // A driver that builds its shaders for the textures that they read (a software renderer does) would otherwise
+    // build those of the coarse textures in the first frame of a drag. The same draw, cut away whole by the scissor,
+    // has it build them now.
+    GLint box[4] = {};
+    gl().glGetIntegerv(GL_SCISSOR_BOX, box);
+    {
+        const ScopedCapability scissor(GL_SCISSOR_TEST);
+        gl().glScissor(0, 0, 0, 0);
+        draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
+    }
+    gl().glScissor(box[0], box[1], box[2], box[3]);
 }
 
 void MeshRender::draw(const QvRenderAreaCamera& camera, Level& level, bool moving, std::size_t first,

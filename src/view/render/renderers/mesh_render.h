@@ -14,9 +14,9 @@ class MeshRenderTextureDecoder;
 ///
 /// A mesh of more than `kCoarseAbove` triangles (a surface model, say) has a coarse copy of about `kCoarseTriangles`
 /// (see coarse_mesh.h), textured as the mesh is, which frames drawn while the camera moves draw instead; it is made in
-/// the background after the mesh's vertices change, and until it is there those frames draw the whole mesh. Every
-/// other frame, pick and capture draws the whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces
-/// of `kPieceTriangles` for a still frame.
+/// the background from when the renderer is made and after the mesh's vertices change, and until it is there those
+/// frames draw at most the first `kPieceTriangles` of the whole mesh. Every other frame, pick and capture draws the
+/// whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces of `kPieceTriangles` for a still frame.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
@@ -54,7 +54,8 @@ public:
     bool textureCompression() const { return m_textureCompression; }
     void setTextureCompression(bool compress);
 
-    /// The triangles that a frame drawn while the camera moves draws now: those of the coarse copy once it is there.
+    /// Those of the coarse copy once it has come from the background, which frames drawn while the camera moves draw;
+    /// until then those of the whole mesh, of which such frames draw at most the first `kPieceTriangles`.
     std::size_t movingTriangleCount() const;
 
 private:
@@ -75,16 +76,23 @@ private:
         std::vector<std::uint32_t> elements; ///< Of the uploaded copy.
         MorvaneCloud::ChangeTypes dirty = {};
         std::unique_ptr<Level> level; ///< Null until the first copy is uploaded.
+        bool primed = false;          ///< A frame has drawn the copy as uploaded, with its textures as uploaded.
     };
 
     void markChanged(MorvaneCloud::ChangeTypes change);
     void dropTextures();
     void updateTextures();
-    /// Uploads what changed, the coarse copy included, and starts a new copy where the vertices changed.
-    void uploadBuffers();
-    void uploadWhole(MorvaneCloud::ChangeTypes dirty);
+    /// Orders the triangles anew and starts a new coarse copy where the mesh changed so, and uploads what changed of
+    /// the coarse copy. The whole version is uploaded only when it is drawn.
+    void prepare();
+    /// Of the whole version, where textures order its triangles.
+    void orderTriangles();
+    std::size_t orderedTriangleCount() const;
+    void uploadWhole();
     void startCoarseCopy();
     void uploadCoarse();
+    /// Has the driver make, in a still frame, what a moving frame will need to draw the coarse copy.
+    void primeMovingFrames(const QvRenderAreaCamera& camera);
     /// The vertex of the mesh that an entry of the whole version's buffers shows, and its texture coordinates.
     const PointXYZRGBL& vertexOf(std::size_t element) const;
     MorvaneMesh::Uv uvOf(std::size_t element) const;
@@ -100,8 +108,12 @@ private:
     bool m_textureCompression = true;
 
     MorvaneCloud::ChangeTypes m_dirty = MorvaneCloud::Everything;
-    /// The triangles of the whole version in the order of its buffers, where it is textured.
+    bool m_orderStale = false;
+    bool m_copyStale = false;
+    /// The triangles of the whole version in the order of its buffers, where it is textured, and how many of them
+    /// each texture has.
     std::vector<std::int64_t> m_order;
+    std::vector<std::size_t> m_trianglesPerTexture;
     Level m_whole;
     Coarse m_coarse;
     LatestResult<CoarseMesh> m_coarseCopy;
