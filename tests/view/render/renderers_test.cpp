@@ -195,6 +195,31 @@ TEST_F(Renderers, WhileTheCameraMovesALargeCloudDrawsFewerPointsAndEveryPickOrCa
     EXPECT_EQ(settled, atOnce);
 }
 
+/// Of a drag begun from the middle of the view, which goes on.
+QImage frameWhileDragged(QvRenderArea& view) {
+    press(view, QPointF(200, 150));
+    moveMouse(view, {215, 150});
+    return view.grabFramebuffer();
+}
+
+TEST_F(Renderers, WhileTheCameraMovesACloudOfEightyThousandPointsIsThinnedToo) {
+    // A moving frame's points cost a software renderer about as much whatever the cloud, so that this one pays for
+    // most of its points.
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(141); // 80,089 points.
+    showCloud(cloud, 20);
+    const int still = litPixels(view->capture());
+    const QImage moving = frameWhileDragged(*view);
+    ASSERT_TRUE(view->isCameraMoving());
+    const double kept = double(PointCloudRenderData::kMovingPoints) / double(cloud->size());
+    EXPECT_LT(kept, 0.7);
+    EXPECT_NEAR(litPixels(moving), kept * still, 0.1 * still);
+
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
 TEST_F(Renderers, TheStillPiecesOfALargeCloudUploadItsPointsInTurnToTheSamePixels) {
     model.setRenderPointSize(1);
     const auto cloud = gridCloud(520);

@@ -1,6 +1,7 @@
 #include "view/render/renderers/point_cloud_render.h"
 
 #include "project/cloud/point_cloud.h"
+#include "view/render/gl/gl_functions.h"
 #include "view/render/gl/shader_pass.h"
 
 namespace {
@@ -63,9 +64,20 @@ void PointCloudRender::render(const QvRenderAreaCamera& camera) {
     ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
     const bool moving = ShaderPass::isMovingFrame() && m_data->hasMovingLevel();
     prepare(pass, moving);
-    m_data->draw(pass, moving);
-    if (!moving)
-        prepareMoving(0, 1);
+    if (moving) {
+        drawMoving(pass);
+        return;
+    }
+    m_data->draw(pass);
+    prepareMoving(0, 1);
+}
+
+// A software renderer sets up and sorts into tiles everything that a frame draws on the window's thread, and starts
+// rasterising it on its own threads only when it is handed over. Handed over now, the points are rasterised while the
+// objects after them are set up.
+void PointCloudRender::drawMoving(ShaderPass& pass) {
+    m_data->draw(pass, true);
+    gl().glFlush();
 }
 
 std::size_t PointCloudRender::pieceCount() {

@@ -54,6 +54,8 @@ private:
     void prepare(ShaderPass& pass, bool moving);
     /// After a still frame's piece `piece` of `pieces`: readies that share of what a moving frame draws.
     void prepareMoving(std::size_t piece, std::size_t pieces);
+    /// Draws the coarser thinning, and hands it to the driver at once.
+    void drawMoving(ShaderPass& pass);
     void uploadScaleValues(GlBuffer& values, HeightmapType type, const std::vector<std::size_t>& drawn);
 
     std::shared_ptr<PointCloudRenderData> m_data;

@@ -18,7 +18,9 @@ class PointCloudRenderData : public QObject {
 
 public:
     static constexpr std::size_t kDefaultMaxPoints = 50'000'000;
-    static constexpr std::size_t kMovingPoints = 100'000;
+    /// A software renderer sets up each point on the window's thread before it rasterises any: what a moving frame
+    /// waits for grows with this number, whatever the size of the cloud.
+    static constexpr std::size_t kMovingPoints = 50'000;
 
     /// A stretch of the draw list; `last` is not included.
     struct Range {
