@@ -113,7 +113,12 @@ void FramePipeline::beginScene(bool clear) const {
     functions.glDepthMask(GL_TRUE);
     functions.glDepthFunc(GL_LESS);
     functions.glStencilMask(0xff);
-    functions.glEnable(GL_MULTISAMPLE);
+    // A frame drawn while the camera moves costs the renderer one sample a pixel instead of all of the view's: its
+    // edges are rougher, until the still frame.
+    if (ShaderPass::isMovingFrame())
+        functions.glDisable(GL_MULTISAMPLE);
+    else
+        functions.glEnable(GL_MULTISAMPLE);
     // The frame stays opaque whatever is blended into it.
     functions.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     functions.glClearColor(kBackground, kBackground, kBackground, 1);

@@ -25,7 +25,8 @@ class RendererRegistry;
 /// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
 /// again.
 ///
-/// While the camera moves, frames may draw large objects coarsely (`ShaderPass::isMovingFrame`). Once it stops, the
+/// While the camera moves, frames are drawn without multisampling and may draw large objects coarsely
+/// (`ShaderPass::isMovingFrame`). Once it stops, the
 /// objects of a scene that has more than one piece to draw (see `AbstractRenderedObject::pieceCount`) are drawn whole
 /// into a buffer of their own, a piece at a turn of the event loop, while the frames still draw them coarsely; the
 /// frame after the last piece starts from that buffer. Whatever asks for another frame of the objects abandons the
