@@ -115,6 +115,11 @@ private:
     int viewSamples() const;
     /// Has the driver make, once, what a frame that starts from the kept scene needs.
     void prepareSceneStart() const;
+    /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
+    /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
+    void queueMovingFramePreparation();
+    /// Draws what a moving frame draws into one pixel.
+    void prepareMovingFrames();
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -149,6 +154,9 @@ private:
         GLsync fence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
+    QTimer m_movingPreparation;
+    /// The programs linked, by `glStatistics`, when moving frames were last prepared for.
+    int m_movingPreparedPrograms = -1;
     bool m_lastMoving = false;
     std::function<Extensions()> m_extensions;
     bool m_sceneStale = true;
