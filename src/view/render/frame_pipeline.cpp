@@ -51,6 +51,8 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
     : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {
     m_pieceTimer.setInterval(kPiecePollMilliseconds);
     QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
+    m_movingPreparation.setSingleShot(true);
+    QObject::connect(&m_movingPreparation, &QTimer::timeout, &m_view, [this] { prepareMovingFrames(); });
 }
 
 // With the view's context current, where it has one.
@@ -71,6 +73,7 @@ void FramePipeline::initialize() {
     // The fence went with the old context.
     m_pieceTimer.stop();
     m_pieces = {};
+    m_movingPreparedPrograms = -1;
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -102,6 +105,8 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     m_view.makeCurrent();
     copyFrame();
     deleteAbandonedGlObjects();
+    if (!m_lastMoving)
+        queueMovingFramePreparation();
 }
 
 void FramePipeline::beginScene(bool clear) const {
@@ -114,7 +119,12 @@ void FramePipeline::beginScene(bool clear) const {
     functions.glDepthMask(GL_TRUE);
     functions.glDepthFunc(GL_LESS);
     functions.glStencilMask(0xff);
-    functions.glEnable(GL_MULTISAMPLE);
+    // A frame drawn while the camera moves costs the renderer one sample a pixel instead of all of the view's: its
+    // edges are rougher, until the still frame.
+    if (ShaderPass::isMovingFrame())
+        functions.glDisable(GL_MULTISAMPLE);
+    else
+        functions.glEnable(GL_MULTISAMPLE);
     // The frame stays opaque whatever is blended into it.
     functions.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     functions.glClearColor(kBackground, kBackground, kBackground, 1);
@@ -165,6 +175,38 @@ void FramePipeline::prepareSceneStart() const {
     functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle());
     functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, kSceneBuffers, GL_NEAREST);
     functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
+void FramePipeline::queueMovingFramePreparation() {
+    if (glStatistics().linkedPrograms != m_movingPreparedPrograms && !m_movingPreparation.isActive())
+        m_movingPreparation.start(0);
+}
+
+// A driver may make the code of a program anew for a frame without multisampling. One pixel of a moving frame, drawn
+// between events, has it made before the camera moves.
+void FramePipeline::prepareMovingFrames() {
+    if (!m_usable || !m_view.isValid() || m_navigation.panorama())
+        return;
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* surface = previous ? previous->surface() : nullptr;
+    m_view.makeCurrent();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(viewSamples());
+    QOpenGLFramebufferObject target(QSize(1, 1), format);
+    const Extensions extensions = m_extensions ? m_extensions() : Extensions();
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, target.handle());
+    ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
+    ShaderPass::setMovingFrame(true);
+    beginScene(true);
+    gl().glViewport(0, 0, 1, 1);
+    drawLastingScene(extensions);
+    drawLiveScene(extensions);
+    ShaderPass::setMovingFrame(false);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    m_movingPreparedPrograms = glStatistics().linkedPrograms;
+    if (previous && previous != m_view.context())
+        previous->makeCurrent(surface);
 }
 
 void FramePipeline::objects(bool keeps) {

@@ -25,7 +25,8 @@ class RendererRegistry;
 /// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
 /// again.
 ///
-/// While the camera moves, frames may draw large objects coarsely (`ShaderPass::isMovingFrame`). Once it stops, the
+/// While the camera moves, frames are drawn without multisampling and may draw large objects coarsely
+/// (`ShaderPass::isMovingFrame`). Once it stops, the
 /// objects of a scene that has more than one piece to draw (see `AbstractRenderedObject::pieceCount`) are drawn whole
 /// into a buffer of their own, a piece at a turn of the event loop, while the frames still draw them coarsely; the
 /// frame after the last piece starts from that buffer. Whatever asks for another frame of the objects abandons the
@@ -114,6 +115,11 @@ private:
     int viewSamples() const;
     /// Has the driver make, once, what a frame that starts from the kept scene needs.
     void prepareSceneStart() const;
+    /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
+    /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
+    void queueMovingFramePreparation();
+    /// Draws what a moving frame draws into one pixel.
+    void prepareMovingFrames();
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -148,6 +154,9 @@ private:
         GLsync fence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
+    QTimer m_movingPreparation;
+    /// The programs linked, by `glStatistics`, when moving frames were last prepared for.
+    int m_movingPreparedPrograms = -1;
     bool m_lastMoving = false;
     std::function<Extensions()> m_extensions;
     bool m_sceneStale = true;

@@ -663,6 +663,54 @@ TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerA
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
+/// A level red square turned by 30 degrees, 16 units a side, whose edges cross the pixels of a view from above.
+MorvaneMesh::Ptr turnedRedSquare() {
+    auto mesh = std::make_shared<MorvaneMesh>();
+    mesh->setOrigin(kSite);
+    const double turn = qDegreesToRadians(30.0);
+    for (const auto& [x, y] : {std::pair(-8, -8), {8, -8}, {8, 8}, {-8, 8}}) {
+        PointXYZRGBL point{.color = kRed};
+        point.setPosition(Eigen::Vector3f(float(x * std::cos(turn) - y * std::sin(turn)),
+                                          float(x * std::sin(turn) + y * std::cos(turn)), 0));
+        mesh->storedPoints().push_back(point);
+    }
+    mesh->resetHistory();
+    mesh->triangles() = {{0, 1, 2}, {0, 2, 3}};
+    return mesh;
+}
+
+/// The pixels whose colour lies between the background and red: with `partly`, those that the square covers only in
+/// part, else those that it covers whole.
+int redPixels(const QImage& image, bool partly) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool onTheWay = qGreen(pixel) == qBlue(pixel) && qGreen(pixel) < qGreen(kViewBackground);
+            const bool whole = qRed(pixel) >= 235;
+            count += onTheWay && (partly ? !whole && qRed(pixel) > qRed(kViewBackground) + 20 : whole);
+        }
+    }
+    return count;
+}
+
+TEST_F(Renderers, AMovingFrameIsDrawnWithoutMultisamplingAndTheStillFrameWithIt) {
+    showMesh(turnedRedSquare());
+    const QImage still = view->capture();
+    EXPECT_GT(redPixels(still, true), 50);
+
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {203, 150});
+    ASSERT_TRUE(view->isCameraMoving());
+    const QImage moving = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(redPixels(moving, true), 0);
+    EXPECT_NEAR(redPixels(moving, false), redPixels(still, false), 0.03 * redPixels(still, false));
+    EXPECT_GT(redPixels(view->capture(), true), 50);
+    release(*view, QPointF(203, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    EXPECT_GT(redPixels(view->grabFramebuffer(), true), 50);
+}
+
 TEST_F(Renderers, TheFirstMovingFrameFindsTheCoarseCopiesOfCloudVolumeAndContoursReady) {
     model.setRenderPointSize(1);
     const auto cloud = gridCloud(400); // 160,801 points: one still piece, and a coarser thinning while moving.
