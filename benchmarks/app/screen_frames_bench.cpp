@@ -20,7 +20,8 @@
 ///   first view as `firstView` does the cloud's, from the tab's click (`mesh_tab_ms`, `mesh_tab_longest_gap_ms`,
 ///   `mesh_tab_stall_ms`).
 ///
-/// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-cloud-N.png or STEM-mesh-N.png:
+/// With `TOLLVIK_BENCH_CAPTURE=STEM`, the still frame after each drag is saved as STEM-SITE-cloud-N.png or
+/// STEM-SITE-mesh-N.png (SITE `demonstration`, `flight300` or `beach`):
 /// that of the drag's whole motion in one move, from where the drag before it was saved, which the load does not change
 /// (the next drag starts there). With `TOLLVIK_BENCH_EACH=1` every time between changes is printed.
 #include "app/commands/commands.h"
@@ -301,6 +302,8 @@ public:
     }
 
     QvMorvane window;
+    /// The site's name, in the files that `capture` saves.
+    QString site;
 
     QvRenderArea& view() { return *window.view().renderArea(); }
     /// Of the view's middle, on the screen.
@@ -346,7 +349,7 @@ public:
         view().rig().setPose(from);
         view().rig().orbit(motion, view().viewModel().renderTopDown.value);
         runUntil([this] { return view().isStill(); }, 5, kLongestWaitMs);
-        view().capture().save(QString::fromLocal8Bit(stem) + '-' + name + ".png");
+        view().capture().save(QString::fromLocal8Bit(stem) + '-' + site + '-' + name + ".png");
     }
 };
 
@@ -486,6 +489,12 @@ bool open(benchmark::State& state, Session& session, const QString& path) {
     });
 }
 
+/// The name of `site` in the benchmarks' names and in the files of `TOLLVIK_BENCH_CAPTURE`.
+const char* siteName(int site) {
+    static const char* const names[] = {"demonstration", "flight300", "beach"};
+    return names[site];
+}
+
 std::optional<bench::SurveyedFlight> flightOf(int site) {
     switch (site) {
     case 0:
@@ -505,6 +514,7 @@ void onSite(benchmark::State& state, int site, const Body& body) {
         return;
     for (auto _ : state) {
         Session session;
+        session.site = siteName(site);
         if (!open(state, session, path))
             return;
         body(session);
