@@ -6,6 +6,7 @@
 #include "view/render/renderer_registry.h"
 #include "view/widgets/look/painter_wrapper.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFramebufferObjectFormat>
@@ -22,6 +23,8 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
+/// A turn of the event loop that prepares a context for frames goes on to the next thing while it has taken less.
+constexpr int kPreparationTurnMilliseconds = 5;
 /// In their order of painting.
 constexpr PainterPass kPainterPasses[] = {PainterPass::Drawing, PainterPass::InfoBox, PainterPass::Handles};
 /// All that a frame clears, and what the kept scene restores (its stencil still cleared).
@@ -219,8 +222,8 @@ void FramePipeline::stopPreparation() {
 }
 
 // A driver makes the code of a program for the state it is drawn in the first time it is drawn so, and anew for a
-// frame without multisampling. One pixel of each thing that a frame draws, one at a turn of the event loop, has it
-// made before a frame needs it.
+// frame without multisampling. One pixel of each thing that a frame draws, drawn between events, has it made before a
+// frame needs it: a turn of the event loop draws one thing, and the next ones while they take little.
 void FramePipeline::prepareNextStep() {
     if (!m_usable || !m_view.isValid() || m_navigation.panorama()) {
         if (m_preparation.holding)
@@ -236,12 +239,17 @@ void FramePipeline::prepareNextStep() {
     format.setSamples(viewSamples());
     QOpenGLFramebufferObject target(QSize(1, 1), format);
     const Extensions extensions = m_extensions ? m_extensions() : Extensions();
-    target.bind();
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
     ShaderPass::setMovingFrame(m_preparation.moving);
-    beginScene(true);
-    gl().glViewport(0, 0, 1, 1);
-    const bool drawn = prepareStep(m_preparation.step++, extensions, target);
+    QElapsedTimer turn;
+    turn.start();
+    bool drawn = true;
+    for (bool first = true; drawn && (first || turn.elapsed() < kPreparationTurnMilliseconds); first = false) {
+        target.bind();
+        beginScene(first);
+        gl().glViewport(0, 0, 1, 1);
+        drawn = prepareStep(m_preparation.step++, extensions, target);
+    }
     ShaderPass::setMovingFrame(false);
     target.release();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
