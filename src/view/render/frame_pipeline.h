@@ -34,6 +34,10 @@ class RendererRegistry;
 /// frame after the last piece starts from that buffer. Whatever asks for another frame of the objects abandons the
 /// pieces. Captures and picks never see a coarse frame: they get the still scene, drawn for them (the pieces finished
 /// first) where the last frame was a coarse one.
+///
+/// A driver is slow the first time that it draws a program in a state. A new context whose first frame has objects to
+/// draw is readied between events first, a thing at a time into one pixel: its frames show the background until it is
+/// ready for moving frames, then draw coarsely until it is ready for still ones.
 class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
