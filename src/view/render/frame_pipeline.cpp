@@ -6,9 +6,11 @@
 #include "view/render/renderer_registry.h"
 #include "view/widgets/look/painter_wrapper.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFramebufferObjectFormat>
+#include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
 
 #include <utility>
@@ -21,6 +23,10 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
+/// A turn of the event loop that prepares a context for frames goes on to the next thing while it has taken less.
+constexpr int kPreparationTurnMilliseconds = 5;
+/// In their order of painting.
+constexpr PainterPass kPainterPasses[] = {PainterPass::Drawing, PainterPass::InfoBox, PainterPass::Handles};
 /// All that a frame clears, and what the kept scene restores (its stencil still cleared).
 constexpr GLbitfield kSceneBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
@@ -51,8 +57,8 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
     : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {
     m_pieceTimer.setInterval(kPiecePollMilliseconds);
     QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
-    m_movingPreparation.setSingleShot(true);
-    QObject::connect(&m_movingPreparation, &QTimer::timeout, &m_view, [this] { prepareMovingFrames(); });
+    m_preparationTimer.setSingleShot(true);
+    QObject::connect(&m_preparationTimer, &QTimer::timeout, &m_view, [this] { prepareNextStep(); });
 }
 
 // With the view's context current, where it has one.
@@ -74,6 +80,8 @@ void FramePipeline::initialize() {
     m_pieceTimer.stop();
     m_pieces = {};
     m_movingPreparedPrograms = -1;
+    m_preparationTimer.stop();
+    m_preparation = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
         std::call_once(logged, logCapabilities);
@@ -94,13 +102,22 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     if (!m_usable || !m_view.isValid() || deviceSize().isEmpty())
         return;
     m_view.makeCurrent();
+    holdFirstFrames(still);
+    // Whoever waits for a frame gets it whole, and the driver makes what it needs for it now.
+    if (still && m_preparation.holding)
+        stopPreparation();
+    if (m_preparation.holding && m_preparation.moving) {
+        drawBackground();
+        return;
+    }
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
-    m_lastMoving = !still && (m_navigation.isCameraMoving() || (!keptObjectsHold(false) && drawsInPieces()));
+    m_lastMoving = !still && (m_navigation.isCameraMoving() || m_preparation.holding ||
+                              (!keptObjectsHold(false) && drawsInPieces()));
     ShaderPass::setMovingFrame(m_lastMoving);
     lastingScene(extensions);
     drawLiveScene(extensions);
     // Labels painted over a moving frame may be placed less finely too.
-    paintOverlays(extensions);
+    paintOverlays(m_view, extensions);
     ShaderPass::setMovingFrame(false);
     m_view.makeCurrent();
     copyFrame();
@@ -159,10 +176,10 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     m_sceneMoving = m_lastMoving;
     blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
     if (!std::exchange(m_sceneStartPrepared, true))
-        prepareSceneStart();
+        prepareSceneStart(m_scene->handle());
 }
 
-void FramePipeline::prepareSceneStart() const {
+void FramePipeline::prepareSceneStart(GLuint scene) const {
     // A driver may need a program of its own to spread the kept scene's samples over those of the view, which it
     // would otherwise make on the first frame that starts from the scene: the first hover or click. One pixel into a
     // buffer of the view's kind has it made now.
@@ -171,22 +188,49 @@ void FramePipeline::prepareSceneStart() const {
     format.setSamples(viewSamples());
     QOpenGLFramebufferObject target(QSize(1, 1), format);
     auto& functions = gl();
-    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scene->handle());
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
     functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle());
     functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, kSceneBuffers, GL_NEAREST);
     functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
 }
 
 void FramePipeline::queueMovingFramePreparation() {
-    if (glStatistics().linkedPrograms != m_movingPreparedPrograms && !m_movingPreparation.isActive())
-        m_movingPreparation.start(0);
+    if (glStatistics().linkedPrograms != m_movingPreparedPrograms && !m_preparation.running)
+        startPreparation(true, false);
 }
 
-// A driver may make the code of a program anew for a frame without multisampling. One pixel of a moving frame, drawn
-// between events, has it made before the camera moves.
-void FramePipeline::prepareMovingFrames() {
-    if (!m_usable || !m_view.isValid() || m_navigation.panorama())
+void FramePipeline::holdFirstFrames(bool still) {
+    if (std::exchange(m_preparation.decided, true))
         return;
+    m_preparation.holding = !still && !m_navigation.panorama() && !objectOrder().empty();
+    if (m_preparation.holding)
+        startPreparation(true, true);
+}
+
+void FramePipeline::startPreparation(bool moving, bool thenStill) {
+    m_preparation.running = true;
+    m_preparation.moving = moving;
+    m_preparation.thenStill = thenStill;
+    m_preparation.step = 0;
+    m_preparationTimer.start(0);
+}
+
+void FramePipeline::stopPreparation() {
+    m_preparationTimer.stop();
+    m_preparation.running = false;
+    m_preparation.holding = false;
+}
+
+// A driver makes the code of a program for the state it is drawn in the first time it is drawn so, and anew for a
+// frame without multisampling. One pixel of each thing that a frame draws, drawn between events, has it made before a
+// frame needs it: a turn of the event loop draws one thing, and the next ones while they take little.
+void FramePipeline::prepareNextStep() {
+    if (!m_usable || !m_view.isValid() || m_navigation.panorama()) {
+        if (m_preparation.holding)
+            m_view.update();
+        stopPreparation();
+        return;
+    }
     QOpenGLContext* previous = QOpenGLContext::currentContext();
     QSurface* surface = previous ? previous->surface() : nullptr;
     m_view.makeCurrent();
@@ -195,18 +239,97 @@ void FramePipeline::prepareMovingFrames() {
     format.setSamples(viewSamples());
     QOpenGLFramebufferObject target(QSize(1, 1), format);
     const Extensions extensions = m_extensions ? m_extensions() : Extensions();
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, target.handle());
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
-    ShaderPass::setMovingFrame(true);
-    beginScene(true);
-    gl().glViewport(0, 0, 1, 1);
-    drawLastingScene(extensions);
-    drawLiveScene(extensions);
+    ShaderPass::setMovingFrame(m_preparation.moving);
+    QElapsedTimer turn;
+    turn.start();
+    bool drawn = true;
+    for (bool first = true; drawn && (first || turn.elapsed() < kPreparationTurnMilliseconds); first = false) {
+        target.bind();
+        beginScene(first);
+        gl().glViewport(0, 0, 1, 1);
+        drawn = prepareStep(m_preparation.step++, extensions, target);
+    }
     ShaderPass::setMovingFrame(false);
+    target.release();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
-    m_movingPreparedPrograms = glStatistics().linkedPrograms;
     if (previous && previous != m_view.context())
         previous->makeCurrent(surface);
+    if (drawn) {
+        m_preparationTimer.start(0);
+    } else if (std::exchange(m_preparation.thenStill, false)) {
+        // The first frames, moving ones, are drawn while still frames are prepared for.
+        startPreparation(false, false);
+        m_view.update();
+    } else {
+        if (m_preparation.holding)
+            m_view.update();
+        stopPreparation();
+        m_movingPreparedPrograms = glStatistics().linkedPrograms;
+    }
+}
+
+bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target) {
+    const bool moving = m_preparation.moving;
+    const std::vector<AbstractRenderedObject*> order = objectOrder();
+    // For still frames, each object is drawn as moving frames draw it, then readied for its pieces, then drawn as the
+    // first piece of a still frame draws it: the driver's code is made for the state in the first step, which costs the
+    // same whatever is drawn, and the first piece's work is shared between the other two.
+    const std::size_t stepsPerObject = moving ? 1 : 3;
+    if (step < stepsPerObject * order.size()) {
+        AbstractRenderedObject& object = *order[step / stepsPerObject];
+        const std::size_t part = step % stepsPerObject;
+        if (part == 1) {
+            object.prepareStill();
+            return true;
+        }
+        const ScopedCapability roundPoints(GL_POINT_SPRITE);
+        gl().glEnable(GL_DEPTH_TEST);
+        ShaderPass::setMovingFrame(part == 0);
+        if (part == 0)
+            object.render(m_rig.camera());
+        else
+            object.renderPiece(m_rig.camera(), 0);
+        ShaderPass::setMovingFrame(moving);
+        gl().glDisable(GL_DEPTH_TEST);
+        return true;
+    }
+    step -= stepsPerObject * order.size();
+    switch (step) {
+    case 0:
+        drawLastingPasses(extensions);
+        return true;
+    case 1:
+        drawLiveScene(extensions);
+        return true;
+    case 2:
+        // A frame that keeps its scene for live frames copies it, and the next restores it.
+        if (!std::exchange(m_sceneStartPrepared, true)) {
+            QOpenGLFramebufferObject scene(QSize(1, 1), sceneFormat(m_view.format().samples()));
+            prepareSceneStart(scene.handle());
+        }
+        return true;
+    default:
+        break;
+    }
+    // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
+    // need a thing at a paint.
+    constexpr std::size_t kRounds = 3;
+    QOpenGLPaintDevice device(target.size());
+    device.setDevicePixelRatio(m_view.devicePixelRatioF());
+    const std::size_t parts = overlayParts(extensions);
+    if (step - 3 >= kRounds * parts)
+        return false;
+    paintOverlays(device, extensions, (step - 3) % parts);
+    return true;
+}
+
+void FramePipeline::drawBackground() {
+    m_lastMoving = true;
+    ShaderPass::setMovingFrame(true);
+    beginScene(true);
+    ShaderPass::setMovingFrame(false);
+    copyFrame();
 }
 
 void FramePipeline::objects(bool keeps) {
@@ -240,11 +363,16 @@ bool FramePipeline::keptObjectsHold(bool moving) const {
            kept.matrix == m_rig.camera().screenMatrix() && kept.moving == moving;
 }
 
-std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer(int samples) const {
+QOpenGLFramebufferObjectFormat FramePipeline::sceneFormat(int samples) {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(samples < 0 ? m_view.format().samples() : samples);
-    return std::make_unique<QOpenGLFramebufferObject>(deviceSize(), format);
+    format.setSamples(samples);
+    return format;
+}
+
+std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer(int samples) const {
+    return std::make_unique<QOpenGLFramebufferObject>(deviceSize(),
+                                                      sceneFormat(samples < 0 ? m_view.format().samples() : samples));
 }
 
 int FramePipeline::viewSamples() const {
@@ -468,12 +596,22 @@ void FramePipeline::render(const Extensions& extensions, GlPass pass) const {
         extension->renderPass(pass, m_rig.camera());
 }
 
-void FramePipeline::paintOverlays(const Extensions& extensions) {
-    QPainter painter(&m_view);
+std::size_t FramePipeline::overlayParts(const Extensions& extensions) const {
+    const auto visible = [](const std::vector<AbstractRenderedObject*>& renderers) {
+        return std::size_t(std::ranges::count_if(renderers, &AbstractRenderedObject::isVisible));
+    };
+    return visible(m_registry.objects()) + visible(m_registry.poses()) + visible(m_registry.cameraSets()) +
+           std::size(kPainterPasses) * extensions.size() + (m_flash.isVisible() ? 1 : 0);
+}
+
+void FramePipeline::paintOverlays(QPaintDevice& device, const Extensions& extensions, std::optional<std::size_t> only) {
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
+    std::size_t parts = 0;
+    const auto paints = [&] { return !only || *only == parts++; };
     const auto paint = [&](const std::vector<AbstractRenderedObject*>& renderers) {
         for (AbstractRenderedObject* renderer : renderers)
-            if (renderer->isVisible())
+            if (renderer->isVisible() && paints())
                 renderer->paint(m_rig.camera(), &painter);
     };
     paint(m_registry.objects());
@@ -483,8 +621,10 @@ void FramePipeline::paintOverlays(const Extensions& extensions) {
     painter.setPen(Qt::blue);
     painter.setBrush(QColor::fromRgbF(0.53, 0.81, 0.98, 0.5));
     painter.setFont(labelFont(m_fontSize, QFont::Bold));
-    for (const PainterPass pass : {PainterPass::Drawing, PainterPass::InfoBox, PainterPass::Handles}) {
+    for (const PainterPass pass : kPainterPasses) {
         for (RenderAreaExtension* extension : extensions) {
+            if (!paints())
+                continue;
             const PainterWrapper guard(&painter);
             extension->paintPass(pass, m_rig.camera(), &painter);
         }

@@ -14,6 +14,8 @@
 class CameraRig;
 class Navigation;
 class QOpenGLFramebufferObject;
+class QOpenGLFramebufferObjectFormat;
+class QPaintDevice;
 class QOpenGLWidget;
 class RendererRegistry;
 
@@ -32,6 +34,10 @@ class RendererRegistry;
 /// frame after the last piece starts from that buffer. Whatever asks for another frame of the objects abandons the
 /// pieces. Captures and picks never see a coarse frame: they get the still scene, drawn for them (the pieces finished
 /// first) where the last frame was a coarse one.
+///
+/// A driver is slow the first time that it draws a program in a state. A new context whose first frame has objects to
+/// draw is readied between events first, a thing at a time into one pixel: its frames show the background until it is
+/// ready for moving frames, then draw coarsely until it is ready for still ones.
 class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
@@ -100,7 +106,10 @@ private:
     void drawPanorama(AbstractRenderedObject& panorama, const Extensions& extensions) const;
     void render(const std::vector<AbstractRenderedObject*>& renderers) const;
     void render(const Extensions& extensions, RenderAreaExtension::GlPass pass) const;
-    void paintOverlays(const Extensions& extensions);
+    /// The parts of what `paintOverlays` paints: each renderer's labels, each extension's passes, the flash.
+    std::size_t overlayParts(const Extensions& extensions) const;
+    /// Paints over the frame in `device` what renderers and extensions paint, or only the part `only` of it.
+    void paintOverlays(QPaintDevice& device, const Extensions& extensions, std::optional<std::size_t> only = {});
     /// Notes that the view's framebuffer holds a new frame, which is copied only when it is captured or picked in.
     void copyFrame();
     /// With the view's context current.
@@ -109,17 +118,30 @@ private:
     void readDepths(const QSize& size, const QRect& rows, float* values);
     /// Draws the scene as a still frame shows it into a framebuffer of the view's format, and returns that.
     std::unique_ptr<QOpenGLFramebufferObject> drawStillScene();
+    static QOpenGLFramebufferObjectFormat sceneFormat(int samples);
     /// With -1 samples, those of the view's format; the view's framebuffer itself may have more.
     std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
     /// Of the view's framebuffer, which it binds.
     int viewSamples() const;
-    /// Has the driver make, once, what a frame that starts from the kept scene needs.
-    void prepareSceneStart() const;
+    /// Has the driver make, once, what a frame that starts from the kept scene needs, `scene` being of its kind.
+    void prepareSceneStart(GLuint scene) const;
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
-    /// Draws what a moving frame draws into one pixel.
-    void prepareMovingFrames();
+    /// At a new context's first frame: whether to hold it and those after it until the context is prepared for them.
+    /// A still frame, which a capture or a pick waits for, is never held.
+    void holdFirstFrames(bool still);
+    /// Prepares for moving frames or still ones from the first step, at the next turn of the event loop; for still
+    /// frames after moving ones if `thenStill`.
+    void startPreparation(bool moving, bool thenStill);
+    /// Ends the preparation and the holding of frames.
+    void stopPreparation();
+    void prepareNextStep();
+    /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
+    /// the lasting passes, the live scene and each part of the overlays. False past the last step.
+    bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
+    /// A moving frame of the background alone.
+    void drawBackground();
 
     QOpenGLWidget& m_view;
     CameraRig& m_rig;
@@ -154,8 +176,19 @@ private:
         GLsync fence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
-    QTimer m_movingPreparation;
-    /// The programs linked, by `glStatistics`, when moving frames were last prepared for.
+    /// The first draws of a program in a state are slow: a context is prepared for them one thing at a time, between
+    /// events. A new context whose first frame has objects to draw shows only the background until it is prepared for
+    /// moving frames, and draws moving frames until it is prepared for still ones.
+    struct Preparation {
+        bool decided = false; ///< The context's first frame has been asked for.
+        bool holding = false; ///< Frames wait for the preparation.
+        bool running = false;
+        bool moving = true; ///< The frames prepared for.
+        bool thenStill = false;
+        std::size_t step = 0; ///< The next.
+    } m_preparation;
+    QTimer m_preparationTimer;
+    /// The programs linked, by `glStatistics`, when frames were last prepared for.
     int m_movingPreparedPrograms = -1;
     bool m_lastMoving = false;
     std::function<Extensions()> m_extensions;

@@ -370,6 +370,42 @@ TEST_F(RenderArea, OnceStillItShowsTheWholeSceneWhateverMovedTheCamera) {
     }
 }
 
+/// Counts the programs that its frames link.
+class CountingView : public QvRenderArea {
+public:
+    using QvRenderArea::QvRenderArea;
+    int frames = 0;
+    int linkedInFrames = 0;
+
+protected:
+    void paintGL() override {
+        const int before = glStatistics().linkedPrograms;
+        QvRenderArea::paintGL();
+        linkedInFrames += glStatistics().linkedPrograms - before;
+        ++frames;
+    }
+};
+
+// A software renderer makes its code for each program in each state the first time that it is drawn so, which held a
+// new view's first frame over half a second on a large site. A new view is readied for its frames between events, a
+// thing at a time, as its camera flies to the scene: none of its frames links a program, and it settles on the still
+// frame.
+TEST_F(RenderArea, ANewViewIsReadiedForItsFramesBetweenEvents) {
+    model.setRenderPointSize(1);
+    project->addPointCloud(gridCloud(501)); // Over a million points: the still frame is drawn in pieces.
+    const int before = glStatistics().linkedPrograms;
+    CountingView fresh(&csHandler, project, &model);
+    fresh.enablePointClouds();
+    fresh.resize(400, 300);
+    fresh.renderPointClouds(true);
+    show(fresh);
+    ASSERT_TRUE(support::waitUntilStill(fresh));
+    EXPECT_GT(fresh.frames, 1);
+    EXPECT_GT(glStatistics().linkedPrograms, before);
+    EXPECT_EQ(fresh.linkedInFrames, 0);
+    EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
+}
+
 TEST_F(RenderArea, TabsAndTheWorldCentreAreAnnouncedBeforeTheCameraFlies) {
     project->addMesh(squareMesh());
     QString log;

@@ -514,8 +514,8 @@ void QvCadLayer::prepareCurrentDrawing(const QvRenderAreaCamera& camera, const P
 
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
     if (pass == PainterPass::InfoBox) {
-        if (shows() && !std::exchange(m_overlaysPrepared, true))
-            prepareOverlays(camera, painter);
+        if (shows() && m_overlaysPrepared < kOverlayPreparations)
+            prepareOverlays(camera, painter, m_overlaysPrepared++);
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
@@ -542,12 +542,14 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
     paintCadHoverOverlay(overlay, state);
 }
 
-void QvCadLayer::prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter) const {
+void QvCadLayer::prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter, int step) const {
     constexpr double kMarkerRadius = 5;
     const QPointF unseen(-4.0 * std::max(m_view->width(), m_view->height()), 0);
     const CadOverlayPainter overlay(camera, painter, nullptr, m_widthLimit.value_or(kUnknownWidthLimit));
-    for (const MarkerStyle* style : {&MarkerStyle::ring(), &MarkerStyle::snap()})
-        overlay.paintDisc(unseen, kMarkerRadius, *style);
+    if (step < 2) {
+        overlay.paintDisc(unseen, kMarkerRadius, step == 0 ? MarkerStyle::ring() : MarkerStyle::snap());
+        return;
+    }
     InfoBoxRender box(m_view->csHandler());
     box.setInfoData(std::make_shared<InfoData::PointLocation>(Eigen::Vector3f::Zero(), camera.worldCenter()));
     box.paint(unseen.toPoint(), painter);

@@ -174,13 +174,14 @@ private:
     /// A line and a point drawn as an item being drawn is, behind the camera.
     void prepareCurrentDrawing(const QvRenderAreaCamera& camera, const Placement& placement,
                                const CadDrawOptions& options);
-    /// The markers and the info box of a snapped point, far left of the view.
-    void prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter) const;
+    /// The markers and the info box of a snapped point, far left of the view, one at each of the first paints.
+    void prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter, int step) const;
+    static constexpr int kOverlayPreparations = 3;
     /// A depth of the first still frame, read as the snappers read them, and two live frames after it, the second of
     /// which starts from the scene that the first kept, as the frames of a hover and a click do.
     void prepareOnStillFrames();
     bool m_currentDrawingPrepared = false;
-    bool m_overlaysPrepared = false;
+    int m_overlaysPrepared = 0;
     /// The still frames in the CAD tab that `prepareOnStillFrames` has seen, up to 3.
     int m_preparingFrames = 0;
     InfoBoxRender m_infoBox;

@@ -28,6 +28,9 @@ public:
     /// order, with the same camera and into the same framebuffer, the pieces give the pixels that `render` gives.
     virtual std::size_t pieceCount() { return 1; }
     virtual void renderPiece(const QvRenderAreaCamera& camera, std::size_t /*piece*/) { render(camera); }
+    /// With the view's context current: makes ahead, without drawing, what the first piece of a still frame would make
+    /// before it draws, such as room on the card for all the pieces.
+    virtual void prepareStill() {}
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 

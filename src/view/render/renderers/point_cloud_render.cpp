@@ -94,6 +94,10 @@ void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t
     prepareMoving(piece, pieceCount());
 }
 
+void PointCloudRender::prepareStill() {
+    m_data->reserveStill();
+}
+
 void PointCloudRender::prepareMoving(std::size_t piece, std::size_t pieces) {
     if (!m_data->hasMovingLevel())
         return;

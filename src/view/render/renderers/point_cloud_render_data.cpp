@@ -251,6 +251,10 @@ void PointCloudRenderData::drawPart(ShaderPass& pass, std::size_t first, std::si
         pass.drawArrays(GL_POINTS, from, to - from);
 }
 
+void PointCloudRenderData::reserveStill() {
+    uploadBuffers(levelFor(false), 0);
+}
+
 void PointCloudRenderData::prepareMoving(std::size_t part, std::size_t parts) {
     if (!hasMovingLevel() || parts == 0)
         return;

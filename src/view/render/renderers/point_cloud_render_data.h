@@ -59,6 +59,8 @@ public:
     /// it uploads only as far as these points lie in the buffers, so that drawing the parts in turn spreads the upload
     /// of a large cloud over them.
     void drawPart(ShaderPass& pass, std::size_t first, std::size_t last);
+    /// Lists what a still frame draws and makes room for it on the card, where that has changed, uploading nothing.
+    void reserveStill();
     /// Brings the coarser thinning up to date and uploads what has changed of it as far as `part` of `parts` (counted
     /// from 0) reaches, so that a still frame drawn in pieces spreads that work over them.
     void prepareMoving(std::size_t part, std::size_t parts);
