@@ -8,6 +8,9 @@
 /// opened by the window's own command:
 /// - `firstView` times the first view of the cloud, from the command to the last change of the screen (its whole
 ///   frame), with the longest time between two changes and the longest that the window's thread handled no event;
+///   and the read of the project as its progress dialog shows it, sampled over the whole dialog the same way: from
+///   its showing to its closing (`read_ms`), the longest time in which it did not change (`read_longest_gap_ms`) and
+///   the longest that the window's thread handled no event meanwhile (`read_stall_ms`);
 /// - `screenTurning` drags the cloud round five times, each drag a second long with the pointer 10 px further every
 ///   25 ms as a hand moves it (the window takes the moves that have come when it is free, as it takes those of the X
 ///   server), and gives the time from the press to the first change, the times between changes until the release
@@ -30,6 +33,7 @@
 #include "support/bench_main/run_once.h"
 #include "support/surveyed_flight/surveyed_flight.h"
 #include "view/render/render_area.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +54,9 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <ranges>
 #include <thread>
 
@@ -292,6 +298,63 @@ QString projectOf(benchmark::State& state, const std::optional<bench::SurveyedFl
     return QDir(beach).absoluteFilePath("site.qvx");
 }
 
+/// The first progress dialog that shows while it lives, on the screen from its showing to its closing, and the
+/// window's thread meanwhile.
+class DialogWatch : public QObject {
+public:
+    DialogWatch() { qApp->installEventFilter(this); }
+
+    /// Counters NAME_ms, NAME_longest_gap_ms and NAME_stall_ms; none when no dialog showed and closed.
+    void report(benchmark::State& state, const std::string& name) const {
+        if (!m_closed)
+            return;
+        std::vector<Clock::time_point> moments{m_shown};
+        std::ranges::copy(m_changes, std::back_inserter(moments));
+        moments.push_back(*m_closed);
+        double longest = 0;
+        for (std::size_t k = 1; k < moments.size(); ++k)
+            longest = std::max(longest, millisecondsBetween(moments[k - 1], moments[k]));
+        state.counters[name + "_ms"] = millisecondsBetween(m_shown, *m_closed);
+        state.counters[name + "_longest_gap_ms"] = longest;
+        state.counters[name + "_stall_ms"] = m_stall;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<MorProgressDialog*>(watched);
+        if (!dialog || m_closed)
+            return false;
+        if (event->type() == QEvent::Show && !m_dialog) {
+            m_dialog = dialog;
+            m_shown = Clock::now();
+            m_stalls = std::make_unique<StallWatch>();
+            connect(dialog, &QObject::destroyed, this, [this] { closed(); });
+        } else if (event->type() == QEvent::Paint && dialog == m_dialog && !m_screen) {
+            // Placed by then.
+            m_screen = std::make_unique<ScreenWatch>(dialog->frameGeometry());
+        }
+        return false;
+    }
+
+private:
+    void closed() {
+        m_closed = Clock::now();
+        if (m_screen)
+            m_changes = m_screen->changes();
+        m_stall = m_stalls->longest();
+        m_screen.reset();
+        m_stalls.reset();
+    }
+
+    const QObject* m_dialog = nullptr;
+    Clock::time_point m_shown;
+    std::optional<Clock::time_point> m_closed;
+    std::unique_ptr<ScreenWatch> m_screen;
+    std::unique_ptr<StallWatch> m_stalls;
+    std::vector<Clock::time_point> m_changes;
+    double m_stall = 0;
+};
+
 /// The main window over the whole screen.
 class Session {
 public:
@@ -483,10 +546,13 @@ bool open(benchmark::State& state, Session& session, const QString& path) {
     }
     const QPoint middle = pages->mapToGlobal(pages->rect().center());
     const QRect region(middle - QPoint(kRegionSide, kRegionSide) / 2, QSize(kRegionSide, kRegionSide));
-    return timeShowing(state, session, region, "first_view", "the first view never came to rest", [&] {
+    const DialogWatch read;
+    const bool shown = timeShowing(state, session, region, "first_view", "the first view never came to rest", [&] {
         session.window.commands().project.loadProjectInternal(path);
         session.window.view().makeTabCurrent(ObjectTab::PointClouds);
     });
+    read.report(state, "read");
+    return shown;
 }
 
 /// The name of `site` in the benchmarks' names and in the files of `TOLLVIK_BENCH_CAPTURE`.

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kBatchSize = 10 * 1024 * 1024;
 static_assert(kBatchSize % kFrameSize == 0);
+/// A read reports at every such share of the file, and at least every MiB.
+constexpr std::uint64_t kReadReports = 100;
+constexpr std::uint64_t kLeastReportedRead = 1024 * 1024;
 
 std::size_t frameCount(std::size_t batchSize) {
     return (batchSize + kFrameSize - 1) / kFrameSize;
@@ -143,6 +146,7 @@ FrameInputStream::FrameInputStream(const QString& path, Approximator::Proxy* pro
     if (!m_file.open(QIODevice::ReadOnly))
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_cannot_read"));
     m_fileSize = m_file.size();
+    m_reportEvery = std::max(m_fileSize / kReadReports, kLeastReportedRead);
     if (progress)
         m_stepper = progress->toStepper(m_fileSize);
 }
@@ -156,7 +160,8 @@ void FrameInputStream::readBatch() {
     const auto length = static_cast<qint64>(m_batch.size());
     if (length > 0 && m_file.read(reinterpret_cast<char*>(m_batch.data()), length) != length)
         throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_read_failed"));
-    reportBatch(m_stepper.get(), m_batch.size());
+    if (m_stepper)
+        m_stepper->checkHalt();
 
     m_frameIsSound.resize(frameCount(m_batch.size()));
     tbb::parallel_for(std::size_t(0), m_frameIsSound.size(),
@@ -175,8 +180,19 @@ avro::Bytes FrameInputStream::next() {
     if (std::exchange(m_firstFrameRead, true))
         addToContent(m_contentHash, frame);
     m_consumed += frame.size();
+    reportTaken(frame.size());
     m_lastFrameRead = frame.size() < kFrameSize;
     return frame.first(frame.size() - kDigestSize);
+}
+
+/// The stepper reports at most every 0.2 s by itself; the end of the file always reports.
+void FrameInputStream::reportTaken(std::size_t bytes) {
+    if (!m_stepper)
+        return;
+    m_stepper->advance(bytes);
+    const bool crossedAReport = m_consumed / m_reportEvery != (m_consumed - bytes) / m_reportEvery;
+    if (crossedAReport && m_consumed < m_fileSize)
+        m_stepper->report();
 }
 
 bool FrameInputStream::hasContent(const QByteArray& contentDigest) {

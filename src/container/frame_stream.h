@@ -1,8 +1,10 @@
 /// The files beneath the encoder and decoder: a sequence of frames of 8176 bytes of payload followed by its MD5
 /// digest. Only the last frame is shorter.
 ///
-/// Frames are moved 10 MiB at a time, with their digests computed on all cores; each such batch advances the progress
-/// and checks for a halt. Errors are `tr_exception`s of the context "AvroTrException", and `StopError`.
+/// Frames are moved 10 MiB at a time, with their digests computed on all cores; each such batch checks for a halt.
+/// Writing advances the progress by each batch written. Reading advances it by each frame that the decoder takes, and
+/// reports at every hundredth of the file (every MiB of a small one) besides, so that a bar moves with the decoding
+/// however quickly that goes. Errors are `tr_exception`s of the context "AvroTrException", and `StopError`.
 ///
 /// A frame's digest cannot tell whether the frame stands in its place. The content digest can: it is the MD5 of the
 /// digests of all frames after the first that carry a payload, in order, and is kept in the first frame, which its own
@@ -82,10 +84,12 @@ public:
 
 private:
     void readBatch();
+    void reportTaken(std::size_t bytes);
 
     QFile m_file;
     std::shared_ptr<Approximator::Stepper> m_stepper;
     std::uint64_t m_fileSize = 0;
+    std::uint64_t m_reportEvery = 0;
     std::uint64_t m_consumed = 0;
     std::vector<std::uint8_t> m_batch;
     std::vector<std::uint8_t> m_frameIsSound;

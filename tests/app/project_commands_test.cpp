@@ -5,6 +5,7 @@
 #include "support/common/damage.h"
 #include "view/popups/project/image_search.h"
 #include "view/widgets/controls/labels.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
 #include <QDockWidget>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <malloc.h>
+#include <set>
 #include <thread>
 
 using namespace support;
@@ -290,6 +292,44 @@ TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
     triggerAction(*window, "Save as...");
     EXPECT_EQ(window->project()->filePath(), plain);
     EXPECT_EQ(QDir(folder.path()).entryList({"*.qvx"}), QStringList("<b>&'.qvx"));
+}
+
+/// Every report that the bar of a progress dialog received, in the order in which they came.
+class DialogReports : public QObject {
+public:
+    DialogReports() { qApp->installEventFilter(this); }
+    const std::vector<double>& values() const { return m_values; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<MorProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show && m_watched.insert(dialog).second)
+            connect(dialog, &MorProgressDialog::progressReported, this,
+                    [this](double progress) { m_values.push_back(progress); });
+        return false;
+    }
+
+private:
+    std::set<const QObject*> m_watched;
+    std::vector<double> m_values;
+};
+
+/// A cloud of a quarter of a million points is read in a moment, and the bar still moves with it in several steps.
+TEST_F(MainWindow, TheBarMovesWithTheReadOfAProject) {
+    MorvaneProject project;
+    project.addPointCloud(gridCloud(250));
+    project.setFilePath(folder.filePath("cloud.qvx"));
+    ASSERT_GT(QFileInfo(project.filePath()).size(), 4 * 1024 * 1024);
+    start();
+    const DialogReports reports;
+    commands().loadProjectInternal(project.filePath());
+    ASSERT_EQ(window->project()->pointClouds().size(), 1u);
+    EXPECT_EQ(window->project()->pointClouds()[0]->pointCount(), 501u * 501u);
+    const std::vector<double>& values = reports.values();
+    ASSERT_FALSE(values.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_GE(std::ranges::count_if(values, [](double value) { return value > 0 && value < 1; }), 3);
+    EXPECT_EQ(values.back(), 1.0);
 }
 
 TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {

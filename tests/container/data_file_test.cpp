@@ -199,6 +199,20 @@ TEST_F(DataFile, NamesWhatIsWrongWithAFile) {
     EXPECT_THAT([&] { load(); }, ThrowsMessage<avro::Exception>(StrEq("Invalid value for `_types` union id")));
 }
 
+/// However quickly a file is read, its progress reports at every MiB that the decoder has taken, in order.
+TEST_F(DataFile, AReadReportsAtEveryMegabyteItTakes) {
+    save({.blob = QByteArray(5 * 1024 * 1024, 'x')});
+    Approximator::Root progress;
+    std::vector<double> reports;
+    QObject::connect(&progress, &Approximator::Base::progressChanged,
+                     [&](double value, auto, auto) { reports.push_back(value); });
+    EXPECT_EQ(load(&progress).blob.size(), 5 * 1024 * 1024);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(reports));
+    EXPECT_GE(std::ranges::count_if(reports, [](double value) { return value > 0 && value < 1; }), 5);
+    EXPECT_EQ(reports.back(), 1.0);
+}
+
 TEST_F(DataFile, AStopLeavesTheOldFileAlone) {
     save({});
     const QByteArray before = fileBytes(path);
