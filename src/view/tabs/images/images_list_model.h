@@ -5,6 +5,11 @@
 #include "view/tabs/row_item_model.h"
 
 #include "project/images/image_set.h"
+#include "view/widgets/jobs/background.h"
+
+#include <functional>
+#include <map>
+#include <optional>
 
 class CsHandler;
 
@@ -22,6 +27,34 @@ class ImagesListModel : public AbstractItemModel {
 public:
     static constexpr int kColumns = 9;
     static constexpr int kSortRole = Qt::UserRole + 1;
+    static constexpr int kProjectionsColumn = 6;
+    static constexpr int kErrorColumn = 7;
+
+    /// The reprojection figures of the scene's oriented views, over a million observations on a large scene: worked out
+    /// on a thread of the pool once the tree is built, and at once where a cell asks for them before they have come.
+    class SceneErrors {
+    public:
+        struct ViewErrors {
+            double mean = 0;
+            double rms = 0;
+            int projections = 0;
+        };
+        using ByView = std::map<std::uint64_t, ViewErrors>;
+
+        /// Drops those of the scene before; `arrived` follows the figures that come from the pool.
+        void start(Bundle::Ptr scene, std::function<void()> arrived);
+        /// Zero projections for a view that has none, or no pose.
+        const ViewErrors& of(std::uint64_t viewId);
+
+    private:
+        struct Computed {
+            std::optional<ByView> byView;
+            Bundle::Ptr scene;
+        };
+        Bundle::Ptr m_scene;
+        std::optional<ByView> m_byView;
+        LatestResult<Computed> m_soon;
+    };
 
     /// Both must outlive the model. Builds the tree at once.
     ImagesListModel(const CsHandler& handler, MorvaneImageSet::Ptr images, QObject* parent = nullptr);
@@ -44,7 +77,9 @@ Q_SIGNALS:
 
 private:
     void refreshCheckStates();
+    void showReprojectionErrors();
 
     const CsHandler& m_handler;
     MorvaneImageSet::Ptr m_images;
+    SceneErrors m_errors;
 };

@@ -2,6 +2,9 @@
 /// ground control points, and the buttons that orient the images and reconstruct from them.
 #pragma once
 
+#include "image/scene/bundle.h"
+#include "sfm/scene/statistics.h"
+#include "view/widgets/jobs/background.h"
 #include "view/widgets/widget.h"
 
 #include <memory>
@@ -46,6 +49,7 @@ private:
     void connectImageSet();
     void updateImageCounts();
     void updateReprojectionError();
+    void showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks);
     void checkBoxClicked();
     void openContextMenu(const QModelIndex& index, const QPoint& position);
     void setSelectedImagesChecked(Qt::CheckState state);
@@ -69,4 +73,10 @@ private:
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
     QCheckBox* m_imagesCheckBox;
+
+    struct MeanError {
+        multiview::sfm::ReprojectionErrorStats stats;
+        Bundle::Ptr scene;
+    };
+    LatestResult<MeanError> m_meanError;
 };
