@@ -15,6 +15,8 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
+
 using namespace support;
 
 namespace {
@@ -105,6 +107,10 @@ TEST(ImagesListModel, ShowsErrorsAgainstTheKnownOffsets) {
     EXPECT_EQ(model.checkState(), Qt::Checked);
 }
 
+bool showsLabel(const QWidget& tab, const QString& text) {
+    return std::ranges::any_of(tab.findChildren<QLabel*>(), [&](const QLabel* found) { return found->text() == text; });
+}
+
 /// More landmarks than a tab works out at once, each seen by the first photograph at the same offset.
 void addLandmarks(MorvaneImageSet& images, std::uint64_t count) {
     Bundle& bundle = *images.bundle();
@@ -150,12 +156,7 @@ TEST(ImagesTab, ShowsTheMeanErrorOfALargeScene) {
     NoCommands commands;
     QvImagesTab tab(host, commands);
     show(tab);
-    const auto label = [&](const QString& text) {
-        for (const QLabel* found : tab.findChildren<QLabel*>())
-            if (found->text() == text)
-                return true;
-        return false;
-    };
+    const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
     EXPECT_TRUE(waitUntil([&] { return label("5.00 px"); }));
     EXPECT_EQ(imageRow(*tab.imagesView()->model(), 0, 6).data().toInt(), 30'000);
 }
@@ -255,12 +256,7 @@ TEST(ImagesTab, CountsAndEnablesByTheImages) {
     NoCommands commands;
     QvImagesTab tab(host, commands);
     show(tab);
-    const auto label = [&](const QString& text) {
-        for (const QLabel* found : tab.findChildren<QLabel*>())
-            if (found->text() == text)
-                return true;
-        return false;
-    };
+    const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
     EXPECT_TRUE(label("3 image(s)"));
     EXPECT_TRUE(label("2 image(s)"));
     EXPECT_TRUE(label("5.00 px"));
