@@ -147,7 +147,7 @@ TEST(ImagesListModel, GivesTheErrorsWhenAskedAndWhenTheyCome) {
     EXPECT_EQ(errorCell(asking), "6.25") << "asked before the errors came";
 }
 
-/// A large scene's mean error comes from the background.
+/// A large scene's mean error comes at a later turn of the event loop.
 TEST(ImagesTab, ShowsTheMeanErrorOfALargeScene) {
     FakeHost host;
     MorvaneImageSet& images = *host.currentProject->imageSet();

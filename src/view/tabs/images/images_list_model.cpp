@@ -290,33 +290,33 @@ void ImagesListModel::showReprojectionErrors() {
     }
 }
 
+SceneErrors::SceneErrors() {
+    m_soon.setSingleShot(true);
+    QObject::connect(&m_soon, &QTimer::timeout, [this] { workOut(); });
+}
+
 void SceneErrors::start(Bundle::Ptr scene, std::function<void()> arrived) {
-    m_scene = scene;
+    m_scene = std::move(scene);
     m_byView.reset();
-    m_soon.start(
-        [scene = std::move(scene)]() mutable {
-            Computed computed;
-            try {
-                computed.byView = reprojectionErrors(*scene);
-            } catch (const std::exception&) {
-                // Worked out again at once where a cell asks, which reports the error there.
-                computed.byView.reset();
-            }
-            // The scene is an object of the window's thread and must not be released here.
-            computed.scene = std::move(scene);
-            return computed;
-        },
-        [this, arrived = std::move(arrived)](Computed computed) {
-            if (m_byView || !computed.byView)
-                return;
-            m_byView = std::move(computed.byView);
-            arrived();
-        });
+    m_arrived = std::move(arrived);
+    m_soon.start(0);
+}
+
+void SceneErrors::workOut() {
+    if (m_byView)
+        return;
+    try {
+        m_byView = reprojectionErrors(*m_scene);
+    } catch (const std::exception&) {
+        // Worked out again where a cell asks, which reports the error there.
+        return;
+    }
+    m_arrived();
 }
 
 const ViewErrors& SceneErrors::of(std::uint64_t viewId) {
     if (!m_byView) {
-        m_soon.drop();
+        m_soon.stop();
         m_byView = reprojectionErrors(*m_scene);
     }
     static const ViewErrors kNone;

@@ -5,7 +5,8 @@
 #include "view/tabs/row_item_model.h"
 
 #include "project/images/image_set.h"
-#include "view/widgets/jobs/background.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -31,7 +32,8 @@ public:
     static constexpr int kErrorColumn = 7;
 
     /// The reprojection figures of the scene's oriented views, over a million observations on a large scene: worked out
-    /// on a thread of the pool once the tree is built, and at once where a cell asks for them before they have come.
+    /// at the next turn of the event loop once the tree is built, so that the window answers first, and at once where
+    /// a cell asks for them before.
     class SceneErrors {
     public:
         struct ViewErrors {
@@ -41,19 +43,19 @@ public:
         };
         using ByView = std::map<std::uint64_t, ViewErrors>;
 
-        /// Drops those of the scene before; `arrived` follows the figures that come from the pool.
+        SceneErrors();
+        /// Drops those of the scene before; `arrived` follows the figures worked out at the next turn.
         void start(Bundle::Ptr scene, std::function<void()> arrived);
         /// Zero projections for a view that has none, or no pose.
         const ViewErrors& of(std::uint64_t viewId);
 
     private:
-        struct Computed {
-            std::optional<ByView> byView;
-            Bundle::Ptr scene;
-        };
+        void workOut();
+
         Bundle::Ptr m_scene;
         std::optional<ByView> m_byView;
-        LatestResult<Computed> m_soon;
+        std::function<void()> m_arrived;
+        QTimer m_soon;
     };
 
     /// Both must outlive the model. Builds the tree at once.

@@ -125,6 +125,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     layout->addWidget(m_orientateButton);
     layout->addWidget(m_reconstructionButton);
 
+    m_meanErrorSoon.setSingleShot(true);
+    connect(&m_meanErrorSoon, &QTimer::timeout, this, &QvImagesTab::showLargeSceneReprojectionError);
     connectImageSet();
     updateImageCounts();
     updateReprojectionError();
@@ -219,8 +221,8 @@ void QvImagesTab::updateImageCounts() {
 
 namespace {
 
-/// Scenes with more landmarks have their mean error worked out in the background: 300 photographs have a million
-/// observations, tens of milliseconds of work.
+/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, so that the tab is
+/// set up, and the window answers, first: 300 photographs have a million observations, tens of milliseconds of work.
 constexpr std::size_t kLandmarksAtOnce = 20'000;
 
 multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
@@ -232,28 +234,27 @@ multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
 } // namespace
 
 void QvImagesTab::updateReprojectionError() {
-    Bundle::Ptr bundle = m_project->imageSet()->bundle();
-    if (bundle->landmarks.size() <= kLandmarksAtOnce) {
-        m_meanError.drop();
-        showReprojectionError(meanErrorOf(*bundle), bundle->landmarks.empty());
+    const Bundle& bundle = *m_project->imageSet()->bundle();
+    if (bundle.landmarks.size() <= kLandmarksAtOnce) {
+        m_meanErrorSoon.stop();
+        showReprojectionError(meanErrorOf(bundle), bundle.landmarks.empty());
         return;
     }
     m_reprojectionErrorLabel->clear();
     m_reprojectionErrorLabel->setToolTip({});
-    m_meanError.start(
-        [bundle = std::move(bundle)]() mutable {
-            MeanError found;
-            try {
-                found.stats = meanErrorOf(*bundle);
-            } catch (const std::exception&) {
-                // A landmark seen in a view without a pose: there is no mean over every observation.
-                found.stats = {NAN, NAN};
-            }
-            // The scene is an object of the window's thread and must not be released here.
-            found.scene = std::move(bundle);
-            return found;
-        },
-        [this](const MeanError& found) { showReprojectionError(found.stats, found.scene->landmarks.empty()); });
+    m_meanErrorSoon.start(0);
+}
+
+/// The scene may have changed since it was asked for, and is read as it is now.
+void QvImagesTab::showLargeSceneReprojectionError() {
+    const Bundle& bundle = *m_project->imageSet()->bundle();
+    multiview::sfm::ReprojectionErrorStats stats{NAN, NAN};
+    try {
+        stats = meanErrorOf(bundle);
+    } catch (const std::exception&) {
+        // A landmark seen in a view without a pose: there is no mean over every observation.
+    }
+    showReprojectionError(stats, bundle.landmarks.empty());
 }
 
 void QvImagesTab::showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks) {

@@ -2,10 +2,10 @@
 /// ground control points, and the buttons that orient the images and reconstruct from them.
 #pragma once
 
-#include "image/scene/bundle.h"
 #include "sfm/scene/statistics.h"
-#include "view/widgets/jobs/background.h"
 #include "view/widgets/widget.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -49,6 +49,7 @@ private:
     void connectImageSet();
     void updateImageCounts();
     void updateReprojectionError();
+    void showLargeSceneReprojectionError();
     void showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks);
     void checkBoxClicked();
     void openContextMenu(const QModelIndex& index, const QPoint& position);
@@ -73,10 +74,6 @@ private:
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
     QCheckBox* m_imagesCheckBox;
-
-    struct MeanError {
-        multiview::sfm::ReprojectionErrorStats stats;
-        Bundle::Ptr scene;
-    };
-    LatestResult<MeanError> m_meanError;
+    /// Shows a large scene's mean error at the next turn of the event loop.
+    QTimer m_meanErrorSoon;
 };
