@@ -15,6 +15,8 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
+
 using namespace support;
 
 namespace {
@@ -103,6 +105,60 @@ TEST(ImagesListModel, ShowsErrorsAgainstTheKnownOffsets) {
     EXPECT_FALSE(cell(2, 1).isValid()) << "an image without a pose has no position once others are oriented";
     EXPECT_EQ(cell(2, 0, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
     EXPECT_EQ(model.checkState(), Qt::Checked);
+}
+
+bool showsLabel(const QWidget& tab, const QString& text) {
+    return std::ranges::any_of(tab.findChildren<QLabel*>(), [&](const QLabel* found) { return found->text() == text; });
+}
+
+/// More landmarks than a tab works out at once, each seen by the first photograph at the same offset.
+void addLandmarks(MorvaneImageSet& images, std::uint64_t count) {
+    Bundle& bundle = *images.bundle();
+    const BundleLandmark seen = bundle.landmarks.at(0);
+    for (std::uint64_t id = bundle.landmarks.size(); id < count; ++id)
+        bundle.landmarks[id] = seen;
+}
+
+/// The errors come after the rows, with a change of their columns, and again after a change of the scene; a cell that
+/// asks before they have come has them at once.
+TEST(ImagesListModel, GivesTheErrorsWhenAskedAndWhenTheyCome) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    const auto errorCell = [](const QAbstractItemModel& model) { return imageRow(model, 0, 7).data().toString(); };
+    ImagesListModel model(host.csHandler(), host.currentProject->imageSet());
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const auto changedColumns = [&] {
+        const QList<QVariant> last = changes.takeLast();
+        return std::pair(last.at(0).value<QModelIndex>().column(), last.at(1).value<QModelIndex>().column());
+    };
+    ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
+    EXPECT_EQ(changedColumns(), std::pair(6, 7));
+    EXPECT_EQ(errorCell(model), "5.00");
+
+    // One of the four observations 10 px off.
+    images.bundle()->landmarks.at(0).observations[0].position += kOffset;
+    Q_EMIT images.bundleChanged();
+    ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
+    EXPECT_EQ(changedColumns(), std::pair(6, 7));
+    EXPECT_EQ(errorCell(model), "6.25");
+
+    const ImagesListModel asking(host.csHandler(), host.currentProject->imageSet());
+    EXPECT_EQ(errorCell(asking), "6.25") << "asked before the errors came";
+}
+
+/// A large scene's mean error comes at a later turn of the event loop.
+TEST(ImagesTab, ShowsTheMeanErrorOfALargeScene) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    addLandmarks(images, 30'000);
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    show(tab);
+    const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
+    EXPECT_TRUE(waitUntil([&] { return label("5.00 px"); }));
+    EXPECT_EQ(imageRow(*tab.imagesView()->model(), 0, 6).data().toInt(), 30'000);
 }
 
 TEST(ImagesListModel, TogglesImagesWithGappedIdsWithoutRebuilding) {
@@ -200,12 +256,7 @@ TEST(ImagesTab, CountsAndEnablesByTheImages) {
     NoCommands commands;
     QvImagesTab tab(host, commands);
     show(tab);
-    const auto label = [&](const QString& text) {
-        for (const QLabel* found : tab.findChildren<QLabel*>())
-            if (found->text() == text)
-                return true;
-        return false;
-    };
+    const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
     EXPECT_TRUE(label("3 image(s)"));
     EXPECT_TRUE(label("2 image(s)"));
     EXPECT_TRUE(label("5.00 px"));

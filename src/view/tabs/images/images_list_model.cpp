@@ -49,17 +49,13 @@ QString cameraParameters(const CameraModel* model) {
     return text.trimmed();
 }
 
-/// The reprojection figures of one image.
-struct ViewErrors {
-    double mean = 0;
-    double rms = 0;
-    int projections = 0;
-};
+using ViewErrors = ImagesListModel::SceneErrors::ViewErrors;
+using SceneErrors = ImagesListModel::SceneErrors;
 
 /// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids: a
 /// scene of 300 photographs has a million observations, whose residuals are computed on several threads.
-std::map<std::uint64_t, ViewErrors> reprojectionErrors(const Bundle& bundle) {
-    std::map<std::uint64_t, ViewErrors> errors;
+ImagesListModel::SceneErrors::ByView reprojectionErrors(const Bundle& bundle) {
+    ImagesListModel::SceneErrors::ByView errors;
     if (!bundle.hasOrientedViews())
         return errors;
     struct Sums {
@@ -101,7 +97,7 @@ QString axisDeviation(const CsHandler& handler, const Eigen::Vector3d& d, int de
 class ImageRow final : public AbstractRowItem {
 public:
     ImageRow(AbstractRowItem* parent, const CsHandler& handler, MorvaneImageSet& images, std::uint64_t viewId,
-             ViewErrors errors)
+             SceneErrors& errors)
         : AbstractRowItem(parent), m_handler(handler), m_images(images), m_viewId(viewId), m_errors(errors) {}
 
     std::uint64_t viewId() const { return m_viewId; }
@@ -128,7 +124,7 @@ private:
     const CsHandler& m_handler;
     MorvaneImageSet& m_images;
     std::uint64_t m_viewId;
-    ViewErrors m_errors;
+    SceneErrors& m_errors;
 };
 
 QVariant ImageRow::nameCell(int role) const {
@@ -196,14 +192,16 @@ QVariant ImageRow::computeData(int column, int role) const {
     case 6:
         if (!oriented || !valueRole)
             return {};
-        return m_errors.projections;
-    case 7:
+        return m_errors.of(m_viewId).projections;
+    case 7: {
         // An image without observations has no error to show, and must not sort on NaN.
-        if (!oriented || m_errors.projections == 0)
+        const ViewErrors& errors = m_errors.of(m_viewId);
+        if (!oriented || errors.projections == 0)
             return {};
         if (role == Qt::ToolTipRole)
-            return QCoreApplication::translate("ImagesListModel", "error_tooltip").arg(fixed(m_errors.rms, 2));
-        return valueRole ? displayed(role, m_errors.mean) : QVariant();
+            return QCoreApplication::translate("ImagesListModel", "error_tooltip").arg(fixed(errors.rms, 2));
+        return valueRole ? displayed(role, errors.mean) : QVariant();
+    }
     case 8: {
         if (!hasPose || !pose->second.hasMotion())
             return {};
@@ -269,19 +267,61 @@ void ImagesListModel::rebuild() {
     beginResetModel();
     m_roots.clear();
     const Bundle& bundle = *m_images->bundle();
-    const auto errors = reprojectionErrors(bundle);
+    m_errors.start(m_images->bundle(), [this] { showReprojectionErrors(); });
     for (const auto& [cameraId, camera] : bundle.intrinsics_prior) {
         auto row = std::make_unique<CameraRow>(*m_images, cameraId);
         for (const auto& [viewId, view] : bundle.views)
-            if (view.id_intrinsic == cameraId) {
-                const auto found = errors.find(viewId);
-                row->appendChild(std::make_unique<ImageRow>(row.get(), m_handler, *m_images, viewId,
-                                                            found != errors.end() ? found->second : ViewErrors{}));
-            }
+            if (view.id_intrinsic == cameraId)
+                row->appendChild(std::make_unique<ImageRow>(row.get(), m_handler, *m_images, viewId, m_errors));
         m_roots.push_back(std::move(row));
     }
     endResetModel();
     Q_EMIT stateChanged(checkState());
+}
+
+/// No cell has asked for the errors yet, or they would be in already: the views only have to fetch them.
+void ImagesListModel::showReprojectionErrors() {
+    for (std::size_t row = 0; row < m_roots.size(); ++row) {
+        const int images = int(m_roots[row]->children().size());
+        if (images == 0)
+            continue;
+        const QModelIndex camera = index(int(row), 0);
+        Q_EMIT dataChanged(index(0, kProjectionsColumn, camera), index(images - 1, kErrorColumn, camera));
+    }
+}
+
+SceneErrors::SceneErrors() {
+    m_soon.setSingleShot(true);
+    QObject::connect(&m_soon, &QTimer::timeout, [this] { workOut(); });
+}
+
+void SceneErrors::start(Bundle::Ptr scene, std::function<void()> arrived) {
+    m_scene = std::move(scene);
+    m_byView.reset();
+    m_arrived = std::move(arrived);
+    m_soon.start(0);
+}
+
+void SceneErrors::workOut() {
+    if (m_byView)
+        return;
+    try {
+        m_byView = reprojectionErrors(*m_scene);
+    } catch (const std::exception&) {
+        // Worked out again where a cell asks, which reports the error there.
+        return;
+    }
+    m_arrived();
+}
+
+const ViewErrors& SceneErrors::of(std::uint64_t viewId) {
+    if (!m_byView) {
+        m_soon.stop();
+        m_byView = reprojectionErrors(*m_scene);
+    }
+    static const ViewErrors kNone;
+    const auto found = m_byView->find(viewId);
+    return found != m_byView->end() ? found->second : kNone;
 }
 
 bool ImagesListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

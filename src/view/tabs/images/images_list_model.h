@@ -6,6 +6,12 @@
 
 #include "project/images/image_set.h"
 
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <optional>
+
 class CsHandler;
 
 /// Top-level rows are cameras, their children images. Nine columns: name, the three display axes, the 3D and angular
@@ -22,6 +28,35 @@ class ImagesListModel : public AbstractItemModel {
 public:
     static constexpr int kColumns = 9;
     static constexpr int kSortRole = Qt::UserRole + 1;
+    static constexpr int kProjectionsColumn = 6;
+    static constexpr int kErrorColumn = 7;
+
+    /// The reprojection figures of the scene's oriented views, over a million observations on a large scene: worked out
+    /// at the next turn of the event loop once the tree is built, so that the window answers first, and at once where
+    /// a cell asks for them before.
+    class SceneErrors {
+    public:
+        struct ViewErrors {
+            double mean = 0;
+            double rms = 0;
+            int projections = 0;
+        };
+        using ByView = std::map<std::uint64_t, ViewErrors>;
+
+        SceneErrors();
+        /// Drops those of the scene before; `arrived` follows the figures worked out at the next turn.
+        void start(Bundle::Ptr scene, std::function<void()> arrived);
+        /// Zero projections for a view that has none, or no pose.
+        const ViewErrors& of(std::uint64_t viewId);
+
+    private:
+        void workOut();
+
+        Bundle::Ptr m_scene;
+        std::optional<ByView> m_byView;
+        std::function<void()> m_arrived;
+        QTimer m_soon;
+    };
 
     /// Both must outlive the model. Builds the tree at once.
     ImagesListModel(const CsHandler& handler, MorvaneImageSet::Ptr images, QObject* parent = nullptr);
@@ -44,7 +79,9 @@ Q_SIGNALS:
 
 private:
     void refreshCheckStates();
+    void showReprojectionErrors();
 
     const CsHandler& m_handler;
     MorvaneImageSet::Ptr m_images;
+    SceneErrors m_errors;
 };

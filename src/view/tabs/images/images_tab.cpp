@@ -75,6 +75,9 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_imagesView = new QTreeView(this);
     m_imagesView->setObjectName("images");
     m_imagesView->setModel(proxy);
+    // Every row is one line high. Without saying so, the tree would measure each cell of each row to lay them out,
+    // and so ask for the reprojection errors before they have come.
+    m_imagesView->setUniformRowHeights(true);
     widenColumnsToHeadings(*m_imagesView);
     m_imagesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_imagesView->setSortingEnabled(true);
@@ -122,6 +125,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     layout->addWidget(m_orientateButton);
     layout->addWidget(m_reconstructionButton);
 
+    m_meanErrorSoon.setSingleShot(true);
+    connect(&m_meanErrorSoon, &QTimer::timeout, this, &QvImagesTab::showLargeSceneReprojectionError);
     connectImageSet();
     updateImageCounts();
     updateReprojectionError();
@@ -214,12 +219,46 @@ void QvImagesTab::updateImageCounts() {
     m_registeredLabel->setText(countText(images.bundle()->orientedViewCount()));
 }
 
+namespace {
+
+/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, so that the tab is
+/// set up, and the window answers, first: 300 photographs have a million observations, tens of milliseconds of work.
+constexpr std::size_t kLandmarksAtOnce = 20'000;
+
+multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
+    if (!bundle.hasOrientedViews())
+        return {NAN, NAN};
+    return meanReprojectionError(bundle);
+}
+
+} // namespace
+
 void QvImagesTab::updateReprojectionError() {
     const Bundle& bundle = *m_project->imageSet()->bundle();
+    if (bundle.landmarks.size() <= kLandmarksAtOnce) {
+        m_meanErrorSoon.stop();
+        showReprojectionError(meanErrorOf(bundle), bundle.landmarks.empty());
+        return;
+    }
+    m_reprojectionErrorLabel->clear();
+    m_reprojectionErrorLabel->setToolTip({});
+    m_meanErrorSoon.start(0);
+}
+
+/// The scene may have changed since it was asked for, and is read as it is now.
+void QvImagesTab::showLargeSceneReprojectionError() {
+    const Bundle& bundle = *m_project->imageSet()->bundle();
     multiview::sfm::ReprojectionErrorStats stats{NAN, NAN};
-    if (bundle.hasOrientedViews())
-        stats = meanReprojectionError(bundle);
-    if (!std::isfinite(stats.mean) || !std::isfinite(stats.rms) || bundle.landmarks.empty()) {
+    try {
+        stats = meanErrorOf(bundle);
+    } catch (const std::exception&) {
+        // A landmark seen in a view without a pose: there is no mean over every observation.
+    }
+    showReprojectionError(stats, bundle.landmarks.empty());
+}
+
+void QvImagesTab::showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks) {
+    if (!std::isfinite(stats.mean) || !std::isfinite(stats.rms) || noLandmarks) {
         m_reprojectionErrorLabel->setText(tr("n_a"));
         m_reprojectionErrorLabel->setToolTip({});
         return;

@@ -2,7 +2,10 @@
 /// ground control points, and the buttons that orient the images and reconstruct from them.
 #pragma once
 
+#include "sfm/scene/statistics.h"
 #include "view/widgets/widget.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -46,6 +49,8 @@ private:
     void connectImageSet();
     void updateImageCounts();
     void updateReprojectionError();
+    void showLargeSceneReprojectionError();
+    void showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks);
     void checkBoxClicked();
     void openContextMenu(const QModelIndex& index, const QPoint& position);
     void setSelectedImagesChecked(Qt::CheckState state);
@@ -69,4 +74,6 @@ private:
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
     QCheckBox* m_imagesCheckBox;
+    /// Shows a large scene's mean error at the next turn of the event loop.
+    QTimer m_meanErrorSoon;
 };
