@@ -152,7 +152,9 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     drawLastingPasses(extensions);
     m_sceneStale = !keeps;
     if (!keeps) {
-        m_scene.reset();
+        // Where still frames keep the scene, a drag's frames leave its buffer for the still frame after them.
+        if (!m_liveFramesFollow)
+            m_scene.reset();
         return;
     }
     if (!m_scene || m_scene->size() != size)
