@@ -156,8 +156,10 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     // A panorama's stencil mask is drawn after the lasting part, which it would have to leave untouched.
     const bool usable =
         !m_sceneStale && m_scene && m_scene->size() == size && m_sceneMatrix == matrix && m_sceneMoving == m_lastMoving;
-    // A frame that nothing asked for (the window was shown again, say) may start from the kept scene too.
-    const bool keeps = !m_navigation.panorama() && (std::exchange(m_liveAsked, false) || usable);
+    // A frame that nothing asked for (the window was shown again, say) may start from the kept scene too. A moving
+    // frame is worth keeping only where a live frame asked for it: the next one has another camera.
+    const bool keeps = !m_navigation.panorama() &&
+                       (std::exchange(m_liveAsked, false) || usable || (m_liveFramesFollow && !m_lastMoving));
     if (keeps && usable) {
         beginScene(false);
         blit(m_scene->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
@@ -167,7 +169,9 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     drawLastingPasses(extensions);
     m_sceneStale = !keeps;
     if (!keeps) {
-        m_scene.reset();
+        // Where still frames keep the scene, a drag's frames leave its buffer for the still frame after them.
+        if (!m_liveFramesFollow)
+            m_scene.reset();
         return;
     }
     if (!m_scene || m_scene->size() != size)

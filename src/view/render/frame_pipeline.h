@@ -23,9 +23,9 @@ class RendererRegistry;
 /// colours serve captures and whose depth serves picking.
 ///
 /// The part of the scene that does not follow the pointer (the objects, the plane and what extensions draw in
-/// `GlPass::Drawing`) is kept on the card after it was drawn, with its depths, while live frames are asked for. A frame
-/// after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the scene
-/// again.
+/// `GlPass::Drawing`) is kept on the card after it was drawn, with its depths, once live frames have been asked for. A
+/// frame after which nothing but the live passes and the overlays changed starts from that copy instead of drawing the
+/// scene again.
 ///
 /// While the camera moves, frames are drawn without multisampling and may draw large objects coarsely
 /// (`ShaderPass::isMovingFrame`). Once it stops, the
@@ -59,9 +59,11 @@ public:
     void invalidateScene();
     /// The next frame draws what extensions draw in the lasting passes again, over the objects as kept.
     void invalidatePasses() { m_sceneStale = true; }
-    /// The next frame keeps its lasting part for the live frames that follow. Frames asked for otherwise keep nothing,
-    /// so that a view that is only looked around in pays neither the copy nor its memory.
-    void keepSceneForLiveFrames() { m_liveAsked = true; }
+    /// The next frame keeps its lasting part for the live frames that follow, and so does every still frame after it:
+    /// the data may change between a hover and the next (textures that arrive, say), and the frame after that change,
+    /// a live one or one that nothing asked for, should not draw the scene again. Until live frames are first asked
+    /// for, frames keep nothing, so that a view that is only looked around in pays neither the copy nor its memory.
+    void keepSceneForLiveFrames() { m_liveAsked = m_liveFramesFollow = true; }
     bool hasFrame() const { return m_hasFrame; }
     /// In device pixels; null before the first frame.
     QImage lastFrame();
@@ -194,4 +196,6 @@ private:
     std::function<Extensions()> m_extensions;
     bool m_sceneStale = true;
     bool m_liveAsked = false;
+    /// Live frames have been asked for: still frames keep their lasting part.
+    bool m_liveFramesFollow = false;
 };

@@ -93,10 +93,13 @@ void QvRenderArea::keyReleaseEvent(QKeyEvent* event) {
     QOpenGLWidget::keyReleaseEvent(event);
 }
 
-void QvRenderArea::focusOutEvent(QFocusEvent* event) {
+// A widget's own handlers ask for a frame, which the first press in the view would wait for: with a large scene, as
+// long as a still frame takes.
+void QvRenderArea::focusInEvent(QFocusEvent*) {}
+
+void QvRenderArea::focusOutEvent(QFocusEvent*) {
     // Their releases will go to another widget.
     m_navigation->freeFlight().releaseKeys();
-    QOpenGLWidget::focusOutEvent(event);
 }
 
 bool QvRenderArea::handleEditingKey(const QKeyEvent& event, bool toolsWereIdle) {

@@ -279,8 +279,8 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
     EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
-    // Only frames that live frames follow keep the scene: the first live frame draws it and keeps it, the next one
-    // starts from it, dot and all; any other request draws it again.
+    // Only once live frames are asked for is the scene kept: the first live frame draws it and keeps it, the next one
+    // starts from it, dot and all; any other request draws it again, and keeps it for the live frame after it.
     for (const char* passes : {"g0g1g2g3p0p1p2", "g2g3p0p1p2", "g2g3p0p1p2"}) {
         Q_EMIT probe->requestLiveUpdate();
         EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
@@ -291,7 +291,7 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
     Q_EMIT probe->requestLiveUpdate();
     EXPECT_EQ(pixelAt({203, 150}), qRgb(255, 0, 255));
-    EXPECT_EQ(std::exchange(probe->log, {}), "g0g1g2g3p0p1p2");
+    EXPECT_EQ(std::exchange(probe->log, {}), "g2g3p0p1p2");
     EXPECT_DOUBLE_EQ(view->sceneBox(false).max().x(), kSite.x() + 90);
 
     moveMouse(*view, {20, 200});
@@ -313,6 +313,45 @@ TEST_F(RenderArea, AnExtensionDrawsListensAndHoldsBackKeys) {
     probe.reset();
     hitKey(*view, Qt::Key_Escape);
     EXPECT_FALSE(view->isInSphericalImageMode());
+}
+
+// The pointer in the view asks for live frames (a hover); textures that arrive meanwhile ask for the whole scene. The
+// frames after them, a hover's and those of the first press in the view, which gives it the focus, must not draw the
+// scene again: with a large one that would hold up the drag that the press begins.
+TEST_F(RenderArea, FramesAfterTexturesArriveBetweenHoversStartFromTheKeptScene) {
+    project->addMesh(texturedSquare(fourColorImage().scaled(1024, 1024)));
+    model.setRenderTexture(false);
+    view->renderMeshes(false);
+    lookFrom(40);
+    auto probe = std::make_unique<Probe>();
+    view->addExtension(probe.get());
+    const Eigen::Vector3d corner(-5, -5, 0);
+    const QRgb plain = colorAt(corner);
+    Q_EMIT probe->requestLiveUpdate();
+    EXPECT_EQ(colorAt(corner), plain);
+    model.setRenderTexture(true);
+    QThreadPool::globalInstance()->waitForDone();
+    waitUntilStill();
+    const QRgb textured = colorAt(corner);
+    EXPECT_NE(textured, plain);
+    probe->log.clear();
+
+    Q_EMIT probe->requestLiveUpdate();
+    EXPECT_EQ(colorAt(corner), textured);
+    EXPECT_EQ(std::exchange(probe->log, {}), "g2g3p0p1p2");
+    // A frame that nothing asked for, as when the window is shown again.
+    view->update();
+    ASSERT_TRUE(waitUntil([&] { return probe->log.endsWith("p2"); }));
+    EXPECT_EQ(std::exchange(probe->log, {}), "g2g3p0p1p2");
+    EXPECT_EQ(colorAt(corner), textured);
+    // The view shows nothing of its focus: the press that gives it draws no frame.
+    view->clearFocus();
+    processEvents();
+    press(*view);
+    release(*view);
+    ASSERT_TRUE(view->hasFocus());
+    processEvents();
+    EXPECT_EQ(probe->log, "v^");
 }
 
 // A layout resizes a view several times in a row as a window opens or as a project's views go; each frame of a large
