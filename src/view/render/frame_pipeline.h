@@ -55,6 +55,8 @@ public:
     bool lastFrameMoving() const { return m_lastMoving; }
     /// The objects are being drawn in pieces for a still frame.
     bool isDrawingPieces() const { return m_pieces.running; }
+    /// The context is being readied for frames between events: draws into a pixel of its own, none on show.
+    bool isReadyingFrames() const { return m_preparation.running; }
     /// The next frame draws the whole scene again.
     void invalidateScene();
     /// The next frame draws what extensions draw in the lasting passes again, over the objects as kept.

@@ -370,6 +370,10 @@ bool QvRenderArea::isStill() const {
     return !m_framePending && !isCameraMoving();
 }
 
+bool QvRenderArea::isReadyingFrames() const {
+    return m_pipeline->isReadyingFrames();
+}
+
 void QvRenderArea::setSphericalImageMode(const SphericalPoseRender* pose) {
     if (pose)
         m_navigation->enterPanorama(pose->externalView());

@@ -83,6 +83,9 @@ public:
     /// The frame on show is the still one of the current camera: nothing moves it, no frame is asked for, and large
     /// objects are drawn whole, their pieces done: what to wait for before looking at the view.
     bool isStill() const;
+    /// Between events, the view is drawing into a pixel of its own what its next frames draw, so that the driver has
+    /// made its code for them before they come; nothing of it is on show.
+    bool isReadyingFrames() const;
     /// Flies into that panorama; with null, back out.
     void setSphericalImageMode(const SphericalPoseRender* pose);
     bool isInSphericalImageMode() const;

@@ -334,6 +334,8 @@ TEST_F(RenderArea, FramesAfterTexturesArriveBetweenHoversStartFromTheKeptScene) 
     waitUntilStill();
     const QRgb textured = colorAt(corner);
     EXPECT_NE(textured, plain);
+    // The textured program, linked by the still frame, is readied for moving frames between events, into a pixel.
+    ASSERT_TRUE(waitUntil([&] { return !view->isReadyingFrames(); }));
     probe->log.clear();
 
     Q_EMIT probe->requestLiveUpdate();
