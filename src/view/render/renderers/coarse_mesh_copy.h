@@ -5,7 +5,6 @@
 #include "view/widgets/jobs/background.h"
 
 #include <QTimer>
-#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -26,7 +25,7 @@ public:
     using CopyPart = std::function<void(CoarseMeshSource& source, std::size_t part, std::size_t parts)>;
     using Take = std::function<void(CoarseMesh coarse)>;
 
-    /// About what a part of the copy may hold of the largest array: a few milliseconds of copying.
+    /// About what a part of the copy may hold of the largest array: a few milliseconds of copying on one thread.
     static constexpr std::size_t kPartElements = std::size_t{1} << 18;
 
     CoarseMeshCopy();
@@ -68,10 +67,11 @@ private:
 };
 
 /// Appends to `to`, which holds the slices before, the `part`th of `parts` slices of an array of `size` elements, the
-/// element at each index `at` of the whole array being `elementAt(at)`.
+/// element at each index `at` of the whole array being `elementAt(at)`. On the calling thread alone: a parallel loop
+/// would have the GUI thread wait for the pool, and take on whatever else the pool's threads are doing meanwhile.
 template <class T, class ElementAt>
 void appendSliceOf(std::vector<T>& to, std::size_t size, std::size_t part, std::size_t parts, ElementAt elementAt) {
     const auto [first, last] = CoarseMeshCopy::sliceOf(size, part, parts);
-    to.resize(last);
-    tbb::parallel_for(first, last, [&](std::size_t at) { to[at] = elementAt(at); });
+    for (std::size_t at = first; at < last; ++at)
+        to.push_back(elementAt(at));
 }
