@@ -163,7 +163,9 @@ void MeshRender::startCoarseCopy() {
         kCoarseTriangles,
         [this](CoarseMesh coarse) {
             m_coarse.arrived = std::move(coarse);
-            Q_EMIT requestUpdate();
+            // A hidden mesh takes it when next drawn; a frame asked for now would only draw the rest anew.
+            if (isVisible())
+                Q_EMIT requestUpdate();
         });
 }
 
