@@ -440,6 +440,15 @@ private:
     bool m_readying = false;
 };
 
+/// Shows the view's point clouds, 400 x 300 pixels of it, until it is still.
+[[nodiscard]] bool showCloudsUntilStill(CountingView& fresh) {
+    fresh.enablePointClouds();
+    fresh.resize(400, 300);
+    fresh.renderPointClouds(true);
+    show(fresh);
+    return support::waitUntilStill(fresh);
+}
+
 // A software renderer makes its code for each program in each state the first time that it is drawn so, which held a
 // new view's first frame over half a second on a large site. A new view is readied for its frames between events, a
 // thing at a time, as its camera flies to the scene: none of its frames links a program, and it settles on the still
@@ -449,11 +458,7 @@ TEST_F(RenderArea, ANewViewIsReadiedForItsFramesBetweenEvents) {
     project->addPointCloud(gridCloud(501)); // Over a million points: the still frame is drawn in pieces.
     const int before = glStatistics().linkedPrograms;
     CountingView fresh(&csHandler, project, &model);
-    fresh.enablePointClouds();
-    fresh.resize(400, 300);
-    fresh.renderPointClouds(true);
-    show(fresh);
-    ASSERT_TRUE(support::waitUntilStill(fresh));
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
     EXPECT_GT(fresh.frames, 1);
     EXPECT_GT(glStatistics().linkedPrograms, before);
     EXPECT_EQ(fresh.linkedInFrames, 0);
@@ -469,11 +474,7 @@ TEST_F(RenderArea, ANewViewIsReadiedWithoutSettingUpItsObjectsWhole) {
     const auto cloud = gridCloud(501);
     project->addPointCloud(cloud);
     CountingView fresh(&csHandler, project, &model);
-    fresh.enablePointClouds();
-    fresh.resize(400, 300);
-    fresh.renderPointClouds(true);
-    show(fresh);
-    ASSERT_TRUE(support::waitUntilStill(fresh));
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
     ASSERT_TRUE(fresh.verticesReadying);
     EXPECT_GT(*fresh.verticesReadying, 0u);
     EXPECT_LT(*fresh.verticesReadying, 1000u);
