@@ -251,6 +251,28 @@ TEST_F(Renderers, TheStillPiecesOfALargeCloudUploadItsPointsInTurnToTheSamePixel
     EXPECT_EQ(view->capture(), inPieces);
 }
 
+// The driver clears the room that it makes for a buffer: that of a large cloud's still frame is made a buffer at a
+// call, ahead of the pieces, uploading nothing, and the pieces then upload every point.
+TEST_F(Renderers, TheRoomOfALargeCloudsStillFrameIsMadeABufferAtACall) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(520);
+    lookFrom(20);
+    project->addPointCloud(cloud);
+    PointCloudRender& renderer = *view->pointCloudRenderer(cloud.get());
+    view->makeCurrent();
+    const GlStatistics before = glStatistics();
+    int calls = 1;
+    while (renderer.prepareStill())
+        ++calls;
+    EXPECT_GE(calls, 4); // Positions, colours and selection, then none left.
+    EXPECT_EQ(glStatistics().uploadedBytes, before.uploadedBytes);
+    EXPECT_FALSE(renderer.prepareStill());
+    for (std::size_t piece = 0; piece < renderer.pieceCount(); ++piece)
+        renderer.renderPiece(view->rig().camera(), piece);
+    EXPECT_GE(glStatistics().uploadedBytes - before.uploadedBytes, 16 * cloud->size());
+    view->doneCurrent();
+}
+
 TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
     // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
     model.setRenderPointSize(1);
