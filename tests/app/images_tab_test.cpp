@@ -16,6 +16,7 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
+#include <optional>
 
 using namespace support;
 
@@ -159,6 +160,29 @@ TEST(ImagesTab, ShowsTheMeanErrorOfALargeScene) {
     const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
     EXPECT_TRUE(waitUntil([&] { return label("5.00 px"); }));
     EXPECT_EQ(imageRow(*tab.imagesView()->model(), 0, 6).data().toInt(), 30'000);
+}
+
+/// The images' errors and the scene's mean error, tens of milliseconds each on a large scene, are worked out at turns
+/// of the event loop of their own: what comes meanwhile is handled between them.
+TEST(ImagesTab, WorksOutALargeScenesErrorsAtTurnsOfTheirOwn) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    addLandmarks(images, 30'000);
+    NoCommands commands;
+    // Not shown, so that no cell asks for the images' errors before they come.
+    QvImagesTab tab(host, commands);
+    const auto meanShown = [&tab] { return showsLabel(tab, "5.00 px"); };
+    std::optional<bool> meanShownBetween;
+    QObject::connect(tab.imagesView()->model(), &QAbstractItemModel::dataChanged, &tab, [&] {
+        EXPECT_FALSE(meanShown());
+        QMetaObject::invokeMethod(
+            &tab, [&] { meanShownBetween = meanShown(); }, Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(waitUntil(meanShown));
+    processEvents();
+    ASSERT_TRUE(meanShownBetween.has_value()) << "the images' errors never came";
+    EXPECT_FALSE(*meanShownBetween);
 }
 
 TEST(ImagesListModel, TogglesImagesWithGappedIdsWithoutRebuilding) {
