@@ -126,8 +126,6 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     layout->addWidget(m_orientateButton);
     layout->addWidget(m_reconstructionButton);
 
-    m_meanErrorSoon.setSingleShot(true);
-    connect(&m_meanErrorSoon, &QTimer::timeout, this, &QvImagesTab::showLargeSceneReprojectionError);
     connectImageSet();
     updateImageCounts();
     updateReprojectionError();
@@ -222,8 +220,9 @@ void QvImagesTab::updateImageCounts() {
 
 namespace {
 
-/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, so that the tab is
-/// set up, and the window answers, first: 300 photographs have a million observations, tens of milliseconds of work.
+/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, a turn of its own, so
+/// that the tab is set up, and the window answers, first: 300 photographs have a million observations, tens of
+/// milliseconds of work.
 constexpr std::size_t kLandmarksAtOnce = 20'000;
 
 multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
@@ -243,7 +242,7 @@ void QvImagesTab::updateReprojectionError() {
     }
     m_reprojectionErrorLabel->clear();
     m_reprojectionErrorLabel->setToolTip({});
-    m_meanErrorSoon.start(0);
+    m_meanErrorSoon.start();
 }
 
 /// The scene may have changed since it was asked for, and is read as it is now.
