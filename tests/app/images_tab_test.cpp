@@ -16,6 +16,7 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
+#include <optional>
 
 using namespace support;
 
@@ -119,6 +120,13 @@ void addLandmarks(MorvaneImageSet& images, std::uint64_t count) {
         bundle.landmarks[id] = seen;
 }
 
+/// `host`, with the scene of `buildScene` and 30 000 landmarks in all.
+FakeHost& withLargeScene(FakeHost& host) {
+    buildScene(*host.currentProject->imageSet());
+    addLandmarks(*host.currentProject->imageSet(), 30'000);
+    return host;
+}
+
 /// The errors come after the rows, with a change of their columns, and again after a change of the scene; a cell that
 /// asks before they have come has them at once.
 TEST(ImagesListModel, GivesTheErrorsWhenAskedAndWhenTheyCome) {
@@ -150,15 +158,32 @@ TEST(ImagesListModel, GivesTheErrorsWhenAskedAndWhenTheyCome) {
 /// A large scene's mean error comes at a later turn of the event loop.
 TEST(ImagesTab, ShowsTheMeanErrorOfALargeScene) {
     FakeHost host;
-    MorvaneImageSet& images = *host.currentProject->imageSet();
-    buildScene(images);
-    addLandmarks(images, 30'000);
     NoCommands commands;
-    QvImagesTab tab(host, commands);
+    QvImagesTab tab(withLargeScene(host), commands);
     show(tab);
     const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
     EXPECT_TRUE(waitUntil([&] { return label("5.00 px"); }));
     EXPECT_EQ(imageRow(*tab.imagesView()->model(), 0, 6).data().toInt(), 30'000);
+}
+
+/// The images' errors and the scene's mean error, tens of milliseconds each on a large scene, are worked out at turns
+/// of the event loop of their own: what comes meanwhile is handled between them.
+TEST(ImagesTab, WorksOutALargeScenesErrorsAtTurnsOfTheirOwn) {
+    FakeHost host;
+    NoCommands commands;
+    // Not shown, so that no cell asks for the images' errors before they come.
+    QvImagesTab tab(withLargeScene(host), commands);
+    const auto meanShown = [&tab] { return showsLabel(tab, "5.00 px"); };
+    std::optional<bool> meanShownBetween;
+    QObject::connect(tab.imagesView()->model(), &QAbstractItemModel::dataChanged, &tab, [&] {
+        EXPECT_FALSE(meanShown());
+        QMetaObject::invokeMethod(
+            &tab, [&] { meanShownBetween = meanShown(); }, Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(waitUntil(meanShown));
+    processEvents();
+    ASSERT_TRUE(meanShownBetween.has_value()) << "the images' errors never came";
+    EXPECT_FALSE(*meanShownBetween);
 }
 
 TEST(ImagesListModel, TogglesImagesWithGappedIdsWithoutRebuilding) {

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QOpenGLWidget>
 #include <QStatusBar>
 #include <malloc.h>
 #include <set>
@@ -347,6 +348,13 @@ TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
         EXPECT_EQ(QDir::currentPath(), folderBefore);
     }
     EXPECT_EQ(QvUtils::recentProjects(), QStringList(path));
+}
+
+/// The view of a pixel that has the window's composition with OpenGL prepared goes once the window has shown it.
+TEST_F(MainWindow, PreparesItsCompositionAndLeavesNothingOfIt) {
+    start();
+    const auto pixels = [this] { return window->findChildren<QOpenGLWidget*>(QString(), Qt::FindDirectChildrenOnly); };
+    EXPECT_TRUE(waitUntil([&] { return pixels().isEmpty(); }));
 }
 
 TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {

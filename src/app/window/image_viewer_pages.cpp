@@ -7,6 +7,7 @@
 #include "view/map/map_render_area.h"
 #include "view/render/render_area.h"
 #include "view/render2d/image_render_area.h"
+#include "view/widgets/look/icons.h"
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ struct WindowTexts {
 };
 
 QPushButton* makeViewerButton(const char* icon, const char* toolTipKey) {
-    auto* button = new QvViewerToolbarPushButton(QIcon(QString(":/icon_viewer_tool_%1").arg(icon)));
+    auto* button = new QvViewerToolbarPushButton(viewerToolIcon(icon));
     button->setToolTip(WindowTexts::tr(toolTipKey));
     button->setObjectName(toolTipKey);
     return button;

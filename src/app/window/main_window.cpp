@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include "app/commands/commands.h"
+#include "app/window/open_gl_notice.h"
 #include "app/window/project_view.h"
 #include "core/platform/system.h"
 #include "project/project.h"
@@ -14,8 +15,12 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QDragEnterEvent>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QOpenGLWidget>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -123,6 +128,36 @@ QvMorvane::QvMorvane(const QStringList& files, QWidget* parent) : QMainWindow(pa
 
 QvMorvane::~QvMorvane() {
     destroyProjectWidgets();
+}
+
+void QvMorvane::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_glCompositionPrepared && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+/// Once the window's first frame is on the screen.
+bool QvMorvane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &QvMorvane::prepareGlComposition);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+/// The window composes itself with OpenGL from the first time that a 3D view shows in it, and makes then a context of
+/// its own and the programs that draw its parts, a hundred milliseconds on a software renderer. A view of a pixel has
+/// that done once the empty window has shown, and goes once composed: the menu bar covers it, so that the window shows
+/// the same pixels meanwhile.
+void QvMorvane::prepareGlComposition() {
+    if (m_glCompositionPrepared || !menuBar()->isVisible() || !isOpenGlUsable())
+        return;
+    m_glCompositionPrepared = true;
+    auto* pixel = new QOpenGLWidget(this);
+    pixel->setGeometry(QRect(menuBar()->pos(), QSize(1, 1)));
+    pixel->lower();
+    connect(pixel, &QOpenGLWidget::frameSwapped, pixel, &QObject::deleteLater);
+    pixel->show();
 }
 
 void QvMorvane::setProject(std::shared_ptr<MorvaneProject> project) {

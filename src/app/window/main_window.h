@@ -46,8 +46,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void prepareGlComposition();
     void destroyProjectWidgets();
     void createView();
     void watchProject();
@@ -59,4 +62,5 @@ private:
     QString m_projectPath;
     std::unique_ptr<Commands> m_commands;
     std::unique_ptr<ProjectView> m_view;
+    bool m_glCompositionPrepared = false;
 };

@@ -37,6 +37,23 @@ TEST(Icons, EveryOneIsDrawnAtAnySize) {
     EXPECT_EQ(viewerToolIcon("cameras").actualSize({96, 96}), QSize(96, 96));
 }
 
+/// The program's icons are read once and shared, and draw what an icon read anew draws, in each mode and state.
+TEST(Icons, AProgramIconIsReadOnceAndDrawsAsOneReadAnew) {
+    const QIcon first = programIcon(":/icon_cad_snapper_point");
+    EXPECT_EQ(programIcon(":/icon_cad_snapper_point").cacheKey(), first.cacheKey());
+    EXPECT_NE(programIcon(":/icon_gear").cacheKey(), first.cacheKey());
+    EXPECT_EQ(viewerToolIcon("cameras").cacheKey(), programIcon(":/icon_viewer_tool_cameras").cacheKey());
+    for (const QString& path : {QString(":/icon_cad_snapper_point"), QString(":/icon_viewer_tool_cameras")}) {
+        const QIcon fresh(path);
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const QIcon::State state : {QIcon::Off, QIcon::On})
+                for (const int side : {16, 30, 48})
+                    EXPECT_EQ(programIcon(path).pixmap(side, mode, state).toImage(),
+                              fresh.pixmap(side, mode, state).toImage())
+                        << path.toStdString() << ' ' << mode << ' ' << state << ' ' << side;
+    }
+}
+
 TEST(Cursors, ScaleWithTheScreen) {
     loadCursors(2);
     EXPECT_EQ(crossHugeCursor().hotSpot(), QPoint(126, 126));

@@ -11,6 +11,7 @@
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/look/icons.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ QToolBar* toolBar(QStyle::PixelMetric metric) {
 }
 
 QAction* addToolAction(QToolBar* bar, const char* key, const QString& icon, bool checkable) {
-    QAction* action = bar->addAction(QIcon(icon), text(key));
+    QAction* action = bar->addAction(programIcon(icon), text(key));
     action->setCheckable(checkable);
     return action;
 }
@@ -54,7 +55,7 @@ QAction* addToolAction(QToolBar* bar, Tool tool) {
 }
 
 QIcon toolIcon(Tool tool) {
-    return QIcon(cad::toolbarEntry(tool).icon);
+    return programIcon(cad::toolbarEntry(tool).icon);
 }
 
 QString toolText(Tool tool) {
@@ -71,7 +72,7 @@ void followTool(const ActionMap& actions, int tool) {
 }
 
 QPushButton* snapperTypeButton(const char* icon, const char* key) {
-    auto* button = new QPushButton(QIcon(icon), text(key));
+    auto* button = new QPushButton(programIcon(icon), text(key));
     button->setCheckable(true);
     button->setIconSize({30, 30});
     return button;

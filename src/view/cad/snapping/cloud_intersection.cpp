@@ -126,7 +126,8 @@ void CloudIntersectionCalculator::startBuild() {
 }
 
 void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
-    // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
+    // The provider is read on this thread only, a slice per turn of the event loop, a turn of its own, so that the loop
+    // never waits long.
     constexpr qint64 kSliceNanoseconds = 8'000'000;
     constexpr std::size_t kPointsBetweenClockReads = 16384;
     if (generation != m_generation)
@@ -152,8 +153,8 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
             m_copying.erase(m_copying.begin());
         }
         if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
-            QMetaObject::invokeMethod(
-                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            m_slicing = generation;
+            m_nextSlice.start();
             return;
         }
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "view/camera/vertices.h"
+#include "view/widgets/jobs/later_turn.h"
 
 #include <Eigen/Geometry>
 #include <QObject>
@@ -103,5 +104,8 @@ private:
     int m_pending = 0;
     std::vector<std::shared_ptr<Tree>> m_trees;
     std::vector<Copying> m_copying;
+    /// The next slice of the copy, and the build that it is for.
+    LaterTurn m_nextSlice{[this] { copySlice(m_slicing); }};
+    std::uint64_t m_slicing = 0;
     std::shared_ptr<Inbox> m_inbox;
 };

@@ -94,7 +94,8 @@ void TriangleIntersectionCalculator::build() {
 }
 
 void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
-    // The provider is read on this thread only, a slice per turn of the event loop, so that the loop never waits long.
+    // The provider is read on this thread only, a slice per turn of the event loop, a turn of its own, so that the loop
+    // never waits long.
     constexpr qint64 kSliceNanoseconds = 8'000'000;
     constexpr std::size_t kTrianglesBetweenClockReads = 16384;
     if (generation != m_generation || !m_corners)
@@ -107,8 +108,8 @@ void TriangleIntersectionCalculator::copySlice(std::uint64_t generation) {
             for (const Eigen::Vector3f& corner : m_provider->triangle(m_corners->size() / 3))
                 m_corners->push_back(corner);
         if (clock.nsecsElapsed() > kSliceNanoseconds && m_corners->size() < 3 * size) {
-            QMetaObject::invokeMethod(
-                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            m_slicing = generation;
+            m_nextSlice.start();
             return;
         }
     }

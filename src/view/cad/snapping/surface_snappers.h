@@ -10,6 +10,7 @@
 #include "geometry/mesh/ray_intersection.h"
 #include "view/cad/snapping/snapper_common.h"
 #include "view/widgets/jobs/background.h"
+#include "view/widgets/jobs/later_turn.h"
 
 #include <QObject>
 
@@ -81,6 +82,9 @@ private:
     std::shared_ptr<const TriangleMeshRayIntersectionCalculator> m_caster;
     std::shared_ptr<std::vector<Eigen::Vector3f>> m_corners; ///< Three a triangle, while building.
     LatestResult<std::shared_ptr<TriangleMeshRayIntersectionCalculator>> m_building;
+    /// The next slice of the copy, and the build that it is for.
+    LaterTurn m_nextSlice{[this] { copySlice(m_slicing); }};
+    std::uint64_t m_slicing = 0;
 };
 
 class VolumeTriangleIntersectionCalculator : public QObject {

@@ -15,6 +15,7 @@
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/look/cursors.h"
+#include "view/widgets/look/icons.h"
 #include "view/widgets/models/view_model.h"
 #include "view/widgets/mouse_event_handler.h"
 
@@ -110,7 +111,7 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     m_listCheckBox->setTristate(true);
     connect(m_model, &PointCloudListModel::stateChanged, m_listCheckBox, &QCheckBox::setCheckState);
 
-    m_byColorAction = new QAction(QIcon(":/cursor_color_picker"), tr("by_color"), this);
+    m_byColorAction = new QAction(programIcon(":/cursor_color_picker"), tr("by_color"), this);
     connect(m_byColorAction, &QAction::triggered, this, &QvPointCloudTab::openColorSelectDialog);
     m_selectMenu->addAction(m_byColorAction);
 

@@ -290,16 +290,13 @@ void ImagesListModel::showReprojectionErrors() {
     }
 }
 
-SceneErrors::SceneErrors() {
-    m_soon.setSingleShot(true);
-    QObject::connect(&m_soon, &QTimer::timeout, [this] { workOut(); });
-}
+SceneErrors::SceneErrors() = default;
 
 void SceneErrors::start(Bundle::Ptr scene, std::function<void()> arrived) {
     m_scene = std::move(scene);
     m_byView.reset();
     m_arrived = std::move(arrived);
-    m_soon.start(0);
+    m_soon.start();
 }
 
 void SceneErrors::workOut() {

@@ -5,8 +5,7 @@
 #include "view/tabs/row_item_model.h"
 
 #include "project/images/image_set.h"
-
-#include <QTimer>
+#include "view/widgets/jobs/later_turn.h"
 
 #include <functional>
 #include <map>
@@ -32,8 +31,8 @@ public:
     static constexpr int kErrorColumn = 7;
 
     /// The reprojection figures of the scene's oriented views, over a million observations on a large scene: worked out
-    /// at the next turn of the event loop once the tree is built, so that the window answers first, and at once where
-    /// a cell asks for them before.
+    /// at a later turn of the event loop, a turn of their own, once the tree is built, so that the window answers
+    /// first, and at once where a cell asks for them before.
     class SceneErrors {
     public:
         struct ViewErrors {
@@ -44,7 +43,7 @@ public:
         using ByView = std::map<std::uint64_t, ViewErrors>;
 
         SceneErrors();
-        /// Drops those of the scene before; `arrived` follows the figures worked out at the next turn.
+        /// Drops those of the scene before; `arrived` follows the figures worked out at a later turn of their own.
         void start(Bundle::Ptr scene, std::function<void()> arrived);
         /// Zero projections for a view that has none, or no pose.
         const ViewErrors& of(std::uint64_t viewId);
@@ -55,7 +54,7 @@ public:
         Bundle::Ptr m_scene;
         std::optional<ByView> m_byView;
         std::function<void()> m_arrived;
-        QTimer m_soon;
+        LaterTurn m_soon{[this] { workOut(); }};
     };
 
     /// Both must outlive the model. Builds the tree at once.

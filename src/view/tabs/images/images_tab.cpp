@@ -11,6 +11,7 @@
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
+#include "view/widgets/look/icons.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -55,11 +56,11 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_registeredLabel = new QLabel(this);
     m_reprojectionErrorLabel = new QLabel(this);
 
-    auto* loadImages = new QAction(QIcon(":/icon_add_photo"), tr("load_images"), this);
+    auto* loadImages = new QAction(programIcon(":/icon_add_photo"), tr("load_images"), this);
     connect(loadImages, &QAction::triggered, this, [this] { m_commands.loadImages(); });
-    auto* importTelemetry = new QAction(QIcon(":/icon_gps_fixed"), tr("import_telemetry"), this);
+    auto* importTelemetry = new QAction(programIcon(":/icon_gps_fixed"), tr("import_telemetry"), this);
     connect(importTelemetry, &QAction::triggered, this, [this] { m_commands.importTelemetry(); });
-    auto* cameraParameters = new QAction(QIcon(":/icon_camera_parameters"), tr("open_camera_parameters"), this);
+    auto* cameraParameters = new QAction(programIcon(":/icon_camera_parameters"), tr("open_camera_parameters"), this);
     connect(cameraParameters, &QAction::triggered, this, [this] { m_commands.openCameraParameters(); });
     importTelemetry->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportTelemetry));
     QWidget* imageTools = makeToolBar({loadImages, importTelemetry, cameraParameters});
@@ -96,9 +97,9 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     connect(m_imagesModel, &ImagesListModel::stateChanged, m_imagesCheckBox, &QCheckBox::setCheckState);
 
     auto* loadGcps =
-        new QAction(QIcon(":/icon_add_location"), QCoreApplication::translate("QvMorvane", "load_gcps"), this);
+        new QAction(programIcon(":/icon_add_location"), QCoreApplication::translate("QvMorvane", "load_gcps"), this);
     connect(loadGcps, &QAction::triggered, this, [this] { m_commands.importGroundControlPoints(); });
-    auto* loadObservations = new QAction(QIcon(":/icon_visible_on"),
+    auto* loadObservations = new QAction(programIcon(":/icon_visible_on"),
                                          QCoreApplication::translate("QvMorvane", "load_gcp_observations"), this);
     connect(loadObservations, &QAction::triggered, this, [this] { m_commands.importGroundControlPointObservations(); });
     loadGcps->setEnabled(commands.offers(ImagesTabCommands::Optional::ImportGroundControlPoints));
@@ -125,8 +126,6 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     layout->addWidget(m_orientateButton);
     layout->addWidget(m_reconstructionButton);
 
-    m_meanErrorSoon.setSingleShot(true);
-    connect(&m_meanErrorSoon, &QTimer::timeout, this, &QvImagesTab::showLargeSceneReprojectionError);
     connectImageSet();
     updateImageCounts();
     updateReprojectionError();
@@ -221,8 +220,9 @@ void QvImagesTab::updateImageCounts() {
 
 namespace {
 
-/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, so that the tab is
-/// set up, and the window answers, first: 300 photographs have a million observations, tens of milliseconds of work.
+/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, a turn of its own, so
+/// that the tab is set up, and the window answers, first: 300 photographs have a million observations, tens of
+/// milliseconds of work.
 constexpr std::size_t kLandmarksAtOnce = 20'000;
 
 multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
@@ -242,7 +242,7 @@ void QvImagesTab::updateReprojectionError() {
     }
     m_reprojectionErrorLabel->clear();
     m_reprojectionErrorLabel->setToolTip({});
-    m_meanErrorSoon.start(0);
+    m_meanErrorSoon.start();
 }
 
 /// The scene may have changed since it was asked for, and is read as it is now.

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "sfm/scene/statistics.h"
+#include "view/widgets/jobs/later_turn.h"
 #include "view/widgets/widget.h"
-
-#include <QTimer>
 
 #include <memory>
 
@@ -74,6 +73,6 @@ private:
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
     QCheckBox* m_imagesCheckBox;
-    /// Shows a large scene's mean error at the next turn of the event loop.
-    QTimer m_meanErrorSoon;
+    /// Shows a large scene's mean error at a later turn of the event loop, after the images' own errors.
+    LaterTurn m_meanErrorSoon{[this] { showLargeSceneReprojectionError(); }};
 };

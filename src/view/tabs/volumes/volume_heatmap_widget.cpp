@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "crs/cs_handler.h"
 #include "view/widgets/controls/number_fields.h"
+#include "view/widgets/look/icons.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>
@@ -295,5 +296,5 @@ void VolumeHeatmapWidget::refresh() {
     }
     const QSignalBlocker blocker(m_linkButton);
     m_linkButton->setChecked(m_model.isLinked());
-    m_linkButton->setIcon(QIcon(m_model.isLinked() ? ":/icon_chain_closed" : ":/icon_chain_open"));
+    m_linkButton->setIcon(programIcon(m_model.isLinked() ? ":/icon_chain_closed" : ":/icon_chain_open"));
 }

@@ -14,6 +14,7 @@
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/look/icons.h"
 
 #include <QActionGroup>
 #include <QFrame>
@@ -153,7 +154,7 @@ QWidget* QvXrayTab::createToolsBox() {
     auto* tools = new QActionGroup(m_toolsBar);
     tools->setExclusive(true);
     const auto addTool = [&](const char* text, const char* icon) {
-        auto* action = new QAction(QIcon(icon), tr(text), tools);
+        auto* action = new QAction(programIcon(icon), tr(text), tools);
         action->setCheckable(true);
         return action;
     };
@@ -180,7 +181,7 @@ QWidget* QvXrayTab::createToolsBox() {
     modes->setExclusive(false);
     auto actionsByMode = std::make_shared<std::map<int, QAction*>>();
     for (const SnapModeEntry& entry : kSnapModes) {
-        auto* action = new QAction(QIcon(entry.icon), tr(entry.text), modes);
+        auto* action = new QAction(programIcon(entry.icon), tr(entry.text), modes);
         action->setCheckable(true);
         action->setChecked(m_aggregator.isSnapModeActive(entry.mode));
         snapping->addAction(action);

@@ -1,5 +1,6 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
+#include "view/widgets/look/icons.h"
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/look/theme.h"
 #include "view/widgets/toolbar/custom_tool_tip.h"
@@ -197,7 +198,7 @@ void QvViewerToolbar::paintEvent(QPaintEvent*) {
 
 TriangulationToolbar::TriangulationToolbar(QWidget* parent)
     : QvViewerToolbar(Vertical, parent),
-      m_button(new QvViewerToolbarBlinkingPushButton(QIcon(":/icon_cad_button_triangulation"))) {
+      m_button(new QvViewerToolbarBlinkingPushButton(programIcon(":/icon_cad_button_triangulation"))) {
     m_button->setToolTip(QCoreApplication::translate("QvMorvane", "show_image_triangulation_panel"));
     addWidget(m_button);
 }
