@@ -27,7 +27,22 @@ QvImageRenderArea::QvImageRenderArea(QWidget* parent) : QGraphicsView(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+namespace {
+
+/// The stored pixels as they are, without any EXIF rotation, since observations refer to them. Grey levels without a
+/// colour table: a search for the nearest of 256 colours is far too slow for a photograph.
+QImage readPicture(const QString& imagePath, bool grayscale) {
+    QImageReader reader(imagePath);
+    reader.setAutoTransform(false);
+    QImage picture = reader.read();
+    return grayscale ? std::move(picture).convertToFormat(QImage::Format_Grayscale8) : picture;
+}
+
+} // namespace
+
 void QvImageRenderArea::clearImage() {
+    m_delayedDraw.reset();
+    m_decoding.drop();
     scene()->clear();
     m_imageItems.clear();
 }
@@ -35,20 +50,28 @@ void QvImageRenderArea::clearImage() {
 void QvImageRenderArea::drawImage(const QString& imagePath, const QPointF& origin, bool grayscale) {
     clearImage();
     if (testAttribute(Qt::WA_WState_Visible))
-        drawImageNow(imagePath, origin, grayscale);
+        startDecoding(imagePath, origin, grayscale, false);
     else
         m_delayedDraw = std::make_shared<DelayedDrawArgs>(DelayedDrawArgs{imagePath, origin, grayscale});
 }
 
 void QvImageRenderArea::drawImageNow(const QString& imagePath, const QPointF& origin, bool grayscale) {
     clearImage();
-    // Grey levels without a colour table: a search for the nearest of 256 colours is far too slow for a photograph.
-    // The stored pixels are shown as they are, without any EXIF rotation, since observations refer to them.
-    QImageReader reader(imagePath);
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    const QPixmap pixmap = QPixmap::fromImage(grayscale ? picture.convertToFormat(QImage::Format_Grayscale8) : picture);
-    if (QGraphicsPixmapItem* item = addPixmap(pixmap, origin))
+    showPicture(readPicture(imagePath, grayscale), origin);
+}
+
+void QvImageRenderArea::startDecoding(const QString& imagePath, const QPointF& origin, bool grayscale, bool forShow) {
+    m_decoding.start([imagePath, grayscale] { return readPicture(imagePath, grayscale); },
+                     [this, origin, forShow](QImage picture) {
+                         showPicture(std::move(picture), origin);
+                         // The picture of a show fits as that show's first fit would have.
+                         if (forShow && !imageRect().isEmpty() && isVisible())
+                             m_firstFitDone = true;
+                     });
+}
+
+void QvImageRenderArea::showPicture(QImage picture, const QPointF& origin) {
+    if (QGraphicsPixmapItem* item = addPixmap(QPixmap::fromImage(std::move(picture)), origin))
         m_imageItems.push_back(item);
     updateSceneRect();
     fitImage();
@@ -159,7 +182,7 @@ void QvImageRenderArea::resizeEvent(QResizeEvent* event) {
 void QvImageRenderArea::showEvent(QShowEvent* event) {
     QGraphicsView::showEvent(event);
     if (const auto delayed = std::exchange(m_delayedDraw, nullptr))
-        drawImageNow(delayed->imagePath, delayed->origin, delayed->grayscale);
+        startDecoding(delayed->imagePath, delayed->origin, delayed->grayscale, true);
     if (!imageRect().isEmpty() && !m_firstFitDone) {
         m_firstFitDone = true;
         updateSceneRect();

@@ -5,6 +5,8 @@
 /// it where `drawImage` is told.
 #pragma once
 
+#include "view/widgets/jobs/background.h"
+
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -17,10 +19,12 @@ class QvImageRenderArea : public QGraphicsView {
 public:
     explicit QvImageRenderArea(QWidget* parent = nullptr);
 
-    /// Clears the scene, and shows the picture now, or at the next show while the view is hidden. A picture that
-    /// cannot be read leaves the scene empty.
+    /// Clears the scene, and shows the picture once it is decoded in the background, which starts now, or at the
+    /// next show while the view is hidden. Only the picture asked for last is shown. A picture that cannot be read
+    /// leaves the scene empty.
     void drawImage(const QString& imagePath, const QPointF& origin, bool grayscale);
-    /// Deletes every item of the scene, those of subclasses too.
+    /// Deletes every item of the scene, those of subclasses too, and shows the picture before it returns, for those
+    /// that draw over it at once.
     void drawImageNow(const QString& imagePath, const QPointF& origin, bool grayscale);
 
     /// What fitting and the scene rectangle frame: the picture, without its position. Null without one.
@@ -54,8 +58,12 @@ private:
     };
 
     void clearImage();
+    /// `forShow`: for the picture that the first show would have fitted.
+    void startDecoding(const QString& imagePath, const QPointF& origin, bool grayscale, bool forShow);
+    void showPicture(QImage picture, const QPointF& origin);
 
     std::shared_ptr<DelayedDrawArgs> m_delayedDraw;
+    LatestResult<QImage> m_decoding;
     bool m_firstFitDone = false;
     /// The scene point that the wheel zooms about, kept while the pointer and the view stay as the last step left
     /// them, so that rounding to whole screen pixels does not add up over the steps.

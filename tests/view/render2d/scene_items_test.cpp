@@ -6,9 +6,16 @@
 #include "view/render2d/render_area_view.h"
 #include "view/widgets/look/cursors.h"
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 using namespace Render2d;
 
@@ -181,6 +188,7 @@ TEST_F(ImageRenderAreaTest, DrawsOnceShownAndFrames) {
     EXPECT_TRUE(view.imageRect().isNull());
     view.drawImage(m_path, {-0.5, -0.5}, true);
     support::show(view);
+    ASSERT_TRUE(support::waitUntil([&] { return !view.imageRect().isEmpty(); }));
     EXPECT_EQ(view.imageRect(), QRectF(0, 0, 400, 300));
     const QRectF scene = view.sceneRect();
     EXPECT_NEAR(scene.height(), 600, 1e-3);
@@ -194,6 +202,7 @@ TEST_F(ImageRenderAreaTest, ZoomsOneStepAWheelNotchAndPansWithTheMiddleButton) {
     view.resize(400, 300);
     support::show(view);
     view.drawImage(m_path, {-0.5, -0.5}, false);
+    ASSERT_TRUE(support::waitUntil([&] { return !view.imageRect().isEmpty(); }));
     const double start = view.transform().m11();
     for (int notch = 0; notch < 3; ++notch)
         support::wheel(*view.viewport(), notch == 0 ? 5 : 1);
@@ -217,6 +226,7 @@ TEST_F(ImageRenderAreaTest, TheWheelZoomsAboutThePointInUnderThePointer) {
     view.resize(400, 300);
     support::show(view);
     view.drawImage(m_path, {-0.5, -0.5}, false);
+    ASSERT_TRUE(support::waitUntil([&] { return !view.imageRect().isEmpty(); }));
     // Near the picture's corner, as a target at a photograph's edge, then at a second place without moving between.
     for (const QPointF pointer : {QPointF(30, 25), QPointF(370, 280)}) {
         const QPointF target = view.viewportTransform().inverted().map(pointer);
@@ -228,6 +238,93 @@ TEST_F(ImageRenderAreaTest, TheWheelZoomsAboutThePointInUnderThePointer) {
         }
         for (int notch = 0; notch < 25; ++notch)
             support::wheel(*view.viewport(), -1, pointer);
+    }
+}
+
+/// A picture that arrives through a pipe only when the test lets it, or five seconds later at the latest, so that
+/// reading it blocks until then.
+class SlowPicture {
+public:
+    SlowPicture(const QTemporaryDir& folder, const QString& from) : m_path(folder.filePath("slow.png")) {
+        QFile file(from);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        m_writer = std::thread([this, bytes = file.readAll()] {
+            {
+                std::unique_lock lock(m_mutex);
+                m_letGo.wait_for(lock, std::chrono::seconds(5), [this] { return m_arrive; });
+            }
+            QFile pipe(m_path);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write(bytes);
+        });
+    }
+    ~SlowPicture() {
+        arrive();
+        QFile::remove(m_path);
+    }
+
+    const QString& path() const { return m_path; }
+    /// Writes the picture once its reader has opened the pipe, and waits until it has taken it.
+    void arrive() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_arrive = true;
+        }
+        m_letGo.notify_all();
+        if (m_writer.joinable())
+            m_writer.join();
+    }
+
+private:
+    QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_letGo;
+    bool m_arrive = false;
+    std::thread m_writer;
+};
+
+TEST_F(ImageRenderAreaTest, ThePictureIsReadBesideTheWindowAndShownWhenItArrives) {
+    QvImageRenderArea view;
+    view.resize(800, 300);
+    support::show(view);
+    SlowPicture slow(m_folder, m_path);
+    view.drawImage(slow.path(), {-0.5, -0.5}, false);
+    support::waitFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(view.imageRect().isNull()) << "the window goes on while the picture is read";
+
+    std::thread letGo([&] { slow.arrive(); });
+    const bool shown = support::waitUntil([&] { return !view.imageRect().isEmpty(); });
+    letGo.join();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(view.imageRect(), QRectF(0, 0, 400, 300));
+    EXPECT_NEAR(view.sceneRect().height(), 600, 1e-3) << "fitted";
+    EXPECT_EQ(view.viewport()->grab().toImage().pixelColor(view.mapFromScene(200, 150)), QColor(200, 40, 40));
+}
+
+TEST_F(ImageRenderAreaTest, OnlyTheLastPictureAskedForIsShown) {
+    QImage other(200, 100, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    const QString otherPath = m_folder.filePath("other.png");
+    ASSERT_TRUE(other.save(otherPath));
+    QvImageRenderArea view;
+    view.resize(400, 300);
+    support::show(view);
+    // The picture drawn at once as well as the one read beside the window supersede one still being read.
+    for (const bool now : {false, true}) {
+        SlowPicture slow(m_folder, m_path);
+        view.drawImage(slow.path(), {-0.5, -0.5}, false);
+        if (now)
+            view.drawImageNow(otherPath, {-0.5, -0.5}, false);
+        else
+            view.drawImage(otherPath, {-0.5, -0.5}, false);
+        ASSERT_TRUE(support::waitUntil([&] { return !view.imageRect().isEmpty(); })) << now;
+        std::thread letGo([&] { slow.arrive(); });
+        support::waitFor(std::chrono::milliseconds(100));
+        letGo.join();
+        support::waitFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(view.imageRect(), QRectF(0, 0, 200, 100)) << now;
+        EXPECT_EQ(view.scene()->items().size(), 1) << now;
     }
 }
 
