@@ -671,6 +671,21 @@ TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
     EXPECT_NE(view->capture(), withoutLabels);
 }
 
+TEST_F(Renderers, ContoursThatChangeAreMeasuredAtOnceAndDrawnAnewInTheNextFrame) {
+    const auto lines =
+        std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-5, {{{-9, -6, 0}, {9, -6, 0}}}}}, 1, kSite);
+    project->addContourLines(lines);
+    lookFrom(30);
+    EXPECT_TRUE(isDrawn({3, -6, 0}));
+    lines->lines = {{-5, {{{-4, 6, 1}, {4, 6, 1}}}}};
+    lines->notifyModelChanged();
+    const Eigen::AlignedBox3d box = view->contourLinesRenderer(lines.get())->boundingBox();
+    EXPECT_EQ(box.min() - kSite, Eigen::Vector3d(-4, 6, 1));
+    EXPECT_EQ(box.max() - kSite, Eigen::Vector3d(4, 6, 1));
+    EXPECT_FALSE(isDrawn({3, -6, 0}));
+    EXPECT_TRUE(isDrawn({3, 6, 1}));
+}
+
 TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerAndWhenStillThroughAll) {
     // Three lines that zigzag at every vertex: through every other vertex, each would be straight.
     constexpr int kLines = 3;
