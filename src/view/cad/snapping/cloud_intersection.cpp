@@ -122,7 +122,13 @@ void CloudIntersectionCalculator::startBuild() {
         m_copying.push_back({std::move(tree), count});
     }
     m_pending = int(chunks);
-    copySlice(m_generation);
+    // Even the first slice waits, so that a cloud's arrival in the view costs the turn nothing.
+    copyLater(m_generation);
+}
+
+void CloudIntersectionCalculator::copyLater(std::uint64_t generation) {
+    QMetaObject::invokeMethod(
+        this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
 }
 
 void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
@@ -152,8 +158,7 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
             m_copying.erase(m_copying.begin());
         }
         if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
-            QMetaObject::invokeMethod(
-                this, [this, generation] { copySlice(generation); }, Qt::QueuedConnection);
+            copyLater(generation);
             return;
         }
     }
