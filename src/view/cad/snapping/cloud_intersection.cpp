@@ -106,12 +106,22 @@ void CloudIntersectionCalculator::startBuild() {
         return;
     ++m_generation;
     m_inbox->generation = m_generation;
+    m_copying.clear();
+    // The provider is first read at the next turn (its size may want a list of its points made), so that a cloud's
+    // arrival in the view costs the turn nothing; until then one chunk stands for those to come.
+    m_pending = 1;
+    QMetaObject::invokeMethod(
+        this, [this, generation = m_generation] { layOutChunks(generation); }, Qt::QueuedConnection);
+}
+
+void CloudIntersectionCalculator::layOutChunks(std::uint64_t generation) {
+    if (generation != m_generation)
+        return;
     const std::size_t size = m_provider->size();
     const std::size_t chunks = chunkCount(size);
     Eigen::Vector3d minimum, maximum;
     const bool hasBox = m_provider->boundingBox(minimum, maximum);
     const Eigen::Vector3d origin = m_provider->origin();
-    m_copying.clear();
     for (std::size_t chunk = 0, first = 0; chunk < chunks; ++chunk) {
         auto tree = std::make_shared<Tree>();
         const std::size_t count = size / chunks + (chunk < size % chunks ? 1 : 0);
@@ -122,8 +132,7 @@ void CloudIntersectionCalculator::startBuild() {
         m_copying.push_back({std::move(tree), count});
     }
     m_pending = int(chunks);
-    // Even the first slice waits, so that a cloud's arrival in the view costs the turn nothing.
-    copyLater(m_generation);
+    copyLater(generation);
 }
 
 void CloudIntersectionCalculator::copyLater(std::uint64_t generation) {

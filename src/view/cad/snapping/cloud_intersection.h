@@ -94,6 +94,7 @@ private:
 
     void restart();
     void startBuild();
+    void layOutChunks(std::uint64_t generation);
     void copySlice(std::uint64_t generation);
     /// Copies the next slice at a later turn of the event loop.
     void copyLater(std::uint64_t generation);

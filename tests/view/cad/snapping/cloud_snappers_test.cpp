@@ -68,14 +68,20 @@ TEST(CloudIntersection, RadiusSearchEqualsBruteForce) {
     expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
-TEST(CloudIntersection, TheCloudIsCopiedForTheTreesOnlyAtLaterTurnsOfTheEventLoop) {
+TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop) {
     class CountingProvider final : public TestPointProvider {
     public:
         using TestPointProvider::TestPointProvider;
+        std::size_t size() const override {
+            ++reads;
+            return TestPointProvider::size();
+        }
         void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
+            ++reads;
             copied += count;
             TestPointProvider::copyPositions(first, count, out);
         }
+        mutable std::size_t reads = 0;
         mutable std::size_t copied = 0;
     };
     support::Dice dice;
@@ -83,9 +89,10 @@ TEST(CloudIntersection, TheCloudIsCopiedForTheTreesOnlyAtLaterTurnsOfTheEventLoo
     CloudIntersectionCalculator calculator(&provider);
     calculator.setWanted(true);
     EXPECT_TRUE(calculator.isBuilding());
-    EXPECT_EQ(provider.copied, 0u);
+    EXPECT_EQ(provider.reads, 0u);
     ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
     EXPECT_EQ(provider.copied, 100'000u);
+    expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
 TEST(CloudIntersection, APointAtTheRadiusIsOutside) {
