@@ -5,6 +5,7 @@
 #include "view/widgets/jobs/background.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <nanoflann.hpp>
 
 #include <algorithm>
@@ -107,11 +108,11 @@ void CloudIntersectionCalculator::startBuild() {
     ++m_generation;
     m_inbox->generation = m_generation;
     m_copying.clear();
-    // The provider is first read at the next turn (its size may want a list of its points made), so that a cloud's
-    // arrival in the view costs the turn nothing; until then one chunk stands for those to come.
+    // The provider is first read at a later turn (its size may want a list of its points made), after the events
+    // already posted, such as the showing of a new view, so that a cloud's arrival costs those turns nothing; until
+    // then one chunk stands for those to come.
     m_pending = 1;
-    QMetaObject::invokeMethod(
-        this, [this, generation = m_generation] { layOutChunks(generation); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this, generation = m_generation] { layOutChunks(generation); });
 }
 
 void CloudIntersectionCalculator::layOutChunks(std::uint64_t generation) {
