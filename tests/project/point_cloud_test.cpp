@@ -1,6 +1,7 @@
 #include "object_fixtures.h"
 #include "project/cloud/point_classes.h"
 
+#include <numeric>
 #include <random>
 
 using namespace fixtures;
@@ -192,6 +193,63 @@ TEST(PointClasses, LabelsColoursAndFilters) {
     const PointInBoxTest box(kSite, toUnitCube.matrix());
     EXPECT_TRUE(box.contains({.x = 0, .y = 3.999f}));
     EXPECT_FALSE(box.contains({.x = 0, .y = 4}));
+}
+
+TEST(PointCloudBox, TheParallelBoxOfShownPointsOfSomeClassesEqualsTheSerialOne) {
+    // Enough points for many tasks; a few far ones are hidden, deleted or of another class.
+    const auto cloud = numberedCloud(200'003);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-500, 500);
+    for (std::size_t i = 0; i < cloud->size(); ++i)
+        cloud->point(i).setPosition({place(random), place(random), place(random) / 10});
+    cloud->point(123'456).setPosition({2000, -2000, 90});
+    cloud->setClassOfPoints(Indices{123'456, 5}, MorvanePointCloud::GROUND);
+    cloud->point(200'002).setPosition({-3000, 3000, -90});
+    cloud->keepPoints([&] {
+        Indices kept(200'002);
+        std::iota(kept.begin(), kept.end(), std::size_t{0});
+        return kept;
+    }());
+    const auto serialBox = [](const MorvaneCloud& of, const PointClassFilter& classes) {
+        Eigen::AlignedBox3f box;
+        for (const PointXYZRGBL& point : of)
+            if (classes.accepts(point))
+                box.extend(point.position());
+        return box;
+    };
+    const PointClassFilter all;
+    const PointClassFilter groundOnly =
+        PointClassFilter::fromSelection(std::set<std::uint8_t>{MorvanePointCloud::GROUND});
+    const PointClassFilter none = PointClassFilter::fromSelection(std::set<std::uint8_t>{});
+    const PointClassFilter notGround = PointClassFilter::fromSelection([] {
+        std::set<std::uint8_t> codes;
+        for (int code = 0; code < 256; ++code)
+            if (code != MorvanePointCloud::GROUND)
+                codes.insert(static_cast<std::uint8_t>(code));
+        return codes;
+    }());
+    const auto onePoint = numberedCloud(1);
+    const auto empty = numberedCloud(0);
+    for (const auto& [of, classes] : {std::pair{cloud, all},
+                                      {cloud, groundOnly},
+                                      {cloud, notGround},
+                                      {cloud, none},
+                                      {onePoint, all},
+                                      {onePoint, none},
+                                      {empty, all}}) {
+        const Eigen::AlignedBox3f expected = serialBox(*of, classes);
+        const Eigen::AlignedBox3f box = of->boxOf(classes);
+        EXPECT_EQ(box.isEmpty(), expected.isEmpty()) << of->size();
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(box.min(), expected.min()) << of->size();
+            EXPECT_EQ(box.max(), expected.max()) << of->size();
+        }
+    }
+    EXPECT_EQ(cloud->boxOf(groundOnly).max().x(), 2000);
+    EXPECT_LT(cloud->boxOf(notGround).max().x(), 500);
+    EXPECT_LT(cloud->boxOf(all).min().x(), -499);
+    EXPECT_GT(cloud->boxOf(all).min().x(), -501);
+    EXPECT_EQ(cloud->boundingBox().max().cast<float>(), cloud->boxOf(all).max());
 }
 
 TEST(PointCloudPlacement, PolygonsSelectInWorldCoordinates) {

@@ -4,6 +4,8 @@
 #include "geometry/primitives/planar.h"
 #include "project/cloud/for_each_point.h"
 
+#include <tbb/parallel_reduce.h>
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -82,10 +84,21 @@ void MorvaneCloud::transform(const Eigen::Affine3d& transform) {
 Eigen::AlignedBox3d MorvaneCloud::boundingBox() const {
     if (size() == 0)
         return Eigen::AlignedBox3d(Eigen::Vector3d::Zero());
-    Eigen::AlignedBox3f box;
-    for (const PointXYZRGBL& point : shownPoints())
-        box.extend(point.position());
-    return box.cast<double>();
+    return boxOf(PointClassFilter()).cast<double>();
+}
+
+Eigen::AlignedBox3f MorvaneCloud::boxOf(const PointClassFilter& classes) const {
+    // Minima and maxima are exact in any order, so the parts may merge as the threads finish.
+    const std::span<const PointXYZRGBL> points = shownPoints();
+    return tbb::parallel_reduce(
+        tbb::blocked_range<std::size_t>(0, points.size(), kPointsPerTask), Eigen::AlignedBox3f(),
+        [&](const tbb::blocked_range<std::size_t>& range, Eigen::AlignedBox3f part) {
+            for (std::size_t index = range.begin(); index != range.end(); ++index)
+                if (classes.accepts(points[index]))
+                    part.extend(points[index].position());
+            return part;
+        },
+        [](const Eigen::AlignedBox3f& a, const Eigen::AlignedBox3f& b) { return a.merged(b); });
 }
 
 void MorvaneCloud::clearSelection() {

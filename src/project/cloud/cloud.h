@@ -94,6 +94,8 @@ public:
 
     /// Of the shown points, relative to the origin. Without any, both corners are zero.
     Eigen::AlignedBox3d boundingBox() const;
+    /// Of the shown points of `classes`, relative to the origin. Empty without any.
+    Eigen::AlignedBox3f boxOf(const PointClassFilter& classes) const;
 
     // Selection. Every change emits.
 

@@ -122,6 +122,31 @@ TEST_F(Renderers, ALargeCloudIsThinnedEvenlyAndSortedByClass) {
     EXPECT_THAT(renderer.drawnPointIndices(), testing::ElementsAre(0));
 }
 
+TEST_F(Renderers, ACloudsBoxHoldsItsDrawnPointsOfVisibleClassesWholeOrThinned) {
+    // Five rows of five points, the top row of a class that is hidden.
+    const auto cloud = gridCloud(2);
+    for (std::size_t index = 20; index < 25; ++index)
+        cloud->setPointClass(index, 5);
+    cloud->rebuildPointClasses();
+    PointCloudRender& renderer = showCloud(cloud);
+    const auto box = [&] {
+        const Eigen::AlignedBox3d world = renderer.boundingBox();
+        return std::pair<Eigen::Vector3d, Eigen::Vector3d>(world.min() - kSite, world.max() - kSite);
+    };
+    EXPECT_EQ(box(), std::pair(Eigen::Vector3d(-2, -2, 0), Eigen::Vector3d(2, 2, 0)));
+    cloud->setPointClassInfo(5, {.visible = false});
+    EXPECT_EQ(box(), std::pair(Eigen::Vector3d(-2, -2, 0), Eigen::Vector3d(2, 1, 0)));
+    // Thinned to the first point and the fourteenth, (1, 0).
+    renderer.setMaxPoints(2);
+    ASSERT_THAT(renderer.drawnPointIndices(), testing::ElementsAre(0, 13));
+    EXPECT_EQ(box(), std::pair(Eigen::Vector3d(-2, -2, 0), Eigen::Vector3d(1, 0, 0)));
+    // Whole again, without the bottom row, which is deleted.
+    renderer.setMaxPoints(PointCloudRenderData::kDefaultMaxPoints);
+    cloud->setSelected(std::vector<std::size_t>{0, 1, 2, 3, 4}, true);
+    cloud->deleteSelected(true);
+    EXPECT_EQ(box(), std::pair(Eigen::Vector3d(-2, -1, 0), Eigen::Vector3d(2, 1, 0)));
+}
+
 int litPixels(const QImage& image) {
     int lit = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -725,6 +750,21 @@ TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
 
     model.setRenderContoursText(true);
     EXPECT_NE(view->capture(), withoutLabels);
+}
+
+TEST_F(Renderers, ContoursThatChangeAreMeasuredAtOnceAndDrawnAnewInTheNextFrame) {
+    const auto lines =
+        std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{-5, {{{-9, -6, 0}, {9, -6, 0}}}}}, 1, kSite);
+    project->addContourLines(lines);
+    lookFrom(30);
+    EXPECT_TRUE(isDrawn({3, -6, 0}));
+    lines->lines = {{-5, {{{-4, 6, 1}, {4, 6, 1}}}}};
+    lines->notifyModelChanged();
+    const Eigen::AlignedBox3d box = view->contourLinesRenderer(lines.get())->boundingBox();
+    EXPECT_EQ(box.min() - kSite, Eigen::Vector3d(-4, 6, 1));
+    EXPECT_EQ(box.max() - kSite, Eigen::Vector3d(4, 6, 1));
+    EXPECT_FALSE(isDrawn({3, -6, 0}));
+    EXPECT_TRUE(isDrawn({3, 6, 1}));
 }
 
 TEST_F(Renderers, WhileTheCameraMovesContoursOfManyVerticesAreDrawnThroughFewerAndWhenStillThroughAll) {

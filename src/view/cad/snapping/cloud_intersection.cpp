@@ -5,6 +5,7 @@
 #include "view/widgets/jobs/background.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <nanoflann.hpp>
 
 #include <algorithm>
@@ -106,12 +107,22 @@ void CloudIntersectionCalculator::startBuild() {
         return;
     ++m_generation;
     m_inbox->generation = m_generation;
+    m_copying.clear();
+    // The provider is first read at a later turn (its size may want a list of its points made), after the events
+    // already posted, such as the showing of a new view, so that a cloud's arrival costs those turns nothing; until
+    // then one chunk stands for those to come.
+    m_pending = 1;
+    QTimer::singleShot(0, this, [this, generation = m_generation] { layOutChunks(generation); });
+}
+
+void CloudIntersectionCalculator::layOutChunks(std::uint64_t generation) {
+    if (generation != m_generation)
+        return;
     const std::size_t size = m_provider->size();
     const std::size_t chunks = chunkCount(size);
     Eigen::Vector3d minimum, maximum;
     const bool hasBox = m_provider->boundingBox(minimum, maximum);
     const Eigen::Vector3d origin = m_provider->origin();
-    m_copying.clear();
     for (std::size_t chunk = 0, first = 0; chunk < chunks; ++chunk) {
         auto tree = std::make_shared<Tree>();
         const std::size_t count = size / chunks + (chunk < size % chunks ? 1 : 0);
@@ -122,7 +133,12 @@ void CloudIntersectionCalculator::startBuild() {
         m_copying.push_back({std::move(tree), count});
     }
     m_pending = int(chunks);
-    copySlice(m_generation);
+    copyLater(generation);
+}
+
+void CloudIntersectionCalculator::copyLater(std::uint64_t generation) {
+    m_slicing = generation;
+    m_nextSlice.start();
 }
 
 void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
@@ -153,8 +169,7 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
             m_copying.erase(m_copying.begin());
         }
         if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
-            m_slicing = generation;
-            m_nextSlice.start();
+            copyLater(generation);
             return;
         }
     }

@@ -95,7 +95,10 @@ private:
 
     void restart();
     void startBuild();
+    void layOutChunks(std::uint64_t generation);
     void copySlice(std::uint64_t generation);
+    /// Copies the next slice at a later turn of the event loop.
+    void copyLater(std::uint64_t generation);
     void handOver(const std::shared_ptr<Tree>& tree, std::uint64_t generation);
 
     AbstractPointProvider* m_provider;

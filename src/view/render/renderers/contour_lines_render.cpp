@@ -6,6 +6,8 @@
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/look/painter_wrapper.h"
 
+#include <utility>
+
 ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines)
     : m_csHandler(csHandler), m_contourLines(std::move(contourLines)) {
     const MorvaneContourLines* source = m_contourLines.get();
@@ -15,10 +17,16 @@ ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContou
 }
 
 void ContourLinesRender::rebuild() {
-    for (Levels& levels : m_levels)
-        collect(levels);
+    m_stale = true;
     m_box = boxInWorld(m_contourLines->boundingBox(), m_contourLines->origin);
     announceNewData();
+}
+
+void ContourLinesRender::collectIfStale() {
+    if (!std::exchange(m_stale, false))
+        return;
+    for (Levels& levels : m_levels)
+        collect(levels);
 }
 
 void ContourLinesRender::collect(Levels& levels) const {
@@ -58,6 +66,7 @@ Polylines ContourLinesRender::linesThrough(const std::vector<const MorvaneContou
 }
 
 void ContourLinesRender::render(const QvRenderAreaCamera& camera) {
+    collectIfStale();
     PrimitivePass pass(camera, {m_contourLines->origin, true});
     const bool moving = ShaderPass::isMovingFrame();
     for (Levels& levels : m_levels) {
@@ -72,6 +81,7 @@ void ContourLinesRender::render(const QvRenderAreaCamera& camera) {
 void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* painter) {
     if (!m_labelsVisible)
         return;
+    collectIfStale();
     const PainterWrapper guard(painter);
     painter->setFont(labelFont(8));
     const Eigen::Vector3d& origin = m_contourLines->origin;

@@ -23,6 +23,10 @@ public:
     bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_contourLines->isRendered(); }
     void render(const QvRenderAreaCamera& camera) override;
     void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
+    bool prepareStill() override {
+        collectIfStale();
+        return false;
+    }
     Eigen::AlignedBox3d boundingBox() const override { return m_box; }
 
 private:
@@ -36,7 +40,9 @@ private:
         std::vector<QVector3D> labelAnchors;
     };
 
+    /// Measures the lines at once, and leaves the vertices and labels to the first frame that wants them.
     void rebuild();
+    void collectIfStale();
     void collect(Levels& levels) const;
     /// Through every `step`th vertex of each polyline, and its last.
     static Polylines linesThrough(const std::vector<const MorvaneContourLines::Polyline*>& polylines, std::size_t step);
@@ -46,4 +52,5 @@ private:
     bool m_labelsVisible = true;
     std::array<Levels, 2> m_levels{{{QColor(255, 127, 0), 1, false}, {QColor(127, 63, 0), 4, true}}};
     Eigen::AlignedBox3d m_box;
+    bool m_stale = true;
 };

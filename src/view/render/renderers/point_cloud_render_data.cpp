@@ -163,6 +163,9 @@ std::vector<PointCloudRenderData::Range> PointCloudRenderData::visibleRanges(con
 }
 
 Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
+    // Unthinned, the drawn points are the shown ones of the drawn classes, which the cloud measures without the list.
+    if (m_cloud->size() <= m_maxPoints)
+        return m_cloud->boxOf(drawnClasses(*m_cloud)).cast<double>();
     const std::vector<std::size_t>& drawn = drawList();
     Eigen::AlignedBox3f box;
     for (const auto& [first, last] : visibleRanges()) {

@@ -68,6 +68,33 @@ TEST(CloudIntersection, RadiusSearchEqualsBruteForce) {
     expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
+TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop) {
+    class CountingProvider final : public TestPointProvider {
+    public:
+        using TestPointProvider::TestPointProvider;
+        std::size_t size() const override {
+            ++reads;
+            return TestPointProvider::size();
+        }
+        void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
+            ++reads;
+            copied += count;
+            TestPointProvider::copyPositions(first, count, out);
+        }
+        mutable std::size_t reads = 0;
+        mutable std::size_t copied = 0;
+    };
+    support::Dice dice;
+    CountingProvider provider(kSite, randomPoints(dice, 100'000, 50));
+    CloudIntersectionCalculator calculator(&provider);
+    calculator.setWanted(true);
+    EXPECT_TRUE(calculator.isBuilding());
+    EXPECT_EQ(provider.reads, 0u);
+    ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
+    EXPECT_EQ(provider.copied, 100'000u);
+    expectSameAsBruteForce(calculator, provider.points(), dice, 50);
+}
+
 TEST(CloudIntersection, APointAtTheRadiusIsOutside) {
     TestPointProvider provider(kSite, {cloudPoint({3, 4, 0}), cloudPoint({0, 0, 4.999f})});
     CloudIntersectionCalculator calculator(&provider);
