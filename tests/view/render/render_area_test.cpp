@@ -8,6 +8,7 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -371,6 +372,54 @@ TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
     EXPECT_EQ(pixelAt({5, 5}), qRgb(0, 255, 255));
     EXPECT_EQ(view->capture().width(), int(460 * view->devicePixelRatioF()));
     EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
+}
+
+/// Records whether the copy of samples that the base makes after the paint of each resize could write anything: a blit
+/// writes nothing outside the scissor.
+class ResizeWatchingView : public QvRenderArea {
+public:
+    using QvRenderArea::QvRenderArea;
+    int resizePaints = 0;
+    int resizePaintsCopying = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QScopedValueRollback resizing(m_resizing, true);
+        QvRenderArea::resizeEvent(event);
+    }
+    void paintGL() override {
+        QvRenderArea::paintGL();
+        if (!m_resizing)
+            return;
+        ++resizePaints;
+        std::array<GLint, 4> box{};
+        gl().glGetIntegerv(GL_SCISSOR_BOX, box.data());
+        resizePaintsCopying += !gl().glIsEnabled(GL_SCISSOR_TEST) || (box[2] > 0 && box[3] > 0);
+    }
+
+private:
+    bool m_resizing = false;
+};
+
+// The buffer that a resize makes holds nothing until the frame asked for is drawn into it: its copy for the window,
+// long for a large view with a software renderer, is left undone, and the frames after it are whole.
+TEST_F(RenderArea, AResizeCopiesNothingOfItsEmptyBuffer) {
+    addEverything();
+    ResizeWatchingView fresh(&csHandler, project, &model);
+    fresh.enableMeshes();
+    fresh.resize(400, 300);
+    fresh.renderMeshes(true);
+    show(fresh);
+    ASSERT_TRUE(support::waitUntilStill(fresh));
+    for (const int width : {420, 300})
+        fresh.resize(width, 300);
+    ASSERT_TRUE(support::waitUntilStill(fresh));
+    EXPECT_GE(fresh.resizePaints, 3);
+    EXPECT_EQ(fresh.resizePaintsCopying, 0);
+    const QImage shown = fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.width(), int(300 * fresh.devicePixelRatioF()));
+    EXPECT_EQ(shown, fresh.capture());
+    EXPECT_NE(shown.pixel(shown.rect().center()), shown.pixel(1, 1));
 }
 
 int pixelsDiffering(const QImage& one, const QImage& other) {
