@@ -374,11 +374,13 @@ TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
     EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
 }
 
-/// Records whether the copy of samples that the base makes after the paint of each resize could write anything: a blit
-/// writes nothing outside the scissor.
-class ResizeWatchingView : public QvRenderArea {
+/// Counts the programs that its frames link, and the resizes' paints after which the base's copy of the samples could
+/// write anything: a blit writes nothing outside the scissor.
+class CountingView : public QvRenderArea {
 public:
     using QvRenderArea::QvRenderArea;
+    int frames = 0;
+    int linkedInFrames = 0;
     int resizePaints = 0;
     int resizePaintsCopying = 0;
 
@@ -388,7 +390,10 @@ protected:
         QvRenderArea::resizeEvent(event);
     }
     void paintGL() override {
+        const int before = glStatistics().linkedPrograms;
         QvRenderArea::paintGL();
+        linkedInFrames += glStatistics().linkedPrograms - before;
+        ++frames;
         if (!m_resizing)
             return;
         ++resizePaints;
@@ -405,7 +410,7 @@ private:
 // long for a large view with a software renderer, is left undone, and the frames after it are whole.
 TEST_F(RenderArea, AResizeCopiesNothingOfItsEmptyBuffer) {
     addEverything();
-    ResizeWatchingView fresh(&csHandler, project, &model);
+    CountingView fresh(&csHandler, project, &model);
     fresh.enableMeshes();
     fresh.resize(400, 300);
     fresh.renderMeshes(true);
@@ -459,22 +464,6 @@ TEST_F(RenderArea, OnceStillItShowsTheWholeSceneWhateverMovedTheCamera) {
         waitUntilStill();
     }
 }
-
-/// Counts the programs that its frames link.
-class CountingView : public QvRenderArea {
-public:
-    using QvRenderArea::QvRenderArea;
-    int frames = 0;
-    int linkedInFrames = 0;
-
-protected:
-    void paintGL() override {
-        const int before = glStatistics().linkedPrograms;
-        QvRenderArea::paintGL();
-        linkedInFrames += glStatistics().linkedPrograms - before;
-        ++frames;
-    }
-};
 
 // A software renderer makes its code for each program in each state the first time that it is drawn so, which held a
 // new view's first frame over half a second on a large site. A new view is readied for its frames between events, a
